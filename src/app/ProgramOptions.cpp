@@ -1,0 +1,65 @@
+#include "app/ProgramOptions.h"
+
+#include "server/Database.h"
+
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace app {
+
+ProgramOptions ProgramOptions::parse(const QStringList &arguments)
+{
+    ProgramOptions o;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--database") && i + 1 < arguments.size())
+            o.connectionString = arguments[++i];
+        else if (a.startsWith(QLatin1String("--database=")))
+            o.connectionString = a.mid(11);
+        else if (a == QLatin1String("--sample"))
+            o.sample = true;
+    }
+    if (o.connectionString.isEmpty())
+        o.connectionString = QSettings().value(QStringLiteral("Database/ConnectionString")).toString();
+    if (o.connectionString.isEmpty())
+        o.connectionString = defaultConnectionString();
+    return o;
+}
+
+QString ProgramOptions::defaultConnectionString()
+{
+    return QStringLiteral("sqlite:") + QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/database");
+}
+
+namespace {
+QString makePassword()
+{
+    static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString p;
+    for (int i = 0; i < 12; ++i)
+        p += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet - 1))]);
+    return p;
+}
+} // namespace
+
+std::unique_ptr<db::Connection> openDatabase(const ProgramOptions &options)
+{
+    auto connection = db::Connection::connect(options.connectionString);
+    const bool isNew = server::isNewDatabase(*connection);
+    server::createSchema(*connection);
+    if (isNew && options.sample) {
+        server::SampleOptions sample;
+        sample.userPassword = qEnvironmentVariable("CLAIMS_SAMPLE_PASSWORD");
+        const bool madeUp = sample.userPassword.isEmpty();
+        if (madeUp)
+            sample.userPassword = makePassword();
+        server::loadSampleData(*connection, sample);
+        if (madeUp)
+            QTextStream(stdout) << "Sample database created. The sample users' password is: " << sample.userPassword << Qt::endl;
+    }
+    return connection;
+}
+
+} // namespace app

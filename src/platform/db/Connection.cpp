@@ -1,0 +1,373 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Procedures.h"
+#include "platform/db/Schema.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+Connection *g_default = nullptr;
+QAtomicInt g_counter;
+
+QString errorText(const QSqlError &e)
+{
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty())
+        t = e.text().trimmed();
+    if (t.isEmpty())
+        t = e.driverText().trimmed();
+    return t;
+}
+
+// SQLite versions of the few portable functions every backend offers.
+QDateTime argToDateTime(sqlite3_value *v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return {};
+    const auto *txt = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return db::toDateTime(QString::fromUtf8(txt ? txt : ""));
+}
+
+void fnDatePart(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QDateTime dt = argToDateTime(argv[0]);
+    if (!dt.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto which = reinterpret_cast<intptr_t>(sqlite3_user_data(ctx));
+    switch (which) {
+    case 1: sqlite3_result_int(ctx, dt.date().year()); break;
+    case 2: sqlite3_result_int(ctx, dt.date().month()); break;
+    case 3: sqlite3_result_int(ctx, dt.date().day()); break;
+    default: {
+        const QByteArray s = dt.date().toString("yyyy-MM-dd 00:00:00").toUtf8();
+        sqlite3_result_text(ctx, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void fnDaysBetween(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QDateTime a = argToDateTime(argv[0]);
+    const QDateTime b = argToDateTime(argv[1]);
+    if (!a.isValid() || !b.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int64(ctx, a.date().daysTo(b.date()));
+}
+
+} // namespace
+
+QVariant bindable(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return value.isValid() ? QVariant(value.metaType()) : QVariant();
+    switch (value.typeId()) {
+    case QMetaType::QDate: return value.toDate().toString("yyyy-MM-dd") + QStringLiteral(" 00:00:00");
+    case QMetaType::QDateTime: return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    case QMetaType::Bool: return value.toBool() ? 1 : 0;
+    default: return value;
+    }
+}
+
+Connection *defaultConnection() { return g_default; }
+void setDefaultConnection(Connection *connection) { g_default = connection; }
+
+std::unique_ptr<Connection> Connection::connect(const QString &connectionString)
+{
+    std::unique_ptr<Connection> c(new Connection);
+    c->connectionString_ = connectionString;
+    c->name_ = QStringLiteral("claims-%1").arg(g_counter.fetchAndAddRelaxed(1));
+    if (connectionString.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+        c->backend_ = Backend::SQLite;
+        c->openSqlite(connectionString.mid(7));
+    } else if (connectionString.startsWith(QLatin1String("postgresql:"), Qt::CaseInsensitive) ||
+               connectionString.startsWith(QLatin1String("postgres:"), Qt::CaseInsensitive)) {
+        c->backend_ = Backend::PostgreSQL;
+        c->openPostgres(connectionString);
+    } else {
+        throw Error(QStringLiteral("Unknown kind of connection string: it must begin with sqlite: or postgresql:"));
+    }
+    return c;
+}
+
+Connection::~Connection()
+{
+    if (g_default == this)
+        g_default = nullptr;
+    Close();
+}
+
+void Connection::openSqlite(const QString &folder)
+{
+    const bool memory = folder == QLatin1String(":memory:");
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db_.setDatabaseName(QStringLiteral(":memory:"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(commandTimeout_ * 1000));
+    if (!db_.open())
+        throw Error(errorText(db_.lastError()));
+    QDir dir(folder);
+    if (!memory && !dir.exists() && !QDir().mkpath(folder))
+        throw Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
+    // Every database of the suite is attached under its own name; the default database is
+    // attached first so that unqualified names resolve there.
+    for (const QString &name : schema::databases()) {
+        const QString file = memory ? QStringLiteral(":memory:") : dir.absoluteFilePath(name + QStringLiteral(".db"));
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + name);
+        q.addBindValue(file);
+        if (!q.exec())
+            throw Error(errorText(q.lastError()));
+    }
+    QSqlQuery(db_).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    registerFunctions();
+}
+
+void Connection::openPostgres(const QString &url)
+{
+    QUrl u(url);
+    if (!u.isValid())
+        throw Error(QStringLiteral("The connection string is not a valid address."));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    const QUrlQuery query(u);
+    QString host = u.host();
+    if (query.hasQueryItem(QStringLiteral("host")))
+        host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    if (!host.isEmpty())
+        db_.setHostName(host);
+    if (u.port() > 0)
+        db_.setPort(u.port());
+    if (!u.userName().isEmpty())
+        db_.setUserName(u.userName(QUrl::FullyDecoded));
+    if (!u.password().isEmpty())
+        db_.setPassword(u.password(QUrl::FullyDecoded));
+    QString dbname = u.path();
+    if (dbname.startsWith(QLatin1Char('/')))
+        dbname = dbname.mid(1);
+    db_.setDatabaseName(dbname);
+    // The password is kept out of the stored connection string.
+    u.setPassword(QString());
+    connectionString_ = u.toString();
+    if (!db_.open())
+        throw Error(errorText(db_.lastError()));
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("SET client_min_messages TO warning"));
+    setDefaultDatabase(defaultDatabase_);
+    setCommandTimeout(commandTimeout_);
+}
+
+void Connection::registerFunctions()
+{
+    QVariant h = db_.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3 *handle = *static_cast<sqlite3 **>(h.data());
+    if (!handle)
+        return;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(handle, "YearOf", 1, flags, reinterpret_cast<void *>(intptr_t(1)), fnDatePart, nullptr, nullptr);
+    sqlite3_create_function(handle, "MonthOf", 1, flags, reinterpret_cast<void *>(intptr_t(2)), fnDatePart, nullptr, nullptr);
+    sqlite3_create_function(handle, "DayOf", 1, flags, reinterpret_cast<void *>(intptr_t(3)), fnDatePart, nullptr, nullptr);
+    sqlite3_create_function(handle, "DateOf", 1, flags, reinterpret_cast<void *>(intptr_t(0)), fnDatePart, nullptr, nullptr);
+    sqlite3_create_function(handle, "DaysBetween", 2, flags, nullptr, fnDaysBetween, nullptr, nullptr);
+}
+
+void Connection::setDefaultDatabase(const QString &name)
+{
+    defaultDatabase_ = name;
+    if (backend_ == Backend::PostgreSQL && db_.isOpen()) {
+        // Unqualified names resolve in the default database, then in Medicare.
+        QString schemaName = name.toLower();
+        if (!schema::databases().contains(name, Qt::CaseInsensitive))
+            throw Error(QStringLiteral("Database '%1' does not exist.").arg(name));
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("SET search_path TO %1, medicare, public").arg(schemaName));
+    }
+}
+
+void Connection::setCommandTimeout(int seconds)
+{
+    commandTimeout_ = seconds;
+    if (backend_ == Backend::PostgreSQL && db_.isOpen()) {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("SET statement_timeout TO %1").arg(qMax(0, seconds) * 1000));
+    }
+}
+
+int Connection::State() const { return db_.isValid() && db_.isOpen() ? 1 : 0; }
+
+void Connection::Close()
+{
+    if (!db_.isValid())
+        return;
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlQuery Connection::run(const QString &sql, const QVariantList &params)
+{
+    if (State() == 0)
+        throw Error(QStringLiteral("The connection is closed."), sql);
+    const QString text = translateSql(sql, backend_);
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (params.isEmpty()) {
+        // Nothing to bind: run the text as it is (statements such as DDL cannot be prepared).
+        if (!q.exec(text))
+            throw Error(errorText(q.lastError()), sql);
+        return q;
+    }
+    if (!q.prepare(text))
+        throw Error(errorText(q.lastError()), sql);
+    for (const QVariant &p : params)
+        q.addBindValue(bindable(p));
+    if (!q.exec())
+        throw Error(errorText(q.lastError()), sql);
+    return q;
+}
+
+Recordset Connection::open(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = run(sql, params);
+    const QSqlRecord rec = q.record();
+    QStringList cols;
+    for (int i = 0; i < rec.count(); ++i)
+        cols << rec.fieldName(i);
+    Recordset rs(cols);
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            row << q.value(i);
+        rs.addRow(row);
+    }
+    return rs;
+}
+
+int Connection::execute(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = run(sql, params);
+    return q.numRowsAffected();
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = run(sql, params);
+    if (q.next())
+        return q.value(0);
+    return {};
+}
+
+qint64 Connection::insertReturningId(const QString &sql, const QVariantList &params, const QString &idColumn)
+{
+    QSqlQuery q = run(sql + QStringLiteral(" RETURNING ") + idColumn, params);
+    if (!q.next())
+        throw Error(QStringLiteral("The insert returned no row."), sql);
+    return q.value(0).toLongLong();
+}
+
+Recordset Connection::call(const QString &procedure, const QVariantList &args)
+{
+    const Procedure *p = findProcedure(procedure);
+    if (!p)
+        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(bareName(procedure)));
+    return (*p)(*this, args);
+}
+
+void Connection::transaction(const std::function<void()> &work)
+{
+    const int level = depth_;
+    const QString savepoint = QStringLiteral("claims_sp%1").arg(level);
+    if (level == 0) {
+        if (!db_.transaction())
+            throw Error(errorText(db_.lastError()));
+    } else {
+        run(QStringLiteral("SAVEPOINT ") + savepoint, {});
+    }
+    ++depth_;
+    try {
+        work();
+    } catch (...) {
+        --depth_;
+        if (level == 0) {
+            db_.rollback();
+        } else {
+            try {
+                run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint, {});
+                run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint, {});
+            } catch (const Error &) {
+            }
+        }
+        throw;
+    }
+    --depth_;
+    if (level == 0) {
+        if (!db_.commit()) {
+            const QString msg = errorText(db_.lastError());
+            db_.rollback();
+            throw Error(msg);
+        }
+    } else {
+        run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint, {});
+    }
+}
+
+QDateTime Connection::serverNow()
+{
+    if (fixedNow_.isValid())
+        return fixedNow_;
+    if (backend_ == Backend::PostgreSQL) {
+        const QDateTime dt = db::toDateTime(scalar(QStringLiteral("SELECT LOCALTIMESTAMP(0)")));
+        if (dt.isValid())
+            return dt;
+    }
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return now;
+}
+
+bool Connection::tableExists(const QString &database, const QString &table)
+{
+    if (backend_ == Backend::SQLite) {
+        const QString sql = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view') AND lower(name) = lower(?)")
+                                .arg(database);
+        return !open(sql, {table}).isEmpty();
+    }
+    return !open(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = lower(?) AND table_name = lower(?)"),
+                 {database, table})
+                .isEmpty();
+}
+
+QStringList Connection::tableColumns(const QString &database, const QString &table)
+{
+    QStringList cols;
+    if (backend_ == Backend::SQLite) {
+        // Names of databases and tables come from the program's own schema, never from input.
+        const Recordset rs = open(QStringLiteral("PRAGMA %1.table_info(%2)").arg(database, table));
+        for (const auto &row : rs.rows())
+            cols << row.value(rs.fieldIndex(QStringLiteral("name"))).toString();
+    } else {
+        const Recordset rs = open(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = lower(?) AND table_name = lower(?) ORDER BY ordinal_position"),
+                                  {database, table});
+        for (const auto &row : rs.rows())
+            cols << row.value(0).toString();
+    }
+    return cols;
+}
+
+} // namespace db

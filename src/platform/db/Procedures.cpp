@@ -1,0 +1,36 @@
+#include "platform/db/Procedures.h"
+
+#include "platform/db/SqlDialect.h"
+
+#include <QHash>
+
+namespace db {
+
+namespace {
+QHash<QString, Procedure> &registry()
+{
+    static QHash<QString, Procedure> r;
+    return r;
+}
+} // namespace
+
+void registerProcedure(const QString &name, Procedure procedure)
+{
+    registry().insert(bareName(name).toLower(), std::move(procedure));
+}
+
+const Procedure *findProcedure(const QString &name)
+{
+    auto &r = registry();
+    auto it = r.constFind(bareName(name).toLower());
+    return it == r.constEnd() ? nullptr : &it.value();
+}
+
+QStringList procedureNames() { return registry().keys(); }
+
+QString argText(const QVariantList &args, int index) { return valueText(args.value(index)); }
+double argDouble(const QVariantList &args, int index) { return valueDouble(args.value(index)); }
+int argInt(const QVariantList &args, int index) { return int(valueDouble(args.value(index))); }
+QDateTime argDateTime(const QVariantList &args, int index) { return db::toDateTime(args.value(index)); }
+
+} // namespace db

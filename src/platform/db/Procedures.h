@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+namespace db {
+
+class Connection;
+
+// A stored procedure of the hospital's database, written in C++: it gets the program's
+// connection and the call's arguments, and returns its rows (an empty Recordset when it
+// returns none). Names compare without database prefix and case.
+using Procedure = std::function<Recordset(Connection &, const QVariantList &)>;
+
+void registerProcedure(const QString &name, Procedure procedure);
+const Procedure *findProcedure(const QString &name);
+QStringList procedureNames();
+
+// Registers at static initialisation: `static const db::ProcedureRegistrar reg("Medic_X", &medicX);`
+struct ProcedureRegistrar {
+    ProcedureRegistrar(const char *name, Procedure procedure) { registerProcedure(QString::fromLatin1(name), std::move(procedure)); }
+};
+
+// Argument helpers for procedures: the argument at an index, or a neutral value when absent.
+QString argText(const QVariantList &args, int index);
+double argDouble(const QVariantList &args, int index);
+int argInt(const QVariantList &args, int index);
+QDateTime argDateTime(const QVariantList &args, int index);
+
+} // namespace db

@@ -1,0 +1,160 @@
+#include "platform/ui/Prompt.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace ui {
+
+namespace {
+
+Prompt::Responder &responder()
+{
+    static Prompt::Responder r;
+    return r;
+}
+
+QMessageBox::StandardButtons toButtons(Prompt::Buttons b)
+{
+    switch (b) {
+    case Prompt::Buttons::Ok: return QMessageBox::Ok;
+    case Prompt::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompt::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Prompt::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Prompt::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Prompt::Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton toButton(Prompt::Answer a)
+{
+    switch (a) {
+    case Prompt::Answer::Ok: return QMessageBox::Ok;
+    case Prompt::Answer::Cancel: return QMessageBox::Cancel;
+    case Prompt::Answer::Yes: return QMessageBox::Yes;
+    case Prompt::Answer::No: return QMessageBox::No;
+    case Prompt::Answer::Retry: return QMessageBox::Retry;
+    case Prompt::Answer::Abort: return QMessageBox::Abort;
+    case Prompt::Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+Prompt::Answer fromButton(int b)
+{
+    switch (b) {
+    case QMessageBox::Cancel: return Prompt::Answer::Cancel;
+    case QMessageBox::Yes: return Prompt::Answer::Yes;
+    case QMessageBox::No: return Prompt::Answer::No;
+    case QMessageBox::Retry: return Prompt::Answer::Retry;
+    case QMessageBox::Abort: return Prompt::Answer::Abort;
+    case QMessageBox::Ignore: return Prompt::Answer::Ignore;
+    default: return Prompt::Answer::Ok;
+    }
+}
+
+QMessageBox::Icon toIcon(Prompt::Icon i)
+{
+    switch (i) {
+    case Prompt::Icon::Information: return QMessageBox::Information;
+    case Prompt::Icon::Question: return QMessageBox::Question;
+    case Prompt::Icon::Warning: return QMessageBox::Warning;
+    case Prompt::Icon::Critical: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
+{
+    if (responder())
+        return responder()(req);
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (req.input) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, req.title, req.text,
+                                                   req.password ? QLineEdit::Password : QLineEdit::Normal, req.defaultText, &ok);
+        return ok ? Prompt::Reply{Prompt::Answer::Ok, text} : Prompt::Reply{Prompt::Answer::Cancel, {}};
+    }
+    QMessageBox box(toIcon(req.icon), req.title, req.text, toButtons(req.buttons), parent);
+    box.setDefaultButton(toButton(req.defaultAnswer));
+    return {fromButton(box.exec()), {}};
+}
+
+} // namespace
+
+Prompt::Answer Prompt::message(const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer,
+                               QWidget *parent)
+{
+    Request r;
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
+    r.buttons = buttons;
+    r.defaultAnswer = defaultAnswer;
+    return ask(r, parent).answer;
+}
+
+void Prompt::info(const QString &text, const QString &title, QWidget *parent)
+{
+    message(text, title, Icon::Information, Buttons::Ok, Answer::Ok, parent);
+}
+
+void Prompt::warning(const QString &text, const QString &title, QWidget *parent)
+{
+    message(text, title, Icon::Warning, Buttons::Ok, Answer::Ok, parent);
+}
+
+void Prompt::critical(const QString &text, const QString &title, QWidget *parent)
+{
+    message(text, title, Icon::Critical, Buttons::Ok, Answer::Ok, parent);
+}
+
+bool Prompt::yesNo(const QString &text, const QString &title, Answer defaultAnswer, QWidget *parent)
+{
+    return message(text, title, Icon::Question, Buttons::YesNo, defaultAnswer, parent) == Answer::Yes;
+}
+
+std::optional<QString> Prompt::input(const QString &text, const QString &title, const QString &defaultText, bool password,
+                                     QWidget *parent)
+{
+    Request r;
+    r.input = true;
+    r.text = text;
+    r.title = title;
+    r.buttons = Buttons::OkCancel;
+    r.defaultText = defaultText;
+    r.password = password;
+    const Reply reply = ask(r, parent);
+    if (reply.answer == Answer::Cancel)
+        return std::nullopt;
+    return reply.text;
+}
+
+void Prompt::setResponder(Responder r) { responder() = std::move(r); }
+
+ScriptedPrompt::ScriptedPrompt()
+{
+    Prompt::setResponder([this](const Prompt::Request &req) {
+        requests_.append(req);
+        if (!script_.isEmpty())
+            return script_.takeFirst();
+        Prompt::Reply def;
+        def.answer = req.defaultAnswer;
+        def.text = req.defaultText;
+        return def;
+    });
+}
+
+ScriptedPrompt::~ScriptedPrompt() { Prompt::setResponder({}); }
+
+QStringList ScriptedPrompt::texts() const
+{
+    QStringList t;
+    for (const auto &r : requests_)
+        t << r.text;
+    return t;
+}
+
+} // namespace ui

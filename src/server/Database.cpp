@@ -1,0 +1,45 @@
+#include "server/Database.h"
+
+#include "platform/db/Schema.h"
+
+#include <map>
+
+namespace server {
+
+namespace {
+std::multimap<int, std::pair<QString, Seeder>> &seeders()
+{
+    static std::multimap<int, std::pair<QString, Seeder>> s;
+    return s;
+}
+} // namespace
+
+SeedRegistrar::SeedRegistrar(int order, const char *name, Seeder seeder)
+{
+    seeders().emplace(order, std::make_pair(QString::fromLatin1(name), std::move(seeder)));
+}
+
+void createSchema(db::Connection &connection) { db::schema::ensure(connection); }
+
+bool isNewDatabase(db::Connection &connection)
+{
+    if (!connection.tableExists(QStringLiteral("Medicare"), QStringLiteral("tbMedHospital")))
+        return true;
+    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospital")).toInt() == 0;
+}
+
+void loadSampleData(db::Connection &connection, const SampleOptions &options)
+{
+    connection.transaction([&] {
+        for (const auto &[order, step] : seeders()) {
+            Q_UNUSED(order);
+            try {
+                step.second(connection, options);
+            } catch (const db::Error &e) {
+                throw db::Error(QStringLiteral("Sample data step '%1' failed: %2").arg(step.first, e.message()), e.statement());
+            }
+        }
+    });
+}
+
+} // namespace server

@@ -1,0 +1,86 @@
+#include "shared/Numbers.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace shared {
+
+double val(const QString &text) { return db::valueDouble(QVariant(text)); }
+double val(const QVariant &value) { return db::valueDouble(value); }
+
+namespace {
+// Scales with a small guard so that values such as 2.675 (stored as 2.67499999...) round as written.
+double scaled(double value, int digits)
+{
+    const double f = std::pow(10.0, digits);
+    const double s = value * f;
+    const double r = std::round(s * 1e6) / 1e6; // drop binary noise below a millionth of a unit
+    return r;
+}
+} // namespace
+
+double roundHalfEven(double value, int digits)
+{
+    const double f = std::pow(10.0, digits);
+    const double s = scaled(value, digits);
+    const double fl = std::floor(s);
+    const double diff = s - fl;
+    double r;
+    if (diff > 0.5)
+        r = fl + 1.0;
+    else if (diff < 0.5)
+        r = fl;
+    else
+        r = std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
+    return r / f;
+}
+
+double roundHalfAway(double value, int digits)
+{
+    const double f = std::pow(10.0, digits);
+    const double s = scaled(value, digits);
+    return (s < 0 ? -std::floor(-s + 0.5) : std::floor(s + 0.5)) / f;
+}
+
+QString moneyText(double value)
+{
+    const double r = roundHalfAway(value, 2);
+    return QString::number(r == 0.0 ? 0.0 : r, 'f', 2);
+}
+
+QString groupedNumber(double value, int decimals)
+{
+    const double r = roundHalfAway(value, decimals);
+    QLocale c(QLocale::C);
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    QString s = c.toString(std::fabs(r), 'f', decimals);
+    return (r < 0 ? QStringLiteral("-") : QString()) + s;
+}
+
+QString moneyDisplay(double value) { return groupedNumber(value, 2); }
+
+QDate unsetDate() { return QDate(1900, 1, 1); }
+bool isUnsetDate(const QDate &date) { return !date.isValid() || date == unsetDate(); }
+
+QString dateText(const QDate &date) { return isUnsetDate(date) ? QString() : date.toString(QStringLiteral("MM/dd/yyyy")); }
+
+QString dateTimeText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid() || isUnsetDate(dateTime.date()))
+        return {};
+    return dateTime.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+QDate parseDate(const QString &text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty() || t == QLatin1String("//"))
+        return {};
+    const QDateTime dt = db::toDateTime(QVariant(text.trimmed()));
+    return dt.isValid() ? dt.date() : QDate();
+}
+
+} // namespace shared

@@ -1,0 +1,39 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// The number, money and date conversions that every screen relies on.
+namespace shared {
+
+// The leading number of a text, as the clerk's entries are read: grouping commas are ignored
+// ("1,234.50" reads 1234.50), reading stops at the first character that cannot continue a number
+// ("12abc" reads 12), and a text without a leading number reads 0.
+double val(const QString &text);
+double val(const QVariant &value);
+
+// Rounds half to even ("banker's rounding"), as the program's Round does: 2.345 -> 2.34, 2.355 -> 2.36.
+double roundHalfEven(double value, int digits = 0);
+// Rounds half away from zero, as the format masks do: 2.345 -> 2.35, -2.345 -> -2.35.
+double roundHalfAway(double value, int digits = 0);
+
+// "#########0.00": the amount text written into storage (no grouping).
+QString moneyText(double value);
+// "###,###,##0.00": the amount as the screens show it.
+QString moneyDisplay(double value);
+// A whole or fixed-decimals number with grouping ("#,##0" with decimals digits).
+QString groupedNumber(double value, int decimals);
+
+// The unset date (1 January 1900) and its test.
+QDate unsetDate();
+bool isUnsetDate(const QDate &date);
+// "MM/dd/yyyy" on screen; the unset or an invalid date shows as an empty text.
+QString dateText(const QDate &date);
+QString dateTimeText(const QDateTime &dateTime); // "MM/dd/yyyy hh:mm:ss AP"
+// Reads "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd" (with or without a time); invalid when blank.
+QDate parseDate(const QString &text);
+// The masked date box's blank text.
+inline const char *blankMaskedDate() { return "  /  /    "; }
+
+} // namespace shared

@@ -1,0 +1,75 @@
+#include "support/TestDatabase.h"
+
+#include "platform/db/Schema.h"
+#include "server/Database.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace testing_support {
+
+namespace {
+QAtomicInt g_serial;
+
+QString pgServer() { return qEnvironmentVariable("CLAIMS_TEST_PG"); }
+
+QString withDatabase(const QString &server, const QString &name)
+{
+    QUrl u(server);
+    u.setPath(QLatin1Char('/') + name);
+    return u.toString();
+}
+} // namespace
+
+bool TestDatabase::postgresAvailable() { return !pgServer().isEmpty(); }
+
+std::unique_ptr<TestDatabase> TestDatabase::create(db::Backend backend, bool withSchema)
+{
+    std::unique_ptr<TestDatabase> t(new TestDatabase);
+    if (backend == db::Backend::SQLite) {
+        t->connection_ = db::Connection::connect(QStringLiteral("sqlite::memory:"));
+    } else {
+        const QString server = pgServer();
+        auto admin = db::Connection::connect(server);
+        t->pgName_ = QStringLiteral("claims_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_serial.fetchAndAddRelaxed(1));
+        // The name is made here from numbers, never from input.
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + t->pgName_);
+        admin->execute(QStringLiteral("CREATE DATABASE ") + t->pgName_);
+        t->connection_ = db::Connection::connect(withDatabase(server, t->pgName_));
+    }
+    if (withSchema)
+        server::createSchema(*t->connection_);
+    db::setDefaultConnection(t->connection_.get());
+    return t;
+}
+
+TestDatabase::~TestDatabase()
+{
+    connection_.reset();
+    if (!pgName_.isEmpty()) {
+        try {
+            auto admin = db::Connection::connect(pgServer());
+            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + pgName_);
+        } catch (const db::Error &) {
+        }
+    }
+}
+
+std::vector<db::Backend> allBackends() { return {db::Backend::SQLite, db::Backend::PostgreSQL}; }
+
+std::string backendName(const ::testing::TestParamInfo<db::Backend> &info)
+{
+    return info.param == db::Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+void DbTest::SetUp()
+{
+    if (GetParam() == db::Backend::PostgreSQL && !TestDatabase::postgresAvailable())
+        GTEST_SKIP() << "No PostgreSQL server: set CLAIMS_TEST_PG (scripts/test starts one).";
+    db_ = TestDatabase::create(GetParam());
+}
+
+void DbTest::TearDown() { db_.reset(); }
+
+} // namespace testing_support

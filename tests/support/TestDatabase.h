@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testing_support {
+
+// A fresh database with the program's schema, on one backend:
+//  - SQLite: every database in memory;
+//  - PostgreSQL: a new database on the server named by CLAIMS_TEST_PG (a connection string to
+//    a maintenance database such as postgresql://user@/postgres?host=/tmp/sock), dropped at the end.
+// The connection becomes the program's default connection for the test.
+class TestDatabase {
+public:
+    static std::unique_ptr<TestDatabase> create(db::Backend backend, bool withSchema = true);
+    ~TestDatabase();
+
+    db::Connection &conn() { return *connection_; }
+    db::Connection *operator->() { return connection_.get(); }
+
+    static bool postgresAvailable();
+
+private:
+    TestDatabase() = default;
+    std::unique_ptr<db::Connection> connection_;
+    QString pgName_;
+};
+
+// The backends a database test runs on. PostgreSQL cases skip with a message when no server
+// was given.
+std::vector<db::Backend> allBackends();
+std::string backendName(const ::testing::TestParamInfo<db::Backend> &info);
+
+// A test fixture over both backends: TEST_P(MyTest, ...) with `class MyTest : public DbTest {}`
+// and INSTANTIATE_DB_TEST(MyTest).
+class DbTest : public ::testing::TestWithParam<db::Backend> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    db::Connection &conn() { return db_->conn(); }
+    std::unique_ptr<TestDatabase> db_;
+};
+
+} // namespace testing_support
+
+#define INSTANTIATE_DB_TEST(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Db, Suite, ::testing::ValuesIn(::testing_support::allBackends()), ::testing_support::backendName)
