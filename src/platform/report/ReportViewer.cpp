@@ -273,6 +273,7 @@ void ReportViewer::updateControls()
 
 void ReportViewer::setPrinterChooser(PrinterChooser chooser) { printerChooser() = std::move(chooser); }
 void ReportViewer::setSaveFileChooser(SaveFileChooser chooser) { saveChooser() = std::move(chooser); }
+bool ReportViewer::hasSaveFileChooser() { return bool(saveChooser()); }
 
 QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter)
 {

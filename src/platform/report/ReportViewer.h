@@ -58,6 +58,7 @@ public:
     using SaveFileChooser = std::function<QString(QWidget *parent, const QString &title, const QString &filter)>;
     static void setSaveFileChooser(SaveFileChooser chooser);
     static QString chooseSaveFile(QWidget *parent, const QString &title, const QString &filter);
+    static bool hasSaveFileChooser();
 
 signals:
     // The user printed from the viewer's own print button.
