@@ -3,6 +3,7 @@
 #include "server/demo/dialogs.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/UserStore.h"
 #include "server/Database.h"
 
 #include <QDate>
@@ -35,6 +36,23 @@ void insertIfMissing(db::Connection &c, const QString &table, const QStringList 
 QDateTime at(const QDate &d, int hour) { return QDateTime(d, QTime(hour, 0)); }
 
 } // namespace
+
+void seedPasswordSupervisor(db::Connection &c, const QString &password)
+{
+    suite::UserStore store(c);
+    if (store.find(QStringLiteral("SUP46")))
+        return;
+    suite::NewUser sup;
+    sup.EmployeeID = QStringLiteral("SUP46");
+    sup.LastName = QStringLiteral("Supervisor Forty-Six");
+    sup.FirstName = QStringLiteral("Sample");
+    sup.Initial = QStringLiteral("SF");
+    sup.DepartmentID = QStringLiteral("46");
+    sup.RightCode1 = QStringLiteral("A");
+    sup.RightCode2 = QStringLiteral("S");
+    sup.Rights = QStringLiteral("AS");
+    store.createUser(sup, password);
+}
 
 void seedPickerPatients(db::Connection &c, const QDate &today)
 {
@@ -153,6 +171,10 @@ void seedRvsAndPackages(db::Connection &c)
 }
 
 namespace {
+const SeedRegistrar kSupervisor(150, "sample supervisor of department 46", [](db::Connection &c, const SampleOptions &o) {
+    if (!o.userPassword.isEmpty())
+        seedPasswordSupervisor(c, o.userPassword);
+});
 const SeedRegistrar kPatients(250, "sample patients for the pickers",
                               [](db::Connection &c, const SampleOptions &) { seedPickerPatients(c, c.serverToday()); });
 const SeedRegistrar kRvs(350, "sample relative value scale and packages",
