@@ -5,6 +5,7 @@
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 #include "support/TestDatabase.h"
+#include "QtPrinters.h"
 
 #include <QLineEdit>
 #include <QPushButton>
