@@ -96,18 +96,24 @@ TEST_P(RvsPickersTest, SearchReturnsTheChoiceOrNothing)
 
 TEST_P(RvsPickersTest, TreePickerShowsCodesAndReturnsPoints)
 {
+    // A code stored without a section hangs under the section of its range; a zero new unit is unset.
+    conn().execute("INSERT INTO Medicare..tbMedRVS (Node_Key, Description, Unit, NewUnit) VALUES ('59400', 'Routine obstetric care', 45, 0)");
     frmRVS w;
     w.show();
     QTreeWidgetItem *root = w.tvRVS->topLevelItem(0);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(0), "Relative Value Service");
     EXPECT_TRUE(root->isExpanded());
-    EXPECT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->childCount(), 9);
     EXPECT_FALSE(w.cmdOK->isEnabled());
     EXPECT_FALSE(w.cmdSearch->isEnabled());
 
+    w.selectNode(w.node("|59400_5"));
+    EXPECT_EQ(w.lblRUV->text(), "45");
+    EXPECT_EQ(w.txtDescription->toPlainText(), "ROUTINE OBSTETRIC CARE");
+
     // A section cannot be chosen.
-    w.selectNode(w.node("_51"));
+    w.selectNode(w.node("_41"));
     EXPECT_EQ(w.lblRVSCode->text(), "n/a");
     EXPECT_EQ(w.txtDescription->toPlainText(), "n/a");
     EXPECT_FALSE(w.cmdOK->isEnabled());
@@ -149,7 +155,7 @@ TEST_P(RvsPickersTest, TreeSearchJumpsToTheFoundCode)
     });
     w.cmdSearch->click();
     ASSERT_NE(w.tvRVS->currentItem(), nullptr);
-    EXPECT_EQ(w.tvRVS->currentItem()->data(0, Qt::UserRole).toString(), "|44960_51");
+    EXPECT_EQ(w.tvRVS->currentItem()->data(0, Qt::UserRole).toString(), "|44960_41");
     EXPECT_EQ(w.lblRUV->text(), "105");
     EXPECT_TRUE(w.txtSearch->text().isEmpty());
 
@@ -157,7 +163,7 @@ TEST_P(RvsPickersTest, TreeSearchJumpsToTheFoundCode)
     QTest::keyClicks(w.txtSearch, "APPEND");
     QTimer::singleShot(0, [] { qobject_cast<frmRVSSearch *>(QApplication::activeModalWidget())->cmdClose->click(); });
     QTest::keyClick(w.txtSearch, Qt::Key_Return);
-    EXPECT_EQ(w.tvRVS->currentItem()->data(0, Qt::UserRole).toString(), "|44960_51");
+    EXPECT_EQ(w.tvRVS->currentItem()->data(0, Qt::UserRole).toString(), "|44960_41");
     EXPECT_EQ(w.txtSearch->text(), "APPEND");
 }
 
