@@ -76,7 +76,7 @@ ViewerServices defaults()
     s.ReportSignatory = [] {
         suite::ReportSignatory &sig = suite::ClaimLib().Signatory;
         sig.reload();
-        return std::make_pair(sig.Name, sig.Capacity);
+        return std::make_pair(sig.Name(), sig.Capacity());
     };
     s.SaveLog = [](const QString &user, const QString &remarks, const QString &idNum) { shared::SaveLog(conn(), user, remarks, idNum); };
     return s;
