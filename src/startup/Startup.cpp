@@ -2,7 +2,7 @@
 
 #include "admin/UserSetting.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Schema.h"
+#include "platform/suite/Suite.h"
 #include "platform/suite/SuiteServices.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
@@ -20,21 +20,6 @@ namespace startup {
 
 namespace {
 
-// A library is ready when it is handed the program's open database and the tables it works
-// on are there.
-std::function<bool(const QString &)> tablesReady(QVector<QPair<QString, QString>> tables)
-{
-    return [tables](const QString &connectionString) {
-        db::Connection *c = db::defaultConnection();
-        if (!c || c->State() != 1 || c->ConnectionString() != connectionString)
-            return false;
-        for (const auto &[database, table] : tables)
-            if (db::schema::findTable(database, table) && !c->tableExists(database, table))
-                return false;
-        return true;
-    };
-}
-
 MainWindowHooks &hooks()
 {
     static MainWindowHooks h;
@@ -47,20 +32,27 @@ QString userAccountLibraryName() { return QStringLiteral("SuiteUserAccount"); }
 
 QVector<LibraryConnector> defaultConnectors()
 {
-    using P = QPair<QString, QString>;
-    const QString M = QStringLiteral("Medicare"), B = QStringLiteral("Build_File"), PD = QStringLiteral("Patient_Data");
+    using suite::libraries;
+    auto lib = [](const char *name, auto member) {
+        return LibraryConnector{QLatin1String(name), [member](const QString &cs) { return (libraries().*member).Connect(cs); }};
+    };
     return {
-        {QStringLiteral("ClaimLibrary"), tablesReady({P{M, QStringLiteral("tbMedPatient")}, P{M, QStringLiteral("tbMedHospital")}})},
-        {QStringLiteral("DoctorLibrary"), tablesReady({P{B, QStringLiteral("tbCoDoctor")}})},
-        {QStringLiteral("DoctorListLibrary"), tablesReady({P{B, QStringLiteral("tbCoDoctor")}})},
-        {QStringLiteral("PostalCodeLibrary"), tablesReady({P{B, QStringLiteral("tbCoZipCode")}})},
-        {QStringLiteral("PostalCodeListLibrary"), tablesReady({P{B, QStringLiteral("tbCoZipCode")}})},
-        {QStringLiteral("MembershipTypeLibrary"), tablesReady({P{M, QStringLiteral("tbMedMembershipType")}})},
-        {QStringLiteral("PatientRegistry"), tablesReady({P{PD, QStringLiteral("tbPatient")}, P{PD, QStringLiteral("tbOutPatient")}})},
-        {QStringLiteral("MemberListLibrary"), tablesReady({P{M, QStringLiteral("tbMedMember")}})},
-        {QStringLiteral("EmployerListLibrary"), tablesReady({P{M, QStringLiteral("tbMedEmployer")}})},
-        {QStringLiteral("ReferenceFileLibrary"), tablesReady({P{B, QStringLiteral("tbCoOtherRevenue")}})},
-        {QStringLiteral("RvsLibrary"), tablesReady({P{M, QStringLiteral("tbMedPackage")}})},
+        lib("ClaimLibrary", &suite::Libraries::ClaimLib),
+        lib("DoctorLibrary", &suite::Libraries::DoctorLib),
+        lib("DoctorListLibrary", &suite::Libraries::DoctorListLib),
+        lib("PostalCodeLibrary", &suite::Libraries::PostalCodeLib),
+        lib("PostalCodeListLibrary", &suite::Libraries::PostalCodeListLib),
+        lib("MembershipTypeLibrary", &suite::Libraries::MembershipTypeLib),
+        // The patient registry opens its own connection; it is connected when it holds one.
+        {QStringLiteral("PatientRegistry"),
+         [](const QString &cs) {
+             suite::PatientInfo().OpenConnection(cs);
+             return suite::PatientInfo().ActiveConnection() != nullptr;
+         }},
+        lib("MemberListLibrary", &suite::Libraries::MemberListLib),
+        lib("EmployerListLibrary", &suite::Libraries::EmployerListLib),
+        lib("ReferenceFileLibrary", &suite::Libraries::ReferenceFileLib),
+        lib("RvsLibrary", &suite::Libraries::RvsLib),
     };
 }
 
@@ -139,6 +131,11 @@ Startup::Outcome Startup::Main()
     db::setDefaultConnection(user->sqlconnection());
     if (user->createdFirstUser())
         admin::grantEverything(*user->sqlconnection(), user->EmployeeCode());
+
+    // 4. The code finder works on the signed-in user's connection.
+    suite::CodeSearch().SearchMode = true;
+    suite::CodeSearch().Initialize_Classes();
+    suite::CodeSearch().setConnectionObject(user->sqlconnection());
 
     // 5-6. The suite's shared classes and services.
     user->ZORVICClasses().UseClasses = true;

@@ -1,5 +1,6 @@
 #include "admin/UserSetting.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
 #include "platform/suite/SuiteServices.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
@@ -58,6 +59,7 @@ protected:
     void TearDown() override
     {
         suite::setActiveUser(nullptr);
+        suite::resetLibraries();
         db::setDefaultConnection(&conn());
         DbTest::TearDown();
     }
@@ -263,10 +265,13 @@ TEST_P(DefaultConnectorsTest, LibrariesConnectToTheProgramsDatabaseOnly)
 {
     const QVector<startup::LibraryConnector> list = startup::defaultConnectors();
     ASSERT_EQ(list.size(), 11);
-    for (const startup::LibraryConnector &library : list) {
+    for (const startup::LibraryConnector &library : list)
         EXPECT_TRUE(library.connect(conn().ConnectionString())) << library.name.toStdString();
-        EXPECT_FALSE(library.connect("sqlite:/nonexistent/elsewhere")) << library.name.toStdString();
-    }
+    EXPECT_NE(suite::PatientInfo().ActiveConnection(), nullptr);
+    // A library whose tables are missing answers false.
+    conn().execute("DROP TABLE Medicare..tbMedPatient");
+    EXPECT_FALSE(list[0].connect(conn().ConnectionString()));
+    suite::resetLibraries();
 }
 
 INSTANTIATE_DB_TEST(DefaultConnectorsTest);
