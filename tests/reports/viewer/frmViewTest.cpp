@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "reports/viewer/ClaimFormParameters.h"
 #include "reports/viewer/frmView.h"
+#include "shared/HospitalSettings.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -350,5 +351,54 @@ TEST_P(FrmViewTest, ClaimFormParametersBySite)
 }
 
 INSTANTIATE_DB_TEST(FrmViewTest);
+
+} // namespace
+
+#include "platform/report/Render.h"
+#include "server/Database.h"
+
+namespace {
+
+// The sample database of the run command: codes 1 and 2 open, page, print and export.
+class SampleReportsTest : public ViewerFixture {};
+
+TEST_P(SampleReportsTest, CodesOneAndTwoOpenOnTheSampleDatabase)
+{
+    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    shared::LoadStartupValues(conn());
+    const QString dump = qEnvironmentVariable("CLAIMS_REPORT_IMAGES"); // a folder to look at the pages in
+    struct Request {
+        int code;
+        const char *idNum;
+    };
+    for (const Request &r : {Request{1, "9000031"}, Request{2, "9000031"}, Request{2, "9000011"}, Request{1, "9000022B"}}) {
+        conn().call("Medicare..Medic_ChargesClearTable", {r.idNum, "E042"});
+        conn().call(QString::fromLatin1(r.idNum).endsWith('B') ? "Medicare..Medic_ChargesPatientOP" : "Medicare..Medic_ChargesPatient", {r.idNum, "E042"});
+        ui::ScriptedPrompt prompts;
+        reports::frmView view;
+        view.WhatReport = r.code;
+        view.IdNum = r.idNum;
+        view.UserID = "E042";
+        ASSERT_TRUE(view.load()) << r.code << " " << r.idNum << prompts.texts().join('|').toStdString();
+        const report::Document &doc = view.currentReport()->document();
+        ASSERT_GE(doc.pageCount(), 1);
+        const QStringList texts = pageTexts(doc);
+        EXPECT_TRUE(texts.join('|').contains("SAMPLE-")) << r.code << " " << r.idNum; // the sample patient's name
+        if (r.code == 1 && QLatin1String(r.idNum) == QLatin1String("9000031"))
+            EXPECT_TRUE(texts.contains("36,700.00")) << texts.join('|').toStdString();
+        if (r.code == 2 && QLatin1String(r.idNum) == QLatin1String("9000031"))
+            EXPECT_TRUE(texts.contains("RAMOS, CARMEN")) << texts.join('|').toStdString();
+        const QString base = folder_.filePath(QStringLiteral("code%1-%2").arg(r.code).arg(r.idNum));
+        view.CRViewer1->exportTo(report::ExportOptions::Excel, base + ".xlsx");
+        view.CRViewer1->exportTo(report::ExportOptions::RichText, base + ".rtf");
+        EXPECT_TRUE(view.printReport());
+        EXPECT_FALSE(report_test::unzipMember(base + ".xlsx", "xl/sharedStrings.xml").isEmpty());
+        if (!dump.isEmpty())
+            for (int p = 0; p < doc.pageCount(); ++p)
+                report::renderPage(doc, p, 100).save(QStringLiteral("%1/code%2-%3-p%4.png").arg(dump).arg(r.code).arg(r.idNum).arg(p + 1));
+    }
+}
+
+INSTANTIATE_DB_TEST(SampleReportsTest);
 
 } // namespace
