@@ -50,6 +50,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         server::loadSampleData(conn(), {kPassword});
         shared::hospital() = shared::HospitalSettings{};
         shared::session() = shared::Session{};
@@ -60,7 +62,8 @@ protected:
     {
         suite::setActiveUser(nullptr);
         suite::resetLibraries();
-        db::setDefaultConnection(&conn());
+        if (db_)
+            db::setDefaultConnection(&conn());
         DbTest::TearDown();
     }
     // Eleven libraries that answer true, recording their calls.
