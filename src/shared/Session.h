@@ -26,6 +26,10 @@ struct Session {
 
     // Set by the access-code dialog when a supervisor validated the pending action.
     bool UserValidated = false;
+    // The claim handed to claim form 1 (by the main window's command or the patient search):
+    // an empty Form1HospNum means that nothing was handed over.
+    QString Form1HospNum;
+    QString Form1IdNum;
 };
 
 // The one session of the program.
