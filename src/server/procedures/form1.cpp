@@ -165,7 +165,7 @@ const char *kOtherHospitalColumns =
 
 Recordset medicGetOtherHospitalConfinement(Connection &c, const QVariantList &args)
 {
-    return c.open(QStringLiteral("SELECT %1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND MemberNumber = ? ORDER BY OrderNum")
+    return c.open(QStringLiteral("SELECT %1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND (MemberNumber = ? OR COALESCE(MemberNumber,'') = '') ORDER BY OrderNum")
                       .arg(QLatin1String(kOtherHospitalColumns)),
                   {argText(args, 0).trimmed(), argText(args, 1).trimmed()});
 }

@@ -134,7 +134,7 @@ bool enterPressed(GridCells &grid, const QString &text)
     } else if (col >= ColRoom && col <= ColAnes) {
         grid.setTextMatrix(row, col, shared::moneyText(shared::val(text)));
     } else if (col >= 1 && col <= ColRemarks) {
-        grid.setTextMatrix(row, col, text);
+        grid.setTextMatrix(row, col, columnKind(col) == 1 ? text.toUpper() : text);
     }
     moveToNextCell(grid);
     return true;
