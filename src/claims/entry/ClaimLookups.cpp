@@ -1,14 +1,24 @@
 #include "claims/entry/ClaimLookups.h"
 
 #include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+
+#include <QCoreApplication>
 #include "shared/Session.h"
 
 namespace claims::lookups {
 
-EntrySettings &settings()
+EntrySettings &settings() { return shared::hospital(); }
+
+QString programVersion()
 {
-    static EntrySettings s;
-    return s;
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? QStringLiteral("1.0.0") : v;
+}
+
+QString currentEmployeeCode()
+{
+    return employeeCode().isEmpty() ? shared::signedInEmployeeCode() : employeeCode();
 }
 
 QString &employeeCode()
@@ -41,7 +51,7 @@ QString GetUserName(const QString &code)
 {
     if (nameResolver())
         return nameResolver()(code);
-    return code;
+    return db::defaultConnection() ? shared::GetUserName(code) : QString();
 }
 
 void setUserValidation(std::function<bool(const QString &)> validate) { validator() = std::move(validate); }
@@ -135,8 +145,7 @@ QString GetDaysToPromptPFExpiry(db::Connection &c)
 
 void SaveLog(db::Connection &c, const QString &userId, const QString &remarks, const QString &idNum)
 {
-    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)"),
-              {userId, remarks, c.serverNow(), idNum});
+    shared::SaveLog(c, userId, remarks, idNum);
 }
 
 } // namespace claims::lookups

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "shared/HospitalSettings.h"
 
 #include <QString>
 #include <functional>
@@ -9,20 +10,17 @@
 // doctor's accreditation period, the activity log, and the settings and user these screens read.
 namespace claims::lookups {
 
-// Settings the doctors and member screens read (loaded at start-up from the hospital settings).
-struct EntrySettings {
-    bool ActivatePhase1 = false;
-    bool EnablePFPHICValidCF1 = false;
-    bool isAllowUserVerification = false;
-    bool IsAllowShowPerformedDate = false;
-    QString ClientName;   // the site code
-    QString HospitalCode;
-    QString ProgramVersion = QStringLiteral("1.0.0");
-};
+// The hospital settings the doctors and member screens read.
+using EntrySettings = shared::HospitalSettings;
 EntrySettings &settings();
+// The program's version as "major.minor.revision".
+QString programVersion();
 
-// The signed-in user's employee code and the way a user's name is found for an employee code.
+// The employee code these screens act for: the one set here (tests, and screens acting for
+// another user), else the signed-in user's.
 QString &employeeCode();
+QString currentEmployeeCode();
+// The user's name of an employee code (the user look-up unless another resolver is installed).
 void setUserNameResolver(std::function<QString(const QString &)> resolver);
 QString GetUserName(const QString &employeeCode);
 

@@ -8,6 +8,7 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Error.h"
+#include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
@@ -358,9 +359,8 @@ void frmForm1Entry::buildUi()
             txtMember[6]->clear();
             return;
         }
-        if (claims::form1::form1Services().zipPlace)
-            if (const auto place = claims::form1::form1Services().zipPlace(zip))
-                txtMember[6]->setText(*place);
+        if (const auto place = claims::form1::zipPlace(zip))
+            txtMember[6]->setText(*place);
     });
     connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
     connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
@@ -445,7 +445,7 @@ void frmForm1Entry::LoadMemberInfo()
         for (const auto &t : claims::form1::membershipTypes())
             cmbType->addItem(t.TypeName);
     cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
-    txtMember[15]->setText(lk::GetUserName(lk::employeeCode()));
+    txtMember[15]->setText(lk::GetUserName(lk::currentEmployeeCode()));
 }
 
 void frmForm1Entry::LoadPatientInfo()
@@ -496,7 +496,7 @@ void frmForm1Entry::loadMemberInformation()
     txtEmplrNumber->setText(m->employerNum);
     txtMember[14]->setText(m->employerName);
     txtMember[13]->setText(m->employerAddress);
-    txtMember[15]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::employeeCode()) : lk::GetUserName(m->form1User));
+    txtMember[15]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
     dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
     const bool female = m->memberSex == QLatin1String("F");
     optPat[1]->setChecked(female);
@@ -635,28 +635,26 @@ void frmForm1Entry::SearchPatientList()
 
 void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
 {
-    const db::Recordset rs = conn().open(QStringLiteral("SELECT m.MemberNumber, m.LastName, m.FirstName, m.MiddleName, m.Street, m.Barangay, m.ZipCode, "
-                                                        "m.BirthDate, m.EmployerNum, e.EmployerName, e.EmployerAddress FROM Medicare..tbMedMember m "
-                                                        "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = m.EmployerNum WHERE m.MemberNumber = ?"),
-                                         {memberNumber});
-    if (rs.isEmpty()) {
+    suite::ClaimMember member = suite::ClaimLib().Member;
+    if (!member.Open(memberNumber)) {
         if (moveFocus)
             dtpBday->setFocus();
         return;
     }
-    txtMemNumber->setText(rs.text("MemberNumber"));
-    txtMember[12]->setText(rs.text("LastName"));
-    txtMember[5]->setText(rs.text("FirstName"));
-    txtMember[8]->setText(rs.text("MiddleName"));
-    txtMember[11]->setText(rs.text("Street"));
-    txtMember[10]->setText(rs.text("Barangay"));
-    txtMember[9]->setText(rs.text("ZipCode"));
-    const QDate birth = rs.toDate("BirthDate");
-    if (birth.isValid() && birth > db::unsetDate())
-        dtpBday->setDate(birth);
-    txtEmplrNumber->setText(rs.text("EmployerNum"));
-    txtMember[14]->setText(rs.text("EmployerName"));
-    txtMember[13]->setText(rs.text("EmployerAddress"));
+    txtMemNumber->setText(member.MemberNumber);
+    txtMember[12]->setText(member.LastName);
+    txtMember[5]->setText(member.FirstName);
+    txtMember[8]->setText(member.MiddleName);
+    txtMember[11]->setText(member.Street);
+    txtMember[10]->setText(member.Barangay);
+    txtMember[9]->setText(member.ZipCode);
+    if (const auto place = claims::form1::zipPlace(member.ZipCode))
+        txtMember[6]->setText(*place);
+    if (member.BirthDate.isValid())
+        dtpBday->setDate(member.BirthDate);
+    txtEmplrNumber->setText(member.Employer.EmployerNumber);
+    txtMember[14]->setText(member.Employer.Name);
+    txtMember[13]->setText(member.Employer.Address);
     if (moveFocus)
         txtEmplrNumber->setFocus();
 }
@@ -668,7 +666,7 @@ void frmForm1Entry::cmdMemberList_Click()
     const auto types = claims::form1::membershipTypes();
     const int idx = std::max(0, cmbType->currentIndex());
     const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
-    const QString picked = claims::form1::form1Services().pickMember ? claims::form1::form1Services().pickMember(QString(), typeCode) : QString();
+    const QString picked = claims::form1::pickMember(QString(), typeCode);
     if (picked.isEmpty()) {
         cmdMemberList->setFocus();
         return;
@@ -678,9 +676,8 @@ void frmForm1Entry::cmdMemberList_Click()
 
 void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
 {
-    const db::Recordset rs = conn().open(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"),
-                                         {employerNumber});
-    if (rs.isEmpty()) {
+    suite::ClaimEmployer employer = suite::ClaimLib().Member.Employer;
+    if (!employer.Open(employerNumber)) {
         if (byNumber) {
             txtMember[14]->clear();
             txtMember[13]->clear();
@@ -688,9 +685,9 @@ void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
         }
         return;
     }
-    txtEmplrNumber->setText(rs.text("EmployerNum"));
-    txtMember[14]->setText(rs.text("EmployerName"));
-    txtMember[13]->setText(rs.text("EmployerAddress"));
+    txtEmplrNumber->setText(employer.EmployerNumber);
+    txtMember[14]->setText(employer.Name);
+    txtMember[13]->setText(employer.Address);
     if (byNumber)
         txtMember[13]->setFocus();
 }
@@ -703,7 +700,7 @@ void frmForm1Entry::txtEmplrNumber_Enter()
 
 void frmForm1Entry::cmdEmployerList_Click()
 {
-    const QString picked = claims::form1::form1Services().pickEmployer ? claims::form1::form1Services().pickEmployer() : QString();
+    const QString picked = claims::form1::pickEmployer();
     if (picked.isEmpty()) {
         cmdEmployerList->setFocus();
         return;
@@ -713,7 +710,7 @@ void frmForm1Entry::cmdEmployerList_Click()
 
 void frmForm1Entry::cmdMemFindZip_Click()
 {
-    const QString zip = claims::form1::form1Services().pickZipCode ? claims::form1::form1Services().pickZipCode(QString()) : QString();
+    const QString zip = claims::form1::pickZipCode(QString());
     if (!zip.isEmpty())
         txtMember[9]->setText(zip);
 }
@@ -727,7 +724,7 @@ void frmForm1Entry::cmdMemberNumber_Click()
     const auto types = claims::form1::membershipTypes();
     const int idx = std::max(0, cmbType->currentIndex());
     const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
-    const QString picked = claims::form1::form1Services().pickMember ? claims::form1::form1Services().pickMember(QString(), typeCode) : QString();
+    const QString picked = claims::form1::pickMember(QString(), typeCode);
     if (picked.isEmpty()) {
         cmdMemberNumber->setFocus();
         return;
@@ -844,10 +841,10 @@ bool frmForm1Entry::SaveForm1()
             d.relationship = i;
     d.attendingDoctor = txtAttdngDrCode->text();
     claims::form1::SaveOptions o;
-    o.employeeCode = lk::employeeCode();
-    o.userName = lk::GetUserName(lk::employeeCode());
+    o.employeeCode = lk::currentEmployeeCode();
+    o.userName = lk::GetUserName(lk::currentEmployeeCode());
     o.clientName = lk::settings().ClientName;
-    o.programVersion = lk::settings().ProgramVersion;
+    o.programVersion = lk::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
     try {
         claims::form1::saveForm1(conn(), d, o, *geList);
@@ -917,7 +914,7 @@ void frmForm1Entry::btnRefresh_Click()
 void frmForm1Entry::cmdClose_Click()
 {
     try {
-        lk::SaveLog(conn(), lk::employeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+        lk::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
     } catch (const db::Error &) {
         // Closing does not wait on the activity log.
     }

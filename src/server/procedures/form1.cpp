@@ -135,7 +135,7 @@ Recordset medicSaveMemberInfo(Connection &c, const QVariantList &args)
            {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
             QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("EmployerNum"),
             QStringLiteral("BirthDate"), QStringLiteral("HospNum"), QStringLiteral("MemberSex")},
-           {argInt(args, 1), argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5), argText(args, 6), argText(args, 7),
+           {QString::number(argInt(args, 1)), argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5), argText(args, 6), argText(args, 7),
             argText(args, 8), birth, argText(args, 12), argText(args, 13)});
     const QString employer = argText(args, 8).trimmed();
     if (!employer.isEmpty())

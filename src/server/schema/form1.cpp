@@ -20,7 +20,7 @@ const Registrar kForm1Tables{
      {}},
     {QStringLiteral("Medicare"), QStringLiteral("tbMedMember"),
      {{QStringLiteral("MemberNumber"), Type::Text},
-      {QStringLiteral("MemberType"), Type::Int, 0},
+      {QStringLiteral("MemberType"), Type::Text},
       {QStringLiteral("LastName"), Type::Text},
       {QStringLiteral("FirstName"), Type::Text},
       {QStringLiteral("MiddleName"), Type::Text},

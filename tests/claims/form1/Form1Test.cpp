@@ -41,6 +41,7 @@ protected:
         c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('X', 'OLD TYPE', 0, '0', 3)");
         claims::lookups::settings() = claims::lookups::EntrySettings{};
         claims::lookups::employeeCode() = "E01";
+        claims::lookups::setUserNameResolver([](const QString &code) { return code; });
         shared::session().UserValidated = true;
         shared::session().Form1HospNum.clear();
         shared::session().Form1IdNum.clear();

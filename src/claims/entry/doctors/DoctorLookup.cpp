@@ -1,5 +1,9 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 
+#include "platform/suite/Suite.h"
+
+#include <QApplication>
+
 namespace claims::doctors {
 
 bool MasterDoctorLookup::FindDoctor(const QString &code)
@@ -25,6 +29,14 @@ QString MasterDoctorLookup::PickDoctor(const QString &searchText)
     return picker ? picker(searchText) : QString();
 }
 
+bool SuiteDoctorLookup::FindDoctor(const QString &code) { return suite::DoctorLib().FindDoctor(code); }
+QString SuiteDoctorLookup::DoctorCode() const { return suite::DoctorLib().DoctorCode(); }
+QString SuiteDoctorLookup::DoctorName() const { return suite::DoctorLib().DoctorName(); }
+QString SuiteDoctorLookup::PickDoctor(const QString &searchText)
+{
+    return suite::DoctorListLib().PickDoctor(searchText, QApplication::activeWindow());
+}
+
 namespace {
 DoctorLookup *&installed()
 {
@@ -35,7 +47,7 @@ DoctorLookup *&installed()
 
 DoctorLookup &doctorLookup()
 {
-    static MasterDoctorLookup fallback;
+    static SuiteDoctorLookup fallback;
     return installed() ? *installed() : fallback;
 }
 

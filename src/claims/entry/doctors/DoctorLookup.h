@@ -35,7 +35,16 @@ private:
     QString name_;
 };
 
-// The program's doctor look-up; tests may install their own.
+// Over the suite's doctor libraries (DoctorLib and DoctorListLib).
+class SuiteDoctorLookup : public DoctorLookup {
+public:
+    bool FindDoctor(const QString &code) override;
+    QString DoctorCode() const override;
+    QString DoctorName() const override;
+    QString PickDoctor(const QString &searchText) override;
+};
+
+// The program's doctor look-up (the suite's unless another is installed).
 DoctorLookup &doctorLookup();
 void setDoctorLookup(DoctorLookup *lookup);
 

@@ -12,8 +12,9 @@ struct MembershipType {
     int TypeCode = 0;
 };
 
-// The suite's pickers and look-ups that claim form 1 calls. The program installs the suite's
-// libraries here; each empty function means "nothing chosen / not known".
+// The pickers and look-ups that claim form 1 calls. An empty function uses the suite's library
+// (the member, employer and zip-code lists, the zip codes, the membership types); tests and
+// other screens may install their own.
 struct Form1Services {
     std::function<QVector<MembershipType>()> membershipTypes;
     std::function<QString(const QString &search, const QString &typeCode)> pickMember;
@@ -28,6 +29,12 @@ struct Form1Services {
     std::function<void()> startCalculator;
 };
 Form1Services &form1Services();
+
+// What the form calls: the installed function, else the suite's library.
+QString pickMember(const QString &search, const QString &typeCode);
+QString pickEmployer();
+QString pickZipCode(const QString &search);
+std::optional<QString> zipPlace(const QString &zip);
 
 // The membership types (the installed library's, else the usual PhilHealth member types).
 QVector<MembershipType> membershipTypes();
