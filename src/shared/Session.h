@@ -26,8 +26,9 @@ struct Session {
 
     // Set by the access-code dialog when a supervisor validated the pending action.
     bool UserValidated = false;
-    // The claim handed to claim form 1 (by the main window's command or the patient search):
-    // an empty Form1HospNum means that nothing was handed over.
+
+    // The patient and claim chosen in the claim form 1 patient search (both empty when none was
+    // chosen); the main window's claim form 1 command also sets both to its selected claim.
     QString Form1HospNum;
     QString Form1IdNum;
 };

@@ -7,6 +7,7 @@
 //                 AdmDiagnosis, ClaimDate, UserID, UpdateDate, isDenied, isRefunded, RefundDate,
 //                 Form2PrintedDate, Form2PrintedBy
 //   tbMedTransmittalPrep: the transmittals prepared (user, date, signatory of the letter)
+//   tbMedHospitalProfile, tbMedReportSignatory: the hospital profile and report signatory
 //   tbMedDiagnosis: Diagnosis, ICDCode (the final diagnosis text and code of a line)
 //   tbMedDoctors: DoctorName, PatientPF, ServicePerformed, DatePerformed, AttributeA, AttributeB,
 //                 Remarks
@@ -196,20 +197,31 @@ const db::schema::Registrar kClaimTables{
      {},
      {}},
 
-    // The hospital's profile and report signatory as the claim object gives them.
-    {QStringLiteral("Medicare"), QStringLiteral("tbMedHospital"),
+    // The hospital's profile and the report signatory as the claim object gives them (one row each).
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedHospitalProfile"),
      {{QStringLiteral("HospitalName"), Type::Text},
-      {QStringLiteral("HospitalCode"), Type::Text},
+      {QStringLiteral("Address"), Type::Text},
       {QStringLiteral("AccreditationNumber"), Type::Text},
+      {QStringLiteral("AccreditedBeds"), Type::Text},
+      {QStringLiteral("Category"), Type::Text},
       {QStringLiteral("Street"), Type::Text},
       {QStringLiteral("Barangay"), Type::Text},
       {QStringLiteral("Municipality"), Type::Text},
       {QStringLiteral("Province"), Type::Text},
-      {QStringLiteral("ZipCode"), Type::Text},
-      {QStringLiteral("Category"), Type::Text},
-      {QStringLiteral("AuthorizedBeds"), Type::Int, 0},
-      {QStringLiteral("Administrator"), Type::Text},
-      {QStringLiteral("AdminTitle"), Type::Text}},
+      {QStringLiteral("ZipCode"), Type::Text}},
+     {},
+     {}},
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedReportSignatory"),
+     {{QStringLiteral("Name"), Type::Text}, {QStringLiteral("Capacity"), Type::Text}},
+     {},
+     {}},
+    // Read when no signatory was set.
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedHospital"),
+     {{QStringLiteral("HospitalCode"), Type::Text}, {QStringLiteral("Administrator"), Type::Text}, {QStringLiteral("AdminTitle"), Type::Text}},
+     {},
+     {}},
+    {QStringLiteral("Patient_Data"), QStringLiteral("tbHospitalInfo"),
+     {{QStringLiteral("Company"), Type::Text}, {QStringLiteral("Address1"), Type::Text}},
      {},
      {}},
 };
