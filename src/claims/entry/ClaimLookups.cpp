@@ -2,8 +2,9 @@
 
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include "shared/Session.h"
 
 namespace claims::lookups {
@@ -58,7 +59,9 @@ void setUserValidation(std::function<bool(const QString &)> validate) { validato
 
 bool validateUser(const QString &remarks)
 {
-    if (settings().isAllowUserVerification && validator())
+    if (!validator())
+        return frmTransaction_UserValidation::Validate(remarks, QApplication::activeWindow());
+    if (settings().isAllowUserVerification)
         shared::session().UserValidated = validator()(remarks);
     return shared::session().UserValidated;
 }

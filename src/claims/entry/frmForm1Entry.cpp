@@ -12,6 +12,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
+#include "shared/dialogs/frmSearch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -562,8 +563,13 @@ void frmForm1Entry::LoadMemberFromPatient()
 
 void frmForm1Entry::cmdSearch_Click()
 {
-    if (claims::form1::form1Services().searchPatient)
+    if (claims::form1::form1Services().searchPatient) {
         claims::form1::form1Services().searchPatient(TextSearch->text());
+    } else {
+        frmSearch search(this);
+        search.setSearch(TextSearch->text());
+        search.exec();
+    }
     ClearForm1Fields();
     if (shared::session().Form1HospNum.isEmpty())
         return;
