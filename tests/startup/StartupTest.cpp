@@ -136,6 +136,9 @@ TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
     EXPECT_TRUE(window->action("mnuMedicareDataEntry")->isEnabled());
     EXPECT_FALSE(window->action("mnuPaymentEntry")->isEnabled());
     EXPECT_EQ(window->lblInitials->text(), "SE");
+    // The encoder may not manage users.
+    window->OpenUsers();
+    EXPECT_TRUE(prompt.asked("Access Denied!"));
     delete start.mainWindow();
 }
 
