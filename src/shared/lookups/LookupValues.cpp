@@ -1,5 +1,7 @@
 #include "shared/lookups/LookupValues.h"
 
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 
 namespace shared {
@@ -10,13 +12,22 @@ LookupContext &lookupContext()
     return c;
 }
 
-namespace {
-QString ask(const std::function<QString()> &f) { return f ? f() : QString(); }
-} // namespace
-
-QString lookupClientName() { return ask(lookupContext().clientName); }
-QString lookupHospitalAccountNum() { return ask(lookupContext().hospitalAccountNum); }
-QString lookupEmployeeCode() { return ask(lookupContext().employeeCode); }
+// Without an override the values come from the hospital settings and the signed-in user.
+QString lookupClientName()
+{
+    const auto &f = lookupContext().clientName;
+    return f ? f() : hospital().ClientName;
+}
+QString lookupHospitalAccountNum()
+{
+    const auto &f = lookupContext().hospitalAccountNum;
+    return f ? f() : hospital().HospitalAccountNum;
+}
+QString lookupEmployeeCode()
+{
+    const auto &f = lookupContext().employeeCode;
+    return f ? f() : signedInEmployeeCode();
+}
 QString lookupCurrentIdNum()
 {
     const auto &f = lookupContext().currentIdNum;

@@ -34,9 +34,9 @@ inline QString Form2SessionDates;
 inline QString Form2PayServiceText;
 inline QString Form2PayeeText;
 
-// Where the look-ups read the site code, the hospital's own insurer account and the signed-in
-// user's employee code. Start-up points these at the hospital settings and the user account;
-// tests set them directly.
+// Where the look-ups read the site code, the hospital's own insurer account, the signed-in
+// user's employee code and the current claim. Unset, they come from the hospital settings, the
+// signed-in user and the session; tests may set them.
 struct LookupContext {
     std::function<QString()> clientName;
     std::function<QString()> hospitalAccountNum;
