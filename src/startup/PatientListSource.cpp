@@ -25,6 +25,9 @@ QString like(const QString &text)
 
 const char *kName = "COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')";
 
+// Discharge dates before this are the unset date: the patient is still confined.
+QDateTime firstRealDate() { return QDateTime(QDate(1900, 1, 2), QTime(0, 0)); }
+
 QString sexLetter(int sex) { return sex == 2 ? QStringLiteral("M") : sex == 3 ? QStringLiteral("F") : QString(); }
 
 // Last name or number search.
@@ -43,9 +46,10 @@ db::Recordset confined(const QString &search)
 {
     QString sql = QStringLiteral("SELECT %1 AS \"Patient Name\", p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", "
                                  "COALESCE(p.AccountNum, '') AS \"Account #\", p.IDNum AS \"Admission #\" "
-                                 "FROM Patient_Data..tbPatient p JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.DcrDate IS NULL")
+                                 "FROM Patient_Data..tbPatient p JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                                 "WHERE (p.DcrDate IS NULL OR p.DcrDate < ?)")
                       .arg(QLatin1String(kName));
-    QVariantList params;
+    QVariantList params{firstRealDate()};
     addSearch(sql, params, search, QStringLiteral("p.IDNum"));
     sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, p.IDNum");
     return conn().open(sql, params);
@@ -72,11 +76,11 @@ db::Recordset outPatients(const QString &key, int registration, int sex)
     // Current: registered today or still open; past: every earlier, closed visit.
     const QDateTime today(c.serverToday(), QTime(0, 0));
     if (registration == 1) {
-        sql += QStringLiteral(" AND (p.AdmDate >= ? OR p.DcrDate IS NULL)");
-        params << today;
+        sql += QStringLiteral(" AND (p.AdmDate >= ? OR p.DcrDate IS NULL OR p.DcrDate < ?)");
+        params << today << firstRealDate();
     } else if (registration == 2) {
-        sql += QStringLiteral(" AND p.AdmDate < ? AND p.DcrDate IS NOT NULL");
-        params << today;
+        sql += QStringLiteral(" AND p.AdmDate < ? AND p.DcrDate >= ?");
+        params << today << firstRealDate();
     }
     if (!sexLetter(sex).isEmpty()) {
         sql += QStringLiteral(" AND m.Sex = ?");
@@ -90,9 +94,9 @@ db::Recordset discharged(const QString &search, int sex)
 {
     QString sql = QStringLiteral("SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
                                  "MAX(p.IDNum) AS \"Admission Number\" FROM Patient_Data..tbPatient p "
-                                 "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.DcrDate IS NOT NULL")
+                                 "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.DcrDate >= ?")
                       .arg(QLatin1String(kName));
-    QVariantList params;
+    QVariantList params{firstRealDate()};
     addSearch(sql, params, search, QStringLiteral("m.HospNum"));
     if (!sexLetter(sex).isEmpty()) {
         sql += QStringLiteral(" AND m.Sex = ?");
@@ -108,9 +112,9 @@ db::Recordset confinements(const QString &hospNum)
     return conn().open(QStringLiteral("SELECT %1 AS \"Patient Name\", p.DcrDate AS \"Discharged\", COALESCE(p.AccountNum, '') AS \"Account Number\", "
                                       "p.IDNum AS \"Admission Number\" FROM Patient_Data..tbPatient p "
                                       "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                                      "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL ORDER BY p.AdmDate DESC")
+                                      "WHERE p.HospNum = ? AND p.DcrDate >= ? ORDER BY p.AdmDate DESC")
                            .arg(QLatin1String(kName)),
-                       {hospNum});
+                       {hospNum, firstRealDate()});
 }
 
 } // namespace

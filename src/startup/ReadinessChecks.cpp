@@ -12,8 +12,12 @@ bool CheckAdmDate(db::Connection &c, const QString &IdNum)
     const db::Recordset rs = c.open(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data..tbPatient WHERE IDNum = ?"), {IdNum});
     if (rs.RecordCount() == 0 || rs.isNull(QStringLiteral("AdmDate")) || rs.isNull(QStringLiteral("DcrDate")))
         return false;
+    const QDate adm = rs.toDateTime(QStringLiteral("AdmDate")).date();
+    const QDate dcr = rs.toDateTime(QStringLiteral("DcrDate")).date();
+    if (!adm.isValid() || !dcr.isValid() || dcr.year() <= 1900)
+        return false; // not discharged yet
     // Calendar days between the two dates, as the server's day difference counts them.
-    return rs.toDateTime(QStringLiteral("AdmDate")).date().daysTo(rs.toDateTime(QStringLiteral("DcrDate")).date()) <= 1;
+    return adm.daysTo(dcr) <= 1;
 }
 
 QString GetPTB(db::Connection &c, const QString &IdNum)

@@ -1,4 +1,5 @@
 #include "server/Database.h"
+#include "server/demo/patients.h"
 #include "startup/CommandAvailability.h"
 #include "startup/PatientLists.h"
 #include "startup/ReadinessChecks.h"
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
+        server::demo::seedSamplePatientLists(conn());
     }
     db::Recordset list(int tab, const ListFilters &f) { return fetchList(tab, f, claimLibraryListSource(), conn()); }
     static QStringList column(const db::Recordset &rs, int c)
@@ -291,5 +292,34 @@ TEST(CommandAvailabilityRules, BlinkSequences)
         last = std::max(last, notice.next(16));
     EXPECT_EQ(last, 15);
 }
+
+} // namespace
+
+namespace {
+
+// The program's whole sample database: every list fills and shows its colours.
+class SampleDatabaseListsTest : public DbTest {};
+
+TEST_P(SampleDatabaseListsTest, EveryListShowsRowsInEveryColour)
+{
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
+    ListFilters f;
+    const PatientListSource source = claimLibraryListSource();
+    for (int tab = 0; tab < 5; ++tab)
+        EXPECT_GT(fetchList(tab, f, source, conn()).RecordCount(), 0) << tab;
+    auto has = [](const QVector<QColor> &colours, const QColor &c) { return colours.contains(c); };
+    EXPECT_TRUE(has(papersCompleteColours(fetchList(TabInPatient, f, source, conn()), 4, conn()), lightBlue()));
+    EXPECT_TRUE(has(papersCompleteColours(fetchList(TabOutPatient, f, source, conn()), 1, conn()), lightBlue()));
+    f.computedToday = false;
+    const QVector<QColor> computed = claimStatusColours(fetchList(TabComputed, f, source, conn()), TabComputed, conn());
+    const QVector<QColor> posted = claimStatusColours(fetchList(TabPosted, f, source, conn()), TabPosted, conn());
+    for (const QColor &c : {paleBlue(), pink(), lightYellow()})
+        EXPECT_TRUE(has(computed, c)) << c.name().toStdString();
+    EXPECT_TRUE(has(posted, pink()));
+    EXPECT_TRUE(has(posted, lightYellow()));
+    EXPECT_GT(source.confinements("S-000111").RecordCount(), 1);
+}
+
+INSTANTIATE_DB_TEST(SampleDatabaseListsTest);
 
 } // namespace

@@ -3,6 +3,7 @@
 // in each of its colours. All names and numbers are made up.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
+#include "server/demo/patients.h"
 
 #include <QDateTime>
 
@@ -190,3 +191,15 @@ void seedBilling(db::Connection &c, const server::SampleOptions &)
 const server::SeedRegistrar kBilling(220, "sample billing charges and payments", &seedBilling);
 
 } // namespace
+
+namespace server::demo {
+
+void seedSamplePatientLists(db::Connection &c)
+{
+    const SampleOptions none;
+    seedPatients(c, none);
+    seedClaims(c, none);
+    seedBilling(c, none);
+}
+
+} // namespace server::demo

@@ -111,7 +111,7 @@ Recordset postedList(Connection &c, const QVariantList &a, bool byId)
     }
     if (oneType) {
         sql += QStringLiteral(" AND t.MemberType = ?");
-        params << typePos;
+        params << QString::number(typePos);
     }
     if (withPayments)
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = t.IDNum)");

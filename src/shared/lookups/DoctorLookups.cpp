@@ -10,6 +10,15 @@ namespace shared {
 
 using namespace detail;
 
+namespace {
+// A stored date text as "MM/dd/yyyy" when it reads as a date; any other text as stored.
+QString dateTextOf(const QString &stored)
+{
+    const QDateTime dt = db::toDateTime(stored.trimmed());
+    return dt.isValid() ? dt.date().toString(QStringLiteral("MM/dd/yyyy")) : stored;
+}
+} // namespace
+
 double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode)
 {
     const QString proc = mode == 1 ? QStringLiteral("Medicare..Medic_GetPF") : QStringLiteral("Medicare..Medic_GetMedicarePF");
@@ -56,7 +65,7 @@ QString CheckDoctorAccreditation(const QString &doctorId)
                             ui::Prompt::Icon::Information);
         return {};
     }
-    return rs.text(QStringLiteral("PHICExpireDate"));
+    return dateTextOf(rs.text(QStringLiteral("PHICExpireDate")));
 }
 
 QString GetDoctorValidFrom(const QString &doctorId)
@@ -64,7 +73,7 @@ QString GetDoctorValidFrom(const QString &doctorId)
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PHICValidFrom, '') AS PHICValidFrom FROM Build_File..tbcoDoctor "
                                                        "WHERE DoctorID = ? AND PhilHealthNum <> ''"),
                                         {doctorId});
-    return anyRow(rs) ? rs.text(QStringLiteral("PHICValidFrom")) : QString();
+    return anyRow(rs) ? dateTextOf(rs.text(QStringLiteral("PHICValidFrom"))) : QString();
 }
 
 QString GetDoctorClaimGroup(const QString &doctorId)
