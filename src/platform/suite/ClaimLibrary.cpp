@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -70,6 +71,24 @@ QDateTime parseClaimDateTime(const QString &text)
         }
         if (d.isValid())
             return d;
+    }
+    // The workstation's own short and long forms.
+    for (const QLocale &loc : {QLocale::system(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        for (QLocale::FormatType f : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            QDateTime d = loc.toDateTime(t, f);
+            if (!d.isValid()) {
+                const QDate day = loc.toDate(t, f);
+                if (day.isValid())
+                    d = QDateTime(day, QTime(0, 0));
+            }
+            if (d.isValid()) {
+                // A two-digit year reads as 19yy; claims are of this century.
+                static const QRegularExpression fourDigits(QStringLiteral("\\d{4}"));
+                if (d.date().year() < 2000 && !t.contains(fourDigits))
+                    d = d.addYears(100);
+                return d;
+            }
+        }
     }
     return {};
 }
@@ -331,31 +350,48 @@ bool ActualChargesCalculator::Prepare(const QString &idNum, const QString &emplo
     return true;
 }
 
+int ActualChargesCalculator::categoryOf(const QString &revenueId, const QVariant &stored)
+{
+    const QString c = stored.toString().trimmed();
+    if (!stored.isNull() && !c.isEmpty())
+        return c.toInt();
+    // Revenue centres without a category of their own.
+    const QString rev = revenueId.trimmed().toUpper();
+    if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
+        return 1;
+    if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("PM"))
+        return 2;
+    if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
+        return 4;
+    if (rev == QLatin1String("MD"))
+        return 0; // professional fees are not hospital charges
+    return 3;
+}
+
 bool ActualChargesCalculator::Compute(const QString &idNum, const QString &employeeCode, int patientType)
 {
     Q_UNUSED(employeeCode);
     RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
     db::Connection &c = connectionOf(lib_);
     const QString table = patientType == 2 ? QStringLiteral("Billing..tbBillOPDailyOut") : QStringLiteral("Billing..tbBillDailyBill");
-    // Each revenue centre belongs to one category: room and board, drugs and medicines, the
-    // operating room, and everything else (x-ray, laboratory and others).
-    const db::Recordset rs = c.open(QStringLiteral("SELECT RevenueID, SUM(COALESCE(Amount, 0)) AS Total FROM %1 WHERE IDNum = ? "
-                                                   "GROUP BY RevenueID")
+    // Each revenue centre belongs to one category (Build_File..tbcoRevenueCode.PHICCategory): 1 room
+    // and board, 2 drugs and medicines, 3 x-ray, laboratory and others, 4 operating room, 0 none.
+    const db::Recordset rs = c.open(QStringLiteral("SELECT b.RevenueID, MAX(r.PHICCategory) AS Category, SUM(COALESCE(b.Amount, 0)) AS Total "
+                                                   "FROM %1 b LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                                   "WHERE b.IDNum = ? GROUP BY b.RevenueID")
                                         .arg(table),
                                     {idNum.trimmed()});
     if (rs.isEmpty())
         return false;
     for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString rev = rs.valueAt(r, 0).toString().trimmed().toUpper();
-        const double amount = rs.valueAt(r, 1).toDouble();
-        if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
-            RoomBoard += amount;
-        else if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("MD"))
-            Drugs += amount;
-        else if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
-            OperatingRoom += amount;
-        else
-            XrayLabOthers += amount;
+        const double amount = rs.valueAt(r, 2).toDouble();
+        switch (categoryOf(rs.valueAt(r, 0).toString(), rs.valueAt(r, 1))) {
+        case 1: RoomBoard += amount; break;
+        case 2: Drugs += amount; break;
+        case 3: XrayLabOthers += amount; break;
+        case 4: OperatingRoom += amount; break;
+        default: break;
+        }
     }
     RoomBoard = money(RoomBoard);
     Drugs = money(Drugs);
@@ -581,9 +617,9 @@ void ClaimLibrary::clear()
     Audit = ClaimAudit();
     Payments = ClaimPayments();
     ActualCharges = ActualChargesCalculator();
-    claimDate_ = QDate();
+    claimDate_ = QDate(1900, 1, 1);
     isDenied_ = isRefunded_ = false;
-    refundDate_ = QDate();
+    refundDate_ = QDate(1900, 1, 1);
     stored_ = false;
     loaded_.reset();
     attach();
@@ -782,6 +818,10 @@ void ClaimLibrary::Save()
     const QString id = IdNum.trimmed();
     if (id.isEmpty())
         throw db::Error(QStringLiteral("The claim has no claim number."));
+    // A discharge text that is not a date would be stored as "not discharged": refuse it.
+    const QString dcr = DischargeDateTime.trimmed();
+    if (!dcr.isEmpty() && dcr != QLatin1String("01/01/1900") && !parseClaimDateTime(dcr).isValid())
+        throw db::Error(QStringLiteral("The discharge date and time \"%1\" is not a valid date.").arg(dcr));
     db::Connection &c = db();
     const Snapshot now = snapshot();
     const Snapshot *before = (stored_ && loaded_ && IdNum == id) ? loaded_.get() : nullptr;

@@ -278,6 +278,9 @@ public:
     // Billing..tbBillOPDailyOut) into the four categories; true when the claim has any bill line.
     bool Compute(const QString &idNum, const QString &employeeCode, int patientType);
 
+    // The category (0 to 4) of a revenue centre: its stored category, else a default by code.
+    static int categoryOf(const QString &revenueId, const QVariant &storedCategory);
+
 private:
     friend class ClaimLibrary;
     const LibraryBase *lib_ = nullptr;

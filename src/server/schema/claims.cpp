@@ -18,6 +18,7 @@
 //   tbMedRVS (Description), Build_File..tbcoDoctor (names, Specialization, Status),
 //   Build_File..tbIcdDiagMain, Build_File..tbCoReferenceItem, tbMedItemClass, Billing..tbCompany,
 //   Patient_Data..tbMaster names and address: the masters of the look-up libraries.
+//   Build_File..tbcoRevenueCode.PHICCategory: the charge category of a revenue centre.
 #include "platform/db/Schema.h"
 
 namespace {
@@ -349,6 +350,16 @@ const db::schema::Registrar kLookupTables{
     {QStringLiteral("Patient_Data"), QStringLiteral("tbPatientHistory"),
      {{QStringLiteral("IDNum"), Type::Text}, {QStringLiteral("AdmDiagnosis"), Type::Text}, {QStringLiteral("FinalDiagnosis"), Type::Text}},
      {QStringLiteral("IDNum")},
+     {}},
+
+    // Revenue centres and the PhilHealth category of their charges ("1" room and board, "2" drugs,
+    // "3" x-ray/lab/others, "4" operating room, "0" not a hospital charge).
+    {QStringLiteral("Build_File"), QStringLiteral("tbcoRevenueCode"),
+     {{QStringLiteral("RevenueID"), Type::Text},
+      {QStringLiteral("ItemName"), Type::Text},
+      {QStringLiteral("LGRP"), Type::Text},
+      {QStringLiteral("PHICCategory"), Type::Text}},
+     {},
      {}},
 
     // Bill lines that the actual-charges calculator sums; RevenueID gives the category.

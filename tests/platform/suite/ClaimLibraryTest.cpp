@@ -11,6 +11,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         conn().execute("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place) VALUES ('1200', 'MAKATI CITY')");
         conn().execute("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES ('E1', 'ACME', 'MAKATI')");
         conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, EmployerNum) "
@@ -270,5 +272,75 @@ TEST_P(ClaimLibraryTest, PrintRecordCountsPrints)
 }
 
 INSTANTIATE_DB_TEST(ClaimLibraryTest);
+
+} // namespace
+
+namespace {
+
+class ActualChargesTest : public DbTest {};
+
+TEST_P(ActualChargesTest, BillLinesSumByCategory)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES ('CS', '2')");
+    const struct {
+        const char *rev;
+        double amount;
+    } lines[] = {{"RB", 1000}, {"RB", 500.25}, {"PH", 300}, {"CS", 20}, {"LB", 150}, {"XR", 250}, {"OR", 4000}, {"MD", 9000}};
+    for (const auto &l : lines)
+        c.execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', ?, ?)", {l.rev, l.amount});
+    c.execute("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('77B', 'LB', 99)");
+    ClaimLibrary lib(&c);
+    auto &calc = lib.ActualCharges;
+    calc.Prepare("1001", "EMP");
+    ASSERT_TRUE(calc.Compute("1001", "EMP", 1));
+    EXPECT_DOUBLE_EQ(calc.RoomBoard, 1500.25);
+    EXPECT_DOUBLE_EQ(calc.Drugs, 320);
+    EXPECT_DOUBLE_EQ(calc.XrayLabOthers, 400);
+    EXPECT_DOUBLE_EQ(calc.OperatingRoom, 4000);
+    ASSERT_TRUE(calc.Compute("77B", "EMP", 2));
+    EXPECT_DOUBLE_EQ(calc.XrayLabOthers, 99);
+    EXPECT_DOUBLE_EQ(calc.RoomBoard, 0);
+    EXPECT_FALSE(calc.Compute("77B", "EMP", 1));
+}
+
+INSTANTIATE_DB_TEST(ActualChargesTest);
+
+} // namespace
+
+namespace {
+
+class ClaimDatesTest : public DbTest {};
+
+TEST_P(ClaimDatesTest, DischargeTextsReadBackAsTheSameDateAndTime)
+{
+    const struct {
+        const char *text;
+        QDateTime expected;
+    } cases[] = {
+        {"03/05/2024 14:15:00", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+        {"3/5/2024 2:15:00 PM", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+        {"2024-03-05 14:15:00", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+        {"03/05/2024", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"3/5/24 2:15 PM", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+    };
+    for (const auto &c : cases) {
+        ClaimLibrary lib(&conn());
+        lib.Open("9001");
+        lib.DischargeDateTime = c.text;
+        lib.Save();
+        ClaimLibrary back(&conn());
+        ASSERT_TRUE(back.Open("9001"));
+        EXPECT_EQ(back.dischargeAsDateTime(), c.expected) << c.text;
+    }
+    ClaimLibrary bad(&conn());
+    bad.Open("9002");
+    bad.DischargeDateTime = "next tuesday";
+    EXPECT_THROW(bad.Save(), db::Error);
+    EXPECT_FALSE(ClaimLibrary(&conn()).Open("9002"));
+    EXPECT_EQ(bad.ClaimDate(), QDate(1900, 1, 1));
+}
+
+INSTANTIATE_DB_TEST(ClaimDatesTest);
 
 } // namespace

@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         resetLibraries();
         libraries().useConnection(&conn());
         auto &c = conn();
