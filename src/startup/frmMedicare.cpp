@@ -1,6 +1,7 @@
 #include "startup/frmMedicare.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -123,10 +123,9 @@ void frmMedicare::buildUi()
     }
     setStatusBar(sbMedicare);
 
-    // Escape anywhere in the window closes it (through the closing question).
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The window sees every key before its controls: Escape anywhere in it closes it (through
+    // the closing question).
+    qApp->installEventFilter(this);
 
     timerImg = new QTimer(this);
     timerImg->setObjectName(QStringLiteral("timerImg"));
@@ -463,12 +462,11 @@ QStringList frmMedicare::membershipTypeNames()
 {
     QStringList names;
     try {
-        if (db::Connection *c = db::defaultConnection()) {
-            db::Recordset rs = c->open(QStringLiteral("SELECT Name FROM Medicare..tbmedtype ORDER BY code"));
-            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-                names << rs.text(QStringLiteral("Name"));
-        }
-    } catch (const db::Error &) {
+        const suite::MembershipTypeList &types = suite::MembershipTypeLib().Types();
+        for (int i = 1; i <= types.Count(); ++i)
+            names << types.Item(i).TypeName;
+    } catch (const db::Error &e) {
+        sbPanel[1]->setText(QStringLiteral("Membership types not loaded: %1").arg(e.message()));
     }
     return names;
 }
@@ -519,6 +517,11 @@ bool frmMedicare::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(e);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            close();
+            return true;
+        }
         for (int i = 0; i < 5; ++i) {
             if (watched != txtSearch[i])
                 continue;
@@ -939,6 +942,9 @@ bool frmMedicare::isMenuItemVisible(const QString &name) const
 
 // ---------------------------------------------------------------------------------------------
 // Notices
+
+bool frmMedicare::notificationShown() const { return btnNotificationAction_->isVisible(); }
+bool frmMedicare::rthShown() const { return btnRTHAction_->isVisible(); }
 
 void frmMedicare::CheckElapsedClaims()
 {

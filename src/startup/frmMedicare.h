@@ -118,6 +118,9 @@ public:
     // --- Notices ---
     void CheckElapsedClaims();
     void CheckRTHClaims(); // one tick of TimerRTH
+    // Whether each notice's button shows on the toolbar.
+    bool notificationShown() const;
+    bool rthShown() const;
     int notificationPicture() const { return notificationPicture_; }
     int rthPicture() const { return rthPicture_; }
 

@@ -39,7 +39,7 @@ void seedPatients(db::Connection &c, const server::SampleOptions &)
                   {p.hosp, p.last, p.first, p.middle, p.sex, QDate(p.birthYear, 3, 15)});
     c.execute(QStringLiteral("INSERT INTO Patient_Data..tbRoom (RoomID, RoomClass) VALUES ('W101', 'WARD'), ('P201', 'PRIVATE')"));
     c.execute(QStringLiteral("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, Member) VALUES ('MEM', 1), ('DEP', 1), ('NON', 0)"));
-    const char *types[] = {"EMPLOYED - PRIVATE", "EMPLOYED - GOVERNMENT", "INDIVIDUALLY PAYING", "OVERSEAS WORKER", "SPONSORED", "LIFETIME MEMBER"};
+    const char *types[] = {"SSS", "GSIS", "OWWA", "INDIGENT", "INDIVIDUALLY PAYING", "NON-PAYING"};
     for (int i = 0; i < 6; ++i)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbmedtype (code, Name) VALUES (?, ?)"), {i + 1, QString::fromLatin1(types[i])});
 
@@ -156,7 +156,7 @@ const server::SeedRegistrar kClaims(210, "sample claims in every state", &seedCl
 void seedBilling(db::Connection &c, const server::SampleOptions &)
 {
     const QDate today = c.serverToday();
-    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, LocationID, MedicareCategory) VALUES "
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, LocationID, PHICCategory) VALUES "
                              "('RB', 'L-ROOM', '1'), ('PH', 'L-PHAR', '2'), ('LB', 'L-LAB', '3'), ('XR', 'L-XRAY', '3'), ('OR', 'L-OR', '4'), ('KS', 'L-DIAL', '3')"));
     c.execute(QStringLiteral("INSERT INTO Build_File..tbCoLabExam (LabExamID, MedicareType) VALUES ('1938', '2'), ('LAB-CBC', '1')"));
     struct Charge {

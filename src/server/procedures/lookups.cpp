@@ -72,7 +72,7 @@ Recordset getMemberType(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
 }
 
-Recordset getMedicareCategory(Connection &c, const QVariantList &a)
+Recordset getPHICCategory(Connection &c, const QVariantList &a)
 {
     return c.open(QStringLiteral("SELECT Category FROM Medicare..tbMedCategory WHERE IDNum = ?"), {argText(a, 0)});
 }
@@ -223,7 +223,7 @@ Recordset getHMOAmount(Connection &c, const QVariantList &a)
 {
     const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(SUM(h.HMO), 0) FROM Billing..tbBillHMOChargesDetailed h "
                                                "JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = h.RevenueID "
-                                               "WHERE h.IDNum = ? AND r.MedicareCategory = ?"),
+                                               "WHERE h.IDNum = ? AND r.PHICCategory = ?"),
                                 {argText(a, 0), argText(a, 1)});
     return single(QStringLiteral("HMO"), v.toDouble());
 }
@@ -233,7 +233,7 @@ Recordset getDiscountAmount(Connection &c, const QVariantList &a)
     const QString id = argText(a, 0);
     const QString table = endsInDigit(id) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
     const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(SUM(b.Discount), 0) FROM %1 b JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                               "WHERE b.IDNum = ? AND r.MedicareCategory = ?")
+                                               "WHERE b.IDNum = ? AND r.PHICCategory = ?")
                                     .arg(table),
                                 {id, argText(a, 1)});
     return single(QStringLiteral("Discount"), v.toDouble());
@@ -277,7 +277,7 @@ const db::ProcedureRegistrar r1("Medicare..funcGetFullName", &funcGetFullName);
 const db::ProcedureRegistrar r2("Medicare..Fn_GetRoomClass", &fnGetRoomClass);
 const db::ProcedureRegistrar r3("Patient_Data..SP_AOPD_CheckCompanyAccount", &checkCompanyAccount);
 const db::ProcedureRegistrar r4("Medicare..Medic_GetMemberType", &getMemberType);
-const db::ProcedureRegistrar r5("Medicare..Medic_GetMedicareCategory", &getMedicareCategory);
+const db::ProcedureRegistrar r5("Medicare..Medic_GetPHICCategory", &getPHICCategory);
 const db::ProcedureRegistrar r6("Medicare..Medic_PatientCountConfinementNotice", &patientCountConfinement);
 const db::ProcedureRegistrar r7("Medicare..Medic_PatientCountConfinementNoticeOWWA", &patientCountConfinementOWWA);
 const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", &memberCountConfinement);

@@ -257,7 +257,7 @@ const Registrar kBillingTables{
     {s("Billing"), s("tbBillHMOAccount"), {{s("IDNum"), Type::Text}, {s("HMOCode"), Type::Text}}, {}, {{s("IDNum")}}},
     // Revenue codes of the charge categories 1 to 4 (room, drugs, x-ray/lab/others, operating room).
     {s("Build_File"), s("tbcoRevenueCode"),
-     {{s("RevenueID"), Type::Text}, {s("LocationID"), Type::Text}, {s("MedicareCategory"), Type::Text}},
+     {{s("RevenueID"), Type::Text}, {s("LocationID"), Type::Text}, {s("PHICCategory"), Type::Text}},
      {},
      {}},
     {s("Build_File"), s("tbCoLabExam"), {{s("LabExamID"), Type::Text}, {s("MedicareType"), Type::Text}}, {s("LabExamID")}, {}},

@@ -300,7 +300,7 @@ TEST_P(LookupsTest, ChargeLookups)
     EXPECT_EQ(GetActualOutside("Z"), ".00");
     EXPECT_EQ(GetActualOutside("T"), "250.00");
 
-    exec("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, LocationID, MedicareCategory) VALUES ('KS', 'L1', '3')");
+    exec("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, LocationID, PHICCategory) VALUES ('KS', 'L1', '3')");
     exec("INSERT INTO Inventory..TBINVSTOCKCARD (IDNUM, quantity, RevenueID, LocationID, RefNum) VALUES "
          "('1', 2, 'KS', NULL, 'CH1'), ('1', 3, 'XX', 'L1', 'CH2'), ('1', 9, 'KS', NULL, 'OR5')");
     EXPECT_EQ(GetStockCardSessions("1"), "(5 session/s)");
