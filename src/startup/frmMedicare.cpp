@@ -1,5 +1,6 @@
 #include "startup/frmMedicare.h"
 
+#include "admin/MenuModel.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -11,6 +12,7 @@
 #include "shared/lookups/SharedHelpers.h"
 #include "startup/MainMenuTree.h"
 #include "startup/ReadinessChecks.h"
+#include "startup/Startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,10 +88,35 @@ frmMedicare::frmMedicare(QWidget *parent) : QMainWindow(parent), source_(claimLi
     resize(1100, 760);
     onUnload = [] { QCoreApplication::quit(); };
     buildUi();
+    // The user-rights code acts on the main menu model; the window mirrors it item by item.
+    admin::MenuModel &model = admin::mainMenuModel();
+    for (const QString &item : model.items())
+        syncMenuItem(item);
+    model.changed = [this](const QString &item) { syncMenuItem(item); };
     load();
 }
 
-frmMedicare::~frmMedicare() = default;
+frmMedicare::~frmMedicare()
+{
+    qApp->removeEventFilter(this);
+    admin::mainMenuModel().changed = nullptr;
+}
+
+void frmMedicare::syncMenuItem(const QString &item)
+{
+    QAction *a = items_.value(item);
+    if (!a)
+        return;
+    const admin::MenuModel &model = admin::mainMenuModel();
+    a->setVisible(model.isVisible(item));
+    a->setEnabled(model.isEnabled(item));
+}
+
+void frmMedicare::refreshUser()
+{
+    const suite::UserAccount *user = suite::ActiveUser();
+    sbPanel[2]->setText(user ? user->Initial() : QString());
+}
 
 QString frmMedicare::IdNum() const { return shared::session().CurrentIdNum; }
 void frmMedicare::setIdNum(const QString &idNum) { shared::session().CurrentIdNum = idNum; }
@@ -431,8 +458,7 @@ QWidget *frmMedicare::buildTab(int tab)
 void frmMedicare::load()
 {
     firstTabChange_ = true;
-    if (suite::UserAccount *user = suite::ActiveUser())
-        sbPanel[2]->setText(user->Initial());
+    refreshUser();
     EnableDisableOptions(ssTabMed->currentIndex());
     try {
         items_.value(QStringLiteral("mnuUnclaim"))->setVisible(db::defaultConnection() && shared::GetSwitchValue(QStringLiteral("2")));
@@ -916,6 +942,10 @@ void frmMedicare::runMenuCommand(const QString &name)
     }
     if (name == QLatin1String("mnuAutoSearch")) {
         items_.value(name)->toggle();
+        return;
+    }
+    if (name == QLatin1String("mnuLock")) {
+        Lock(this);
         return;
     }
     if (name == QLatin1String("mnuPrinterSetup") && windows.printerSetup) {

@@ -40,6 +40,9 @@ public:
     explicit frmMedicare(QWidget *parent = nullptr);
     ~frmMedicare() override;
 
+    // Shows the signed-in user's initials (after the lock screen let another user in).
+    void refreshUser();
+
     // The program's current claim.
     QString IdNum() const;
     void setIdNum(const QString &idNum);
@@ -170,6 +173,7 @@ private:
     QStringList membershipTypeNames();
     void notAvailable(const QString &item);
     void setChecksFor(const QString &idNum);
+    void syncMenuItem(const QString &item);
 
     std::array<ui::RecordsetModel *, 5> models_{};
     ui::RecordsetModel *subModel_ = nullptr;
