@@ -2,6 +2,7 @@
 
 #include "admin/UserSetting.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/suite/UserAdminDialog.h"
 #include "platform/ui/Prompt.h"
 #include "startup/Startup.h"
 
@@ -78,6 +79,9 @@ MinimalMainWindow::MinimalMainWindow(QWidget *parent) : QMainWindow(parent)
         build(p);
 
     QMenu *options = menus_.value(QStringLiteral("mnuOptions"));
+    QAction *users = options->addAction(QStringLiteral("U&sers..."));
+    users->setObjectName(QStringLiteral("mnuUsers"));
+    connect(users, &QAction::triggered, this, [this] { OpenUsers(); });
     options->addSeparator();
     QAction *lock = options->addAction(QStringLiteral("&Lock"));
     lock->setObjectName(QStringLiteral("mnuLock"));
@@ -111,6 +115,19 @@ void MinimalMainWindow::sync(const QString &item)
     const admin::MenuModel &model = admin::mainMenuModel();
     a->setVisible(model.isVisible(item));
     a->setEnabled(model.isEnabled(item));
+}
+
+void MinimalMainWindow::OpenUsers()
+{
+    suite::UserAccount *u = suite::ActiveUser();
+    if (!u || !u->CheckUserSettings() || !u->Have_Rights(QStringLiteral("A"))) {
+        ui::Prompt::message(QStringLiteral("Access Denied!"), QStringLiteral("Message"), ui::Prompt::Icon::Warning,
+                            ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+        return;
+    }
+    suite::UserStore store(*u->sqlconnection());
+    suite::UserAdminDialog dialog(store, u->EmployeeCode(), this);
+    dialog.exec();
 }
 
 void MinimalMainWindow::refreshUser()

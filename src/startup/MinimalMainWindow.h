@@ -20,6 +20,8 @@ public:
     QAction *action(const QString &item) const { return actions_.value(item); }
     QLabel *lblInitials = nullptr;
     void refreshUser();
+    // Options > Users: the suite's user maintenance, for users who may manage users.
+    void OpenUsers();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,10 +4,12 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/suite/UserAdminDialog.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
+#include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/PatientLookups.h"
 #include "shared/lookups/SharedHelpers.h"
 #include "startup/MainMenuTree.h"
@@ -944,6 +946,10 @@ void frmMedicare::runMenuCommand(const QString &name)
         items_.value(name)->toggle();
         return;
     }
+    if (name == QLatin1String("mnuUserSetting")) {
+        OpenUsers();
+        return;
+    }
     if (name == QLatin1String("mnuLock")) {
         Lock(this);
         return;
@@ -956,6 +962,30 @@ void frmMedicare::runMenuCommand(const QString &name)
     if (!m || m->noCommand)
         return;
     notAvailable(plainCaption(m->caption));
+}
+
+void frmMedicare::OpenUsers()
+{
+    suite::UserAccount *u = suite::ActiveUser();
+    const QString s = site();
+    if (s == QLatin1String("DYV") || s == QLatin1String("QUIBRA") || s == QLatin1String("TWEP") || s == QLatin1String("QELT")) {
+        frmPassword password(this);
+        password.exec();
+        if (!password.OKCharge) {
+            ui::Prompt::message(QStringLiteral("Access Denied"), QStringLiteral("Message"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+                                ui::Prompt::Answer::Ok, this);
+            return;
+        }
+    } else if (!u || !u->CheckUserSettings() || !u->Have_Rights(QStringLiteral("A"))) {
+        ui::Prompt::message(QStringLiteral("Access Denied!"), QStringLiteral("Message"), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, this);
+        return;
+    }
+    if (!u || !u->sqlconnection())
+        return;
+    suite::UserStore store(*u->sqlconnection());
+    suite::UserAdminDialog dialog(store, u->EmployeeCode(), this);
+    dialog.exec();
 }
 
 void frmMedicare::notAvailable(const QString &item)

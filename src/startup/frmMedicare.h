@@ -114,6 +114,9 @@ public:
     void toolbarButtonClick(int index);
     void runMenuCommand(const QString &name);
     QString GetSelectedHospNum();
+    // The user-rights gate ("&User Setting"): a supervisor's password at some sites, the user's
+    // own right elsewhere, then the user-rights screen.
+    void OpenUsers();
     bool autoSearch() const;
     // Plugs in the command of a menu item (the screens of later subsystems register theirs).
     void setCommand(const QString &item, std::function<void()> command) { commands_.insert(item, std::move(command)); }

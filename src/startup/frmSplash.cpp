@@ -55,7 +55,7 @@ void frmSplash::setFormType(const QString &type)
 void frmSplash::load()
 {
     const bool standBy = formType_ == QLatin1String("StandBy");
-    if (standBy && shared::hospital().ClientName == QLatin1String("QUIBRA")) {
+    if (shared::hospital().ClientName == QLatin1String("QUIBRA")) {
         const QPixmap logo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("STARTLOGO.JPG")));
         if (!logo.isNull())
             imgLogo->setPixmap(logo);

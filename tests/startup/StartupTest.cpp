@@ -139,6 +139,9 @@ TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
     EXPECT_FALSE(window->menuItem("mnuPaymentEntry")->isEnabled());
     EXPECT_FALSE(window->menuItem("mnuBatchPayment")->isEnabled());
     EXPECT_EQ(window->sbPanel[2]->text(), "SE");
+    // The encoder may not manage users.
+    window->OpenUsers();
+    EXPECT_TRUE(prompt.asked("Access Denied!"));
     delete start.mainWindow();
 }
 
