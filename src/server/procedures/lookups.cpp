@@ -1,4 +1,5 @@
-// Stored procedures and server functions that the shared look-ups call.
+// Stored procedures and server functions that the shared look-ups call (the doctors' fees and
+// the other-hospital confinements come with the doctor and claim form 1 procedures).
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 
@@ -131,21 +132,6 @@ Recordset memberCountConfinement(Connection &c, const QVariantList &a)
     return single(QStringLiteral("CountPeriod"), confinementDays(c, rows, start));
 }
 
-Recordset confinementInOtherHospital(Connection &c, const QVariantList &a)
-{
-    const QString id = argText(a, 0);
-    const QVariant adm = c.scalar(QStringLiteral("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = ? "
-                                                 "UNION ALL SELECT AdmDate FROM Patient_Data..tbOutPatient WHERE IDNum = ?"),
-                                  {id, id});
-    const QDateTime when = readDateTime(adm);
-    if (!when.isValid())
-        return noRows(QStringLiteral("Hospital"));
-    return c.open(QStringLiteral("SELECT o.Hospital, o.AdmDate, o.DcrDate FROM Medicare..tbMedOtherHospital o "
-                                 "JOIN Medicare..tbMedForm1 f ON f.MemberNumber = o.MemberNumber "
-                                 "WHERE f.IDNum = ? AND o.AdmDate >= ? AND o.AdmDate < ?"),
-                  {id, QDateTime(QDate(when.date().year(), 1, 1), QTime(0, 0)), QDateTime(QDate(when.date().year() + 1, 1, 1), QTime(0, 0))});
-}
-
 Recordset confinementWithin90Days(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0);
@@ -256,18 +242,6 @@ Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
     return {};
 }
 
-Recordset getPF(Connection &c, const QVariantList &a)
-{
-    return c.open(QStringLiteral("SELECT COALESCE(actualPF, 0) AS Amount FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                  {argText(a, 0), argText(a, 1)});
-}
-
-Recordset getMedicarePF(Connection &c, const QVariantList &a)
-{
-    return c.open(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS Amount FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                  {argText(a, 0), argText(a, 1)});
-}
-
 Recordset patientTagForTransmittal(Connection &c, const QVariantList &a)
 {
     return c.open(QStringLiteral("SELECT IDNum, TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
@@ -281,7 +255,6 @@ const db::ProcedureRegistrar r5("Medicare..Medic_GetPHICCategory", &getPHICCateg
 const db::ProcedureRegistrar r6("Medicare..Medic_PatientCountConfinementNotice", &patientCountConfinement);
 const db::ProcedureRegistrar r7("Medicare..Medic_PatientCountConfinementNoticeOWWA", &patientCountConfinementOWWA);
 const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", &memberCountConfinement);
-const db::ProcedureRegistrar r9("Medicare..Medic_ConfinementinOtherHospital", &confinementInOtherHospital);
 const db::ProcedureRegistrar r10("Medicare..Medic_Confinementwithin90Days", &confinementWithin90Days);
 const db::ProcedureRegistrar r11("Medicare..fn_GetConsumedDays", &getConsumedDays);
 const db::ProcedureRegistrar r12("Medicare..Medic_GetConfinementHours", &getConfinementHours);
@@ -294,8 +267,6 @@ const db::ProcedureRegistrar r18("Medicare..Medic_GetHMOAmount", &getHMOAmount);
 const db::ProcedureRegistrar r19("Medicare..Medic_GetDiscountAmount", &getDiscountAmount);
 const db::ProcedureRegistrar r20("Medicare..Medic_CheckIfHMOAccount", &checkIfHMOAccount);
 const db::ProcedureRegistrar r21("Medicare..Medic_UpdatePaymentRoomDrugOthers", &updatePaymentRoomDrugOthers);
-const db::ProcedureRegistrar r22("Medicare..Medic_GetPF", &getPF);
-const db::ProcedureRegistrar r23("Medicare..Medic_GetMedicarePF", &getMedicarePF);
 const db::ProcedureRegistrar r24("Medicare..Medic_PatientTagForTransmittal", &patientTagForTransmittal);
 
 } // namespace

@@ -222,11 +222,6 @@ const Registrar kClaimTables{
      {{s("IDNum"), Type::Text}, {s("Category"), Type::Text}},
      {s("IDNum")},
      {}},
-    // Confinements of members in other hospitals, as the insurer reports them.
-    {s("Medicare"), s("tbMedOtherHospital"),
-     {{s("MemberNumber"), Type::Text}, {s("AdmDate"), Type::Date}, {s("DcrDate"), Type::Date}, {s("Hospital"), Type::Text}},
-     {},
-     {}},
 };
 
 const Registrar kBillingTables{

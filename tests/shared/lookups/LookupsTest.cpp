@@ -373,8 +373,10 @@ TEST_P(LookupsTest, DoctorLookups)
     EXPECT_EQ(GetPhysicianCount("C1"), "3");
     EXPECT_EQ(GetDoctorsWithPFCount("C1"), "1.33333333333333");
     EXPECT_EQ(GetDoctorsWithPFCount("none"), "0");
-    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 1), 1);
+    exec("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, ActualPF, MedicarePF) VALUES ('C1', 'S1', 8000, 2500)");
+    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 1), 8000);
     EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 2), 2500);
+    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 3), 2500);
     EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "none", 1), 0);
 
     exec("INSERT INTO Build_File..tbcoDoctor (DoctorID, PHICExpireDate, PHICValidFrom, PhilHealthNum) VALUES "
