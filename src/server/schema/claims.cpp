@@ -76,6 +76,11 @@ const db::schema::Registrar kClaimTables{
      {QStringLiteral("IDNum")},
      {}},
 
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedRelationship"),
+     {{QStringLiteral("IDNum"), Type::Text}, {QStringLiteral("MemberNumber"), Type::Text}, {QStringLiteral("Relationship"), Type::Text}},
+     {QStringLiteral("IDNum")},
+     {}},
+
     {QStringLiteral("Medicare"), QStringLiteral("tbMedMember"),
      {{QStringLiteral("MemberNumber"), Type::Text},
       {QStringLiteral("MemberType"), Type::Text},
@@ -172,7 +177,7 @@ const db::schema::Registrar kClaimTables{
       {QStringLiteral("Status"), Type::Int, 0},
       {QStringLiteral("TransDate"), Type::Date},
       {QStringLiteral("CaseType"), Type::Text},
-      {QStringLiteral("isPTB"), Type::Bool, 0},
+      {QStringLiteral("isPTB"), Type::Text}, // "Y"/"N"; NULL while the choice is open
       {QStringLiteral("admdate"), Type::Date}},
      {QStringLiteral("IDNum")},
      {}},
@@ -268,8 +273,9 @@ const db::schema::Registrar kLookupTables{
       {QStringLiteral("MiddleName"), Type::Text},
       {QStringLiteral("Specialization"), Type::Text},
       {QStringLiteral("PhilHealthNum"), Type::Text},
-      {QStringLiteral("PHICValidFrom"), Type::Date},
-      {QStringLiteral("PHICExpireDate"), Type::Date},
+      // Text columns holding dates; they may also hold "NULL" or a blank masked date.
+      {QStringLiteral("PHICValidFrom"), Type::Text},
+      {QStringLiteral("PHICExpireDate"), Type::Text},
       {QStringLiteral("PMCC"), Type::Text},
       {QStringLiteral("PHICClaimGroup"), Type::Text},
       {QStringLiteral("Status"), Type::Text}},
