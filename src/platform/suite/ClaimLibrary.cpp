@@ -1,0 +1,876 @@
+#include "platform/suite/ClaimLibrary.h"
+
+#include "platform/db/Connection.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace suite {
+
+namespace {
+
+double money(double v) { return std::round(v * 100.0) / 100.0; }
+
+bool sameMoney(double a, double b) { return std::fabs(money(a) - money(b)) < 0.005; }
+
+QString joinName(const QString &last, const QString &first, const QString &middle)
+{
+    const QString l = last.trimmed(), f = first.trimmed(), m = middle.trimmed();
+    QString name = l;
+    const QString rest = (f + QLatin1Char(' ') + m).trimmed();
+    if (!rest.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + rest;
+    return name;
+}
+
+QString placeOf(db::Connection &c, const QString &zip)
+{
+    if (zip.trimmed().isEmpty())
+        return {};
+    return c.scalar(QStringLiteral("SELECT Place FROM Medicare..tbMedZipCode WHERE ZipCode = ?"), {zip.trimmed()}).toString();
+}
+
+// A date value for storage: invalid dates are stored as the unset date.
+QVariant storedDate(const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(unsetClaimDateTime()); }
+QVariant storedDate(const QDate &d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(unsetClaimDateTime()); }
+
+// Reads a stored date; the unset date and NULL come back invalid.
+QDateTime loadedDate(const db::Recordset &rs, const QString &col)
+{
+    if (rs.isNull(col))
+        return {};
+    const QDateTime d = rs.toDateTime(col);
+    if (!d.isValid() || d.date() <= QDate(1900, 1, 1))
+        return {};
+    return d;
+}
+
+QString docType(const QString &role, int rank) { return rank <= 1 ? role : role + QString::number(rank); }
+
+} // namespace
+
+QDateTime zeroDateTime() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+QDateTime unsetClaimDateTime() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
+
+QDateTime parseClaimDateTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    static const char *formats[] = {"MM/dd/yyyy hh:mm:ss AP", "M/d/yyyy h:mm:ss AP", "MM/dd/yyyy hh:mm AP", "M/d/yyyy h:mm AP",
+                                    "MM/dd/yyyy HH:mm:ss",    "M/d/yyyy H:mm:ss",    "MM/dd/yyyy HH:mm",    "M/d/yyyy H:mm",
+                                    "MM/dd/yyyy",             "M/d/yyyy",            "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss",
+                                    "yyyy-MM-dd HH:mm",       "yyyy-MM-dd"};
+    for (const char *f : formats) {
+        QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (!d.isValid()) {
+            const QDate day = QDate::fromString(t, QString::fromLatin1(f));
+            if (day.isValid())
+                d = QDateTime(day, QTime(0, 0));
+        }
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QString dischargeText(const QDateTime &when)
+{
+    if (!when.isValid() || when.date() <= QDate(1900, 1, 1))
+        return QStringLiteral("01/01/1900");
+    return when.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+
+// ---------------------------------------------------------------------------------------------
+bool ClaimEmployer::Open(const QString &employerNumber)
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM Medicare..tbMedEmployer "
+                                                   "WHERE EmployerNum = ?"),
+                                    {employerNumber.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    EmployerNumber = rs.text("EmployerNum");
+    Name = rs.text("EmployerName");
+    Address = rs.text("EmployerAddress");
+    return true;
+}
+
+QString ClaimMember::FullName() const { return joinName(LastName, FirstName, MiddleName); }
+
+QString ClaimMember::Place() const
+{
+    try {
+        return placeOf(connectionOf(lib_), ZipCode);
+    } catch (const db::Error &) {
+        return {};
+    }
+}
+
+QString ClaimMember::AddressArea() const
+{
+    QStringList parts;
+    for (const QString &p : {Street, Barangay, Place()})
+        if (!p.trimmed().isEmpty())
+            parts << p.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
+bool ClaimMember::Open(const QString &memberNumber)
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNumber.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    MemberNumber = rs.text("MemberNumber");
+    if (!rs.text("MemberType").isEmpty())
+        MemberType = rs.text("MemberType");
+    LastName = rs.text("LastName");
+    FirstName = rs.text("FirstName");
+    MiddleName = rs.text("MiddleName");
+    Street = rs.text("Street");
+    Barangay = rs.text("Barangay");
+    ZipCode = rs.text("ZipCode");
+    const QDateTime b = loadedDate(rs, QStringLiteral("BirthDate"));
+    BirthDate = b.isValid() ? b.date() : QDate();
+    const QString emp = rs.text("EmployerNum");
+    Employer.lib_ = lib_;
+    if (emp.trimmed().isEmpty() || !Employer.Open(emp)) {
+        Employer.EmployerNumber = emp;
+        if (emp.trimmed().isEmpty()) {
+            Employer.Name.clear();
+            Employer.Address.clear();
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+DiagnosisEntry &DiagnosisList::Add(int index, const QString &diagnosis, const QString &icdCode)
+{
+    DiagnosisEntry e;
+    e.Index = index > 0 ? index : Count() + 1;
+    e.Diagnosis = diagnosis;
+    e.IcdCode = icdCode;
+    return append(e);
+}
+
+DoctorEntry &PhysicianList::Add(int index, const QString &doctorName, const QString &doctorCode, const QString &services,
+                                const QDateTime &datePerformed, Currency actualFee, Currency philHealthFee,
+                                Currency patientFee, const QString &attributeA, const QString &attributeB,
+                                const QString &remarks)
+{
+    DoctorEntry e;
+    e.Index = index > 0 ? index : Count() + 1;
+    e.DoctorName = doctorName;
+    e.DoctorCode = doctorCode;
+    e.ServicesPerformed = services;
+    e.DatePerformed = datePerformed;
+    e.ActualFee = actualFee;
+    e.PhilHealthFee = philHealthFee;
+    e.PatientFee = patientFee;
+    e.DoctorAttributeA = attributeA;
+    e.DoctorAttributeB = attributeB;
+    e.Remarks = remarks;
+    return append(e);
+}
+
+DoctorEntry &SpecialistList::Add(int index, const QString &doctorCode, const QString &doctorName, const QString &services,
+                                 const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
+                                 const QString &attributeA, const QString &attributeB, const QString &remarks)
+{
+    DoctorEntry e;
+    e.Index = index > 0 ? index : Count() + 1;
+    e.DoctorCode = doctorCode;
+    e.DoctorName = doctorName;
+    e.ServicesPerformed = services;
+    e.DatePerformed = datePerformed;
+    e.ActualFee = actualFee;
+    e.PhilHealthFee = philHealthFee;
+    e.PatientFee = patientFee;
+    e.DoctorAttributeA = attributeA;
+    e.DoctorAttributeB = attributeB;
+    e.Remarks = remarks;
+    return append(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+bool ClaimCharges::Open(const QString &idNum)
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedClaim WHERE IDNum = ?"), {idNum.trimmed()});
+    const bool found = !rs.isEmpty();
+    ActualRoomBoard = rs.toDouble("ActualRoomBoard");
+    ActualDrugs = rs.toDouble("ActualDrugs");
+    ActualXrayLabOthers = rs.toDouble("ActualOthers");
+    ActualOperatingRoom = rs.toDouble("ActualOR");
+    ActualOutside = rs.toDouble("ActualOutside");
+    HospitalClaimRoomBoard = rs.toDouble("MedRoomBoard");
+    HospitalClaimDrugs = rs.toDouble("MedDrugs");
+    HospitalClaimXrayLabOthers = rs.toDouble("MedOthers");
+    HospitalClaimOperatingRoom = rs.toDouble("MedOR");
+    HospitalClaimOutside = rs.toDouble("MedOutside");
+    PatientClaimRoomBoard = rs.toDouble("PatientRoomBoard");
+    PatientClaimDrugs = rs.toDouble("PatientDrugs");
+    PatientClaimXrayLabOthers = rs.toDouble("PatientOthers");
+    PatientClaimOperatingRoom = rs.toDouble("PatientOR");
+    PatientClaimOutside = rs.toDouble("PatientOutside");
+    return found;
+}
+
+void ClaimCharges::SetAmounts(Currency hRB, Currency hDrugs, Currency hXray, Currency hOR, Currency hOutside, Currency pRB,
+                              Currency pDrugs, Currency pXray, Currency pOR, Currency pOutside, Currency aRB,
+                              Currency aDrugs, Currency aXray, Currency aOR, Currency aOutside)
+{
+    HospitalClaimRoomBoard = hRB;
+    HospitalClaimDrugs = hDrugs;
+    HospitalClaimXrayLabOthers = hXray;
+    HospitalClaimOperatingRoom = hOR;
+    HospitalClaimOutside = hOutside;
+    PatientClaimRoomBoard = pRB;
+    PatientClaimDrugs = pDrugs;
+    PatientClaimXrayLabOthers = pXray;
+    PatientClaimOperatingRoom = pOR;
+    PatientClaimOutside = pOutside;
+    ActualRoomBoard = aRB;
+    ActualDrugs = aDrugs;
+    ActualXrayLabOthers = aXray;
+    ActualOperatingRoom = aOR;
+    ActualOutside = aOutside;
+}
+
+bool ClaimCharges::sameAmounts(const ClaimCharges &o) const
+{
+    const double a[] = {ActualRoomBoard,        ActualDrugs,           ActualXrayLabOthers,        ActualOperatingRoom,
+                        ActualOutside,          HospitalClaimRoomBoard, HospitalClaimDrugs,         HospitalClaimXrayLabOthers,
+                        HospitalClaimOperatingRoom, HospitalClaimOutside, PatientClaimRoomBoard,   PatientClaimDrugs,
+                        PatientClaimXrayLabOthers, PatientClaimOperatingRoom, PatientClaimOutside};
+    const double b[] = {o.ActualRoomBoard,        o.ActualDrugs,           o.ActualXrayLabOthers,        o.ActualOperatingRoom,
+                        o.ActualOutside,          o.HospitalClaimRoomBoard, o.HospitalClaimDrugs,         o.HospitalClaimXrayLabOthers,
+                        o.HospitalClaimOperatingRoom, o.HospitalClaimOutside, o.PatientClaimRoomBoard,   o.PatientClaimDrugs,
+                        o.PatientClaimXrayLabOthers, o.PatientClaimOperatingRoom, o.PatientClaimOutside};
+    for (int i = 0; i < 15; ++i)
+        if (!sameMoney(a[i], b[i]))
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+bool BenefitComputation::Open(const QString &idNum)
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum.trimmed()});
+    const bool found = !rs.isEmpty();
+    IdNum = idNum.trimmed();
+    ActualRoomBoard = rs.toDouble("ActualRoomBoard");
+    ActualDrugs = rs.toDouble("ActualDrug");
+    ActualXrayLabOthers = rs.toDouble("ActualOthers");
+    ActualOperatingRoom = rs.toDouble("ActualOR");
+    PhilHealthRoomBoard = rs.toDouble("MedRoomBoard");
+    PhilHealthDrugs = rs.toDouble("MedDrug");
+    PhilHealthXrayLabOthers = rs.toDouble("MedOthers");
+    PhilHealthOperatingRoom = rs.toDouble("MedOR");
+    PatientRoomBoard = rs.toDouble("PatientRoomBoard");
+    PatientDrugs = rs.toDouble("PatientDrug");
+    PatientXrayLabOthers = rs.toDouble("PatientOthers");
+    PatientOperatingRoom = rs.toDouble("PatientOR");
+    Ruv = rs.toDouble("RUV");
+    RvsCode = rs.text("RVS");
+    HospNum = rs.text("HospNum");
+    UserID = rs.text("UserID");
+    PatientType = rs.toInt("PatientType");
+    FilingStatus = rs.toInt("Status");
+    return found;
+}
+
+bool BenefitComputation::Save(const QString &idNum, const QString &hospNum, double aRB, double aDrugs, double aXray,
+                              double aOR, double phRB, double phDrugs, double phXray, double phOR, double pRB,
+                              double pDrugs, double pXray, double pOR, const QString &employeeCode, int filingStatus,
+                              int patientType, double ruv, const QString &rvsCode, bool replace, int extra)
+{
+    Q_UNUSED(extra);
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        return false;
+    db::Connection &c = connectionOf(lib_);
+    c.transaction([&] {
+        const bool exists = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() > 0;
+        const QVariantList amounts{money(aRB), money(aDrugs), money(aXray), money(aOR),  money(phRB), money(phDrugs),
+                                   money(phXray), money(phOR), money(pRB),  money(pDrugs), money(pXray), money(pOR)};
+        if (exists && !replace)
+            return;
+        QVariantList params{hospNum.trimmed(), employeeCode};
+        params += amounts;
+        params << ruv << rvsCode.trimmed() << patientType << filingStatus << c.serverNow();
+        if (exists) {
+            params << id;
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET HospNum = ?, UserID = ?, ActualRoomBoard = ?, ActualDrug = ?, "
+                                     "ActualOthers = ?, ActualOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, "
+                                     "PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ?, RUV = ?, RVS = ?, "
+                                     "PatientType = ?, Status = ?, TransDate = ? WHERE IDNum = ?"),
+                      params);
+        } else {
+            params.prepend(id);
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, "
+                                     "ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, "
+                                     "PatientDrug, PatientOthers, PatientOR, RUV, RVS, PatientType, Status, TransDate) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      params);
+        }
+    });
+    Open(id);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+bool ActualChargesCalculator::Prepare(const QString &idNum, const QString &employeeCode)
+{
+    Q_UNUSED(idNum);
+    Q_UNUSED(employeeCode);
+    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    return true;
+}
+
+bool ActualChargesCalculator::Compute(const QString &idNum, const QString &employeeCode, int patientType)
+{
+    Q_UNUSED(employeeCode);
+    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    db::Connection &c = connectionOf(lib_);
+    const QString table = patientType == 2 ? QStringLiteral("Billing..tbBillOPDailyOut") : QStringLiteral("Billing..tbBillDailyBill");
+    // Each revenue centre belongs to one category: room and board, drugs and medicines, the
+    // operating room, and everything else (x-ray, laboratory and others).
+    const db::Recordset rs = c.open(QStringLiteral("SELECT RevenueID, SUM(COALESCE(Amount, 0)) AS Total FROM %1 WHERE IDNum = ? "
+                                                   "GROUP BY RevenueID")
+                                        .arg(table),
+                                    {idNum.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString rev = rs.valueAt(r, 0).toString().trimmed().toUpper();
+        const double amount = rs.valueAt(r, 1).toDouble();
+        if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
+            RoomBoard += amount;
+        else if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("MD"))
+            Drugs += amount;
+        else if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
+            OperatingRoom += amount;
+        else
+            XrayLabOthers += amount;
+    }
+    RoomBoard = money(RoomBoard);
+    Drugs = money(Drugs);
+    XrayLabOthers = money(XrayLabOthers);
+    OperatingRoom = money(OperatingRoom);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+QString HospitalProfile::Address() const
+{
+    QStringList parts;
+    for (const QString &p : {Street, Barangay, Municipality, Province})
+        if (!p.trimmed().isEmpty())
+            parts << p.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
+void HospitalProfile::reload()
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedHospital LIMIT 1"));
+    HospitalName = rs.text("HospitalName");
+    AccreditationNumber = rs.text("AccreditationNumber");
+    if (AccreditationNumber.isEmpty())
+        AccreditationNumber = rs.text("HospitalCode");
+    Street = rs.text("Street");
+    Barangay = rs.text("Barangay");
+    Municipality = rs.text("Municipality");
+    Province = rs.text("Province");
+    ZipCode = rs.text("ZipCode");
+    Category = rs.text("Category");
+    AccreditedBeds = rs.toInt("AuthorizedBeds");
+}
+
+void ReportSignatory::reload()
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital LIMIT 1"));
+    Name = rs.text("Administrator");
+    Capacity = rs.text("AdminTitle");
+}
+
+double ClaimPayments::TotalPayments() const
+{
+    double total = 0;
+    for (const PaymentEntry &p : Items)
+        total += p.Amount + p.Tax;
+    return money(total);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What Open loaded (or Save stored), to store only what changed.
+struct ClaimLibrary::Snapshot {
+    QVariantList row;
+    ClaimMember member;
+    ClaimDiagnosis diagnosis;
+    ClaimDoctors doctors;
+    ClaimCharges charges;
+};
+
+namespace {
+// The claim-row columns the object keeps, in the order of rowValues().
+const QStringList &rowColumns()
+{
+    static const QStringList cols{QStringLiteral("HospNum"),      QStringLiteral("LastName"),    QStringLiteral("FirstName"),
+                                  QStringLiteral("MiddleName"),   QStringLiteral("Street"),      QStringLiteral("Barangay"),
+                                  QStringLiteral("ZipCode"),      QStringLiteral("PatientAge"),  QStringLiteral("Sex"),
+                                  QStringLiteral("Relationship"), QStringLiteral("Condition"),   QStringLiteral("CaseType"),
+                                  QStringLiteral("isPTB"),        QStringLiteral("AdmDate"),     QStringLiteral("dcrdate"),
+                                  QStringLiteral("MemberNumber"), QStringLiteral("MemberType"),  QStringLiteral("EmployerNum"),
+                                  QStringLiteral("AdmDiagnosis")};
+    return cols;
+}
+} // namespace
+
+ClaimLibrary::ClaimLibrary() { attach(); }
+
+ClaimLibrary::ClaimLibrary(db::Connection *connection)
+{
+    setConnection(connection);
+    attach();
+}
+
+ClaimLibrary::~ClaimLibrary() = default;
+
+QStringList ClaimLibrary::requiredTables() const
+{
+    return {QStringLiteral("Medicare..tbMedPatient"),  QStringLiteral("Medicare..tbMedMember"), QStringLiteral("Medicare..tbMedEmployer"),
+            QStringLiteral("Medicare..tbMedDiagnosis"), QStringLiteral("Medicare..tbMedDoctors"), QStringLiteral("Medicare..tbMedClaim"),
+            QStringLiteral("Medicare..tbMedActual"),   QStringLiteral("Medicare..tbMedPayment"), QStringLiteral("Medicare..tbMedForm1")};
+}
+
+void ClaimLibrary::attach()
+{
+    Member.lib_ = this;
+    Member.Employer.lib_ = this;
+    Amounts.Charges.lib_ = this;
+    Amounts.Computation.lib_ = this;
+    ActualCharges.lib_ = this;
+    Hospital.lib_ = this;
+    Signatory.lib_ = this;
+}
+
+void ClaimLibrary::clear()
+{
+    IdNum.clear();
+    HospNum.clear();
+    PatientLastName.clear();
+    PatientFirstName.clear();
+    PatientMiddleName.clear();
+    PatientStreet.clear();
+    PatientBarangay.clear();
+    PatientZipCode.clear();
+    PatientAge.clear();
+    PatientSex.clear();
+    Relationship.clear();
+    Condition.clear();
+    CaseType.clear();
+    IsPTB = false;
+    AdmissionDateTime = QDateTime();
+    DischargeDateTime = QStringLiteral("01/01/1900");
+    Member = ClaimMember();
+    Diagnosis = ClaimDiagnosis();
+    Doctors = ClaimDoctors();
+    Amounts = ClaimAmounts();
+    Audit = ClaimAudit();
+    Payments = ClaimPayments();
+    ActualCharges = ActualChargesCalculator();
+    claimDate_ = QDate();
+    isDenied_ = isRefunded_ = false;
+    refundDate_ = QDate();
+    stored_ = false;
+    loaded_.reset();
+    attach();
+}
+
+QString ClaimLibrary::PatientName() const { return joinName(PatientLastName, PatientFirstName, PatientMiddleName); }
+
+QString ClaimLibrary::PatientPlace() const
+{
+    try {
+        return placeOf(connectionOf(this), PatientZipCode);
+    } catch (const db::Error &) {
+        return {};
+    }
+}
+
+QDateTime ClaimLibrary::dischargeAsDateTime() const
+{
+    const QDateTime d = parseClaimDateTime(DischargeDateTime);
+    if (!d.isValid() || d.date() <= QDate(1900, 1, 1))
+        return {};
+    return d;
+}
+
+QString ClaimLibrary::DischargeTime() const
+{
+    const QDateTime d = dischargeAsDateTime();
+    return d.isValid() ? d.time().toString(QStringLiteral("hh:mm:ss")) : QString();
+}
+
+ClaimLibrary::Snapshot ClaimLibrary::snapshot() const
+{
+    Snapshot s;
+    const QDateTime dcr = dischargeAsDateTime();
+    s.row = {HospNum,
+             PatientLastName,
+             PatientFirstName,
+             PatientMiddleName,
+             PatientStreet,
+             PatientBarangay,
+             PatientZipCode,
+             PatientAge,
+             PatientSex,
+             Relationship,
+             Condition,
+             CaseType,
+             IsPTB ? 1 : 0,
+             storedDate(AdmissionDateTime),
+             storedDate(dcr),
+             Member.MemberNumber,
+             Member.MemberType,
+             Member.Employer.EmployerNumber,
+             Diagnosis.AdmissionDiagnosis};
+    s.member = Member;
+    s.diagnosis = Diagnosis;
+    s.doctors = Doctors;
+    s.charges = Amounts.Charges;
+    return s;
+}
+
+bool ClaimLibrary::Open(const QString &idNum)
+{
+    db::Connection &c = db();
+    const QString id = idNum.trimmed();
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
+    clear();
+    try {
+        Hospital.reload();
+        Signatory.reload();
+    } catch (const db::Error &) {
+        // A database without the hospital row still opens claims.
+    }
+    IdNum = id;
+    if (rs.isEmpty())
+        return false;
+
+    stored_ = true;
+    IdNum = rs.text("IDNum");
+    HospNum = rs.text("HospNum");
+    PatientLastName = rs.text("LastName");
+    PatientFirstName = rs.text("FirstName");
+    PatientMiddleName = rs.text("MiddleName");
+    PatientStreet = rs.text("Street");
+    PatientBarangay = rs.text("Barangay");
+    PatientZipCode = rs.text("ZipCode");
+    PatientAge = rs.text("PatientAge");
+    PatientSex = rs.text("Sex");
+    Relationship = rs.text("Relationship");
+    Condition = rs.text("Condition");
+    CaseType = rs.text("CaseType");
+    IsPTB = rs.toBool("isPTB");
+    AdmissionDateTime = loadedDate(rs, QStringLiteral("AdmDate"));
+    DischargeDateTime = dischargeText(loadedDate(rs, QStringLiteral("dcrdate")));
+    const QDateTime claimDate = loadedDate(rs, QStringLiteral("ClaimDate"));
+    claimDate_ = claimDate.isValid() ? claimDate.date() : QDate(1900, 1, 1);
+    isDenied_ = rs.toBool("isDenied");
+    isRefunded_ = rs.toBool("isRefunded");
+    const QDateTime refund = loadedDate(rs, QStringLiteral("RefundDate"));
+    refundDate_ = refund.isValid() ? refund.date() : QDate(1900, 1, 1);
+    Diagnosis.AdmissionDiagnosis = rs.text("AdmDiagnosis");
+
+    // Member: the claim's number (or that of its claim form 1), filled from the member master.
+    QString memberNumber = rs.text("MemberNumber");
+    if (memberNumber.trimmed().isEmpty())
+        memberNumber = c.scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {IdNum}).toString();
+    Member.MemberNumber = memberNumber;
+    if (!memberNumber.trimmed().isEmpty())
+        Member.Open(memberNumber);
+    Member.MemberNumber = memberNumber;
+    Member.MemberType = rs.text("MemberType");
+    const QString employer = rs.text("EmployerNum");
+    if (!employer.trimmed().isEmpty() && employer != Member.Employer.EmployerNumber) {
+        if (!Member.Employer.Open(employer)) {
+            Member.Employer.EmployerNumber = employer;
+            Member.Employer.Name.clear();
+            Member.Employer.Address.clear();
+        }
+    }
+
+    // Final diagnoses, by line number.
+    const db::Recordset dx = c.open(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ?"), {IdNum});
+    QVector<DiagnosisEntry> lines;
+    for (int r = 0; r < dx.RecordCount(); ++r) {
+        DiagnosisEntry e;
+        e.Index = dx.valueAt(r, 0).toString().trimmed().toInt();
+        e.Diagnosis = dx.valueAt(r, 1).toString();
+        e.IcdCode = dx.valueAt(r, 2).toString();
+        if (e.Index > 0)
+            lines << e;
+    }
+    std::sort(lines.begin(), lines.end(), [](const DiagnosisEntry &a, const DiagnosisEntry &b) { return a.Index < b.Index; });
+    for (const DiagnosisEntry &e : lines)
+        Diagnosis.FinalDiagnoses.Add(e.Index, e.Diagnosis, e.IcdCode);
+
+    // Doctors: ranks 1 to 4 of each role; gaps below the highest stored rank are empty entries.
+    const db::Recordset docs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {IdNum});
+    auto loadRole = [&](const QString &role, auto &list, bool physician) {
+        QVector<int> rows(5, -1);
+        int top = 0;
+        for (int r = 0; r < docs.RecordCount(); ++r) {
+            const QString type = docs.valueAt(r, QStringLiteral("DocType")).toString().trimmed().toUpper();
+            for (int k = 1; k <= 4; ++k)
+                if (type == docType(role, k)) {
+                    rows[k] = r;
+                    top = std::max(top, k);
+                }
+        }
+        for (int k = 1; k <= top; ++k) {
+            const int r = rows[k];
+            auto v = [&](const char *col) { return r < 0 ? QVariant() : docs.valueAt(r, QString::fromLatin1(col)); };
+            QDateTime performed = db::toDateTime(v("DatePerformed"));
+            if (!performed.isValid())
+                performed = physician ? unsetClaimDateTime() : zeroDateTime();
+            if constexpr (std::is_same_v<std::decay_t<decltype(list)>, PhysicianList>)
+                list.Add(k, v("DoctorName").toString(), v("DocCode").toString(), v("ServicePerformed").toString(), performed,
+                         v("actualPF").toDouble(), v("MedicarePF").toDouble(), v("PatientPF").toDouble(), v("AttributeA").toString(),
+                         v("AttributeB").toString(), v("Remarks").toString());
+            else
+                list.Add(k, v("DocCode").toString(), v("DoctorName").toString(), v("ServicePerformed").toString(), performed,
+                         v("actualPF").toDouble(), v("MedicarePF").toDouble(), v("PatientPF").toDouble(), v("AttributeA").toString(),
+                         v("AttributeB").toString(), v("Remarks").toString());
+        }
+    };
+    loadRole(QStringLiteral("P"), Doctors.Physicians, true);
+    loadRole(QStringLiteral("S"), Doctors.Surgeons, false);
+    loadRole(QStringLiteral("A"), Doctors.Anesthesiologists, false);
+
+    Amounts.Charges.Open(IdNum);
+    Amounts.Computation.Open(IdNum);
+    loadPayments();
+    loaded_ = std::make_unique<Snapshot>(snapshot());
+    return true;
+}
+
+void ClaimLibrary::loadPayments()
+{
+    Payments = ClaimPayments();
+    const db::Recordset rs = db().open(QStringLiteral("SELECT ORNumber, DatePaid, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ? "
+                                                      "ORDER BY PaymentOrder"),
+                                       {IdNum});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        PaymentEntry p;
+        p.ORNumber = rs.valueAt(r, 0).toString();
+        p.DatePaid = db::toDateTime(rs.valueAt(r, 1));
+        p.Amount = rs.valueAt(r, 2).toDouble();
+        p.Tax = rs.valueAt(r, 3).toDouble();
+        Payments.Items.add(p);
+    }
+}
+
+bool ClaimLibrary::isModified() const
+{
+    if (!stored_ || !loaded_)
+        return true;
+    const Snapshot now = snapshot();
+    return now.row != loaded_->row || !(now.member == loaded_->member) || !(now.diagnosis == loaded_->diagnosis) ||
+           !(now.doctors == loaded_->doctors) || !now.charges.sameAmounts(loaded_->charges);
+}
+
+void ClaimLibrary::Save()
+{
+    const QString id = IdNum.trimmed();
+    if (id.isEmpty())
+        throw db::Error(QStringLiteral("The claim has no claim number."));
+    db::Connection &c = db();
+    const Snapshot now = snapshot();
+    const Snapshot *before = (stored_ && loaded_ && IdNum == id) ? loaded_.get() : nullptr;
+    const QString user = Audit.User.EmployeeCode;
+
+    c.transaction([&] {
+        const QDateTime stamp = c.serverNow();
+        const bool rowExists = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}).toInt() > 0;
+
+        // Claim row.
+        if (!rowExists) {
+            QStringList cols{QStringLiteral("IDNum")};
+            cols += rowColumns();
+            cols << QStringLiteral("ClaimDate") << QStringLiteral("UserID") << QStringLiteral("UpdateUserID") << QStringLiteral("UpdateDate");
+            QVariantList params{id};
+            params += now.row;
+            params << stamp << user << user << stamp;
+            QStringList marks;
+            for (int i = 0; i < cols.size(); ++i)
+                marks << QStringLiteral("?");
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      params);
+        } else if (!before || before->row != now.row) {
+            QStringList sets;
+            QVariantList params;
+            for (int i = 0; i < rowColumns().size(); ++i) {
+                if (before && before->row[i] == now.row[i])
+                    continue;
+                sets << rowColumns()[i] + QStringLiteral(" = ?");
+                params << now.row[i];
+            }
+            sets << QStringLiteral("UpdateUserID = ?") << QStringLiteral("UpdateDate = ?");
+            params << user << stamp << id;
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 WHERE IDNum = ?").arg(sets.join(QStringLiteral(", "))), params);
+        }
+
+        // The claim form 1 row keeps the same member and employer numbers when there is one.
+        if (!before || before->row[15] != now.row[15] || before->row[17] != now.row[17])
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET MemberNumber = ?, employernum = ? WHERE IDNum = ? "
+                                     "AND (COALESCE(MemberNumber, '') <> ? OR COALESCE(employernum, '') <> ?)"),
+                      {Member.MemberNumber, Member.Employer.EmployerNumber, id, Member.MemberNumber, Member.Employer.EmployerNumber});
+
+        // Member and employer masters.
+        const QString memberNo = Member.MemberNumber.trimmed();
+        if (!memberNo.isEmpty() && (!before || !(before->member == now.member))) {
+            const QVariantList values{Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+                                      Member.Barangay,   Member.ZipCode,  storedDate(Member.BirthDate), Member.Employer.EmployerNumber};
+            const bool known = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNo}).toInt() > 0;
+            if (known) {
+                QVariantList p = values;
+                p << memberNo;
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
+                                         "Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, EmployerNum = ? WHERE MemberNumber = ?"),
+                          p);
+            } else {
+                QVariantList p{memberNo};
+                p += values;
+                p << HospNum;
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+                                         "Street, Barangay, ZipCode, BirthDate, EmployerNum, HospNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          p);
+            }
+        }
+        const QString employerNo = Member.Employer.EmployerNumber.trimmed();
+        if (!employerNo.isEmpty() && (!before || !(before->member.Employer == now.member.Employer))) {
+            const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET EmployerName = ?, EmployerAddress = ? WHERE EmployerNum = ?"),
+                                    {Member.Employer.Name, Member.Employer.Address, employerNo});
+            if (n == 0)
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES (?, ?, ?)"),
+                          {employerNo, Member.Employer.Name, Member.Employer.Address});
+        }
+
+        // Final diagnoses: one row per line number; lines are never removed.
+        const DiagnosisList *oldDx = before ? &before->diagnosis.FinalDiagnoses : nullptr;
+        for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i) {
+            const DiagnosisEntry &e = Diagnosis.FinalDiagnoses.Item(i);
+            const int line = e.Index > 0 ? e.Index : i;
+            if (oldDx && i <= oldDx->Count() && oldDx->Item(i) == e)
+                continue;
+            const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
+                                    {e.Diagnosis, e.IcdCode, id, QString::number(line)});
+            if (n == 0)
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, "
+                                         "DateOfOperation, Laterality) VALUES (?, ?, ?, ?, '', '', '', '')"),
+                          {id, QString::number(line), e.Diagnosis, e.IcdCode});
+        }
+
+        // Doctors: one row per role and rank; an entry without a code removes that role's row.
+        auto saveRole = [&](const QString &role, const EntryList<DoctorEntry> &list, const EntryList<DoctorEntry> *old) {
+            for (int k = 1; k <= list.Count() && k <= 4; ++k) {
+                const DoctorEntry &e = list.Item(k);
+                if (old && k <= old->Count() && old->Item(k) == e)
+                    continue;
+                const QString type = docType(role, k);
+                if (e.DoctorCode.trimmed().isEmpty()) {
+                    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND UPPER(DocType) = ?"), {id, type});
+                    continue;
+                }
+                const QVariantList values{e.DoctorCode.trimmed(), e.DoctorName, money(e.ActualFee), money(e.PhilHealthFee), money(e.PatientFee),
+                                          e.ServicesPerformed, e.DatePerformed.isValid() ? QVariant(e.DatePerformed) : QVariant(unsetClaimDateTime()),
+                                          e.DoctorAttributeA, e.DoctorAttributeB, e.Remarks};
+                QVariantList p = values;
+                p << id << type;
+                const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DocCode = ?, DoctorName = ?, actualPF = ?, MedicarePF = ?, "
+                                                       "PatientPF = ?, ServicePerformed = ?, DatePerformed = ?, AttributeA = ?, AttributeB = ?, "
+                                                       "Remarks = ? WHERE IDNum = ? AND UPPER(DocType) = ?"),
+                                        p);
+                if (n == 0) {
+                    QVariantList ins{id, type};
+                    ins += values;
+                    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocType, DocCode, DoctorName, actualPF, MedicarePF, "
+                                             "PatientPF, ServicePerformed, DatePerformed, AttributeA, AttributeB, Remarks) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              ins);
+                }
+            }
+        };
+        saveRole(QStringLiteral("P"), Doctors.Physicians, before ? &before->doctors.Physicians : nullptr);
+        saveRole(QStringLiteral("S"), Doctors.Surgeons, before ? &before->doctors.Surgeons : nullptr);
+        saveRole(QStringLiteral("A"), Doctors.Anesthesiologists, before ? &before->doctors.Anesthesiologists : nullptr);
+
+        // Charges.
+        const ClaimCharges &ch = Amounts.Charges;
+        if (!before || !before->charges.sameAmounts(ch)) {
+            const QVariantList values{money(ch.ActualRoomBoard),        money(ch.ActualDrugs),           money(ch.ActualXrayLabOthers),
+                                      money(ch.ActualOperatingRoom),    money(ch.ActualOutside),         money(ch.HospitalClaimRoomBoard),
+                                      money(ch.HospitalClaimDrugs),     money(ch.HospitalClaimXrayLabOthers), money(ch.HospitalClaimOperatingRoom),
+                                      money(ch.HospitalClaimOutside),   money(ch.PatientClaimRoomBoard), money(ch.PatientClaimDrugs),
+                                      money(ch.PatientClaimXrayLabOthers), money(ch.PatientClaimOperatingRoom), money(ch.PatientClaimOutside)};
+            QVariantList p = values;
+            p << id;
+            const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualRoomBoard = ?, ActualDrugs = ?, ActualOthers = ?, "
+                                                   "ActualOR = ?, ActualOutside = ?, MedRoomBoard = ?, MedDrugs = ?, MedOthers = ?, MedOR = ?, "
+                                                   "MedOutside = ?, PatientRoomBoard = ?, PatientDrugs = ?, PatientOthers = ?, PatientOR = ?, "
+                                                   "PatientOutside = ? WHERE IDNum = ?"),
+                                    p);
+            if (n == 0) {
+                QVariantList ins{id};
+                ins += values;
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedClaim (IDNum, ActualRoomBoard, ActualDrugs, ActualOthers, ActualOR, "
+                                         "ActualOutside, MedRoomBoard, MedDrugs, MedOthers, MedOR, MedOutside, PatientRoomBoard, "
+                                         "PatientDrugs, PatientOthers, PatientOR, PatientOutside) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          ins);
+            }
+        }
+    });
+
+    // Stored: what is held is now what the tables hold.
+    IdNum = id;
+    if (!stored_) {
+        claimDate_ = c.scalar(QStringLiteral("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}).toDate();
+        if (!claimDate_.isValid())
+            claimDate_ = db::toDateTime(c.scalar(QStringLiteral("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id})).date();
+    }
+    stored_ = true;
+    loaded_ = std::make_unique<Snapshot>(snapshot());
+}
+
+void ClaimLibrary::RecordClaimFormPrint(const QString &idNum, const QString &employeeCode)
+{
+    db::Connection &c = db();
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1, Form2Printed = COALESCE(Form2Printed, 0) + 1, "
+                             "Form2PrintedDate = ?, Form2PrintedBy = ? WHERE IDNum = ?"),
+              {c.serverNow(), employeeCode, idNum.trimmed()});
+}
+
+void ClaimLibrary::PrepareTransmittal(const QString &employeeCode, const QString &transmittalDate)
+{
+    db::Connection &c = db();
+    // The letter that follows prints the signatory and hospital as they stand now.
+    Hospital.reload();
+    Signatory.reload();
+    QDateTime when = parseClaimDateTime(transmittalDate);
+    if (!when.isValid())
+        when = QDateTime(c.serverToday(), QTime(0, 0));
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedTransmittalPrep (EmployeeCode, TransmittalDate, PreparedOn, Signatory, Capacity) "
+                             "VALUES (?, ?, ?, ?, ?)"),
+              {employeeCode, when, c.serverNow(), Signatory.Name, Signatory.Capacity});
+}
+
+} // namespace suite

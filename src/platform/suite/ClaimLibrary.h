@@ -1,0 +1,466 @@
+#pragma once
+#include "platform/db/Recordset.h"
+#include "platform/suite/LibraryBase.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+namespace db {
+class Connection;
+}
+
+// The suite's claim component: one claim held in memory, loaded by claim number and stored back
+// into the Medicare tables that the rest of the program reads and writes directly.
+//
+// Tables and the members they keep (the object reads and writes nothing else):
+//   Medicare..tbMedPatient  the claim row: patient, confinement, codes, member type, claim date,
+//                           denial/refund, print and update stamps
+//   Medicare..tbMedForm1    member number and employer number of the claim
+//   Medicare..tbMedMember   the member master (names, address, birth date, employer number)
+//   Medicare..tbMedEmployer the employer master (name, address)
+//   Medicare..tbMedDiagnosis the final diagnoses (DiagID = the entry's index)
+//   Medicare..tbMedDoctors  the physicians, surgeons and anesthesiologists ("P".."P4", "S".."S4",
+//                           "A".."A4")
+//   Medicare..tbMedClaim    the fifteen charge amounts of claim form 2
+//   Medicare..tbMedActual   the saved benefit computation
+//   Medicare..tbMedPayment  the insurer's payments (read only here)
+namespace suite {
+
+// Money amounts are doubles rounded to two places where stored.
+using Currency = double;
+
+// The zero date of the suite ("12/30/1899"), which some entries carry for "no date".
+QDateTime zeroDateTime();
+// The unset date of the claim tables (1 January 1900).
+QDateTime unsetClaimDateTime();
+
+// ---------------------------------------------------------------------------------------------
+// Lists: Count, 1-based Item, Add appends. Nothing removes an entry.
+template <typename Entry>
+class EntryList {
+public:
+    int Count() const { return int(items_.size()); }
+    // The entry with a 1-based index; throws std::out_of_range outside 1..Count.
+    Entry &Item(int index);
+    const Entry &Item(int index) const;
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    void clear() { items_.clear(); }
+    bool operator==(const EntryList &o) const { return items_ == o.items_; }
+
+protected:
+    Entry &append(Entry e)
+    {
+        items_.append(std::move(e));
+        return items_.last();
+    }
+    QVector<Entry> items_;
+};
+
+// ---------------------------------------------------------------------------------------------
+class ClaimEmployer {
+public:
+    QString EmployerNumber;
+    QString Name;
+    QString Address;
+
+    // Fills the employer from the employer master; false (and nothing changed) when unknown.
+    bool Open(const QString &employerNumber);
+
+    bool operator==(const ClaimEmployer &o) const = default;
+
+private:
+    friend class ClaimLibrary;
+    friend class ClaimMember;
+    const LibraryBase *lib_ = nullptr;
+};
+
+class ClaimMember {
+public:
+    QString MemberNumber;
+    QString MemberType; // the type's 1-based position in MembershipTypeLibrary::Types, as text ("0" none)
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Street;
+    QString Barangay;
+    QString ZipCode;
+    QDate BirthDate;
+    ClaimEmployer Employer;
+
+    // "LASTNAME, FIRSTNAME MIDDLENAME"
+    QString FullName() const;
+    // The place of the member's zip code (empty when unknown).
+    QString Place() const;
+    // Street, barangay and place joined with ", " (empty parts left out).
+    QString AddressArea() const;
+
+    // Fills the member from the member master (and the employer of the member); false when unknown.
+    bool Open(const QString &memberNumber);
+
+    bool operator==(const ClaimMember &o) const
+    {
+        return MemberNumber == o.MemberNumber && MemberType == o.MemberType && LastName == o.LastName &&
+               FirstName == o.FirstName && MiddleName == o.MiddleName && Street == o.Street && Barangay == o.Barangay &&
+               ZipCode == o.ZipCode && BirthDate == o.BirthDate && Employer == o.Employer;
+    }
+
+private:
+    friend class ClaimLibrary;
+    const LibraryBase *lib_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+class DiagnosisEntry {
+public:
+    int Index = 0;       // the line number stored with the claim (tbMedDiagnosis.DiagID)
+    QString Diagnosis;
+    QString IcdCode;
+    QString DiagnosisID() const { return QString::number(Index); }
+    bool operator==(const DiagnosisEntry &o) const = default;
+};
+
+class DiagnosisList : public EntryList<DiagnosisEntry> {
+public:
+    DiagnosisEntry &Add(int index, const QString &diagnosis, const QString &icdCode);
+};
+
+class ClaimDiagnosis {
+public:
+    QString AdmissionDiagnosis;
+    DiagnosisList FinalDiagnoses;
+    bool operator==(const ClaimDiagnosis &o) const = default;
+};
+
+// ---------------------------------------------------------------------------------------------
+// One doctor of the claim. Physicians carry their fees as currency, surgeons and
+// anesthesiologists as floating point; both are doubles here.
+class DoctorEntry {
+public:
+    int Index = 0;
+    QString DoctorCode;
+    QString DoctorName;
+    QString ServicesPerformed;
+    QDateTime DatePerformed;
+    double ActualFee = 0;
+    double PhilHealthFee = 0;
+    double PatientFee = 0;
+    QString DoctorAttributeA;
+    QString DoctorAttributeB;
+    QString Remarks;
+    bool operator==(const DoctorEntry &o) const = default;
+};
+using PhysicianEntry = DoctorEntry;
+using SurgeonEntry = DoctorEntry;
+using AnesthesiologistEntry = DoctorEntry;
+
+class PhysicianList : public EntryList<DoctorEntry> {
+public:
+    // Name before code.
+    DoctorEntry &Add(int index, const QString &doctorName, const QString &doctorCode, const QString &services,
+                     const QDateTime &datePerformed, Currency actualFee, Currency philHealthFee, Currency patientFee,
+                     const QString &attributeA, const QString &attributeB, const QString &remarks = {});
+};
+
+// Surgeons and anesthesiologists: code before name.
+class SpecialistList : public EntryList<DoctorEntry> {
+public:
+    DoctorEntry &Add(int index, const QString &doctorCode, const QString &doctorName, const QString &services,
+                     const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
+                     const QString &attributeA, const QString &attributeB, const QString &remarks = {});
+};
+using SurgeonList = SpecialistList;
+using AnesthesiologistList = SpecialistList;
+
+class ClaimDoctors {
+public:
+    PhysicianList Physicians;
+    SurgeonList Surgeons;
+    AnesthesiologistList Anesthesiologists;
+    bool operator==(const ClaimDoctors &o) const = default;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The fifteen charge amounts of claim form 2 (tbMedClaim).
+class ClaimCharges {
+public:
+    Currency ActualRoomBoard = 0, ActualDrugs = 0, ActualXrayLabOthers = 0, ActualOperatingRoom = 0, ActualOutside = 0;
+    Currency HospitalClaimRoomBoard = 0, HospitalClaimDrugs = 0, HospitalClaimXrayLabOthers = 0,
+             HospitalClaimOperatingRoom = 0, HospitalClaimOutside = 0;
+    Currency PatientClaimRoomBoard = 0, PatientClaimDrugs = 0, PatientClaimXrayLabOthers = 0,
+             PatientClaimOperatingRoom = 0, PatientClaimOutside = 0;
+
+    // Loads the stored charges of a claim into this object; false (amounts zero) when none are stored.
+    bool Open(const QString &idNum);
+
+    // The fifteen amounts in the order the entry screens hand them over: the hospital-claim column
+    // (room and board, drugs, x-ray/lab/others, operating room, outside), then the patient-claim
+    // column, then the actual charges.
+    void SetAmounts(Currency hRB, Currency hDrugs, Currency hXray, Currency hOR, Currency hOutside, Currency pRB,
+                    Currency pDrugs, Currency pXray, Currency pOR, Currency pOutside, Currency aRB, Currency aDrugs,
+                    Currency aXray, Currency aOR, Currency aOutside);
+
+    Currency TotalActual() const { return ActualRoomBoard + ActualDrugs + ActualXrayLabOthers + ActualOperatingRoom + ActualOutside; }
+    Currency TotalHospitalClaim() const
+    {
+        return HospitalClaimRoomBoard + HospitalClaimDrugs + HospitalClaimXrayLabOthers + HospitalClaimOperatingRoom + HospitalClaimOutside;
+    }
+    Currency TotalPatientClaim() const
+    {
+        return PatientClaimRoomBoard + PatientClaimDrugs + PatientClaimXrayLabOthers + PatientClaimOperatingRoom + PatientClaimOutside;
+    }
+
+    bool sameAmounts(const ClaimCharges &o) const;
+
+private:
+    friend class ClaimLibrary;
+    const LibraryBase *lib_ = nullptr;
+};
+
+// The saved benefit computation of a claim (tbMedActual).
+class BenefitComputation {
+public:
+    Currency ActualRoomBoard = 0, ActualDrugs = 0, ActualXrayLabOthers = 0, ActualOperatingRoom = 0;
+    Currency PhilHealthRoomBoard = 0, PhilHealthDrugs = 0, PhilHealthXrayLabOthers = 0, PhilHealthOperatingRoom = 0;
+    Currency PatientRoomBoard = 0, PatientDrugs = 0, PatientXrayLabOthers = 0, PatientOperatingRoom = 0;
+    double Ruv = 0;
+    QString RvsCode;
+    QString HospNum;
+    QString UserID;
+    int PatientType = 0;   // 1 in-patient, 2 out-patient
+    int FilingStatus = 0;  // hospital-claim indicator / late-submission status given to Save
+    QString IdNum;         // the claim whose computation is current
+
+    // Makes a claim's saved computation current; false (amounts zero) when the claim has none.
+    bool Open(const QString &idNum);
+    // The total claimed from PhilHealth: the four PhilHealth shares.
+    double TotalHospitalClaim() const
+    {
+        return PhilHealthRoomBoard + PhilHealthDrugs + PhilHealthXrayLabOthers + PhilHealthOperatingRoom;
+    }
+
+    // Stores a computation so that the claim's tbMedActual row exists with the saving user; the
+    // twelve amounts are actual, PhilHealth and patient, each room and board, drugs,
+    // x-ray/lab/others, operating room. `extra` is an argument some callers add and that is kept
+    // for them; it changes nothing stored. Returns true when stored. One transaction.
+    bool Save(const QString &idNum, const QString &hospNum, double aRB, double aDrugs, double aXray, double aOR,
+              double phRB, double phDrugs, double phXray, double phOR, double pRB, double pDrugs, double pXray,
+              double pOR, const QString &employeeCode, int filingStatus, int patientType, double ruv,
+              const QString &rvsCode, bool replace, int extra = 0);
+
+private:
+    friend class ClaimLibrary;
+    const LibraryBase *lib_ = nullptr;
+};
+
+class ClaimAmounts {
+public:
+    ClaimCharges Charges;
+    BenefitComputation Computation;
+};
+
+// The actual charges of a claim, summed by category from the hospital's bills.
+class ActualChargesCalculator {
+public:
+    double RoomBoard = 0;
+    double Drugs = 0;
+    double XrayLabOthers = 0;
+    double OperatingRoom = 0;
+
+    // Clears the previous result for that claim and user.
+    bool Prepare(const QString &idNum, const QString &employeeCode);
+    // Sums the claim's bill lines (1 in-patient: Billing..tbBillDailyBill, 2 out-patient:
+    // Billing..tbBillOPDailyOut) into the four categories; true when the claim has any bill line.
+    bool Compute(const QString &idNum, const QString &employeeCode, int patientType);
+
+private:
+    friend class ClaimLibrary;
+    const LibraryBase *lib_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+class ClaimAuditUser {
+public:
+    QString EmployeeCode;
+};
+class ClaimAudit {
+public:
+    ClaimAuditUser User;
+};
+
+// The hospital's profile as claim forms and reports print it (Medicare..tbMedHospital).
+class HospitalProfile {
+public:
+    QString HospitalName;
+    QString AccreditationNumber;
+    QString Street;
+    QString Barangay;
+    QString Municipality;
+    QString Province;
+    QString ZipCode;
+    QString Category;
+    int AccreditedBeds = 0;
+    QString Address() const; // street, barangay, municipality and province joined with ", "
+    void reload();
+
+private:
+    friend class ClaimLibrary;
+    const LibraryBase *lib_ = nullptr;
+};
+
+// The signatory printed on transmittal letters and reports (Medicare..tbMedHospital).
+class ReportSignatory {
+public:
+    QString Name;
+    QString Capacity;
+    void reload();
+
+private:
+    friend class ClaimLibrary;
+    const LibraryBase *lib_ = nullptr;
+};
+
+class PaymentEntry {
+public:
+    QString ORNumber;
+    QDateTime DatePaid;
+    Currency Amount = 0;
+    Currency Tax = 0;
+};
+class PaymentList : public EntryList<PaymentEntry> {
+public:
+    void add(PaymentEntry e) { append(std::move(e)); }
+};
+class ClaimPayments {
+public:
+    PaymentList Items;
+    double TotalPayments() const;
+};
+
+// ---------------------------------------------------------------------------------------------
+class ClaimLibrary : public LibraryBase {
+public:
+    // Works on the program's default connection (db::defaultConnection) until Connect or
+    // setConnection says otherwise.
+    ClaimLibrary();
+    explicit ClaimLibrary(db::Connection *connection);
+    ~ClaimLibrary() override;
+    ClaimLibrary(const ClaimLibrary &) = delete;
+    ClaimLibrary &operator=(const ClaimLibrary &) = delete;
+
+    // Loads a stored claim; false when there is none (the object then holds an empty claim with
+    // that IdNum, ready for a new claim).
+    bool Open(const QString &idNum);
+    // Stores the claim as held, all or nothing. Creates the claim row when new. A claim that was
+    // opened and not changed writes no row. Throws db::Error on failure (nothing then stored).
+    void Save();
+    // True when the members differ from what Open loaded (or the claim is new).
+    bool isModified() const;
+
+    // Counts a claim form 2 print of a claim (print count, last print date and user).
+    void RecordClaimFormPrint(const QString &idNum, const QString &employeeCode);
+    // Makes every claim ready for a transmittal made on that date ("mm/dd/yyyy") by that user:
+    // the claims' member types are copied to their transmittal member types where none is set.
+    void PrepareTransmittal(const QString &employeeCode, const QString &transmittalDate);
+
+    // The patient lists of the main window. Columns:
+    //  confined:     Patient Name, Admitted, Discharged, Account #, Admission #
+    //  out-patients: Patient Name, OPD Number, Account Number, Birth Date
+    //  discharged:   Patient Name, Birth Date, Hospital Number, Admission Number
+    //  confinements: Patient Name, Discharged, Admission Number, Account Number
+    // Search texts match the last name's start or the number; sex 1 all, 2 male, 3 female, 0 none;
+    // registration 1 current, 2 past, 0 none.
+    db::Recordset ListConfinedPatients(const QString &searchText);
+    db::Recordset ListOutPatients(const QString &searchKey, int registration, int sex);
+    db::Recordset ListDischargedPatients(const QString &searchText, int sex);
+    db::Recordset ListPatientConfinements(const QString &hospNum);
+
+    // Claim members.
+    QString IdNum;
+    QString HospNum;
+    QString PatientLastName;
+    QString PatientFirstName;
+    QString PatientMiddleName;
+    QString PatientStreet;
+    QString PatientBarangay;
+    QString PatientZipCode;
+    QString PatientAge;
+    QString PatientSex;      // "F" or "M"
+    QString Relationship;    // "" self, "S", "C", "P"
+    QString Condition;       // "D" discharged, "E" expired
+    QString CaseType;        // "O", "I", "C", "D"
+    bool IsPTB = false;
+    QDateTime AdmissionDateTime;
+    // "mm/dd/yyyy hh:mm:ss"; "01/01/1900" when not discharged. Setting it accepts any date text
+    // the program writes ("mm/dd/yyyy[ hh:mm:ss [AP]]", "yyyy-MM-dd[ HH:mm:ss]").
+    QString DischargeDateTime;
+
+    // Read only.
+    QString PatientName() const;   // "LASTNAME, FIRSTNAME MIDDLENAME"
+    QString PatientPlace() const;  // the place of the patient's zip code
+    QDate ClaimDate() const { return claimDate_; } // 1 January 1900 when none
+    bool IsDenied() const { return isDenied_; }
+    bool IsRefunded() const { return isRefunded_; }
+    QDate RefundDate() const { return refundDate_; }
+    QString AdmissionTime() const { return AdmissionDateTime.time().toString(QStringLiteral("hh:mm:ss")); }
+    QString DischargeTime() const;
+    // The discharge as a date and time; invalid when not discharged.
+    QDateTime dischargeAsDateTime() const;
+
+    // Sub-objects.
+    ClaimMember Member;
+    ClaimDiagnosis Diagnosis;
+    ClaimDoctors Doctors;
+    ClaimAmounts Amounts;
+    ClaimAudit Audit;
+    HospitalProfile Hospital;
+    ReportSignatory Signatory;
+    ClaimPayments Payments;
+    ActualChargesCalculator ActualCharges;
+
+    // Empties the claim (all members and lists) without touching the database.
+    void clear();
+
+protected:
+    QStringList requiredTables() const override;
+
+private:
+    struct Snapshot;
+    void attach();
+    void loadPayments();
+    Snapshot snapshot() const;
+
+    bool stored_ = false;
+    QDate claimDate_;
+    bool isDenied_ = false;
+    bool isRefunded_ = false;
+    QDate refundDate_;
+    std::unique_ptr<Snapshot> loaded_;
+};
+
+// Formats a discharge date and time as the claim object keeps it ("mm/dd/yyyy hh:mm:ss", or
+// "01/01/1900" for an invalid or unset value) and reads it back.
+QString dischargeText(const QDateTime &when);
+QDateTime parseClaimDateTime(const QString &text);
+
+template <typename Entry>
+Entry &EntryList<Entry>::Item(int index)
+{
+    if (index < 1 || index > items_.size())
+        throw std::out_of_range("list index out of range");
+    return items_[index - 1];
+}
+template <typename Entry>
+const Entry &EntryList<Entry>::Item(int index) const
+{
+    if (index < 1 || index > items_.size())
+        throw std::out_of_range("list index out of range");
+    return items_[index - 1];
+}
+
+} // namespace suite

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/suite/LibraryBase.h"
+
+class QWidget;
+
+namespace suite {
+
+class IcdCode {
+public:
+    QString ICDCode;
+    QString Description;
+};
+
+// ICD-10 validation and search (Build_File..tbIcdDiagMain).
+class DiagnosisCodeFinder : public LibraryBase {
+public:
+    // Validates a code (trimmed, without regard to case) against the active ICD-10 codes; an empty
+    // or unknown code opens the ICD-10 search (searched with the code) unless `interactive` is off.
+    // True when a code was found or chosen: clsICD then holds it.
+    bool ValidateICDCode(const QString &code, const QString &searchKind = QStringLiteral("Diagnosis"),
+                         QWidget *parent = nullptr);
+    // The same without any dialog.
+    bool FindICDCode(const QString &code);
+    const IcdCode &clsICD() const { return icd_; }
+    // Off in tests and unattended runs: unknown codes answer false without a dialog.
+    void setInteractive(bool on) { interactive_ = on; }
+
+protected:
+    QStringList requiredTables() const override;
+
+private:
+    IcdCode icd_;
+    bool interactive_ = true;
+};
+
+} // namespace suite

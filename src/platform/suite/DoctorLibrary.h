@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/suite/LibraryBase.h"
+
+class QWidget;
+
+namespace suite {
+
+// The hospital's doctor master (Build_File..tbcoDoctor): find a doctor by code; the found doctor
+// stays current until the next FindDoctor.
+class DoctorLibrary : public LibraryBase {
+public:
+    // True when a doctor has that code (compared trimmed, without regard to case); the doctor then
+    // becomes current. False leaves the current doctor empty.
+    bool FindDoctor(const QString &doctorCode);
+    QString DoctorCode() const { return code_; }
+    QString DoctorName() const { return name_; }     // "LASTNAME, FIRSTNAME MIDDLENAME"
+    QString DoctorAttributeA() const { return attrA_; } // PhilHealth accreditation number
+    QString DoctorAttributeB() const { return attrB_; } // accreditation valid until, "mm/dd/yyyy" (empty when none)
+    QString Specialization() const { return specialization_; }
+
+protected:
+    QStringList requiredTables() const override;
+
+private:
+    QString code_, name_, attrA_, attrB_, specialization_;
+};
+
+// The doctor picker.
+class DoctorListLibrary : public LibraryBase {
+public:
+    // Shows the picker searched with the text; the chosen doctor's code, empty when closed.
+    QString PickDoctor(const QString &searchText, QWidget *parent = nullptr);
+
+protected:
+    QStringList requiredTables() const override;
+};
+
+} // namespace suite

@@ -1,0 +1,340 @@
+// The suite's look-up libraries: doctors, zip codes, members, employers, RVS, ICD-10, company
+// accounts and the reference files.
+#include "platform/db/Connection.h"
+#include "platform/suite/CodeFinder.h"
+#include "platform/suite/DiagnosisCodeFinder.h"
+#include "platform/suite/DoctorLibrary.h"
+#include "platform/suite/MemberListLibrary.h"
+#include "platform/suite/PickerDialog.h"
+#include "platform/suite/PostalCodeLibrary.h"
+#include "platform/suite/ReferenceFileLibrary.h"
+#include "platform/suite/RvsLibrary.h"
+
+namespace suite {
+
+namespace {
+
+QString like(const QString &text) { return text.trimmed() + QLatin1Char('%'); }
+QString contains(const QString &text) { return QLatin1Char('%') + text.trimmed() + QLatin1Char('%'); }
+
+QString fullName(const QString &last, const QString &first, const QString &middle)
+{
+    QString name = last.trimmed();
+    const QString rest = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
+    if (!rest.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + rest;
+    return name;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+QStringList DoctorLibrary::requiredTables() const { return {QStringLiteral("Build_File..tbcoDoctor")}; }
+
+bool DoctorLibrary::FindDoctor(const QString &doctorCode)
+{
+    code_.clear();
+    name_.clear();
+    attrA_.clear();
+    attrB_.clear();
+    specialization_.clear();
+    const QString code = doctorCode.trimmed();
+    if (code.isEmpty())
+        return false;
+    const db::Recordset rs = db().open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
+                                                      "PHICExpireDate FROM Build_File..tbcoDoctor WHERE UPPER(DoctorID) = UPPER(?)"),
+                                       {code});
+    if (rs.isEmpty())
+        return false;
+    code_ = rs.text("DoctorID");
+    name_ = fullName(rs.text("LastName"), rs.text("FirstName"), rs.text("MiddleName"));
+    specialization_ = rs.text("Specialization");
+    attrA_ = rs.text("PhilHealthNum");
+    const QDateTime until = rs.toDateTime("PHICExpireDate");
+    attrB_ = until.isValid() && until.date() > QDate(1900, 1, 1) ? until.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return true;
+}
+
+QStringList DoctorListLibrary::requiredTables() const { return {QStringLiteral("Build_File..tbcoDoctor")}; }
+
+QString DoctorListLibrary::PickDoctor(const QString &searchText, QWidget *parent)
+{
+    db::Connection *c = &db();
+    PickerDialog picker(QStringLiteral("Doctor List"),
+                        [c](const QString &text) {
+                            return c->open(QStringLiteral("SELECT DoctorID AS Code, "
+                                                          "COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '') AS \"Doctor's Name\", "
+                                                          "COALESCE(Specialization, '') AS Specialization, COALESCE(PhilHealthNum, '') AS \"Accreditation No.\" "
+                                                          "FROM Build_File..tbcoDoctor WHERE UPPER(COALESCE(LastName, '')) LIKE UPPER(?) "
+                                                          "OR UPPER(DoctorID) LIKE UPPER(?) ORDER BY LastName, FirstName LIMIT 500"),
+                                           {like(text), like(text)});
+                        },
+                        0, parent);
+    picker.setSearchText(searchText.trimmed());
+    return picker.pick();
+}
+
+// ---------------------------------------------------------------------------------------------
+QStringList PostalCodeLibrary::requiredTables() const { return {QStringLiteral("Medicare..tbMedZipCode")}; }
+
+bool PostalCodeLibrary::FindZipCode(const QString &zipCode)
+{
+    zip_.clear();
+    place_.clear();
+    const QString code = zipCode.trimmed();
+    if (code.isEmpty())
+        return false;
+    const db::Recordset rs = db().open(QStringLiteral("SELECT ZipCode, Place FROM Medicare..tbMedZipCode WHERE ZipCode = ?"), {code});
+    if (rs.isEmpty())
+        return false;
+    zip_ = rs.text("ZipCode");
+    place_ = rs.text("Place");
+    return true;
+}
+
+QStringList PostalCodeListLibrary::requiredTables() const { return {QStringLiteral("Medicare..tbMedZipCode")}; }
+
+QString PostalCodeListLibrary::PickZipCode(const QString &searchText, QWidget *parent)
+{
+    db::Connection *c = &db();
+    PickerDialog picker(QStringLiteral("Zip Codes"),
+                        [c](const QString &text) {
+                            return c->open(QStringLiteral("SELECT ZipCode AS \"Zip Code\", Place, COALESCE(Province, '') AS Province "
+                                                          "FROM Medicare..tbMedZipCode WHERE ZipCode LIKE ? OR UPPER(Place) LIKE UPPER(?) "
+                                                          "OR UPPER(COALESCE(Province, '')) LIKE UPPER(?) ORDER BY Place, ZipCode LIMIT 500"),
+                                           {like(text), contains(text), contains(text)});
+                        },
+                        0, parent);
+    picker.setSearchText(searchText.trimmed());
+    return picker.pick();
+}
+
+// ---------------------------------------------------------------------------------------------
+QStringList MemberListLibrary::requiredTables() const { return {QStringLiteral("Medicare..tbMedMember")}; }
+
+QString MemberListLibrary::PickMember(const QString &searchText, const QString &typeCode, QWidget *parent)
+{
+    db::Connection *c = &db();
+    const QString type = typeCode.trimmed();
+    const bool allTypes = type.isEmpty() || type == QLatin1String("0");
+    PickerDialog picker(QStringLiteral("Member List"),
+                        [c, type, allTypes](const QString &text) {
+                            QString sql = QStringLiteral("SELECT MemberNumber AS \"Member Number\", "
+                                                         "COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '') AS \"Member Name\", "
+                                                         "COALESCE(Street, '') || ' ' || COALESCE(Barangay, '') AS Address "
+                                                         "FROM Medicare..tbMedMember WHERE (UPPER(COALESCE(LastName, '')) LIKE UPPER(?) OR MemberNumber LIKE ?)");
+                            QVariantList params{like(text), like(text)};
+                            if (!allTypes) {
+                                sql += QStringLiteral(" AND TRIM(COALESCE(MemberType, '')) = ?");
+                                params << type;
+                            }
+                            sql += QStringLiteral(" ORDER BY LastName, FirstName LIMIT 500");
+                            return c->open(sql, params);
+                        },
+                        0, parent);
+    picker.setSearchText(searchText.trimmed());
+    return picker.pick();
+}
+
+QStringList EmployerListLibrary::requiredTables() const { return {QStringLiteral("Medicare..tbMedEmployer")}; }
+
+QString EmployerListLibrary::PickEmployer(const QString &searchText, QWidget *parent)
+{
+    db::Connection *c = &db();
+    PickerDialog picker(QStringLiteral("Employer List"),
+                        [c](const QString &text) {
+                            return c->open(QStringLiteral("SELECT EmployerNum AS \"Employer Number\", EmployerName AS \"Employer Name\", "
+                                                          "COALESCE(EmployerAddress, '') AS Address FROM Medicare..tbMedEmployer "
+                                                          "WHERE UPPER(COALESCE(EmployerName, '')) LIKE UPPER(?) OR EmployerNum LIKE ? "
+                                                          "ORDER BY EmployerName LIMIT 500"),
+                                           {contains(text), like(text)});
+                        },
+                        0, parent);
+    picker.setSearchText(searchText.trimmed());
+    return picker.pick();
+}
+
+// ---------------------------------------------------------------------------------------------
+QStringList RvsLibrary::requiredTables() const { return {QStringLiteral("Medicare..tbMedRVS")}; }
+
+bool RvsLibrary::FindRvs(const QString &rvsCode)
+{
+    code_.clear();
+    description_.clear();
+    ruv_ = 0;
+    const QString code = rvsCode.trimmed();
+    if (code.isEmpty())
+        return false;
+    const db::Recordset rs = db().open(QStringLiteral("SELECT Node_Key, Description, Unit, NewUnit FROM Medicare..tbMedRVS WHERE UPPER(Node_Key) = UPPER(?)"),
+                                       {code});
+    if (rs.isEmpty())
+        return false;
+    code_ = rs.text("Node_Key");
+    description_ = rs.text("Description");
+    ruv_ = rs.toDouble("Unit");
+    return true;
+}
+
+bool RvsLibrary::PickRvs(const QString &searchText, QWidget *parent)
+{
+    db::Connection *c = &db();
+    PickerDialog picker(QStringLiteral("Relative Value Scale"),
+                        [c](const QString &text) {
+                            return c->open(QStringLiteral("SELECT Node_Key AS \"RVS Code\", COALESCE(Description, '') AS Description, Unit AS RUV "
+                                                          "FROM Medicare..tbMedRVS WHERE Node_Key LIKE ? OR UPPER(COALESCE(Description, '')) LIKE UPPER(?) "
+                                                          "ORDER BY Node_Key LIMIT 500"),
+                                           {like(text), contains(text)});
+                        },
+                        0, parent);
+    picker.setSearchText(searchText.trimmed());
+    const QString chosen = picker.pick();
+    if (chosen.isEmpty())
+        return false;
+    return FindRvs(chosen);
+}
+
+// ---------------------------------------------------------------------------------------------
+QStringList DiagnosisCodeFinder::requiredTables() const { return {QStringLiteral("Build_File..tbIcdDiagMain")}; }
+
+bool DiagnosisCodeFinder::FindICDCode(const QString &code)
+{
+    icd_ = IcdCode();
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        return false;
+    const db::Recordset rs = db().open(QStringLiteral("SELECT Code, Description FROM Build_File..tbIcdDiagMain WHERE UPPER(Code) = UPPER(?) "
+                                                      "AND COALESCE(Status, 'A') <> 'I'"),
+                                       {c});
+    if (rs.isEmpty())
+        return false;
+    icd_.ICDCode = rs.text("Code");
+    icd_.Description = rs.text("Description");
+    return true;
+}
+
+bool DiagnosisCodeFinder::ValidateICDCode(const QString &code, const QString &searchKind, QWidget *parent)
+{
+    if (FindICDCode(code))
+        return true;
+    if (!interactive_)
+        return false;
+    db::Connection *c = &db();
+    PickerDialog picker(searchKind.isEmpty() ? QStringLiteral("ICD-10 Search") : QStringLiteral("ICD-10 Search - %1").arg(searchKind),
+                        [c](const QString &text) {
+                            return c->open(QStringLiteral("SELECT Code AS \"ICD-10 Code\", Description FROM Build_File..tbIcdDiagMain "
+                                                          "WHERE COALESCE(Status, 'A') <> 'I' AND (UPPER(Code) LIKE UPPER(?) "
+                                                          "OR UPPER(COALESCE(Description, '')) LIKE UPPER(?)) ORDER BY Code LIMIT 500"),
+                                           {like(text), contains(text)});
+                        },
+                        0, parent);
+    picker.setSearchText(code.trimmed());
+    const QString chosen = picker.pick();
+    return !chosen.isEmpty() && FindICDCode(chosen);
+}
+
+// ---------------------------------------------------------------------------------------------
+QStringList CodeFinder::requiredTables() const { return {QStringLiteral("Billing..tbCompany")}; }
+
+bool CodeFinder::FindCompany(const QString &code)
+{
+    CompanyRecord = CompanyAccount();
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        return false;
+    const db::Recordset rs = db().open(QStringLiteral("SELECT AccountNumber, CompanyName FROM Billing..tbCompany WHERE UPPER(AccountNumber) = UPPER(?)"), {c});
+    if (rs.isEmpty())
+        return false;
+    CompanyRecord.AccountNumber = rs.text("AccountNumber");
+    CompanyRecord.CompanyName = rs.text("CompanyName");
+    return true;
+}
+
+bool CodeFinder::SearchListing(const QString &searchText, int kind, QWidget *parent)
+{
+    if (kind != 3)
+        return false;
+    if (FindCompany(searchText))
+        return true;
+    if (!SearchMode)
+        return false;
+    db::Connection *c = &db();
+    PickerDialog picker(QStringLiteral("Company Accounts"),
+                        [c](const QString &text) {
+                            return c->open(QStringLiteral("SELECT AccountNumber AS \"Account Number\", CompanyName AS \"Company Name\" FROM Billing..tbCompany "
+                                                          "WHERE UPPER(COALESCE(CompanyName, '')) LIKE UPPER(?) OR UPPER(AccountNumber) LIKE UPPER(?) "
+                                                          "ORDER BY CompanyName LIMIT 500"),
+                                           {contains(text), like(text)});
+                        },
+                        0, parent);
+    picker.setSearchText(searchText.trimmed());
+    const QString chosen = picker.pick();
+    return !chosen.isEmpty() && FindCompany(chosen);
+}
+
+// ---------------------------------------------------------------------------------------------
+QStringList ReferenceFileLibrary::requiredTables() const
+{
+    return {QStringLiteral("Build_File..tbCoReferenceItem"), QStringLiteral("Medicare..tbMedItemClass")};
+}
+
+ReferenceItemFile &ReferenceFileLibrary::ItemFile(const QString &section)
+{
+    auto it = files_.find(section);
+    if (it == files_.end())
+        it = files_.insert(section, std::make_shared<ReferenceItemFile>(this, section));
+    return **it;
+}
+
+db::Recordset ReferenceItemFile::List(const QString &searchText) const
+{
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT i.ItemID, i.Description, k.Coverage, k.TypeCode, k.CategoryCode "
+                                                   "FROM Build_File..tbCoReferenceItem i LEFT OUTER JOIN Medicare..tbMedItemClass k "
+                                                   "ON k.Section = i.Section AND k.ItemID = i.ItemID "
+                                                   "WHERE i.Section = ? AND (UPPER(i.ItemID) LIKE UPPER(?) OR UPPER(COALESCE(i.Description, '')) LIKE UPPER(?)) "
+                                                   "ORDER BY i.Description, i.ItemID"),
+                                    {section_, like(searchText), contains(searchText)});
+    db::Recordset out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("M"), QStringLiteral("NM"), QStringLiteral("RB"),
+                       QStringLiteral("PH"), QStringLiteral("OT"), QStringLiteral("OR"), QStringLiteral("A"), QStringLiteral("B"),
+                       QStringLiteral("C"), QStringLiteral("D")});
+    const QString x = QStringLiteral("X");
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString coverage = rs.valueAt(r, 2).toString().trimmed().toUpper();
+        const QString type = rs.valueAt(r, 3).toString().trimmed();
+        const QString cat = rs.valueAt(r, 4).toString().trimmed().toUpper();
+        out.addRow({rs.valueAt(r, 0).toString(), rs.valueAt(r, 1).toString(), coverage == QLatin1String("M") ? x : QString(),
+                    coverage == QLatin1String("N") ? x : QString(), type == QLatin1String("1") ? x : QString(),
+                    type == QLatin1String("2") ? x : QString(), type == QLatin1String("3") ? x : QString(),
+                    type == QLatin1String("4") ? x : QString(), cat == QLatin1String("A") ? x : QString(),
+                    cat == QLatin1String("B") ? x : QString(), cat == QLatin1String("C") ? x : QString(),
+                    cat == QLatin1String("D") ? x : QString()});
+    }
+    return out;
+}
+
+void ReferenceItemFile::SetCategory(const QString &itemId, const QString &categoryCode)
+{
+    db::Connection &c = connectionOf(lib_);
+    const QString item = itemId.trimmed();
+    const QString code = categoryCode.trimmed().toUpper();
+    c.transaction([&] {
+        const db::Recordset rs = c.open(QStringLiteral("SELECT Coverage, TypeCode, CategoryCode FROM Medicare..tbMedItemClass WHERE Section = ? AND ItemID = ?"),
+                                        {section_, item});
+        QString type = rs.text("TypeCode"), cat = rs.text("CategoryCode");
+        const bool wasCovered = rs.text("Coverage").trimmed().toUpper() == QLatin1String("M");
+        if (!wasCovered)
+            cat.clear(); // newly covered: its categories start empty
+        if (code.isEmpty() || (code >= QLatin1String("1") && code <= QLatin1String("4") && code.size() == 1))
+            type = code;
+        else
+            cat = code;
+        if (rs.isEmpty())
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedItemClass (Section, ItemID, Coverage, TypeCode, CategoryCode) VALUES (?, ?, 'M', ?, ?)"),
+                      {section_, item, type, cat});
+        else
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedItemClass SET Coverage = 'M', TypeCode = ?, CategoryCode = ? WHERE Section = ? AND ItemID = ?"),
+                      {type, cat, section_, item});
+    });
+}
+
+} // namespace suite

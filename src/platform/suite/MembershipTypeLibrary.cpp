@@ -1,0 +1,71 @@
+#include "platform/suite/MembershipTypeLibrary.h"
+
+#include "platform/db/Connection.h"
+
+namespace suite {
+
+QStringList MembershipTypeLibrary::requiredTables() const
+{
+    return {QStringLiteral("Medicare..tbMedMembershipType"), QStringLiteral("Medicare..tbMedMembershipRates")};
+}
+
+const MembershipTypeList &MembershipTypeLibrary::Types()
+{
+    types_.clear();
+    const db::Recordset rs = db().open(QStringLiteral("SELECT TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2 "
+                                                      "FROM Medicare..tbMedMembershipType ORDER BY TypeCode"));
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        MembershipTypeEntry e;
+        // The code of a type is its position in the list.
+        e.TypeCode = r + 1;
+        e.TypeName = rs.valueAt(r, 1).toString();
+        e.TransmittalAddress1 = rs.valueAt(r, 2).toString();
+        e.TransmittalAddress2 = rs.valueAt(r, 3).toString();
+        types_.add(e);
+    }
+    return types_;
+}
+
+bool MembershipTypeLibrary::OpenType(const QString &typeCode)
+{
+    current_ = MembershipTypeEntry();
+    for (BenefitCeilings &r : rates_)
+        r = BenefitCeilings();
+    orRates_.clear();
+    bool ok = false;
+    const int position = typeCode.simplified().remove(QLatin1Char(' ')).toInt(&ok);
+    if (!ok || position < 1)
+        return false;
+    const MembershipTypeList &list = Types();
+    if (position > list.Count())
+        return false;
+    current_ = list.Item(position);
+    // The stored code of the type at that position.
+    const int stored = db().open(QStringLiteral("SELECT TypeCode FROM Medicare..tbMedMembershipType ORDER BY TypeCode LIMIT 1 OFFSET ?"),
+                                 {position - 1})
+                           .toInt("TypeCode");
+    const db::Recordset rates = db().open(QStringLiteral("SELECT CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom "
+                                                         "FROM Medicare..tbMedMembershipRates WHERE TypeCode = ?"),
+                                          {stored});
+    double orAmounts[4] = {0, 0, 0, 0};
+    bool anyOr = false;
+    for (int r = 0; r < rates.RecordCount(); ++r) {
+        const QString cs = rates.valueAt(r, 0).toString().trimmed().toUpper();
+        const int idx = cs == QLatin1String("A") ? 0 : cs == QLatin1String("B") ? 1 : cs == QLatin1String("C") ? 2 : cs == QLatin1String("D") ? 3 : -1;
+        if (idx < 0)
+            continue;
+        if (idx < 3) {
+            rates_[idx].RoomBoardPerDay = rates.valueAt(r, 1).toDouble();
+            rates_[idx].DrugsCeiling = rates.valueAt(r, 2).toDouble();
+            rates_[idx].XrayLabOthersCeiling = rates.valueAt(r, 3).toDouble();
+        }
+        orAmounts[idx] = rates.valueAt(r, 4).toDouble();
+        anyOr = true;
+    }
+    if (anyOr)
+        for (double a : orAmounts)
+            orRates_.add(OperatingRoomRate{a});
+    return true;
+}
+
+} // namespace suite

@@ -1,0 +1,161 @@
+#include "platform/suite/SignInDialog.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace suite {
+
+namespace {
+QLineEdit *field(QWidget *parent, const char *name, bool secret = false)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (secret) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    }
+    return e;
+}
+const char kTitle[] = "Sign In";
+} // namespace
+
+SignInDialog::SignInDialog(UserStore &store, const QString &deptCode, QWidget *parent)
+    : QDialog(parent), store_(store), dept_(deptCode)
+{
+    setObjectName(QStringLiteral("SignInDialog"));
+    firstUser_ = !store_.hasUsers();
+    setWindowTitle(firstUser_ ? QStringLiteral("Create the First User") : QStringLiteral("PhilHealth Claims - Sign In"));
+
+    auto *layout = new QVBoxLayout(this);
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setText(firstUser_ ? QStringLiteral("This database has no user yet. Enter the first user, who will manage "
+                                                    "the users and their rights.")
+                                   : QStringLiteral("Enter your user ID and password."));
+    layout->addWidget(lblMessage);
+
+    auto *form = new QFormLayout;
+    txtUserID = field(this, "txtUserID");
+    txtUserID->setMaxLength(20);
+    form->addRow(QStringLiteral("&User ID"), txtUserID);
+    if (firstUser_) {
+        txtLastName = field(this, "txtLastName");
+        txtFirstName = field(this, "txtFirstName");
+        txtInitial = field(this, "txtInitial");
+        txtInitial->setMaxLength(5);
+        form->addRow(QStringLiteral("&Last Name"), txtLastName);
+        form->addRow(QStringLiteral("&First Name"), txtFirstName);
+        form->addRow(QStringLiteral("&Initials"), txtInitial);
+    }
+    txtPassword = field(this, "txtPassword", true);
+    form->addRow(QStringLiteral("&Password"), txtPassword);
+    if (firstUser_) {
+        txtConfirm = field(this, "txtConfirm", true);
+        form->addRow(QStringLiteral("&Confirm Password"), txtConfirm);
+    }
+    layout->addLayout(form);
+
+    auto *buttons = new QDialogButtonBox(this);
+    cmdOK = buttons->addButton(firstUser_ ? QStringLiteral("&Create") : QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    layout->addWidget(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, &SignInDialog::tryAccept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::optional<UserInfo> SignInDialog::run(UserStore &store, const QString &deptCode)
+{
+    SignInDialog dlg(store, deptCode);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.user();
+}
+
+void SignInDialog::tryAccept()
+{
+    if (firstUser_)
+        createFirstUser();
+    else
+        signIn();
+}
+
+void SignInDialog::signIn()
+{
+    const QString id = txtUserID->text().trimmed();
+    if (id.isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Please enter your user ID."), QLatin1String(kTitle), ui::Prompt::Icon::Information);
+        txtUserID->setFocus();
+        return;
+    }
+    std::optional<UserInfo> u = store_.verifyUser(id, txtPassword->text(), dept_);
+    txtPassword->clear();
+    if (!u) {
+        ++failures_;
+        ui::Prompt::message(QStringLiteral("Invalid user ID or password, or the user has no access to this department."),
+                            QLatin1String(kTitle), ui::Prompt::Icon::Warning);
+        txtPassword->setFocus();
+        if (failures_ >= 3)
+            reject();
+        return;
+    }
+    user_ = u;
+    accept();
+}
+
+void SignInDialog::createFirstUser()
+{
+    NewUser nu;
+    nu.EmployeeID = txtUserID->text().trimmed();
+    nu.LastName = txtLastName->text().trimmed();
+    nu.FirstName = txtFirstName->text().trimmed();
+    nu.Initial = txtInitial->text().trimmed().toUpper();
+    nu.DepartmentID = dept_.isEmpty() ? QStringLiteral("8") : dept_;
+    nu.RightCode1 = QStringLiteral("A");
+    nu.RightCode2 = QStringLiteral("S");
+    nu.Rights = QStringLiteral("AS");
+    nu.UserSettings = true;
+    QString problem;
+    QLineEdit *focus = nullptr;
+    if (nu.EmployeeID.isEmpty())
+        problem = QStringLiteral("Please enter the user ID."), focus = txtUserID;
+    else if (nu.LastName.isEmpty())
+        problem = QStringLiteral("Please enter the last name."), focus = txtLastName;
+    else if (txtPassword->text().size() < UserStore::minimumPasswordLength())
+        problem = QStringLiteral("The password must have at least %1 characters.").arg(UserStore::minimumPasswordLength()),
+        focus = txtPassword;
+    else if (txtPassword->text() != txtConfirm->text())
+        problem = QStringLiteral("The two passwords are not the same."), focus = txtConfirm;
+    if (!problem.isEmpty()) {
+        ui::Prompt::message(problem, QLatin1String(kTitle), ui::Prompt::Icon::Information);
+        focus->setFocus();
+        return;
+    }
+    try {
+        store_.createUser(nu, txtPassword->text());
+    } catch (const UserStoreError &e) {
+        ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning);
+        return;
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The user could not be saved:\n%1").arg(e.message()), QLatin1String(kTitle),
+                            ui::Prompt::Icon::Critical);
+        return;
+    }
+    txtPassword->clear();
+    txtConfirm->clear();
+    user_ = store_.find(nu.EmployeeID, dept_);
+    createdFirstUser_ = user_.has_value();
+    accept();
+}
+
+} // namespace suite

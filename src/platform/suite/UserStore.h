@@ -1,0 +1,117 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+namespace db {
+class Connection;
+}
+
+namespace suite {
+
+// A user of the hospital suite as the sign-in and the supervisor checks see them.
+//
+// Password..tbpasswordmain holds one row per employee: names, home department, the two right
+// codes the supervisor checks read, and the password as a salted PBKDF2-SHA256 hash (hash,
+// salt, rounds). Password..tbPasswordMaster holds one row per employee and department the
+// employee works in: initials, the right letters held there, and whether the employee may
+// manage the users' rights. Department "00" is the suite's all-departments code.
+struct UserInfo {
+    QString EmployeeID;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString DepartmentID; // home department
+    QString RightCode1;
+    QString RightCode2;
+    QString Initial;      // in the department asked for (else the home department)
+    QString Rights;       // right letters held in that department, and the two right codes
+    bool UserSettings = false; // may open the user-rights screen
+
+    // "Last, First Middle" without blanks for missing parts.
+    QString fullName() const;
+    bool hasRight(const QString &letter) const;
+};
+
+// A password's salted hash as the user store keeps it.
+struct PasswordHash {
+    QByteArray salt;
+    QByteArray key;
+    int rounds = 0;
+    // A new random salt and the key derived from the password with it.
+    static PasswordHash make(const QString &password);
+    bool matches(const QString &password) const;
+};
+
+struct NewUser {
+    QString EmployeeID;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString DepartmentID = QStringLiteral("8");
+    QString RightCode1;
+    QString RightCode2;
+    QString Initial;
+    QString Rights;
+    bool UserSettings = false;
+};
+
+// A refused change of the user store, with a message for the person who asked.
+class UserStoreError : public std::runtime_error {
+public:
+    explicit UserStoreError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class UserStore {
+public:
+    explicit UserStore(db::Connection &connection) : c_(connection) {}
+
+    // Whether any user exists (a new database has none).
+    bool hasUsers();
+
+    // The user whose ID and password match, and who works in the department (the home
+    // department, a department row, or the all-departments code "00"); nothing otherwise.
+    // An empty department accepts every department.
+    std::optional<UserInfo> verifyUser(const QString &userId, const QString &password, const QString &deptCode = {});
+
+    // A supervisor: ID and password match, the home department is one of `departments`, and the
+    // two right codes are as asked ("A" and "S" for the supervisor dialogs).
+    std::optional<UserInfo> verifySupervisor(const QString &userId, const QString &password, const QStringList &departments,
+                                             const QString &rightCode1 = QStringLiteral("A"),
+                                             const QString &rightCode2 = QStringLiteral("S"));
+
+    // The user's details without a password check (names, initials on screens).
+    std::optional<UserInfo> find(const QString &userId, const QString &deptCode = {});
+
+    // Adds a user with a password (stored only as a salted hash). Refuses an empty ID, an ID
+    // that exists, or a password shorter than minimumPasswordLength().
+    void createUser(const NewUser &user, const QString &password);
+    // The same with a hash made beforehand (sample data reuses its hashes within one run).
+    void createUser(const NewUser &user, const PasswordHash &hash);
+    // Adds or changes the user's row for a department.
+    void setDepartment(const QString &userId, const QString &deptCode, const QString &initial, const QString &rights,
+                       bool userSettings);
+    // Replaces the user's password (a new salt and hash).
+    void setPassword(const QString &userId, const QString &password);
+
+    static int minimumPasswordLength() { return 6; }
+
+    // The key derivation: PBKDF2 with SHA-256 over the UTF-8 password.
+    static QByteArray deriveKey(const QString &password, const QByteArray &salt, int rounds);
+    // Rounds used for new hashes; each stored hash keeps its own count.
+    static int defaultRounds();
+    static void setDefaultRounds(int rounds); // tests lower it to stay fast
+
+private:
+    std::optional<UserInfo> load(const QString &userId, const QString &deptCode, bool requireDepartment);
+    bool passwordMatches(const QString &userId, const QString &password);
+
+    db::Connection &c_;
+};
+
+} // namespace suite

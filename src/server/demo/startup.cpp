@@ -1,0 +1,110 @@
+// Sample hospital settings and sign-in users (clearly sample data).
+#include "platform/db/Connection.h"
+#include "platform/suite/UserStore.h"
+#include "server/Database.h"
+
+#include <QHash>
+
+namespace {
+
+void seedHospital(db::Connection &c, const server::SampleOptions &)
+{
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare..tbMedHospital (HospitalCode, PCF, region, AccountNum, Administrator, AdminTitle, MSSD, "
+                  "DaysToPromptPFExpiry, AuthorizedBeds, isAllowShowReportDescription, ActivatePhase1, ActivatePhase1_2, "
+                  "isAllowCashMeds, isAllowDistributeSlashing, isAllowPrintOutDiagnosis, AllowedPrintOutDiagnosis, "
+                  "isAllowTentativeTransmittal, isAllowShowElapsedClaims, isAllowShowRTHClaims, isAllowPrintPartV, "
+                  "isAllowUpdateDoctorPF, isAllowLateSubmission, SlashingForm, isAllowSlashing, isAllowEntryAutomaticCompute, "
+                  "IsAllowIndexNumber, IsAllowShowPerformedDate, FormsImplementationDate, ACRFormsImplementationDate, "
+                  "IsAllowEditPatientDays, BenefitsImplementationDate, isPBEFImplementationDate, EnablePBEF, isAllowCaseRateTerms, "
+                  "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, 1, 1, ?, 1, 1, 1)"),
+              {QStringLiteral("H92000999"), 1234.57, QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
+               QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"),
+               QStringLiteral("MARIA SAMPLE SANTOS"), 30, 150, QStringLiteral(""), QDate(2010, 1, 1), QDate(2011, 9, 1),
+               QDate(2011, 9, 1), QDate(2018, 1, 1), QDate(2014, 1, 1)});
+    c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES (?, ?, ?)"),
+              {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("123 Sample Street, Sample City, Laguna"),
+               QStringLiteral("SAMPLE")});
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoBuildFileSetting (isAllowUserVerification) VALUES (1)"));
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),
+              {QStringLiteral("2"), 1, QStringLiteral("Sample: show the unclaimed-refunds report")});
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),
+              {QStringLiteral("4"), 0, QStringLiteral("Sample switch 4")});
+}
+const server::SeedRegistrar kHospital(100, "sample hospital settings", &seedHospital);
+
+// Every menu ID of the main window's menu catalogue.
+const int kMenuIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
+                        23, 24, 25, 26, 27, 28, 29, 30, 31, 32,  33,  34,  35,  36,  37,  110, 116, 123, 124, 125, 126, 127,
+                        128, 144, 145, 146, 147, 167, 177, 187, 196, 208, 209, 210, 221, 222};
+
+void seedMenus(db::Connection &c, const server::SampleOptions &)
+{
+    // The hospital offers every item except the two the main window keeps hidden.
+    for (int id : kMenuIds) {
+        const bool shown = id != 24 && id != 210;
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMenu (MenuID, Status) VALUES (?, ?)"), {QString::number(id), shown});
+    }
+}
+const server::SeedRegistrar kMenus(110, "sample menu settings", &seedMenus);
+
+void grant(db::Connection &c, const QString &user, const QList<int> &granted)
+{
+    for (int id : kMenuIds)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
+                  {user, QString::number(id), granted.isEmpty() || granted.contains(id)});
+}
+
+// The sample users' hashes, made once per run: the key derivation is slow on purpose, and tests
+// build many sample databases.
+void addUser(suite::UserStore &store, const suite::NewUser &user, const QString &password)
+{
+    static QHash<QString, std::pair<QString, suite::PasswordHash>> made;
+    auto it = made.find(user.EmployeeID);
+    if (it == made.end() || it->first != password)
+        it = made.insert(user.EmployeeID, {password, suite::PasswordHash::make(password)});
+    store.createUser(user, it->second);
+}
+
+void seedUsers(db::Connection &c, const server::SampleOptions &options)
+{
+    if (options.userPassword.isEmpty())
+        throw db::Error(QStringLiteral("The sample users need a password (SampleOptions::userPassword)."));
+    suite::UserStore store(c);
+    suite::NewUser sup;
+    sup.EmployeeID = QStringLiteral("SUP01");
+    sup.LastName = QStringLiteral("Supervisor");
+    sup.FirstName = QStringLiteral("Sample");
+    sup.Initial = QStringLiteral("SS");
+    sup.DepartmentID = QStringLiteral("8");
+    sup.RightCode1 = QStringLiteral("A");
+    sup.RightCode2 = QStringLiteral("S");
+    sup.Rights = QStringLiteral("AS");
+    sup.UserSettings = true;
+    addUser(store, sup, options.userPassword);
+    grant(c, sup.EmployeeID, {});
+
+    suite::NewUser clerk;
+    clerk.EmployeeID = QStringLiteral("CLERK01");
+    clerk.LastName = QStringLiteral("Clerk");
+    clerk.FirstName = QStringLiteral("Sample");
+    clerk.MiddleName = QStringLiteral("One");
+    clerk.Initial = QStringLiteral("SC1");
+    clerk.DepartmentID = QStringLiteral("8");
+    addUser(store, clerk, options.userPassword);
+    grant(c, clerk.EmployeeID, {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29,
+                                30, 31, 32, 33, 34, 35, 36, 37, 110, 116, 144, 145, 146, 147, 177, 187, 196, 208, 209, 221, 222});
+
+    suite::NewUser encoder;
+    encoder.EmployeeID = QStringLiteral("CLERK02");
+    encoder.LastName = QStringLiteral("Encoder");
+    encoder.FirstName = QStringLiteral("Sample");
+    encoder.Initial = QStringLiteral("SE");
+    encoder.DepartmentID = QStringLiteral("8");
+    addUser(store, encoder, options.userPassword);
+    grant(c, encoder.EmployeeID, {1, 3, 6, 20, 21, 22, 23, 28, 29, 30, 116});
+}
+const server::SeedRegistrar kUsers(120, "sample sign-in users", &seedUsers);
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "platform/suite/ClaimLibrary.h"
+#include "support/TestDatabase.h"
+
+using suite::ClaimLibrary;
+using testing_support::DbTest;
+
+namespace {
+
+class ClaimLibraryTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        conn().execute("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place) VALUES ('1200', 'MAKATI CITY')");
+        conn().execute("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES ('E1', 'ACME', 'MAKATI')");
+        conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, EmployerNum) "
+                       "VALUES ('M1', '1', 'SANTOS', 'JUAN', 'R', 'E1')");
+    }
+
+    // A claim with every sub-object filled.
+    void fill(ClaimLibrary &c)
+    {
+        c.IdNum = "1001";
+        c.HospNum = "H1";
+        c.PatientLastName = "DELA CRUZ";
+        c.PatientFirstName = "ANA";
+        c.PatientMiddleName = "B";
+        c.PatientStreet = "1 RIZAL ST";
+        c.PatientBarangay = "POBLACION";
+        c.PatientZipCode = "1200";
+        c.PatientAge = "34";
+        c.PatientSex = "F";
+        c.Relationship = "S";
+        c.Condition = "D";
+        c.CaseType = "I";
+        c.IsPTB = true;
+        c.AdmissionDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 30, 0));
+        c.DischargeDateTime = "03/05/2024 2:15:00 PM";
+        c.Member.MemberNumber = "M2";
+        c.Member.MemberType = "2";
+        c.Member.LastName = "DELA CRUZ";
+        c.Member.FirstName = "PEDRO";
+        c.Member.MiddleName = "C";
+        c.Member.Street = "1 RIZAL ST";
+        c.Member.Barangay = "POBLACION";
+        c.Member.ZipCode = "1200";
+        c.Member.BirthDate = QDate(1980, 6, 15);
+        c.Member.Employer.EmployerNumber = "E2";
+        c.Member.Employer.Name = "NEW EMPLOYER";
+        c.Member.Employer.Address = "PASIG";
+        c.Diagnosis.AdmissionDiagnosis = "FEVER";
+        c.Diagnosis.FinalDiagnoses.Add(1, "DENGUE FEVER", "A90");
+        c.Diagnosis.FinalDiagnoses.Add(2, "UTI", "N39.0");
+        c.Doctors.Physicians.Add(1, "DOC ONE", "D001", "CONSULT", QDateTime(QDate(2024, 3, 2), QTime()), 1000.5, 600, 400.5, "ACC1", "12/31/2030");
+        c.Doctors.Surgeons.Add(1, "D002", "DOC TWO", "APPENDECTOMY", QDateTime(QDate(2024, 3, 3), QTime()), 5000, 3000, 2000, "ACC2", "");
+        c.Doctors.Anesthesiologists.Add(1, "D003", "DOC THREE", "GA", QDateTime(QDate(2024, 3, 3), QTime()), 2000, 1500, 500, "", "");
+        c.Amounts.Charges.SetAmounts(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11.11, 12, 13, 14, 15);
+        c.Audit.User.EmployeeCode = "EMP1";
+    }
+
+    int rows(const char *table) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt(); }
+};
+
+TEST_P(ClaimLibraryTest, EverySubObjectRoundTripsThroughAFreshObject)
+{
+    {
+        ClaimLibrary c(&conn());
+        EXPECT_FALSE(c.Open("1001"));
+        fill(c);
+        c.Save();
+    }
+    ClaimLibrary c(&conn());
+    ASSERT_TRUE(c.Open("1001"));
+    EXPECT_EQ(c.HospNum, "H1");
+    EXPECT_EQ(c.PatientName(), "DELA CRUZ, ANA B");
+    EXPECT_EQ(c.PatientPlace(), "MAKATI CITY");
+    EXPECT_EQ(c.PatientAge, "34");
+    EXPECT_EQ(c.PatientSex, "F");
+    EXPECT_EQ(c.Relationship, "S");
+    EXPECT_EQ(c.Condition, "D");
+    EXPECT_EQ(c.CaseType, "I");
+    EXPECT_TRUE(c.IsPTB);
+    EXPECT_EQ(c.AdmissionDateTime, QDateTime(QDate(2024, 3, 1), QTime(8, 30, 0)));
+    EXPECT_EQ(c.DischargeDateTime, "03/05/2024 14:15:00");
+    EXPECT_EQ(c.DischargeTime(), "14:15:00");
+    EXPECT_TRUE(c.ClaimDate().isValid());
+    EXPECT_GT(c.ClaimDate(), QDate(1900, 1, 1));
+
+    EXPECT_EQ(c.Member.MemberNumber, "M2");
+    EXPECT_EQ(c.Member.MemberType, "2");
+    EXPECT_EQ(c.Member.FullName(), "DELA CRUZ, PEDRO C");
+    EXPECT_EQ(c.Member.Place(), "MAKATI CITY");
+    EXPECT_EQ(c.Member.BirthDate, QDate(1980, 6, 15));
+    EXPECT_EQ(c.Member.Employer.EmployerNumber, "E2");
+    EXPECT_EQ(c.Member.Employer.Name, "NEW EMPLOYER");
+    EXPECT_EQ(c.Member.Employer.Address, "PASIG");
+
+    EXPECT_EQ(c.Diagnosis.AdmissionDiagnosis, "FEVER");
+    ASSERT_EQ(c.Diagnosis.FinalDiagnoses.Count(), 2);
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(2).Diagnosis, "UTI");
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(2).IcdCode, "N39.0");
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(2).Index, 2);
+
+    ASSERT_EQ(c.Doctors.Physicians.Count(), 1);
+    const auto &p = c.Doctors.Physicians.Item(1);
+    EXPECT_EQ(p.DoctorCode, "D001");
+    EXPECT_EQ(p.DoctorName, "DOC ONE");
+    EXPECT_DOUBLE_EQ(p.ActualFee, 1000.5);
+    EXPECT_DOUBLE_EQ(p.PatientFee, 400.5);
+    EXPECT_EQ(p.DatePerformed.date(), QDate(2024, 3, 2));
+    EXPECT_EQ(p.DoctorAttributeB, "12/31/2030");
+    ASSERT_EQ(c.Doctors.Surgeons.Count(), 1);
+    EXPECT_EQ(c.Doctors.Surgeons.Item(1).ServicesPerformed, "APPENDECTOMY");
+    ASSERT_EQ(c.Doctors.Anesthesiologists.Count(), 1);
+    EXPECT_DOUBLE_EQ(c.Doctors.Anesthesiologists.Item(1).PhilHealthFee, 1500);
+
+    const auto &ch = c.Amounts.Charges;
+    EXPECT_DOUBLE_EQ(ch.HospitalClaimRoomBoard, 1);
+    EXPECT_DOUBLE_EQ(ch.HospitalClaimOutside, 5);
+    EXPECT_DOUBLE_EQ(ch.PatientClaimRoomBoard, 6);
+    EXPECT_DOUBLE_EQ(ch.ActualRoomBoard, 11.11);
+    EXPECT_DOUBLE_EQ(ch.ActualOutside, 15);
+
+    // What Save stored is what direct statements read.
+    EXPECT_EQ(conn().scalar("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "2");
+    EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "EMP1");
+    EXPECT_EQ(conn().scalar("SELECT DiagID FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND ICDCode = 'A90'").toString(), "1");
+    EXPECT_EQ(conn().scalar("SELECT DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D002'").toString(), "S");
+    EXPECT_DOUBLE_EQ(conn().scalar("SELECT MedOR FROM Medicare..tbMedClaim WHERE IDNum = '1001'").toDouble(), 4);
+    EXPECT_EQ(conn().scalar("SELECT EmployerName FROM Medicare..tbMedEmployer WHERE EmployerNum = 'E2'").toString(), "NEW EMPLOYER");
+}
+
+TEST_P(ClaimLibraryTest, DirectChangesShowAtTheNextOpen)
+{
+    ClaimLibrary c(&conn());
+    fill(c);
+    c.Save();
+    conn().execute("UPDATE Medicare..tbMedPatient SET isDenied = 1, isRefunded = 1, RefundDate = ? WHERE IDNum = '1001'", {QDate(2024, 6, 1)});
+    conn().execute("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES ('1001', 2, 'OR2', ?, 100, 5)",
+                   {QDate(2024, 5, 2)});
+    conn().execute("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES ('1001', 1, 'OR1', ?, 200, 10)",
+                   {QDate(2024, 5, 1)});
+    conn().execute("UPDATE Medicare..tbMedDiagnosis SET Diagnosis = 'SEVERE DENGUE' WHERE IDNum = '1001' AND DiagID = '1'");
+    ASSERT_TRUE(c.Open("1001"));
+    EXPECT_TRUE(c.IsDenied());
+    EXPECT_TRUE(c.IsRefunded());
+    EXPECT_EQ(c.RefundDate(), QDate(2024, 6, 1));
+    ASSERT_EQ(c.Payments.Items.Count(), 2);
+    EXPECT_EQ(c.Payments.Items.Item(1).ORNumber, "OR1");
+    EXPECT_EQ(c.Payments.Items.Item(1).DatePaid.date(), QDate(2024, 5, 1));
+    EXPECT_DOUBLE_EQ(c.Payments.TotalPayments(), 315);
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(1).Diagnosis, "SEVERE DENGUE");
+}
+
+TEST_P(ClaimLibraryTest, OpenThenSaveWithNothingChangedWritesNoRow)
+{
+    ClaimLibrary c(&conn());
+    fill(c);
+    c.Save();
+    const QVariant stamp = conn().scalar("SELECT UpdateDate FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
+    conn().execute("UPDATE Medicare..tbMedPatient SET UpdateUserID = 'MARK' WHERE IDNum = '1001'");
+    conn().execute("UPDATE Medicare..tbMedClaim SET MedOR = 4 WHERE IDNum = '1001'");
+
+    ClaimLibrary again(&conn());
+    ASSERT_TRUE(again.Open("1001"));
+    EXPECT_FALSE(again.isModified());
+    again.Save();
+    EXPECT_EQ(conn().scalar("SELECT UpdateUserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "MARK");
+    EXPECT_EQ(conn().scalar("SELECT UpdateDate FROM Medicare..tbMedPatient WHERE IDNum = '1001'"), stamp);
+
+    // A change writes its own table only, and stamps the claim row.
+    again.Amounts.Charges.HospitalClaimOperatingRoom = 44;
+    again.Audit.User.EmployeeCode = "EMP2";
+    EXPECT_TRUE(again.isModified());
+    again.Save();
+    EXPECT_EQ(conn().scalar("SELECT UpdateUserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "MARK");
+    EXPECT_DOUBLE_EQ(conn().scalar("SELECT MedOR FROM Medicare..tbMedClaim WHERE IDNum = '1001'").toDouble(), 44);
+    again.CaseType = "C";
+    again.Save();
+    EXPECT_EQ(conn().scalar("SELECT UpdateUserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "EMP2");
+    EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "C");
+}
+
+TEST_P(ClaimLibraryTest, ListsAppendAndKeepTheirPositions)
+{
+    ClaimLibrary c(&conn());
+    ASSERT_FALSE(c.Open("2001"));
+    EXPECT_EQ(c.IdNum, "2001");
+    EXPECT_EQ(c.DischargeDateTime, "01/01/1900");
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Count(), 0);
+    EXPECT_THROW(c.Diagnosis.FinalDiagnoses.Item(1), std::out_of_range);
+    auto &e = c.Diagnosis.FinalDiagnoses.Add(1, "ONE", "");
+    e.IcdCode = "A09";
+    c.Diagnosis.FinalDiagnoses.Add(2, "", "");
+    c.Diagnosis.FinalDiagnoses.Add(3, "THREE", "I10");
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Count(), 3);
+    EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(1).IcdCode, "A09");
+    EXPECT_THROW(c.Diagnosis.FinalDiagnoses.Item(4), std::out_of_range);
+    // A second physician without a first: the first stays an empty entry.
+    c.Doctors.Physicians.Add(1, "", "", "", suite::unsetClaimDateTime(), 0, 0, 0, "", "");
+    c.Doctors.Physicians.Add(2, "DOC", "D001", "", suite::unsetClaimDateTime(), 10, 0, 0, "", "");
+    c.Save();
+
+    ClaimLibrary d(&conn());
+    ASSERT_TRUE(d.Open("2001"));
+    ASSERT_EQ(d.Diagnosis.FinalDiagnoses.Count(), 3);
+    EXPECT_EQ(d.Diagnosis.FinalDiagnoses.Item(2).Diagnosis, "");
+    EXPECT_EQ(d.Diagnosis.FinalDiagnoses.Item(3).IcdCode, "I10");
+    ASSERT_EQ(d.Doctors.Physicians.Count(), 2);
+    EXPECT_EQ(d.Doctors.Physicians.Item(1).DoctorCode, "");
+    EXPECT_EQ(d.Doctors.Physicians.Item(2).DoctorCode, "D001");
+    EXPECT_EQ(d.Doctors.Surgeons.Count(), 0);
+    // A not-discharged claim keeps the placeholder.
+    EXPECT_EQ(d.DischargeDateTime, "01/01/1900");
+    EXPECT_FALSE(d.dischargeAsDateTime().isValid());
+}
+
+TEST_P(ClaimLibraryTest, AFailedSaveLeavesNothingHalfWritten)
+{
+    conn().execute("DROP TABLE Medicare..tbMedClaim");
+    ClaimLibrary c(&conn());
+    fill(c);
+    EXPECT_THROW(c.Save(), db::Error);
+    EXPECT_EQ(rows("Medicare..tbMedPatient"), 0);
+    EXPECT_EQ(rows("Medicare..tbMedDiagnosis"), 0);
+    EXPECT_EQ(rows("Medicare..tbMedDoctors"), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = 'M2'").toInt(), 0);
+    EXPECT_TRUE(c.isModified());
+}
+
+TEST_P(ClaimLibraryTest, MemberAndEmployerOpenFromTheirMasters)
+{
+    ClaimLibrary c(&conn());
+    EXPECT_FALSE(c.Member.Open("NOPE"));
+    EXPECT_TRUE(c.Member.MemberNumber.isEmpty());
+    ASSERT_TRUE(c.Member.Open("M1"));
+    EXPECT_EQ(c.Member.FullName(), "SANTOS, JUAN R");
+    EXPECT_EQ(c.Member.MemberType, "1");
+    EXPECT_EQ(c.Member.Employer.Name, "ACME");
+    EXPECT_FALSE(c.Member.Employer.Open("E9"));
+    EXPECT_EQ(c.Member.Employer.Name, "ACME");
+}
+
+TEST_P(ClaimLibraryTest, ComputationSavesAndOpens)
+{
+    ClaimLibrary c(&conn());
+    auto &comp = c.Amounts.Computation;
+    EXPECT_FALSE(comp.Open("3001B"));
+    ASSERT_TRUE(comp.Save("3001B", "H3", 0, 100, 200, 300, 0, 50, 60, 70, 0, 50, 140, 230, "EMP1", 1, 2, 12.5, " 44950", true));
+    ClaimLibrary fresh(&conn());
+    ASSERT_TRUE(fresh.Amounts.Computation.Open("3001B"));
+    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.PhilHealthOperatingRoom, 70);
+    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.PatientXrayLabOthers, 140);
+    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.TotalHospitalClaim(), 180);
+    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.Ruv, 12.5);
+    EXPECT_EQ(fresh.Amounts.Computation.RvsCode, "44950");
+    EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedActual WHERE IDNum = '3001B'").toString(), "EMP1");
+}
+
+TEST_P(ClaimLibraryTest, PrintRecordCountsPrints)
+{
+    ClaimLibrary c(&conn());
+    fill(c);
+    c.Save();
+    c.RecordClaimFormPrint("1001", "EMP1");
+    c.RecordClaimFormPrint("1001", "EMP2");
+    EXPECT_EQ(conn().scalar("SELECT Form2Printed FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toInt(), 2);
+    EXPECT_EQ(conn().scalar("SELECT Form2PrintedBy FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "EMP2");
+    EXPECT_TRUE(conn().scalar("SELECT isForm2Printed FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toBool());
+}
+
+INSTANTIATE_DB_TEST(ClaimLibraryTest);
+
+} // namespace

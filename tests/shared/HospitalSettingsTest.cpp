@@ -1,0 +1,90 @@
+#include "platform/db/Connection.h"
+#include "server/Database.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+using shared::HospitalSettings;
+using testing_support::DbTest;
+
+namespace {
+
+class HospitalSettingsTest : public DbTest {};
+
+TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
+{
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    shared::session().UserValidated = false;
+    HospitalSettings s;
+    shared::LoadStartupValues(conn(), s);
+    EXPECT_DOUBLE_EQ(s.PCF, 1234.57);
+    EXPECT_EQ(s.HospitalCode, "H92000999");
+    EXPECT_EQ(s.FormsImplementationDate.date(), QDate(2010, 1, 1));
+    EXPECT_EQ(s.ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
+    EXPECT_EQ(s.BenefitsImplementationDate.date(), QDate(2011, 9, 1));
+    EXPECT_EQ(s.HospitalAdministrator, "DR. JUANA SAMPLE DELA CRUZ");
+    EXPECT_EQ(s.HospitalAccountNum, "SAMPLE-ACCT-001");
+    EXPECT_EQ(s.AllowedPrintOutDiagnosis, 5);
+    EXPECT_TRUE(s.isAllowShowElapsedClaims);
+    EXPECT_TRUE(s.isAllowShowRTHClaims);
+    EXPECT_FALSE(s.isAllowTentativeTransmittal);
+    EXPECT_FALSE(s.isDistributeWholeCaserate);
+    EXPECT_EQ(s.HospitalName, "SAMPLE GENERAL HOSPITAL");
+    EXPECT_EQ(s.ClientName, "SAMPLE");
+    EXPECT_EQ(s.HospitalRegion, "REGION IV-A");
+    EXPECT_TRUE(s.isAllowUserVerification);
+    EXPECT_TRUE(s.ActivatePhase1);
+    EXPECT_TRUE(s.isAllowShowReportDescription);
+    EXPECT_TRUE(s.ServerDate.isValid());
+    EXPECT_TRUE(shared::session().UserValidated);
+    EXPECT_TRUE(shared::GetSwitchValue(conn(), "2"));
+    EXPECT_FALSE(shared::GetSwitchValue(conn(), "4"));
+    EXPECT_EQ(shared::GetDaysToPromptPFExpiry(conn()), "30");
+    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "150");
+    EXPECT_EQ(shared::GetMSSD(conn()), "MARIA SAMPLE SANTOS");
+}
+
+TEST_P(HospitalSettingsTest, EmptyTablesKeepValuesAndGettersAnswerNeutrally)
+{
+    HospitalSettings s;
+    s.PCF = 7.5;
+    s.ClientName = "KEEP";
+    s.HospitalCode = "KEEP";
+    s.isAllowShowRTHClaims = true;
+    shared::LoadStartupValues(conn(), s);
+    EXPECT_DOUBLE_EQ(s.PCF, 7.5);
+    EXPECT_EQ(s.ClientName, "KEEP");
+    EXPECT_EQ(s.HospitalCode, "KEEP");
+    EXPECT_TRUE(s.isAllowShowRTHClaims);
+    EXPECT_FALSE(shared::GetSwitchValue(conn(), "2"));
+    EXPECT_FALSE(shared::IsAutoComputeVatPF(conn()));
+    EXPECT_EQ(shared::GetDaysToPromptPFExpiry(conn()), "");
+    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "");
+    EXPECT_EQ(shared::GetMSSD(conn()), "");
+}
+
+TEST_P(HospitalSettingsTest, NullsReadAsNeutralAndPcfRounds)
+{
+    conn().execute("INSERT INTO Medicare..tbMedHospital (PCF, SlashingForm, ActivatePhase1, DaysToPromptPFExpiry, AuthorizedBeds, "
+                   "isAutoComputeTaxPF) VALUES (?, NULL, NULL, NULL, NULL, 1)",
+                   {1234.567});
+    conn().execute("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue) VALUES (?, NULL)", {"9"});
+    HospitalSettings s;
+    s.SlashingForm = "old";
+    shared::LoadStartupValues(conn(), s);
+    EXPECT_DOUBLE_EQ(s.PCF, 1234.57);
+    EXPECT_EQ(s.SlashingForm, "");
+    EXPECT_FALSE(s.ActivatePhase1);
+    EXPECT_EQ(s.HospitalCode, "");
+    EXPECT_EQ(s.FormsImplementationDate.date(), QDate(1900, 1, 1));
+    EXPECT_EQ(shared::GetDaysToPromptPFExpiry(conn()), "30");
+    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "300");
+    EXPECT_TRUE(shared::IsAutoComputeTaxPF(conn()));
+    EXPECT_FALSE(shared::GetSwitchValue(conn(), "9"));
+    // A key is a value, never part of the statement.
+    EXPECT_FALSE(shared::GetSwitchValue(conn(), "9' OR '1'='1"));
+}
+
+INSTANTIATE_DB_TEST(HospitalSettingsTest);
+
+} // namespace
