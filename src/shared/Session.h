@@ -26,6 +26,11 @@ struct Session {
 
     // Set by the access-code dialog when a supervisor validated the pending action.
     bool UserValidated = false;
+
+    // The patient and claim chosen in the claim form 1 patient search (both empty when none was
+    // chosen); the main window's claim form 1 command also sets both to its selected claim.
+    QString Form1HospNum;
+    QString Form1IdNum;
 };
 
 // The one session of the program.

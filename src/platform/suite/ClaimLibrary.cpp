@@ -331,31 +331,48 @@ bool ActualChargesCalculator::Prepare(const QString &idNum, const QString &emplo
     return true;
 }
 
+int ActualChargesCalculator::categoryOf(const QString &revenueId, const QVariant &stored)
+{
+    const QString c = stored.toString().trimmed();
+    if (!stored.isNull() && !c.isEmpty())
+        return c.toInt();
+    // Revenue centres without a category of their own.
+    const QString rev = revenueId.trimmed().toUpper();
+    if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
+        return 1;
+    if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("PM"))
+        return 2;
+    if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
+        return 4;
+    if (rev == QLatin1String("MD"))
+        return 0; // professional fees are not hospital charges
+    return 3;
+}
+
 bool ActualChargesCalculator::Compute(const QString &idNum, const QString &employeeCode, int patientType)
 {
     Q_UNUSED(employeeCode);
     RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
     db::Connection &c = connectionOf(lib_);
     const QString table = patientType == 2 ? QStringLiteral("Billing..tbBillOPDailyOut") : QStringLiteral("Billing..tbBillDailyBill");
-    // Each revenue centre belongs to one category: room and board, drugs and medicines, the
-    // operating room, and everything else (x-ray, laboratory and others).
-    const db::Recordset rs = c.open(QStringLiteral("SELECT RevenueID, SUM(COALESCE(Amount, 0)) AS Total FROM %1 WHERE IDNum = ? "
-                                                   "GROUP BY RevenueID")
+    // Each revenue centre belongs to one category (Build_File..tbcoRevenueCode.PHICCategory): 1 room
+    // and board, 2 drugs and medicines, 3 x-ray, laboratory and others, 4 operating room, 0 none.
+    const db::Recordset rs = c.open(QStringLiteral("SELECT b.RevenueID, MAX(r.PHICCategory) AS Category, SUM(COALESCE(b.Amount, 0)) AS Total "
+                                                   "FROM %1 b LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                                   "WHERE b.IDNum = ? GROUP BY b.RevenueID")
                                         .arg(table),
                                     {idNum.trimmed()});
     if (rs.isEmpty())
         return false;
     for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString rev = rs.valueAt(r, 0).toString().trimmed().toUpper();
-        const double amount = rs.valueAt(r, 1).toDouble();
-        if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
-            RoomBoard += amount;
-        else if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("MD"))
-            Drugs += amount;
-        else if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
-            OperatingRoom += amount;
-        else
-            XrayLabOthers += amount;
+        const double amount = rs.valueAt(r, 2).toDouble();
+        switch (categoryOf(rs.valueAt(r, 0).toString(), rs.valueAt(r, 1))) {
+        case 1: RoomBoard += amount; break;
+        case 2: Drugs += amount; break;
+        case 3: XrayLabOthers += amount; break;
+        case 4: OperatingRoom += amount; break;
+        default: break;
+        }
     }
     RoomBoard = money(RoomBoard);
     Drugs = money(Drugs);
@@ -365,38 +382,134 @@ bool ActualChargesCalculator::Compute(const QString &idNum, const QString &emplo
 }
 
 // ---------------------------------------------------------------------------------------------
+namespace {
+const char *const kProfileColumns[] = {"HospitalName", "Address", "AccreditationNumber", "AccreditedBeds", "Category",
+                                       "Street",       "Barangay", "Municipality",        "Province",       "ZipCode"};
+}
+
+void HospitalProfile::reload()
+{
+    values_.clear();
+    for (int i = 0; i < 10; ++i)
+        values_ << QString();
+    loaded_ = true;
+    db::Connection &c = connectionOf(lib_);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    for (int i = 0; i < 10; ++i)
+        values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
+    if (values_[0].isEmpty() || values_[1].isEmpty()) {
+        const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
+        if (values_[0].isEmpty())
+            values_[0] = info.text("Company");
+        if (values_[1].isEmpty() && values_[5].isEmpty() && values_[6].isEmpty() && values_[7].isEmpty() && values_[8].isEmpty())
+            values_[1] = info.text("Address1");
+    }
+    if (values_[2].isEmpty())
+        values_[2] = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
+}
+
+QString HospitalProfile::value(int field) const
+{
+    if (!loaded_) {
+        try {
+            const_cast<HospitalProfile *>(this)->reload();
+        } catch (const db::Error &) {
+            return {};
+        }
+    }
+    return values_.value(field);
+}
+
 QString HospitalProfile::Address() const
 {
+    const QString line = value(1);
+    if (!line.trimmed().isEmpty())
+        return line;
     QStringList parts;
-    for (const QString &p : {Street, Barangay, Municipality, Province})
+    for (const QString &p : {Street(), Barangay(), Municipality(), Province()})
         if (!p.trimmed().isEmpty())
             parts << p.trimmed();
     return parts.join(QStringLiteral(", "));
 }
 
-void HospitalProfile::reload()
+void HospitalProfile::store(int field, const QString &v)
 {
     db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedHospital LIMIT 1"));
-    HospitalName = rs.text("HospitalName");
-    AccreditationNumber = rs.text("AccreditationNumber");
-    if (AccreditationNumber.isEmpty())
-        AccreditationNumber = rs.text("HospitalCode");
-    Street = rs.text("Street");
-    Barangay = rs.text("Barangay");
-    Municipality = rs.text("Municipality");
-    Province = rs.text("Province");
-    ZipCode = rs.text("ZipCode");
-    Category = rs.text("Category");
-    AccreditedBeds = rs.toInt("AuthorizedBeds");
+    const QString col = QString::fromLatin1(kProfileColumns[field]);
+    c.transaction([&] {
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt() == 0)
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedHospitalProfile (%1) VALUES (?)").arg(col), {v});
+        else
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET %1 = ?").arg(col), {v});
+    });
+    reload();
 }
 
-void ReportSignatory::reload()
+void ReportSignatory::load() const
 {
     db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital LIMIT 1"));
-    Name = rs.text("Administrator");
-    Capacity = rs.text("AdminTitle");
+    const db::Recordset rs = c.open(QStringLiteral("SELECT Name, Capacity FROM Medicare..tbMedReportSignatory LIMIT 1"));
+    if (!rs.isEmpty()) {
+        name_ = rs.text("Name");
+        capacity_ = rs.text("Capacity");
+    } else {
+        const db::Recordset h = c.open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital LIMIT 1"));
+        name_ = h.text("Administrator");
+        capacity_ = h.text("AdminTitle");
+    }
+    loaded_ = true;
+}
+
+void ReportSignatory::reload() { load(); }
+
+QString ReportSignatory::Name() const
+{
+    if (!loaded_) {
+        try {
+            load();
+        } catch (const db::Error &) {
+            return {};
+        }
+    }
+    return name_;
+}
+
+QString ReportSignatory::Capacity() const
+{
+    if (!loaded_) {
+        try {
+            load();
+        } catch (const db::Error &) {
+            return {};
+        }
+    }
+    return capacity_;
+}
+
+namespace {
+void storeSignatory(db::Connection &c, const QString &col, const QString &v, const QString &otherCol, const QString &other)
+{
+    c.transaction([&] {
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory")).toInt() == 0)
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (%1, %2) VALUES (?, ?)").arg(col, otherCol), {v, other});
+        else
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET %1 = ?").arg(col), {v});
+    });
+}
+} // namespace
+
+void ReportSignatory::setName(const QString &v)
+{
+    const QString capacity = Capacity();
+    storeSignatory(connectionOf(lib_), QStringLiteral("Name"), v, QStringLiteral("Capacity"), capacity);
+    load();
+}
+
+void ReportSignatory::setCapacity(const QString &v)
+{
+    const QString name = Name();
+    storeSignatory(connectionOf(lib_), QStringLiteral("Capacity"), v, QStringLiteral("Name"), name);
+    load();
 }
 
 double ClaimPayments::TotalPayments() const
@@ -554,12 +667,6 @@ bool ClaimLibrary::Open(const QString &idNum)
     const QString id = idNum.trimmed();
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
     clear();
-    try {
-        Hospital.reload();
-        Signatory.reload();
-    } catch (const db::Error &) {
-        // A database without the hospital row still opens claims.
-    }
     IdNum = id;
     if (rs.isEmpty())
         return false;
@@ -863,14 +970,14 @@ void ClaimLibrary::PrepareTransmittal(const QString &employeeCode, const QString
 {
     db::Connection &c = db();
     // The letter that follows prints the signatory and hospital as they stand now.
-    Hospital.reload();
-    Signatory.reload();
+    Hospital.loaded_ = false;
+    Signatory.loaded_ = false;
     QDateTime when = parseClaimDateTime(transmittalDate);
     if (!when.isValid())
         when = QDateTime(c.serverToday(), QTime(0, 0));
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedTransmittalPrep (EmployeeCode, TransmittalDate, PreparedOn, Signatory, Capacity) "
                              "VALUES (?, ?, ?, ?, ?)"),
-              {employeeCode, when, c.serverNow(), Signatory.Name, Signatory.Capacity});
+              {employeeCode, when, c.serverNow(), Signatory.Name(), Signatory.Capacity()});
 }
 
 } // namespace suite

@@ -278,6 +278,9 @@ public:
     // Billing..tbBillOPDailyOut) into the four categories; true when the claim has any bill line.
     bool Compute(const QString &idNum, const QString &employeeCode, int patientType);
 
+    // The category (0 to 4) of a revenue centre: its stored category, else a default by code.
+    static int categoryOf(const QString &revenueId, const QVariant &storedCategory);
+
 private:
     friend class ClaimLibrary;
     const LibraryBase *lib_ = nullptr;
@@ -293,36 +296,61 @@ public:
     ClaimAuditUser User;
 };
 
-// The hospital's profile as claim forms and reports print it (Medicare..tbMedHospital).
+// The hospital's profile as claim forms and reports print it (Medicare..tbMedHospitalProfile,
+// one row). Each setter stores at once; a profile never set reads the hospital's name and
+// address from Patient_Data..tbHospitalInfo and its code from Medicare..tbMedHospital.
 class HospitalProfile {
 public:
-    QString HospitalName;
-    QString AccreditationNumber;
-    QString Street;
-    QString Barangay;
-    QString Municipality;
-    QString Province;
-    QString ZipCode;
-    QString Category;
-    int AccreditedBeds = 0;
-    QString Address() const; // street, barangay, municipality and province joined with ", "
+    QString HospitalName() const { return value(0); }
+    QString Address() const;       // one line; the parts below joined when none was set
+    QString AccreditationNumber() const { return value(2); }
+    QString AccreditedBeds() const { return value(3); }
+    QString Category() const { return value(4); }   // "1" primary, "2" secondary, "3" tertiary
+    QString Street() const { return value(5); }
+    QString Barangay() const { return value(6); }
+    QString Municipality() const { return value(7); }
+    QString Province() const { return value(8); }
+    QString ZipCode() const { return value(9); }
+
+    void setHospitalName(const QString &v) { store(0, v); }
+    void setAddress(const QString &v) { store(1, v); }
+    void setAccreditationNumber(const QString &v) { store(2, v); }
+    void setAccreditedBeds(const QString &v) { store(3, v); }
+    void setCategory(const QString &v) { store(4, v); }
+    void setStreet(const QString &v) { store(5, v); }
+    void setBarangay(const QString &v) { store(6, v); }
+    void setMunicipality(const QString &v) { store(7, v); }
+    void setProvince(const QString &v) { store(8, v); }
+    void setZipCode(const QString &v) { store(9, v); }
+
+    // Reads the profile again from the database.
     void reload();
 
 private:
     friend class ClaimLibrary;
+    QString value(int field) const;
+    void store(int field, const QString &v);
     const LibraryBase *lib_ = nullptr;
+    mutable bool loaded_ = false;
+    mutable QStringList values_;
 };
 
-// The signatory printed on transmittal letters and reports (Medicare..tbMedHospital).
+// The signatory printed on transmittal letters and signed reports (Medicare..tbMedReportSignatory,
+// one row). Setters store at once; never set, it reads the hospital administrator and title.
 class ReportSignatory {
 public:
-    QString Name;
-    QString Capacity;
+    QString Name() const;
+    QString Capacity() const;
+    void setName(const QString &v);
+    void setCapacity(const QString &v);
     void reload();
 
 private:
     friend class ClaimLibrary;
+    void load() const;
     const LibraryBase *lib_ = nullptr;
+    mutable bool loaded_ = false;
+    mutable QString name_, capacity_;
 };
 
 class PaymentEntry {

@@ -153,6 +153,14 @@ void seedCodes(Connection &c, const server::SampleOptions &)
     for (const auto &co : companies)
         c.execute(QStringLiteral("INSERT INTO Billing..tbCompany (AccountNumber, CompanyName) VALUES (?, ?)"),
                   {QString::fromLatin1(co[0]), QString::fromLatin1(co[1])});
+    const char *revenues[][3] = {
+        {"RB", "ROOM AND BOARD", "1"}, {"PH", "PHARMACY", "2"}, {"CS", "CENTRAL SUPPLY", "3"}, {"LB", "LABORATORY", "3"},
+        {"XR", "X-RAY", "3"},          {"US", "ULTRASOUND", "3"}, {"CT", "CT-SCAN", "3"},       {"HS", "HEART STATION", "3"},
+        {"OR", "OPERATING ROOM", "4"}, {"DL", "DELIVERY ROOM", "4"}, {"MD", "PROFESSIONAL FEES", "0"},
+    };
+    for (const auto &r : revenues)
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES (?, ?, ?)"),
+                  {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2])});
     const char *items[][3] = {
         {"LB", "LB001", "COMPLETE BLOOD COUNT"}, {"LB", "LB002", "URINALYSIS"},       {"LB", "LB003", "FASTING BLOOD SUGAR"},
         {"XR", "XR001", "CHEST X-RAY PA"},       {"XR", "XR002", "SKULL X-RAY"},      {"US", "US001", "WHOLE ABDOMEN ULTRASOUND"},

@@ -7,6 +7,7 @@
 //                 AdmDiagnosis, ClaimDate, UserID, UpdateDate, isDenied, isRefunded, RefundDate,
 //                 Form2PrintedDate, Form2PrintedBy
 //   tbMedTransmittalPrep: the transmittals prepared (user, date, signatory of the letter)
+//   tbMedHospitalProfile, tbMedReportSignatory: the hospital profile and report signatory
 //   tbMedDiagnosis: Diagnosis, ICDCode (the final diagnosis text and code of a line)
 //   tbMedDoctors: DoctorName, PatientPF, ServicePerformed, DatePerformed, AttributeA, AttributeB,
 //                 Remarks
@@ -17,6 +18,7 @@
 //   tbMedRVS (Description), Build_File..tbcoDoctor (names, Specialization, Status),
 //   Build_File..tbIcdDiagMain, Build_File..tbCoReferenceItem, tbMedItemClass, Billing..tbCompany,
 //   Patient_Data..tbMaster names and address: the masters of the look-up libraries.
+//   Build_File..tbcoRevenueCode.PHICCategory: the charge category of a revenue centre.
 #include "platform/db/Schema.h"
 
 namespace {
@@ -196,20 +198,31 @@ const db::schema::Registrar kClaimTables{
      {},
      {}},
 
-    // The hospital's profile and report signatory as the claim object gives them.
-    {QStringLiteral("Medicare"), QStringLiteral("tbMedHospital"),
+    // The hospital's profile and the report signatory as the claim object gives them (one row each).
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedHospitalProfile"),
      {{QStringLiteral("HospitalName"), Type::Text},
-      {QStringLiteral("HospitalCode"), Type::Text},
+      {QStringLiteral("Address"), Type::Text},
       {QStringLiteral("AccreditationNumber"), Type::Text},
+      {QStringLiteral("AccreditedBeds"), Type::Text},
+      {QStringLiteral("Category"), Type::Text},
       {QStringLiteral("Street"), Type::Text},
       {QStringLiteral("Barangay"), Type::Text},
       {QStringLiteral("Municipality"), Type::Text},
       {QStringLiteral("Province"), Type::Text},
-      {QStringLiteral("ZipCode"), Type::Text},
-      {QStringLiteral("Category"), Type::Text},
-      {QStringLiteral("AuthorizedBeds"), Type::Int, 0},
-      {QStringLiteral("Administrator"), Type::Text},
-      {QStringLiteral("AdminTitle"), Type::Text}},
+      {QStringLiteral("ZipCode"), Type::Text}},
+     {},
+     {}},
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedReportSignatory"),
+     {{QStringLiteral("Name"), Type::Text}, {QStringLiteral("Capacity"), Type::Text}},
+     {},
+     {}},
+    // Read when no signatory was set.
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedHospital"),
+     {{QStringLiteral("HospitalCode"), Type::Text}, {QStringLiteral("Administrator"), Type::Text}, {QStringLiteral("AdminTitle"), Type::Text}},
+     {},
+     {}},
+    {QStringLiteral("Patient_Data"), QStringLiteral("tbHospitalInfo"),
+     {{QStringLiteral("Company"), Type::Text}, {QStringLiteral("Address1"), Type::Text}},
      {},
      {}},
 };
@@ -336,6 +349,16 @@ const db::schema::Registrar kLookupTables{
     {QStringLiteral("Patient_Data"), QStringLiteral("tbPatientHistory"),
      {{QStringLiteral("IDNum"), Type::Text}, {QStringLiteral("AdmDiagnosis"), Type::Text}, {QStringLiteral("FinalDiagnosis"), Type::Text}},
      {QStringLiteral("IDNum")},
+     {}},
+
+    // Revenue centres and the PhilHealth category of their charges ("1" room and board, "2" drugs,
+    // "3" x-ray/lab/others, "4" operating room, "0" not a hospital charge).
+    {QStringLiteral("Build_File"), QStringLiteral("tbcoRevenueCode"),
+     {{QStringLiteral("RevenueID"), Type::Text},
+      {QStringLiteral("ItemName"), Type::Text},
+      {QStringLiteral("LGRP"), Type::Text},
+      {QStringLiteral("PHICCategory"), Type::Text}},
+     {},
      {}},
 
     // Bill lines that the actual-charges calculator sums; RevenueID gives the category.

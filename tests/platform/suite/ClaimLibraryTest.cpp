@@ -272,3 +272,36 @@ TEST_P(ClaimLibraryTest, PrintRecordCountsPrints)
 INSTANTIATE_DB_TEST(ClaimLibraryTest);
 
 } // namespace
+
+namespace {
+
+class ActualChargesTest : public DbTest {};
+
+TEST_P(ActualChargesTest, BillLinesSumByCategory)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES ('CS', '2')");
+    const struct {
+        const char *rev;
+        double amount;
+    } lines[] = {{"RB", 1000}, {"RB", 500.25}, {"PH", 300}, {"CS", 20}, {"LB", 150}, {"XR", 250}, {"OR", 4000}, {"MD", 9000}};
+    for (const auto &l : lines)
+        c.execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', ?, ?)", {l.rev, l.amount});
+    c.execute("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('77B', 'LB', 99)");
+    ClaimLibrary lib(&c);
+    auto &calc = lib.ActualCharges;
+    calc.Prepare("1001", "EMP");
+    ASSERT_TRUE(calc.Compute("1001", "EMP", 1));
+    EXPECT_DOUBLE_EQ(calc.RoomBoard, 1500.25);
+    EXPECT_DOUBLE_EQ(calc.Drugs, 320);
+    EXPECT_DOUBLE_EQ(calc.XrayLabOthers, 400);
+    EXPECT_DOUBLE_EQ(calc.OperatingRoom, 4000);
+    ASSERT_TRUE(calc.Compute("77B", "EMP", 2));
+    EXPECT_DOUBLE_EQ(calc.XrayLabOthers, 99);
+    EXPECT_DOUBLE_EQ(calc.RoomBoard, 0);
+    EXPECT_FALSE(calc.Compute("77B", "EMP", 1));
+}
+
+INSTANTIATE_DB_TEST(ActualChargesTest);
+
+} // namespace
