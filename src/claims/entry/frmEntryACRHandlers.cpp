@@ -69,10 +69,17 @@ QDate dateOf(const QDateEdit *e)
 
 bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
 
+// Moves the focus on as the Tab key does.
 void sendTab(QWidget *from)
 {
-    if (from && from->window())
-        from->window()->focusNextChild();
+    if (!from)
+        return;
+    QWidget *next = from->nextInFocusChain();
+    while (next && next != from &&
+           !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(from->window())))
+        next = next->nextInFocusChain();
+    if (next && next != from)
+        next->setFocus(Qt::TabFocusReason);
 }
 
 const QString kMedicare = QStringLiteral("Medicare");
@@ -1216,7 +1223,7 @@ void frmEntryACR::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QWidget *w = QApplication::focusWidget();
         if (qobject_cast<QRadioButton *>(w) || qobject_cast<QDateEdit *>(w) || qobject_cast<QTimeEdit *>(w)) {
-            focusNextChild();
+            sendTab(w);
             return;
         }
         return; // never a default button
@@ -1344,7 +1351,7 @@ void frmEntryACR::cmdChkMDR_Click()
     client.TotalClaimAmount = claims::entry::cellAmount(txtPF->text()) + claims::entry::cellAmount(geCharges->TextMatrix(6, 2));
     client.ClaimMode = 1;
     client.HospitalCode = shared::hospital().HospitalCode;
-    client.HospitalName = suite::ClaimLib().Hospital.HospitalName;
+    client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
     QString tracking = client.TrackingNumber();
     fraWait->hide();
     cmdChkMDR->setEnabled(true);
