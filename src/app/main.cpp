@@ -1,13 +1,12 @@
 #include "app/ProgramOptions.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
+#include "startup/Startup.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
@@ -25,10 +24,16 @@ int main(int argc, char *argv[])
     }
     db::setDefaultConnection(connection.get());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("PhilHealth Claims"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Database: %1").arg(connection->ConnectionString())));
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    int result = 0;
+    {
+        startup::Startup start(connection.get());
+        // A cancelled sign-in ends the program without a window or a message.
+        if (start.Main() != startup::Startup::Outcome::Cancelled)
+            result = QApplication::exec();
+    }
+    suite::setActiveUser(nullptr);
+    db::setDefaultConnection(nullptr);
+    if (connection->State() == 1)
+        connection->Close();
+    return result;
 }

@@ -71,6 +71,10 @@ struct HospitalSettings {
     bool ActivatePhase1_2 = false;
     QString HospitalRegion;     // tbMedHospital.region
 
+    // The folder of the site's own report files: the program folder's REPORTS/<ClientName>/,
+    // set by the start-up (REPORTS/ alone when the start-up failed before the site code was read).
+    QString SiteReportPath;
+
     // Whether the site code is one of the given codes (exact, case-sensitive comparison).
     bool isSite(const QString &code) const { return ClientName == code; }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -70,6 +71,24 @@ QDateTime parseClaimDateTime(const QString &text)
         }
         if (d.isValid())
             return d;
+    }
+    // The workstation's own short and long forms.
+    for (const QLocale &loc : {QLocale::system(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        for (QLocale::FormatType f : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            QDateTime d = loc.toDateTime(t, f);
+            if (!d.isValid()) {
+                const QDate day = loc.toDate(t, f);
+                if (day.isValid())
+                    d = QDateTime(day, QTime(0, 0));
+            }
+            if (d.isValid()) {
+                // A two-digit year reads as 19yy; claims are of this century.
+                static const QRegularExpression fourDigits(QStringLiteral("\\d{4}"));
+                if (d.date().year() < 2000 && !t.contains(fourDigits))
+                    d = d.addYears(100);
+                return d;
+            }
+        }
     }
     return {};
 }
@@ -598,9 +617,9 @@ void ClaimLibrary::clear()
     Audit = ClaimAudit();
     Payments = ClaimPayments();
     ActualCharges = ActualChargesCalculator();
-    claimDate_ = QDate();
+    claimDate_ = QDate(1900, 1, 1);
     isDenied_ = isRefunded_ = false;
-    refundDate_ = QDate();
+    refundDate_ = QDate(1900, 1, 1);
     stored_ = false;
     loaded_.reset();
     attach();
@@ -799,6 +818,10 @@ void ClaimLibrary::Save()
     const QString id = IdNum.trimmed();
     if (id.isEmpty())
         throw db::Error(QStringLiteral("The claim has no claim number."));
+    // A discharge text that is not a date would be stored as "not discharged": refuse it.
+    const QString dcr = DischargeDateTime.trimmed();
+    if (!dcr.isEmpty() && dcr != QLatin1String("01/01/1900") && !parseClaimDateTime(dcr).isValid())
+        throw db::Error(QStringLiteral("The discharge date and time \"%1\" is not a valid date.").arg(dcr));
     db::Connection &c = db();
     const Snapshot now = snapshot();
     const Snapshot *before = (stored_ && loaded_ && IdNum == id) ? loaded_.get() : nullptr;

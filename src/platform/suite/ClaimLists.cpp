@@ -108,7 +108,7 @@ db::Recordset ClaimLibrary::ListDischargedPatients(const QString &searchText, in
 {
     const QString text = searchText.trimmed();
     QVariantList params{unsetClaimDateTime()};
-    QString sql = QStringLiteral("SELECT p.HospNum, MAX(p.IDNum) AS IDNum, MAX(p.AdmDate) AS LastAdm, m.LastName, m.FirstName, m.MiddleName, m.BirthDate "
+    QString sql = QStringLiteral("SELECT p.HospNum, p.IDNum, p.AdmDate, m.LastName, m.FirstName, m.MiddleName, m.BirthDate "
                                  "FROM Patient_Data..tbPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
                                  "WHERE p.DcrDate > ?");
     if (!text.isEmpty()) {
@@ -116,17 +116,18 @@ db::Recordset ClaimLibrary::ListDischargedPatients(const QString &searchText, in
         params << text + QLatin1Char('%') << text + QLatin1Char('%');
     }
     sql += sexFilter(sex, params, QStringLiteral("m.Sex"));
-    sql += QStringLiteral(" GROUP BY p.HospNum, m.LastName, m.FirstName, m.MiddleName, m.BirthDate ORDER BY m.LastName, m.FirstName, p.HospNum");
+    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, p.HospNum, p.AdmDate DESC");
     const db::Recordset rs = db().open(sql, params);
+    // One row per patient, with the admission number of the latest discharged confinement.
     db::Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Birth Date"), QStringLiteral("Hospital Number"), QStringLiteral("Admission Number")});
+    QString previous;
     for (int r = 0; r < rs.RecordCount(); ++r) {
-        // The admission number of the patient's latest discharged confinement.
         const QString hospNum = rs.valueAt(r, QStringLiteral("HospNum")).toString();
-        const QString latest = db().scalar(QStringLiteral("SELECT IDNum FROM Patient_Data..tbPatient WHERE HospNum = ? AND DcrDate > ? "
-                                                          "ORDER BY AdmDate DESC LIMIT 1"),
-                                           {hospNum, unsetClaimDateTime()})
-                                   .toString();
-        out.addRow({nameOf(rs, r), dayText(rs.valueAt(r, QStringLiteral("BirthDate")), false), hospNum, latest});
+        if (r > 0 && hospNum == previous)
+            continue;
+        previous = hospNum;
+        out.addRow({nameOf(rs, r), dayText(rs.valueAt(r, QStringLiteral("BirthDate")), false), hospNum,
+                    rs.valueAt(r, QStringLiteral("IDNum")).toString()});
     }
     return out;
 }

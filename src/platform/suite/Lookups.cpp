@@ -171,7 +171,8 @@ bool RvsLibrary::FindRvs(const QString &rvsCode)
         return false;
     code_ = rs.text("Node_Key");
     description_ = rs.text("Description");
-    ruv_ = rs.toDouble("Unit");
+    // The current unit value when the scale gives one, else the original.
+    ruv_ = rs.toDouble("NewUnit") > 0 ? rs.toDouble("NewUnit") : rs.toDouble("Unit");
     return true;
 }
 
@@ -180,7 +181,8 @@ bool RvsLibrary::PickRvs(const QString &searchText, QWidget *parent)
     db::Connection *c = &db();
     PickerDialog picker(QStringLiteral("Relative Value Scale"),
                         [c](const QString &text) {
-                            return c->open(QStringLiteral("SELECT Node_Key AS \"RVS Code\", COALESCE(Description, '') AS Description, Unit AS RUV "
+                            return c->open(QStringLiteral("SELECT Node_Key AS \"RVS Code\", COALESCE(Description, '') AS Description, "
+                                                          "CASE WHEN COALESCE(NewUnit, 0) > 0 THEN NewUnit ELSE Unit END AS RUV "
                                                           "FROM Medicare..tbMedRVS WHERE Node_Key LIKE ? OR UPPER(COALESCE(Description, '')) LIKE UPPER(?) "
                                                           "ORDER BY Node_Key LIMIT 500"),
                                            {like(text), contains(text)});

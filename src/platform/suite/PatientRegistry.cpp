@@ -19,7 +19,10 @@ void fill(RegistryRecord &rec, db::Connection &c, const db::Recordset &rs, bool 
     rec.Found = true;
     rec.IDNumber = rs.text("IDNum");
     rec.HospitalNumber = rs.text("HospNum");
-    rec.Account = rs.text("AccountNum");
+    rec.Account.Number = rs.text("AccountNum");
+    if (!rec.Account.Number.trimmed().isEmpty())
+        rec.Account.Company =
+            c.scalar(QStringLiteral("SELECT CompanyName FROM Billing..tbCompany WHERE AccountNumber = ?"), {rec.Account.Number.trimmed()}).toString();
     rec.AdmissionDate = regDate(rs, QStringLiteral("AdmDate"));
     rec.DischargeDate = regDate(rs, QStringLiteral("DcrDate"));
     rec.Condition = admission ? rs.text("Condition") : QString();

@@ -36,6 +36,15 @@ public:
     QString CompleteName;
 };
 
+// The account that pays for an admission or visit: its number and, for a company account,
+// the company's name (Billing..tbCompany).
+class RegistryAccount {
+public:
+    QString Number;
+    QString Company;
+    operator QString() const { return Number; }
+};
+
 // One admission (Patient_Data..tbPatient) or out-patient visit (Patient_Data..tbOutPatient)
 // with its patient (Patient_Data..tbMaster).
 class RegistryRecord {
@@ -43,7 +52,7 @@ public:
     bool Found = false;
     QString IDNumber;
     QString HospitalNumber;
-    QString Account;
+    RegistryAccount Account;
     QDateTime AdmissionDate;
     QDateTime DischargeDate; // the zero date (12/30/1899) when none
     QString Condition;       // "4" expired

@@ -104,7 +104,8 @@ bool UserStore::passwordMatches(const QString &userId, const QString &password)
 std::optional<UserInfo> UserStore::load(const QString &userId, const QString &deptCode, bool requireDepartment)
 {
     const db::Recordset main = c_.open(QStringLiteral("SELECT EmployeeId, LastName, FirstName, MiddleName, departmentid, Right_Code1, "
-                                                      "Right_Code2 FROM Password..tbpasswordmain WHERE EmployeeId = ?"),
+                                                      "Right_Code2, COALESCE(Active, 1) AS Active FROM Password..tbpasswordmain "
+                                                      "WHERE EmployeeId = ?"),
                                        {userId});
     if (main.RecordCount() != 1)
         return std::nullopt;
@@ -116,6 +117,7 @@ std::optional<UserInfo> UserStore::load(const QString &userId, const QString &de
     u.DepartmentID = main.text(QStringLiteral("departmentid"));
     u.RightCode1 = main.text(QStringLiteral("Right_Code1"));
     u.RightCode2 = main.text(QStringLiteral("Right_Code2"));
+    u.Active = main.toBool(QStringLiteral("Active"));
 
     const QString dept = deptCode.trimmed().isEmpty() ? u.DepartmentID : deptCode.trimmed();
     // The row of the department asked for, else the all-departments row.
@@ -129,6 +131,7 @@ std::optional<UserInfo> UserStore::load(const QString &userId, const QString &de
     if (rows.RecordCount() > 0) {
         u.Initial = rows.text(QStringLiteral("Initial"));
         u.Rights = rows.text(QStringLiteral("Rights"));
+        u.DepartmentRights = u.Rights;
         u.UserSettings = rows.toBool(QStringLiteral("UserSettings"));
     }
     if (u.DepartmentID == dept || u.DepartmentID == QLatin1String("00"))
@@ -210,6 +213,36 @@ void UserStore::setPassword(const QString &userId, const QString &password)
                              {QString::fromLatin1(h.key.toBase64()), QString::fromLatin1(h.salt.toBase64()), h.rounds, userId.trimmed()});
     if (n == 0)
         throw UserStoreError(QStringLiteral("There is no user %1.").arg(userId.trimmed()));
+}
+
+void UserStore::updateUser(const NewUser &user)
+{
+    const QString id = user.EmployeeID.trimmed();
+    c_.transaction([&] {
+        const int n = c_.execute(QStringLiteral("UPDATE Password..tbpasswordmain SET LastName = ?, FirstName = ?, MiddleName = ?, "
+                                                "departmentid = ?, Right_Code1 = ?, Right_Code2 = ? WHERE EmployeeId = ?"),
+                                 {user.LastName.trimmed(), user.FirstName.trimmed(), user.MiddleName.trimmed(), user.DepartmentID.trimmed(),
+                                  user.RightCode1.trimmed(), user.RightCode2.trimmed(), id});
+        if (n == 0)
+            throw UserStoreError(QStringLiteral("There is no user %1.").arg(id));
+        setDepartment(id, user.DepartmentID.trimmed(), user.Initial.trimmed(), user.Rights.trimmed(), user.UserSettings);
+    });
+}
+
+void UserStore::setActive(const QString &userId, bool active)
+{
+    if (c_.execute(QStringLiteral("UPDATE Password..tbpasswordmain SET Active = ? WHERE EmployeeId = ?"), {active, userId.trimmed()}) == 0)
+        throw UserStoreError(QStringLiteral("There is no user %1.").arg(userId.trimmed()));
+}
+
+QVector<UserInfo> UserStore::users()
+{
+    QVector<UserInfo> list;
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT EmployeeId FROM Password..tbpasswordmain ORDER BY EmployeeId"));
+    for (int row = 0; row < rs.RecordCount(); ++row)
+        if (std::optional<UserInfo> u = load(rs.valueAt(row, 0).toString(), {}, false))
+            list.append(*u);
+    return list;
 }
 
 } // namespace suite

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <optional>
 #include <stdexcept>
 
@@ -27,7 +28,9 @@ struct UserInfo {
     QString RightCode2;
     QString Initial;      // in the department asked for (else the home department)
     QString Rights;       // right letters held in that department, and the two right codes
+    QString DepartmentRights; // the department row's own letters
     bool UserSettings = false; // may open the user-rights screen
+    bool Active = true;
 
     // "Last, First Middle" without blanks for missing parts.
     QString fullName() const;
@@ -98,6 +101,13 @@ public:
                        bool userSettings);
     // Replaces the user's password (a new salt and hash).
     void setPassword(const QString &userId, const QString &password);
+    // Changes the user's names, home department, right codes and home-department row; the
+    // password stays.
+    void updateUser(const NewUser &user);
+    // An inactive user cannot sign in; the rows stay for the records that name the user.
+    void setActive(const QString &userId, bool active);
+    // Every user with the home department's row, by ID.
+    QVector<UserInfo> users();
 
     static int minimumPasswordLength() { return 6; }
 

@@ -132,8 +132,14 @@ void seedRvsAndPackages(db::Connection &c)
     const Section sections[] = {
         {"_1", "_0", "INTEGUMENTARY SYSTEM", 1},
         {"_2", "_0", "MUSCULOSKELETAL SYSTEM", 2},
-        {"_5", "_0", "DIGESTIVE SYSTEM", 5},
-        {"_51", "_5", "Appendix", 6},
+        {"_3", "_0", "RESPIRATORY AND CARDIOVASCULAR SYSTEMS", 3},
+        {"_4", "_0", "DIGESTIVE SYSTEM", 4},
+        {"_41", "_4", "Appendix", 5},
+        {"_5", "_0", "URINARY AND GENITAL SYSTEMS, MATERNITY CARE", 6},
+        {"_6", "_0", "NERVOUS SYSTEM, EYE AND EAR", 7},
+        {"_7", "_0", "RADIOLOGY", 8},
+        {"_8", "_0", "PATHOLOGY AND LABORATORY", 9},
+        {"_9", "_0", "MEDICINE", 10},
     };
     for (const Section &s : sections)
         insertIfMissing(c, QStringLiteral("Medicare..tbMedRVSSection"),
@@ -148,8 +154,8 @@ void seedRvsAndPackages(db::Connection &c)
         {"10080", "_1", "Incision and drainage of pilonidal cyst; simple", 12.0, 12.6},
         {"11000", "_1", "Debridement of extensive eczematous or infected skin", 15.0, QVariant()},
         {"20005", "_2", "Incision of soft tissue abscess, deep", 20.0, 22.0},
-        {"44950", "_51", "Appendectomy", 80.0, QVariant()},
-        {"44960", "_51", "Appendectomy for ruptured appendix with abscess", 100.0, 105.0},
+        {"44950", "_41", "Appendectomy", 80.0, QVariant()},
+        {"44960", "_41", "Appendectomy for ruptured appendix with abscess", 100.0, 105.0},
     };
     for (const Code &r : codes)
         insertIfMissing(c, QStringLiteral("Medicare..tbMedRVS"),

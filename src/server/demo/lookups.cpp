@@ -9,6 +9,13 @@ namespace {
 
 using db::Connection;
 
+// True when the table has no row with that key (the steps may meet rows another step made).
+bool missing(Connection &c, const char *table, const char *keyColumn, const QVariant &key)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(table), QString::fromLatin1(keyColumn)), {key})
+               .toInt() == 0;
+}
+
 void seedMembershipTypes(Connection &c, const server::SampleOptions &)
 {
     struct T {
@@ -26,6 +33,8 @@ void seedMembershipTypes(Connection &c, const server::SampleOptions &)
         {6, "NON-PAYING", "The Head, Lifetime Members Program", "PhilHealth Regional Office (Sample Address)"},
     };
     for (const T &t : types) {
+        if (!missing(c, "Medicare..tbMedMembershipType", "TypeCode", t.code))
+            continue;
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) "
                                  "VALUES (?, ?, ?, ?)"),
                   {t.code, QString::fromLatin1(t.name), QString::fromLatin1(t.addr1), QString::fromLatin1(t.addr2)});
@@ -52,7 +61,8 @@ void seedZipCodes(Connection &c, const server::SampleOptions &)
         {"3000", "MALOLOS CITY", "BULACAN"},                {"2600", "BAGUIO CITY", "BENGUET"},
     };
     for (const auto &z : zips)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place, Province) VALUES (?, ?, ?)"),
+        if (missing(c, "Medicare..tbMedZipCode", "ZipCode", QString::fromLatin1(z[0])))
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place, Province) VALUES (?, ?, ?)"),
                   {QString::fromLatin1(z[0]), QString::fromLatin1(z[1]), QString::fromLatin1(z[2])});
 }
 
@@ -65,7 +75,8 @@ void seedMembersAndEmployers(Connection &c, const server::SampleOptions &)
         {"EMP-0004", "SAMPLE SCHOOL FOUNDATION", "8 DEMO RD., CEBU CITY"},
     };
     for (const auto &e : employers)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES (?, ?, ?, '')"),
+        if (missing(c, "Medicare..tbMedEmployer", "EmployerNum", QString::fromLatin1(e[0])))
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES (?, ?, ?, '')"),
                   {QString::fromLatin1(e[0]), QString::fromLatin1(e[1]), QString::fromLatin1(e[2])});
     struct M {
         const char *number, *type, *last, *first, *middle, *street, *barangay, *zip, *sex, *employer;
@@ -82,7 +93,8 @@ void seedMembersAndEmployers(Connection &c, const server::SampleOptions &)
         {"01-000000008-8", "1", "TORRES", "ELENA", "GO", "15 JACINTO ST.", "SAN ROQUE", "1000", "F", "EMP-0004", QDate(1979, 4, 25)},
     };
     for (const M &m : members)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, "
+        if (missing(c, "Medicare..tbMedMember", "MemberNumber", QString::fromLatin1(m.number)))
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, "
                                  "ZipCode, BirthDate, MemberSex, EmployerNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {QString::fromLatin1(m.number), QString::fromLatin1(m.type), QString::fromLatin1(m.last), QString::fromLatin1(m.first),
                    QString::fromLatin1(m.middle), QString::fromLatin1(m.street), QString::fromUtf8(m.barangay), QString::fromLatin1(m.zip),
@@ -106,7 +118,8 @@ void seedDoctors(Connection &c, const server::SampleOptions &)
         {"D008", "SALAZAR", "GLORIA", "F.", "GENERAL SURGERY", "1100-0000008-8", QDate(2015, 1, 1), QDate(2019, 12, 31)},
     };
     for (const D &d : doctors)
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
+        if (missing(c, "Build_File..tbcoDoctor", "DoctorID", QString::fromLatin1(d.id)))
+            c.execute(QStringLiteral("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
                                  "PHICValidFrom, PHICExpireDate, PMCC, PHICClaimGroup, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 'A')"),
                   {QString::fromLatin1(d.id), QString::fromLatin1(d.last), QString::fromLatin1(d.first), QString::fromLatin1(d.middle),
                    QString::fromLatin1(d.spec), QString::fromLatin1(d.phic),
@@ -135,7 +148,8 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         {"S72.0", "Fracture of neck of femur"},
     };
     for (const auto &i : icd)
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbIcdDiagMain (Code, Description, AllowasPrimary, AllowCauseOfDeath, Status) VALUES (?, ?, 1, 1, 'A')"),
+        if (missing(c, "Build_File..tbIcdDiagMain", "Code", QString::fromLatin1(i[0])))
+            c.execute(QStringLiteral("INSERT INTO Build_File..tbIcdDiagMain (Code, Description, AllowasPrimary, AllowCauseOfDeath, Status) VALUES (?, ?, 1, 1, 'A')"),
                   {QString::fromLatin1(i[0]), QString::fromLatin1(i[1])});
     const struct {
         const char *code, *desc;
@@ -147,11 +161,13 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         {"49505", "Repair of inguinal hernia", 50},
     };
     for (const auto &r : rvs)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRVS (Node_Key, Description, Unit, NewUnit) VALUES (?, ?, ?, ?)"),
+        if (missing(c, "Medicare..tbMedRVS", "Node_Key", QString::fromLatin1(r.code)))
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRVS (Node_Key, Description, Unit, NewUnit) VALUES (?, ?, ?, ?)"),
                   {QString::fromLatin1(r.code), QString::fromLatin1(r.desc), r.unit, r.unit});
     const char *companies[][2] = {{"C0001", "SAMPLE HMO CORPORATION"}, {"C0002", "SAMPLE INSURANCE CO."}, {"C0003", "SAMPLE EMPLOYEES ACCOUNT"}};
     for (const auto &co : companies)
-        c.execute(QStringLiteral("INSERT INTO Billing..tbCompany (AccountNumber, CompanyName) VALUES (?, ?)"),
+        if (missing(c, "Billing..tbCompany", "AccountNumber", QString::fromLatin1(co[0])))
+            c.execute(QStringLiteral("INSERT INTO Billing..tbCompany (AccountNumber, CompanyName) VALUES (?, ?)"),
                   {QString::fromLatin1(co[0]), QString::fromLatin1(co[1])});
     const char *revenues[][3] = {
         {"RB", "ROOM AND BOARD", "1"}, {"PH", "PHARMACY", "2"}, {"CS", "CENTRAL SUPPLY", "3"}, {"LB", "LABORATORY", "3"},
@@ -159,7 +175,8 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         {"OR", "OPERATING ROOM", "4"}, {"DL", "DELIVERY ROOM", "4"}, {"MD", "PROFESSIONAL FEES", "0"},
     };
     for (const auto &r : revenues)
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES (?, ?, ?)"),
+        if (missing(c, "Build_File..tbcoRevenueCode", "RevenueID", QString::fromLatin1(r[0])))
+            c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES (?, ?, ?)"),
                   {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2])});
     const char *items[][3] = {
         {"LB", "LB001", "COMPLETE BLOOD COUNT"}, {"LB", "LB002", "URINALYSIS"},       {"LB", "LB003", "FASTING BLOOD SUGAR"},
@@ -168,7 +185,8 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         {"HS", "HS001", "ELECTROCARDIOGRAM"},    {"PT", "PT001", "PHYSICAL THERAPY SESSION"}, {"PA", "PA001", "NEBULIZATION"},
     };
     for (const auto &i : items)
-        c.execute(QStringLiteral("INSERT INTO Build_File..tbCoReferenceItem (Section, ItemID, Description) VALUES (?, ?, ?)"),
+        if (missing(c, "Build_File..tbCoReferenceItem", "ItemID", QString::fromLatin1(i[1])))
+            c.execute(QStringLiteral("INSERT INTO Build_File..tbCoReferenceItem (Section, ItemID, Description) VALUES (?, ?, ?)"),
                   {QString::fromLatin1(i[0]), QString::fromLatin1(i[1]), QString::fromLatin1(i[2])});
 }
 

@@ -158,13 +158,29 @@ Recordset listRvs(Connection &c, const QVariantList &args)
                   {startsWith(text), containing(text)});
 }
 
+// The section of a code without one: the section of its range (10000-19999 under "_1", ...).
+QString sectionOfCode(const QString &code)
+{
+    const QChar first = code.isEmpty() ? QChar() : code.at(0);
+    return first >= QLatin1Char('1') && first <= QLatin1Char('9') ? QStringLiteral("_") + first : QStringLiteral("_0");
+}
+
 // Med_ListRVSTree (level): 1 the sections, 2 the codes. Columns: Parent_Key, Node_Key, Description.
 Recordset listRvsTree(Connection &c, const QVariantList &args)
 {
     if (db::argInt(args, 0) == 1)
         return c.open(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare..tbMedRVSSection ORDER BY SortOrder, Node_Key"));
-    return c.open(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare..tbMedRVS "
-                                 "WHERE Parent_Key IS NOT NULL AND Parent_Key <> '' ORDER BY Parent_Key, Node_Key"));
+    const Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Parent_Key, '') AS Parent_Key, Node_Key, Description FROM Medicare..tbMedRVS "
+                                               "ORDER BY Node_Key"));
+    Recordset out(QStringList{QStringLiteral("Parent_Key"), QStringLiteral("Node_Key"), QStringLiteral("Description")});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString code = db::valueText(rs.valueAt(r, 1)).trimmed();
+        QString parent = db::valueText(rs.valueAt(r, 0)).trimmed();
+        if (parent.isEmpty())
+            parent = sectionOfCode(code);
+        out.addRow({parent, code, rs.valueAt(r, 2)});
+    }
+    return out;
 }
 
 // Medic_SearchPatientAccount (text, code): patients by last name (1), admission number (2) or

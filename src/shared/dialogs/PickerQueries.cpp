@@ -114,7 +114,7 @@ db::Recordset listRvs(db::Connection &c, const QString &text) { return c.call(QS
 std::optional<double> rvsUnits(db::Connection &c, const QString &code)
 {
     const db::Recordset rs =
-        c.open(QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare..tbMedRVS WHERE Node_Key = ?"), {code});
+        c.open(QStringLiteral("SELECT CASE WHEN NewUnit IS NULL OR NewUnit = 0 THEN Unit ELSE NewUnit END AS Units FROM Medicare..tbMedRVS WHERE Node_Key = ?"), {code});
     if (rs.isEmpty())
         return std::nullopt;
     return rs.toDouble(QStringLiteral("Units"));

@@ -32,7 +32,7 @@ db::Recordset getPatientList(db::Connection &c, const QString &text, int searchC
 
 // Relative value codes for a text: description, then code.
 db::Recordset listRvs(db::Connection &c, const QString &text);
-// The units of a code (the new units when set, else the old), or nothing when the code has no row.
+// The units of a code (the new units when set and not zero, else the old), or nothing when the code has no row.
 std::optional<double> rvsUnits(db::Connection &c, const QString &code);
 
 } // namespace shared::dialogs

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmSearcher.h"
 
 #include "platform/db/Connection.h"
+#include "shared/HospitalSettings.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
 
@@ -117,7 +118,7 @@ void frmSearcher::load()
     bold.setBold(true);
     grdDispWindow->horizontalHeader()->setFont(bold);
     cmdSelect->setEnabled(rs.RecordCount() > 0);
-    lblHospital->setText(hospitalName_);
+    lblHospital->setText(shared::hospital().HospitalName);
     setWindowTitle(caption_);
     lblSTitle->setText(caption_);
     lblTitle->setText(caption_);

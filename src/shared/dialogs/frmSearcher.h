@@ -16,8 +16,6 @@ public:
     void setQuery(const QString &value) { query_ = value; }
     void setCriteria(const QString &value) { criteria_ = value; }
     void setSearchCaption(const QString &value) { caption_ = value; }
-    // Shown under the caption (the hospital's name).
-    void setHospitalName(const QString &value) { hospitalName_ = value; }
 
     // True only after "&Select" in this showing; a window closed otherwise returns no choice.
     bool Valid() const { return valid_; }
@@ -43,7 +41,6 @@ private:
     QString query_;
     QString criteria_;
     QString caption_;
-    QString hospitalName_;
     bool valid_ = false;
     QString code_;
     QString description_;

@@ -11,6 +11,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         conn().execute("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place) VALUES ('1200', 'MAKATI CITY')");
         conn().execute("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES ('E1', 'ACME', 'MAKATI')");
         conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, EmployerNum) "
@@ -303,5 +305,42 @@ TEST_P(ActualChargesTest, BillLinesSumByCategory)
 }
 
 INSTANTIATE_DB_TEST(ActualChargesTest);
+
+} // namespace
+
+namespace {
+
+class ClaimDatesTest : public DbTest {};
+
+TEST_P(ClaimDatesTest, DischargeTextsReadBackAsTheSameDateAndTime)
+{
+    const struct {
+        const char *text;
+        QDateTime expected;
+    } cases[] = {
+        {"03/05/2024 14:15:00", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+        {"3/5/2024 2:15:00 PM", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+        {"2024-03-05 14:15:00", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+        {"03/05/2024", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+        {"3/5/24 2:15 PM", QDateTime(QDate(2024, 3, 5), QTime(14, 15))},
+    };
+    for (const auto &c : cases) {
+        ClaimLibrary lib(&conn());
+        lib.Open("9001");
+        lib.DischargeDateTime = c.text;
+        lib.Save();
+        ClaimLibrary back(&conn());
+        ASSERT_TRUE(back.Open("9001"));
+        EXPECT_EQ(back.dischargeAsDateTime(), c.expected) << c.text;
+    }
+    ClaimLibrary bad(&conn());
+    bad.Open("9002");
+    bad.DischargeDateTime = "next tuesday";
+    EXPECT_THROW(bad.Save(), db::Error);
+    EXPECT_FALSE(ClaimLibrary(&conn()).Open("9002"));
+    EXPECT_EQ(bad.ClaimDate(), QDate(1900, 1, 1));
+}
+
+INSTANTIATE_DB_TEST(ClaimDatesTest);
 
 } // namespace

@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         resetLibraries();
         libraries().useConnection(&conn());
         auto &c = conn();
@@ -30,6 +32,7 @@ protected:
         c.execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description, Status) VALUES ('A90', 'Dengue fever', 'A')");
         c.execute("INSERT INTO Build_File..tbIcdDiagMain (Code, Description, Status) VALUES ('A91', 'Dengue haemorrhagic fever', 'I')");
         c.execute("INSERT INTO Medicare..tbMedRVS (Node_Key, Description, Unit) VALUES ('44950', 'Appendectomy', 60)");
+        c.execute("INSERT INTO Medicare..tbMedRVS (Node_Key, Description, Unit, NewUnit) VALUES ('47562', 'Cholecystectomy', 100, 110)");
         c.execute("INSERT INTO Billing..tbCompany (AccountNumber, CompanyName) VALUES ('C1', 'SAMPLE HMO')");
     }
     void TearDown() override
@@ -123,6 +126,8 @@ TEST_P(LookupLibrariesTest, IcdRvsAndCompanyCodes)
 
     ASSERT_TRUE(RvsLib().FindRvs("44950"));
     EXPECT_DOUBLE_EQ(RvsLib().Ruv(), 60);
+    ASSERT_TRUE(RvsLib().FindRvs("47562"));
+    EXPECT_DOUBLE_EQ(RvsLib().Ruv(), 110); // the current unit value
     EXPECT_FALSE(RvsLib().FindRvs("00000"));
     answerPicker("44950", "append");
     ASSERT_TRUE(RvsLib().PickRvs());

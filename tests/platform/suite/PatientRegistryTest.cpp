@@ -12,6 +12,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         auto &c = conn();
         c.setFixedNow(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
         auto patient = [&](const char *hosp, const char *last, const char *first, const char *sex, QDate birth) {
@@ -36,6 +38,7 @@ protected:
                   {QDateTime(QDate(2024, 1, 10), QTime(7, 0)), QDateTime(QDate(2024, 1, 10), QTime(9, 0))});
         c.execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis) VALUES ('1001', 'FEVER')");
         c.execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'DELA CRUZ', 'ANTONIO')");
+        c.execute("INSERT INTO Billing..tbCompany (AccountNumber, CompanyName) VALUES ('OA1', 'SAMPLE HMO')");
     }
 };
 
@@ -48,7 +51,8 @@ TEST_P(PatientRegistryTest, AdmissionsAndVisitsOpenByNumber)
     EXPECT_TRUE(a.Found);
     EXPECT_EQ(a.IDNumber, "1001");
     EXPECT_EQ(a.HospitalNumber, "H1");
-    EXPECT_EQ(a.Account, "AC-1001");
+    EXPECT_EQ(a.Account.Number, "AC-1001");
+    EXPECT_EQ(QString(a.Account), "AC-1001");
     EXPECT_EQ(a.AdmissionDate, QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
     EXPECT_EQ(a.DischargeDate.date(), QDate(2024, 3, 5));
     EXPECT_EQ(a.Condition, "4");
@@ -70,6 +74,7 @@ TEST_P(PatientRegistryTest, AdmissionsAndVisitsOpenByNumber)
     ASSERT_TRUE(reg.clsOutPatient.OpenOutPatient("501B"));
     EXPECT_EQ(reg.clsOutPatient.HospitalNumber, "H2");
     EXPECT_EQ(reg.clsOutPatient.Patient.FirstName, "BEN");
+    EXPECT_EQ(reg.clsOutPatient.Account.Company, "SAMPLE HMO");
     EXPECT_FALSE(reg.clsOutPatient.OpenOutPatient("1001"));
 }
 

@@ -16,6 +16,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         UserStore::setDefaultRounds(2000);
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 #include "platform/ui/Prompt.h"
 #include "server/demo/dialogs.h"
+#include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "shared/dialogs/ListPatients.h"
@@ -134,7 +135,9 @@ TEST_P(PickersTest, SearchPackageTakesOneOffersSeveralRefusesNone)
     EXPECT_EQ(list.code(), "MCP");
 
     // Several matches: the list window, description then code.
+    shared::hospital().HospitalName = "SAMPLE GENERAL HOSPITAL";
     whenOpen<frmSearcher>([](frmSearcher &w) {
+        EXPECT_EQ(w.lblHospital->text(), "SAMPLE GENERAL HOSPITAL");
         EXPECT_EQ(w.windowTitle(), "Type of Package");
         EXPECT_EQ(w.lblTitle->text(), "Type of Package");
         EXPECT_EQ(w.grdDispWindow->rowCount(), 2);

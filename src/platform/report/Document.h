@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/report/ReportDefinition.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QVector>
+
+namespace report {
+
+// One thing drawn on a page, in points from the page's top-left corner.
+struct DrawOp {
+    enum class Kind { Text, Line, Box, Image, Barcode };
+    Kind kind = Kind::Text;
+    QRectF rect;             // Line: from topLeft to bottomRight
+    QString text;
+    FontSpec font;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = false;
+    bool border = false;
+    QColor color = Qt::black;
+    QColor fill;
+    double lineWidth = 0.75;
+    QVariant value;          // the value behind a text (numbers stay numbers in a spreadsheet)
+    QString format;          // its number or date format
+    QImage image;            // Image
+    QVector<QRectF> bars;    // Barcode: dark bars, relative to rect.topLeft()
+    int band = -1;           // the band instance it belongs to (Document::bands)
+    bool pageNumber = false; // text holds a pattern with %1 (page) and %2 (pages), filled at the end
+};
+
+struct BandInfo {
+    SectionKind kind = SectionKind::Detail;
+    int page = 0;
+    double top = 0;          // on its page
+    int level = 0;           // nesting of subreport bands (0 = main report)
+};
+
+struct GroupMark {
+    QString text;
+    int level = 0;
+    int page = 0;
+};
+
+// A report laid out into pages, ready to be drawn or exported.
+struct Document {
+    QString title;
+    QSizeF pageSize{612, 792}; // oriented
+    QMarginsF margins;
+    QVector<QVector<DrawOp>> pages;
+    QVector<BandInfo> bands;
+    QVector<GroupMark> groups;
+    int recordCount = 0;
+
+    int pageCount() const { return int(pages.size()); }
+};
+
+} // namespace report

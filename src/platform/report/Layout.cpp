@@ -1,0 +1,718 @@
+#include "platform/report/Layout.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlDialect.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QRegularExpression>
+#include <map>
+#include <zint.h>
+
+namespace report {
+
+class LayoutEngine;
+
+namespace {
+
+struct Block {
+    double height = 0;
+    QVector<DrawOp> ops; // relative to the block's top-left corner
+    SectionKind kind = SectionKind::Detail;
+    int level = 0;
+    bool newPageBefore = false;
+    bool newPageAfter = false;
+};
+
+const QPaintDevice *measureDevice()
+{
+    // 72 dots per inch: one pixel is one point, so measured sizes are in points.
+    static QImage *image = [] {
+        auto *img = new QImage(4, 4, QImage::Format_ARGB32);
+        img->setDotsPerMeterX(qRound(72 / 0.0254));
+        img->setDotsPerMeterY(qRound(72 / 0.0254));
+        return img;
+    }();
+    return image;
+}
+
+} // namespace
+
+QFont qtFont(const FontSpec &spec, const QPaintDevice *device)
+{
+    QFont f(spec.family);
+    const double dpi = device ? device->logicalDpiY() : 72.0;
+    f.setPointSizeF(std::max(1.0, spec.size) * 72.0 / dpi);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+double measureTextHeight(const FontSpec &spec, const QString &text, double width)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    const QFontMetricsF fm(qtFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+    const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return std::max(r.height(), fm.height());
+}
+
+QVector<QRectF> barcodeBars(const QString &type, const QString &value, const QSizeF &size)
+{
+    QVector<QRectF> out;
+    if (value.isEmpty())
+        return out;
+    zint_symbol *sym = ZBarcode_Create();
+    if (!sym)
+        throw Error(QStringLiteral("The barcode library could not start."));
+    static const QHash<QString, int> types{{"code128", BARCODE_CODE128}, {"code39", BARCODE_CODE39}, {"qr", BARCODE_QRCODE},
+                                           {"pdf417", BARCODE_PDF417},   {"ean13", BARCODE_EANX},    {"datamatrix", BARCODE_DATAMATRIX}};
+    sym->symbology = types.value(type, BARCODE_CODE128);
+    sym->show_hrt = 0;
+    sym->whitespace_width = 0;
+    sym->border_width = 0;
+    const QByteArray data = value.toUtf8();
+    int rc = ZBarcode_Encode(sym, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
+    if (rc < ZINT_ERROR)
+        rc = ZBarcode_Buffer_Vector(sym, 0);
+    if (rc >= ZINT_ERROR) {
+        const QString why = QString::fromLatin1(sym->errtxt);
+        ZBarcode_Delete(sym);
+        throw Error(QStringLiteral("The barcode \"%1\" cannot be made: %2").arg(value, why));
+    }
+    const double w = sym->vector->width, h = sym->vector->height;
+    if (w > 0 && h > 0) {
+        const double sx = size.width() / w, sy = size.height() / h;
+        for (zint_vector_rect *r = sym->vector->rectangles; r; r = r->next)
+            if (r->colour == -1 || r->colour == 7)
+                out.append(QRectF(r->x * sx, r->y * sy, r->width * sx, r->height * sy));
+    }
+    ZBarcode_Delete(sym);
+    return out;
+}
+
+class LayoutEngine {
+public:
+    LayoutEngine(Report &report, const Progress &progress, const QHash<QString, QVariant> &overrides = {}, int level = 0)
+        : report_(report), def_(report.def_), progress_(progress), level_(level)
+    {
+        params_ = report.parameterValues();
+        for (auto it = overrides.begin(); it != overrides.end(); ++it)
+            params_.insert(it.key(), it.value());
+        hospitalName_ = report.hospitalName_;
+        hospitalAddress_ = report.hospitalAddress_;
+        dateSigned_ = report.dateSigned_;
+        for (Report *p = report.parent_; p; p = p->parent_) {
+            if (hospitalName_.isEmpty())
+                hospitalName_ = p->hospitalName_;
+            if (hospitalAddress_.isEmpty())
+                hospitalAddress_ = p->hospitalAddress_;
+            if (!dateSigned_.isValid())
+                dateSigned_ = p->dateSigned_;
+        }
+        printTime_ = report.printTime();
+    }
+
+    Document runPages();
+    QVector<Block> runBands(double width);
+
+    // the evaluation context of one place in the report
+    class Ctx : public EvalContext {
+    public:
+        Ctx(LayoutEngine &e, int row, int begin, int end) : row_(row), begin_(begin), end_(end), e_(e) {}
+        QVariant field(const Node &n) override { return e_.fieldValue(n.name, n.column, row_); }
+        QVariant parameter(const QString &name) override { return e_.parameterValue(name); }
+        QVariant formula(const QString &name) override;
+        QVariant name(const Node &n) override;
+        QVariant aggregate(const Node &n) override;
+        int row_;
+        int begin_, end_;
+        int page_ = -1, pages_ = -1;
+
+    private:
+        LayoutEngine &e_;
+        QStringList stack_;
+    };
+
+private:
+    void fetch();
+    QVariant fieldValue(const QString &table, const QString &column, int row);
+    QVariant parameterValue(const QString &name);
+    void computeGroups();
+    QVector<Block> sectionBlocks(const SectionDef &s, Ctx &cx);
+    void itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, double &needed);
+    QVector<Block> subreportBlocks(const ItemDef &it, Ctx &cx);
+    QVector<Block> bandsOfKind(SectionKind kind, const QString &group, Ctx &cx);
+    QVector<Block> bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks);
+
+    Report &report_;
+    const Definition &def_;
+    Progress progress_;
+    int level_;
+    QHash<QString, QVariant> params_;
+    QString hospitalName_, hospitalAddress_;
+    QDate dateSigned_;
+    QDateTime printTime_;
+    QHash<QString, db::Recordset> tables_; // lower-case name
+    QString recordTable_;                  // lower-case, empty when the report reads no table
+    int rows_ = 1;
+    QVector<QVector<QVariant>> groupKeys_; // [level][row]
+    QVector<QVector<int>> groupBegin_, groupEnd_;
+    std::map<std::tuple<int, int, int>, QVariant> aggregates_;
+    QHash<QString, QImage> pictures_;
+};
+
+QVariant LayoutEngine::Ctx::formula(const QString &name)
+{
+    const FormulaDef *f = e_.def_.findFormula(name);
+    if (!f)
+        throw Error(QStringLiteral("Unknown formula @%1 in %2").arg(name, e_.report_.fileName()));
+    if (stack_.contains(name, Qt::CaseInsensitive))
+        throw Error(QStringLiteral("Formula @%1 refers to itself in %2").arg(name, e_.report_.fileName()));
+    stack_.append(name);
+    QVariant v = evaluate(*f->expr, *this);
+    stack_.removeLast();
+    return v;
+}
+
+QVariant LayoutEngine::Ctx::name(const Node &n)
+{
+    const QString k = n.name.toLower();
+    if (k == "pagenumber") return page_ >= 0 ? QVariant(double(page_ + 1)) : QVariant();
+    if (k == "totalpages" || k == "totalpagecount") return pages_ >= 0 ? QVariant(double(pages_)) : QVariant();
+    if (k == "printdate") return e_.printTime_.date();
+    if (k == "printtime") return e_.printTime_;
+    if (k == "hospitalname") return e_.hospitalName_;
+    if (k == "hospitaladdress") return e_.hospitalAddress_;
+    if (k == "datesigned") return e_.dateSigned_.isValid() ? QVariant(e_.dateSigned_) : QVariant();
+    if (k == "recordnumber") return double(row_ + 1);
+    if (k == "recordcount") return double(e_.recordTable_.isEmpty() ? 0 : e_.rows_);
+    if (!e_.recordTable_.isEmpty())
+        return e_.fieldValue(e_.recordTable_, n.name, row_);
+    throw Error(QStringLiteral("Unknown name %1 in %2").arg(n.name, e_.report_.fileName()));
+}
+
+QVariant LayoutEngine::Ctx::aggregate(const Node &n)
+{
+    int b = begin_, e = end_;
+    if (n.args.size() >= 2 && n.args[1]->kind == Node::Kind::Literal) {
+        const QString scope = toText(n.args[1]->value);
+        if (scope.compare("report", Qt::CaseInsensitive) == 0) {
+            b = 0;
+            e = e_.rows_;
+        } else {
+            const int g = e_.def_.groupIndex(scope);
+            if (g < 0)
+                throw Error(QStringLiteral("%1: unknown group \"%2\"").arg(n.name, scope));
+            const int r = std::clamp(row_, 0, std::max(0, e_.rows_ - 1));
+            if (e_.rows_ > 0) {
+                b = e_.groupBegin_[g][r];
+                e = e_.groupEnd_[g][r];
+            }
+        }
+    }
+    if (e_.recordTable_.isEmpty()) {
+        b = 0;
+        e = 0;
+    }
+    const auto key = std::make_tuple(n.id, b, e);
+    auto it = e_.aggregates_.find(key);
+    if (it != e_.aggregates_.end())
+        return it->second;
+    QVector<QVariant> values;
+    values.reserve(std::max(0, e - b));
+    Ctx inner(e_, 0, b, e);
+    inner.page_ = page_;
+    inner.pages_ = pages_;
+    for (int r = b; r < e; ++r) {
+        inner.row_ = r;
+        values.append(n.args.isEmpty() ? QVariant(1.0) : evaluate(*n.args[0], inner));
+    }
+    QVariant v = aggregateValues(n.name, values);
+    e_.aggregates_.emplace(key, v);
+    return v;
+}
+
+QVariant LayoutEngine::parameterValue(const QString &name)
+{
+    const QString key = name.trimmed().toUpper();
+    auto it = params_.constFind(key);
+    if (it == params_.constEnd())
+        throw Error(QStringLiteral("Unknown parameter ?%1 in %2").arg(name, report_.fileName()));
+    return it.value();
+}
+
+QVariant LayoutEngine::fieldValue(const QString &table, const QString &column, int row)
+{
+    auto it = tables_.find(table.toLower());
+    if (it == tables_.end())
+        throw Error(QStringLiteral("Unknown table %1 in %2").arg(table, report_.fileName()));
+    const db::Recordset &rs = it.value();
+    const int col = rs.fieldIndex(column);
+    if (col < 0)
+        throw Error(QStringLiteral("Table %1 of %2 has no column %3").arg(table, report_.fileName(), column));
+    const int r = table.compare(recordTable_, Qt::CaseInsensitive) == 0 ? row : 0;
+    if (r < 0 || r >= rs.RecordCount())
+        return {};
+    return rs.valueAt(r, col);
+}
+
+void LayoutEngine::fetch()
+{
+    db::Connection *c = report_.connection();
+    Ctx cx(*this, 0, 0, 0);
+    const QVector<DatabaseTable *> tables = report_.DatabaseTables();
+    for (DatabaseTable *t : tables) {
+        const TableDef &d = t->definition();
+        QVariantList args;
+        for (const NodePtr &a : d.args)
+            args.append(evaluate(*a, cx));
+        if (!c)
+            throw Error(QStringLiteral("The report %1 has no database connection.").arg(report_.fileName()));
+        db::Recordset rs;
+        try {
+            if (!d.procedure.isEmpty()) {
+                rs = c->call(d.procedure, args);
+            } else if (!d.sql.isEmpty()) {
+                rs = c->open(d.sql, args);
+            } else {
+                // the whole table at its location: database.owner.table
+                const QStringList parts = t->Location().split('.');
+                const QString table = parts.last();
+                static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+                if (!plain.match(table).hasMatch() || !plain.match(parts.first()).hasMatch())
+                    throw Error(QStringLiteral("The table location %1 is not a table name.").arg(t->Location()));
+                rs = c->open(QStringLiteral("SELECT * FROM %1..%2").arg(parts.first(), table));
+            }
+        } catch (const db::Error &e) {
+            throw Error(QStringLiteral("%1, table %2: %3").arg(report_.fileName(), d.name, e.message()));
+        }
+        tables_.insert(d.name.toLower(), rs);
+    }
+    if (!def_.recordTable.isEmpty())
+        recordTable_ = def_.recordTable.toLower();
+    else if (!def_.tables.isEmpty())
+        recordTable_ = def_.tables.first().name.toLower();
+    rows_ = recordTable_.isEmpty() ? 1 : tables_.value(recordTable_).RecordCount();
+}
+
+void LayoutEngine::computeGroups()
+{
+    const int g = int(def_.groups.size());
+    groupKeys_ = QVector<QVector<QVariant>>(g, QVector<QVariant>(rows_));
+    groupBegin_ = QVector<QVector<int>>(g, QVector<int>(rows_));
+    groupEnd_ = QVector<QVector<int>>(g, QVector<int>(rows_));
+    Ctx cx(*this, 0, 0, rows_);
+    for (int l = 0; l < g; ++l)
+        for (int r = 0; r < rows_; ++r) {
+            cx.row_ = r;
+            groupKeys_[l][r] = evaluate(*def_.groups[l].key, cx);
+        }
+    for (int l = 0; l < g; ++l) {
+        int start = 0;
+        for (int r = 0; r <= rows_; ++r) {
+            bool brk = r == rows_;
+            for (int k = 0; k <= l && !brk && r > 0; ++k)
+                brk = compareValues(groupKeys_[k][r], groupKeys_[k][r - 1]) != 0;
+            if (brk && r > 0) {
+                for (int q = start; q < r; ++q) {
+                    groupBegin_[l][q] = start;
+                    groupEnd_[l][q] = r;
+                }
+                start = r;
+            }
+        }
+    }
+}
+
+void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, double &needed)
+{
+    if (it.visible && !toBoolean(evaluate(*it.visible, cx)))
+        return;
+    DrawOp op;
+    op.rect = it.rect;
+    op.font = it.font;
+    op.align = it.align;
+    op.color = it.color;
+    op.fill = it.fill;
+    op.border = it.border;
+    op.lineWidth = it.lineWidth;
+    op.wrap = it.grow;
+    op.format = it.format;
+    switch (it.kind) {
+    case ItemDef::Kind::Text:
+        op.text = it.text;
+        op.value = it.text;
+        break;
+    case ItemDef::Kind::Field:
+    case ItemDef::Kind::Formula: {
+        const QVariant v = it.kind == ItemDef::Kind::Field ? evaluate(*it.expr, cx) : cx.formula(it.text);
+        op.value = v;
+        op.text = formatValue(v, it.format);
+        break;
+    }
+    case ItemDef::Kind::PageNumber:
+        op.text = it.text;
+        op.pageNumber = true;
+        break;
+    case ItemDef::Kind::PrintDate:
+        op.text = printTime_.toString(it.format.isEmpty() ? QStringLiteral("MM/dd/yyyy") : it.format);
+        op.value = printTime_.date();
+        break;
+    case ItemDef::Kind::Line:
+        op.kind = DrawOp::Kind::Line;
+        break;
+    case ItemDef::Kind::Box:
+        op.kind = DrawOp::Kind::Box;
+        break;
+    case ItemDef::Kind::Picture: {
+        op.kind = DrawOp::Kind::Image;
+        const QString path = QDir(QFileInfo(def_.path).absolutePath()).filePath(it.text);
+        auto found = pictures_.find(path);
+        if (found == pictures_.end()) {
+            QImage img(path);
+            if (img.isNull())
+                throw Error(QStringLiteral("%1 line %2: the picture %3 cannot be read.").arg(report_.fileName()).arg(it.line).arg(it.text));
+            found = pictures_.insert(path, img);
+        }
+        op.image = found.value();
+        break;
+    }
+    case ItemDef::Kind::Barcode: {
+        op.kind = DrawOp::Kind::Barcode;
+        const QString value = toText(evaluate(*it.expr, cx));
+        op.value = value;
+        QSizeF size = it.rect.size();
+        if (it.barcodeText)
+            size.setHeight(std::max(1.0, size.height() - it.font.size * 1.3));
+        op.bars = barcodeBars(it.barcodeType, value, size);
+        op.text = it.barcodeText ? value : QString();
+        break;
+    }
+    case ItemDef::Kind::Subreport:
+        return;
+    }
+    if (it.grow && op.kind == DrawOp::Kind::Text && !op.text.isEmpty()) {
+        const double h = measureTextHeight(it.font, op.text, it.rect.width());
+        if (h > op.rect.height())
+            op.rect.setHeight(h);
+    }
+    needed = std::max(needed, it.kind == ItemDef::Kind::Line ? std::max(it.rect.top(), it.rect.bottom()) : op.rect.bottom());
+    ops.append(op);
+}
+
+QVector<Block> LayoutEngine::subreportBlocks(const ItemDef &it, Ctx &cx)
+{
+    Report *sub = report_.OpenSubreport(it.text);
+    QHash<QString, QVariant> links;
+    for (const auto &l : it.links)
+        links.insert(l.first.trimmed().toUpper(), evaluate(*l.second, cx));
+    LayoutEngine inner(*sub, {}, links, level_ + 1);
+    QVector<Block> blocks = inner.runBands(it.rect.width());
+    for (Block &b : blocks)
+        for (DrawOp &op : b.ops)
+            op.rect.translate(it.rect.left(), 0);
+    return blocks;
+}
+
+QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
+{
+    if (s.visible && !toBoolean(evaluate(*s.visible, cx)))
+        return {};
+    QVector<const ItemDef *> subs;
+    for (const ItemDef &it : s.items)
+        if (it.kind == ItemDef::Kind::Subreport)
+            subs.append(&it);
+    std::sort(subs.begin(), subs.end(), [](const ItemDef *a, const ItemDef *b) { return a->rect.top() < b->rect.top(); });
+
+    QVector<Block> out;
+    double cursor = 0; // section offset where the next block starts
+    auto plainBlock = [&](double from, double to, bool last) {
+        Block b;
+        b.kind = s.kind;
+        b.level = level_;
+        double needed = 0;
+        for (const ItemDef &it : s.items) {
+            if (it.kind == ItemDef::Kind::Subreport)
+                continue;
+            const double top = std::min(it.rect.top(), it.rect.bottom());
+            if (top < from || (!last && top >= to))
+                continue;
+            QVector<DrawOp> ops;
+            itemOps(it, cx, ops, needed);
+            for (DrawOp &op : ops) {
+                op.rect.translate(0, -from);
+                b.ops.append(op);
+            }
+        }
+        b.height = std::max(to - from, needed - from);
+        return b;
+    };
+    for (const ItemDef *sub : subs) {
+        Block pre = plainBlock(cursor, sub->rect.top(), false);
+        pre.height = sub->rect.top() - cursor;
+        // items beside the subreport go with the block above it
+        double needed = 0;
+        for (const ItemDef &it : s.items) {
+            const double top = std::min(it.rect.top(), it.rect.bottom());
+            if (it.kind != ItemDef::Kind::Subreport && top >= sub->rect.top() && top < sub->rect.bottom()) {
+                QVector<DrawOp> ops;
+                itemOps(it, cx, ops, needed);
+                for (DrawOp &op : ops) {
+                    op.rect.translate(0, -cursor);
+                    pre.ops.append(op);
+                }
+            }
+        }
+        if (pre.height > 0 || !pre.ops.isEmpty())
+            out.append(pre);
+        const QVector<Block> inner = subreportBlocks(*sub, cx);
+        double innerHeight = 0;
+        for (const Block &b : inner)
+            innerHeight += b.height;
+        out += inner;
+        if (innerHeight < sub->rect.height()) {
+            Block pad;
+            pad.kind = s.kind;
+            pad.level = level_;
+            pad.height = sub->rect.height() - innerHeight;
+            out.append(pad);
+        }
+        cursor = sub->rect.bottom();
+    }
+    if (subs.isEmpty()) {
+        Block b = plainBlock(0, s.height, true);
+        b.height = std::max(s.height, b.height);
+        out.append(b);
+    } else {
+        Block post = plainBlock(cursor, std::max(cursor, s.height), true);
+        if (post.height > 0 || !post.ops.isEmpty())
+            out.append(post);
+    }
+    if (!out.isEmpty()) {
+        out.first().newPageBefore = s.newPageBefore;
+        out.last().newPageAfter = s.newPageAfter;
+    }
+    return out;
+}
+
+QVector<Block> LayoutEngine::bandsOfKind(SectionKind kind, const QString &group, Ctx &cx)
+{
+    QVector<Block> out;
+    for (const SectionDef &s : def_.sections)
+        if (s.kind == kind && (group.isEmpty() || s.group.compare(group, Qt::CaseInsensitive) == 0))
+            out += sectionBlocks(s, cx);
+    return out;
+}
+
+// The report header, groups with details, and report footer, in order. blockRows gets the
+// record row of each block (-1 for the report header and footer).
+QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks)
+{
+    QVector<Block> out;
+    auto add = [&](const QVector<Block> &blocks, int row) {
+        for (const Block &b : blocks) {
+            out.append(b);
+            blockRows->append(row);
+        }
+    };
+    Ctx all(*this, 0, 0, recordTable_.isEmpty() ? 0 : rows_);
+    add(bandsOfKind(SectionKind::ReportHeader, {}, all), -1);
+    const int g = int(def_.groups.size());
+    const bool hasDetailRows = recordTable_.isEmpty() ? true : rows_ > 0;
+    if (hasDetailRows) {
+        for (int r = 0; r < rows_; ++r) {
+            // the outermost level whose group starts at this row
+            int first = g;
+            for (int l = 0; l < g; ++l)
+                if (groupBegin_[l][r] == r) {
+                    first = l;
+                    break;
+                }
+            for (int l = first; l < g; ++l) {
+                Ctx cx(*this, r, groupBegin_[l][r], groupEnd_[l][r]);
+                marks->append({toText(groupKeys_[l][r]), l, 0});
+                markBlocks->append(int(out.size()));
+                add(bandsOfKind(SectionKind::GroupHeader, def_.groups[l].name, cx), r);
+            }
+            Ctx dcx(*this, r, g > 0 ? groupBegin_[g - 1][r] : 0, g > 0 ? groupEnd_[g - 1][r] : (recordTable_.isEmpty() ? 0 : rows_));
+            add(bandsOfKind(SectionKind::Detail, {}, dcx), r);
+            for (int l = g - 1; l >= 0; --l) {
+                if (groupEnd_[l][r] != r + 1)
+                    break;
+                Ctx cx(*this, r, groupBegin_[l][r], groupEnd_[l][r]);
+                add(bandsOfKind(SectionKind::GroupFooter, def_.groups[l].name, cx), r);
+                if (def_.groups[l].newPageAfter && r + 1 < rows_ && !out.isEmpty())
+                    out.last().newPageAfter = true;
+            }
+            if (progress_ && level_ == 0 && (r % 100 == 0))
+                progress_(r, rows_);
+        }
+    }
+    Ctx end(*this, std::max(0, rows_ - 1), 0, recordTable_.isEmpty() ? 0 : rows_);
+    add(bandsOfKind(SectionKind::ReportFooter, {}, end), -1);
+    return out;
+}
+
+QVector<Block> LayoutEngine::runBands(double)
+{
+    fetch();
+    computeGroups();
+    QVector<GroupMark> marks;
+    QVector<int> rows, markBlocks;
+    return bodyBlocks(&marks, &rows, &markBlocks);
+}
+
+Document LayoutEngine::runPages()
+{
+    fetch();
+    computeGroups();
+    Document doc;
+    doc.title = def_.title;
+    doc.pageSize = def_.orientedPageSize();
+    doc.margins = def_.margins;
+    doc.recordCount = recordTable_.isEmpty() ? 0 : rows_;
+
+    QVector<GroupMark> marks;
+    QVector<int> blockRows, markBlocks;
+    const QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
+
+    double phHeight = 0, pfHeight = 0;
+    for (const SectionDef &s : def_.sections) {
+        if (s.kind == SectionKind::PageHeader)
+            phHeight += s.height;
+        if (s.kind == SectionKind::PageFooter)
+            pfHeight += s.height;
+    }
+    const double left = def_.margins.left();
+    const double bodyBottom = doc.pageSize.height() - def_.margins.bottom() - pfHeight;
+
+    struct PageRec {
+        double phTop = 0;
+        int firstRow = -1, lastRow = -1;
+    };
+    QVector<PageRec> recs;
+    double y = def_.margins.top();
+    bool pageHasBody = false;
+    bool headerPlaced = false;
+    doc.pages.append(QVector<DrawOp>());
+    recs.append(PageRec());
+    // the report header comes before the first page header
+    auto startPage = [&]() {
+        doc.pages.append(QVector<DrawOp>());
+        PageRec rec;
+        rec.phTop = def_.margins.top();
+        recs.append(rec);
+        y = def_.margins.top() + phHeight;
+        pageHasBody = false;
+    };
+    QVector<int> blockPage(blocks.size());
+    bool pendingBreak = false;
+    for (int i = 0; i < blocks.size(); ++i) {
+        const Block &b = blocks[i];
+        const bool isReportHeader = b.kind == SectionKind::ReportHeader;
+        if (!headerPlaced && !isReportHeader) {
+            recs.last().phTop = y;
+            y += phHeight;
+            headerPlaced = true;
+        }
+        if ((pendingBreak || b.newPageBefore) && pageHasBody)
+            startPage();
+        pendingBreak = false;
+        if (y + b.height > bodyBottom + 0.01 && pageHasBody)
+            startPage();
+        const int band = int(doc.bands.size());
+        doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level});
+        for (DrawOp op : b.ops) {
+            op.rect.translate(left, y);
+            op.band = band;
+            doc.pages.last().append(op);
+        }
+        y += b.height;
+        pageHasBody = true;
+        blockPage[i] = int(doc.pages.size() - 1);
+        const int row = blockRows[i];
+        if (row >= 0) {
+            PageRec &rec = recs.last();
+            if (rec.firstRow < 0)
+                rec.firstRow = row;
+            rec.lastRow = row;
+        }
+        if (b.newPageAfter)
+            pendingBreak = true;
+    }
+    if (!headerPlaced)
+        recs.last().phTop = y;
+    for (int m = 0; m < marks.size(); ++m) {
+        const int bi = markBlocks[m];
+        marks[m].page = bi < blockPage.size() ? blockPage[bi] : doc.pageCount() - 1;
+    }
+    doc.groups = marks;
+
+    // page headers and footers, now that the pages are known
+    const int pages = doc.pageCount();
+    int lastSeen = recordTable_.isEmpty() ? 0 : std::max(0, rows_ - 1);
+    int prevLast = 0;
+    for (int p = 0; p < pages; ++p) {
+        const PageRec &rec = recs[p];
+        const int first = rec.firstRow >= 0 ? rec.firstRow : (p == 0 ? 0 : prevLast);
+        const int last = rec.lastRow >= 0 ? rec.lastRow : first;
+        if (rec.lastRow >= 0)
+            prevLast = rec.lastRow;
+        const int begin = recordTable_.isEmpty() ? 0 : (rec.firstRow >= 0 ? rec.firstRow : 0);
+        const int end = recordTable_.isEmpty() ? 0 : (rec.firstRow >= 0 ? rec.lastRow + 1 : 0);
+        Q_UNUSED(lastSeen);
+        Ctx hcx(*this, first, begin, end);
+        hcx.page_ = p;
+        hcx.pages_ = pages;
+        double hy = rec.phTop;
+        for (const Block &b : bandsOfKind(SectionKind::PageHeader, {}, hcx)) {
+            const int band = int(doc.bands.size());
+            doc.bands.append({b.kind, p, hy, 0});
+            for (DrawOp op : b.ops) {
+                op.rect.translate(left, hy);
+                op.band = band;
+                doc.pages[p].append(op);
+            }
+            hy += b.height;
+        }
+        Ctx fcx(*this, last, begin, end);
+        fcx.page_ = p;
+        fcx.pages_ = pages;
+        double fy = doc.pageSize.height() - def_.margins.bottom() - pfHeight;
+        for (const Block &b : bandsOfKind(SectionKind::PageFooter, {}, fcx)) {
+            const int band = int(doc.bands.size());
+            doc.bands.append({b.kind, p, fy, 0});
+            for (DrawOp op : b.ops) {
+                op.rect.translate(left, fy);
+                op.band = band;
+                doc.pages[p].append(op);
+            }
+            fy += b.height;
+        }
+        for (DrawOp &op : doc.pages[p])
+            if (op.pageNumber) {
+                op.text = QString(op.text).replace(QLatin1String("%1"), QString::number(p + 1)).replace(QLatin1String("%2"), QString::number(pages));
+                op.value = op.text;
+                op.pageNumber = false;
+            }
+    }
+    if (progress_)
+        progress_(rows_, rows_);
+    return doc;
+}
+
+Document layoutReport(Report &report, const Progress &progress)
+{
+    LayoutEngine engine(report, progress);
+    return engine.runPages();
+}
+
+} // namespace report

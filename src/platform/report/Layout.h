@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
+
+#include <QFont>
+
+class QPaintDevice;
+
+namespace report {
+
+// Runs a report: reads its tables and lays its sections out into pages.
+Document layoutReport(Report &report, const Progress &progress = {});
+
+// The Qt font of a font setting for drawing on a device whose painter is scaled to points.
+QFont qtFont(const FontSpec &spec, const QPaintDevice *device);
+// The height a text needs when wrapped into a width (points).
+double measureTextHeight(const FontSpec &spec, const QString &text, double width);
+
+// The dark bars of a barcode, scaled into a box of the given size; report::Error when the value
+// cannot be encoded.
+QVector<QRectF> barcodeBars(const QString &type, const QString &value, const QSizeF &size);
+
+} // namespace report

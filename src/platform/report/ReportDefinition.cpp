@@ -1,0 +1,595 @@
+#include "platform/report/ReportDefinition.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace report {
+
+namespace {
+
+struct Word {
+    enum class Type { Bare, Quoted, Braced } type = Type::Bare;
+    QString text;
+};
+
+struct Line {
+    int number = 0;
+    QVector<Word> words;
+};
+
+class Reader {
+public:
+    Reader(const QString &text, const QString &file) : file_(file)
+    {
+        const QStringList raw = text.split('\n');
+        for (int i = 0; i < raw.size(); ++i) {
+            QString s = raw[i];
+            if (s.endsWith('\r'))
+                s.chop(1);
+            Line line;
+            line.number = i + 1;
+            line.words = split(s, line.number);
+            if (line.words.isEmpty())
+                continue;
+            if (line.words.last().type == Word::Type::Bare && line.words.last().text == "<<") {
+                // the following lines up to ">>" are one text
+                QStringList body;
+                bool closed = false;
+                for (++i; i < raw.size(); ++i) {
+                    QString b = raw[i];
+                    if (b.endsWith('\r'))
+                        b.chop(1);
+                    if (b.trimmed() == ">>") {
+                        closed = true;
+                        break;
+                    }
+                    body << b;
+                }
+                if (!closed)
+                    fail(line.number, QStringLiteral("text started with << has no closing >>"));
+                line.words.last() = Word{Word::Type::Quoted, body.join('\n').trimmed()};
+            }
+            lines_.append(line);
+        }
+    }
+
+    [[noreturn]] void fail(int line, const QString &what) const
+    {
+        throw Error(QStringLiteral("%1 line %2: %3").arg(file_.isEmpty() ? QStringLiteral("Report file") : file_).arg(line).arg(what));
+    }
+
+    const QVector<Line> &lines() const { return lines_; }
+
+private:
+    QVector<Word> split(const QString &s, int number)
+    {
+        QVector<Word> out;
+        int i = 0;
+        const int n = int(s.size());
+        while (i < n) {
+            while (i < n && s[i].isSpace())
+                ++i;
+            if (i >= n || s[i] == '#')
+                break; // the rest of the line is a comment
+            if (s[i] == '"') {
+                QString t;
+                int j = i + 1;
+                for (;;) {
+                    if (j >= n)
+                        fail(number, QStringLiteral("text without its closing quote"));
+                    if (s[j] == '"') {
+                        if (j + 1 < n && s[j + 1] == '"') {
+                            t += '"';
+                            j += 2;
+                            continue;
+                        }
+                        break;
+                    }
+                    t += s[j++];
+                }
+                out.append({Word::Type::Quoted, t});
+                i = j + 1;
+            } else if (s[i] == '{') {
+                int depth = 0;
+                int j = i;
+                QChar quote;
+                for (; j < n; ++j) {
+                    const QChar c = s[j];
+                    if (!quote.isNull()) {
+                        if (c == quote)
+                            quote = QChar();
+                        continue;
+                    }
+                    if (c == '"' || c == '\'')
+                        quote = c;
+                    else if (c == '{')
+                        ++depth;
+                    else if (c == '}' && --depth == 0)
+                        break;
+                }
+                if (j >= n)
+                    fail(number, QStringLiteral("formula without its closing }"));
+                out.append({Word::Type::Braced, s.mid(i + 1, j - i - 1)});
+                i = j + 1;
+            } else {
+                int j = i;
+                while (j < n && !s[j].isSpace())
+                    ++j;
+                out.append({Word::Type::Bare, s.mid(i, j - i)});
+                i = j;
+            }
+        }
+        return out;
+    }
+
+    QString file_;
+    QVector<Line> lines_;
+};
+
+class DefinitionParser {
+public:
+    DefinitionParser(const QString &text, const QString &file) : reader_(text, file) {}
+
+    Definition run()
+    {
+        const auto &lines = reader_.lines();
+        for (pos_ = 0; pos_ < lines.size(); ++pos_) {
+            const Line &l = lines[pos_];
+            const QString kw = keyword(l, 0);
+            if (kw == "report") {
+                def_.title = text(l, 1);
+            } else if (kw == "page") {
+                page(l);
+            } else if (kw == "font") {
+                def_.font.family = text(l, 1);
+                if (l.words.size() > 2)
+                    def_.font.size = length(l, 2);
+            } else if (kw == "parameter") {
+                parameter(l);
+            } else if (kw == "table") {
+                table(l);
+            } else if (kw == "records") {
+                def_.recordTable = text(l, 1);
+            } else if (kw == "formula") {
+                formula(l);
+            } else if (kw == "group") {
+                group(l);
+            } else if (kw == "section") {
+                section(l);
+            } else {
+                reader_.fail(l.number, QStringLiteral("unknown statement \"%1\"").arg(l.words[0].text));
+            }
+        }
+        // checks that need the whole file
+        if (!def_.recordTable.isEmpty() && !def_.findTable(def_.recordTable))
+            reader_.fail(0, QStringLiteral("records names the unknown table \"%1\"").arg(def_.recordTable));
+        for (const SectionDef &s : def_.sections) {
+            if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) && def_.groupIndex(s.group) < 0)
+                reader_.fail(s.line, QStringLiteral("section for the unknown group \"%1\"").arg(s.group));
+            for (const ItemDef &it : s.items)
+                if (it.kind == ItemDef::Kind::Formula && !def_.findFormula(it.text))
+                    reader_.fail(it.line, QStringLiteral("unknown formula \"%1\"").arg(it.text));
+        }
+        return def_;
+    }
+
+private:
+    QString keyword(const Line &l, int i) const
+    {
+        if (i >= l.words.size())
+            return {};
+        return l.words[i].type == Word::Type::Bare ? l.words[i].text.toLower() : QString();
+    }
+    const Word &word(const Line &l, int i, const char *what) const
+    {
+        if (i >= l.words.size())
+            reader_.fail(l.number, QStringLiteral("%1 is missing").arg(QLatin1String(what)));
+        return l.words[i];
+    }
+    QString text(const Line &l, int i) const { return word(l, i, "a value").text; }
+    double length(const Line &l, int i) const
+    {
+        bool ok = false;
+        const double v = parseLength(word(l, i, "a length").text, &ok);
+        if (!ok)
+            reader_.fail(l.number, QStringLiteral("\"%1\" is not a length").arg(l.words[i].text));
+        return v;
+    }
+    NodePtr expression(const Line &l, int i) const
+    {
+        const Word &w = word(l, i, "a formula");
+        try {
+            return parseExpression(w.text);
+        } catch (const Error &e) {
+            reader_.fail(l.number, e.message());
+        }
+    }
+
+    void page(const Line &l)
+    {
+        static const QHash<QString, QSizeF> sizes{
+            {"letter", {612, 792}}, {"legal", {612, 1008}}, {"a4", {595.28, 841.89}}, {"folio", {612, 936}}, {"long", {612, 936}}};
+        int i = 1;
+        const QString first = keyword(l, i);
+        if (sizes.contains(first)) {
+            def_.pageSize = sizes.value(first);
+            ++i;
+        } else {
+            const double w = length(l, i), h = length(l, i + 1);
+            if (w <= 0 || h <= 0)
+                reader_.fail(l.number, QStringLiteral("the page size must be positive"));
+            def_.pageSize = QSizeF(w, h);
+            i += 2;
+        }
+        while (i < l.words.size()) {
+            const QString k = keyword(l, i);
+            if (k == "portrait") {
+                def_.landscape = false;
+                ++i;
+            } else if (k == "landscape") {
+                def_.landscape = true;
+                ++i;
+            } else if (k == "margins") {
+                def_.margins = QMarginsF(length(l, i + 1), length(l, i + 2), length(l, i + 3), length(l, i + 4));
+                i += 5;
+            } else {
+                reader_.fail(l.number, QStringLiteral("unknown page setting \"%1\"").arg(l.words[i].text));
+            }
+        }
+        const QSizeF s = def_.orientedPageSize();
+        if (def_.margins.left() + def_.margins.right() >= s.width() || def_.margins.top() + def_.margins.bottom() >= s.height())
+            reader_.fail(l.number, QStringLiteral("the margins leave no room on the page"));
+    }
+
+    void parameter(const Line &l)
+    {
+        static const QHash<QString, ValueType> types{{"text", ValueType::Text},       {"string", ValueType::Text},
+                                                     {"number", ValueType::Number},   {"money", ValueType::Number},
+                                                     {"integer", ValueType::Integer}, {"boolean", ValueType::Boolean},
+                                                     {"date", ValueType::Date},       {"datetime", ValueType::DateTime}};
+        ParameterDef p;
+        p.name = text(l, 1);
+        const QString t = keyword(l, 2).isEmpty() ? QStringLiteral("text") : keyword(l, 2);
+        if (!types.contains(t))
+            reader_.fail(l.number, QStringLiteral("unknown parameter type \"%1\"").arg(l.words[2].text));
+        p.type = types.value(t);
+        for (int i = 3; i < l.words.size(); ++i) {
+            const QString k = keyword(l, i);
+            if (k == "default") {
+                p.defaultValue = text(l, ++i);
+            } else if (l.words[i].type == Word::Type::Quoted) {
+                p.prompt = l.words[i].text;
+            } else {
+                reader_.fail(l.number, QStringLiteral("unknown parameter setting \"%1\"").arg(l.words[i].text));
+            }
+        }
+        for (const ParameterDef &q : def_.parameters)
+            if (q.name.trimmed().compare(p.name.trimmed(), Qt::CaseInsensitive) == 0)
+                reader_.fail(l.number, QStringLiteral("parameter \"%1\" is declared twice").arg(p.name));
+        def_.parameters.append(p);
+    }
+
+    void table(const Line &l)
+    {
+        TableDef t;
+        t.name = text(l, 1);
+        t.line = l.number;
+        if (def_.findTable(t.name))
+            reader_.fail(l.number, QStringLiteral("table \"%1\" is declared twice").arg(t.name));
+        const auto &lines = reader_.lines();
+        for (++pos_; pos_ < lines.size(); ++pos_) {
+            const Line &b = lines[pos_];
+            const QString k = keyword(b, 0);
+            if (k == "end") {
+                if (t.location.isEmpty())
+                    reader_.fail(t.line, QStringLiteral("table \"%1\" has no location").arg(t.name));
+                if (!t.location.contains('.'))
+                    reader_.fail(t.line, QStringLiteral("table \"%1\": the location must read database.owner.table").arg(t.name));
+                if (!t.sql.isEmpty() && !t.procedure.isEmpty())
+                    reader_.fail(t.line, QStringLiteral("table \"%1\" has both a query and a procedure").arg(t.name));
+                def_.tables.append(t);
+                return;
+            }
+            if (k == "location")
+                t.location = text(b, 1);
+            else if (k == "sql")
+                t.sql = text(b, 1);
+            else if (k == "procedure")
+                t.procedure = text(b, 1);
+            else if (k == "arg")
+                t.args.append(expression(b, 1));
+            else
+                reader_.fail(b.number, QStringLiteral("unknown table setting \"%1\"").arg(b.words[0].text));
+        }
+        reader_.fail(t.line, QStringLiteral("table \"%1\" has no end").arg(t.name));
+    }
+
+    void formula(const Line &l)
+    {
+        FormulaDef f;
+        f.name = text(l, 1);
+        if (f.name.startsWith('@'))
+            f.name.remove(0, 1);
+        int i = 2;
+        if (i < l.words.size() && l.words[i].type == Word::Type::Bare && l.words[i].text == "=")
+            ++i;
+        const Word &w = word(l, i, "the formula");
+        f.text = w.text;
+        try {
+            f.expr = parseExpression(w.text);
+        } catch (const Error &e) {
+            reader_.fail(l.number, e.message());
+        }
+        if (def_.findFormula(f.name))
+            reader_.fail(l.number, QStringLiteral("formula \"%1\" is declared twice").arg(f.name));
+        def_.formulas.append(f);
+    }
+
+    void group(const Line &l)
+    {
+        GroupDef g;
+        g.name = text(l, 1);
+        int i = 2;
+        if (keyword(l, i) == "by")
+            ++i;
+        g.key = expression(l, i++);
+        for (; i < l.words.size(); ++i) {
+            const QString k = keyword(l, i);
+            if (k == "newpage")
+                g.newPageAfter = true;
+            else if (k == "repeat")
+                g.repeatHeader = true;
+            else
+                reader_.fail(l.number, QStringLiteral("unknown group setting \"%1\"").arg(l.words[i].text));
+        }
+        if (def_.groupIndex(g.name) >= 0)
+            reader_.fail(l.number, QStringLiteral("group \"%1\" is declared twice").arg(g.name));
+        def_.groups.append(g);
+    }
+
+    void section(const Line &l)
+    {
+        static const QHash<QString, SectionKind> kinds{
+            {"reportheader", SectionKind::ReportHeader}, {"pageheader", SectionKind::PageHeader},
+            {"groupheader", SectionKind::GroupHeader},   {"detail", SectionKind::Detail},
+            {"groupfooter", SectionKind::GroupFooter},   {"pagefooter", SectionKind::PageFooter},
+            {"reportfooter", SectionKind::ReportFooter}};
+        SectionDef s;
+        s.line = l.number;
+        const QString k = keyword(l, 1);
+        if (!kinds.contains(k))
+            reader_.fail(l.number, QStringLiteral("unknown section \"%1\"").arg(text(l, 1)));
+        s.kind = kinds.value(k);
+        int i = 2;
+        if (s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter)
+            s.group = text(l, i++);
+        for (; i < l.words.size(); ++i) {
+            const QString o = keyword(l, i);
+            if (o == "height")
+                s.height = length(l, ++i);
+            else if (o == "visible")
+                s.visible = expression(l, ++i);
+            else if (o == "newpage") {
+                const QString w = keyword(l, ++i);
+                if (w == "before")
+                    s.newPageBefore = true;
+                else if (w == "after")
+                    s.newPageAfter = true;
+                else
+                    reader_.fail(l.number, QStringLiteral("newpage takes before or after"));
+            } else
+                reader_.fail(l.number, QStringLiteral("unknown section setting \"%1\"").arg(l.words[i].text));
+        }
+        const auto &lines = reader_.lines();
+        for (++pos_; pos_ < lines.size(); ++pos_) {
+            const Line &b = lines[pos_];
+            if (keyword(b, 0) == "end") {
+                def_.sections.append(s);
+                return;
+            }
+            s.items.append(item(b));
+        }
+        reader_.fail(s.line, QStringLiteral("section has no end"));
+    }
+
+    ItemDef item(const Line &l)
+    {
+        static const QHash<QString, ItemDef::Kind> kinds{
+            {"text", ItemDef::Kind::Text},       {"field", ItemDef::Kind::Field},         {"formula", ItemDef::Kind::Formula},
+            {"pagenumber", ItemDef::Kind::PageNumber}, {"printdate", ItemDef::Kind::PrintDate}, {"line", ItemDef::Kind::Line},
+            {"box", ItemDef::Kind::Box},         {"picture", ItemDef::Kind::Picture},     {"barcode", ItemDef::Kind::Barcode},
+            {"subreport", ItemDef::Kind::Subreport}};
+        ItemDef it;
+        it.line = l.number;
+        it.font = def_.font;
+        const QString k = keyword(l, 0);
+        if (!kinds.contains(k))
+            reader_.fail(l.number, QStringLiteral("unknown item \"%1\"").arg(l.words[0].text));
+        it.kind = kinds.value(k);
+        const double a = length(l, 1), b = length(l, 2), c = length(l, 3), d = length(l, 4);
+        if (it.kind == ItemDef::Kind::Line) {
+            it.rect = QRectF(QPointF(a, b), QPointF(c, d));
+        } else {
+            if (c < 0 || d < 0)
+                reader_.fail(l.number, QStringLiteral("an item's width and height cannot be negative"));
+            it.rect = QRectF(a, b, c, d);
+        }
+        if (it.kind == ItemDef::Kind::PageNumber)
+            it.text = QStringLiteral("Page %1 of %2");
+        if (it.kind == ItemDef::Kind::PrintDate)
+            it.format = QStringLiteral("MM/dd/yyyy");
+        int i = 5;
+        switch (it.kind) {
+        case ItemDef::Kind::Text:
+        case ItemDef::Kind::Picture:
+        case ItemDef::Kind::Subreport:
+        case ItemDef::Kind::Formula:
+            if (i >= l.words.size() || l.words[i].type == Word::Type::Braced)
+                reader_.fail(l.number, QStringLiteral("%1 needs its text or name").arg(k));
+            it.text = l.words[i++].text;
+            if (it.kind == ItemDef::Kind::Formula && it.text.startsWith('@'))
+                it.text.remove(0, 1);
+            break;
+        case ItemDef::Kind::Field:
+        case ItemDef::Kind::Barcode:
+            if (i >= l.words.size() || l.words[i].type != Word::Type::Braced)
+                reader_.fail(l.number, QStringLiteral("%1 needs its value in { }").arg(k));
+            it.expr = expression(l, i++);
+            break;
+        case ItemDef::Kind::PageNumber:
+            if (i < l.words.size() && l.words[i].type == Word::Type::Quoted)
+                it.text = l.words[i++].text;
+            break;
+        default:
+            break;
+        }
+        for (; i < l.words.size(); ++i) {
+            const QString o = keyword(l, i);
+            if (o == "bold") it.font.bold = true;
+            else if (o == "italic") it.font.italic = true;
+            else if (o == "underline") it.font.underline = true;
+            else if (o == "font") it.font.family = text(l, ++i);
+            else if (o == "size") it.font.size = length(l, ++i);
+            else if (o == "grow") it.grow = true;
+            else if (o == "border") it.border = true;
+            else if (o == "hrt") it.barcodeText = true;
+            else if (o == "format") it.format = text(l, ++i);
+            else if (o == "width") it.lineWidth = length(l, ++i);
+            else if (o == "type") it.barcodeType = text(l, ++i).toLower();
+            else if (o == "visible") it.visible = expression(l, ++i);
+            else if (o == "color" || o == "fill") {
+                const QColor col(text(l, ++i));
+                if (!col.isValid())
+                    reader_.fail(l.number, QStringLiteral("\"%1\" is not a colour").arg(l.words[i].text));
+                (o == "color" ? it.color : it.fill) = col;
+            } else if (o == "align") {
+                const QString v = keyword(l, ++i);
+                const Qt::Alignment v0 = it.align & Qt::AlignVertical_Mask;
+                if (v == "left") it.align = v0 | Qt::AlignLeft;
+                else if (v == "center" || v == "centre") it.align = v0 | Qt::AlignHCenter;
+                else if (v == "right") it.align = v0 | Qt::AlignRight;
+                else if (v == "justify") it.align = v0 | Qt::AlignJustify;
+                else reader_.fail(l.number, QStringLiteral("align takes left, center, right or justify"));
+            } else if (o == "valign") {
+                const QString v = keyword(l, ++i);
+                const Qt::Alignment h0 = it.align & Qt::AlignHorizontal_Mask;
+                if (v == "top") it.align = h0 | Qt::AlignTop;
+                else if (v == "middle" || v == "center") it.align = h0 | Qt::AlignVCenter;
+                else if (v == "bottom") it.align = h0 | Qt::AlignBottom;
+                else reader_.fail(l.number, QStringLiteral("valign takes top, middle or bottom"));
+            } else if (o == "link") {
+                const QString name = text(l, ++i);
+                it.links.append({name, expression(l, ++i)});
+            } else {
+                reader_.fail(l.number, QStringLiteral("unknown item setting \"%1\"").arg(l.words[i].text));
+            }
+        }
+        if (it.kind == ItemDef::Kind::Barcode) {
+            static const QStringList known{"code128", "code39", "qr", "pdf417", "ean13", "datamatrix"};
+            if (!known.contains(it.barcodeType))
+                reader_.fail(l.number, QStringLiteral("unknown barcode type \"%1\"").arg(it.barcodeType));
+        }
+        return it;
+    }
+
+    Reader reader_;
+    Definition def_;
+    int pos_ = 0;
+};
+
+} // namespace
+
+QString valueTypeName(ValueType type)
+{
+    switch (type) {
+    case ValueType::Text: return QStringLiteral("text");
+    case ValueType::Number: return QStringLiteral("number");
+    case ValueType::Integer: return QStringLiteral("integer");
+    case ValueType::Boolean: return QStringLiteral("boolean");
+    case ValueType::Date: return QStringLiteral("date");
+    case ValueType::DateTime: return QStringLiteral("datetime");
+    }
+    return {};
+}
+
+const TableDef *Definition::findTable(const QString &name) const
+{
+    for (const TableDef &t : tables)
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const FormulaDef *Definition::findFormula(const QString &name) const
+{
+    for (const FormulaDef &f : formulas)
+        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+int Definition::groupIndex(const QString &name) const
+{
+    for (int i = 0; i < groups.size(); ++i)
+        if (groups[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList Definition::subreportNames() const
+{
+    QStringList out;
+    for (const SectionDef &s : sections)
+        for (const ItemDef &it : s.items)
+            if (it.kind == ItemDef::Kind::Subreport && !out.contains(it.text, Qt::CaseInsensitive))
+                out << it.text;
+    return out;
+}
+
+double parseLength(const QString &text, bool *ok)
+{
+    QString t = text.trimmed().toLower();
+    double factor = 1;
+    if (t.endsWith("in")) {
+        factor = 72;
+        t.chop(2);
+    } else if (t.endsWith("mm")) {
+        factor = 72 / 25.4;
+        t.chop(2);
+    } else if (t.endsWith("cm")) {
+        factor = 72 / 2.54;
+        t.chop(2);
+    } else if (t.endsWith("pt")) {
+        t.chop(2);
+    }
+    bool good = false;
+    const double v = t.toDouble(&good);
+    if (ok)
+        *ok = good;
+    return good ? v * factor : 0;
+}
+
+Definition parseDefinition(const QString &text, const QString &fileName)
+{
+    DefinitionParser p(text, fileName);
+    return p.run();
+}
+
+Definition loadDefinition(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile())
+        throw Error(QStringLiteral("The report file %1 was not found.").arg(QFileInfo(path).absoluteFilePath()));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("The report file %1 cannot be read: %2").arg(QFileInfo(path).absoluteFilePath(), f.errorString()));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    Definition d = parseDefinition(in.readAll(), QFileInfo(path).fileName());
+    d.path = QFileInfo(path).absoluteFilePath();
+    return d;
+}
+
+} // namespace report

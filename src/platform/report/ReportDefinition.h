@@ -1,0 +1,120 @@
+#pragma once
+#include "platform/report/Expression.h"
+
+#include <QColor>
+#include <QMarginsF>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+namespace report {
+
+// A report file as read from disk (the format is described in reports/README.md). Lengths are
+// in points (1/72 inch).
+
+struct FontSpec {
+    QString family = QStringLiteral("Helvetica");
+    double size = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class ValueType { Text, Number, Integer, Boolean, Date, DateTime };
+QString valueTypeName(ValueType type);
+
+struct ParameterDef {
+    QString name;           // as designed, e.g. "@STRIDNUM"
+    ValueType type = ValueType::Text;
+    QString prompt;
+    QVariant defaultValue;  // invalid when none
+};
+
+struct TableDef {
+    QString name;           // how formulas call it: Name.Column
+    QString location;       // database.owner.table
+    QString sql;            // a query with ? places, or empty
+    QString procedure;      // a stored procedure, or empty
+    QVector<NodePtr> args;  // values bound to the ? places or passed to the procedure, in order
+    int line = 0;
+};
+
+struct FormulaDef {
+    QString name;
+    NodePtr expr;
+    QString text;
+};
+
+struct GroupDef {
+    QString name;
+    NodePtr key;
+    bool newPageAfter = false;
+    bool repeatHeader = false; // the group header is printed again at the top of each new page
+};
+
+struct ItemDef {
+    enum class Kind { Text, Field, Formula, PageNumber, PrintDate, Line, Box, Picture, Barcode, Subreport };
+    Kind kind = Kind::Text;
+    QRectF rect;          // x, y, width, height; for Line the two end points are rect.topLeft() and rect.bottomRight()
+    QString text;         // Text: the text; Formula: the formula name; PageNumber: the pattern;
+                          // Picture: the file; Subreport: the subreport name
+    NodePtr expr;         // Field, Barcode
+    NodePtr visible;      // shown only when true
+    FontSpec font;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    QString format;
+    bool grow = false;    // wraps and grows the section downwards
+    bool border = false;
+    double lineWidth = 0.75;
+    QColor color = Qt::black;
+    QColor fill;          // Box fill, invalid when none
+    QString barcodeType = QStringLiteral("code128");
+    bool barcodeText = false;
+    QVector<QPair<QString, NodePtr>> links; // subreport parameter -> value in the parent
+    int line = 0;
+};
+
+enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+struct SectionDef {
+    SectionKind kind = SectionKind::Detail;
+    QString group;        // GroupHeader, GroupFooter
+    double height = 0;
+    NodePtr visible;
+    bool newPageBefore = false;
+    bool newPageAfter = false;
+    QVector<ItemDef> items;
+    int line = 0;
+};
+
+struct Definition {
+    QString path;
+    QString title;
+    QSizeF pageSize{612, 792}; // portrait size; landscape swaps it
+    bool landscape = false;
+    QMarginsF margins{36, 36, 36, 36};
+    FontSpec font;
+    QVector<ParameterDef> parameters;
+    QVector<TableDef> tables;
+    QString recordTable;       // the table whose rows make the detail; the first table when not given
+    QVector<FormulaDef> formulas;
+    QVector<GroupDef> groups;  // outermost first
+    QVector<SectionDef> sections;
+
+    QSizeF orientedPageSize() const { return landscape ? pageSize.transposed() : pageSize; }
+    const TableDef *findTable(const QString &name) const;
+    const FormulaDef *findFormula(const QString &name) const;
+    int groupIndex(const QString &name) const;
+    QStringList subreportNames() const;
+};
+
+// Reads a report file; throws report::Error naming the file and line of the first fault.
+Definition parseDefinition(const QString &text, const QString &fileName = {});
+Definition loadDefinition(const QString &path);
+
+// Reads "12", "12pt", "1.5in", "30mm", "3cm" into points.
+double parseLength(const QString &text, bool *ok = nullptr);
+
+} // namespace report

@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/report/Report.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+
+namespace report {
+
+class PageView;
+
+// The report viewer control: shows a report's pages with page navigation, zoom, a group tree,
+// and its own print and export buttons.
+class ReportViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportViewer(QWidget *parent = nullptr);
+    ~ReportViewer() override;
+
+    void setReportSource(std::shared_ptr<Report> report);
+    std::shared_ptr<Report> ReportSource() const { return report_; }
+
+    // Display settings: A shows the export button, B the print button.
+    void setViewerOptionA(bool on);
+    void setViewerOptionB(bool on);
+    bool ViewerOptionA() const { return optionA_; }
+    bool ViewerOptionB() const { return optionB_; }
+    void setGroupTreeShown(bool shown);
+    bool GroupTreeShown() const { return groupTreeShown_; }
+
+    // Runs the report (with a progress window on long reports) and shows its first page.
+    // report::Error when the report cannot be run.
+    void ViewReport();
+    // Asks for the printer and prints the report shown; true when it was printed. Emits printed().
+    bool PrintReport();
+    // Writes the report shown to a file (format as ExportOptions::Format), without asking.
+    void exportTo(int format, const QString &path);
+
+    int pageCount() const;
+    int currentPage() const { return page_; } // 0-based
+    void showPage(int page);
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom); // 1.0 = actual size
+
+    // Where the printer comes from: by default the print dialog; tests set their own.
+    using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    static void setPrinterChooser(PrinterChooser chooser);
+    // Where export file names come from: by default a save dialog; an empty name cancels.
+    using SaveFileChooser = std::function<QString(QWidget *parent, const QString &title, const QString &filter)>;
+    static void setSaveFileChooser(SaveFileChooser chooser);
+    static QString chooseSaveFile(QWidget *parent, const QString &title, const QString &filter);
+    static bool hasSaveFileChooser();
+
+signals:
+    // The user printed from the viewer's own print button.
+    void PrintClicked();
+    // A print went to the printer (from any button).
+    void printed();
+    void pageChanged(int page);
+
+private:
+    void updateControls();
+    void onPrintButton();
+    void onExport(int format);
+    void fitWidth();
+
+    std::shared_ptr<Report> report_;
+    const Document *doc_ = nullptr;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    bool optionA_ = false, optionB_ = false, groupTreeShown_ = true;
+
+    QToolButton *firstButton_, *prevButton_, *nextButton_, *lastButton_, *printButton_, *exportButton_;
+    QLineEdit *pageBox_;
+    QLabel *pageLabel_;
+    QComboBox *zoomBox_;
+    QSplitter *splitter_;
+    QTreeWidget *groupTree_;
+    QScrollArea *scroll_;
+    PageView *view_;
+};
+
+} // namespace report

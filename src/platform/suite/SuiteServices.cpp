@@ -1,0 +1,11 @@
+#include "platform/suite/SuiteServices.h"
+
+namespace suite {
+
+SuiteServices &SuiteClasses()
+{
+    static SuiteServices s;
+    return s;
+}
+
+} // namespace suite

@@ -1,0 +1,297 @@
+#include "platform/suite/UserAdminDialog.h"
+
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace suite {
+
+namespace {
+const char kTitle[] = "Users";
+
+QLineEdit *field(QWidget *parent, const char *name, int maxLength = 0, bool secret = false)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (secret)
+        e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+} // namespace
+
+UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWidget *parent)
+    : QDialog(parent), store_(store), signedIn_(signedIn.trimmed())
+{
+    setObjectName(QStringLiteral("UserAdminDialog"));
+    setWindowTitle(QStringLiteral("Users"));
+    resize(760, 480);
+
+    grdUsers = new QTableWidget(0, 6, this);
+    grdUsers->setObjectName(QStringLiteral("grdUsers"));
+    grdUsers->setHorizontalHeaderLabels({QStringLiteral("User ID"), QStringLiteral("Name"), QStringLiteral("Initials"),
+                                         QStringLiteral("Department"), QStringLiteral("Rights"), QStringLiteral("Status")});
+    grdUsers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdUsers->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdUsers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdUsers->horizontalHeader()->setStretchLastSection(true);
+    grdUsers->verticalHeader()->hide();
+
+    txtUserID = field(this, "txtUserID", 20);
+    txtLastName = field(this, "txtLastName", 50);
+    txtFirstName = field(this, "txtFirstName", 50);
+    txtMiddleName = field(this, "txtMiddleName", 50);
+    txtInitial = field(this, "txtInitial", 5);
+    txtDepartment = field(this, "txtDepartment", 10);
+    txtRightCode1 = field(this, "txtRightCode1", 1);
+    txtRightCode2 = field(this, "txtRightCode2", 1);
+    txtRights = field(this, "txtRights", 20);
+    chkUserSettings = new QCheckBox(QStringLiteral("May manage users and rights"), this);
+    chkUserSettings->setObjectName(QStringLiteral("chkUserSettings"));
+    txtPassword = field(this, "txtPassword", 0, true);
+    txtConfirm = field(this, "txtConfirm", 0, true);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&User ID"), txtUserID);
+    form->addRow(QStringLiteral("&Last Name"), txtLastName);
+    form->addRow(QStringLiteral("&First Name"), txtFirstName);
+    form->addRow(QStringLiteral("&Middle Name"), txtMiddleName);
+    form->addRow(QStringLiteral("&Initials"), txtInitial);
+    form->addRow(QStringLiteral("&Department"), txtDepartment);
+    auto *codes = new QHBoxLayout;
+    codes->addWidget(txtRightCode1);
+    codes->addWidget(txtRightCode2);
+    form->addRow(QStringLiteral("Right &Codes"), codes);
+    form->addRow(QStringLiteral("&Rights"), txtRights);
+    form->addRow(QString(), chkUserSettings);
+    form->addRow(QStringLiteral("&Password"), txtPassword);
+    form->addRow(QStringLiteral("C&onfirm"), txtConfirm);
+
+    cmdNew = button(this, "cmdNew", QStringLiteral("&New"));
+    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
+    cmdPassword = button(this, "cmdPassword", QStringLiteral("Set &Password..."));
+    cmdActive = button(this, "cmdActive", QStringLiteral("&Deactivate"));
+    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdNew, cmdSave, cmdPassword, cmdActive})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(grdUsers, 3);
+    top->addLayout(form, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    connect(grdUsers, &QTableWidget::currentCellChanged, this, [this](int row) { ShowUser(row); });
+    connect(cmdNew, &QPushButton::clicked, this, &UserAdminDialog::NewUserEntry);
+    connect(cmdSave, &QPushButton::clicked, this, &UserAdminDialog::SaveUser);
+    connect(cmdPassword, &QPushButton::clicked, this, &UserAdminDialog::ChangePassword);
+    connect(cmdActive, &QPushButton::clicked, this, &UserAdminDialog::ToggleActive);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    LoadUsers();
+    NewUserEntry();
+}
+
+void UserAdminDialog::LoadUsers()
+{
+    const QSignalBlocker block(grdUsers);
+    users_ = store_.users();
+    grdUsers->setRowCount(int(users_.size()));
+    for (int row = 0; row < users_.size(); ++row) {
+        const UserInfo &u = users_[row];
+        const QStringList cells{u.EmployeeID, u.fullName(), u.Initial, u.DepartmentID, u.Rights,
+                                u.Active ? QStringLiteral("Active") : QStringLiteral("Inactive")};
+        for (int col = 0; col < cells.size(); ++col)
+            grdUsers->setItem(row, col, new QTableWidgetItem(cells[col]));
+    }
+    grdUsers->resizeColumnsToContents();
+}
+
+void UserAdminDialog::ShowUser(int row)
+{
+    if (row < 0 || row >= users_.size())
+        return;
+    const UserInfo &u = users_[row];
+    adding_ = false;
+    txtUserID->setText(u.EmployeeID);
+    txtUserID->setReadOnly(true);
+    txtLastName->setText(u.LastName);
+    txtFirstName->setText(u.FirstName);
+    txtMiddleName->setText(u.MiddleName);
+    txtInitial->setText(u.Initial);
+    txtDepartment->setText(u.DepartmentID);
+    txtRightCode1->setText(u.RightCode1);
+    txtRightCode2->setText(u.RightCode2);
+    txtRights->setText(u.DepartmentRights);
+    chkUserSettings->setChecked(u.UserSettings);
+    txtPassword->clear();
+    txtConfirm->clear();
+    txtPassword->setEnabled(false);
+    txtConfirm->setEnabled(false);
+    cmdPassword->setEnabled(true);
+    cmdActive->setEnabled(true);
+    cmdActive->setText(u.Active ? QStringLiteral("&Deactivate") : QStringLiteral("&Activate"));
+}
+
+void UserAdminDialog::NewUserEntry()
+{
+    adding_ = true;
+    for (QLineEdit *e : {txtUserID, txtLastName, txtFirstName, txtMiddleName, txtInitial, txtRightCode1, txtRightCode2, txtRights,
+                         txtPassword, txtConfirm})
+        e->clear();
+    txtDepartment->setText(QStringLiteral("8"));
+    chkUserSettings->setChecked(false);
+    txtUserID->setReadOnly(false);
+    txtPassword->setEnabled(true);
+    txtConfirm->setEnabled(true);
+    cmdPassword->setEnabled(false);
+    cmdActive->setEnabled(false);
+    grdUsers->setCurrentCell(-1, -1);
+    grdUsers->clearSelection();
+    txtUserID->setFocus();
+}
+
+NewUser UserAdminDialog::typed() const
+{
+    NewUser u;
+    u.EmployeeID = txtUserID->text().trimmed();
+    u.LastName = txtLastName->text().trimmed();
+    u.FirstName = txtFirstName->text().trimmed();
+    u.MiddleName = txtMiddleName->text().trimmed();
+    u.Initial = txtInitial->text().trimmed().toUpper();
+    u.DepartmentID = txtDepartment->text().trimmed();
+    u.RightCode1 = txtRightCode1->text().trimmed().toUpper();
+    u.RightCode2 = txtRightCode2->text().trimmed().toUpper();
+    u.Rights = txtRights->text().trimmed().toUpper();
+    u.UserSettings = chkUserSettings->isChecked();
+    return u;
+}
+
+QString UserAdminDialog::selectedId() const { return adding_ ? QString() : txtUserID->text().trimmed(); }
+
+bool UserAdminDialog::SaveUser()
+{
+    const NewUser u = typed();
+    QString problem;
+    QLineEdit *focus = nullptr;
+    if (u.EmployeeID.isEmpty())
+        problem = QStringLiteral("Please enter the user ID."), focus = txtUserID;
+    else if (u.LastName.isEmpty())
+        problem = QStringLiteral("Please enter the last name."), focus = txtLastName;
+    else if (u.DepartmentID.isEmpty())
+        problem = QStringLiteral("Please enter the department."), focus = txtDepartment;
+    else if (adding_ && txtPassword->text().size() < UserStore::minimumPasswordLength())
+        problem = QStringLiteral("The password must have at least %1 characters.").arg(UserStore::minimumPasswordLength()),
+        focus = txtPassword;
+    else if (adding_ && txtPassword->text() != txtConfirm->text())
+        problem = QStringLiteral("The two passwords are not the same."), focus = txtConfirm;
+    if (!problem.isEmpty()) {
+        ui::Prompt::message(problem, QLatin1String(kTitle), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, this);
+        focus->setFocus();
+        return false;
+    }
+    try {
+        if (adding_)
+            store_.createUser(u, txtPassword->text());
+        else
+            store_.updateUser(u);
+    } catch (const UserStoreError &e) {
+        ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, this);
+        return false;
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The user could not be saved:\n%1").arg(e.message()), QLatin1String(kTitle),
+                            ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+        return false;
+    }
+    txtPassword->clear();
+    txtConfirm->clear();
+    LoadUsers();
+    for (int row = 0; row < users_.size(); ++row)
+        if (users_[row].EmployeeID == u.EmployeeID) {
+            grdUsers->setCurrentCell(row, 0);
+            ShowUser(row);
+        }
+    ui::Prompt::message(QStringLiteral("User saved."), QLatin1String(kTitle), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+                        ui::Prompt::Answer::Ok, this);
+    return true;
+}
+
+bool UserAdminDialog::ChangePassword()
+{
+    const QString id = selectedId();
+    if (id.isEmpty())
+        return false;
+    const std::optional<QString> first =
+        ui::Prompt::input(QStringLiteral("New password of %1:").arg(id), QLatin1String(kTitle), {}, true, this);
+    if (!first)
+        return false;
+    const std::optional<QString> second = ui::Prompt::input(QStringLiteral("Type the new password again:"), QLatin1String(kTitle), {}, true, this);
+    if (!second)
+        return false;
+    if (*first != *second) {
+        ui::Prompt::message(QStringLiteral("The two passwords are not the same."), QLatin1String(kTitle), ui::Prompt::Icon::Information,
+                            ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+        return false;
+    }
+    try {
+        store_.setPassword(id, *first);
+    } catch (const UserStoreError &e) {
+        ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, this);
+        return false;
+    }
+    ui::Prompt::message(QStringLiteral("The password of %1 was changed.").arg(id), QLatin1String(kTitle),
+                        ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+    return true;
+}
+
+bool UserAdminDialog::ToggleActive()
+{
+    const QString id = selectedId();
+    if (id.isEmpty())
+        return false;
+    bool active = true;
+    for (const UserInfo &u : users_)
+        if (u.EmployeeID == id)
+            active = u.Active;
+    if (active && id == signedIn_) {
+        ui::Prompt::message(QStringLiteral("You cannot deactivate the user you are signed in as."), QLatin1String(kTitle),
+                            ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+        return false;
+    }
+    if (!ui::Prompt::yesNo(active ? QStringLiteral("Deactivate user %1? The user will no longer be able to sign in.").arg(id)
+                                  : QStringLiteral("Activate user %1?").arg(id),
+                           QLatin1String(kTitle), ui::Prompt::Answer::No, this))
+        return false;
+    store_.setActive(id, !active);
+    LoadUsers();
+    for (int row = 0; row < users_.size(); ++row)
+        if (users_[row].EmployeeID == id) {
+            grdUsers->setCurrentCell(row, 0);
+            ShowUser(row);
+        }
+    return true;
+}
+
+} // namespace suite

@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/suite/UserStore.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace suite {
+
+// The suite's user maintenance, for users who may manage users: add a user, change a user's
+// names, department and rights, set a new password, and deactivate or reactivate a user.
+// Passwords are typed into hidden boxes and stored only as salted hashes.
+class UserAdminDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `signedIn` is the employee code of the user at the keyboard (who cannot deactivate himself).
+    UserAdminDialog(UserStore &store, const QString &signedIn, QWidget *parent = nullptr);
+
+    QTableWidget *grdUsers = nullptr;
+    QLineEdit *txtUserID = nullptr;
+    QLineEdit *txtLastName = nullptr;
+    QLineEdit *txtFirstName = nullptr;
+    QLineEdit *txtMiddleName = nullptr;
+    QLineEdit *txtInitial = nullptr;
+    QLineEdit *txtDepartment = nullptr;
+    QLineEdit *txtRightCode1 = nullptr;
+    QLineEdit *txtRightCode2 = nullptr;
+    QLineEdit *txtRights = nullptr;
+    QCheckBox *chkUserSettings = nullptr;
+    QLineEdit *txtPassword = nullptr; // new users only
+    QLineEdit *txtConfirm = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdPassword = nullptr;
+    QPushButton *cmdActive = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    void LoadUsers();
+    void ShowUser(int row);
+    void NewUserEntry();
+    bool SaveUser();
+    // Asks for the new password twice (hidden input boxes) and stores it.
+    bool ChangePassword();
+    bool ToggleActive();
+
+private:
+    NewUser typed() const;
+    QString selectedId() const;
+    UserStore &store_;
+    QString signedIn_;
+    bool adding_ = true;
+    QVector<UserInfo> users_;
+};
+
+} // namespace suite

@@ -1,0 +1,121 @@
+#include "reports/viewer/ReportLoad.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "platform/suite/UserAccount.h"
+#include "reports/viewer/ClaimFormParameters.h"
+#include "reports/viewer/ViewerServices.h"
+#include "shared/HospitalSettings.h"
+
+#include <QDir>
+
+namespace reports {
+
+namespace {
+
+void fill(report::Report &rpt, const QVector<ParameterValue> &values, const ReportRequest &request)
+{
+    for (report::ParameterFieldDefinition *def : rpt.ParameterFields()) {
+        const QString name = def->ParameterFieldName().trimmed().toUpper();
+        for (const ParameterValue &v : values)
+            if (v.name == name) {
+                def->SetCurrentValue(v.value(request));
+                break;
+            }
+    }
+}
+
+void repoint(report::Report &rpt, const QString &database, const QString &server, const QString &user, const QString &password)
+{
+    for (report::DatabaseTable *t : rpt.DatabaseTables()) {
+        const QString loc = t->Location();
+        const int dot = int(loc.indexOf('.'));
+        if (dot < 0)
+            throw report::Error(QStringLiteral("The table %1 of %2 has the location \"%3\", which has no \".\".").arg(t->Name(), rpt.fileName(), loc));
+        t->setLocation(database + loc.mid(dot));
+        t->SetLogOnInfo(server, database, user, password);
+    }
+}
+
+} // namespace
+
+QString reportPath(const ReportEntry &entry)
+{
+    const QString folder = entry.folder == ReportFolder::Site ? siteReportFolder() : commonReportFolder();
+    return QDir(folder).filePath(entry.file);
+}
+
+LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &connection)
+{
+    const ReportCatalogue &cat = ReportCatalogue::instance();
+    LoadedReport out;
+    if (!cat.knows(request.WhatReport))
+        throw report::Error(QStringLiteral("There is no report with the code %1.").arg(request.WhatReport));
+    if (const Preparation *prep = cat.preparation(request.WhatReport))
+        (*prep)(request, out.state, connection);
+    const QString site = shared::hospital().ClientName;
+    const ReportEntry *e = cat.find(request.WhatReport, request.ReportType, site, out.state.form);
+    if (!e)
+        throw report::Error(QStringLiteral("Report code %1 has no report for the variant %2.").arg(request.WhatReport).arg(request.ReportType));
+    out.entry = e;
+    out.caption = e->caption;
+    if (!e->databaseName.isEmpty())
+        out.state.databaseName = e->databaseName;
+
+    out.report = report::Report::open(reportPath(*e));
+    out.report->setConnection(&connection);
+    if (e->hospitalTexts) {
+        out.report->setHospitalNameText(shared::hospital().HospitalName);
+        out.report->setHospitalAddressText(shared::hospital().HospitalAddress);
+    }
+    fill(*out.report, e->parameters, request);
+    if (e->claimForm != ClaimFormParameters::None) {
+        ClaimFormTexts t;
+        t.fullSet = e->claimForm == ClaimFormParameters::Full;
+        t.admissionDate = out.state.admissionDate;
+        t.confinement = out.state.confinement;
+        t.admissionTime = out.state.admissionTime;
+        t.dischargeTime = out.state.dischargeTime;
+        t.accountNumber = out.state.accountNumber;
+        fillClaimFormParameters(*out.report, request, t);
+    }
+    for (const SubreportEntry &s : e->subreports) {
+        report::Report *sub = out.report->OpenSubreport(s.name);
+        if (s.slot >= 1 && s.slot <= 7)
+            out.subreports[s.slot - 1] = sub;
+        fill(*sub, s.parameters, request);
+        if (s.caseLogOn) {
+            suite::UserAccount *user = suite::ActiveUser();
+            const QString database = user ? user->Database() : QStringLiteral("Medicare");
+            repoint(*sub, database, user ? user->ServerName() : QString(), user ? user->UserID() : QString(), QString());
+        }
+    }
+    return out;
+}
+
+void pointTablesAtDatabase(LoadedReport &loaded)
+{
+    if (!loaded.report)
+        throw report::Error(QStringLiteral("There is no report to show."));
+    suite::UserAccount *user = suite::ActiveUser();
+    const QString server = user ? user->ServerName() : QString();
+    const QString userId = user ? user->UserID() : QString();
+    const QString password = user ? user->ServerPassword() : QString();
+    repoint(*loaded.report, loaded.state.databaseName, server, userId, password);
+    for (report::Report *sub : loaded.subreports)
+        if (sub)
+            repoint(*sub, loaded.state.databaseName, server, userId, password);
+}
+
+QString offeredExportPath(const QString &stem, const QDate &day)
+{
+    QString safe = stem;
+    for (QChar &c : safe)
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' || c.unicode() < 32)
+            c = '_';
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe = QStringLiteral("_");
+    return QDir(viewerServices().programFolder()).filePath(safe + day.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+}
+
+} // namespace reports

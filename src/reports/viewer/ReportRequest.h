@@ -1,0 +1,61 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace reports {
+
+// The request properties of the report window: what a caller writes before it shows the window.
+// Each request starts from these defaults (the window resets them when it closes), so a value
+// of one request never leaks into the next one.
+struct ReportRequest {
+    int WhatReport = 0;       // report code, 1 to 93
+    int ReportType = 0;       // variant within a code
+    bool Direct = false;      // print as soon as the report is shown
+    QString CaptionName;      // option caption printed on transmittal letters
+    QString IdNum;
+    QString HospNum;
+    QString PatientName;
+    QString PatientType;
+    QString RoomID;
+    QString TotalDeduction;   // as formatted by the caller
+    QString TotalPF;
+    QString DocCount, SurCount, Anecount;
+    QString Sur2Count;        // position of the second surgeon
+    int DocCount1 = 0, DocCount2 = 0, DocCount3 = 0;
+    QString SignatoryID;
+    QString DoctorID;
+    QString UserID;           // employee code whose work rows the report reads
+    QString StartDate, EndDate;
+    QString ReportDate;
+    QString Month;
+    int YearNumber = 0;
+    int PreviousMonth = 0;
+    QString MedicType;
+    QString Agency;
+    QString Category;
+    QString CompanyID, Company;
+    QString RevenueID;
+    QString StartCount, PageCount;
+    QString PrepareBy, CheckedBy;
+    QString FinancialReportFormat; // "OLD" or "NEW"
+    QString FinanceReport;    // "A", "U", "P", "R"
+    QString TransmittalNum;
+    QString Address1, Address2;
+    QString CaseTypeName;
+    QString Title;
+    QString UserName;
+    QString Signatory, OffCap, DateSigned;
+    QString TrackingNumber;
+    bool isHemo = false, isVoluntary = false;
+    bool Refiled = false;
+    int iswHB = 0;            // reads back as its text
+    int ReportOption = 0;
+    QString ORNumber;
+    QString APVNumber;
+    bool PaymentByAPV = false;
+    bool PaymentRegisterByDate = false;
+    double BenefitDrug = 0, BenefitOthers = 0;
+    int Pensioner = 0, SelfEmployed = 0, TransmittAll = 0;
+};
+
+} // namespace reports

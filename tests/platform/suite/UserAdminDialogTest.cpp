@@ -1,0 +1,106 @@
+#include "platform/db/Connection.h"
+#include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using suite::UserAdminDialog;
+using suite::UserStore;
+using testing_support::DbTest;
+
+namespace {
+
+class UserAdminDialogTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        UserStore::setDefaultRounds(2000);
+        suite::NewUser admin;
+        admin.EmployeeID = "ADMIN";
+        admin.LastName = "Reyes";
+        admin.Rights = "A";
+        admin.UserSettings = true;
+        UserStore(conn()).createUser(admin, "admin-pass");
+    }
+    void TearDown() override
+    {
+        UserStore::setDefaultRounds(120000);
+        DbTest::TearDown();
+    }
+    ui::ScriptedPrompt prompt;
+};
+
+TEST_P(UserAdminDialogTest, AddEditPasswordAndDeactivate)
+{
+    UserStore store(conn());
+    UserAdminDialog dlg(store, "ADMIN");
+    ASSERT_EQ(dlg.grdUsers->rowCount(), 1);
+
+    dlg.txtUserID->setText("CLERK");
+    dlg.txtLastName->setText("Santos");
+    dlg.txtInitial->setText("cs");
+    dlg.txtPassword->setText("clerk-pass");
+    dlg.txtConfirm->setText("clerk-pass");
+    dlg.cmdSave->click();
+    EXPECT_TRUE(prompt.asked("User saved."));
+    ASSERT_EQ(dlg.grdUsers->rowCount(), 2);
+    auto clerk = store.verifyUser("CLERK", "clerk-pass", "8");
+    ASSERT_TRUE(clerk);
+    EXPECT_EQ(clerk->Initial, "CS");
+    EXPECT_FALSE(clerk->UserSettings);
+
+    // The same ID again is refused.
+    dlg.cmdNew->click();
+    dlg.txtUserID->setText("CLERK");
+    dlg.txtLastName->setText("Other");
+    dlg.txtPassword->setText("other-pass");
+    dlg.txtConfirm->setText("other-pass");
+    prompt.clear();
+    dlg.cmdSave->click();
+    EXPECT_TRUE(prompt.asked("The user ID CLERK is already in use."));
+
+    // Editing keeps the password and changes the rights.
+    dlg.grdUsers->setCurrentCell(1, 0);
+    EXPECT_TRUE(dlg.txtUserID->isReadOnly());
+    EXPECT_FALSE(dlg.txtPassword->isEnabled());
+    dlg.txtRights->setText("x");
+    dlg.chkUserSettings->setChecked(true);
+    dlg.cmdSave->click();
+    clerk = store.verifyUser("CLERK", "clerk-pass", "8");
+    ASSERT_TRUE(clerk);
+    EXPECT_TRUE(clerk->hasRight("X"));
+    EXPECT_TRUE(clerk->UserSettings);
+
+    // A new password, typed twice into hidden boxes.
+    prompt.clear();
+    prompt.answerText("new-clerk-pass");
+    prompt.answerText("new-clerk-pass");
+    dlg.cmdPassword->click();
+    ASSERT_GE(prompt.requests().size(), 2);
+    EXPECT_TRUE(prompt.requests()[0].password);
+    EXPECT_TRUE(prompt.requests()[1].password);
+    EXPECT_FALSE(store.verifyUser("CLERK", "clerk-pass"));
+    EXPECT_TRUE(store.verifyUser("CLERK", "new-clerk-pass"));
+    for (const ui::Prompt::Request &r : prompt.requests())
+        EXPECT_FALSE(r.text.contains("new-clerk-pass"));
+
+    // Deactivating: never oneself; another user after a yes.
+    dlg.grdUsers->setCurrentCell(0, 0);
+    prompt.clear();
+    dlg.cmdActive->click();
+    EXPECT_TRUE(prompt.asked("You cannot deactivate the user you are signed in as."));
+    dlg.grdUsers->setCurrentCell(1, 0);
+    prompt.answer(ui::Prompt::Answer::Yes);
+    dlg.cmdActive->click();
+    EXPECT_FALSE(store.verifyUser("CLERK", "new-clerk-pass"));
+    EXPECT_EQ(dlg.grdUsers->item(1, 5)->text(), "Inactive");
+}
+
+INSTANTIATE_DB_TEST(UserAdminDialogTest);
+
+} // namespace

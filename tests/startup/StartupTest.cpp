@@ -1,0 +1,282 @@
+#include "admin/UserSetting.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/SuiteServices.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/ui/Prompt.h"
+#include "server/Database.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "startup/MinimalMainWindow.h"
+#include "startup/Startup.h"
+#include "startup/frmSplash.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <stdexcept>
+
+using startup::Startup;
+using testing_support::DbTest;
+
+namespace {
+
+const QString kPassword = QStringLiteral("sample-pass-1");
+
+// Signs in whoever the test names next (nobody: the dialog was cancelled).
+class ScriptedSignIn {
+public:
+    ScriptedSignIn()
+    {
+        suite::UserAccount::setSignIn([this](suite::UserStore &store, const QString &dept) -> std::optional<suite::UserInfo> {
+            ++shown;
+            departments << dept;
+            if (next.isEmpty())
+                return std::nullopt;
+            const auto [id, password] = next.takeFirst();
+            return store.verifyUser(id, password, dept);
+        });
+    }
+    ~ScriptedSignIn() { suite::UserAccount::setSignIn({}); }
+    QVector<QPair<QString, QString>> next;
+    QStringList departments;
+    int shown = 0;
+};
+
+class StartupTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        server::loadSampleData(conn(), {kPassword});
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
+        admin::mainMenuModel().reset();
+        calls.clear();
+    }
+    void TearDown() override
+    {
+        suite::setActiveUser(nullptr);
+        suite::resetLibraries();
+        db::setDefaultConnection(&conn());
+        DbTest::TearDown();
+    }
+    // Eleven libraries that answer true, recording their calls.
+    QVector<startup::LibraryConnector> libraries()
+    {
+        QVector<startup::LibraryConnector> list;
+        for (const startup::LibraryConnector &real : startup::defaultConnectors())
+            list.append({real.name, [this, name = real.name](const QString &cs) {
+                             calls << name;
+                             EXPECT_EQ(cs, conn().ConnectionString());
+                             return true;
+                         }});
+        return list;
+    }
+    QStringList calls;
+    ScriptedSignIn signIn;
+    ui::ScriptedPrompt prompt;
+};
+
+TEST_P(StartupTest, CancelledSignInEndsWithoutAWindow)
+{
+    Startup start(&conn(), libraries());
+    EXPECT_EQ(start.Main(), Startup::Outcome::Cancelled);
+    EXPECT_EQ(signIn.shown, 1);
+    EXPECT_EQ(signIn.departments, QStringList{"8"});
+    EXPECT_EQ(start.splash(), nullptr);
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    EXPECT_EQ(suite::ActiveUser(), nullptr);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(prompt.requests().isEmpty());
+    // A wrong password signs nobody in either.
+    signIn.next = {{"CLERK01", "wrong-password"}};
+    EXPECT_EQ(Startup(&conn(), libraries()).Main(), Startup::Outcome::Cancelled);
+}
+
+TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
+{
+    signIn.next = {{"CLERK02", kPassword}};
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    EXPECT_EQ(start.steps(), (QStringList{"sign-in", "connect", "settings", "rights", "running"}));
+    EXPECT_EQ(calls, (QStringList{"ClaimLibrary", "DoctorLibrary", "DoctorListLibrary", "PostalCodeLibrary", "PostalCodeListLibrary",
+                                  "MembershipTypeLibrary", "PatientRegistry", "MemberListLibrary", "EmployerListLibrary",
+                                  "ReferenceFileLibrary", "RvsLibrary"}));
+    ASSERT_NE(suite::ActiveUser(), nullptr);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "CLERK02");
+    EXPECT_EQ(suite::SuiteClasses().ZorvicUser, suite::ActiveUser());
+    EXPECT_TRUE(suite::ActiveUser()->ZORVICClasses().initialized);
+    EXPECT_EQ(conn().CommandTimeout(), 120);
+    EXPECT_EQ(conn().DefaultDatabase(), "Medicare");
+
+    ASSERT_NE(start.splash(), nullptr);
+    EXPECT_EQ(start.splash()->pb->value(), 12);
+    EXPECT_FALSE(start.splash()->isVisible());
+    ASSERT_NE(start.mainWindow(), nullptr);
+    EXPECT_TRUE(start.mainWindow()->isVisible());
+
+    EXPECT_EQ(shared::hospital().ClientName, "SAMPLE");
+    EXPECT_EQ(shared::hospital().ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
+    EXPECT_DOUBLE_EQ(shared::hospital().PCF, 1234.57);
+    EXPECT_TRUE(shared::session().UserValidated);
+    EXPECT_EQ(QDir::cleanPath(shared::hospital().SiteReportPath), QDir::cleanPath(startup::programFolder() + "/REPORTS/SAMPLE"));
+
+    // The sample encoder's rights: data entry and form 1, no payments.
+    EXPECT_TRUE(shared::session().RightDataEntry);
+    EXPECT_TRUE(shared::session().RightForm1Entry);
+    EXPECT_FALSE(shared::session().RightPaymentEntry);
+    EXPECT_TRUE(admin::mainMenuModel().isEnabled("mnuMedicareDataEntry"));
+    EXPECT_FALSE(admin::mainMenuModel().isEnabled("mnuPaymentEntry"));
+    EXPECT_FALSE(admin::mainMenuModel().isVisible("mnuViewResults"));
+    auto *window = qobject_cast<startup::MinimalMainWindow *>(start.mainWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->action("mnuMedicareDataEntry")->isEnabled());
+    EXPECT_FALSE(window->action("mnuPaymentEntry")->isEnabled());
+    EXPECT_EQ(window->lblInitials->text(), "SE");
+    // The encoder may not manage users.
+    window->OpenUsers();
+    EXPECT_TRUE(prompt.asked("Access Denied!"));
+    delete start.mainWindow();
+}
+
+TEST_P(StartupTest, AFailingLibraryStopsTheChainAtItsStep)
+{
+    struct Case {
+        int step;   // 1-based
+        bool raise; // throws instead of answering false
+        QString text;
+    } cases[] = {
+        {1, false, startup::frmSplash::loadingText()},
+        {6, false, startup::frmSplash::loadingText()},
+        {11, false, startup::frmSplash::loadingText()},
+        {1, true, "ClaimLibrary.dll was not able to connect to server."},
+        {7, true, "PatientRegistry.dll was not able to connect to server."},
+        {11, true, "RvsLibrary.dll was not able to connect to server."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(c.raise);
+        calls.clear();
+        shared::hospital() = shared::HospitalSettings{};
+        signIn.next = {{"CLERK01", kPassword}};
+        QVector<startup::LibraryConnector> list = libraries();
+        list[c.step - 1].connect = [&, raise = c.raise](const QString &) -> bool {
+            calls << "failing";
+            if (raise)
+                throw std::runtime_error("server unreachable");
+            return false;
+        };
+        Startup start(&conn(), list);
+        ASSERT_EQ(start.Main(), Startup::Outcome::Failed);
+        EXPECT_EQ(calls.size(), c.step);
+        EXPECT_EQ(calls.last(), "failing");
+        startup::frmSplash *splash = start.splash();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_TRUE(splash->isVisible());
+        EXPECT_TRUE(splash->cmdExit->isVisible());
+        EXPECT_EQ(splash->cmdExit->text(), "EXIT");
+        EXPECT_EQ(splash->lblLoad->text(), c.text);
+        EXPECT_EQ(splash->pb->isVisible(), !c.raise);
+        EXPECT_EQ(splash->pb->value(), c.step);
+        EXPECT_EQ(start.mainWindow(), nullptr);
+        // Settings were never read: the report folder is REPORTS alone.
+        EXPECT_EQ(shared::hospital().ClientName, "");
+        EXPECT_EQ(QDir::cleanPath(shared::hospital().SiteReportPath), QDir::cleanPath(startup::programFolder() + "/REPORTS"));
+        splash->cmdExit->click();
+        EXPECT_EQ(splash->result(), QDialog::Rejected);
+        EXPECT_FALSE(splash->isVisible());
+        delete splash;
+    }
+}
+
+TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
+{
+    signIn.next = {{"CLERK02", kPassword}};
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    auto *window = qobject_cast<startup::MinimalMainWindow *>(start.mainWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(shared::session().RightPaymentEntry);
+
+    startup::frmSplash lock;
+    lock.setFormType("StandBy");
+    lock.unlock = [window] { return startup::Unlock(window); };
+    EXPECT_FALSE(lock.pb->isVisibleTo(&lock));
+    EXPECT_FALSE(lock.lblLoad->isVisibleTo(&lock));
+    EXPECT_EQ(lock.cmdExit->text(), "UNLOCK");
+    EXPECT_TRUE(lock.cmdExit->isVisibleTo(&lock));
+
+    // A refused sign-in keeps the lock screen and the previous user.
+    signIn.next = {{"SUP01", "not-the-password"}};
+    lock.cmdExit->click();
+    EXPECT_NE(lock.result(), QDialog::Accepted);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "CLERK02");
+    // Escape does not leave the lock screen.
+    lock.show();
+    lock.reject();
+    EXPECT_TRUE(lock.isVisible());
+    EXPECT_NE(lock.result(), QDialog::Accepted);
+
+    signIn.next = {{"SUP01", kPassword}};
+    lock.cmdExit->click();
+    EXPECT_EQ(lock.result(), QDialog::Accepted);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "SUP01");
+    EXPECT_EQ(suite::SuiteClasses().ZorvicUser, suite::ActiveUser());
+    EXPECT_EQ(conn().DefaultDatabase(), "MEDICARE");
+    EXPECT_TRUE(shared::session().RightPaymentEntry);
+    EXPECT_TRUE(window->action("mnuPaymentEntry")->isEnabled());
+    EXPECT_EQ(window->lblInitials->text(), "SS");
+
+    // And back to the encoder: the supervisor's rights go with him.
+    startup::frmSplash again;
+    again.setFormType("StandBy");
+    again.unlock = [window] { return startup::Unlock(window); };
+    signIn.next = {{"CLERK02", kPassword}};
+    again.cmdExit->click();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_FALSE(shared::session().RightPaymentEntry);
+    EXPECT_FALSE(window->action("mnuPaymentEntry")->isEnabled());
+    EXPECT_EQ(window->lblInitials->text(), "SE");
+    delete window;
+}
+
+TEST_P(StartupTest, ASettingsFailureAfterConnectingShowsExit)
+{
+    conn().execute("DROP TABLE Patient_Data..tbHospitalInfo");
+    signIn.next = {{"CLERK01", kPassword}};
+    Startup start(&conn(), libraries());
+    EXPECT_EQ(start.Main(), Startup::Outcome::Failed);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.requests()[0].text.startsWith("The program could not load its settings:"));
+    EXPECT_TRUE(start.splash()->cmdExit->isVisible());
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    delete start.splash();
+}
+
+INSTANTIATE_DB_TEST(StartupTest);
+
+} // namespace
+
+namespace {
+
+class DefaultConnectorsTest : public DbTest {};
+
+TEST_P(DefaultConnectorsTest, LibrariesConnectToTheProgramsDatabaseOnly)
+{
+    const QVector<startup::LibraryConnector> list = startup::defaultConnectors();
+    ASSERT_EQ(list.size(), 11);
+    for (const startup::LibraryConnector &library : list)
+        EXPECT_TRUE(library.connect(conn().ConnectionString())) << library.name.toStdString();
+    EXPECT_NE(suite::PatientInfo().ActiveConnection(), nullptr);
+    // A library whose tables are missing answers false.
+    conn().execute("DROP TABLE Medicare..tbMedPatient");
+    EXPECT_FALSE(list[0].connect(conn().ConnectionString()));
+    suite::resetLibraries();
+}
+
+INSTANTIATE_DB_TEST(DefaultConnectorsTest);
+
+} // namespace
