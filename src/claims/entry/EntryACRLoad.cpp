@@ -7,7 +7,8 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
-#include "shared/lookups/Lookups.h"
+#include "shared/Session.h"
+#include "claims/entry/EntryLookups.h"
 
 namespace claims::entry {
 
@@ -107,7 +108,7 @@ void EntryACRLogic::load(EntryACRData &d)
         d.chkprintTrackingNumberForm2Enabled = false;
         d.phase12 = true;
     }
-    d.claimUserId = shared::GetClaimUserID(id);
+    d.claimUserId = claims::entry::lookups::GetClaimUserID(id);
     GetICDRVSInfo(d);
     GetCaseRate(d, trimmed);
 
@@ -132,15 +133,15 @@ void EntryACRLogic::load(EntryACRData &d)
     d.cmdMedDiagEnabled = GetDiagnosis(id);
 
     LoadACRPackageList(d, 0);
-    LoadACRPackageByID(d, 0, shared::GetPackageID(trimmed));
+    LoadACRPackageByID(d, 0, claims::entry::lookups::GetPackageID(trimmed));
     LoadACRPackageList(d, 1);
-    LoadACRPackageByID(d, 1, shared::GetSecondPackageID(trimmed));
+    LoadACRPackageByID(d, 1, claims::entry::lookups::GetSecondPackageID(trimmed));
 
     LoadInfo(d, id);
     cmbpackage_Click(d, 0);
     LoadPayOrService(d);
     LoadMemberDetails(d);
-    d.chkFiled = shared::IsClaimFiled(id);
+    d.chkFiled = claims::entry::lookups::IsClaimFiled(id);
     d.txtFooter = GetFooterRemarks(id);
     LoadMemberType(d);
     LoadAdmMedicareType(d);
@@ -219,8 +220,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
 
     if (!outPatient) {
         // Discharge: the claim's, the admission record's, or now while the patient is confined.
-        shared::GetDischargeDate(d.IdNum);
-        const QString dd = shared::DischargeDate;
+        claims::entry::lookups::GetDischargeDate(d.IdNum);
+        const QString dd = claims::entry::lookups::DischargeDate;
         const QString cd = claim.DischargeDateTime;
         const QDateTime claimDcr = parseDateTimeText(cd);
         const QDateTime recordDcr = parseDateTimeText(dd);
@@ -252,7 +253,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     } else {
         d.dpAdmTime = claim.AdmissionDateTime.time();
         if (d.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
-            const QString t = shared::GetAdmissionDateTime(d.IdNum);
+            const QString t = claims::entry::lookups::GetAdmissionDateTime(d.IdNum);
             const QTime tt = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
             if (tt.isValid())
                 d.dpAdmTime = tt;
@@ -349,7 +350,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     d.txtAdmDx = claim.Diagnosis.AdmissionDiagnosis;
     if (!outPatient) {
         if (d.txtAdmDx.trimmed().isEmpty())
-            d.txtAdmDx = shared::GetAdmissionDiagnosis(d.IdNum);
+            d.txtAdmDx = claims::entry::lookups::GetAdmissionDiagnosis(d.IdNum);
         if (isSite("YOKRA"))
             GetPatientHistory(d);
     }
@@ -372,7 +373,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     }
 
     if (s.isAllowCashMeds)
-        d.chkCashMeds = shared::IsCashMeds(d.IdNum);
+        d.chkCashMeds = claims::entry::lookups::IsCashMeds(d.IdNum);
 
     fillChargesFromClaim(d);
     fillDoctorsFromClaim(d);
@@ -464,14 +465,14 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.dtpAdm = rec->AdmissionDate;
     d.dpAdmTime = rec->AdmissionDate.time();
     if (!outPatient) {
-        const QString dcr = shared::GetDischargeDate(d.IdNum);
-        const QDateTime recordDcr = parseDateTimeText(shared::DischargeDate);
+        const QString dcr = claims::entry::lookups::GetDischargeDate(d.IdNum);
+        const QDateTime recordDcr = parseDateTimeText(claims::entry::lookups::DischargeDate);
         const QDateTime when = (dcr.isEmpty() || !recordDcr.isValid()) ? now() : recordDcr;
         d.dtpDcr = QDateTime(when.date(), when.time());
         d.dpDcrTime = when.time();
     } else {
         d.dtpDcr = rec->AdmissionDate;
-        if (!shared::GetERTag(d.IdNum).isEmpty())
+        if (!claims::entry::lookups::GetERTag(d.IdNum).isEmpty())
             d.dpDcrTime = rec->DischargeDate.time();
     }
     d.dtpDcrEnabled = false;
@@ -512,7 +513,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.txtPatInfo[7] = p.Age;
 
     if (outPatient) {
-        const int t = shared::GetClaimMemberType(d.IdNum);
+        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
         if (t == 0) {
             d.cmbTypeIndex = -1;
             d.cmbTypeText = QStringLiteral("NON-PHIC");
@@ -545,7 +546,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
     GetPatientHistory(d);
 
-    if (shared::HasHemoNumber(d.IdNum.trimmed())) {
+    if (claims::entry::lookups::HasHemoNumber(d.IdNum.trimmed())) {
         d.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         d.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         d.txtAdmDx = QStringLiteral("ESRD ON HD");
@@ -568,8 +569,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     g.SumColumn(2, 6, 2);
     g.SumColumn(3, 6, 3);
 
-    if (shared::LoadMemberRelationship(d.IdNum.trimmed(), QString())) {
-        const QString rel = shared::PatientRelationship;
+    if (claims::entry::lookups::LoadMemberRelationship(d.IdNum.trimmed(), QString())) {
+        const QString rel = claims::entry::lookups::PatientRelationship;
         d.optRel = rel == QLatin1String("S") ? 1 : rel == QLatin1String("C") ? 2 : rel == QLatin1String("P") ? 3 : 0;
         copyPatientToMember(d);
     }
@@ -591,11 +592,11 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         g.setTextMatrix(1, 2, attendingName);
         // The grid's current row is its first data row when the screen opens.
         const int row = 1;
-        g.setTextMatrix(row, 5, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
+        g.setTextMatrix(row, 5, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
         g.setTextMatrix(row, 3, amountText(cellAmount(g.TextMatrix(row, 4)) + cellAmount(g.TextMatrix(row, 5))));
         if (isSite("QAH")) {
             const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
-            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : shared::DischargeDate;
+            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : claims::entry::lookups::DischargeDate;
             g.setTextMatrix(row, 6, admission.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + end);
         } else {
             g.setTextMatrix(row, 6, QStringLiteral("Daily Visit"));
@@ -650,9 +651,9 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
             continue;
         g.setTextMatrix(row, 1, doctors.DoctorCode());
         g.setTextMatrix(row, 2, doctors.DoctorName());
-        g.setTextMatrix(row, 3, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
+        g.setTextMatrix(row, 3, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
         if (cellAmount(g.TextMatrix(row, 4)) == 0)
-            g.setTextMatrix(row, 4, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 2)));
+            g.setTextMatrix(row, 4, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 2)));
         g.setTextMatrix(row, 5, amountText(cellAmount(g.TextMatrix(row, 3)) - cellAmount(g.TextMatrix(row, 4))));
         if (!outPatient && (row == 1 || row == 7 || row == 13 || row == 19) && g.TextMatrix(row, 6).isEmpty()) {
             const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') +
@@ -937,7 +938,8 @@ void EntryACRLogic::GetCaseRate(EntryACRData &d, const QString &idNum)
 
 void EntryACRLogic::cmbpackage_Click(EntryACRData &d, int k)
 {
-    const QString adm = shared::GetAdmissionDate(shared::lookupCurrentIdNum().isEmpty() ? d.IdNum : shared::lookupCurrentIdNum());
+    const QString current = shared::session().CurrentIdNum;
+    const QString adm = claims::entry::lookups::GetAdmissionDate(current.isEmpty() ? d.IdNum : current);
     const QDate admission = shared::parseDate(adm);
     const QDateTime benefits = shared::hospital().BenefitsImplementationDate;
     // Without an admission date the case type stays as the claim has it.
@@ -986,7 +988,7 @@ void EntryACRLogic::LoadMemberType(EntryACRData &d)
     db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MemberType,'0') AS MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                 {d.IdNum.trimmed()});
     if (rs.isEmpty()) {
-        const int t = shared::GetClaimMemberType(d.IdNum);
+        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
         if (t != 0) {
             d.cmbTypeIndex = t - 1;
             d.cmbTypeText = d.memberTypes.value(t - 1);

@@ -10,7 +10,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
-#include "shared/lookups/Lookups.h"
+#include "claims/entry/EntryLookups.h"
 
 #include <QSettings>
 
@@ -173,7 +173,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     store(claim.Doctors.Anesthesiologists, {4, 10, 16, 22}, false, true);
 
     // The member-type combo shows the type the database held before this save.
-    const int t = shared::GetClaimMemberType(d.IdNum);
+    const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
     if (t != 0) {
         d.cmbTypeIndex = t - 1;
         d.cmbTypeText = d.memberTypes.value(t - 1);
@@ -225,8 +225,8 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         if (g.TextMatrix(i, 1).isEmpty() && g.TextMatrix(i, 2).isEmpty() && g.TextMatrix(i, 3).isEmpty() &&
             g.TextMatrix(i, 4).isEmpty())
             continue;
-        const bool any = shared::val(shared::CountDiagnoses(id)) > 0;
-        const bool exists = shared::DiagnosisExists(id, diagId);
+        const bool any = shared::val(claims::entry::lookups::CountDiagnoses(id)) > 0;
+        const bool exists = claims::entry::lookups::DiagnosisExists(id, diagId);
         if (any && exists) {
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
                                        "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
@@ -462,7 +462,7 @@ void EntryACRLogic::runSaves(EntryACRData &d)
 EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
 {
     const auto &s = shared::hospital();
-    shared::SetForm2TransactionDates(QString());
+    claims::printing::SetForm2TransactionDates(QString());
     const Validation v = validate(d);
     if (!v.ok()) {
         showValidation(v);
@@ -482,7 +482,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
     bool markPrinted = false;
-    if (isSite("QAH") && !shared::IsForm2Printed(id))
+    if (isSite("QAH") && !claims::entry::lookups::IsForm2Printed(id))
         markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
                                           QStringLiteral("OPTION"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
@@ -491,8 +491,8 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     try {
         db_.transaction([&] {
             runSaves(work);
-            shared::SetForm2Payee(work.optDC == 0 ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
-            shared::SetForm2PayOption(work.optPS == 0 ? QStringLiteral("Pay") : QStringLiteral("Service"));
+            claims::printing::SetForm2Payee(work.optDC == 0 ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
+            claims::printing::SetForm2PayOption(work.optPS == 0 ? QStringLiteral("Pay") : QStringLiteral("Service"));
             if (s.isAllowCashMeds)
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
+#include "reports/viewer/frmView.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
@@ -1369,7 +1370,33 @@ void frmEntryACR::cmdChkMDR_Click()
 
 void frmEntryACR::cmdCharges_Click()
 {
-    ui::Prompt::message(QStringLiteral("The statement of charges is not available yet."), kMedicare, ui::Prompt::Icon::Information);
+    db::Connection &c = *db::defaultConnection();
+    const QString id = IdNum();
+    const QString user = shared::signedInEmployeeCode();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblStatus->setText(QStringLiteral("Gathering Data..."));
+    try {
+        c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
+        bool numeric = false;
+        id.trimmed().toDouble(&numeric);
+        c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
+    } catch (const db::Error &e) {
+        QApplication::restoreOverrideCursor();
+        lblStatus->clear();
+        ui::Prompt::message(e.message(), kMedicare, ui::Prompt::Icon::Critical);
+        return;
+    }
+    lblStatus->setText(QStringLiteral("Generating Report"));
+    QApplication::restoreOverrideCursor();
+    {
+        reports::frmView view(this);
+        view.WhatReport = 1;
+        view.IdNum = id;
+        view.UserID = user;
+        view.exec();
+    }
+    lblStatus->clear();
+    c.call(QStringLiteral("Medic_ChargesClearTable"), {id, user});
 }
 
 void frmEntryACR::cmdICDSearch_Click()

@@ -1,5 +1,7 @@
 #include "claims/printing/ClaimForm2Print.h"
 
+#include "platform/ui/Prompt.h"
+
 #include <QSettings>
 
 namespace claims::printing {
@@ -32,8 +34,16 @@ void PrintForm2(const QString &idNum, int printType, bool hideDoctor)
     r.maternity = IsMaternityClaim;
     r.withTrackingNumber = printTrackingNumberForm2();
     last() = r;
-    if (printer())
+    if (printer()) {
         printer()(r);
+        return;
+    }
+    // The claim form 2 report files come with the claim form printing; until then the clerk is
+    // told that the claim was stored and the form not printed.
+    ui::Prompt::message(QStringLiteral("Claim form 2 (print type %1) cannot be printed yet: its report is not available. "
+                                       "The claim was saved.")
+                            .arg(printType),
+                        QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
 }
 
 const Form2PrintRequest &lastForm2Request() { return last(); }

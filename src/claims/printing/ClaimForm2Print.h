@@ -23,6 +23,15 @@ struct Form2PrintRequest {
     bool withTrackingNumber = false;
 };
 
+// The claim form 2 texts the print commands hand to the printing: the transaction dates, the payee
+// ("Pay to the Doctor" or "Pay to the Chief") and the pay option ("Pay" or "Service").
+inline QString Form2TransactionDates;
+inline QString Form2Payee;
+inline QString Form2PayOption;
+inline void SetForm2TransactionDates(const QString &text) { Form2TransactionDates = text; }
+inline void SetForm2Payee(const QString &text) { Form2Payee = text; }
+inline void SetForm2PayOption(const QString &text) { Form2PayOption = text; }
+
 // Prints claim form 2 of a claim.
 void PrintForm2(const QString &idNum, int printType, bool hideDoctor);
 

@@ -169,6 +169,8 @@ const db::schema::Registrar kEntryTables{
      {}},
     {QStringLiteral("Patient_Data"), QStringLiteral("tbOutPatient"),
      {{QStringLiteral("IDNum"), Type::Text},
+      {QStringLiteral("HemoNum"), Type::Text},
+      {QStringLiteral("ERNum"), Type::Text},
       {QStringLiteral("MedicareType"), Type::Text},
       {QStringLiteral("Used_PHICMemberNumber"), Type::Text}},
      {},
