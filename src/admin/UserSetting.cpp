@@ -272,6 +272,17 @@ void UserSetting::ApplyAll()
     Load_UserSetting();
 }
 
+void UserSetting::ResetForNewUser()
+{
+    for (const MenuEntry &e : kCatalogue) {
+        if (!e.item || e.onInitializeMenu != R::Unchanged)
+            continue;
+        menus_->setEnabled(QLatin1String(e.item), true);
+        if (e.flag)
+            session_->*e.flag = false;
+    }
+}
+
 UserSetting &UserRights()
 {
     static UserSetting rights;

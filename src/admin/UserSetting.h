@@ -60,6 +60,10 @@ public:
 
     // The four steps in their order (start-up, report catalogue, and after an unlock).
     void ApplyAll();
+    // Before another user's rights apply: the two items the resets leave alone go back to the
+    // main window's layout (enabled) and the flag of "SOA Complete" is cleared, so nothing of the
+    // previous user's rights remains.
+    void ResetForNewUser();
 
     // Makes the rights act on another set of menu items (the main window's own actions).
     void setMenus(MenuTarget &menus) { menus_ = &menus; }

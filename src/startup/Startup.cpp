@@ -207,6 +207,7 @@ bool Unlock(QWidget *mainWindow)
     suite::setActiveUser(std::move(account));
     suite::SuiteClasses().ZorvicUser = suite::ActiveUser();
     // The new user's rights and initials apply, not the previous user's.
+    admin::UserRights().ResetForNewUser();
     admin::UserRights().ApplyAll();
     const MainWindowHooks &h = mainWindowHooks();
     if (h.enableDisableOptions && mainWindow)

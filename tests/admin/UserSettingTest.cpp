@@ -80,6 +80,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         rights = std::make_unique<UserSetting>(menus, session, [this] { return &conn(); }, [this] { return employee; });
     }
     void menuRow(const QString &id, const QVariant &status)
@@ -204,6 +206,33 @@ TEST_P(UserSettingTest, UserRowsGrantWithdrawAndSetFlags)
     rights->ApplyAll();
     EXPECT_FALSE(enabled("mnuPHICReceived"));
     EXPECT_FALSE(session.RightIndividualTagging);
+}
+
+TEST_P(UserSettingTest, NothingOfThePreviousUserRemainsForTheNext)
+{
+    rightRow("CLERK01", "22", true);
+    rightRow("CLERK01", "123", false);
+    rightRow("CLERK01", "13", true);
+    rights->ApplyAll();
+    EXPECT_TRUE(session.RightSOAComplete);
+    EXPECT_FALSE(enabled("mnuOptions"));
+
+    employee = QStringLiteral("NEXT");
+    rightRow("NEXT", "22", false);
+    rights->ResetForNewUser();
+    rights->ApplyAll();
+    EXPECT_FALSE(session.RightSOAComplete);
+    EXPECT_FALSE(enabled("mnuSOAComplete"));
+    EXPECT_TRUE(enabled("mnuOptions"));
+    EXPECT_FALSE(enabled("mnuPaymentEntry"));
+    EXPECT_FALSE(session.RightPaymentEntry);
+
+    // A user without any row gets the layout's state of the two items the resets leave alone.
+    employee = QStringLiteral("NOBODY");
+    rights->ResetForNewUser();
+    rights->ApplyAll();
+    EXPECT_TRUE(enabled("mnuSOAComplete"));
+    EXPECT_FALSE(session.RightSOAComplete);
 }
 
 TEST_P(UserSettingTest, FirstUserIsGrantedEverythingAndTheMenuTableFilled)

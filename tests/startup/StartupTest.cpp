@@ -12,7 +12,12 @@
 #include "startup/frmSplash.h"
 #include "support/TestDatabase.h"
 
+#include "platform/suite/SignInDialog.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,6 +55,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         server::loadSampleData(conn(), {kPassword});
         shared::hospital() = shared::HospitalSettings{};
         shared::session() = shared::Session{};
@@ -60,7 +67,8 @@ protected:
     {
         suite::setActiveUser(nullptr);
         suite::resetLibraries();
-        db::setDefaultConnection(&conn());
+        if (db_)
+            db::setDefaultConnection(&conn());
         DbTest::TearDown();
     }
     // Eleven libraries that answer true, recording their calls.
@@ -139,6 +147,56 @@ TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
     // The encoder may not manage users.
     window->OpenUsers();
     EXPECT_TRUE(prompt.asked("Access Denied!"));
+    delete start.mainWindow();
+}
+
+TEST_P(StartupTest, TheRealSignInDialogStartsTheProgram)
+{
+    suite::UserAccount::setSignIn({});
+    bool filled = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<suite::SignInDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->txtUserID->setText("SUP01");
+        dlg->txtPassword->setText(kPassword);
+        dlg->cmdOK->click();
+        filled = true;
+    });
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "SUP01");
+    EXPECT_TRUE(suite::ActiveUser()->CheckUserSettings());
+    EXPECT_TRUE(suite::ActiveUser()->Have_Rights("A"));
+    EXPECT_TRUE(shared::session().RightPaymentEntry);
+    delete start.mainWindow();
+}
+
+TEST_P(StartupTest, ANewDatabaseLetsThePersonCreateTheFirstUser)
+{
+    for (const char *table : {"Password..tbpasswordmain", "Password..tbPasswordMaster", "Medicare..tbMedMenu", "Medicare..tbMedUserSetting"})
+        conn().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    suite::UserAccount::setSignIn({});
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<suite::SignInDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(dlg->firstUserMode());
+        dlg->txtUserID->setText("HEAD");
+        dlg->txtLastName->setText("Garcia");
+        dlg->txtInitial->setText("HG");
+        dlg->txtPassword->setText("head-of-billing");
+        dlg->txtConfirm->setText("head-of-billing");
+        dlg->cmdOK->click();
+    });
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "HEAD");
+    EXPECT_TRUE(suite::ActiveUser()->CheckUserSettings());
+    EXPECT_TRUE(suite::ActiveUser()->Have_Rights("A"));
+    EXPECT_TRUE(shared::session().RightDataEntry);
+    EXPECT_TRUE(admin::mainMenuModel().isVisible("mnuDataEntry"));
+    EXPECT_TRUE(admin::mainMenuModel().isEnabled("mnuMedicareDataEntry"));
+    EXPECT_TRUE(suite::UserStore(conn()).verifyUser("HEAD", "head-of-billing", "8"));
     delete start.mainWindow();
 }
 

@@ -141,9 +141,8 @@ bool ClaimMember::Open(const QString &memberNumber)
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNumber.trimmed()});
     if (rs.isEmpty())
         return false;
+    // The member type stays the claim's: a member may claim under another type than last time.
     MemberNumber = rs.text("MemberNumber");
-    if (!rs.text("MemberType").isEmpty())
-        MemberType = rs.text("MemberType");
     LastName = rs.text("LastName");
     FirstName = rs.text("FirstName");
     MiddleName = rs.text("MiddleName");
@@ -621,6 +620,7 @@ void ClaimLibrary::clear()
     isDenied_ = isRefunded_ = false;
     refundDate_ = QDate(1900, 1, 1);
     stored_ = false;
+    loadedId_.clear();
     loaded_.reset();
     attach();
 }
@@ -784,6 +784,7 @@ bool ClaimLibrary::Open(const QString &idNum)
     Amounts.Charges.Open(IdNum);
     Amounts.Computation.Open(IdNum);
     loadPayments();
+    loadedId_ = IdNum;
     loaded_ = std::make_unique<Snapshot>(snapshot());
     return true;
 }
@@ -824,7 +825,8 @@ void ClaimLibrary::Save()
         throw db::Error(QStringLiteral("The discharge date and time \"%1\" is not a valid date.").arg(dcr));
     db::Connection &c = db();
     const Snapshot now = snapshot();
-    const Snapshot *before = (stored_ && loaded_ && IdNum == id) ? loaded_.get() : nullptr;
+    // Only a claim stored under this same number can skip what did not change.
+    const Snapshot *before = (stored_ && loaded_ && loadedId_ == id) ? loaded_.get() : nullptr;
     const QString user = Audit.User.EmployeeCode;
 
     c.transaction([&] {
@@ -978,6 +980,7 @@ void ClaimLibrary::Save()
             claimDate_ = db::toDateTime(c.scalar(QStringLiteral("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id})).date();
     }
     stored_ = true;
+    loadedId_ = id;
     loaded_ = std::make_unique<Snapshot>(snapshot());
 }
 

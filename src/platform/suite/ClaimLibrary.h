@@ -464,6 +464,7 @@ private:
     Snapshot snapshot() const;
 
     bool stored_ = false;
+    QString loadedId_; // the claim that Open loaded or Save stored
     QDate claimDate_;
     bool isDenied_ = false;
     bool isRefunded_ = false;

@@ -19,6 +19,13 @@ public:
     // True when a code was found or chosen: clsICD then holds it.
     bool ValidateICDCode(const QString &code, const QString &searchKind = QStringLiteral("Diagnosis"),
                          QWidget *parent = nullptr);
+    // The form that also hands over the connection to search on.
+    bool ValidateICDCode(const QString &code, const QString &searchKind, db::Connection *connection, QWidget *parent = nullptr)
+    {
+        if (connection)
+            setConnection(connection);
+        return ValidateICDCode(code, searchKind, parent);
+    }
     // The same without any dialog.
     bool FindICDCode(const QString &code);
     const IcdCode &clsICD() const { return icd_; }

@@ -33,7 +33,11 @@ SignInDialog::SignInDialog(UserStore &store, const QString &deptCode, QWidget *p
     firstUser_ = !store_.hasUsers();
     setWindowTitle(firstUser_ ? QStringLiteral("Create the First User") : QStringLiteral("PhilHealth Claims - Sign In"));
 
+    setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("<b>PhilHealth Claims</b>"), this);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);

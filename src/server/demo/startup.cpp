@@ -69,8 +69,9 @@ void addUser(suite::UserStore &store, const suite::NewUser &user, const QString 
 
 void seedUsers(db::Connection &c, const server::SampleOptions &options)
 {
+    // Without a chosen password there are no sample users (never a password built into the program).
     if (options.userPassword.isEmpty())
-        throw db::Error(QStringLiteral("The sample users need a password (SampleOptions::userPassword)."));
+        return;
     suite::UserStore store(c);
     suite::NewUser sup;
     sup.EmployeeID = QStringLiteral("SUP01");

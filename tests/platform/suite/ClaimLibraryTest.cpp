@@ -183,6 +183,24 @@ TEST_P(ClaimLibraryTest, OpenThenSaveWithNothingChangedWritesNoRow)
     EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "C");
 }
 
+TEST_P(ClaimLibraryTest, ASavedClaimUnderANewNumberIsStoredWhole)
+{
+    ClaimLibrary c(&conn());
+    fill(c);
+    c.Save();
+    ASSERT_TRUE(c.Open("1001"));
+    c.IdNum = "1001D";
+    c.Save();
+    ClaimLibrary copy(&conn());
+    ASSERT_TRUE(copy.Open("1001D"));
+    EXPECT_EQ(copy.PatientName(), "DELA CRUZ, ANA B");
+    EXPECT_EQ(copy.Diagnosis.FinalDiagnoses.Count(), 2);
+    EXPECT_EQ(copy.Doctors.Surgeons.Count(), 1);
+    EXPECT_DOUBLE_EQ(copy.Amounts.Charges.ActualOutside, 15);
+    ASSERT_TRUE(copy.Open("1001"));
+    EXPECT_EQ(copy.Diagnosis.FinalDiagnoses.Count(), 2);
+}
+
 TEST_P(ClaimLibraryTest, ListsAppendAndKeepTheirPositions)
 {
     ClaimLibrary c(&conn());
@@ -235,9 +253,10 @@ TEST_P(ClaimLibraryTest, MemberAndEmployerOpenFromTheirMasters)
     ClaimLibrary c(&conn());
     EXPECT_FALSE(c.Member.Open("NOPE"));
     EXPECT_TRUE(c.Member.MemberNumber.isEmpty());
+    c.Member.MemberType = "3";
     ASSERT_TRUE(c.Member.Open("M1"));
     EXPECT_EQ(c.Member.FullName(), "SANTOS, JUAN R");
-    EXPECT_EQ(c.Member.MemberType, "1");
+    EXPECT_EQ(c.Member.MemberType, "3");
     EXPECT_EQ(c.Member.Employer.Name, "ACME");
     EXPECT_FALSE(c.Member.Employer.Open("E9"));
     EXPECT_EQ(c.Member.Employer.Name, "ACME");

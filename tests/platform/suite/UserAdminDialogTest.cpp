@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (IsSkipped())
+            return;
         UserStore::setDefaultRounds(2000);
         suite::NewUser admin;
         admin.EmployeeID = "ADMIN";

@@ -1,0 +1,75 @@
+#include "claims/entry/doctors/DoctorRecords.h"
+
+#include <cmath>
+
+namespace claims::doctors {
+
+const DoctorRoleRecord::Entry &DoctorRoleRecord::at(short i) const
+{
+    if (i < 0 || i > 5)
+        throw DoctorRecordError(DoctorRecordError::Kind::IndexOutOfRange, source_, QStringLiteral("Subscript out of range"));
+    return entries_[size_t(i)];
+}
+
+bool DoctorRoleRecord::load(db::Connection &c)
+{
+    db::Recordset rs;
+    try {
+        rs = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum_, roleCode_});
+    } catch (const db::Error &e) {
+        throw DoctorRecordError(DoctorRecordError::Kind::Database, source_, e.message());
+    }
+    if (rs.RecordCount() <= 0)
+        return false;
+    count_ = short(rs.RecordCount());
+    static const char *columns[] = {"DocCode", "DoctorName", "ServicePerformed", "DatePerformed", "ActualPF",
+                                    "MedicarePF", "PatientPF", "TinNumber", "PHICNumber"};
+    short n = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        ++n;
+        if (n > 5)
+            throw DoctorRecordError(DoctorRecordError::Kind::IndexOutOfRange, source_, QStringLiteral("Subscript out of range"));
+        for (const char *col : columns)
+            if (rs.isNull(QLatin1String(col)))
+                throw DoctorRecordError(DoctorRecordError::Kind::InvalidNull, source_, QStringLiteral("Invalid use of Null"));
+        Entry &e = entries_[size_t(n)];
+        e.docCode = rs.text("DocCode");
+        e.docName = rs.text("DoctorName");
+        e.services = rs.text("ServicePerformed");
+        e.datePerformed = rs.toDate("DatePerformed");
+        e.actual = Money4::fromDouble(rs.toDouble("ActualPF"));
+        e.medicare = Money4::fromDouble(rs.toDouble("MedicarePF"));
+        e.patient = Money4::fromDouble(rs.toDouble("PatientPF"));
+        e.tin = rs.text("TinNumber");
+        e.phic = rs.text("PHICNumber");
+    }
+    return true;
+}
+
+DoctorRoleRecord &Physicians()
+{
+    static DoctorRoleRecord r(QStringLiteral("P"), QStringLiteral("Physician"));
+    return r;
+}
+DoctorRoleRecord &Anesthesiologists()
+{
+    static DoctorRoleRecord r(QStringLiteral("A"), QStringLiteral("Anesthesiologist"));
+    return r;
+}
+DoctorRoleRecord &Cardiologists()
+{
+    static DoctorRoleRecord r(QStringLiteral("C"), QStringLiteral("Cardiologist"));
+    return r;
+}
+DoctorRoleRecord &Obstetricians()
+{
+    static DoctorRoleRecord r(QStringLiteral("OB"), QStringLiteral("Obstetrician"));
+    return r;
+}
+DoctorRoleRecord &Pediatricians()
+{
+    static DoctorRoleRecord r(QStringLiteral("PD"), QStringLiteral("Pediatrician"));
+    return r;
+}
+
+} // namespace claims::doctors

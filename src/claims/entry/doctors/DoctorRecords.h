@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+
+#include <QDate>
+#include <cmath>
+#include <array>
+
+namespace claims::doctors {
+
+// An amount with four decimal places, held as a count of ten-thousandths.
+struct Money4 {
+    qint64 units = 0;
+    static Money4 fromDouble(double v) { return {qint64(std::llround(v * 10000.0))}; }
+    double toDouble() const { return double(units) / 10000.0; }
+    bool operator==(const Money4 &o) const { return units == o.units; }
+};
+
+// A failed load or read of a doctor-role record; source() names the role ("Cardiologist").
+class DoctorRecordError : public db::Error {
+public:
+    enum class Kind { Database, IndexOutOfRange, InvalidNull };
+    DoctorRecordError(Kind kind, const QString &source, const QString &message)
+        : db::Error(message), kind_(kind), source_(source) {}
+    Kind kind() const { return kind_; }
+    const QString &source() const { return source_; }
+
+private:
+    Kind kind_;
+    QString source_;
+};
+
+// The doctors of one role of one claim as the database keeps them (up to five, numbered from 1).
+// Set IdNum, load, test the result, then read entries 1 to count().
+class DoctorRoleRecord {
+public:
+    DoctorRoleRecord(QString roleCode, QString source) : roleCode_(std::move(roleCode)), source_(std::move(source)) {}
+    void setIdNum(const QString &idNum) { idNum_ = idNum; }
+    // True when the claim has at least one doctor of the role; entries and count then describe
+    // them. False leaves the record as it was. Errors carry the role's name as source.
+    bool load(db::Connection &c);
+    short count() const { return count_; }
+
+    QString DocName(short i) const { return at(i).docName; }
+    QString DocCode(short i) const { return at(i).docCode; }
+    QString ServicePerformed(short i) const { return at(i).services; }
+    QDate DatePeformed(short i) const { return at(i).datePerformed; }
+    Money4 ActualPF(short i) const { return at(i).actual; }
+    Money4 MedicarePF(short i) const { return at(i).medicare; }
+    Money4 PatientPF(short i) const { return at(i).patient; }
+    QString TinNumber(short i) const { return at(i).tin; }
+    QString PHICNumber(short i) const { return at(i).phic; }
+
+    const QString &roleCode() const { return roleCode_; }
+    const QString &source() const { return source_; }
+
+private:
+    struct Entry {
+        QString docName, docCode, services, tin, phic;
+        QDate datePerformed;
+        Money4 actual, medicare, patient;
+    };
+    const Entry &at(short i) const;
+    QString roleCode_;
+    QString source_;
+    QString idNum_;
+    short count_ = 0;
+    std::array<Entry, 6> entries_{};
+};
+
+// The program-wide records: physicians, anesthesiologists, cardiologists, obstetricians, pediatricians.
+DoctorRoleRecord &Physicians();
+DoctorRoleRecord &Anesthesiologists();
+DoctorRoleRecord &Cardiologists();
+DoctorRoleRecord &Obstetricians();
+DoctorRoleRecord &Pediatricians();
+
+} // namespace claims::doctors

@@ -1,0 +1,215 @@
+#include "claims/entry/doctors/DoctorsNewGrid.h"
+
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/doctors/DoctorRoles.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+#include "shared/Numbers.h"
+
+namespace claims::doctors::DoctorsNewGrid {
+
+namespace {
+QString amountText(const QString &text) { return QString::number(shared::roundHalfAway(shared::val(text), 2), 'f', 2); }
+
+void clearFromCode(GridCells &grid, int row)
+{
+    for (int c = 1; c < grid.Cols(); ++c)
+        grid.setTextMatrix(row, c, QString());
+}
+} // namespace
+
+QString formatString()
+{
+    return QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
+}
+
+const int *columnWidths()
+{
+    static const int w[kCols] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
+    return w;
+}
+
+const int *columnMaxLengths()
+{
+    static const int m[kCols] = {0, 10, 0, 10, 10, 10, 500, 50};
+    return m;
+}
+
+void init(GridCells &grid)
+{
+    grid.setRows(2);
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setTextMatrix(1, c, QString());
+    grid.setTextMatrix(1, 0, QString());
+}
+
+void load(db::Connection &c, const QString &idNum, GridCells &grid)
+{
+    const int count = int(shared::val(lookups::GetDoctorCount(c, idNum)));
+    const bool stored = count > 0;
+    const db::Recordset rs = stored ? c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum, QStringLiteral("ALL")})
+                                    : c.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum});
+    if (rs.isEmpty())
+        return;
+    grid.setRows(1);
+    db::Recordset walk = rs;
+    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
+        const int r = grid.Rows();
+        grid.setRows(r + 1);
+        grid.setTextMatrix(r, 0, walk.text("Specialization"));
+        if (stored) {
+            grid.setTextMatrix(r, 1, walk.text("DocCode"));
+            grid.setTextMatrix(r, 2, walk.text("DoctorName"));
+            grid.setTextMatrix(r, 3, amountText(walk.text("ActualPF")));
+            grid.setTextMatrix(r, 4, amountText(walk.text("MedicarePF")));
+            grid.setTextMatrix(r, 5, amountText(walk.text("PatientPF")));
+            grid.setTextMatrix(r, 6, walk.text("ServicePerformed"));
+            grid.setTextMatrix(r, 7, shared::dateText(walk.toDate("DatePerformed")));
+        } else {
+            grid.setTextMatrix(r, 1, walk.text("DoctorID"));
+            grid.setTextMatrix(r, 2, walk.text("DoctorName"));
+            grid.setTextMatrix(r, 3, amountText(walk.text("Amount")));
+            grid.setTextMatrix(r, 4, amountText(walk.text("Medicare")));
+            grid.setTextMatrix(r, 5, amountText(walk.text("Patient")));
+            grid.setTextMatrix(r, 6, QStringLiteral(" "));
+            grid.setTextMatrix(r, 7, QStringLiteral(" "));
+        }
+    }
+}
+
+AddResult addDoctor(GridCells &grid)
+{
+    if (grid.Rows() == 2 && grid.TextMatrix(1, 0).isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Please enter at least one doctor."), QStringLiteral("TITLE"), ui::Prompt::Icon::Information);
+        return AddResult::NeedsRole;
+    }
+    const int last = grid.Rows() - 1;
+    if (grid.TextMatrix(last, 1).isEmpty())
+        return AddResult::Nothing;
+    grid.setRows(grid.Rows() + 1);
+    grid.setRow(grid.Rows() - 1);
+    grid.setCol(1);
+    return AddResult::Added;
+}
+
+void lookupRequest(GridCells &grid, DoctorLookup &lookup)
+{
+    const int r = grid.Row();
+    if (grid.EditText().isEmpty() && !grid.TextMatrix(r, 1).isEmpty()) {
+        clearFromCode(grid, r);
+        grid.setCol(1);
+        return;
+    }
+    const bool fresh = grid.EditText().isEmpty();
+    const QString code = lookup.PickDoctor(QString());
+    if (!lookup.FindDoctor(code))
+        return;
+    grid.setEditText(lookup.DoctorCode());
+    grid.setTextMatrix(r, 1, lookup.DoctorCode());
+    grid.setTextMatrix(r, 2, lookup.DoctorName());
+    if (fresh) {
+        for (int c = 3; c <= 5; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("0.00"));
+    }
+}
+
+bool roleMenuAllowed(const GridCells &grid) { return !grid.TextMatrix(grid.Row(), 1).isEmpty(); }
+
+void setRole(GridCells &grid, const QString &roleName) { grid.setTextMatrix(grid.Row(), 0, roleName); }
+
+bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, GridCells &grid)
+{
+    const int r = grid.Row();
+    const QString code = grid.TextMatrix(r, 1).trimmed();
+    if (code.isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Please select a Doctor."), QString(), ui::Prompt::Icon::None);
+        return false;
+    }
+    if (ui::Prompt::message(QStringLiteral("Do you want to remove this Doctor?"), QStringLiteral("Message"), ui::Prompt::Icon::None,
+                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
+        return false;
+    const QString name = grid.TextMatrix(r, 2).trimmed();
+    c.transaction([&] {
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {idNum.trimmed(), code});
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)"),
+                  {employeeCode, QStringLiteral("Data Entry: Deleted Doctor ") + code + QStringLiteral(" ") + name, c.serverNow(), idNum.trimmed()});
+    });
+    if (grid.Rows() == 2)
+        clearFromCode(grid, r);
+    else
+        grid.RemoveRow(r);
+    return true;
+}
+
+QVector<DoctorLine> lines(const GridCells &grid)
+{
+    QVector<DoctorLine> out;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, 1).isEmpty())
+            continue;
+        DoctorLine l;
+        l.role = grid.TextMatrix(r, 0);
+        l.code = grid.TextMatrix(r, 1);
+        l.name = grid.TextMatrix(r, 2);
+        l.actual = shared::val(grid.TextMatrix(r, 3));
+        l.philhealth = shared::val(grid.TextMatrix(r, 4));
+        l.patient = shared::val(grid.TextMatrix(r, 5));
+        l.services = grid.TextMatrix(r, 6);
+        l.datePerformed = grid.TextMatrix(r, 7);
+        out.append(l);
+    }
+    return out;
+}
+
+void saveDoctors(db::Connection &c, const QString &admissionNo, const GridCells &grid)
+{
+    // Check the dates first so that a bad entry stores nothing.
+    struct Pending {
+        int row;
+        DoctorLine line;
+        QVariant date;
+    };
+    QVector<Pending> rows;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, 1).isEmpty())
+            continue;
+        DoctorLine l;
+        l.role = grid.TextMatrix(r, 0);
+        l.code = grid.TextMatrix(r, 1);
+        l.actual = shared::val(grid.TextMatrix(r, 3));
+        l.philhealth = shared::val(grid.TextMatrix(r, 4));
+        l.patient = shared::val(grid.TextMatrix(r, 5));
+        l.services = grid.TextMatrix(r, 6);
+        l.datePerformed = grid.TextMatrix(r, 7);
+        QVariant date;
+        if (!l.datePerformed.trimmed().isEmpty()) {
+            const QDate d = shared::parseDate(l.datePerformed.trimmed());
+            if (!d.isValid())
+                throw db::Error(QStringLiteral("The Date Performed of Dr. %1 (\"%2\") is not a date. Please enter it as mm/dd/yyyy.")
+                                    .arg(grid.TextMatrix(r, 2).trimmed(), l.datePerformed.trimmed()));
+            date = d;
+        }
+        rows.append({r, l, date});
+    }
+    c.transaction([&] {
+        // Rows of doctors the clerk no longer has on the grid leave the claim.
+        QStringList codes;
+        for (const Pending &p : rows)
+            codes << p.line.code;
+        const db::Recordset stored = c.open(QStringLiteral("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {admissionNo});
+        for (const QVariantList &s : stored.rows()) {
+            const QString code = db::valueText(s[0]);
+            if (!codes.contains(code))
+                c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {admissionNo, code});
+        }
+        // A doctor's rows are stored afresh in grid order.
+        for (const QString &code : codes)
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {admissionNo, code});
+        for (const Pending &p : rows)
+            c.call(QStringLiteral("Medicare..Medic_SaveDoctors"),
+                   {admissionNo, p.line.code, p.line.services, p.date, p.line.actual, p.line.philhealth, p.line.patient, p.row,
+                    typeCodeForRole(p.line.role)});
+    });
+}
+
+} // namespace claims::doctors::DoctorsNewGrid

@@ -1,0 +1,285 @@
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/doctors/DoctorRoles.h"
+#include "shared/Numbers.h"
+
+namespace claims::doctors::FixedDoctorsGrid {
+
+namespace {
+QString fmt2(double v) { return QString::number(shared::roundHalfAway(v, 2), 'f', 2); }
+
+// The shortest plain decimal text of an amount: 250, 250.5.
+QString plain(double v)
+{
+    QString s = QString::number(v, 'f', 4);
+    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+        s.chop(1);
+    return s;
+}
+
+void fillFound(GridCells &grid, int row, DoctorLookup &lookup)
+{
+    if (grid.Row() == row)
+        grid.setEditText(lookup.DoctorCode());
+    grid.setTextMatrix(row, 1, lookup.DoctorCode());
+    grid.setTextMatrix(row, 2, lookup.DoctorName());
+}
+
+void fillCurrent(GridCells &grid, DoctorLookup &lookup)
+{
+    grid.setEditText(lookup.DoctorCode());
+    grid.setTextMatrix(grid.Row(), 1, lookup.DoctorCode());
+    grid.setTextMatrix(grid.Row(), 2, lookup.DoctorName());
+}
+
+void clearCurrent(GridCells &grid)
+{
+    for (int c = 1; c < grid.Cols(); ++c)
+        grid.setTextMatrix(grid.Row(), c, QString());
+    grid.setCol(1);
+}
+
+// Actual, PhilHealth (when not yet set) and Patient of a row from the computation's fees.
+void fillFees(db::Connection &c, const QString &idNum, GridCells &grid, int row)
+{
+    const QString code = grid.TextMatrix(row, 1);
+    grid.setTextMatrix(row, 3, fmt2(lookups::GetDoctorPF(c, idNum, code, 1)));
+    if (shared::val(grid.TextMatrix(row, 4)) == 0)
+        grid.setTextMatrix(row, 4, fmt2(lookups::GetDoctorPF(c, idNum, code, 2)));
+    grid.setTextMatrix(row, 5, fmt2(shared::val(grid.TextMatrix(row, 3)) - shared::val(grid.TextMatrix(row, 4))));
+}
+} // namespace
+
+QString formatString()
+{
+    return QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
+}
+
+QVector<int> columnWidths(int gridWidth, bool showPerformedDate)
+{
+    const int u = int(shared::roundHalfEven(gridWidth / 10.0));
+    return {2 * u, u, 4 * u - 275, u, u, u, gridWidth - 2 * u - 2 * u, showPerformedDate ? 2 * u : 0};
+}
+
+void init(GridCells &grid)
+{
+    grid.setRows(kRows);
+    for (int r = 1; r < kRows; ++r)
+        grid.setTextMatrix(r, 0, fixedRowLabel(r));
+}
+
+double philhealthFee(int caseType, double days, double actual)
+{
+    double rate = 800, ceiling = 8000;
+    if (caseType == 0) {
+        rate = 500;
+        ceiling = 2000;
+    } else if (caseType == 1) {
+        rate = 600;
+        ceiling = 3600;
+    } else if (caseType == 2) {
+        rate = 700;
+        ceiling = 5600;
+    }
+    const double m = days * rate > actual ? actual : days * rate;
+    return m > ceiling ? ceiling : m;
+}
+
+void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &grid, DoctorLookup &lookup)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {screen.idNum});
+    if (rs.RecordCount() < 1)
+        return;
+    static const int physicianRows[] = {1, 7, 13, 19};
+    int physicians = 1;
+    db::Recordset walk = rs;
+    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
+        const QString docType = walk.text("DocType");
+        int target = fixedRowOfDocType(docType);
+        const bool byCount = target == 0;
+        if (!byCount && roleForTypeCode(docType) == QLatin1String("Physician"))
+            ++physicians;
+        if (byCount) {
+            // A line without a known slot is a physician's: it takes the next physician row and
+            // never another role's row.
+            target = physicianRows[std::min(physicians, 4) - 1];
+            ++physicians;
+        }
+        if (!lookup.FindDoctor(walk.text("DoctorID")))
+            continue;
+        fillFound(grid, target, lookup);
+        fillFees(c, screen.idNum, grid, target);
+        if (grid.TextMatrix(target, 6).isEmpty() && (target == 1 || byCount)) {
+            const QString period = shared::dateText(screen.admission) + QStringLiteral("-") + shared::dateText(screen.discharge);
+            grid.setTextMatrix(target, 6, target == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
+        }
+    }
+}
+
+void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup, DoctorRoleRecord &record)
+{
+    const QVector<int> rows = fixedRowsOfRole(record.roleCode());
+    record.setIdNum(idNum);
+    if (record.load(c)) {
+        const short n = record.count();
+        for (short i = 1; i <= n && i <= 5; ++i) {
+            // A fifth doctor has no row of his own; he is left off rather than written over the fourth.
+            if (i > 4)
+                break;
+            const int row = rows[i - 1];
+            grid.setTextMatrix(row, 1, record.DocCode(i));
+            if (record.DocCode(i).isEmpty())
+                continue;
+            grid.setTextMatrix(row, 2, record.DocName(i));
+            if (record.ActualPF(i).units > 0)
+                grid.setTextMatrix(row, 3, plain(record.ActualPF(i).toDouble()));
+            if (record.MedicarePF(i).units > 0)
+                grid.setTextMatrix(row, 4, plain(record.MedicarePF(i).toDouble()));
+            if (record.PatientPF(i).units > 0)
+                grid.setTextMatrix(row, 5, plain(record.PatientPF(i).toDouble()));
+            grid.setTextMatrix(row, 6, record.ServicePerformed(i));
+            grid.setTextMatrix(row, 7, shared::dateText(record.DatePeformed(i)));
+        }
+        return;
+    }
+    const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
+    if (rs.isEmpty())
+        return;
+    const QString base = record.roleCode();
+    const QStringList codes{base, base + QStringLiteral("2"), base + QStringLiteral("3"), base + QStringLiteral("4")};
+    db::Recordset walk = rs;
+    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
+        const int k = int(codes.indexOf(walk.text("DocType")));
+        if (k < 0)
+            continue;
+        // Each slot code names its own row, whatever order the lines come in.
+        const int target = rows[k];
+        if (!lookup.FindDoctor(walk.text("DoctorID")))
+            continue;
+        fillFound(grid, target, lookup);
+        fillFees(c, idNum, grid, target);
+    }
+}
+
+void loadCardiologistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup)
+{
+    loadSpecialistRows(c, idNum, grid, lookup, Cardiologists());
+}
+void loadObstetricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup)
+{
+    loadSpecialistRows(c, idNum, grid, lookup, Obstetricians());
+}
+void loadPediatricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup)
+{
+    loadSpecialistRows(c, idNum, grid, lookup, Pediatricians());
+}
+
+void lookupRequest(GridCells &grid, DoctorLookup &lookup)
+{
+    if (grid.EditText().isEmpty() && !grid.TextMatrix(grid.Row(), 1).isEmpty()) {
+        clearCurrent(grid);
+        return;
+    }
+    if (lookup.FindDoctor(lookup.PickDoctor(QString())))
+        fillCurrent(grid, lookup);
+}
+
+void enterPressed(GridCells &grid, DoctorLookup &lookup, const ScreenValues &screen)
+{
+    const int r = grid.Row();
+    switch (grid.Col()) {
+    case 1: {
+        const QString typed = grid.EditText();
+        if (typed.isEmpty()) {
+            clearCurrent(grid);
+            break;
+        }
+        bool found = lookup.FindDoctor(typed);
+        if (!found)
+            found = lookup.FindDoctor(lookup.PickDoctor(typed));
+        if (found)
+            fillCurrent(grid, lookup);
+        break;
+    }
+    case 3:
+        grid.setTextMatrix(r, 4, fmt2(philhealthFee(screen.caseType, shared::val(screen.days), shared::val(grid.TextMatrix(r, 3)))));
+        break;
+    case 4:
+        grid.setTextMatrix(r, 5, fmt2(shared::val(grid.TextMatrix(r, 3)) - shared::val(grid.TextMatrix(r, 4))));
+        break;
+    case 5:
+        grid.setTextMatrix(r, 3, fmt2(shared::val(grid.TextMatrix(r, 4)) + shared::val(grid.TextMatrix(r, 5))));
+        break;
+    default:
+        break;
+    }
+    if (screen.clientName == QLatin1String("WIB") && (grid.Col() == 4 || grid.Col() == 5))
+        grid.setTextMatrix(r, 3, fmt2(shared::val(grid.TextMatrix(r, 4)) + shared::val(grid.TextMatrix(r, 5))));
+}
+
+bool leaveCell(GridCells &grid, DoctorLookup &lookup)
+{
+    if (grid.Col() != 1 || grid.EditText().isEmpty())
+        return true;
+    const int row = grid.Row();
+    QString code = grid.EditText();
+    if (!lookup.FindDoctor(code))
+        code = lookup.PickDoctor(grid.EditText());
+    if (code.isEmpty()) {
+        grid.setRow(row);
+        grid.setCol(1);
+        return false;
+    }
+    if (lookup.FindDoctor(code))
+        fillCurrent(grid, lookup);
+    return true;
+}
+
+void fillFromLines(GridCells &grid, const QVector<DoctorLine> &lines)
+{
+    for (int r = 1; r < kRows && r < grid.Rows(); ++r)
+        for (int c = 1; c < grid.Cols(); ++c)
+            grid.setTextMatrix(r, c, QString());
+    QHash<QString, int> used;
+    for (const DoctorLine &l : lines) {
+        QString base = typeCodeForRole(l.role);
+        const QVector<int> rows = fixedRowsOfRole(base);
+        if (rows.isEmpty())
+            continue;
+        const int n = used.value(base);
+        if (n >= rows.size())
+            continue;
+        used[base] = n + 1;
+        const int row = rows[n];
+        grid.setTextMatrix(row, 1, l.code);
+        grid.setTextMatrix(row, 2, l.name);
+        grid.setTextMatrix(row, 3, fmt2(l.actual));
+        grid.setTextMatrix(row, 4, fmt2(l.philhealth));
+        grid.setTextMatrix(row, 5, fmt2(l.patient));
+        grid.setTextMatrix(row, 6, l.services);
+        grid.setTextMatrix(row, 7, l.datePerformed);
+    }
+}
+
+QVector<SlotLine> slotLines(const GridCells &grid)
+{
+    QVector<SlotLine> out;
+    for (int r = 1; r < kRows && r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, 1).trimmed().isEmpty())
+            continue;
+        DoctorLine l;
+        l.role = roleForTypeCode(fixedRowDocType(r));
+        l.code = grid.TextMatrix(r, 1);
+        l.name = grid.TextMatrix(r, 2);
+        l.actual = shared::val(grid.TextMatrix(r, 3));
+        l.philhealth = shared::val(grid.TextMatrix(r, 4));
+        l.patient = shared::val(grid.TextMatrix(r, 5));
+        l.services = grid.TextMatrix(r, 6);
+        l.datePerformed = grid.TextMatrix(r, 7);
+        out.append({fixedRowDocType(r), l});
+    }
+    return out;
+}
+
+} // namespace claims::doctors::FixedDoctorsGrid

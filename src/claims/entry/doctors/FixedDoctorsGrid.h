@@ -1,0 +1,68 @@
+#pragma once
+#include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/doctors/DoctorRecords.h"
+#include "claims/entry/doctors/DoctorsNewGrid.h"
+#include "claims/entry/doctors/GridCells.h"
+
+namespace claims::doctors {
+
+// The fixed-row doctors grid of the claim entry screen: four rows for each of six roles
+// (Physician, Surgeon, Cardiologist, Anesthesiologist, Obstetrician, Pediatrician), columns Code,
+// Doctor's Name, Actual, PhilHealth, Patient, Services Performed, Date Performed.
+namespace FixedDoctorsGrid {
+
+constexpr int kCols = 8;
+constexpr int kRows = 25;
+QString formatString();
+
+// Column widths (twips) for a grid W twips wide.
+QVector<int> columnWidths(int gridWidth, bool showPerformedDate);
+
+// Lays the grid out and writes the row labels; data cells keep what they hold.
+void init(GridCells &grid);
+
+// What the screen tells the grid: its claim, case type (0 A .. 3 D, -1 none), days and dates.
+struct ScreenValues {
+    QString idNum;
+    int caseType = -1;
+    QString days;
+    QDate admission;
+    QDate discharge;
+    QString clientName;
+};
+
+// The PhilHealth fee of an actual fee: the daily rate of the case type times the days, at most
+// the actual fee and at most the case type's ceiling.
+double philhealthFee(int caseType, double days, double actual);
+
+// Refills the rows from the doctor lines of the claim's benefit computation. A line of a known
+// slot code goes to its row; any other line is a physician's and takes the next physician row.
+void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &grid, DoctorLookup &lookup);
+
+// The cardiologist ("C"), obstetrician ("OB") or pediatrician ("PD") rows: from the claim's
+// stored doctors of the role, else from the computation's doctor lines.
+void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup, DoctorRoleRecord &record);
+void loadCardiologistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup);
+void loadObstetricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup);
+void loadPediatricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup);
+
+// Events of the grid.
+void lookupRequest(GridCells &grid, DoctorLookup &lookup);
+void enterPressed(GridCells &grid, DoctorLookup &lookup, const ScreenValues &screen);
+// Leaving the code cell: false when the cursor was put back into it.
+bool leaveCell(GridCells &grid, DoctorLookup &lookup);
+
+// Rebuilds the rows from the doctors the clerk sees on the one-row-per-doctor grid, so that
+// both grids name the same doctors: each role's doctors take its rows in order (physicians and
+// unknown roles the physician rows). Referrals and doctors past a role's fourth have no row.
+void fillFromLines(GridCells &grid, const QVector<DoctorLine> &lines);
+
+// The doctors the rows hold, with their slot codes ("P", "S2", ...), in row order.
+struct SlotLine {
+    QString docType;
+    DoctorLine line;
+};
+QVector<SlotLine> slotLines(const GridCells &grid);
+
+} // namespace FixedDoctorsGrid
+} // namespace claims::doctors

@@ -1,0 +1,203 @@
+#include "claims/entry/form1/Form1Logic.h"
+
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/form1/OtherHospitalGrid.h"
+#include "platform/db/Procedures.h"
+
+namespace claims::form1 {
+
+namespace {
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+QDate validDate(const QVariant &v)
+{
+    const QDateTime d = db::toDateTime(v);
+    if (!d.isValid() || d.date() <= db::unsetDate())
+        return {};
+    return d.date();
+}
+} // namespace
+
+QString relationshipCode(int option)
+{
+    switch (option) {
+    case 1:
+        return QStringLiteral("S");
+    case 2:
+        return QStringLiteral("C");
+    case 3:
+        return QStringLiteral("P");
+    default:
+        return {};
+    }
+}
+
+int relationshipOption(const QString &code)
+{
+    if (code.isEmpty())
+        return 0;
+    if (code == QLatin1String("S"))
+        return 1;
+    if (code == QLatin1String("C"))
+        return 2;
+    if (code == QLatin1String("P"))
+        return 3;
+    return -1;
+}
+
+std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idNum)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return PatientInfo{rs.text("Patient Name"), rs.text("Confinement"), rs.text("HospNum"), rs.text("IdNum"), rs.text("BirthDate"),
+                       rs.text("Age"), rs.text("RoomID"), rs.text("MedicareType"), rs.text("PxPIN")};
+}
+
+std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    MemberInfo m;
+    m.memberNumber = rs.text("MemberNumber");
+    m.birthDate = validDate(rs.value("BirthDate"));
+    m.memberType = rs.toInt("MemberType");
+    m.lastName = rs.text("LastName");
+    m.firstName = rs.text("FirstName");
+    m.middleName = rs.text("MiddleName");
+    m.street = rs.text("Street");
+    m.barangay = rs.text("Barangay");
+    m.zipCode = rs.text("ZipCode");
+    m.employerNum = rs.text("EmployerNum");
+    m.employerName = rs.text("Employer Name");
+    m.employerAddress = rs.text("Employer Address");
+    m.form1User = rs.text("Form1User");
+    m.form1Date = validDate(rs.value("Form1date"));
+    m.memberSex = rs.text("MemberSex");
+    m.contactNum = rs.text("ContactNum");
+    return m;
+}
+
+std::optional<std::pair<QString, QString>> loadAttendingDoctor(db::Connection &c, const QString &idNum)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1AttendingDoc"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return std::make_pair(rs.text("DoctorID"), rs.text("PxName"));
+}
+
+std::optional<MemberInfo> loadMemberFromPatient(db::Connection &c, const QString &hospNum)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, BirthDate, Sex "
+                                                   "FROM Patient_Data..tbMaster WHERE HospNum = ?"),
+                                    {hospNum});
+    if (rs.isEmpty())
+        return std::nullopt;
+    MemberInfo m;
+    m.lastName = rs.text("LastName");
+    m.firstName = rs.text("FirstName");
+    m.middleName = rs.text("MiddleName");
+    m.street = rs.text("HouseStreet");
+    m.barangay = rs.text("Barangay");
+    m.zipCode = rs.text("ZipCode");
+    m.birthDate = validDate(rs.value("BirthDate"));
+    m.memberSex = rs.text("Sex").trimmed().toUpper().startsWith(QLatin1Char('F')) ? QStringLiteral("F") : QStringLiteral("M");
+    return m;
+}
+
+QString replaceString(const QString &text, const QString &search, const QString &replacement)
+{
+    if (search.isEmpty())
+        return text;
+    QString out;
+    int from = 0;
+    for (;;) {
+        const int p = int(text.indexOf(search, from, Qt::CaseInsensitive));
+        if (p < 0)
+            break;
+        out += text.mid(from, p - from) + replacement;
+        from = p + int(search.size());
+    }
+    return out + text.mid(from);
+}
+
+void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const claims::doctors::GridCells &otherHospitals)
+{
+    const QString id = d.idNum.trimmed();
+    const QString member = d.member.memberNumber.trimmed();
+    const QString hosp = d.hospNum.trimmed();
+    const QString memberDigits = replaceString(d.member.memberNumber, QStringLiteral("-"), QString());
+    const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
+    c.transaction([&] {
+        if (o.clientName == QLatin1String("QAH") && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
+            c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"), {d.idNum, o.userName, QStringLiteral("1"), member, o.employeeCode});
+        c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {d.idNum, member, o.employeeCode});
+        c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
+               {member, d.typeIndex + 1, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
+                d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
+                d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
+                d.member.employerAddress.trimmed(), hosp, d.member.memberSex});
+        OtherHospitalGrid::save(c, d.idNum, d.hospNum, o.employeeCode, otherHospitals);
+        if (o.enablePFPHICValidCF1)
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {d.member.employerNum, id});
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {pinDigits, hosp});
+        c.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                      .arg(isNumeric(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient")),
+                  {memberDigits, id});
+        c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
+        const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
+        if (!employerDigits.trimmed().isEmpty()) {
+            const db::Recordset employers = c.open(QStringLiteral("SELECT EmployerNum FROM Medicare..tbMedEmployer"));
+            for (const QVariantList &e : employers.rows()) {
+                const QString num = db::valueText(e[0]);
+                if (replaceString(num, QStringLiteral("-"), QString()) == employerDigits)
+                    c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET ContactNum = ? WHERE EmployerNum = ?"),
+                              {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
+            }
+        }
+        lookups::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
+        const QString insertLog = QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Own_PHICMemberNumber: ") + pinDigits,
+                              QStringLiteral("PhilHealth"), o.programVersion});
+        c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits,
+                              QStringLiteral("PhilHealth"), o.programVersion});
+    });
+}
+
+db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)
+{
+    db::Recordset out({QStringLiteral("Hospital #"), QStringLiteral("Admission #"), QStringLiteral("Admission Date"), QStringLiteral("Discharge Date"),
+                       QStringLiteral("Age"), QStringLiteral("Address"), QStringLiteral("Account #")});
+    if (hospNum.trimmed().isEmpty())
+        return out;
+    const db::Recordset m = c.open(QStringLiteral("SELECT HouseStreet, Barangay, BirthDate FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum.trimmed()});
+    const QString address = QStringLiteral("%1 %2").arg(m.text("HouseStreet").trimmed(), m.text("Barangay").trimmed()).trimmed();
+    const QDate birth = validDate(m.value("BirthDate"));
+    for (const QString &table : {QStringLiteral("Patient_Data..tbPatient"), QStringLiteral("Patient_Data..tbOutPatient")}) {
+        const db::Recordset rs = c.open(QStringLiteral("SELECT IDNum, AdmDate, DcrDate FROM %1 WHERE HospNum = ? ORDER BY AdmDate DESC").arg(table),
+                                        {hospNum.trimmed()});
+        for (const QVariantList &r : rs.rows()) {
+            const QDate adm = validDate(r[1]);
+            QString age;
+            if (birth.isValid() && adm.isValid()) {
+                int years = adm.year() - birth.year();
+                if (adm < birth.addYears(years))
+                    --years;
+                age = QString::number(years);
+            }
+            out.addRow({hospNum.trimmed(), db::valueText(r[0]), adm.isValid() ? adm.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
+                        validDate(r[2]).isValid() ? validDate(r[2]).toString(QStringLiteral("MM/dd/yyyy")) : QString(), age, address,
+                        db::valueText(r[0])});
+        }
+    }
+    return out;
+}
+
+} // namespace claims::form1

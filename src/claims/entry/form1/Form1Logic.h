@@ -1,0 +1,68 @@
+#pragma once
+#include "claims/entry/doctors/GridCells.h"
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <optional>
+
+// Claim form 1: the patient of a claim, the member and employer, the patient's relationship to
+// the member, and the save that writes them all.
+namespace claims::form1 {
+
+struct PatientInfo {
+    QString patientName, confinement, hospNum, idNum, birthDate, age, roomId, medicareType, pxPin;
+};
+
+struct MemberInfo {
+    QString memberNumber;
+    QDate birthDate;          // invalid when not stored
+    int memberType = 0;       // 1-based position in the type list; 0 when not stored
+    QString lastName, firstName, middleName, street, barangay, zipCode;
+    QString employerNum, employerName, employerAddress, contactNum;
+    QString form1User;        // empty when not stored
+    QDate form1Date;          // invalid when not stored
+    QString memberSex;
+};
+
+// Relationship codes: SELF "", SPOUSE "S", CHILD "C", PARENTS "P"; -1 for none chosen.
+QString relationshipCode(int option);
+int relationshipOption(const QString &code); // -1 for an unknown code
+
+std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idNum);
+std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum);
+// The claim's stored attending doctor: code and name.
+std::optional<std::pair<QString, QString>> loadAttendingDoctor(db::Connection &c, const QString &idNum);
+// The patient's own data as member data (for the SELF relationship).
+std::optional<MemberInfo> loadMemberFromPatient(db::Connection &c, const QString &hospNum);
+
+// Every "/" and "-" (or any other search text) removed, ignoring case.
+QString replaceString(const QString &text, const QString &search, const QString &replacement);
+
+// What the save writes.
+struct Form1Data {
+    QString idNum;           // admission number as shown
+    QString hospNum;
+    QString pxPin;
+    MemberInfo member;       // member number, names, address, employer, birth date, sex
+    int typeIndex = 0;       // list index of the member type (saved as index + 1)
+    int relationship = -1;   // option index, -1 none
+    QString attendingDoctor; // code
+};
+
+struct SaveOptions {
+    QString employeeCode;
+    QString userName;        // the saving user's name (quality tracking)
+    QString clientName;
+    QString programVersion;
+    bool enablePFPHICValidCF1 = false;
+};
+
+// Writes claim form 1, the member, the employer's contact number, the relationship, the
+// patients' PhilHealth numbers, the change-log rows, the other-hospital confinements and the
+// activity-log row, all or nothing. Throws db::Error when the database refuses a statement.
+void saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const claims::doctors::GridCells &otherHospitals);
+
+// The patient's consultations and confinements in this hospital.
+db::Recordset patientConsultations(db::Connection &c, const QString &hospNum);
+
+} // namespace claims::form1

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace claims::form1 {
+
+// One membership type of the member type list (1-based position = stored MemberType).
+struct MembershipType {
+    QString TypeName;
+    int TypeCode = 0;
+};
+
+// The pickers and look-ups that claim form 1 calls. An empty function uses the suite's library
+// (the member, employer and zip-code lists, the zip codes, the membership types); tests and
+// other screens may install their own.
+struct Form1Services {
+    std::function<QVector<MembershipType>()> membershipTypes;
+    std::function<QString(const QString &search, const QString &typeCode)> pickMember;
+    std::function<QString()> pickEmployer;
+    std::function<QString(const QString &search)> pickZipCode;
+    std::function<std::optional<QString>(const QString &zip)> zipPlace;
+    // The patient search dialog: shows it with the search text; it sets the session's
+    // Form1HospNum/Form1IdNum on a pick.
+    std::function<void(const QString &search)> searchPatient;
+    // The member data check through the eClaims client.
+    std::function<void(const QString &pin, const QString &pinDigits, const QString &idNum)> checkMemberRecord;
+    std::function<void()> startCalculator;
+};
+Form1Services &form1Services();
+
+// What the form calls: the installed function, else the suite's library.
+QString pickMember(const QString &search, const QString &typeCode);
+QString pickEmployer();
+QString pickZipCode(const QString &search);
+std::optional<QString> zipPlace(const QString &zip);
+
+// The membership types (the installed library's, else the usual PhilHealth member types).
+QVector<MembershipType> membershipTypes();
+
+} // namespace claims::form1

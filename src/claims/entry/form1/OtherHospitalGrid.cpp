@@ -1,0 +1,200 @@
+#include "claims/entry/form1/OtherHospitalGrid.h"
+
+#include "shared/Numbers.h"
+
+namespace claims::form1::OtherHospitalGrid {
+
+QString formatString()
+{
+    return QStringLiteral("|^Confinement Period |^Hospital Name |^MemberNumber |^1stICDRVS |^2ndICDRVS  |^1stDescription  |^2ndDescription |^Remarks "
+                          "|^Room and Board|^Drugs and Medicine |^Xray/Labs/Others |^O.R. Fee |^Physician Fee |^Surgeon Fee |^Anes Fee |^Encoded By |^Ctr  ");
+}
+
+const int *columnWidths()
+{
+    static const int w[kCols] = {300, 2500, 3500, 2000, 1000, 1000, 3500, 3500, 3500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 2000, 100};
+    return w;
+}
+
+bool isLocked(int col) { return col == ColNumber || col >= ColEnd; }
+
+int columnKind(int col)
+{
+    if (col == ColPeriod || col == ColHospital)
+        return 1;
+    if (col >= ColRoom && col <= ColAnes)
+        return 2;
+    return 0;
+}
+
+QString blankPeriod() { return QStringLiteral("  /  /    -  /  /    "); }
+
+void init(GridCells &grid)
+{
+    grid.setRows(2);
+    const QStringList captions = formatString().split(QLatin1Char('|'));
+    for (int c = 0; c < kCols; ++c) {
+        QString cap = captions.value(c);
+        if (cap.startsWith(QLatin1Char('^')))
+            cap = cap.mid(1);
+        grid.setTextMatrix(0, c, cap);
+    }
+}
+
+void load(db::Connection &c, const QString &idNum, const QString &memberNumber, GridCells &grid)
+{
+    init(grid);
+    const db::Recordset rs = c.call(QStringLiteral("Medic_GetOtherHospitalConfinement"), {idNum, memberNumber});
+    if (rs.isEmpty()) {
+        for (int col = 0; col < kCols; ++col)
+            grid.setTextMatrix(1, col, QString());
+        return;
+    }
+    static const char *columns[] = {"ConfinementPeriod", "HospitalName", "MemberNumber", "FirstICDRVS", "SecondICDRVS", "FirstDx",
+                                    "SecondDx", "RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee",
+                                    "EncodedBy", "OrderNum"};
+    static const int targets[] = {ColPeriod, ColHospital, ColMember, ColIcd1, ColIcd2, ColDx1, ColDx2, ColRoom, ColDrugs, ColOthers, ColOR,
+                                  ColPhysician, ColSurgeon, ColAnes, ColEncodedBy, ColCtr};
+    grid.setRows(1);
+    db::Recordset walk = rs;
+    int n = 0;
+    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
+        ++n;
+        grid.setRows(n + 1);
+        grid.setTextMatrix(n, ColNumber, QString::number(n));
+        for (size_t i = 0; i < std::size(columns); ++i) {
+            const QString name = QLatin1String(columns[i]);
+            QString text = walk.text(name);
+            const int col = targets[i];
+            if (col >= ColRoom && col <= ColAnes) {
+                text = walk.isNull(name) ? QStringLiteral("0") : shared::moneyText(walk.toDouble(name));
+            } else if (col == ColCtr && walk.isNull(name)) {
+                text = QString::number(n);
+            }
+            grid.setTextMatrix(n, col, text);
+        }
+        grid.setTextMatrix(n, ColRemarks, walk.text("Remarks"));
+    }
+}
+
+bool checkFormatDate(const QString &period)
+{
+    const QString t = period.trimmed();
+    if (t.size() < 21)
+        return false;
+    const QDate from = QDate::fromString(t.left(10), QStringLiteral("MM/dd/yyyy"));
+    const QDate to = QDate::fromString(t.right(10), QStringLiteral("MM/dd/yyyy"));
+    return from.isValid() && to.isValid() && from <= to;
+}
+
+bool completeRow(const GridCells &grid, int row)
+{
+    const int last = grid.Rows() - 1;
+    if (row == last)
+        return true;
+    if (row > last)
+        return false;
+    return !grid.TextMatrix(row, ColHospital).isEmpty();
+}
+
+void moveToNextCell(GridCells &grid)
+{
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (grid.TextMatrix(row, ColHospital).isEmpty() && col != ColPeriod)
+        return;
+    for (int c = col + 1; c < kCols; ++c) {
+        if (!isLocked(c)) {
+            grid.setCol(c);
+            return;
+        }
+    }
+    if (completeRow(grid, row + 1)) {
+        if (row + 1 < grid.Rows()) {
+            grid.setRow(row + 1);
+            grid.setCol(ColPeriod);
+            return;
+        }
+    }
+    const int n = grid.Rows();
+    grid.setRows(n + 1);
+    grid.setTextMatrix(n, ColNumber, QString::number(n));
+    grid.setRow(n);
+    grid.setCol(ColPeriod);
+}
+
+bool enterPressed(GridCells &grid, const QString &text)
+{
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (col == ColPeriod) {
+        grid.setTextMatrix(row, col, text);
+        if (!checkFormatDate(text))
+            return false;
+    } else if (col >= ColRoom && col <= ColAnes) {
+        grid.setTextMatrix(row, col, shared::moneyText(shared::val(text)));
+    } else if (col >= 1 && col <= ColRemarks) {
+        grid.setTextMatrix(row, col, columnKind(col) == 1 ? text.toUpper() : text);
+    }
+    moveToNextCell(grid);
+    return true;
+}
+
+QChar filterKey(int col, QChar ch)
+{
+    const int kind = columnKind(col);
+    if (kind == 1)
+        return ch.toUpper();
+    if (kind == 2 && ch.unicode() >= 32 && !QStringLiteral("1234567890.").contains(ch))
+        return {};
+    return ch;
+}
+
+void deleteRow(db::Connection &c, const QString &idNum, GridCells &grid)
+{
+    const int row = grid.Row();
+    if (row < 1 || row >= grid.Rows())
+        return;
+    const QString member = grid.TextMatrix(row, ColMember).trimmed();
+    const int ctr = int(shared::val(grid.TextMatrix(row, ColCtr).trimmed()));
+    const bool stored = !grid.TextMatrix(row, ColCtr).trimmed().isEmpty() &&
+                        !c.open(QStringLiteral("SELECT Idnum FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ? AND Idnum = ?"),
+                                {member, ctr, idNum.trimmed()})
+                             .isEmpty();
+    if (stored) {
+        c.transaction([&] {
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ? AND Idnum = ?"),
+                      {member, ctr, idNum.trimmed()});
+            for (int i = row + 1; i < grid.Rows(); ++i)
+                c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? AND OrderNum = ? AND Idnum = ?"),
+                          {i - 1, member, i, idNum.trimmed()});
+        });
+    }
+    if (grid.Rows() == 2) {
+        for (int col = 1; col <= ColCtr; ++col)
+            grid.setTextMatrix(1, col, QString());
+        return;
+    }
+    grid.RemoveRow(row);
+    for (int r = row; r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, ColNumber, QString::number(r));
+    if (grid.Row() >= grid.Rows())
+        grid.setRow(grid.Rows() - 1);
+}
+
+void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridCells &grid)
+{
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
+            continue;
+        auto t = [&](int col) { return grid.TextMatrix(r, col).trimmed(); };
+        auto m = [&](int col) { return shared::val(grid.TextMatrix(r, col)); };
+        const QString ctr = grid.TextMatrix(r, ColCtr).trimmed().isEmpty() ? QString::number(r) : grid.TextMatrix(r, ColCtr);
+        c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
+               {t(ColMember), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
+                m(ColPhysician), m(ColSurgeon), m(ColAnes), t(ColIcd1), t(ColIcd2), t(ColDx1), t(ColDx2), t(ColRemarks), employeeCode,
+                idNum.trimmed(), hospNum.trimmed()});
+    }
+}
+
+} // namespace claims::form1::OtherHospitalGrid

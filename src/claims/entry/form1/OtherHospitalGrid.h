@@ -1,0 +1,44 @@
+#pragma once
+#include "claims/entry/doctors/GridCells.h"
+#include "platform/db/Connection.h"
+
+// The grid of a member's confinements in other hospitals on claim form 1: one row each, with the
+// period, hospital, member number, two ICD/RVS codes and descriptions, remarks, four charges,
+// three doctors' fees, who encoded it and its order number.
+namespace claims::form1::OtherHospitalGrid {
+
+using claims::doctors::GridCells;
+
+constexpr int kCols = 19;
+enum Column {
+    ColNumber = 0, ColPeriod = 1, ColHospital = 2, ColMember = 3, ColIcd1 = 4, ColIcd2 = 5, ColDx1 = 6, ColDx2 = 7, ColRemarks = 8,
+    ColRoom = 9, ColDrugs = 10, ColOthers = 11, ColOR = 12, ColPhysician = 13, ColSurgeon = 14, ColAnes = 15, ColEncodedBy = 16,
+    ColCtr = 17, ColEnd = 18
+};
+QString formatString();
+const int *columnWidths();
+bool isLocked(int col);
+// 1: typed letters become capitals; 2: an amount; 0: free text.
+int columnKind(int col);
+// The period mask's blank text.
+QString blankPeriod();
+
+void init(GridCells &grid);
+void load(db::Connection &c, const QString &idNum, const QString &memberNumber, GridCells &grid);
+
+// Enter in the editor of the current cell with the typed text. Returns false (and stores the
+// text) when a period is not two valid dates in order; the caller then shows "Invalid Date Format".
+bool enterPressed(GridCells &grid, const QString &text);
+// A typed character as the column accepts it; a null QChar when the column refuses it.
+QChar filterKey(int col, QChar ch);
+bool checkFormatDate(const QString &period);
+bool completeRow(const GridCells &grid, int row);
+void moveToNextCell(GridCells &grid);
+
+// "&Delete": takes the current row out of the grid and, when stored, out of the table,
+// renumbering the stored rows after it.
+void deleteRow(db::Connection &c, const QString &idNum, GridCells &grid);
+// Stores every row with a hospital name.
+void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridCells &grid);
+
+} // namespace claims::form1::OtherHospitalGrid

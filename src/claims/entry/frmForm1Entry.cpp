@@ -1,0 +1,1041 @@
+#include "claims/entry/frmForm1Entry.h"
+
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/form1/Accreditation.h"
+#include "claims/entry/form1/Form1Logic.h"
+#include "claims/entry/form1/Form1Services.h"
+#include "claims/entry/form1/OtherHospitalGrid.h"
+#include "claims/entry/frmMedType.h"
+#include "platform/db/Error.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/Numbers.h"
+#include "shared/Session.h"
+#include "shared/dialogs/frmSearch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using claims::doctors::TableGrid;
+namespace ohg = claims::form1::OtherHospitalGrid;
+namespace lk = claims::lookups;
+
+namespace {
+QPointer<frmForm1Entry> &theInstance()
+{
+    static QPointer<frmForm1Entry> p;
+    return p;
+}
+
+template <typename T>
+T *named(T *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+void setRed(QLabel *label, bool red) { label->setStyleSheet(red ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;")); }
+
+// Typed letters become capitals (and, where asked, an apostrophe a blank).
+void upperOnEdit(QLineEdit *box, bool apostropheToBlank = false)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
+        QString t = text.toUpper();
+        if (apostropheToBlank)
+            t.replace(QLatin1Char('\''), QLatin1Char(' '));
+        if (t != text) {
+            const int pos = box->cursorPosition();
+            box->setText(t);
+            box->setCursorPosition(pos);
+        }
+    });
+}
+} // namespace
+
+frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
+{
+    setObjectName(QStringLiteral("frmForm1Entry"));
+    setWindowTitle(QStringLiteral("Form 1 Entry"));
+    buildUi();
+    try {
+        Form_Load();
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("Claim form 1 could not be loaded: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    }
+}
+
+frmForm1Entry::~frmForm1Entry() = default;
+
+frmForm1Entry *frmForm1Entry::showModeless(QWidget *parent)
+{
+    if (!theInstance()) {
+        theInstance() = new frmForm1Entry(parent);
+        theInstance()->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theInstance()->show();
+    theInstance()->raise();
+    theInstance()->activateWindow();
+    return theInstance();
+}
+
+frmForm1Entry *frmForm1Entry::openInstance() { return theInstance(); }
+
+db::Connection &frmForm1Entry::conn()
+{
+    db::Connection *c = conn_ ? conn_ : db::defaultConnection();
+    if (!c)
+        throw db::Error(QStringLiteral("There is no database connection."));
+    return *c;
+}
+
+void frmForm1Entry::buildUi()
+{
+    auto *root = new QVBoxLayout(this);
+
+    fraSearch = named(new QGroupBox, QStringLiteral("fraSearch"));
+    auto *searchRow = new QHBoxLayout(fraSearch);
+    searchRow->addWidget(new QLabel(QStringLiteral("Search:")));
+    TextSearch = named(new QLineEdit, QStringLiteral("TextSearch"));
+    upperOnEdit(TextSearch, true);
+    searchRow->addWidget(TextSearch);
+    cmdSearch = named(new QPushButton(QStringLiteral("&Search")), QStringLiteral("cmdSearch"));
+    searchRow->addWidget(cmdSearch);
+    root->addWidget(fraSearch);
+
+    fraMember = named(new QGroupBox, QStringLiteral("fraMember"));
+    auto *pg = new QGridLayout(fraMember);
+    auto field = [&](const QString &label, QLineEdit *box, int row, int col) {
+        pg->addWidget(new QLabel(label), row, col);
+        pg->addWidget(box, row, col + 1);
+    };
+    for (int i = 0; i < 3; ++i) {
+        txtPatInfo[i] = named(new QLineEdit, QStringLiteral("txtPatInfo_%1").arg(i));
+        txtPatInfo[i]->setReadOnly(true);
+        txtPatInfo[i]->setMaxLength(10);
+    }
+    for (int i : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+        txtMember[i] = named(new QLineEdit, QStringLiteral("txtMember_%1").arg(i));
+        upperOnEdit(txtMember[i]);
+    }
+    txtMember[3]->setReadOnly(true);
+    txtMember[7]->setReadOnly(true);
+    txtMember[6]->setReadOnly(true);
+    for (int i : {5, 8, 10, 11, 12, 14, 15})
+        txtMember[i]->setMaxLength(60);
+    txtMember[9]->setMaxLength(4);
+    txtMember[13]->setMaxLength(70);
+    txtBirthdate = named(new QLineEdit, QStringLiteral("txtBirthdate"));
+    txtAge = named(new QLineEdit, QStringLiteral("txtAge"));
+    txtPxPIN = named(new QLineEdit, QStringLiteral("txtPxPIN"));
+    txtPxPIN->setMaxLength(20);
+    field(QStringLiteral("&Admission No."), txtPatInfo[0], 0, 0);
+    field(QStringLiteral("&Hospital No."), txtPatInfo[1], 0, 2);
+    field(QStringLiteral("Room"), txtPatInfo[2], 0, 4);
+    field(QStringLiteral("Patient Name:"), txtMember[7], 1, 0);
+    field(QStringLiteral("Confinement Period:"), txtMember[3], 1, 2);
+    field(QStringLiteral("Birthdate:"), txtBirthdate, 2, 0);
+    field(QStringLiteral("Age:"), txtAge, 2, 2);
+    field(QStringLiteral("Patient's PIN #:"), txtPxPIN, 2, 4);
+    cmdSave = named(new QPushButton(QStringLiteral("&Save")), QStringLiteral("cmdSave"));
+    cmdCancel = named(new QPushButton(QStringLiteral("&Close")), QStringLiteral("cmdCancel"));
+    cmdSave->hide();
+    cmdCancel->hide();
+    root->addWidget(fraMember);
+
+    auto *rel = new QHBoxLayout;
+    for (int i = 0; i < 15; ++i)
+        lblMember[i] = nullptr;
+    lblMember[1] = named(new QLabel(QStringLiteral("Relationship")), QStringLiteral("lblMember_1"));
+    rel->addWidget(lblMember[1]);
+    const char *relNames[] = {"SELF", "SPOUSE", "CHILD", "PARENTS"};
+    for (int i = 0; i < 4; ++i) {
+        optRelative[i] = named(new QRadioButton(QString::fromLatin1(relNames[i])), QStringLiteral("optRelative_%1").arg(i));
+        optRelative[i]->setAutoExclusive(false);
+        rel->addWidget(optRelative[i]);
+    }
+    rel->addStretch();
+    root->addLayout(rel);
+
+    SSTab1 = named(new QTabWidget, QStringLiteral("SSTab1"));
+    auto *memberTab = new QWidget;
+    auto *mt = new QVBoxLayout(memberTab);
+    fraMemberInfo = named(new QGroupBox(QStringLiteral("&Member Information")), QStringLiteral("fraMemberInfo"));
+    auto *mg = new QGridLayout(fraMemberInfo);
+    lblMember[14] = named(new QLabel(QStringLiteral("Philhealth #")), QStringLiteral("lblMember_14"));
+    txtMemNumber = named(new QLineEdit, QStringLiteral("txtMemNumber"));
+    txtMemNumber->setMaxLength(20);
+    upperOnEdit(txtMemNumber);
+    cmdMemberList = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemberList"));
+    mg->addWidget(lblMember[14], 0, 0);
+    mg->addWidget(txtMemNumber, 0, 1);
+    mg->addWidget(cmdMemberList, 0, 2);
+    cmbType = named(new QComboBox, QStringLiteral("cmbType"));
+    mg->addWidget(new QLabel(QStringLiteral("T&ype")), 0, 3);
+    mg->addWidget(cmbType, 0, 4);
+    mg->addWidget(new QLabel(QStringLiteral("Last Name")), 1, 0);
+    mg->addWidget(txtMember[12], 1, 1);
+    mg->addWidget(new QLabel(QStringLiteral("First Name")), 1, 3);
+    mg->addWidget(txtMember[5], 1, 4);
+    mg->addWidget(new QLabel(QStringLiteral("Middle Name")), 2, 0);
+    mg->addWidget(txtMember[8], 2, 1);
+    dtpBday = named(new QDateEdit, QStringLiteral("dtpBday"));
+    dtpBday->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpBday->setCalendarPopup(true);
+    mg->addWidget(new QLabel(QStringLiteral("Birthdate")), 2, 3);
+    mg->addWidget(dtpBday, 2, 4);
+    optPat[0] = named(new QRadioButton(QStringLiteral("Male")), QStringLiteral("optPat_0"));
+    optPat[1] = named(new QRadioButton(QStringLiteral("Female")), QStringLiteral("optPat_1"));
+    auto *sex = new QHBoxLayout;
+    sex->addWidget(optPat[0]);
+    sex->addWidget(optPat[1]);
+    mg->addWidget(new QLabel(QStringLiteral("Sex")), 3, 3);
+    mg->addLayout(sex, 3, 4);
+    mg->addWidget(new QLabel(QStringLiteral("Street")), 3, 0);
+    mg->addWidget(txtMember[11], 3, 1);
+    mg->addWidget(new QLabel(QStringLiteral("Barangay")), 4, 0);
+    mg->addWidget(txtMember[10], 4, 1);
+    mg->addWidget(new QLabel(QStringLiteral("ZipCode")), 5, 0);
+    auto *zip = new QHBoxLayout;
+    zip->addWidget(txtMember[9]);
+    cmdMemFindZip = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemFindZip"));
+    zip->addWidget(cmdMemFindZip);
+    zip->addWidget(txtMember[6]);
+    mg->addLayout(zip, 5, 1, 1, 2);
+    auto *admType = new QGroupBox(QStringLiteral("Update Admitting Philhealth Type"));
+    auto *at = new QHBoxLayout(admType);
+    txtMedCode = named(new QLineEdit, QStringLiteral("txtMedCode"));
+    txtMedCode->setMaxLength(100);
+    cmdHelp = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdHelp"));
+    txtMedDescription = named(new QLineEdit, QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdUpdateMedicare = named(new QPushButton(QStringLiteral("Update")), QStringLiteral("cmdUpdateMedicare"));
+    at->addWidget(txtMedCode);
+    at->addWidget(cmdHelp);
+    at->addWidget(txtMedDescription, 1);
+    at->addWidget(cmdUpdateMedicare);
+    mg->addWidget(admType, 4, 3, 2, 2);
+    mt->addWidget(fraMemberInfo);
+
+    fraEmployer = named(new QGroupBox(QStringLiteral("&Employer Information")), QStringLiteral("fraEmployer"));
+    auto *eg = new QGridLayout(fraEmployer);
+    txtEmplrNumber = named(new QLineEdit, QStringLiteral("txtEmplrNumber"));
+    txtEmplrNumber->setMaxLength(20);
+    cmdEmployerList = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdEmployerList"));
+    txtEmpContactNum = named(new QLineEdit, QStringLiteral("txtEmpContactNum"));
+    eg->addWidget(new QLabel(QStringLiteral("Employer #")), 0, 0);
+    eg->addWidget(txtEmplrNumber, 0, 1);
+    eg->addWidget(cmdEmployerList, 0, 2);
+    eg->addWidget(new QLabel(QStringLiteral("Contact #")), 0, 3);
+    eg->addWidget(txtEmpContactNum, 0, 4);
+    eg->addWidget(new QLabel(QStringLiteral("Employer")), 1, 0);
+    eg->addWidget(txtMember[14], 1, 1, 1, 4);
+    eg->addWidget(new QLabel(QStringLiteral("Address")), 2, 0);
+    eg->addWidget(txtMember[13], 2, 1, 1, 4);
+    mt->addWidget(fraEmployer);
+
+    fraAttending = named(new QGroupBox, QStringLiteral("fraAttending"));
+    auto *ad = new QHBoxLayout(fraAttending);
+    lblAttdngDoc = named(new QLabel(QStringLiteral("Attending Doctor:")), QStringLiteral("lblAttdngDoc"));
+    txtAttdngDrCode = named(new QLineEdit, QStringLiteral("txtAttdngDrCode"));
+    upperOnEdit(txtAttdngDrCode, true);
+    cmdAttdngDr = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdAttdngDr"));
+    txtAttdngDr = named(new QLineEdit, QStringLiteral("txtAttdngDr"));
+    txtAttdngDr->setReadOnly(true);
+    ad->addWidget(lblAttdngDoc);
+    ad->addWidget(txtAttdngDrCode);
+    ad->addWidget(cmdAttdngDr);
+    ad->addWidget(txtAttdngDr, 1);
+    mt->addWidget(fraAttending);
+
+    auto *recv = new QHBoxLayout;
+    recv->addWidget(new QLabel(QStringLiteral("Received By:")));
+    recv->addWidget(txtMember[15], 1);
+    recv->addWidget(new QLabel(QStringLiteral("Date:")));
+    dtpReceived = named(new QDateEdit, QStringLiteral("dtpReceived"));
+    dtpReceived->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    recv->addWidget(dtpReceived);
+    mt->addLayout(recv);
+    SSTab1->addTab(memberTab, QStringLiteral("Member Information"));
+
+    auto *otherTab = new QWidget;
+    auto *ot = new QVBoxLayout(otherTab);
+    auto *otherFrame = new QGroupBox(QStringLiteral("List of Consultation/Confinement  in Other Hospital"));
+    auto *of = new QVBoxLayout(otherFrame);
+    geList = named(new TableGrid(ohg::kCols), QStringLiteral("geList"));
+    geList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    geList->setWordWrap(true);
+    geList->setFormatString(ohg::formatString());
+    for (int c = 0; c < ohg::kCols; ++c)
+        geList->setColumnWidthTwips(c, ohg::columnWidths()[c]);
+    of->addWidget(geList);
+    txtEntry = named(new QLineEdit(geList->viewport()), QStringLiteral("txtEntry"));
+    txtEntry->hide();
+    txtMBCondate = named(new QLineEdit(geList->viewport()), QStringLiteral("txtMBCondate"));
+    txtMBCondate->setInputMask(QStringLiteral("99/99/9999-99/99/9999;_"));
+    txtMBCondate->hide();
+    txtEntry->installEventFilter(this);
+    txtMBCondate->installEventFilter(this);
+    cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
+    of->addWidget(cmdDelete, 0, Qt::AlignRight);
+    ot->addWidget(otherFrame);
+    SSTab1->addTab(otherTab, QStringLiteral("Conf. in Other Hosp."));
+
+    auto *listTab = new QWidget;
+    auto *lt = new QVBoxLayout(listTab);
+    auto *listFrame = new QGroupBox(QStringLiteral("List of Consultation/Confinement"));
+    auto *lf = new QVBoxLayout(listFrame);
+    grdListConsultation = named(new TableGrid(7), QStringLiteral("grdListConsultation"));
+    grdListConsultation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
+    const int consultWidths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
+    for (int c = 0; c < 7; ++c)
+        grdListConsultation->setColumnWidthTwips(c, consultWidths[c]);
+    lf->addWidget(grdListConsultation);
+    lt->addWidget(listFrame);
+    SSTab1->addTab(listTab, QStringLiteral("List of Confinement"));
+
+    auto *acctTab = new QWidget;
+    auto *ac = new QVBoxLayout(acctTab);
+    auto *numRow = new QHBoxLayout;
+    numRow->addWidget(new QLabel(QStringLiteral("Enter Member Number:")));
+    txtMemberNumber = named(new QLineEdit, QStringLiteral("txtMemberNumber"));
+    cmdMemberNumber = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemberNumber"));
+    numRow->addWidget(txtMemberNumber);
+    numRow->addWidget(cmdMemberNumber);
+    numRow->addStretch();
+    ac->addLayout(numRow);
+    grdMemberAccountList = named(new TableGrid(9), QStringLiteral("grdMemberAccountList"));
+    grdMemberAccountList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ac->addWidget(grdMemberAccountList);
+    SSTab1->addTab(acctTab, QStringLiteral("Member Account"));
+    root->addWidget(SSTab1, 1);
+
+    fraWait = named(new QGroupBox, QStringLiteral("fraWait"));
+    (new QVBoxLayout(fraWait))->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database.")));
+    fraWait->hide();
+    root->addWidget(fraWait);
+
+    auto *cmds = new QHBoxLayout;
+    cmdCheckMDR = named(new QPushButton(QStringLiteral("Save")), QStringLiteral("cmdCheckMDR"));
+    btnRefresh = named(new QPushButton(QStringLiteral("&Refresh")), QStringLiteral("btnRefresh"));
+    cmdChange = named(new QPushButton(QStringLiteral("Change Patient")), QStringLiteral("cmdChange"));
+    cmdCal = named(new QPushButton(QStringLiteral("&Calculator")), QStringLiteral("cmdCal"));
+    cmdClose = named(new QPushButton(QStringLiteral("&Close")), QStringLiteral("cmdClose"));
+    for (QPushButton *b : {cmdCheckMDR, btnRefresh, cmdChange, cmdCal, cmdClose}) {
+        b->setAutoDefault(false);
+        cmds->addWidget(b);
+    }
+    root->addLayout(cmds);
+
+    // Wiring.
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+    connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { SearchPatientList(); });
+    connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) {
+        LoadOtherHospitalConfinements();
+        if (!text.isEmpty()) {
+            SearchMemberAccount(text);
+            setRed(lblMember[14], false);
+            cmdChange->setEnabled(true);
+        } else {
+            setRed(lblMember[14], true);
+            cmdChange->setEnabled(false);
+        }
+    });
+    connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
+    connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
+        if (zip.isEmpty()) {
+            txtMember[6]->clear();
+            return;
+        }
+        if (const auto place = claims::form1::zipPlace(zip))
+            txtMember[6]->setText(*place);
+    });
+    connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
+    connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
+    connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) {
+        if (code.isEmpty())
+            txtMedCode->setFocus();
+        else
+            LoadMedicareType(code);
+    });
+    connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
+        if (txtMedCode->text().isEmpty())
+            cmdHelp_Click();
+        else
+            LoadMedicareType(txtMedCode->text());
+    });
+    connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
+            for (int k = 0; k < 4; ++k)
+                if (k != i)
+                    optRelative[k]->setChecked(false);
+            optRelative[i]->setChecked(true);
+            optRelative_Click(i);
+        });
+    connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
+    connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
+    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
+    connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
+    connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
+    connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdCal, &QPushButton::clicked, this, [] {
+        if (claims::form1::form1Services().startCalculator)
+            claims::form1::form1Services().startCalculator();
+    });
+    connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
+    connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
+    cmbType->installEventFilter(this);
+}
+
+void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabled); }
+
+void frmForm1Entry::Form_Load()
+{
+    const auto &s = lk::settings();
+    cmdCheckMDR->setText(s.ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
+    ohg::init(*geList);
+    dtpReceived->setDate(QDate::currentDate());
+    fraAttending->setVisible(s.EnablePFPHICValidCF1);
+    setSaveEnabled(!s.EnablePFPHICValidCF1);
+    setRed(lblAttdngDoc, s.EnablePFPHICValidCF1);
+    fraMemberInfo->setEnabled(false);
+    fraEmployer->setEnabled(false);
+    setRed(lblMember[14], true);
+    cmdChange->setEnabled(false);
+    LoadMemberInfo();
+    const shared::Session &ses = shared::session();
+    if (!ses.Form1HospNum.isEmpty()) {
+        LoadPatientInfo();
+        loadMemberInformation();
+        if (s.EnablePFPHICValidCF1)
+            LoadPatientAttendingDoctor();
+    }
+    if (!txtMemNumber->text().isEmpty())
+        LoadRelationship();
+    else
+        for (QRadioButton *o : optRelative)
+            o->setEnabled(true);
+    if (!txtMemNumber->text().isEmpty())
+        cmdChange->setEnabled(true);
+    grdMemberAccountList->setFormatString(QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
+}
+
+void frmForm1Entry::LoadMemberInfo()
+{
+    if (cmbType->count() == 0)
+        for (const auto &t : claims::form1::membershipTypes())
+            cmbType->addItem(t.TypeName);
+    cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
+    txtMember[15]->setText(lk::GetUserName(lk::currentEmployeeCode()));
+}
+
+void frmForm1Entry::LoadPatientInfo()
+{
+    const auto p = claims::form1::loadPatientInfo(conn(), shared::session().Form1IdNum);
+    if (!p)
+        return;
+    txtMember[7]->setText(p->patientName);
+    txtMember[3]->setText(p->confinement);
+    txtPatInfo[1]->setText(p->hospNum);
+    txtPatInfo[0]->setText(p->idNum);
+    txtBirthdate->setText(p->birthDate);
+    txtAge->setText(p->age);
+    txtPatInfo[2]->setText(p->roomId);
+    txtMedCode->setText(p->medicareType);
+    txtPxPIN->setText(p->pxPin);
+    fraMemberInfo->setEnabled(true);
+    fraEmployer->setEnabled(true);
+}
+
+void frmForm1Entry::loadMemberInformation()
+{
+    const auto m = claims::form1::loadMemberInformation(conn(), shared::session().Form1IdNum, txtPatInfo[1]->text());
+    auto showNonPhic = [this] {
+        int i = cmbType->findText(QStringLiteral("NON-PHIC"));
+        if (i < 0) {
+            cmbType->addItem(QStringLiteral("NON-PHIC"));
+            i = cmbType->count() - 1;
+        }
+        cmbType->setCurrentIndex(i);
+    };
+    if (!m) {
+        showNonPhic();
+        return;
+    }
+    txtMemNumber->setText(m->memberNumber);
+    dtpBday->setDate(m->birthDate.isValid() ? m->birthDate : QDate::currentDate());
+    if (m->memberType > 0 && m->memberType <= cmbType->count())
+        cmbType->setCurrentIndex(m->memberType - 1);
+    else
+        showNonPhic();
+    txtMember[12]->setText(m->lastName);
+    txtMember[5]->setText(m->firstName);
+    txtMember[8]->setText(m->middleName);
+    txtMember[11]->setText(m->street);
+    txtMember[10]->setText(m->barangay);
+    txtMember[9]->setText(m->zipCode);
+    txtEmplrNumber->setText(m->employerNum);
+    txtMember[14]->setText(m->employerName);
+    txtMember[13]->setText(m->employerAddress);
+    txtMember[15]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
+    dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
+    const bool female = m->memberSex == QLatin1String("F");
+    optPat[1]->setChecked(female);
+    optPat[0]->setChecked(!female);
+    txtEmpContactNum->setText(m->contactNum);
+    if (!txtMemNumber->text().isEmpty())
+        LoadRelationship();
+    else
+        for (QRadioButton *o : optRelative)
+            o->setEnabled(true);
+}
+
+void frmForm1Entry::LoadPatientAttendingDoctor()
+{
+    const auto d = claims::form1::loadAttendingDoctor(conn(), shared::session().Form1IdNum);
+    if (!d)
+        return;
+    txtAttdngDrCode->setText(d->first);
+    txtAttdngDr->setText(d->second);
+    setSaveEnabled(true);
+}
+
+void frmForm1Entry::LoadRelationship()
+{
+    QString code;
+    if (!lk::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed(), code))
+        return;
+    const int option = claims::form1::relationshipOption(code);
+    for (int i = 0; i < 4; ++i)
+        optRelative[i]->setChecked(i == option);
+    if (option >= 0)
+        optRelative_Click(option);
+}
+
+void frmForm1Entry::optRelative_Click(int index)
+{
+    if (!txtMemNumber->text().isEmpty())
+        return;
+    if (index == 0) {
+        LoadMemberFromPatient();
+        return;
+    }
+    for (int i : {12, 5, 8, 11, 10, 9})
+        txtMember[i]->clear();
+}
+
+void frmForm1Entry::LoadMemberFromPatient()
+{
+    const auto m = claims::form1::loadMemberFromPatient(conn(), txtPatInfo[1]->text());
+    if (!m)
+        return;
+    txtMember[12]->setText(m->lastName);
+    txtMember[5]->setText(m->firstName);
+    txtMember[8]->setText(m->middleName);
+    txtMember[11]->setText(m->street);
+    txtMember[10]->setText(m->barangay);
+    txtMember[9]->setText(m->zipCode);
+    if (m->birthDate.isValid())
+        dtpBday->setDate(m->birthDate);
+    optPat[1]->setChecked(m->memberSex == QLatin1String("F"));
+    optPat[0]->setChecked(m->memberSex != QLatin1String("F"));
+}
+
+void frmForm1Entry::cmdSearch_Click()
+{
+    if (claims::form1::form1Services().searchPatient) {
+        claims::form1::form1Services().searchPatient(TextSearch->text());
+    } else {
+        frmSearch search(this);
+        search.setSearch(TextSearch->text());
+        search.exec();
+    }
+    ClearForm1Fields();
+    if (shared::session().Form1HospNum.isEmpty())
+        return;
+    LoadPatientInfo();
+    loadMemberInformation();
+    LoadRelationship();
+}
+
+void frmForm1Entry::ClearForm1Fields()
+{
+    txtMemNumber->clear();
+    dtpBday->setDate(QDate::currentDate());
+    for (int i : {12, 5, 8, 11, 10, 9, 6, 14, 13})
+        txtMember[i]->clear();
+    txtEmplrNumber->clear();
+    txtMedCode->clear();
+    txtMedDescription->clear();
+    for (TableGrid *g : {geList, grdListConsultation, grdMemberAccountList}) {
+        g->clearContents();
+        for (int c = 0; c < g->columnCount(); ++c)
+            g->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+        g->setRows(2);
+    }
+    for (QRadioButton *o : optRelative)
+        o->setChecked(false);
+}
+
+void frmForm1Entry::LoadOtherHospitalConfinements()
+{
+    txtEntry->hide();
+    txtMBCondate->hide();
+    ohg::load(conn(), txtPatInfo[0]->text(), txtMemNumber->text(), *geList);
+    geList->setFormatString(ohg::formatString());
+}
+
+void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
+{
+    grid->setRows(1);
+    int r = 0;
+    for (const QVariantList &row : rs.rows()) {
+        ++r;
+        grid->setRows(r + 1);
+        for (int c = 0; c < row.size() && c < grid->columnCount(); ++c)
+            grid->setTextMatrix(r, c, db::valueText(row[c]));
+    }
+    if (r == 0)
+        grid->setRows(2);
+}
+
+void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
+{
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
+    grdMemberAccountList->clearContents();
+    showGridRecordset(grdMemberAccountList, rs);
+    grdMemberAccountList->setFormatString(QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
+    const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
+    for (int c = 0; c < 9; ++c)
+        grdMemberAccountList->setColumnWidthTwips(c, widths[c]);
+}
+
+void frmForm1Entry::SearchPatientList()
+{
+    const db::Recordset rs = claims::form1::patientConsultations(conn(), txtPatInfo[1]->text());
+    if (rs.isEmpty())
+        return;
+    showGridRecordset(grdListConsultation, rs);
+    grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
+}
+
+void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
+{
+    suite::ClaimMember member = suite::ClaimLib().Member;
+    if (!member.Open(memberNumber)) {
+        if (moveFocus)
+            dtpBday->setFocus();
+        return;
+    }
+    txtMemNumber->setText(member.MemberNumber);
+    txtMember[12]->setText(member.LastName);
+    txtMember[5]->setText(member.FirstName);
+    txtMember[8]->setText(member.MiddleName);
+    txtMember[11]->setText(member.Street);
+    txtMember[10]->setText(member.Barangay);
+    txtMember[9]->setText(member.ZipCode);
+    if (const auto place = claims::form1::zipPlace(member.ZipCode))
+        txtMember[6]->setText(*place);
+    if (member.BirthDate.isValid())
+        dtpBday->setDate(member.BirthDate);
+    txtEmplrNumber->setText(member.Employer.EmployerNumber);
+    txtMember[14]->setText(member.Employer.Name);
+    txtMember[13]->setText(member.Employer.Address);
+    if (moveFocus)
+        txtEmplrNumber->setFocus();
+}
+
+void frmForm1Entry::txtMemNumber_Enter() { fillMember(txtMemNumber->text(), true); }
+
+void frmForm1Entry::cmdMemberList_Click()
+{
+    const auto types = claims::form1::membershipTypes();
+    const int idx = std::max(0, cmbType->currentIndex());
+    const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
+    const QString picked = claims::form1::pickMember(QString(), typeCode);
+    if (picked.isEmpty()) {
+        cmdMemberList->setFocus();
+        return;
+    }
+    fillMember(picked, false);
+}
+
+void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
+{
+    suite::ClaimEmployer employer = suite::ClaimLib().Member.Employer;
+    if (!employer.Open(employerNumber)) {
+        if (byNumber) {
+            txtMember[14]->clear();
+            txtMember[13]->clear();
+            txtMember[14]->setFocus();
+        }
+        return;
+    }
+    txtEmplrNumber->setText(employer.EmployerNumber);
+    txtMember[14]->setText(employer.Name);
+    txtMember[13]->setText(employer.Address);
+    if (byNumber)
+        txtMember[13]->setFocus();
+}
+
+void frmForm1Entry::txtEmplrNumber_Enter()
+{
+    if (!txtEmplrNumber->text().isEmpty())
+        fillEmployer(txtEmplrNumber->text(), true);
+}
+
+void frmForm1Entry::cmdEmployerList_Click()
+{
+    const QString picked = claims::form1::pickEmployer();
+    if (picked.isEmpty()) {
+        cmdEmployerList->setFocus();
+        return;
+    }
+    fillEmployer(picked, false);
+}
+
+void frmForm1Entry::cmdMemFindZip_Click()
+{
+    const QString zip = claims::form1::pickZipCode(QString());
+    if (!zip.isEmpty())
+        txtMember[9]->setText(zip);
+}
+
+void frmForm1Entry::cmdMemberNumber_Click()
+{
+    if (!txtMemberNumber->text().isEmpty()) {
+        SearchMemberAccount(txtMemberNumber->text());
+        return;
+    }
+    const auto types = claims::form1::membershipTypes();
+    const int idx = std::max(0, cmbType->currentIndex());
+    const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
+    const QString picked = claims::form1::pickMember(QString(), typeCode);
+    if (picked.isEmpty()) {
+        cmdMemberNumber->setFocus();
+        return;
+    }
+    SearchMemberAccount(picked);
+    txtMemberNumber->setText(picked);
+}
+
+void frmForm1Entry::LoadMedicareType(const QString &code)
+{
+    const db::Recordset rs = conn().open(QStringLiteral("SELECT COALESCE(PHICDescription,'') AS DESCRIPTION FROM Medicare..tbAdmPHICTable WHERE PHICCode = ?"),
+                                         {code});
+    if (!rs.isEmpty())
+        txtMedDescription->setText(rs.text("DESCRIPTION"));
+}
+
+void frmForm1Entry::LoadAdmMedicareType()
+{
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {txtPatInfo[0]->text().trimmed()});
+    if (rs.isEmpty()) {
+        txtMedCode->clear();
+        txtMedDescription->clear();
+        return;
+    }
+    const QString description = rs.text("Description");
+    txtMedCode->setText(rs.text("code"));
+    txtMedDescription->setText(description);
+}
+
+void frmForm1Entry::UpdateMedicareType(const QString &idNum, const QString &code)
+{
+    conn().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum.trimmed(), code.trimmed().toUpper()});
+}
+
+void frmForm1Entry::cmdUpdateMedicare_Click()
+{
+    if (txtPatInfo[0]->text().isEmpty())
+        return;
+    try {
+        UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text());
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The membership type was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        return;
+    }
+    ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    LoadAdmMedicareType();
+}
+
+void frmForm1Entry::cmdHelp_Click()
+{
+    frmMedType dlg(this, conn_);
+    dlg.exec();
+    if (dlg.PHICCode().trimmed().isEmpty())
+        return;
+    txtMedCode->setText(dlg.PHICCode());
+    txtMedDescription->setText(dlg.PHICDescription());
+    cmdUpdateMedicare_Click();
+}
+
+void frmForm1Entry::cmdAttdngDr_Click()
+{
+    auto &lookup = claims::doctors::doctorLookup();
+    if (lookup.FindDoctor(lookup.PickDoctor(QString()))) {
+        txtAttdngDrCode->setText(lookup.DoctorCode());
+        txtAttdngDr->setText(lookup.DoctorName());
+    }
+    checkDoctorPHICAccreExpiryDate();
+}
+
+void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
+{
+    const auto outcome = claims::form1::checkDoctorAccreditation(conn(), txtPatInfo[0]->text(), txtAttdngDrCode->text(), txtAttdngDr->text(),
+                                                                 QDate::currentDate());
+    if (outcome == claims::form1::AccreditationOutcome::DoctorRemoved) {
+        setSaveEnabled(false);
+        txtAttdngDrCode->clear();
+        txtAttdngDr->clear();
+    } else if (outcome == claims::form1::AccreditationOutcome::SaveEnabled) {
+        setSaveEnabled(true);
+    }
+}
+
+bool frmForm1Entry::SaveForm1()
+{
+    if (!lk::validateUser(QStringLiteral("Save Form 1"))) {
+        ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: the access code was not accepted."), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return false;
+    }
+    if (txtMemNumber->text().isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Philhealth number is a required field."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        return false;
+    }
+    claims::form1::Form1Data d;
+    d.idNum = txtPatInfo[0]->text();
+    d.hospNum = txtPatInfo[1]->text();
+    d.pxPin = txtPxPIN->text();
+    d.member.memberNumber = txtMemNumber->text();
+    d.member.lastName = txtMember[12]->text();
+    d.member.firstName = txtMember[5]->text();
+    d.member.middleName = txtMember[8]->text();
+    d.member.street = txtMember[11]->text();
+    d.member.barangay = txtMember[10]->text();
+    d.member.zipCode = txtMember[9]->text();
+    d.member.employerNum = txtEmplrNumber->text();
+    d.member.employerName = txtMember[14]->text();
+    d.member.employerAddress = txtMember[13]->text();
+    d.member.contactNum = txtEmpContactNum->text();
+    d.member.birthDate = dtpBday->date();
+    d.member.memberSex = optPat[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+    d.typeIndex = cmbType->currentIndex();
+    for (int i = 0; i < 4; ++i)
+        if (optRelative[i]->isChecked())
+            d.relationship = i;
+    d.attendingDoctor = txtAttdngDrCode->text();
+    claims::form1::SaveOptions o;
+    o.employeeCode = lk::currentEmployeeCode();
+    o.userName = lk::GetUserName(lk::currentEmployeeCode());
+    o.clientName = lk::settings().ClientName;
+    o.programVersion = lk::programVersion();
+    o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
+    try {
+        claims::form1::saveForm1(conn(), d, o, *geList);
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void frmForm1Entry::cmdCheckMDR_Click()
+{
+    if (cmbType->currentText().isEmpty() || cmbType->currentText() == QLatin1String("NON-PHIC")) {
+        ui::Prompt::message(QStringLiteral("Member Type  is a required field."), QString(), ui::Prompt::Icon::None);
+        return;
+    }
+    bool chosen = false;
+    for (QRadioButton *o : optRelative)
+        chosen = chosen || o->isChecked();
+    setRed(lblMember[1], !chosen);
+    if (!chosen)
+        return;
+    if (lk::settings().EnablePFPHICValidCF1 && txtAttdngDr->text().isEmpty()) {
+        txtAttdngDrCode->setFocus();
+        setRed(lblAttdngDoc, true);
+        ui::Prompt::message(QStringLiteral("Attending Doctor is a required field! Please fill out to proceed."), QString(), ui::Prompt::Icon::None);
+        return;
+    }
+    const bool saved = SaveForm1();
+    if (!lk::settings().ActivatePhase1) {
+        // The form closes only on a save that went through; otherwise the clerk keeps the data.
+        if (saved)
+            close();
+        return;
+    }
+    if (!saved)
+        return;
+    setCursor(Qt::WaitCursor);
+    fraWait->show();
+    setSaveEnabled(false);
+    QApplication::processEvents();
+    QString pin = claims::form1::replaceString(txtMemNumber->text().trimmed(), QStringLiteral("/"), QString());
+    const QString digits = claims::form1::replaceString(pin, QStringLiteral("-"), QString());
+    if (claims::form1::form1Services().checkMemberRecord)
+        claims::form1::form1Services().checkMemberRecord(pin, digits, txtPatInfo[0]->text().trimmed());
+    fraWait->hide();
+    setSaveEnabled(true);
+    unsetCursor();
+}
+
+void frmForm1Entry::btnRefresh_Click()
+{
+    if (!lk::validateUser(QStringLiteral("Refresh Form 1")))
+        return;
+    if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
+                            ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
+        return;
+    try {
+        conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("Claim form 1 was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        return;
+    }
+    close();
+}
+
+void frmForm1Entry::cmdClose_Click()
+{
+    try {
+        lk::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+    } catch (const db::Error &) {
+        // Closing does not wait on the activity log.
+    }
+    close();
+}
+
+void frmForm1Entry::cmdDelete_Click()
+{
+    try {
+        ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList);
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The confinement was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        return;
+    }
+    txtEntry->hide();
+}
+
+void frmForm1Entry::openEditor()
+{
+    if (editing_)
+        return;
+    const int col = geList->Col();
+    txtEntry->hide();
+    txtMBCondate->hide();
+    if (geList->currentRow() < 0 || ohg::isLocked(col))
+        return;
+    QLineEdit *editor = col == ohg::ColPeriod ? txtMBCondate : txtEntry;
+    QString text = geList->TextMatrix(geList->Row(), col);
+    if (col == ohg::ColPeriod && text.isEmpty())
+        text = ohg::blankPeriod();
+    const QRect cell = geList->visualItemRect(geList->item(geList->currentRow(), col) ? geList->item(geList->currentRow(), col) : nullptr);
+    QRect r = cell;
+    if (!r.isValid())
+        r = QRect(geList->columnViewportPosition(col), geList->rowViewportPosition(geList->currentRow()), geList->columnWidth(col),
+                  geList->rowHeight(geList->currentRow()));
+    editor->setGeometry(r.adjusted(0, 0, -1, -1));
+    editor->setText(text);
+    editor->show();
+    editor->selectAll();
+    editor->setFocus();
+}
+
+void frmForm1Entry::geList_Enter(const QString &text)
+{
+    editing_ = true;
+    const bool ok = ohg::enterPressed(*geList, text);
+    editing_ = false;
+    if (!ok) {
+        ui::Prompt::message(QStringLiteral("Invalid Date Format"), QString(), ui::Prompt::Icon::Information);
+        return;
+    }
+    openEditor();
+}
+
+bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmbType && event->type() == QEvent::MouseButtonPress) {
+        LoadMemberInfo();
+        return false;
+    }
+    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        auto *editor = static_cast<QLineEdit *>(watched);
+        const int row = geList->Row();
+        const int col = geList->Col();
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (col == ohg::ColEncodedBy || col == ohg::ColCtr) {
+                editing_ = true;
+                ohg::moveToNextCell(*geList);
+                editing_ = false;
+                openEditor();
+            } else {
+                geList_Enter(editor->text());
+            }
+            return true;
+        case Qt::Key_Up:
+            if (row > 1)
+                geList->setRow(row - 1);
+            return true;
+        case Qt::Key_Down:
+            if (row < geList->Rows() - 1)
+                geList->setRow(row + 1);
+            return true;
+        case Qt::Key_Right:
+            if (watched == txtMBCondate)
+                geList->setCol(ohg::ColHospital);
+            else if (col < ohg::ColEnd)
+                geList->setCol(col + 1);
+            return true;
+        case Qt::Key_Left:
+            if (col > 1)
+                geList->setCol(col - 1);
+            return true;
+        default:
+            if (!ke->text().isEmpty()) {
+                const QChar ch = ke->text().at(0);
+                const QChar accepted = ohg::filterKey(col, ch);
+                if (accepted.isNull())
+                    return true;
+                if (accepted != ch) {
+                    editor->insert(QString(accepted));
+                    return true;
+                }
+            }
+            break;
+        }
+    }
+    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::FocusOut) {
+        auto *editor = static_cast<QLineEdit *>(watched);
+        if (QApplication::focusWidget() != txtEntry && QApplication::focusWidget() != txtMBCondate) {
+            editor->setText(watched == txtMBCondate ? ohg::blankPeriod() : QString());
+            editor->hide();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

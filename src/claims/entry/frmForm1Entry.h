@@ -1,0 +1,134 @@
+#pragma once
+#include "claims/entry/doctors/TableGrid.h"
+#include "platform/db/Connection.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QGroupBox;
+class QDateEdit;
+class QComboBox;
+
+// Claim form 1 ("Form 1 Entry"): the member, employer, relationship, attending doctor and
+// confinements in other hospitals of the claim handed over in the session's
+// Form1HospNum/Form1IdNum.
+class frmForm1Entry : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmForm1Entry(QWidget *parent = nullptr, db::Connection *connection = nullptr);
+    ~frmForm1Entry() override;
+
+    // The one instance: shown without waiting; shown again while open it only comes forward.
+    static frmForm1Entry *showModeless(QWidget *parent = nullptr);
+    static frmForm1Entry *openInstance();
+
+    // Operations of the form.
+    void LoadMemberInfo();
+    void LoadPatientInfo();
+    void loadMemberInformation();
+    void LoadPatientAttendingDoctor();
+    void LoadRelationship();
+    void LoadMemberFromPatient();
+    void ClearForm1Fields();
+    void LoadOtherHospitalConfinements();
+    void SearchMemberAccount(const QString &memberNumber);
+    void SearchPatientList();
+    void LoadMedicareType(const QString &code);
+    void LoadAdmMedicareType();
+    void UpdateMedicareType(const QString &idNum, const QString &code);
+    // Saves claim form 1; false (with the reason shown) when nothing was saved.
+    bool SaveForm1();
+    // The accreditation check of the doctor in the attending-doctor box.
+    void checkDoctorPHICAccreExpiryDate();
+
+    // Handlers reachable from tests and the main window.
+    void cmdSearch_Click();
+    void cmdCheckMDR_Click();
+    void btnRefresh_Click();
+    void cmdClose_Click();
+    void cmdAttdngDr_Click();
+    void cmdDelete_Click();
+    void cmdHelp_Click();
+    void cmdUpdateMedicare_Click();
+    void cmdMemberList_Click();
+    void cmdEmployerList_Click();
+    void cmdMemFindZip_Click();
+    void cmdMemberNumber_Click();
+    void txtMemNumber_Enter();
+    void txtEmplrNumber_Enter();
+    void optRelative_Click(int index);
+    // Enter in the other-hospital grid's editor with the given text.
+    void geList_Enter(const QString &text);
+
+    // Controls.
+    QGroupBox *fraSearch = nullptr;
+    QLineEdit *TextSearch = nullptr;
+    QPushButton *cmdSearch = nullptr;
+    QGroupBox *fraMember = nullptr;
+    QLineEdit *txtPatInfo[3] = {};
+    QLineEdit *txtMember[16] = {};
+    QLabel *lblMember[15] = {};
+    QLineEdit *txtBirthdate = nullptr;
+    QLineEdit *txtAge = nullptr;
+    QLineEdit *txtPxPIN = nullptr;
+    QRadioButton *optRelative[4] = {};
+    QTabWidget *SSTab1 = nullptr;
+    QGroupBox *fraMemberInfo = nullptr;
+    QLineEdit *txtMemNumber = nullptr;
+    QDateEdit *dtpBday = nullptr;
+    QRadioButton *optPat[2] = {};
+    QComboBox *cmbType = nullptr;
+    QPushButton *cmdMemberList = nullptr;
+    QPushButton *cmdMemFindZip = nullptr;
+    QLineEdit *txtMedCode = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QLineEdit *txtMedDescription = nullptr;
+    QPushButton *cmdUpdateMedicare = nullptr;
+    QGroupBox *fraEmployer = nullptr;
+    QLineEdit *txtEmplrNumber = nullptr;
+    QLineEdit *txtEmpContactNum = nullptr;
+    QPushButton *cmdEmployerList = nullptr;
+    QGroupBox *fraAttending = nullptr;
+    QLabel *lblAttdngDoc = nullptr;
+    QLineEdit *txtAttdngDrCode = nullptr;
+    QPushButton *cmdAttdngDr = nullptr;
+    QLineEdit *txtAttdngDr = nullptr;
+    QDateEdit *dtpReceived = nullptr;
+    claims::doctors::TableGrid *geList = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QLineEdit *txtMBCondate = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    claims::doctors::TableGrid *grdListConsultation = nullptr;
+    claims::doctors::TableGrid *grdMemberAccountList = nullptr;
+    QLineEdit *txtMemberNumber = nullptr;
+    QPushButton *cmdMemberNumber = nullptr;
+    QGroupBox *fraWait = nullptr;
+    QPushButton *cmdCheckMDR = nullptr;
+    QPushButton *btnRefresh = nullptr;
+    QPushButton *cmdChange = nullptr;
+    QPushButton *cmdCal = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    void Form_Load();
+    void fillMember(const QString &memberNumber, bool moveFocus);
+    void fillEmployer(const QString &employerNumber, bool byNumber);
+    void openEditor();
+    void setSaveEnabled(bool enabled) ;
+    void showGridRecordset(claims::doctors::TableGrid *grid, const db::Recordset &rs);
+    db::Connection &conn();
+
+    db::Connection *conn_;
+    bool editing_ = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QTableWidget;
+class QPushButton;
+
+// The PhilHealth type picker ("Philhealth Type"): lists the active admitting types; "&Select"
+// returns the chosen code and description, empty when nothing was chosen.
+class frmMedType : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmMedType(QWidget *parent = nullptr, db::Connection *connection = nullptr);
+    QString PHICCode() const { return code_; }
+    QString PHICDescription() const { return description_; }
+    void setPHICCode(const QString &v) { code_ = v; }
+    void setPHICDescription(const QString &v) { description_ = v; }
+
+    // The active types whose description begins with the text (all of them for an empty text).
+    static db::Recordset LoadMedicareType(db::Connection &c, const QString &search);
+    void cmdSelect_Click();
+
+    QLineEdit *txtSearch = nullptr;
+    QTableWidget *GridMedType = nullptr;
+    QPushButton *cmdSelect = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fill(const QString &search);
+    db::Connection &conn();
+    db::Connection *conn_;
+    QString code_;
+    QString description_;
+};

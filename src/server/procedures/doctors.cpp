@@ -1,0 +1,204 @@
+// Stored procedures of a claim's attending doctors: the claim's doctor rows, the computation's
+// doctor lines and fees, the doctors' order, the out-patient service dates and the fee note.
+#include "platform/db/Connection.h"
+#include "platform/db/Procedures.h"
+
+#include <QRegularExpression>
+
+namespace {
+using db::argDouble;
+using db::argInt;
+using db::argText;
+using db::Connection;
+using db::Recordset;
+
+// "P2" -> "P", "OB4" -> "OB": the role of a slot code.
+QString baseType(const QString &docType)
+{
+    QString t = docType.trimmed();
+    while (!t.isEmpty() && t.back().isDigit())
+        t.chop(1);
+    return t;
+}
+
+QString roleName(const QString &docType)
+{
+    const QString t = baseType(docType);
+    if (t == QLatin1String("P"))
+        return QStringLiteral("Physician");
+    if (t == QLatin1String("S"))
+        return QStringLiteral("Surgeon");
+    if (t == QLatin1String("A"))
+        return QStringLiteral("Anesthesiologist");
+    if (t == QLatin1String("C"))
+        return QStringLiteral("Cardiologist");
+    if (t == QLatin1String("OB"))
+        return QStringLiteral("Obstetrician");
+    if (t == QLatin1String("PD"))
+        return QStringLiteral("Pediatrician");
+    if (t == QLatin1String("R"))
+        return QStringLiteral("Referral");
+    return {};
+}
+
+// The doctor master's display name: "Last, First Middle".
+const char *kDoctorName =
+    "TRIM(COALESCE(d.LastName,'') || ', ' || COALESCE(d.FirstName,'') || ' ' || COALESCE(d.MiddleName,''))";
+
+QString cleanName(const QString &name)
+{
+    QString n = name.simplified();
+    if (n == QLatin1String(","))
+        return {};
+    if (n.startsWith(QLatin1String(", ")))
+        n = n.mid(2);
+    if (n.endsWith(QLatin1Char(',')))
+        n.chop(1);
+    return n;
+}
+
+// The claim's stored doctor rows: 'ALL' or the rows of one role ('P' gives P, P2, P3, P4).
+Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0);
+    const QString role = argText(args, 1).trimmed();
+    const Recordset rows = c.open(QStringLiteral("SELECT m.DocType, m.DocCode, %1 AS DoctorName, m.ActualPF, m.MedicarePF, m.PatientPF, "
+                                                 "m.ServicePerformed, m.DatePerformed, d.TinNumber, d.PhilHealthNum "
+                                                 "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.DocCode "
+                                                 "WHERE m.IDNum = ? ORDER BY m.OrderNum, m.DocType")
+                                      .arg(QLatin1String(kDoctorName)),
+                                  {idNum});
+    Recordset out({QStringLiteral("Specialization"), QStringLiteral("DocType"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
+                   QStringLiteral("ActualPF"), QStringLiteral("MedicarePF"), QStringLiteral("PatientPF"), QStringLiteral("ServicePerformed"),
+                   QStringLiteral("DatePerformed"), QStringLiteral("TinNumber"), QStringLiteral("PHICNumber")});
+    for (const QVariantList &r : rows.rows()) {
+        const QString type = db::valueText(r[0]).trimmed();
+        if (role.compare(QLatin1String("ALL"), Qt::CaseInsensitive) != 0 && baseType(type) != role)
+            continue;
+        QDateTime performed = db::toDateTime(r[7]);
+        if (!performed.isValid())
+            performed = db::unsetDateTime();
+        out.addRow({roleName(type), type, db::valueText(r[1]), cleanName(db::valueText(r[2])), db::valueDouble(r[3]), db::valueDouble(r[4]),
+                    db::valueDouble(r[5]), db::valueText(r[6]), performed, db::valueText(r[8]), db::valueText(r[9])});
+    }
+    return out;
+}
+
+// One doctor row of a claim, as the entry screen's doctors grid sends it.
+// Arguments: claim, doctor code, services, date performed (a date, or text as typed), actual,
+// PhilHealth and patient fees, order number, type code.
+Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0);
+    const QString code = argText(args, 1);
+    QDateTime performed = db::toDateTime(args.value(3));
+    if (!performed.isValid())
+        performed = db::unsetDateTime();
+    const QVariantList values{argText(args, 2), performed, argDouble(args, 4), argDouble(args, 5), argDouble(args, 6), argInt(args, 7),
+                              argText(args, 8).trimmed()};
+    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ServicePerformed = ?, DatePerformed = ?, ActualPF = ?, "
+                                           "MedicarePF = ?, PatientPF = ?, OrderNum = ?, DocType = ? WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
+                            values + QVariantList{idNum, code, argInt(args, 7)});
+    if (n == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, OrderNum, "
+                                 "DocType, IDNum, DocCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  values + QVariantList{idNum, code});
+    return {};
+}
+
+// The professional fees of the claim's benefit computation, one row per doctor line.
+Recordset medicGetDoctorPF(Connection &c, const QVariantList &args)
+{
+    const Recordset rows = c.open(QStringLiteral("SELECT a.DocType, a.DoctorID, %1 AS DoctorName, COALESCE(a.ActualPF,0) AS Amount, "
+                                                 "COALESCE(a.MedicarePF,0) AS Medicare FROM Medicare..tbMedActualDoctor a "
+                                                 "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
+                                      .arg(QLatin1String(kDoctorName)),
+                                  {argText(args, 0)});
+    Recordset out({QStringLiteral("Specialization"), QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"),
+                   QStringLiteral("Medicare"), QStringLiteral("Patient")});
+    for (const QVariantList &r : rows.rows()) {
+        const double amount = db::valueDouble(r[3]);
+        const double medicare = db::valueDouble(r[4]);
+        out.addRow({roleName(db::valueText(r[0])), db::valueText(r[1]), cleanName(db::valueText(r[2])), amount, medicare, amount - medicare});
+    }
+    return out;
+}
+
+Recordset feeOf(Connection &c, const QVariantList &args, const char *column)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT SUM(COALESCE(%1,0)) AS Amount, COUNT(*) AS n FROM Medicare..tbMedActualDoctor "
+                                               "WHERE IDNum = ? AND DoctorID = ?")
+                                    .arg(QLatin1String(column)),
+                                {argText(args, 0), argText(args, 1)});
+    Recordset out({QStringLiteral("Amount")});
+    if (rs.toInt("n") > 0)
+        out.addRow({rs.toDouble("Amount")});
+    return out;
+}
+
+Recordset medicGetPF(Connection &c, const QVariantList &args) { return feeOf(c, args, "ActualPF"); }
+Recordset medicGetMedicarePF(Connection &c, const QVariantList &args) { return feeOf(c, args, "MedicarePF"); }
+
+Recordset medicListActualDoctor(Connection &c, const QVariantList &args)
+{
+    return c.open(QStringLiteral("SELECT DocType, DoctorID, ActualPF, MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = ? "
+                                 "ORDER BY OrderNum, DocType"),
+                  {argText(args, 0)});
+}
+
+// The doctors of a claim with their order numbers, for the doctor order dialog.
+Recordset medicGetDoctorType(Connection &c, const QVariantList &args)
+{
+    const Recordset rows = c.open(QStringLiteral("SELECT a.DoctorID, %1 AS DoctorName, COALESCE(a.ActualPF,0) AS Amount, "
+                                                 "COALESCE(a.MedicarePF,0) AS Medicare, a.OrderNum FROM Medicare..tbMedActualDoctor a "
+                                                 "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
+                                      .arg(QLatin1String(kDoctorName)),
+                                  {argText(args, 0)});
+    Recordset out({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"), QStringLiteral("Medicare"),
+                   QStringLiteral("OrderNum")});
+    for (const QVariantList &r : rows.rows())
+        out.addRow({db::valueText(r[0]), cleanName(db::valueText(r[1])), QString::number(db::valueDouble(r[2]), 'f', 2),
+                    QString::number(db::valueDouble(r[3]), 'f', 2), QString::number(db::valueDouble(r[4]), 'f', 0)});
+    return out;
+}
+
+Recordset medicUpdateDoctorType(Connection &c, const QVariantList &args)
+{
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET DocType = ?, OrderNum = ? WHERE IDNum = ? AND DoctorID = ?"),
+              {argText(args, 2).trimmed(), argInt(args, 3), argText(args, 0), argText(args, 1).trimmed()});
+    return {};
+}
+
+// One out-patient service date: claim, date text, row number, doctor code, patient type.
+Recordset medicSaveOPServices(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0);
+    const QString date = argText(args, 1);
+    const int order = argInt(args, 2);
+    const QString doc = argText(args, 3);
+    const int group = argInt(args, 4);
+    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedicOutDischarges SET DateDischarges = ?, GroupNum = ? "
+                                           "WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                            {date, group, idNum, doc, order});
+    if (n == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedicOutDischarges (IDNum, DocID, DateDischarges, OrderNum, GroupNum) VALUES (?, ?, ?, ?, ?)"),
+                  {idNum, doc, date, order, group});
+    return {};
+}
+
+Recordset medicGetDoctorsFee(Connection &c, const QVariantList &args)
+{
+    return c.open(QStringLiteral("SELECT COALESCE(MedicalFees,'') AS MedicalFees FROM Medicare..tbMedDoctorsFee WHERE IDNum = ?"), {argText(args, 0)});
+}
+
+const db::ProcedureRegistrar r1("Medicare..Medic_DoctorInfo", &medicDoctorInfo);
+const db::ProcedureRegistrar r2("Medicare..Medic_SaveDoctors", &medicSaveDoctors);
+const db::ProcedureRegistrar r3("Medicare..Medic_GetDoctorPF", &medicGetDoctorPF);
+const db::ProcedureRegistrar r4("Medicare..Medic_GetPF", &medicGetPF);
+const db::ProcedureRegistrar r5("Medicare..Medic_GetMedicarePF", &medicGetMedicarePF);
+const db::ProcedureRegistrar r6("Medicare..Medic_ListActualDoctor", &medicListActualDoctor);
+const db::ProcedureRegistrar r7("Medicare..Medic_GetDoctorType", &medicGetDoctorType);
+const db::ProcedureRegistrar r8("Medicare..Medic_UpdateDoctorType", &medicUpdateDoctorType);
+const db::ProcedureRegistrar r9("Medicare..Medic_SaveOPServices", &medicSaveOPServices);
+const db::ProcedureRegistrar r10("Medicare..Medic_GetDoctorsFee", &medicGetDoctorsFee);
+} // namespace

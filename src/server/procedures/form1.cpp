@@ -1,0 +1,355 @@
+// Stored procedures of claim form 1 and the clinical dialogs: the patient, member, employer and
+// relationship of a claim, confinements in other hospitals, the admitting PhilHealth type, the
+// medical-records diagnoses and procedures, and the previous confinements of a patient.
+#include "platform/db/Connection.h"
+#include "platform/db/Procedures.h"
+
+namespace {
+using db::argInt;
+using db::argText;
+using db::Connection;
+using db::Recordset;
+
+// A claim number ending in a digit is an admission; any other is an out-patient visit.
+bool isAdmission(const QString &idNum)
+{
+    const QString t = idNum.trimmed();
+    return !t.isEmpty() && t.back().isDigit();
+}
+
+QString patientTable(const QString &idNum)
+{
+    return isAdmission(idNum) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+}
+
+QString dateText(const QVariant &v)
+{
+    const QDateTime d = db::toDateTime(v);
+    if (!d.isValid() || d.date() <= db::unsetDate())
+        return {};
+    return d.date().toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+// Upsert: updates the row found by the key, or adds it.
+void upsert(Connection &c, const QString &table, const QStringList &keyCols, const QVariantList &keyVals, const QStringList &cols,
+            const QVariantList &vals)
+{
+    QStringList sets;
+    for (const QString &col : cols)
+        sets << col + QStringLiteral(" = ?");
+    QStringList where;
+    for (const QString &k : keyCols)
+        where << k + QStringLiteral(" = ?");
+    const int n = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))),
+                            vals + keyVals);
+    if (n == 0) {
+        QStringList marks;
+        for (int i = 0; i < cols.size() + keyCols.size(); ++i)
+            marks << QStringLiteral("?");
+        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, (cols + keyCols).join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                  vals + keyVals);
+    }
+}
+
+Recordset medicGetForm1PatientInfo(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0).trimmed();
+    const bool adm = isAdmission(idNum);
+    const Recordset rs = c.open(QStringLiteral("SELECT p.IDNum, p.HospNum, p.AdmDate, p.DcrDate, %1 AS RoomID, p.MedicareType, m.LastName, m.FirstName, "
+                                               "m.MiddleName, m.BirthDate, m.Own_PHICMemberNumber FROM %2 p "
+                                               "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
+                                    .arg(adm ? QStringLiteral("p.RoomID") : QStringLiteral("''"), patientTable(idNum)),
+                                {idNum});
+    Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("HospNum"), QStringLiteral("IdNum"),
+                   QStringLiteral("BirthDate"), QStringLiteral("Age"), QStringLiteral("RoomID"), QStringLiteral("MedicareType"),
+                   QStringLiteral("PxPIN")});
+    if (rs.isEmpty())
+        return out;
+    const QString name = QStringLiteral("%1, %2 %3").arg(rs.text("LastName").trimmed(), rs.text("FirstName").trimmed(), rs.text("MiddleName").trimmed()).trimmed();
+    const QString adm1 = dateText(rs.value("AdmDate"));
+    const QString dcr = dateText(rs.value("DcrDate"));
+    QString confinement = adm1;
+    if (!dcr.isEmpty())
+        confinement += QStringLiteral(" - ") + dcr;
+    QString age;
+    const QDateTime birth = db::toDateTime(rs.value("BirthDate"));
+    const QDateTime admDate = db::toDateTime(rs.value("AdmDate"));
+    if (birth.isValid() && birth.date() > db::unsetDate()) {
+        const QDate at = admDate.isValid() && admDate.date() > db::unsetDate() ? admDate.date() : c.serverToday();
+        int years = at.year() - birth.date().year();
+        if (at.month() < birth.date().month() || (at.month() == birth.date().month() && at.day() < birth.date().day()))
+            --years;
+        age = QString::number(std::max(0, years));
+    }
+    out.addRow({name, confinement, rs.text("HospNum"), rs.text("IDNum"), dateText(rs.value("BirthDate")), age, rs.text("RoomID"),
+                rs.text("MedicareType"), rs.text("Own_PHICMemberNumber")});
+    return out;
+}
+
+Recordset medicGetForm1(Connection &c, const QVariantList &args)
+{
+    return c.open(QStringLiteral("SELECT f.MemberNumber, m.BirthDate, m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.Street, m.Barangay, "
+                                 "m.ZipCode, COALESCE(f.employernum, m.EmployerNum) AS EmployerNum, e.EmployerName AS \"Employer Name\", "
+                                 "e.EmployerAddress AS \"Employer Address\", f.Form1User, f.Form1Date, m.MemberSex, e.ContactNum "
+                                 "FROM Medicare..tbMedForm1 f LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber "
+                                 "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = COALESCE(f.employernum, m.EmployerNum) WHERE f.IDNum = ?"),
+                  {argText(args, 0).trimmed()});
+}
+
+Recordset medicGetForm1AttendingDoc(Connection &c, const QVariantList &args)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT f.doctorid, d.LastName, d.FirstName, d.MiddleName FROM Medicare..tbMedForm1 f "
+                                               "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = f.doctorid WHERE f.IDNum = ? AND COALESCE(f.doctorid,'') <> ''"),
+                                {argText(args, 0).trimmed()});
+    Recordset out({QStringLiteral("DoctorID"), QStringLiteral("PxName")});
+    if (!rs.isEmpty()) {
+        QString name = QStringLiteral("%1, %2 %3").arg(rs.text("LastName").trimmed(), rs.text("FirstName").trimmed(), rs.text("MiddleName").trimmed()).simplified();
+        if (name == QLatin1String(","))
+            name.clear();
+        out.addRow({rs.text("doctorid"), name});
+    }
+    return out;
+}
+
+// Claim form 1 row: claim, member number, the saving user's employee code.
+Recordset medicInsertUpdateForm1(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0).trimmed();
+    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET MemberNumber = ?, Form1User = ? WHERE IDNum = ?"),
+                            {argText(args, 1), argText(args, 2), idNum});
+    if (n == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber, Form1User, Form1Date) VALUES (?, ?, ?, ?)"),
+                  {idNum, argText(args, 1), argText(args, 2), c.serverNow()});
+    return {};
+}
+
+// The member: number, type, last, first, middle name, street, barangay, zip code, employer number,
+// birth date, employer name, employer address, hospital number, sex.
+Recordset medicSaveMemberInfo(Connection &c, const QVariantList &args)
+{
+    const QString member = argText(args, 0).trimmed();
+    QDateTime birth = db::toDateTime(args.value(9));
+    if (!birth.isValid())
+        birth = db::unsetDateTime();
+    upsert(c, QStringLiteral("Medicare..tbMedMember"), {QStringLiteral("MemberNumber")}, {member},
+           {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+            QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("EmployerNum"),
+            QStringLiteral("BirthDate"), QStringLiteral("HospNum"), QStringLiteral("MemberSex")},
+           {QString::number(argInt(args, 1)), argText(args, 2), argText(args, 3), argText(args, 4), argText(args, 5), argText(args, 6), argText(args, 7),
+            argText(args, 8), birth, argText(args, 12), argText(args, 13)});
+    const QString employer = argText(args, 8).trimmed();
+    if (!employer.isEmpty())
+        upsert(c, QStringLiteral("Medicare..tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+               {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")}, {argText(args, 10), argText(args, 11)});
+    return {};
+}
+
+Recordset medicSaveMemberRelationship(Connection &c, const QVariantList &args)
+{
+    upsert(c, QStringLiteral("Medicare..tbMedRelationship"), {QStringLiteral("IDNum")}, {argText(args, 0).trimmed()},
+           {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")}, {argText(args, 1), argText(args, 2)});
+    return {};
+}
+
+Recordset medicDeleteForm1Entry(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0).trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {idNum});
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRelationship WHERE IDNum = ?"), {idNum});
+    return {};
+}
+
+const char *kOtherHospitalColumns =
+    "ConfinementPeriod, HospitalName, MemberNumber, FirstICDRVS, SecondICDRVS, FirstDx, SecondDx, Remarks, RoomAndBoard, Drugs, Others, "
+    "ORFee, PhysicianFee, SurgeonFee, AnesFee, EncodedBy, OrderNum";
+
+Recordset medicGetOtherHospitalConfinement(Connection &c, const QVariantList &args)
+{
+    return c.open(QStringLiteral("SELECT %1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND (MemberNumber = ? OR COALESCE(MemberNumber,'') = '') ORDER BY OrderNum")
+                      .arg(QLatin1String(kOtherHospitalColumns)),
+                  {argText(args, 0).trimmed(), argText(args, 1).trimmed()});
+}
+
+// One confinement in another hospital, keyed by claim, member number and order number.
+Recordset spPhicOtherHospital(Connection &c, const QVariantList &args)
+{
+    auto money = [&](int i) { return db::argDouble(args, i); };
+    upsert(c, QStringLiteral("Medicare..tbPHICOtherHospital"), {QStringLiteral("Idnum"), QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")},
+           {argText(args, 17), argText(args, 0), argInt(args, 7)},
+           {QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),
+            QStringLiteral("Others"), QStringLiteral("ORFee"), QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee"),
+            QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("FirstDx"), QStringLiteral("SecondDx"), QStringLiteral("Remarks"),
+            QStringLiteral("EncodedBy"), QStringLiteral("HospNum")},
+           {argText(args, 1), argText(args, 2), money(3), money(4), money(5), money(6), money(8), money(9), money(10), argText(args, 11),
+            argText(args, 12), argText(args, 13), argText(args, 14), argText(args, 15), argText(args, 16), argText(args, 18)});
+    return {};
+}
+
+// The member's confinements in other hospitals as listed on the claim's form 1.
+Recordset medicConfinementInOtherHospital(Connection &c, const QVariantList &args)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT o.MemberNumber, o.ConfinementPeriod, o.HospitalName, o.RoomAndBoard, o.Drugs, o.Others, o.ORFee "
+                                               "FROM Medicare..tbPHICOtherHospital o WHERE o.Idnum = ? ORDER BY o.OrderNum"),
+                                {argText(args, 0).trimmed()});
+    Recordset out({QStringLiteral("MemberNumber"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"),
+                   QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee")});
+    for (const QVariantList &r : rs.rows())
+        out.addRow({db::valueText(r[0]), db::valueText(r[1]), db::valueText(r[2]), QString::number(db::valueDouble(r[3]), 'f', 2),
+                    QString::number(db::valueDouble(r[4]), 'f', 2), QString::number(db::valueDouble(r[5]), 'f', 2),
+                    QString::number(db::valueDouble(r[6]), 'f', 2)});
+    return out;
+}
+
+// The claims filed under a member number.
+Recordset medicGetMemberAccount(Connection &c, const QVariantList &args)
+{
+    const Recordset forms = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedForm1 WHERE MemberNumber = ? ORDER BY IDNum"), {argText(args, 0)});
+    Recordset out({QStringLiteral("Adm. No."), QStringLiteral("Patient Name"), QStringLiteral("Adm. Date"), QStringLiteral("Dcr. Date")});
+    for (const QVariantList &f : forms.rows()) {
+        const QString id = db::valueText(f[0]);
+        const Recordset p = medicGetForm1PatientInfo(c, {id});
+        if (p.isEmpty()) {
+            out.addRow({id, QString(), QString(), QString()});
+            continue;
+        }
+        const QStringList period = p.text("Confinement").split(QStringLiteral(" - "));
+        out.addRow({id, p.text("Patient Name"), period.value(0), period.value(1)});
+    }
+    return out;
+}
+
+Recordset medicGetAdmMedicareType(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0).trimmed();
+    return c.open(QStringLiteral("SELECT COALESCE(p.MedicareType,'') AS code, COALESCE(t.PHICDescription,'') AS Description FROM %1 p "
+                                 "LEFT JOIN Medicare..tbAdmPHICTable t ON t.PHICCode = p.MedicareType WHERE p.IDNum = ?")
+                      .arg(patientTable(idNum)),
+                  {idNum});
+}
+
+Recordset medicUpdateAdmMedicareType(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0).trimmed();
+    c.execute(QStringLiteral("UPDATE %1 SET MedicareType = ? WHERE IDNum = ?").arg(patientTable(idNum)), {argText(args, 1).trimmed(), idNum});
+    return {};
+}
+
+QString historyTable(const QString &idNum)
+{
+    return isAdmission(idNum) ? QStringLiteral("Patient_Data..tbPatientHistory") : QStringLiteral("Patient_Data..tbOutPatientHistory");
+}
+
+Recordset medicGetDiagnosisNew(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0).trimmed();
+    const Recordset h = c.open(QStringLiteral("SELECT COALESCE(AdmDiagnosis,'') AS AdmDiagnosis, %1 AS FinalDiagnosis FROM %2 WHERE IDNum = ?")
+                                   .arg(isAdmission(idNum) ? QStringLiteral("COALESCE(FinalDiagnosis,'')") : QStringLiteral("COALESCE(Findings,'')"),
+                                        historyTable(idNum)),
+                               {idNum});
+    const Recordset d = c.open(QStringLiteral("SELECT COALESCE(ICDCode,'') AS ICDCode, COALESCE(ICDDiagnosis,'') AS ICDDiagnosis, "
+                                              "COALESCE(ICDDescription,'') AS ICDDescription FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ? ORDER BY LineNum"),
+                               {idNum});
+    Recordset out({QStringLiteral("ICDCode"), QStringLiteral("ICDDiagnosis"), QStringLiteral("ICDDescription"), QStringLiteral("AdmDiagnosis"),
+                   QStringLiteral("FinalDiagnosis")});
+    for (const QVariantList &r : d.rows())
+        out.addRow({r[0], r[1], r[2], h.text("AdmDiagnosis"), h.text("FinalDiagnosis")});
+    return out;
+}
+
+Recordset medicGetWrittenProcedure(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0);
+    return c.open(QStringLiteral("SELECT COALESCE(Procedures,'') AS Procedures FROM %1 WHERE IDNum = ?").arg(historyTable(idNum)), {idNum});
+}
+
+Recordset medicGetICDProcedure(Connection &c, const QVariantList &args)
+{
+    return c.open(QStringLiteral("SELECT COALESCE(ICDCode,'') AS ICDCode, COALESCE(Description,'') AS Description FROM Patient_Data..tbMRProcedure "
+                                 "WHERE IDNum = ? ORDER BY LineNum"),
+                  {argText(args, 0)});
+}
+
+Recordset medicGetAdmDiagnosis(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0);
+    return c.open(QStringLiteral("SELECT AdmDiagnosis FROM %1 WHERE IDNum = ?").arg(historyTable(idNum)), {idNum});
+}
+
+// Confinements of the given admissions and visits: HospNum, IDNum, Confinement, Room, Drugs,
+// Others, OR, Days. Days are counted from admission to discharge (at least 1 for a stay).
+void addConfinements(Connection &c, Recordset &out, const QString &where, const QVariantList &params, const QString &excludeId)
+{
+    for (const QString &table : {QStringLiteral("Patient_Data..tbPatient"), QStringLiteral("Patient_Data..tbOutPatient")}) {
+        const Recordset rs = c.open(QStringLiteral("SELECT p.HospNum, p.IDNum, p.AdmDate, p.DcrDate FROM %1 p %2 ORDER BY p.AdmDate").arg(table, where), params);
+        for (const QVariantList &r : rs.rows()) {
+            const QString id = db::valueText(r[1]);
+            if (id.trimmed() == excludeId.trimmed())
+                continue;
+            const QDateTime adm = db::toDateTime(r[2]);
+            const QDateTime dcr = db::toDateTime(r[3]);
+            int days = 0;
+            if (adm.isValid() && dcr.isValid() && adm.date() > db::unsetDate() && dcr.date() > db::unsetDate())
+                days = std::max<qint64>(1, adm.date().daysTo(dcr.date()));
+            out.addRow({db::valueText(r[0]), id, dateText(r[2]) + QStringLiteral("-") + dateText(r[3]), QStringLiteral("0.00"), QStringLiteral("0.00"),
+                        QStringLiteral("0.00"), QStringLiteral("0.00"), QString::number(days)});
+        }
+    }
+}
+
+Recordset benefitColumns()
+{
+    return Recordset({QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("Confinement"), QStringLiteral("Room"), QStringLiteral("Drugs"),
+                      QStringLiteral("Others"), QStringLiteral("OR"), QStringLiteral("Days")});
+}
+
+// The patient's previous confinements in the year of the claim's admission (the claim excluded).
+Recordset medicGetBenefitsList(Connection &c, const QVariantList &args)
+{
+    const QString hospNum = argText(args, 0);
+    const QString idNum = argText(args, 1);
+    const QVariant adm = c.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(patientTable(idNum)), {idNum.trimmed()});
+    QDateTime at = db::toDateTime(adm);
+    if (!at.isValid() || at.date() <= db::unsetDate())
+        at = c.serverNow();
+    Recordset out = benefitColumns();
+    addConfinements(c, out, QStringLiteral("WHERE p.HospNum = ? AND p.AdmDate >= ? AND p.AdmDate < ?"),
+                    {hospNum, QDateTime(QDate(at.date().year(), 1, 1), QTime(0, 0)), QDateTime(at.date(), QTime(0, 0))}, idNum);
+    return out;
+}
+
+// The confinements this year of the member's other dependents (other patients whose claims name
+// the same member number).
+Recordset medicGetOtherBenefitsList(Connection &c, const QVariantList &args)
+{
+    const QString member = argText(args, 0).trimmed();
+    const QString hospNum = argText(args, 1);
+    Recordset out = benefitColumns();
+    if (member.isEmpty())
+        return out;
+    const QDate today = c.serverToday();
+    addConfinements(c, out,
+                    QStringLiteral("WHERE p.HospNum <> ? AND p.AdmDate >= ? AND p.IDNum IN (SELECT IDNum FROM Medicare..tbMedForm1 WHERE MemberNumber = ?)"),
+                    {hospNum, QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)), member}, QString());
+    return out;
+}
+
+const db::ProcedureRegistrar r1("Medicare..Medic_GetForm1PatientInfo", &medicGetForm1PatientInfo);
+const db::ProcedureRegistrar r2("Medicare..Medic_GetForm1", &medicGetForm1);
+const db::ProcedureRegistrar r3("Medicare..Medic_GetForm1AttendingDoc", &medicGetForm1AttendingDoc);
+const db::ProcedureRegistrar r4("Medicare..Medic_InsertUpdateForm1", &medicInsertUpdateForm1);
+const db::ProcedureRegistrar r5("Medicare..Medic_SaveMemberInfo", &medicSaveMemberInfo);
+const db::ProcedureRegistrar r6("Medicare..Medic_SaveMemberRelationship", &medicSaveMemberRelationship);
+const db::ProcedureRegistrar r7("Medicare..Medic_DeleteForm1Entry", &medicDeleteForm1Entry);
+const db::ProcedureRegistrar r8("Medicare..Medic_GetOtherHospitalConfinement", &medicGetOtherHospitalConfinement);
+const db::ProcedureRegistrar r9("Medicare..sp_PHIC_OtherHospital", &spPhicOtherHospital);
+const db::ProcedureRegistrar r10("Medicare..Medic_ConfinementinOtherHospital", &medicConfinementInOtherHospital);
+const db::ProcedureRegistrar r11("Medicare..Medic_GetMemberAccount", &medicGetMemberAccount);
+const db::ProcedureRegistrar r12("Medicare..Medic_GetAdmMedicareType", &medicGetAdmMedicareType);
+const db::ProcedureRegistrar r13("Medicare..Medic_UpdateAdmMedicareType", &medicUpdateAdmMedicareType);
+const db::ProcedureRegistrar r14("Medicare..Medic_GetDiagnosisNew", &medicGetDiagnosisNew);
+const db::ProcedureRegistrar r15("Medicare..Medic_GetWrittenProcedure", &medicGetWrittenProcedure);
+const db::ProcedureRegistrar r16("Medicare..Medic_GetICDProcedure", &medicGetICDProcedure);
+const db::ProcedureRegistrar r17("Medicare..Medic_GetAdmDiagnosis", &medicGetAdmDiagnosis);
+const db::ProcedureRegistrar r18("Medicare..Medic_GetBenefitsList", &medicGetBenefitsList);
+const db::ProcedureRegistrar r19("Medicare..Medic_GetOtherBenefitsList", &medicGetOtherBenefitsList);
+} // namespace

@@ -1,0 +1,336 @@
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/doctors/DoctorRecords.h"
+#include "claims/entry/doctors/DoctorRoles.h"
+#include "claims/entry/doctors/DoctorsNewGrid.h"
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDatabase.h"
+
+using namespace claims::doctors;
+using testing_support::DbTest;
+
+namespace {
+
+// A doctor look-up over the test database with a scripted picker.
+struct TestLookup : MasterDoctorLookup {
+    QStringList picks;
+    QStringList searches;
+    TestLookup()
+    {
+        picker = [this](const QString &search) {
+            searches << search;
+            return picks.isEmpty() ? QString() : picks.takeFirst();
+        };
+    }
+};
+
+void addDoctor(db::Connection &c, const QString &id, const QString &last, const QString &first)
+{
+    c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, PhilHealthNum) VALUES (?, ?, ?, '', ?)",
+              {id, last, first, "PH-" + id});
+}
+
+void addLine(db::Connection &c, const QString &idNum, const QString &doc, const QString &type, double actual, double phic, int order)
+{
+    c.execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)",
+              {idNum, doc, type, actual, phic, order});
+}
+
+void putRow(GridCells &g, int r, const QStringList &cells)
+{
+    if (g.Rows() <= r)
+        g.setRows(r + 1);
+    for (int c = 0; c < cells.size(); ++c)
+        g.setTextMatrix(r, c, cells[c]);
+}
+
+TEST(DoctorRoles, RoleNamesSaveAsTheirTypeCodesAndAnythingElseAsPhysician)
+{
+    const QVector<QPair<QString, QString>> cases{{"Physician", "P"},    {"Surgeon", "S"},      {"Anesthesiologist", "A"}, {"Cardiologist", "C"},
+                                                 {"Obstetrician", "OB"}, {"Pediatrician", "PD"}, {"Referral", "R"},         {"", "P"},
+                                                 {"cardiologist", "P"},  {"Surgeon ", "P"},      {"Nurse", "P"}};
+    for (const auto &[role, code] : cases)
+        EXPECT_EQ(typeCodeForRole(role), code) << role.toStdString();
+    EXPECT_EQ(roleNames().size(), 7);
+    EXPECT_EQ(roleForTypeCode("OB3"), "Obstetrician");
+    EXPECT_EQ(roleForTypeCode("X"), "");
+}
+
+TEST(DoctorRoles, OrderNumbersGiveSlotCodes)
+{
+    const QStringList expected{"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(typeCodeForOrder(QString::number(i + 1)), expected[i]);
+    EXPECT_EQ(typeCodeForOrder("13"), "");
+    EXPECT_EQ(typeCodeForOrder(""), "");
+    EXPECT_EQ(typeCodeForOrder(" 2"), "");
+}
+
+TEST(DoctorRoles, FixedRowsFollowTheSixRoleGroups)
+{
+    EXPECT_EQ(fixedRowLabel(1), "Physician 1");
+    EXPECT_EQ(fixedRowLabel(2), "Surgeon 1 ");
+    EXPECT_EQ(fixedRowLabel(24), "Pediatrician 4");
+    EXPECT_EQ(fixedRowDocType(3), "C");
+    EXPECT_EQ(fixedRowDocType(10), "A2");
+    EXPECT_EQ(fixedRowDocType(23), "OB4");
+    EXPECT_EQ(fixedRowOfDocType("S2"), 8);
+    EXPECT_EQ(fixedRowOfDocType("PD4"), 24);
+    EXPECT_EQ(fixedRowOfDocType("s2"), 0);
+    EXPECT_EQ(fixedRowsOfRole("C"), (QVector<int>{3, 9, 15, 21}));
+    EXPECT_TRUE(fixedRowsOfRole("R").isEmpty());
+}
+
+TEST(FixedDoctorsGrid, PhilHealthFeeFollowsCaseRateAndCeiling)
+{
+    struct Case {
+        int caseType;
+        double days, actual, fee;
+    };
+    const Case cases[] = {{1, 3, 2500, 1800}, {0, 10, 6000, 2000}, {2, 2, 1000, 1000}, {-1, 1, 900, 800}, {3, 0, 900, 0}};
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(FixedDoctorsGrid::philhealthFee(c.caseType, c.days, c.actual), c.fee);
+}
+
+TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
+{
+    TestLookup lookup;
+    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
+    FixedDoctorsGrid::ScreenValues screen;
+    screen.caseType = 1;
+    screen.days = "3";
+    g.setRow(1);
+    g.setTextMatrix(1, 3, "2,500");
+    g.setTextMatrix(1, 5, "9");
+    g.setCol(3);
+    FixedDoctorsGrid::enterPressed(g, lookup, screen);
+    EXPECT_EQ(g.TextMatrix(1, 4), "1800.00");
+    EXPECT_EQ(g.TextMatrix(1, 5), "9");
+    g.setCol(4);
+    FixedDoctorsGrid::enterPressed(g, lookup, screen);
+    EXPECT_EQ(g.TextMatrix(1, 5), "700.00");
+    screen.clientName = "WIB";
+    g.setTextMatrix(2, 4, "300");
+    g.setRow(2);
+    FixedDoctorsGrid::enterPressed(g, lookup, screen);
+    EXPECT_EQ(g.TextMatrix(2, 5), "-300.00");
+    EXPECT_EQ(g.TextMatrix(2, 3), "0.00");
+}
+
+class DoctorsDbTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        addDoctor(conn(), "D1", "Santos", "Ana");
+        addDoctor(conn(), "D2", "Reyes", "Ben");
+        addDoctor(conn(), "D3", "Cruz", "Carl");
+    }
+    ui::ScriptedPrompt prompt;
+};
+
+TEST_P(DoctorsDbTest, SavedFeesReadGroupedAmountsAndReloadAsShown)
+{
+    MemoryGrid g;
+    DoctorsNewGrid::init(g);
+    putRow(g, 1, {"Cardiologist", "D1", "Santos, Ana", "1,500", "1,200.50", "", "ECG", "03/04/2024"});
+    putRow(g, 2, {"", "D2", "Reyes, Ben", "1234.5", "0", "abc", "", ""});
+    putRow(g, 3, {"Surgeon", "", "", "99", "", "", "", ""});
+    DoctorsNewGrid::saveDoctors(conn(), "1001", g);
+
+    const db::Recordset rs = conn().open("SELECT DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum FROM Medicare..tbMedDoctors ORDER BY OrderNum");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.text("DocType"), "C");
+    EXPECT_DOUBLE_EQ(rs.toDouble("ActualPF"), 1500);
+    EXPECT_DOUBLE_EQ(rs.toDouble("MedicarePF"), 1200.5);
+    EXPECT_DOUBLE_EQ(rs.toDouble("PatientPF"), 0);
+    EXPECT_DOUBLE_EQ(rs.valueAt(1, "ActualPF").toDouble(), 1234.5);
+    EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "P");
+    EXPECT_EQ(rs.valueAt(1, "OrderNum").toInt(), 2);
+
+    MemoryGrid back;
+    DoctorsNewGrid::init(back);
+    DoctorsNewGrid::load(conn(), "1001", back);
+    ASSERT_EQ(back.Rows(), 3);
+    EXPECT_EQ(back.TextMatrix(1, 0), "Cardiologist");
+    EXPECT_EQ(back.TextMatrix(1, 3), "1500.00");
+    EXPECT_EQ(back.TextMatrix(1, 4), "1200.50");
+    EXPECT_EQ(back.TextMatrix(1, 7), "03/04/2024");
+    EXPECT_EQ(back.TextMatrix(2, 0), "Physician");
+    EXPECT_EQ(back.TextMatrix(2, 2), "Reyes, Ben");
+}
+
+TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
+{
+    MemoryGrid g;
+    DoctorsNewGrid::init(g);
+    putRow(g, 1, {"Surgeon", "D1", "", "100", "", "", "", ""});
+    putRow(g, 2, {"Physician", "D2", "", "200", "", "", "", ""});
+    DoctorsNewGrid::saveDoctors(conn(), "1001", g);
+    DoctorsNewGrid::saveDoctors(conn(), "1001", g); // a second save adds nothing
+    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1001"), "2");
+
+    // The clerk clears D1 from its row and saves: the claim keeps only D2.
+    g.setRow(1);
+    g.setEditText("");
+    TestLookup lookup;
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
+    EXPECT_EQ(g.TextMatrix(1, 1), "");
+    DoctorsNewGrid::saveDoctors(conn(), "1001", g);
+    const db::Recordset rs = conn().open("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '1001'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("DocCode"), "D2");
+
+    // The fixed-row grid rebuilt from the same rows names the same doctors.
+    MemoryGrid fixed(FixedDoctorsGrid::kRows, 8);
+    FixedDoctorsGrid::init(fixed);
+    fixed.setTextMatrix(3, 1, "STALE");
+    FixedDoctorsGrid::fillFromLines(fixed, DoctorsNewGrid::lines(g));
+    const auto placed = FixedDoctorsGrid::slotLines(fixed);
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_EQ(placed[0].docType, "P");
+    EXPECT_EQ(placed[0].line.code, "D2");
+}
+
+TEST_P(DoctorsDbTest, BadDatePerformedStoresNothingAndSaysWhich)
+{
+    MemoryGrid g;
+    DoctorsNewGrid::init(g);
+    putRow(g, 1, {"Surgeon", "D1", "Santos, Ana", "100", "", "", "", ""});
+    putRow(g, 2, {"Surgeon", "D2", "Reyes, Ben", "100", "", "", "", "yesterday"});
+    try {
+        DoctorsNewGrid::saveDoctors(conn(), "1001", g);
+        FAIL() << "expected an error";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains("Reyes, Ben"));
+    }
+    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1001"), "0");
+}
+
+TEST_P(DoctorsDbTest, LoadFallsBackToComputationFeesAndAddNeedsARole)
+{
+    addLine(conn(), "1002", "D1", "S", 5000, 3000, 1);
+    MemoryGrid g;
+    DoctorsNewGrid::init(g);
+    EXPECT_EQ(DoctorsNewGrid::addDoctor(g), DoctorsNewGrid::AddResult::NeedsRole);
+    EXPECT_TRUE(prompt.asked("Please enter at least one doctor."));
+    DoctorsNewGrid::load(conn(), "1002", g);
+    ASSERT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
+    EXPECT_EQ(g.TextMatrix(1, 5), "2000.00");
+    EXPECT_EQ(g.TextMatrix(1, 6), " ");
+    EXPECT_EQ(DoctorsNewGrid::addDoctor(g), DoctorsNewGrid::AddResult::Added);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(DoctorsNewGrid::addDoctor(g), DoctorsNewGrid::AddResult::Nothing);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1002"), "0");
+}
+
+TEST_P(DoctorsDbTest, RemoveDoctorDeletesAllHisRowsAndLogs)
+{
+    MemoryGrid g;
+    DoctorsNewGrid::init(g);
+    putRow(g, 1, {"Surgeon", "D1", "Santos, Ana", "100", "", "", "", ""});
+    putRow(g, 2, {"Physician", "D1", "Santos, Ana", "100", "", "", "", ""});
+    DoctorsNewGrid::saveDoctors(conn(), "1001", g);
+    g.setRow(2);
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_TRUE(DoctorsNewGrid::removeDoctor(conn(), "1001", "E7", g));
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1001"), "0");
+    EXPECT_EQ(conn().scalar("SELECT Remarks FROM Medicare..tbMedLogs").toString(), "Data Entry: Deleted Doctor D1 Santos, Ana");
+    // Removing the only row clears it but keeps its role.
+    g.setRow(1);
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_TRUE(DoctorsNewGrid::removeDoctor(conn(), "1001", "E7", g));
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
+    EXPECT_EQ(g.TextMatrix(1, 1), "");
+    prompt.clear();
+    EXPECT_FALSE(DoctorsNewGrid::removeDoctor(conn(), "1001", "E7", g));
+    EXPECT_TRUE(prompt.asked("Please select a Doctor."));
+}
+
+TEST_P(DoctorsDbTest, RoleRecordsHoldUpToFiveDoctorsWithExactAmounts)
+{
+    MemoryGrid g;
+    DoctorsNewGrid::init(g);
+    for (int i = 1; i <= 5; ++i)
+        putRow(g, i, {"Cardiologist", i % 2 ? "D1" : "D2", "", QString::number(1000 + i) + ".1234", "", "", "", ""});
+    DoctorsNewGrid::saveDoctors(conn(), "1003", g);
+    DoctorRoleRecord &cardio = Cardiologists();
+    cardio.setIdNum("1003");
+    ASSERT_TRUE(cardio.load(conn()));
+    EXPECT_EQ(cardio.count(), 5);
+    EXPECT_EQ(cardio.ActualPF(5).units, 10051234);
+    EXPECT_EQ(cardio.DocName(2), "Reyes, Ben");
+    EXPECT_EQ(cardio.PHICNumber(1), "PH-D1");
+    EXPECT_EQ(cardio.DocCode(0), "");
+    EXPECT_THROW(cardio.DocCode(6), DoctorRecordError);
+    // A claim without cardiologists answers false and leaves the record as it was.
+    cardio.setIdNum("9999");
+    EXPECT_FALSE(cardio.load(conn()));
+    EXPECT_EQ(cardio.count(), 5);
+
+    putRow(g, 6, {"Cardiologist", "D3", "", "1", "", "", "", ""});
+    DoctorsNewGrid::saveDoctors(conn(), "1003", g);
+    cardio.setIdNum("1003");
+    try {
+        cardio.load(conn());
+        FAIL();
+    } catch (const DoctorRecordError &e) {
+        EXPECT_EQ(e.source(), "Cardiologist");
+        EXPECT_EQ(e.kind(), DoctorRecordError::Kind::IndexOutOfRange);
+    }
+}
+
+TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
+{
+    addLine(conn(), "1004", "D1", "C", 1000, 800, 1);
+    addLine(conn(), "1004", "D2", "s2", 500, 0, 2);
+    addLine(conn(), "1004", "D3", "", 300, 0, 3);
+    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
+    FixedDoctorsGrid::init(g);
+    FixedDoctorsGrid::ScreenValues screen;
+    screen.idNum = "1004";
+    screen.admission = QDate(2024, 3, 1);
+    screen.discharge = QDate(2024, 3, 4);
+    TestLookup lookup;
+    FixedDoctorsGrid::loadDoctorInfo(conn(), screen, g, lookup);
+    EXPECT_EQ(g.TextMatrix(3, 1), "D1");
+    EXPECT_EQ(g.TextMatrix(3, 5), "200.00");
+    EXPECT_EQ(g.TextMatrix(1, 1), "D2");
+    EXPECT_EQ(g.TextMatrix(1, 6), "DAILY VISIT 03/01/2024-03/04/2024");
+    EXPECT_EQ(g.TextMatrix(7, 1), "D3");
+    EXPECT_EQ(g.TextMatrix(5, 1), ""); // the obstetrician row stays empty
+    EXPECT_EQ(g.TextMatrix(9, 1), ""); // and so does the second cardiologist row
+}
+
+TEST_P(DoctorsDbTest, SpecialistRowsComeFromStoredDoctorsElseFromComputation)
+{
+    MemoryGrid entry;
+    DoctorsNewGrid::init(entry);
+    putRow(entry, 1, {"Obstetrician", "D1", "", "1000", "0", "200", "CS", "02/03/2024"});
+    DoctorsNewGrid::saveDoctors(conn(), "1005", entry);
+    addLine(conn(), "1005", "D2", "C2", 700, 0, 1);
+    addLine(conn(), "1005", "D3", "C", 900, 400, 2);
+
+    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
+    FixedDoctorsGrid::init(g);
+    TestLookup lookup;
+    FixedDoctorsGrid::loadCardiologistRows(conn(), "1005", g, lookup);
+    FixedDoctorsGrid::loadObstetricianRows(conn(), "1005", g, lookup);
+    EXPECT_EQ(g.TextMatrix(3, 1), "D3");
+    EXPECT_EQ(g.TextMatrix(3, 4), "400.00");
+    EXPECT_EQ(g.TextMatrix(9, 1), "D2");
+    EXPECT_EQ(g.TextMatrix(9, 5), "700.00");
+    EXPECT_EQ(g.TextMatrix(5, 1), "D1");
+    EXPECT_EQ(g.TextMatrix(5, 3), "1000");
+    EXPECT_EQ(g.TextMatrix(5, 4), ""); // a zero PhilHealth fee leaves the cell empty
+    EXPECT_EQ(g.TextMatrix(5, 7), "02/03/2024");
+}
+
+INSTANTIATE_DB_TEST(DoctorsDbTest);
+
+} // namespace

@@ -1,0 +1,316 @@
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/form1/Accreditation.h"
+#include "claims/entry/form1/Form1Logic.h"
+#include "claims/entry/form1/OtherHospitalGrid.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/entry/frmMedType.h"
+#include "platform/ui/Prompt.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace claims::form1;
+using claims::doctors::MemoryGrid;
+using testing_support::DbTest;
+namespace ohg = claims::form1::OtherHospitalGrid;
+
+namespace {
+
+class Form1Test : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        auto &c = conn();
+        c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex, HouseStreet, Barangay, ZipCode) "
+                  "VALUES ('H100', 'DELA CRUZ', 'JUAN', 'P', ?, 'M', '12 RIZAL ST', 'SAN ROQUE', '1600')",
+                  {QDate(1980, 5, 17)});
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, MedicareType) VALUES ('5001', 'H100', ?, ?, '301', 'M')",
+                  {QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 4), QTime(10, 0))});
+        c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('7001B', 'H100', ?)", {QDateTime(QDate(2024, 6, 1), QTime(9, 0))});
+        c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('M', 'MEMBER', 1, '1', 1)");
+        c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('D', 'DEPENDENT', 0, '1', 2)");
+        c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('X', 'OLD TYPE', 0, '0', 3)");
+        claims::lookups::settings() = claims::lookups::EntrySettings{};
+        claims::lookups::employeeCode() = "E01";
+        claims::lookups::setUserNameResolver([](const QString &code) { return code; });
+        shared::session().UserValidated = true;
+        shared::session().Form1HospNum.clear();
+        shared::session().Form1IdNum.clear();
+    }
+    void handOver(const QString &id)
+    {
+        shared::session().Form1HospNum = id;
+        shared::session().Form1IdNum = id;
+    }
+    ui::ScriptedPrompt prompt;
+};
+
+TEST_P(Form1Test, OpeningWithNothingHandedOverLeavesTheMemberFramesDisabled)
+{
+    frmForm1Entry f(nullptr, &conn());
+    EXPECT_EQ(f.cmbType->currentIndex(), 0);
+    EXPECT_EQ(f.txtMember[15]->text(), "E01");
+    EXPECT_EQ(f.dtpReceived->date(), QDate::currentDate());
+    EXPECT_FALSE(f.fraMemberInfo->isEnabled());
+    EXPECT_FALSE(f.fraEmployer->isEnabled());
+    EXPECT_EQ(f.cmdCheckMDR->text(), "Save");
+}
+
+TEST_P(Form1Test, ClaimWithoutForm1ShowsThePatientAndNonPhic)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    EXPECT_EQ(f.txtMember[7]->text(), "DELA CRUZ, JUAN P");
+    EXPECT_EQ(f.txtPatInfo[1]->text(), "H100");
+    EXPECT_EQ(f.txtMember[3]->text(), "03/01/2024 - 03/04/2024");
+    EXPECT_EQ(f.cmbType->currentText(), "NON-PHIC");
+    EXPECT_TRUE(f.fraMemberInfo->isEnabled());
+    EXPECT_EQ(f.txtMedDescription->text(), "MEMBER");
+    // SELF copies the patient into the empty member fields.
+    f.optRelative[0]->click();
+    EXPECT_EQ(f.txtMember[12]->text(), "DELA CRUZ");
+    EXPECT_EQ(f.txtMember[9]->text(), "1600");
+    EXPECT_EQ(f.dtpBday->date(), QDate(1980, 5, 17));
+    // Saving as NON-PHIC is refused and nothing is written.
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(prompt.asked("Member Type  is a required field."));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
+}
+
+TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
+{
+    handOver("5001");
+    {
+        frmForm1Entry f(nullptr, &conn());
+        f.show();
+        f.txtMemNumber->setText("12-345678901-2");
+        f.cmbType->setCurrentIndex(2);
+        f.txtMember[12]->setText("O'NEIL");
+        f.txtMember[5]->setText("MARIA");
+        f.txtMember[8]->setText("S");
+        f.txtMember[11]->setText("5 MABINI");
+        f.txtMember[10]->setText("POBLACION");
+        f.txtMember[9]->setText("1601");
+        f.dtpBday->setDate(QDate(1982, 2, 3));
+        f.optPat[1]->setChecked(true);
+        f.txtEmplrNumber->setText("EMP-1");
+        f.txtMember[14]->setText("ACME");
+        f.txtMember[13]->setText("MAKATI");
+        f.txtEmpContactNum->setText("02-8123-4567");
+        f.txtPxPIN->setText("99-888-77");
+        f.optRelative[1]->click();
+        // One confinement typed in the other-hospital grid.
+        f.geList->setRow(1);
+        f.geList->setCol(ohg::ColPeriod);
+        f.geList_Enter("01/05/2024-01/10/2024");
+        f.geList_Enter("st. luke's");
+        f.geList->setCol(ohg::ColRoom);
+        f.geList->setTextMatrix(1, ohg::ColRoom, "1,500");
+        f.cmdCheckMDR_Click();
+        EXPECT_FALSE(f.isVisible());
+    }
+    auto &c = conn();
+    EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "12-345678901-2");
+    EXPECT_EQ(c.scalar("SELECT Form1User FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "E01");
+    EXPECT_EQ(c.scalar("SELECT LastName FROM Medicare..tbMedMember").toString(), "O'NEIL");
+    EXPECT_EQ(c.scalar("SELECT MemberType FROM Medicare..tbMedMember").toInt(), 3);
+    EXPECT_EQ(c.scalar("SELECT Relationship FROM Medicare..tbMedRelationship WHERE IDNum = '5001'").toString(), "S");
+    EXPECT_EQ(c.scalar("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster").toString(), "9988877");
+    EXPECT_EQ(c.scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient").toString(), "123456789012");
+    EXPECT_EQ(c.scalar("SELECT ContactNum FROM Medicare..tbMedEmployer WHERE EmployerNum = 'EMP-1'").toString(), "0281234567");
+    EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Patient_Data..tbAdmPatientInfoUpdate").toInt(), 2);
+    EXPECT_EQ(c.scalar("SELECT Remarks FROM Medicare..tbMedLogs").toString(), "Click Save Claim Form 1");
+    EXPECT_EQ(c.scalar("SELECT HospitalName FROM Medicare..tbPHICOtherHospital").toString(), "ST. LUKE'S");
+    EXPECT_DOUBLE_EQ(c.scalar("SELECT RoomAndBoard FROM Medicare..tbPHICOtherHospital").toDouble(), 1500);
+
+    frmForm1Entry again(nullptr, &conn());
+    EXPECT_EQ(again.txtMemNumber->text(), "12-345678901-2");
+    EXPECT_EQ(again.cmbType->currentIndex(), 2);
+    EXPECT_EQ(again.txtMember[12]->text(), "O'NEIL");
+    EXPECT_EQ(again.dtpBday->date(), QDate(1982, 2, 3));
+    EXPECT_TRUE(again.optPat[1]->isChecked());
+    EXPECT_EQ(again.txtMember[14]->text(), "ACME");
+    EXPECT_TRUE(again.optRelative[1]->isChecked());
+    EXPECT_EQ(again.geList->TextMatrix(1, ohg::ColHospital), "ST. LUKE'S");
+    EXPECT_EQ(again.geList->TextMatrix(1, ohg::ColCtr), "1");
+    EXPECT_EQ(again.txtMember[15]->text(), "E01");
+}
+
+TEST_P(Form1Test, FailedSaveKeepsTheWindowOpenWithItsDataAndSaysWhy)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    f.cmbType->setCurrentIndex(0);
+    f.optRelative[2]->click();
+    f.cmdCheckMDR_Click(); // no PhilHealth number
+    EXPECT_TRUE(prompt.asked("Philhealth number is a required field."));
+    EXPECT_TRUE(f.isVisible());
+
+    f.txtMemNumber->setText("11");
+    f.txtMember[12]->setText("REYES");
+    conn().execute("DROP TABLE Medicare..tbMedRelationship");
+    prompt.clear();
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.txtMember[12]->text(), "REYES");
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.requests()[0].text.startsWith("Claim form 1 was not saved: "));
+    // Nothing of the failed save stays behind.
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 0);
+}
+
+TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
+{
+    MemoryGrid g(2, ohg::kCols);
+    ohg::init(g);
+    g.setRow(1);
+    g.setCol(ohg::ColPeriod);
+    EXPECT_FALSE(ohg::enterPressed(g, "01/10/2020-01/05/2020"));
+    EXPECT_EQ(g.TextMatrix(1, ohg::ColPeriod), "01/10/2020-01/05/2020");
+    EXPECT_EQ(g.Col(), ohg::ColPeriod);
+    EXPECT_TRUE(ohg::enterPressed(g, "12/28/2019-01/03/2020"));
+    EXPECT_EQ(g.Col(), ohg::ColHospital);
+    EXPECT_TRUE(ohg::enterPressed(g, "")); // no hospital name: the cursor stays
+    EXPECT_EQ(g.Col(), ohg::ColHospital);
+    ohg::enterPressed(g, "HOSP A");
+    g.setCol(ohg::ColRoom);
+    ohg::enterPressed(g, "1,500");
+    EXPECT_EQ(g.TextMatrix(1, ohg::ColRoom), "1500.00");
+    g.setCol(ohg::ColDrugs);
+    ohg::enterPressed(g, "");
+    EXPECT_EQ(g.TextMatrix(1, ohg::ColDrugs), "0.00");
+    g.setCol(ohg::ColCtr);
+    ohg::moveToNextCell(g); // past the last column: a new row
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.TextMatrix(2, 0), "2");
+    EXPECT_EQ(ohg::filterKey(ohg::ColRoom, 'a'), QChar());
+    EXPECT_EQ(ohg::filterKey(ohg::ColRoom, '\b'), QChar('\b'));
+    EXPECT_EQ(ohg::filterKey(ohg::ColHospital, 'x'), QChar('X'));
+
+    // Four stored rows; deleting the second renumbers the third and fourth.
+    for (int i = 2; i <= 4; ++i) {
+        g.setRows(i + 1);
+        g.setTextMatrix(i, ohg::ColHospital, QString("HOSP %1").arg(i));
+        g.setTextMatrix(i, ohg::ColNumber, QString::number(i));
+    }
+    for (int i = 1; i <= 4; ++i)
+        g.setTextMatrix(i, ohg::ColMember, "M1");
+    g.setTextMatrix(3, ohg::ColHospital, "   ");
+    ohg::save(conn(), "5001", "H100", "E01", g);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 3); // the blank name is not saved
+    g.setTextMatrix(3, ohg::ColHospital, "HOSP 3");
+    ohg::save(conn(), "5001", "H100", "E01", g);
+    MemoryGrid loaded(2, ohg::kCols);
+    ohg::load(conn(), "5001", "M1", loaded);
+    ASSERT_EQ(loaded.Rows(), 5);
+    loaded.setRow(2);
+    ohg::deleteRow(conn(), "5001", loaded);
+    EXPECT_EQ(loaded.Rows(), 4);
+    EXPECT_EQ(loaded.TextMatrix(3, 0), "3");
+    EXPECT_EQ(loaded.TextMatrix(3, ohg::ColCtr), "4");
+    const db::Recordset rs = conn().open("SELECT HospitalName, OrderNum FROM Medicare..tbPHICOtherHospital ORDER BY OrderNum");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.valueAt(1, "HospitalName").toString(), "HOSP 3");
+    EXPECT_EQ(rs.valueAt(1, "OrderNum").toInt(), 2);
+    EXPECT_EQ(rs.valueAt(2, "OrderNum").toInt(), 3);
+}
+
+TEST(Form1Logic, PeriodsAndReplaceString)
+{
+    EXPECT_TRUE(ohg::checkFormatDate("01/05/2020-01/10/2020"));
+    EXPECT_TRUE(ohg::checkFormatDate("01/05/2020-01/05/2020"));
+    EXPECT_FALSE(ohg::checkFormatDate("01/05/2020-01/  /    "));
+    EXPECT_FALSE(ohg::checkFormatDate("13/05/2020-01/10/2021"));
+    EXPECT_EQ(replaceString("12-345/678-9", "/", ""), "12-345678-9");
+    EXPECT_EQ(replaceString(replaceString("12-345/678-9", "/", ""), "-", ""), "123456789");
+    EXPECT_EQ(replaceString("abcABC", "b", "bb"), "abbcAbbC");
+    EXPECT_EQ(replaceString("x", "", "y"), "x");
+}
+
+TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
+{
+    auto &c = conn();
+    auto doctor = [&](const QString &id, const QVariant &from, const QVariant &to, const QString &phic = "PH1") {
+        c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, PHICValidFrom, PHICExpireDate) VALUES (?, 'DOC', ?, ?, ?, ?)",
+                  {id, id, phic, from, to});
+    };
+    const QDate today(2024, 3, 20);
+    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES ('')");
+    doctor("OK", QDate(2020, 1, 1), QDate(2030, 1, 1));
+    doctor("SOON", QDate(2020, 1, 1), QDate(2024, 4, 10));
+    doctor("TODAY", QDate(2020, 1, 1), today);
+    doctor("GONE", QDate(2020, 1, 1), QDate(2024, 3, 19));
+    doctor("LATE", QDate(2024, 3, 2), QDate(2030, 1, 1));
+    doctor("UNSET", QDate(1900, 1, 1), QDate(2030, 1, 1));
+    doctor("NONE", QDate(2020, 1, 1), QVariant());
+    struct Case {
+        const char *code;
+        AccreditationOutcome outcome;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"OK", AccreditationOutcome::SaveEnabled, nullptr},
+        {"SOON", AccreditationOutcome::SaveEnabled, "PhilHealth Accreditation License for Dr. DOC, SOON will be expired on : 4/10/2024"},
+        {"TODAY", AccreditationOutcome::SaveEnabled, "PhilHealth Accreditation License for Dr. DOC, TODAY will be expired on : 3/20/2024"},
+        {"GONE", AccreditationOutcome::DoctorRemoved, "PhilHealth Accreditation License for Dr. DOC, GONE was already expired : 3/19/2024"},
+        {"LATE", AccreditationOutcome::Unchanged,
+         "Patient's confinement is out of the  Philhealth Accreditation Validity Period of Dr. DOC, LATE: 3/2/2024 to 1/1/2030"},
+        {"UNSET", AccreditationOutcome::DoctorRemoved,
+         "Invalid Validity Period!  1/1/1900 to 1/1/2030. Please Verify the Doctor's validation period in Build File."},
+        {"NONE", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NONE is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+    };
+    for (const Case &k : cases) {
+        prompt.clear();
+        const QString name = QString("DOC, %1").arg(k.code);
+        EXPECT_EQ(checkDoctorAccreditation(c, "5001", k.code, name, today), k.outcome) << k.code;
+        if (k.message)
+            EXPECT_TRUE(prompt.asked(k.message)) << k.code << " asked: " << prompt.texts().join(" | ").toStdString();
+        else
+            EXPECT_TRUE(prompt.requests().isEmpty()) << k.code;
+    }
+    prompt.clear();
+    EXPECT_EQ(checkDoctorAccreditation(c, "5001", "", "", today), AccreditationOutcome::Unchanged);
+    EXPECT_TRUE(prompt.asked("A Non-Philhealth Accredited. Please contact IT Personnel!"));
+    EXPECT_EQ(prompt.requests().size(), 1);
+}
+
+TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
+{
+    const db::Recordset all = frmMedType::LoadMedicareType(conn(), "");
+    ASSERT_EQ(all.RecordCount(), 2);
+    EXPECT_EQ(all.text("CODE"), "M");
+    EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "dep").RecordCount(), 1);
+
+    handOver("5001");
+    frmForm1Entry *form = frmForm1Entry::showModeless();
+    form->optRelative[0]->setChecked(true);
+    frmMedType picker(nullptr, &conn());
+    picker.GridMedType->setCurrentCell(1, 1);
+    picker.cmdSelect_Click();
+    EXPECT_TRUE(prompt.asked("Please verify if the Patient's Relationship is correct. You can't tagged this patient as Dependent."));
+    EXPECT_EQ(picker.PHICCode(), "");
+    form->optRelative[0]->setChecked(false);
+    form->optRelative[2]->setChecked(true);
+    picker.cmdSelect_Click();
+    EXPECT_EQ(picker.PHICCode(), "D");
+    EXPECT_EQ(picker.PHICDescription(), "DEPENDENT");
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+}
+
+INSTANTIATE_DB_TEST(Form1Test);
+
+} // namespace
