@@ -164,12 +164,9 @@ bool LoadMemberRelationship(const QString &idNum, const QString &hospNum)
 
 double GetDoctorPF(const QString &idNum, const QString &doctorCode, int mode)
 {
-    const db::Recordset rs = open(QStringLiteral("SELECT COALESCE(actualPF,0) AS actualPF, COALESCE(MedicarePF,0) AS MedicarePF "
-                                                 "FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                                  {idNum, doctorCode.trimmed()});
-    if (rs.isEmpty())
-        return 0;
-    return rs.toDouble(mode == 1 ? QStringLiteral("actualPF") : QStringLiteral("MedicarePF"));
+    const db::Recordset rs = conn().call(mode == 1 ? QStringLiteral("Medic_GetPF") : QStringLiteral("Medic_GetMedicarePF"),
+                                         {idNum, doctorCode.trimmed()});
+    return rs.isEmpty() ? 0 : rs.toDouble(QStringLiteral("Amount"));
 }
 
 } // namespace claims::entry::lookups

@@ -14,17 +14,18 @@ bool has(db::Connection &c, const QString &sql, const QVariantList &params)
 void seedPhicTypes(db::Connection &c, const server::SampleOptions &)
 {
     struct Type {
-        const char *code, *description, *member;
+        const char *code, *description;
+        int member;
         int sequence;
     };
-    const Type types[] = {{"SSS-E", "SAMPLE SSS EMPLOYED MEMBER", "True", 1}, {"SSS-D", "SAMPLE SSS DEPENDENT", "False", 2},
-                          {"GSIS-E", "SAMPLE GSIS EMPLOYED MEMBER", "True", 3}, {"IND", "SAMPLE INDIGENT", "True", 4},
-                          {"NN", "SAMPLE NON-PHIC", "False", 9}};
+    const Type types[] = {{"SSS-E", "SAMPLE SSS EMPLOYED MEMBER", 1, 1}, {"SSS-D", "SAMPLE SSS DEPENDENT", 0, 2},
+                          {"GSIS-E", "SAMPLE GSIS EMPLOYED MEMBER", 1, 3}, {"IND", "SAMPLE INDIGENT", 1, 4},
+                          {"NN", "SAMPLE NON-PHIC", 0, 9}};
     for (const Type &t : types) {
         if (has(c, QStringLiteral("SELECT PHICCode FROM Medicare..tbAdmPHICTable WHERE PHICCode = ?"), {QString::fromLatin1(t.code)}))
             continue;
         c.execute(QStringLiteral("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES (?, ?, ?, '1', ?)"),
-                  {QString::fromLatin1(t.code), QString::fromLatin1(t.description), QString::fromLatin1(t.member), t.sequence});
+                  {QString::fromLatin1(t.code), QString::fromLatin1(t.description), t.member, t.sequence});
     }
 }
 
@@ -60,10 +61,10 @@ void seedMedicalRecords(db::Connection &c, const server::SampleOptions &)
     for (const Coded &d : coded) {
         if (!has(c, QStringLiteral("SELECT IDNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {QString::fromLatin1(d.idNum)}))
             continue;
-        if (has(c, QStringLiteral("SELECT IDNum FROM Patient_Data..tbPatientDiagnosisICD WHERE IDNum = ?"), {QString::fromLatin1(d.idNum)}))
+        if (has(c, QStringLiteral("SELECT IDNum FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ?"), {QString::fromLatin1(d.idNum)}))
             continue;
-        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientDiagnosisICD (IDNum, Seq, ICDCode, ICDDescription) VALUES (?, ?, ?, ?)"),
-                  {QString::fromLatin1(d.idNum), d.seq, QString::fromLatin1(d.code), QString::fromLatin1(d.description)});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMRDiagnosis (IDNum, LineNum, ICDCode, ICDDiagnosis, ICDDescription) VALUES (?, ?, ?, ?, ?)"),
+                  {QString::fromLatin1(d.idNum), d.seq, QString::fromLatin1(d.code), QString::fromLatin1(d.description), QString::fromLatin1(d.description)});
     }
     if (has(c, QStringLiteral("SELECT IDNum FROM Patient_Data..tbPatient WHERE IDNum = '9000031'"), {}) &&
         !has(c, QStringLiteral("SELECT IDNum FROM Medicare..tbMedConfinementInfo WHERE IDNum = '9000031'"), {}))

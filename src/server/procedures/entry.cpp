@@ -120,29 +120,8 @@ Recordset getDiagnosis(Connection &c, const QVariantList &args)
     const QString id = argText(args, 0).trimmed();
     return c.open(QStringLiteral("SELECT IDNum FROM Patient_Data..tbPatientHistory WHERE IDNum = ? AND COALESCE(FinalDiagnosis,'') <> '' "
                                  "UNION SELECT IDNum FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ? AND COALESCE(Findings,'') <> '' "
-                                 "UNION SELECT IDNum FROM Patient_Data..tbPatientDiagnosisICD WHERE IDNum = ?"),
+                                 "UNION SELECT IDNum FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ?"),
                   {id, id, id});
-}
-
-// Medic_GetDiagnosisNew: the coded diagnoses of the medical records in their order, with the
-// written admission and final diagnosis of the claim.
-Recordset getDiagnosisNew(Connection &c, const QVariantList &args)
-{
-    const QString id = argText(args, 0).trimmed();
-    db::Recordset history = c.open(QStringLiteral("SELECT COALESCE(AdmDiagnosis,'') AS AdmDiagnosis, COALESCE(FinalDiagnosis,'') AS FinalDiagnosis "
-                                                  "FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
-                                   {id});
-    db::Recordset codes = c.open(QStringLiteral("SELECT COALESCE(ICDCode,'') AS ICDCode, COALESCE(ICDDescription,'') AS ICDDescription "
-                                                "FROM Patient_Data..tbPatientDiagnosisICD WHERE IDNum = ? ORDER BY Seq"),
-                                 {id});
-    Recordset out(QStringList{QStringLiteral("ICDCode"), QStringLiteral("ICDDiagnosis"), QStringLiteral("ICDDescription"),
-                              QStringLiteral("AdmDiagnosis"), QStringLiteral("FinalDiagnosis")});
-    const QString adm = history.isEmpty() ? QString() : history.text(QStringLiteral("AdmDiagnosis"));
-    const QString fin = history.isEmpty() ? QString() : history.text(QStringLiteral("FinalDiagnosis"));
-    for (codes.MoveFirst(); !codes.eof(); codes.MoveNext())
-        out.addRow({codes.text(QStringLiteral("ICDCode")), codes.text(QStringLiteral("ICDDescription")),
-                    codes.text(QStringLiteral("ICDDescription")), adm, fin});
-    return out;
 }
 
 Recordset searchFooterRemarks(Connection &c, const QVariantList &args)
@@ -166,41 +145,10 @@ bool outPatientClaim(const QString &id)
     return !id.isEmpty() && !id.back().isDigit();
 }
 
-// Medicare..Medic_GetAdmMedicareType: the admitting PhilHealth type of the admission or visit.
-Recordset getAdmMedicareType(Connection &c, const QVariantList &args)
-{
-    const QString id = argText(args, 0).trimmed();
-    const QString table = outPatientClaim(id) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
-    return c.open(QStringLiteral("SELECT COALESCE(p.MedicareType,'') AS code, COALESCE(t.PHICDescription,'') AS Description FROM ") + table +
-                      QStringLiteral(" p LEFT JOIN Medicare..tbAdmPHICTable t ON t.PHICCode = p.MedicareType "
-                                     "WHERE p.IDNum = ? AND COALESCE(p.MedicareType,'') <> ''"),
-                  {id});
-}
-
-Recordset updateAdmMedicareType(Connection &c, const QVariantList &args)
-{
-    const QString id = argText(args, 0).trimmed();
-    const QString table = outPatientClaim(id) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
-    c.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MedicareType = ? WHERE IDNum = ?"), {argText(args, 1), id});
-    return {};
-}
-
 Recordset getPBEFInfo(Connection &c, const QVariantList &args)
 {
     return c.open(QStringLiteral("SELECT COALESCE(isPBEF,'') AS isPBEF FROM Medicare..tbMedPatient WHERE IDNum = ? AND isPBEF IS NOT NULL"),
                   {argText(args, 0).trimmed()});
-}
-
-// Medicare..Medic_GetForm1PatientInfo: the patient of an admission or visit for claim form 1.
-Recordset getForm1PatientInfo(Connection &c, const QVariantList &args)
-{
-    const QString id = argText(args, 0).trimmed();
-    const QString table = outPatientClaim(id) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
-    return c.open(QStringLiteral("SELECT m.LastName || ', ' || m.FirstName || ' ' || COALESCE(m.MiddleName,'') AS \"Patient Name\", "
-                                 "p.HospNum AS HospNum, p.IDNum AS IdNum, m.BirthDate AS BirthDate, "
-                                 "COALESCE(p.MedicareType,'') AS MedicareType, COALESCE(m.Own_PHICMemberNumber,'') AS PxPIN FROM ") +
-                      table + QStringLiteral(" p JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?"),
-                  {id});
 }
 
 // Medicare..Medic_MemberInfo: a member of the member master with the place of its zip code.
@@ -270,25 +218,13 @@ Recordset getICDDescription(Connection &c, const QVariantList &args)
                   {argText(args, 0).trimmed()});
 }
 
-// Medic_ListActualDoctor: the doctor lines of the claim (role code and doctor).
-Recordset listActualDoctor(Connection &c, const QVariantList &args)
-{
-    return c.open(QStringLiteral("SELECT COALESCE(DocType,'') AS DocType, COALESCE(DocCode,'') AS DoctorID FROM Medicare..tbMedDoctors "
-                                 "WHERE IDNum = ? ORDER BY DocType"),
-                  {argText(args, 0).trimmed()});
-}
-
 const db::ProcedureRegistrar r1("Medicare..Medic_SaveConfinementInfo", &saveConfinementInfo);
 const db::ProcedureRegistrar r2("Medicare..Medic_GetConfinementInfo", &getConfinementInfo);
 const db::ProcedureRegistrar r3("Medicare..Medic_SaveDiagnosis", &saveDiagnosis);
 const db::ProcedureRegistrar r4("Medicare..Medic_GetDiagnosis", &getDiagnosis);
-const db::ProcedureRegistrar r5("Medic_GetDiagnosisNew", &getDiagnosisNew);
 const db::ProcedureRegistrar r6("Medicare..Medic_SearchFooterRemarks", &searchFooterRemarks);
 const db::ProcedureRegistrar r7("Medicare..Medic_SaveFooterRemarks", &saveFooterRemarks);
-const db::ProcedureRegistrar r8("Medicare..Medic_GetAdmMedicareType", &getAdmMedicareType);
-const db::ProcedureRegistrar r9("Medic_UpdateAdmMedicareType", &updateAdmMedicareType);
 const db::ProcedureRegistrar r10("Medicare..Medic_GetPBEFInfo", &getPBEFInfo);
-const db::ProcedureRegistrar r11("Medicare..Medic_GetForm1PatientInfo", &getForm1PatientInfo);
 const db::ProcedureRegistrar r12("Medicare..Medic_MemberInfo", &memberInfo);
 const db::ProcedureRegistrar r13("Medicare..Medic_UpdateMemberSex", &updateMemberSex);
 const db::ProcedureRegistrar r14("Medicare..sp_Medic_UpdateQualityObjective", &updateQualityObjective);
@@ -296,7 +232,6 @@ const db::ProcedureRegistrar r15("Medicare..Medic_UpdatePatientFiledStatus", &up
 const db::ProcedureRegistrar r16("Medicare..Medic_CreateTempTable", &createTempTable);
 const db::ProcedureRegistrar r17("Medicare..Medic_AutoComputeCharges", &autoComputeCharges);
 const db::ProcedureRegistrar r19("Medicare..Medic_GetICDDescription", &getICDDescription);
-const db::ProcedureRegistrar r20("Medicare..Medic_ListActualDoctor", &listActualDoctor);
 const db::ProcedureRegistrar r18("Medicare..Medic_AutoComputeChargesOP", &autoComputeCharges);
 
 } // namespace

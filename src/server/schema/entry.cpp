@@ -6,7 +6,6 @@
 //   Medicare..tbMedFooterRemarks        the statement footer remark of a claim (one row a claim)
 //   Medicare..tbMedQualityObjective     the quality-objective stamps of the QAH site
 //   Medicare..tbMedTempCharges          the per-user work rows of a claim's actual charges
-//   Patient_Data..tbPatientDiagnosisICD the coded diagnoses of the medical records
 #include "platform/db/Schema.h"
 
 namespace {
@@ -132,7 +131,7 @@ const db::schema::Registrar kEntryTables{
     {QStringLiteral("Medicare"), QStringLiteral("tbAdmPHICTable"),
      {{QStringLiteral("PHICCode"), Type::Text},
       {QStringLiteral("PHICDescription"), Type::Text},
-      {QStringLiteral("Member"), Type::Text},
+      {QStringLiteral("Member"), Type::Bool, 0},
       {QStringLiteral("status"), Type::Text},
       {QStringLiteral("Sequence"), Type::Int, 0}},
      {},
@@ -185,13 +184,6 @@ const db::schema::Registrar kEntryTables{
      {}},
     {QStringLiteral("Patient_Data"), QStringLiteral("tbOutPatientHistory"),
      {{QStringLiteral("IDNum"), Type::Text}, {QStringLiteral("Findings"), Type::Text}, {QStringLiteral("DiagnosisID1"), Type::Text}},
-     {},
-     {{QStringLiteral("IDNum")}}},
-    {QStringLiteral("Patient_Data"), QStringLiteral("tbPatientDiagnosisICD"),
-     {{QStringLiteral("IDNum"), Type::Text},
-      {QStringLiteral("Seq"), Type::Int, 0},
-      {QStringLiteral("ICDCode"), Type::Text},
-      {QStringLiteral("ICDDescription"), Type::Text}},
      {},
      {{QStringLiteral("IDNum")}}},
     {QStringLiteral("Patient_Data"), QStringLiteral("tbAdmPatientInfoUpdate"),

@@ -42,7 +42,7 @@ protected:
         c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES ('2001B', 'H1', ?, ?, 'SSS-E')",
                   {QDateTime(QDate(2024, 5, 2), QTime(7, 45)), QDateTime(QDate(2024, 5, 2), QTime(11, 0))});
         c.execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('1002', 'FEVER', 'DENGUE FEVER')");
-        c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('SSS-E', 'SSS EMPLOYED', 'True', '1', 1)");
+        c.execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('SSS-E', 'SSS EMPLOYED', 1, '1', 1)");
         c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('1', 'NONE', 1, 1, 0, 0)");
         c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('P10', 'PNEUMONIA I', 1, 1, 15000, 4500)");
         c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('P99', 'OLD PACKAGE', 0, 1, 1, 1)");
