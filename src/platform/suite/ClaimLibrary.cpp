@@ -866,6 +866,15 @@ void ClaimLibrary::Save()
                                      "AND (COALESCE(MemberNumber, '') <> ? OR COALESCE(employernum, '') <> ?)"),
                       {Member.MemberNumber, Member.Employer.EmployerNumber, id, Member.MemberNumber, Member.Employer.EmployerNumber});
 
+        // The patient's relationship to the member, as the member form keeps it.
+        if (!Member.MemberNumber.trimmed().isEmpty() && (!before || before->row[9] != now.row[9] || before->row[15] != now.row[15])) {
+            const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedRelationship SET MemberNumber = ?, Relationship = ? WHERE IDNum = ?"),
+                                    {Member.MemberNumber.trimmed(), Relationship, id});
+            if (n == 0)
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?)"),
+                          {id, Member.MemberNumber.trimmed(), Relationship});
+        }
+
         // Member and employer masters.
         const QString memberNo = Member.MemberNumber.trimmed();
         if (!memberNo.isEmpty() && (!before || !(before->member == now.member))) {

@@ -18,7 +18,8 @@ class Connection;
 // Tables and the members they keep (the object reads and writes nothing else):
 //   Medicare..tbMedPatient  the claim row: patient, confinement, codes, member type, claim date,
 //                           denial/refund, print and update stamps
-//   Medicare..tbMedForm1    member number and employer number of the claim
+//   Medicare..tbMedForm1    member and employer number, kept equal when the claim has a form 1 row
+//   Medicare..tbMedRelationship the patient's relationship to the member
 //   Medicare..tbMedMember   the member master (names, address, birth date, employer number)
 //   Medicare..tbMedEmployer the employer master (name, address)
 //   Medicare..tbMedDiagnosis the final diagnoses (DiagID = the entry's index)

@@ -181,8 +181,12 @@ const SeedRegistrar kSupervisor(150, "sample supervisor of department 46", [](db
     if (!o.userPassword.isEmpty())
         seedPasswordSupervisor(c, o.userPassword);
 });
-const SeedRegistrar kPatients(250, "sample patients for the pickers",
-                              [](db::Connection &c, const SampleOptions &) { seedPickerPatients(c, c.serverToday()); });
+// The pickers work on the program's sample patients; these few come in only when no other step
+// brought any.
+const SeedRegistrar kPatients(250, "sample patients for the pickers", [](db::Connection &c, const SampleOptions &) {
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbPatient")).toInt() == 0)
+        seedPickerPatients(c, c.serverToday());
+});
 const SeedRegistrar kRvs(350, "sample relative value scale and packages",
                          [](db::Connection &c, const SampleOptions &) { seedRvsAndPackages(c); });
 } // namespace

@@ -63,7 +63,7 @@ Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
     const QString idNum = argText(args, 0);
     const QString role = argText(args, 1).trimmed();
     const Recordset rows = c.open(QStringLiteral("SELECT m.DocType, m.DocCode, %1 AS DoctorName, m.ActualPF, m.MedicarePF, m.PatientPF, "
-                                                 "m.ServicePerformed, m.DatePerformed, d.TinNumber, d.PhilHealthNum "
+                                                 "m.ServicePerformed, m.DatePerformed, d.TinNumber, d.PhilHealthNum, m.DoctorName AS StoredName "
                                                  "FROM Medicare..tbMedDoctors m LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.DocCode "
                                                  "WHERE m.IDNum = ? ORDER BY m.OrderNum, m.DocType")
                                       .arg(QLatin1String(kDoctorName)),
@@ -78,7 +78,10 @@ Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
         QDateTime performed = db::toDateTime(r[7]);
         if (!performed.isValid())
             performed = db::unsetDateTime();
-        out.addRow({roleName(type), type, db::valueText(r[1]), cleanName(db::valueText(r[2])), db::valueDouble(r[3]), db::valueDouble(r[4]),
+        QString name = cleanName(db::valueText(r[2]));
+        if (name.isEmpty())
+            name = db::valueText(r[10]).trimmed();
+        out.addRow({roleName(type), type, db::valueText(r[1]), name, db::valueDouble(r[3]), db::valueDouble(r[4]),
                     db::valueDouble(r[5]), db::valueText(r[6]), performed, db::valueText(r[8]), db::valueText(r[9])});
     }
     return out;
@@ -86,22 +89,46 @@ Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
 
 // One doctor row of a claim, as the entry screen's doctors grid sends it.
 // Arguments: claim, doctor code, services, date performed (a date, or text as typed), actual,
-// PhilHealth and patient fees, order number, type code.
+// PhilHealth and patient fees, order number, type code ("P", "S", ...). The row is stored with
+// the slot of its rank among the claim's doctors of that role ("P", "P2", "P3", ...), as the
+// claim object keeps them.
 Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
 {
     const QString idNum = argText(args, 0);
     const QString code = argText(args, 1);
+    const QString base = baseType(argText(args, 8));
+    const int order = argInt(args, 7);
     QDateTime performed = db::toDateTime(args.value(3));
     if (!performed.isValid())
         performed = db::unsetDateTime();
-    const QVariantList values{argText(args, 2), performed, argDouble(args, 4), argDouble(args, 5), argDouble(args, 6), argInt(args, 7),
-                              argText(args, 8).trimmed()};
+    const Recordset existing = c.open(QStringLiteral("SELECT DocCode, DocType, OrderNum FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum});
+    QString docType;
+    QStringList taken;
+    for (const QVariantList &r : existing.rows()) {
+        const QString t = db::valueText(r[1]).trimmed();
+        if (db::valueText(r[0]) == code && int(db::valueDouble(r[2])) == order && baseType(t) == base)
+            docType = t;
+        else if (baseType(t) == base)
+            taken << t;
+    }
+    if (docType.isEmpty()) {
+        for (int rank = 1; docType.isEmpty(); ++rank) {
+            const QString candidate = rank == 1 ? base : base + QString::number(rank);
+            if (!taken.contains(candidate))
+                docType = candidate;
+        }
+    }
+    const QString name = db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
+                                                {code.trimmed()}));
+    const QVariantList values{argText(args, 2), performed, argDouble(args, 4), argDouble(args, 5), argDouble(args, 6), order, docType,
+                              cleanName(name)};
     const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ServicePerformed = ?, DatePerformed = ?, ActualPF = ?, "
-                                           "MedicarePF = ?, PatientPF = ?, OrderNum = ?, DocType = ? WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
-                            values + QVariantList{idNum, code, argInt(args, 7)});
+                                           "MedicarePF = ?, PatientPF = ?, OrderNum = ?, DocType = ?, DoctorName = ? "
+                                           "WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
+                            values + QVariantList{idNum, code, order});
     if (n == 0)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, OrderNum, "
-                                 "DocType, IDNum, DocCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "DocType, DoctorName, IDNum, DocCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   values + QVariantList{idNum, code});
     return {};
 }

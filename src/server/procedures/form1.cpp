@@ -277,9 +277,10 @@ Recordset medicGetAdmDiagnosis(Connection &c, const QVariantList &args)
 
 // Confinements of the given admissions and visits: HospNum, IDNum, Confinement, Room, Drugs,
 // Others, OR, Days. Days are counted from admission to discharge (at least 1 for a stay).
-void addConfinements(Connection &c, Recordset &out, const QString &where, const QVariantList &params, const QString &excludeId)
+void addConfinements(Connection &c, Recordset &out, const QString &where, const QVariantList &params, const QString &excludeId,
+                     const QStringList &tables = {QStringLiteral("Patient_Data..tbPatient"), QStringLiteral("Patient_Data..tbOutPatient")})
 {
-    for (const QString &table : {QStringLiteral("Patient_Data..tbPatient"), QStringLiteral("Patient_Data..tbOutPatient")}) {
+    for (const QString &table : tables) {
         const Recordset rs = c.open(QStringLiteral("SELECT p.HospNum, p.IDNum, p.AdmDate, p.DcrDate FROM %1 p %2 ORDER BY p.AdmDate").arg(table, where), params);
         for (const QVariantList &r : rs.rows()) {
             const QString id = db::valueText(r[1]);
@@ -302,7 +303,8 @@ Recordset benefitColumns()
                       QStringLiteral("Others"), QStringLiteral("OR"), QStringLiteral("Days")});
 }
 
-// The patient's previous confinements in the year of the claim's admission (the claim excluded).
+// The patient's previous confinements of the claim's kind (admissions, or out-patient visits) in
+// the year of the claim's admission, the claim excluded.
 Recordset medicGetBenefitsList(Connection &c, const QVariantList &args)
 {
     const QString hospNum = argText(args, 0);
@@ -313,7 +315,8 @@ Recordset medicGetBenefitsList(Connection &c, const QVariantList &args)
         at = c.serverNow();
     Recordset out = benefitColumns();
     addConfinements(c, out, QStringLiteral("WHERE p.HospNum = ? AND p.AdmDate >= ? AND p.AdmDate < ?"),
-                    {hospNum, QDateTime(QDate(at.date().year(), 1, 1), QTime(0, 0)), QDateTime(at.date(), QTime(0, 0))}, idNum);
+                    {hospNum, QDateTime(QDate(at.date().year(), 1, 1), QTime(0, 0)), QDateTime(at.date(), QTime(0, 0))}, idNum,
+                    {patientTable(idNum)});
     return out;
 }
 

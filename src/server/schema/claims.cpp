@@ -76,6 +76,11 @@ const db::schema::Registrar kClaimTables{
      {QStringLiteral("IDNum")},
      {}},
 
+    {QStringLiteral("Medicare"), QStringLiteral("tbMedRelationship"),
+     {{QStringLiteral("IDNum"), Type::Text}, {QStringLiteral("MemberNumber"), Type::Text}, {QStringLiteral("Relationship"), Type::Text}},
+     {QStringLiteral("IDNum")},
+     {}},
+
     {QStringLiteral("Medicare"), QStringLiteral("tbMedMember"),
      {{QStringLiteral("MemberNumber"), Type::Text},
       {QStringLiteral("MemberType"), Type::Text},

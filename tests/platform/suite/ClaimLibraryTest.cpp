@@ -130,6 +130,7 @@ TEST_P(ClaimLibraryTest, EverySubObjectRoundTripsThroughAFreshObject)
     EXPECT_EQ(conn().scalar("SELECT DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D002'").toString(), "S");
     EXPECT_DOUBLE_EQ(conn().scalar("SELECT MedOR FROM Medicare..tbMedClaim WHERE IDNum = '1001'").toDouble(), 4);
     EXPECT_EQ(conn().scalar("SELECT EmployerName FROM Medicare..tbMedEmployer WHERE EmployerNum = 'E2'").toString(), "NEW EMPLOYER");
+    EXPECT_EQ(conn().scalar("SELECT Relationship FROM Medicare..tbMedRelationship WHERE IDNum = '1001' AND MemberNumber = 'M2'").toString(), "S");
 }
 
 TEST_P(ClaimLibraryTest, DirectChangesShowAtTheNextOpen)

@@ -1,0 +1,227 @@
+#include "claims/entry/DoctorsPanel.h"
+
+#include "claims/entry/ClaimLookups.h"
+#include "claims/entry/DoctorDialogs.h"
+#include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/doctors/DoctorsNewGrid.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace claims::doctors;
+
+DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroupBox(parent), conn_(connection)
+{
+    setObjectName(QStringLiteral("fraDoctors"));
+    setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+    auto *root = new QVBoxLayout(this);
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    geDoctors = new TableGrid(FixedDoctorsGrid::kCols);
+    geDoctors->setObjectName(QStringLiteral("geDoctors"));
+    geDoctorsNew = new TableGrid(DoctorsNewGrid::kCols);
+    geDoctorsNew->setObjectName(QStringLiteral("geDoctorsNew"));
+    stack->addWidget(geDoctors);
+    stack->addWidget(geDoctorsNew);
+    stack->setCurrentWidget(geDoctorsNew); // the visible grid lies over the fixed-row grid
+    root->addLayout(stack, 1);
+    auto *buttons = new QHBoxLayout;
+    cmdMD = new QPushButton(QStringLiteral("Doctor's Specialization "));
+    cmdMD->setObjectName(QStringLiteral("cmdMD"));
+    cmdDelete = new QPushButton(QStringLiteral("Remove Doctor"));
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdAddDoc = new QPushButton(QStringLiteral("Add Doctor"));
+    cmdAddDoc->setObjectName(QStringLiteral("cmdAddDoc"));
+    cmdOrder = new QPushButton(QStringLiteral("Update Order"));
+    cmdOrder->setObjectName(QStringLiteral("cmdOrder"));
+    cmdServicesEntry = new QPushButton(QStringLiteral("Serv ices"));
+    cmdServicesEntry->setObjectName(QStringLiteral("cmdServicesEntry"));
+    for (QPushButton *b : {cmdMD, cmdOrder, cmdServicesEntry, cmdDelete, cmdAddDoc}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    root->addLayout(buttons);
+
+    mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    auto item = [this](const QString &name, const QString &caption) {
+        QAction *a = mnuDoctors->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    mnuBlank = item(QStringLiteral("mnuBlank"), QStringLiteral("..."));
+    mnuPhysician = item(QStringLiteral("mnuPhysician"), QStringLiteral("Physician"));
+    mnuSurgeon = item(QStringLiteral("mnuSurgeon"), QStringLiteral("Surgeon"));
+    mnuAnes = item(QStringLiteral("mnuAnes"), QStringLiteral("Anesthesiologist"));
+    mnuCardio = item(QStringLiteral("mnuCardio"), QStringLiteral("Cardiologist"));
+    mnuObstetrician = item(QStringLiteral("mnuObstetrician"), QStringLiteral("Obstetrician"));
+    mnuPediatrician = item(QStringLiteral("mnuPediatrician"), QStringLiteral("Pediatrician"));
+    mnuReferral = item(QStringLiteral("mnuReferral"), QStringLiteral("Referral"));
+    for (QAction *a : {mnuPhysician, mnuSurgeon, mnuAnes, mnuCardio, mnuObstetrician, mnuPediatrician, mnuReferral})
+        connect(a, &QAction::triggered, this, [this, a] { chooseRole(a->text()); });
+
+    connect(cmdAddDoc, &QPushButton::clicked, this, [this] { cmdAddDoc_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
+    connect(cmdServicesEntry, &QPushButton::clicked, this, [this] { cmdServicesEntry_Click(); });
+    connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
+    connect(geDoctorsNew, &TableGrid::rightClicked, this, [this] {
+        if (DoctorsNewGrid::roleMenuAllowed(*geDoctorsNew))
+            mnuDoctors->popup(QCursor::pos());
+    });
+    // The look-up of the Code column: a double click on it or F2.
+    connect(geDoctorsNew, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
+        if (col == 1)
+            geDoctorsNew_LookupRequest();
+    });
+    geDoctorsNew->installEventFilter(this);
+}
+
+db::Connection &DoctorsPanel::conn() const
+{
+    db::Connection *c = conn_ ? conn_ : db::defaultConnection();
+    if (!c)
+        throw db::Error(QStringLiteral("There is no database connection."));
+    return *c;
+}
+
+FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
+{
+    FixedDoctorsGrid::ScreenValues v = screenValues ? screenValues() : FixedDoctorsGrid::ScreenValues{};
+    v.clientName = shared::hospital().ClientName;
+    return v;
+}
+
+void DoctorsPanel::DoctorsGrid_Init()
+{
+    geDoctors->setFormatString(FixedDoctorsGrid::formatString());
+    const QVector<int> widths = FixedDoctorsGrid::columnWidths(11805, shared::hospital().IsAllowShowPerformedDate);
+    for (int c = 0; c < widths.size(); ++c)
+        geDoctors->setColumnWidthTwips(c, widths[c]);
+    geDoctors->setColumnHidden(7, !shared::hospital().IsAllowShowPerformedDate);
+    FixedDoctorsGrid::init(*geDoctors);
+    geDoctors->setColumnLocked(0, true);
+    geDoctors->setColumnLocked(2, true);
+    geDoctors->setColumnLocked(7, !shared::hospital().IsAllowShowPerformedDate);
+}
+
+void DoctorsPanel::DoctorsNewGrid_Init()
+{
+    geDoctorsNew->setFormatString(DoctorsNewGrid::formatString());
+    for (int c = 0; c < DoctorsNewGrid::kCols; ++c)
+        geDoctorsNew->setColumnWidthTwips(c, DoctorsNewGrid::columnWidths()[c]);
+    DoctorsNewGrid::init(*geDoctorsNew);
+    geDoctorsNew->setColumnLocked(0, true);
+    geDoctorsNew->setColumnLocked(2, true);
+    geDoctorsNew->setColumnLocked(7, !shared::hospital().IsAllowShowPerformedDate);
+    DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
+    for (int c : {0, 2, 7})
+        geDoctorsNew->setColumnLocked(c, geDoctorsNew->columnLocked(c));
+}
+
+void DoctorsPanel::LoadDoctorInfo() { FixedDoctorsGrid::loadDoctorInfo(conn(), values(), *geDoctors, doctorLookup()); }
+void DoctorsPanel::LoadCardiologistRows() { FixedDoctorsGrid::loadCardiologistRows(conn(), values().idNum, *geDoctors, doctorLookup()); }
+void DoctorsPanel::LoadObstetricianRows() { FixedDoctorsGrid::loadObstetricianRows(conn(), values().idNum, *geDoctors, doctorLookup()); }
+void DoctorsPanel::LoadPediatricianRows() { FixedDoctorsGrid::loadPediatricianRows(conn(), values().idNum, *geDoctors, doctorLookup()); }
+
+void DoctorsPanel::syncFixedRows() { FixedDoctorsGrid::fillFromLines(*geDoctors, DoctorsNewGrid::lines(*geDoctorsNew)); }
+
+void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
+{
+    doctors.Physicians.clear();
+    doctors.Surgeons.clear();
+    doctors.Anesthesiologists.clear();
+    MemoryGrid fixed(FixedDoctorsGrid::kRows, FixedDoctorsGrid::kCols);
+    FixedDoctorsGrid::init(fixed);
+    FixedDoctorsGrid::fillFromLines(fixed, DoctorsNewGrid::lines(*geDoctorsNew));
+    for (const auto &slot : FixedDoctorsGrid::slotLines(fixed)) {
+        const DoctorLine &l = slot.line;
+        const QDate performed = shared::parseDate(l.datePerformed);
+        const QDateTime when = performed.isValid() ? QDateTime(performed, QTime(0, 0)) : QDateTime();
+        QString base = slot.docType;
+        while (!base.isEmpty() && base.back().isDigit())
+            base.chop(1);
+        if (base == QLatin1String("P"))
+            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, l.actual,
+                                   l.philhealth, l.patient, QString(), QString());
+        else if (base == QLatin1String("S"))
+            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth, l.patient, QString(), QString());
+        else if (base == QLatin1String("A"))
+            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth, l.patient,
+                                          QString(), QString());
+    }
+}
+
+void DoctorsPanel::SaveDoctors()
+{
+    DoctorsNewGrid::saveDoctors(conn(), values().idNum, *geDoctorsNew);
+    syncFixedRows();
+}
+
+void DoctorsPanel::cmdAddDoc_Click()
+{
+    if (DoctorsNewGrid::addDoctor(*geDoctorsNew) == DoctorsNewGrid::AddResult::Added)
+        geDoctorsNew->setFocus();
+}
+
+void DoctorsPanel::cmdDelete_Click()
+{
+    try {
+        DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew);
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The doctor was not removed: ") + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
+    }
+}
+
+void DoctorsPanel::cmdOrder_Click()
+{
+    {
+        frmDoctorType dlg(this, conn_);
+        dlg.setIdNum(values().idNum);
+        dlg.exec();
+    }
+    for (int r = 1; r < geDoctors->Rows(); ++r)
+        for (int c = 0; c < geDoctors->Cols(); ++c)
+            geDoctors->setTextMatrix(r, c, QString());
+    DoctorsGrid_Init();
+    LoadDoctorInfo();
+}
+
+void DoctorsPanel::cmdServicesEntry_Click()
+{
+    frmDoctorServices dlg(this, conn_);
+    dlg.setIdNum(values().idNum);
+    dlg.setGrdDoctors(geDoctors);
+    dlg.exec();
+}
+
+void DoctorsPanel::cmdMD_Click()
+{
+    frmDoctorsFee dlg(this, conn_);
+    dlg.setIdNum(values().idNum);
+    dlg.exec();
+}
+
+void DoctorsPanel::geDoctorsNew_LookupRequest() { DoctorsNewGrid::lookupRequest(*geDoctorsNew, doctorLookup()); }
+
+void DoctorsPanel::chooseRole(const QString &roleName) { DoctorsNewGrid::setRole(*geDoctorsNew, roleName); }
+
+bool DoctorsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == geDoctorsNew && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2 &&
+        geDoctorsNew->Col() == 1) {
+        geDoctorsNew_LookupRequest();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}

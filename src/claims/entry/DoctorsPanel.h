@@ -1,0 +1,74 @@
+#pragma once
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "claims/entry/doctors/TableGrid.h"
+#include "platform/db/Connection.h"
+
+#include <QGroupBox>
+#include <functional>
+
+class QMenu;
+class QAction;
+class QPushButton;
+
+namespace suite {
+class ClaimDoctors;
+}
+
+// The doctors frame of the claim entry screen ("&Physicians / Surgeons / Anesthesiologist
+// Entry"): the one-row-per-doctor grid the clerk edits (geDoctorsNew), the fixed-row grid beneath
+// it (geDoctors), the doctor buttons and the role menu. The entry screen hosts it and tells it
+// its claim and screen values through screenValues.
+class DoctorsPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit DoctorsPanel(QWidget *parent = nullptr, db::Connection *connection = nullptr);
+
+    // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
+    std::function<claims::doctors::FixedDoctorsGrid::ScreenValues()> screenValues;
+
+    void DoctorsGrid_Init();
+    void DoctorsNewGrid_Init();
+    void LoadDoctorInfo();
+    void LoadCardiologistRows();
+    void LoadObstetricianRows();
+    void LoadPediatricianRows();
+    // Before the claim object is saved: the fixed-row grid takes the doctors the clerk sees.
+    void syncFixedRows();
+    // The claim object's physicians, surgeons and anesthesiologists from the doctors the clerk sees.
+    void fillClaimDoctors(suite::ClaimDoctors &doctors) const;
+    // Stores the visible grid's doctors (and brings the fixed-row grid in line).
+    void SaveDoctors();
+
+    void cmdAddDoc_Click();
+    void cmdDelete_Click();
+    void cmdOrder_Click();
+    void cmdServicesEntry_Click();
+    void cmdMD_Click();
+    void geDoctorsNew_LookupRequest();
+    void chooseRole(const QString &roleName);
+
+    claims::doctors::TableGrid *geDoctorsNew = nullptr;
+    claims::doctors::TableGrid *geDoctors = nullptr;
+    QPushButton *cmdMD = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdAddDoc = nullptr;
+    QPushButton *cmdOrder = nullptr;
+    QPushButton *cmdServicesEntry = nullptr;
+    QMenu *mnuDoctors = nullptr;
+    QAction *mnuBlank = nullptr;
+    QAction *mnuPhysician = nullptr;
+    QAction *mnuSurgeon = nullptr;
+    QAction *mnuAnes = nullptr;
+    QAction *mnuCardio = nullptr;
+    QAction *mnuObstetrician = nullptr;
+    QAction *mnuPediatrician = nullptr;
+    QAction *mnuReferral = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    claims::doctors::FixedDoctorsGrid::ScreenValues values() const;
+    db::Connection &conn() const;
+    db::Connection *conn_;
+};
