@@ -7,7 +7,7 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
-#include "startup/MinimalMainWindow.h"
+#include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
 #include <QApplication>
@@ -90,9 +90,13 @@ void setMainWindowHooks(MainWindowHooks h) { hooks() = std::move(h); }
 const MainWindowHooks &mainWindowHooks()
 {
     if (!hooks().create) {
-        hooks().create = [] { return static_cast<QWidget *>(new MinimalMainWindow); };
+        hooks().create = [] { return static_cast<QWidget *>(new frmMedicare); };
+        hooks().enableDisableOptions = [](QWidget *w, int tab) {
+            if (auto *m = qobject_cast<frmMedicare *>(w))
+                m->EnableDisableOptions(tab);
+        };
         hooks().userChanged = [](QWidget *w) {
-            if (auto *m = qobject_cast<MinimalMainWindow *>(w))
+            if (auto *m = qobject_cast<frmMedicare *>(w))
                 m->refreshUser();
         };
     }

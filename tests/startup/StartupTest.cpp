@@ -7,7 +7,7 @@
 #include "server/Database.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
-#include "startup/MinimalMainWindow.h"
+#include "startup/frmMedicare.h"
 #include "startup/Startup.h"
 #include "startup/frmSplash.h"
 #include "support/TestDatabase.h"
@@ -139,11 +139,14 @@ TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
     EXPECT_TRUE(admin::mainMenuModel().isEnabled("mnuMedicareDataEntry"));
     EXPECT_FALSE(admin::mainMenuModel().isEnabled("mnuPaymentEntry"));
     EXPECT_FALSE(admin::mainMenuModel().isVisible("mnuViewResults"));
-    auto *window = qobject_cast<startup::MinimalMainWindow *>(start.mainWindow());
+    auto *window = qobject_cast<startup::frmMedicare *>(start.mainWindow());
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->action("mnuMedicareDataEntry")->isEnabled());
-    EXPECT_FALSE(window->action("mnuPaymentEntry")->isEnabled());
-    EXPECT_EQ(window->lblInitials->text(), "SE");
+    // The tab rule of tab 0 follows the rights: data entry only at site QJ, no payments.
+    EXPECT_TRUE(window->menuItem("mnuForm1")->isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuMedicareDataEntry")->isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuPaymentEntry")->isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuBatchPayment")->isEnabled());
+    EXPECT_EQ(window->sbPanel[2]->text(), "SE");
     // The encoder may not manage users.
     window->OpenUsers();
     EXPECT_TRUE(prompt.asked("Access Denied!"));
@@ -255,7 +258,7 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     signIn.next = {{"CLERK02", kPassword}};
     Startup start(&conn(), libraries());
     ASSERT_EQ(start.Main(), Startup::Outcome::Running);
-    auto *window = qobject_cast<startup::MinimalMainWindow *>(start.mainWindow());
+    auto *window = qobject_cast<startup::frmMedicare *>(start.mainWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(shared::session().RightPaymentEntry);
 
@@ -285,8 +288,8 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     EXPECT_EQ(suite::SuiteClasses().ZorvicUser, suite::ActiveUser());
     EXPECT_EQ(conn().DefaultDatabase(), "MEDICARE");
     EXPECT_TRUE(shared::session().RightPaymentEntry);
-    EXPECT_TRUE(window->action("mnuPaymentEntry")->isEnabled());
-    EXPECT_EQ(window->lblInitials->text(), "SS");
+    EXPECT_TRUE(window->menuItem("mnuBatchPayment")->isEnabled());
+    EXPECT_EQ(window->sbPanel[2]->text(), "SS");
 
     // And back to the encoder: the supervisor's rights go with him.
     startup::frmSplash again;
@@ -296,8 +299,8 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     again.cmdExit->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_FALSE(shared::session().RightPaymentEntry);
-    EXPECT_FALSE(window->action("mnuPaymentEntry")->isEnabled());
-    EXPECT_EQ(window->lblInitials->text(), "SE");
+    EXPECT_FALSE(window->menuItem("mnuBatchPayment")->isEnabled());
+    EXPECT_EQ(window->sbPanel[2]->text(), "SE");
     delete window;
 }
 

@@ -92,6 +92,20 @@ frmForm1Entry *frmForm1Entry::showModeless(QWidget *parent)
 
 frmForm1Entry *frmForm1Entry::openInstance() { return theInstance(); }
 
+frmForm1Entry *frmForm1Entry::openFromMainWindow(const QString &selectedIdNum, QWidget *parent)
+{
+    shared::session().Form1HospNum = selectedIdNum;
+    shared::session().Form1IdNum = selectedIdNum;
+    if (db::Connection *c = db::defaultConnection()) {
+        try {
+            lk::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
+        } catch (const db::Error &) {
+            // The form opens even when the activity log cannot be written.
+        }
+    }
+    return showModeless(parent);
+}
+
 db::Connection &frmForm1Entry::conn()
 {
     db::Connection *c = conn_ ? conn_ : db::defaultConnection();

@@ -26,6 +26,9 @@ public:
     // The one instance: shown without waiting; shown again while open it only comes forward.
     static frmForm1Entry *showModeless(QWidget *parent = nullptr);
     static frmForm1Entry *openInstance();
+    // The main window's "PhilHealth Form 1 Entry": hands the selected claim over (empty when no
+    // row is selected), logs the opening and shows the form without waiting.
+    static frmForm1Entry *openFromMainWindow(const QString &selectedIdNum, QWidget *parent = nullptr);
 
     // Operations of the form.
     void LoadMemberInfo();

@@ -138,10 +138,11 @@ db::Recordset ClaimLibrary::ListPatientConfinements(const QString &hospNum)
                                                       "FROM Patient_Data..tbPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
                                                       "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC"),
                                        {hospNum.trimmed()});
-    db::Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Discharged"), QStringLiteral("Admission Number"), QStringLiteral("Account Number")});
+    // The main window reads each confinement's claim from column 3.
+    db::Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Discharged"), QStringLiteral("Account Number"), QStringLiteral("Admission Number")});
     for (int r = 0; r < rs.RecordCount(); ++r)
-        out.addRow({nameOf(rs, r), dayText(rs.valueAt(r, QStringLiteral("DcrDate")), false), rs.valueAt(r, QStringLiteral("IDNum")).toString(),
-                    rs.valueAt(r, QStringLiteral("AccountNum")).toString()});
+        out.addRow({nameOf(rs, r), dayText(rs.valueAt(r, QStringLiteral("DcrDate")), false), rs.valueAt(r, QStringLiteral("AccountNum")).toString(),
+                    rs.valueAt(r, QStringLiteral("IDNum")).toString()});
     return out;
 }
 

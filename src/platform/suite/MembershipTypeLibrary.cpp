@@ -11,7 +11,16 @@ QStringList MembershipTypeLibrary::requiredTables() const
 
 const MembershipTypeList &MembershipTypeLibrary::Types()
 {
+    if (typesFrom_ != &db())
+        reloadTypes();
+    return types_;
+}
+
+void MembershipTypeLibrary::reloadTypes()
+{
     types_.clear();
+    storedCodes_.clear();
+    typesFrom_ = nullptr;
     const db::Recordset rs = db().open(QStringLiteral("SELECT TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2 "
                                                       "FROM Medicare..tbMedMembershipType ORDER BY TypeCode"));
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -22,8 +31,9 @@ const MembershipTypeList &MembershipTypeLibrary::Types()
         e.TransmittalAddress1 = rs.valueAt(r, 2).toString();
         e.TransmittalAddress2 = rs.valueAt(r, 3).toString();
         types_.add(e);
+        storedCodes_ << rs.valueAt(r, 0).toInt();
     }
-    return types_;
+    typesFrom_ = &db();
 }
 
 bool MembershipTypeLibrary::OpenType(const QString &typeCode)
@@ -36,14 +46,11 @@ bool MembershipTypeLibrary::OpenType(const QString &typeCode)
     const int position = typeCode.simplified().remove(QLatin1Char(' ')).toInt(&ok);
     if (!ok || position < 1)
         return false;
-    const MembershipTypeList &list = Types();
-    if (position > list.Count())
+    reloadTypes(); // the type chosen now is the one stored now
+    if (position > types_.Count())
         return false;
-    current_ = list.Item(position);
-    // The stored code of the type at that position.
-    const int stored = db().open(QStringLiteral("SELECT TypeCode FROM Medicare..tbMedMembershipType ORDER BY TypeCode LIMIT 1 OFFSET ?"),
-                                 {position - 1})
-                           .toInt("TypeCode");
+    current_ = types_.Item(position);
+    const int stored = storedCodes_.value(position - 1);
     const db::Recordset rates = db().open(QStringLiteral("SELECT CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom "
                                                          "FROM Medicare..tbMedMembershipRates WHERE TypeCode = ?"),
                                           {stored});

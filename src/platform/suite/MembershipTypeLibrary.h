@@ -36,8 +36,10 @@ public:
 // addressees and the benefit ceilings of each case type (Medicare..tbMedMembershipRates).
 class MembershipTypeLibrary : public LibraryBase {
 public:
-    // The types in code order; position k is type code k. Read afresh on each call.
+    // The types in code order; position k is type code k. Read once per connection; reloadTypes
+    // reads them again.
     const MembershipTypeList &Types();
+    void reloadTypes();
     // Makes a type current (code as text, blanks ignored); false when unknown.
     bool OpenType(const QString &typeCode);
     QString TypeName() const { return current_.TypeName; }
@@ -54,6 +56,8 @@ protected:
 
 private:
     MembershipTypeList types_;
+    QVector<int> storedCodes_;
+    const db::Connection *typesFrom_ = nullptr;
     MembershipTypeEntry current_;
     BenefitCeilings rates_[3];
     OperatingRoomRateList orRates_;

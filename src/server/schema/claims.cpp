@@ -177,7 +177,7 @@ const db::schema::Registrar kClaimTables{
       {QStringLiteral("Status"), Type::Int, 0},
       {QStringLiteral("TransDate"), Type::Date},
       {QStringLiteral("CaseType"), Type::Text},
-      {QStringLiteral("isPTB"), Type::Bool, 0},
+      {QStringLiteral("isPTB"), Type::Text}, // "Y"/"N"; NULL while the choice is open
       {QStringLiteral("admdate"), Type::Date}},
      {QStringLiteral("IDNum")},
      {}},
@@ -273,8 +273,9 @@ const db::schema::Registrar kLookupTables{
       {QStringLiteral("MiddleName"), Type::Text},
       {QStringLiteral("Specialization"), Type::Text},
       {QStringLiteral("PhilHealthNum"), Type::Text},
-      {QStringLiteral("PHICValidFrom"), Type::Date},
-      {QStringLiteral("PHICExpireDate"), Type::Date},
+      // Text columns holding dates; they may also hold "NULL" or a blank masked date.
+      {QStringLiteral("PHICValidFrom"), Type::Text},
+      {QStringLiteral("PHICExpireDate"), Type::Text},
       {QStringLiteral("PMCC"), Type::Text},
       {QStringLiteral("PHICClaimGroup"), Type::Text},
       {QStringLiteral("Status"), Type::Text}},

@@ -5,6 +5,7 @@
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/frmMedType.h"
 #include "platform/ui/Prompt.h"
+#include "platform/suite/Suite.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
 
@@ -309,6 +310,39 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+}
+
+TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)
+{
+    auto &c = conn();
+    suite::resetLibraries();
+    suite::libraries().useConnection(&c);
+    c.execute("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place) VALUES ('1600', 'PASIG CITY')");
+    c.execute("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES ('E-9', 'ACME', 'ORTIGAS')");
+    c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, BirthDate, EmployerNum) "
+              "VALUES ('M-77', 'SANTOS', 'LIZA', 'R', '1 MAIN', 'KAPITOLYO', '1600', ?, 'E-9')",
+              {QDateTime(QDate(1979, 9, 9), QTime(0, 0))});
+    frmForm1Entry *f = frmForm1Entry::openFromMainWindow("5001");
+    EXPECT_EQ(shared::session().Form1IdNum, "5001");
+    EXPECT_EQ(c.scalar("SELECT Remarks FROM Medicare..tbMedLogs WHERE IDNum = '5001'").toString(), "Open PhilHealth Form1 Entry");
+    EXPECT_EQ(frmForm1Entry::openFromMainWindow("5001"), f); // brought forward, not opened again
+    f->txtMemNumber->setText("M-77");
+    f->txtMemNumber_Enter();
+    EXPECT_EQ(f->txtMember[12]->text(), "SANTOS");
+    EXPECT_EQ(f->txtMember[6]->text(), "PASIG CITY");
+    EXPECT_EQ(f->dtpBday->date(), QDate(1979, 9, 9));
+    EXPECT_EQ(f->txtMember[14]->text(), "ACME");
+    f->txtMember[9]->setText("");
+    EXPECT_EQ(f->txtMember[6]->text(), "");
+    // An unknown employer number empties the name and address for the clerk to type.
+    f->txtEmplrNumber->setText("NOPE");
+    f->txtEmplrNumber_Enter();
+    EXPECT_EQ(f->txtMember[14]->text(), "");
+    EXPECT_EQ(f->txtMember[13]->text(), "");
+    f->cmdClose_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+    suite::resetLibraries();
 }
 
 INSTANTIATE_DB_TEST(Form1Test);

@@ -107,7 +107,7 @@ TEST_P(PatientRegistryTest, PatientListsOfTheMainWindow)
 
     db::Recordset stays = lib.ListPatientConfinements("H1");
     ASSERT_EQ(stays.RecordCount(), 2);
-    EXPECT_EQ(stays.valueAt(0, 2).toString(), "1002"); // latest first
+    EXPECT_EQ(stays.valueAt(0, 3).toString(), "1002"); // latest first
     EXPECT_EQ(stays.valueAt(1, 1).toString(), "03/05/2024");
 }
 

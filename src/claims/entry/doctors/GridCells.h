@@ -65,3 +65,40 @@ private:
 };
 
 } // namespace claims::doctors
+
+namespace claims::doctors {
+
+// Any grid with the entry grid's members (Rows, TextMatrix, Row, Col, EditText, RemoveRow, ...)
+// seen as GridCells, so that the doctors logic works on the screens' own grids.
+template <typename Grid>
+class GridAdapter : public GridCells {
+public:
+    explicit GridAdapter(Grid &grid) : g_(grid) {}
+    int Rows() const override { return g_.Rows(); }
+    void setRows(int rows) override { g_.setRows(rows); }
+    int Cols() const override { return g_.Cols(); }
+    QString TextMatrix(int row, int col) const override { return g_.TextMatrix(row, col); }
+    void setTextMatrix(int row, int col, const QString &text) override { g_.setTextMatrix(row, col, text); }
+    // Takes the row out and closes the gap.
+    void RemoveRow(int row) override
+    {
+        const int rows = g_.Rows();
+        if (row < 1 || row >= rows)
+            return;
+        for (int r = row; r + 1 < rows; ++r)
+            for (int c = 0; c < g_.Cols(); ++c)
+                g_.setTextMatrix(r, c, g_.TextMatrix(r + 1, c));
+        g_.setRows(rows - 1);
+    }
+    int Row() const override { return g_.Row(); }
+    void setRow(int row) override { g_.setRow(row); }
+    int Col() const override { return g_.Col(); }
+    void setCol(int col) override { g_.setCol(col); }
+    QString EditText() const override { return g_.EditText(); }
+    void setEditText(const QString &text) override { g_.setEditText(text); }
+
+private:
+    Grid &g_;
+};
+
+} // namespace claims::doctors

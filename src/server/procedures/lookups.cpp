@@ -1,0 +1,272 @@
+// Stored procedures and server functions that the shared look-ups call (the doctors' fees and
+// the other-hospital confinements come with the doctor and claim form 1 procedures).
+#include "platform/db/Connection.h"
+#include "platform/db/Procedures.h"
+
+#include <QDateTime>
+
+namespace {
+
+using db::argDouble;
+using db::argInt;
+using db::argText;
+using db::Connection;
+using db::Recordset;
+
+QString lastChar(const QString &id) { return id.isEmpty() ? QString() : id.right(1); }
+bool endsInDigit(const QString &id) { return !id.isEmpty() && id.back().unicode() < 128 && id.back().isDigit(); }
+
+// A one-row, one-column result.
+Recordset single(const QString &column, const QVariant &value)
+{
+    Recordset rs(QStringList{column});
+    rs.addRow({value});
+    return rs;
+}
+
+Recordset noRows(const QString &column) { return Recordset(QStringList{column}); }
+
+QDateTime readDateTime(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    const QDateTime dt = db::toDateTime(v);
+    return dt.isValid() && dt.date().year() > 1900 ? dt : QDateTime();
+}
+
+// "LAST, FIRST MIDDLE" from the patient file.
+const char *kNameExpr = "COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')";
+
+Recordset funcGetFullName(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0);
+    QString name;
+    if (lastChar(id) == QLatin1String("D")) {
+        name = c.scalar(QStringLiteral("SELECT PatientName FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}).toString();
+    } else {
+        const QString table = lastChar(id) == QLatin1String("B") ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
+        const Recordset rs = c.open(QStringLiteral("SELECT %1 AS n FROM %2 p JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
+                                        .arg(QLatin1String(kNameExpr), table),
+                                    {id});
+        if (rs.RecordCount() == 0)
+            return single(QStringLiteral("PatientName"), QVariant());
+        name = rs.text(QStringLiteral("n"));
+    }
+    return single(QStringLiteral("PatientName"), name.trimmed());
+}
+
+Recordset fnGetRoomClass(Connection &c, const QVariantList &a)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT r.RoomClass FROM Patient_Data..tbPatient p LEFT JOIN Patient_Data..tbRoom r ON r.RoomID = p.RoomID "
+                                               "WHERE p.IDNum = ?"),
+                                {argText(a, 0)});
+    return single(QStringLiteral("RoomClass"), v);
+}
+
+Recordset checkCompanyAccount(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data..tbCompanyAccount WHERE AccountNum = ?"), {argText(a, 0)});
+}
+
+Recordset getMemberType(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
+}
+
+Recordset getPHICCategory(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT Category FROM Medicare..tbMedCategory WHERE IDNum = ?"), {argText(a, 0)});
+}
+
+// The start of the counting period: the given date, or 1 January of the server's year.
+QDateTime periodStart(Connection &c, const QString &startDate)
+{
+    QDateTime start = db::toDateTime(startDate.trimmed());
+    if (!start.isValid())
+        start = QDateTime(QDate(c.serverToday().year(), 1, 1), QTime(0, 0));
+    return start;
+}
+
+// Days of confinement of the rows (AdmDate, DcrDate) from the start of the period to now.
+int confinementDays(Connection &c, const Recordset &rows, const QDateTime &start)
+{
+    const QDateTime now = c.serverNow();
+    qint64 days = 0;
+    for (const QVariantList &r : rows.rows()) {
+        QDateTime adm = readDateTime(r.value(0));
+        QDateTime dcr = readDateTime(r.value(1));
+        if (!adm.isValid())
+            continue;
+        if (!dcr.isValid())
+            dcr = now;
+        if (adm < start)
+            adm = start;
+        if (dcr <= adm)
+            continue;
+        days += std::max<qint64>(1, adm.date().daysTo(dcr.date()));
+    }
+    return int(days);
+}
+
+Recordset patientCount(Connection &c, const QVariantList &a, bool owwa)
+{
+    const QDateTime start = periodStart(c, argText(a, 1));
+    QString sql = QStringLiteral("SELECT p.AdmDate, p.DcrDate FROM Patient_Data..tbPatient p WHERE p.HospNum = ? "
+                                 "AND (p.DcrDate IS NULL OR p.DcrDate >= ?)");
+    if (owwa)
+        sql += QStringLiteral(" AND UPPER(COALESCE(p.MedicareType, '')) LIKE 'OW%'");
+    const Recordset rows = c.open(sql, {argText(a, 0), start});
+    return single(QStringLiteral("CountPeriod"), confinementDays(c, rows, start));
+}
+
+Recordset patientCountConfinement(Connection &c, const QVariantList &a) { return patientCount(c, a, false); }
+Recordset patientCountConfinementOWWA(Connection &c, const QVariantList &a) { return patientCount(c, a, true); }
+
+Recordset memberCountConfinement(Connection &c, const QVariantList &a)
+{
+    const QDateTime start = periodStart(c, argText(a, 1));
+    const Recordset rows = c.open(QStringLiteral("SELECT p.AdmDate, p.DcrDate FROM Medicare..tbMedForm1 f "
+                                                 "JOIN Patient_Data..tbPatient p ON p.IDNum = f.IDNum "
+                                                 "WHERE f.MemberNumber = ? AND (p.DcrDate IS NULL OR p.DcrDate >= ?)"),
+                                  {argText(a, 0), start});
+    return single(QStringLiteral("CountPeriod"), confinementDays(c, rows, start));
+}
+
+Recordset confinementWithin90Days(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0);
+    const Recordset self = c.open(QStringLiteral("SELECT HospNum, AdmDate FROM Patient_Data..tbPatient WHERE IDNum = ?"), {id});
+    const QDateTime adm = self.RecordCount() ? readDateTime(self.value(QStringLiteral("AdmDate"))) : QDateTime();
+    if (!adm.isValid())
+        return noRows(QStringLiteral("IDNum"));
+    return c.open(QStringLiteral("SELECT IDNum, AdmDate, DcrDate FROM Patient_Data..tbPatient WHERE HospNum = ? AND IDNum <> ? "
+                                 "AND DcrDate IS NOT NULL AND DcrDate <= ? AND DcrDate >= ?"),
+                  {self.text(QStringLiteral("HospNum")), id, adm, adm.addDays(-90)});
+}
+
+Recordset getConsumedDays(Connection &c, const QVariantList &a)
+{
+    const QString hosp = argText(a, 0);
+    const bool member = argText(a, 1).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const QString memberNumber = argText(a, 2).trimmed();
+    Recordset counted = member && !memberNumber.isEmpty() ? memberCountConfinement(c, {memberNumber, QString()})
+                                                          : patientCountConfinement(c, {hosp, QString()});
+    return single(QStringLiteral("Consumed"), counted.toInt(QStringLiteral("CountPeriod")));
+}
+
+Recordset getConfinementHours(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0);
+    const QString table = endsInDigit(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const Recordset rs = c.open(QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(table), {id});
+    if (rs.RecordCount() == 0)
+        return noRows(QStringLiteral("hours"));
+    const QDateTime adm = readDateTime(rs.value(QStringLiteral("AdmDate")));
+    QDateTime dcr = readDateTime(rs.value(QStringLiteral("DcrDate")));
+    if (!adm.isValid())
+        return single(QStringLiteral("hours"), 0);
+    if (!dcr.isValid())
+        dcr = c.serverNow();
+    return single(QStringLiteral("hours"), int(std::max<qint64>(0, adm.secsTo(dcr) / 3600)));
+}
+
+Recordset caseRateCondition(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT Chours FROM Medicare..tbMedCaseRateCondition WHERE Code = ? AND ? BETWEEN AgeFrom AND AgeTo"),
+                  {argText(a, 0), argInt(a, 1)});
+}
+
+Recordset caseRateWithoutRestriction(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID = ? AND isWithoutRestriction = 1"), {argText(a, 0)});
+}
+
+Recordset checkIfHemoChemo(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0);
+    return c.open(QStringLiteral("SELECT IDNum FROM Patient_Data..tbPatient WHERE IDNum = ? AND (IsHemodialysis = 1 OR IsChemo = 1) "
+                                 "UNION ALL SELECT IDNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND (IsHemodialysis = 1 OR IsChemo = 1)"),
+                  {id, id});
+}
+
+// The temporary actual amounts of a category ("5": every category) gathered by a user.
+Recordset tempActual(Connection &c, const QVariantList &a)
+{
+    const QString category = argText(a, 0);
+    QString sql = QStringLiteral("SELECT SUM(Amount) AS Total, COUNT(*) AS n FROM Medicare..tbMedTempActual WHERE IDNum = ? AND UserID = ?");
+    QVariantList params{argText(a, 1), argText(a, 2)};
+    if (category != QLatin1String("5")) {
+        sql += QStringLiteral(" AND Category = ?");
+        params << category;
+    }
+    const Recordset rs = c.open(sql, params);
+    if (rs.toInt(QStringLiteral("n")) == 0)
+        return noRows(QStringLiteral("Total"));
+    return single(QStringLiteral("Total"), rs.value(QStringLiteral("Total")));
+}
+
+Recordset getHMOAmount(Connection &c, const QVariantList &a)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(SUM(h.HMO), 0) FROM Billing..tbBillHMOChargesDetailed h "
+                                               "JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = h.RevenueID "
+                                               "WHERE h.IDNum = ? AND r.PHICCategory = ?"),
+                                {argText(a, 0), argText(a, 1)});
+    return single(QStringLiteral("HMO"), v.toDouble());
+}
+
+Recordset getDiscountAmount(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0);
+    const QString table = endsInDigit(id) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
+    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(SUM(b.Discount), 0) FROM %1 b JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                               "WHERE b.IDNum = ? AND r.PHICCategory = ?")
+                                    .arg(table),
+                                {id, argText(a, 1)});
+    return single(QStringLiteral("Discount"), v.toDouble());
+}
+
+Recordset checkIfHMOAccount(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT IDNum, HMOCode FROM Billing..tbBillHMOAccount WHERE IDNum = ?"), {argText(a, 0)});
+}
+
+Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
+{
+    const QDateTime paid = db::toDateTime(argText(a, 7));
+    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoard = ?, Drugs = ?, XrayLabOthers = ?, ORAmount = ?, Tax = ?, "
+                                           "PaymentDate = ?, UserID = ?, APVNumber = ? WHERE IDNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
+                            {argDouble(a, 2), argDouble(a, 3), argDouble(a, 4), argDouble(a, 5), argDouble(a, 6),
+                             paid.isValid() ? QVariant(paid) : QVariant(), argText(a, 8), argText(a, 10), argText(a, 0), argText(a, 1), argText(a, 9)});
+    if (n == 0)
+        throw db::Error(QStringLiteral("No payment of claim %1 under receipt %2 was found.").arg(argText(a, 0), argText(a, 1)));
+    return {};
+}
+
+Recordset patientTagForTransmittal(Connection &c, const QVariantList &a)
+{
+    return c.open(QStringLiteral("SELECT IDNum, TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
+}
+
+const db::ProcedureRegistrar r1("Medicare..funcGetFullName", &funcGetFullName);
+const db::ProcedureRegistrar r2("Medicare..Fn_GetRoomClass", &fnGetRoomClass);
+const db::ProcedureRegistrar r3("Patient_Data..SP_AOPD_CheckCompanyAccount", &checkCompanyAccount);
+const db::ProcedureRegistrar r4("Medicare..Medic_GetMemberType", &getMemberType);
+const db::ProcedureRegistrar r5("Medicare..Medic_GetPHICCategory", &getPHICCategory);
+const db::ProcedureRegistrar r6("Medicare..Medic_PatientCountConfinementNotice", &patientCountConfinement);
+const db::ProcedureRegistrar r7("Medicare..Medic_PatientCountConfinementNoticeOWWA", &patientCountConfinementOWWA);
+const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", &memberCountConfinement);
+const db::ProcedureRegistrar r10("Medicare..Medic_Confinementwithin90Days", &confinementWithin90Days);
+const db::ProcedureRegistrar r11("Medicare..fn_GetConsumedDays", &getConsumedDays);
+const db::ProcedureRegistrar r12("Medicare..Medic_GetConfinementHours", &getConfinementHours);
+const db::ProcedureRegistrar r13("Medicare..Medic_CaseRateCondition", &caseRateCondition);
+const db::ProcedureRegistrar r14("Medicare..Medic_GetCaseRateWithoutRestriction", &caseRateWithoutRestriction);
+const db::ProcedureRegistrar r15("Medicare..Medic_CheckIfHemoChemo", &checkIfHemoChemo);
+const db::ProcedureRegistrar r16("Medicare..Medic_GetTempActualAmounts", &tempActual);
+const db::ProcedureRegistrar r17("Medicare..Medic_GetTempActualMedAmounts", &tempActual);
+const db::ProcedureRegistrar r18("Medicare..Medic_GetHMOAmount", &getHMOAmount);
+const db::ProcedureRegistrar r19("Medicare..Medic_GetDiscountAmount", &getDiscountAmount);
+const db::ProcedureRegistrar r20("Medicare..Medic_CheckIfHMOAccount", &checkIfHMOAccount);
+const db::ProcedureRegistrar r21("Medicare..Medic_UpdatePaymentRoomDrugOthers", &updatePaymentRoomDrugOthers);
+const db::ProcedureRegistrar r24("Medicare..Medic_PatientTagForTransmittal", &patientTagForTransmittal);
+
+} // namespace

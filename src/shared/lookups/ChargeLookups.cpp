@@ -1,0 +1,226 @@
+#include "shared/lookups/ChargeLookups.h"
+
+#include "platform/ui/Prompt.h"
+#include "shared/Numbers.h"
+#include "shared/lookups/ClaimId.h"
+#include "shared/lookups/ClaimLookups.h"
+#include "shared/lookups/LookupSupport.h"
+#include "shared/lookups/LookupValues.h"
+
+namespace shared {
+
+using namespace detail;
+
+namespace {
+
+QString plainNumber(double v) { return QString::number(v, 'g', 15); }
+
+double firstAmount(const db::Recordset &rs, const QString &name) { return anyRow(rs) ? rs.toDouble(name) : 0.0; }
+
+QString billTable(const QString &IdNum)
+{
+    return isInPatientClaim(IdNum) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
+}
+
+} // namespace
+
+QString GetTempActualTotal(const QString &IdNum, const QString &category)
+{
+    db::Recordset rs;
+    if (category == QLatin1String("5")) {
+        GetClaimUserID(IdNum);
+        rs = lookupCall(QStringLiteral("Medicare..Medic_GetTempActualAmounts"), {category, IdNum, ClaimUserID});
+    } else {
+        rs = lookupCall(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {category, IdNum, lookupEmployeeCode()});
+    }
+    if (!anyRow(rs) || rs.isNull(QStringLiteral("Total")))
+        return {};
+    return groupedNumber(roundHalfAway(rs.toDouble(QStringLiteral("Total")), 2), 2);
+}
+
+bool HasCompensableDump(const QString &IdNum)
+{
+    return anyRow(lookupOpen(QStringLiteral("SELECT IDNum FROM Medicare..Medic_DumpCompensable WHERE IDNum = ?"), {IdNum}));
+}
+
+bool IsDistribute(const QString &IdNum)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(isDistribute, 0) AS isDistribute FROM Medicare..Medic_Compensable "
+                                                       "WHERE isCompensable = 0 AND Position IN ('2', '3') AND IDNum = ? LIMIT 1"),
+                                        {IdNum.trimmed()});
+    return anyRow(rs) && rs.toDouble(QStringLiteral("isDistribute")) != 0;
+}
+
+double GetHMOAmount(const QString &IdNum, const QString &category)
+{
+    return firstAmount(lookupCall(QStringLiteral("Medicare..Medic_GetHMOAmount"), {IdNum.trimmed(), category.trimmed()}), QStringLiteral("HMO"));
+}
+
+double GetDiscountAmount(const QString &IdNum, const QString &category)
+{
+    return firstAmount(lookupCall(QStringLiteral("Medicare..Medic_GetDiscountAmount"), {IdNum.trimmed(), category.trimmed()}), QStringLiteral("Discount"));
+}
+
+double GetItemHMOAmount(const QString &IdNum, const QString &item)
+{
+    return firstAmount(lookupOpen(QStringLiteral("SELECT COALESCE(HMO, 0) AS HMO FROM Billing..tbBillHMOChargesDetailed "
+                                                 "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'MD'"),
+                                  {IdNum.trimmed(), item.trimmed()}),
+                       QStringLiteral("HMO"));
+}
+
+double GetItemAmount(const QString &IdNum, const QString &item)
+{
+    const QString id = IdNum.trimmed(), it = item.trimmed();
+    return firstAmount(lookupOpen(QStringLiteral("SELECT Amount FROM (SELECT COALESCE(Amount, 0) AS Amount, 1 AS src FROM Billing..tbBillDailyBill "
+                                                 "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD' "
+                                                 "UNION ALL SELECT COALESCE(Amount, 0) AS Amount, 2 AS src FROM Billing..tbBillOPDailyOut "
+                                                 "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD') AS u ORDER BY src"),
+                                  {id, it, id, it}),
+                       QStringLiteral("Amount"));
+}
+
+QString GetStockCardSessions(const QString &IdNum)
+{
+    const db::Recordset rs = lookupOpen(
+        QStringLiteral("SELECT SUM(s.quantity) AS Quantity FROM Inventory..TBINVSTOCKCARD s "
+                       "LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON s.LocationID = r.LocationID "
+                       "WHERE s.IDNUM = ? AND s.packageid IS NULL AND COALESCE(s.Status, '') = '' "
+                       "AND SUBSTR(COALESCE(s.RefNum, ''), 1, 2) NOT IN ('OR', 'AS', 'CC', 'AC') "
+                       "AND (CASE WHEN COALESCE(s.LocationID, '') = '' THEN s.RevenueID ELSE r.RevenueID END) = 'KS'"),
+        {IdNum});
+    const QString qty = anyRow(rs) && !rs.isNull(QStringLiteral("Quantity")) ? plainNumber(rs.toDouble(QStringLiteral("Quantity"))) : QString();
+    return QLatin1Char('(') + qty + QStringLiteral(" session/s)");
+}
+
+QString GetBloodBagCount(const QString &IdNum)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT SUM(COALESCE(a.Quantity, 0)) AS Quantity FROM %1 a "
+                                                       "LEFT OUTER JOIN Build_File..tbCoLabExam b ON a.ItemID = b.LabExamID "
+                                                       "WHERE a.RevenueID = 'LB' AND a.IDNum = ? AND b.MedicareType = '2'")
+                                            .arg(billTable(IdNum)),
+                                        {IdNum});
+    const QString qty = anyRow(rs) && !rs.isNull(QStringLiteral("Quantity")) ? plainNumber(rs.toDouble(QStringLiteral("Quantity"))) : QString();
+    return QLatin1Char('(') + qty + QStringLiteral(" bag/s)");
+}
+
+bool HasEAECCharges(const QString &IdNum)
+{
+    return anyRow(lookupOpen(QStringLiteral("SELECT IDNum FROM %1 WHERE RevenueID IN ('EA', 'EC') AND IDNum = ?").arg(billTable(IdNum)), {IdNum}));
+}
+
+QString GetBloodComponentTag(const QString &IdNum)
+{
+    static const QString items = QStringLiteral("('1938', '1939', '1937', '1936', '1935', '228', '229', '230', '234', '235')");
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT IDNum FROM Billing..tbBillDailyBill WHERE IDNum = ? AND ItemID IN %1 AND RevenueID = 'LB' "
+                                                       "UNION ALL SELECT IDNum FROM Billing..tbBillOPDailyOut WHERE IDNum = ? AND ItemID IN %1 AND RevenueID = 'LB'")
+                                            .arg(items),
+                                        {IdNum, IdNum});
+    return anyRow(rs) ? QStringLiteral("BLOOD COMPONENT") : QString();
+}
+
+QString GetActualOutside(const QString &IdNum)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(ActualOutside, 0) AS ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = ?"), {IdNum});
+    if (!anyRow(rs))
+        return QStringLiteral("0");
+    // "#######.00": no leading zero before the point.
+    QString t = QString::number(roundHalfAway(rs.toDouble(QStringLiteral("ActualOutside")), 2), 'f', 2);
+    if (t.startsWith(QStringLiteral("0.")))
+        t.remove(0, 1);
+    else if (t.startsWith(QStringLiteral("-0.")))
+        t.remove(1, 1);
+    return t;
+}
+
+bool IsHMOAccount(const QString &IdNum) { return anyRow(lookupCall(QStringLiteral("Medicare..Medic_CheckIfHMOAccount"), {IdNum.trimmed()})); }
+
+double GetPaymentTotal(const QString &IdNum)
+{
+    const bool huq = lookupClientName() == QLatin1String("HUQ");
+    const QString expr = huq ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
+                             : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
+    return firstAmount(lookupOpen(QStringLiteral("SELECT %1 AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ?").arg(expr), {IdNum.trimmed()}),
+                       QStringLiteral("Amount"));
+}
+
+QString NormalizedReceiptNumber(const QString &receiptNumber)
+{
+    QString n = receiptNumber.trimmed();
+    if (n.startsWith(QStringLiteral("OR"), Qt::CaseInsensitive))
+        n = QStringLiteral("OR") + n.mid(2);
+    else
+        n = QStringLiteral("OR") + n;
+    if (lookupClientName() == QLatin1String("QELT") && !n.endsWith(QLatin1Char('N')))
+        n += QLatin1Char('N');
+    return n;
+}
+
+bool FindORAmount(const QString &receiptNumber)
+{
+    ORAmount = QStringLiteral("0");
+    const QString number = NormalizedReceiptNumber(receiptNumber);
+    const QString site = lookupClientName();
+    db::Recordset rs;
+    if (site == QLatin1String("YOKRA")) {
+        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashLumpSum WHERE RefNum = ?"), {number});
+    } else if (site == QLatin1String("VLQ")) {
+        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'"), {number});
+    } else if (site == QLatin1String("QUIBRA")) {
+        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12'"), {number});
+    } else if (site == QLatin1String("QELT")) {
+        rs = lookupOpen(QStringLiteral("SELECT RefNum, COALESCE(CheckAmount, 0) AS Amount FROM Billing..tbCashORMaster WHERE RefNum = ?"), {number});
+    } else if (site == QLatin1String("GUX")) {
+        // A sum always returns a row: a receipt that no out-patient bill carries is not found.
+        rs = lookupOpen(QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount, COUNT(*) AS n FROM Billing..tbBillOPDailyOut "
+                                       "WHERE RefNum = ? AND IDNum = 'PHIC'"),
+                        {number});
+        if (rs.toInt(QStringLiteral("n")) == 0)
+            return false;
+    } else {
+        rs = lookupOpen(QStringLiteral("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ? "
+                                       "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"),
+                        {number, lookupHospitalAccountNum()});
+    }
+    if (!anyRow(rs))
+        return false;
+    ORAmount = moneyText(rs.toDouble(QStringLiteral("Amount")));
+    return true;
+}
+
+double GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum)
+{
+    const QString number = receiptNumber.trimmed();
+    const QString id = IdNum.trimmed();
+    if (id.isEmpty()) {
+        return firstAmount(lookupOpen(QStringLiteral("SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + "
+                                                     "(SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?) AS Amount "
+                                                     "FROM Medicare..tbMedPayment WHERE ORNumber = ?"),
+                                      {number, number}),
+                           QStringLiteral("Amount"));
+    }
+    const QString net = lookupClientName() == QLatin1String("HUQ") ? QStringLiteral("(COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0))")
+                                                                   : QStringLiteral("(COALESCE(SUM(Amount), 0))");
+    return firstAmount(lookupOpen(QStringLiteral("SELECT %1 + (SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors "
+                                                 "WHERE ornumber = ? AND NOT IDNum = ?) AS Amount "
+                                                 "FROM Medicare..tbMedPayment WHERE ORNumber = ? AND NOT IDNum = ?")
+                                      .arg(net),
+                                  {number, id, number, id}),
+                       QStringLiteral("Amount"));
+}
+
+bool UpdatePaymentRoomDrugOthers(const QString &IdNum, const QString &receiptNumber, double roomBoard, double drugs,
+                                 double xrayLabOthers, double operatingRoom, double tax, const QString &paymentDate,
+                                 const QString &user, const QString &paymentOrder, const QString &apvNumber)
+{
+    try {
+        lookupCall(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+                   {IdNum, receiptNumber, roomBoard, drugs, xrayLabOthers, operatingRoom, tax, paymentDate, user, paymentOrder, apvNumber});
+        return true;
+    } catch (const db::Error &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
+        return false;
+    }
+}
+
+} // namespace shared

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// Doctor, out-patient service date and rate look-ups.
+namespace shared {
+
+// Mode 1: the doctor's professional fee on the claim; any other mode: the PhilHealth share.
+double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode);
+// The PhilHealth fee of a doctor of the current claim into the role's value ("P", "S" or "A");
+// recomputes TotalMedicarePF every time.
+void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role);
+double GetFirstDoctorMedicarePF(const QString &IdNum);
+QString GetDoctorPMCC(const QString &doctorId);
+// The end of the doctor's accreditation; without a usable date tells the clerk and answers "".
+QString CheckDoctorAccreditation(const QString &doctorId);
+QString GetDoctorValidFrom(const QString &doctorId);
+QString GetDoctorClaimGroup(const QString &doctorId);
+bool LoadDoctorRates(const QString &groupCode, const QString &caseType);
+
+QString GetDoctorCount(const QString &IdNum);
+QString GetPhysicianCount(const QString &IdNum);
+QString GetDoctorsWithPFCount(const QString &IdNum); // the count divided by 3, as a plain number text
+double GetDoctorPaymentTotal(const QString &IdNum);
+
+bool HasOutPatientDischarges(const QString &IdNum);
+bool HasOutPatientServiceDates(const QString &IdNum);
+QString GetLastOutPatientDischarge(const QString &IdNum);
+QString GetFirstOutPatientVisit(const QString &IdNum);
+
+QString GetRatesAppliedDate(const QString &date);    // "MM/dd/yyyy" or ""
+QString GetORRate(const QString &ruvValue, const QString &type);
+QString GetNewORRate(const QString &ruvValue, const QString &type);
+
+} // namespace shared

@@ -1,0 +1,35 @@
+#pragma once
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class QAbstractItemView;
+
+// Small helpers shared by several screens.
+namespace shared {
+
+// Resets the text colour of a list grid's current cell to the system window-text colour; a grid
+// without rows is left alone. The flag and colour of the callers have no effect.
+void SetGridHighlight(QAbstractItemView *grid, bool highlight, const QColor &colour);
+
+// The months of age beyond the whole years at the reference date, as "<n>M".
+QString ComputeAgeMonths(const QString &birthDate, const QString &referenceDate);
+
+// The number of claim form 2 sheets ("1", "2" or "3") that the claim's diagnoses fill.
+QString GetDiagnosisSheetCount(const QString &IdNum);
+
+// The claim form 2 print texts.
+QString GetForm2TransactionDates();
+void SetForm2TransactionDates(const QString &text);
+QString GetForm2PayOption();
+void SetForm2PayOption(const QString &text);
+QString GetForm2Payee();
+void SetForm2Payee(const QString &text);
+// The transaction-dates text of a direct filing: "03/01, 03/05 & 03/09/2024".
+QString BuildForm2TransactionDates(const QList<QDate> &dates);
+
+// "<Description>-<Name>" of a report, or "0" when the report has no row.
+QString LoadReportDescription(const QString &reportNumber);
+
+} // namespace shared

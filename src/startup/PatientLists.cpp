@@ -1,0 +1,227 @@
+#include "startup/PatientLists.h"
+
+#include "platform/db/Connection.h"
+#include "shared/lookups/ClaimId.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace startup {
+
+QString listFormatString(int tab)
+{
+    switch (tab) {
+    case TabInPatient:
+        return QStringLiteral("Patient Name                                                   |Admitted     |Discharged    |Account #   |Admission #");
+    case TabOutPatient:
+        return QStringLiteral("Patient Name                                                          |OPD Number      |Account Number |Birth Date   ");
+    case TabDischarge:
+        return QStringLiteral("Patient Name                                                       |Birth Date   |Hospital Number     |Admission Number");
+    case TabComputed:
+        return QStringLiteral("Patient Name                                                                 |Admission #   |Account #    |Date Computed   |Computed by                                     ");
+    case TabPosted:
+        return QStringLiteral("Patient Name                                                       |Member Number |Admitted     |Discharged  |Admission # |Transmittal   |Refiled          ");
+    default: return {};
+    }
+}
+
+QString postedEmptyFormatString()
+{
+    return QStringLiteral("Patient Name                                                    |Member Number |Admitted     |Discharged  |Admission # |Transmittal  |Refiled    ");
+}
+
+QString confinementFormatString()
+{
+    return QStringLiteral("Patient Name                                                       |Discharged|Admission Number |Account Number          ");
+}
+
+int claimColumn(int tab)
+{
+    switch (tab) {
+    case TabInPatient:
+    case TabPosted: return 4;
+    case TabOutPatient:
+    case TabComputed: return 1;
+    case TabDischarge: return kSubListClaimColumn;
+    default: return -1;
+    }
+}
+
+int registrationCode(bool past, bool current) { return past ? 2 : current ? 1 : 0; }
+int sexCode(bool female, bool male, bool all) { return female ? 3 : male ? 2 : all ? 1 : 0; }
+int postedPatientTypeCode(bool directFiler, bool outPatient, bool inPatient) { return directFiler ? 3 : outPatient ? 2 : inPatient ? 1 : 0; }
+int computedPatientTypeCode(bool outPatient, bool inPatient) { return outPatient ? 2 : inPatient ? 1 : 0; }
+
+QString outPatientSearchKey(const QString &text)
+{
+    bool numeric = false;
+    text.trimmed().toDouble(&numeric);
+    return numeric ? text + QLatin1Char('B') : text;
+}
+
+bool searchesById(const QString &text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t.front().isDigit();
+}
+
+ProcedureCall computedListCall(const QString &search, int sex, int patientType, bool computedToday)
+{
+    return {searchesById(search) ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID") : QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
+            {search, QString::number(sex), QString::number(patientType), QString::number(computedToday ? 1 : 0)}};
+}
+
+ProcedureCall postedListCall(const QString &search, const QString &typeText, int typeIndex, int patientType, bool withPayments)
+{
+    const QString proc = searchesById(search) ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID") : QStringLiteral("Medicare..Medic_PatientPostedIPList");
+    if (typeText.trimmed() == QLatin1String("ALL"))
+        return {proc, {search, 1, QString(), QString::number(patientType), withPayments ? 1 : 0}};
+    return {proc, {search, 2, QString::number(typeIndex), QString::number(patientType), withPayments ? 1 : 0}};
+}
+
+db::Recordset fetchList(int tab, const ListFilters &f, const PatientListSource &source, db::Connection &c)
+{
+    switch (tab) {
+    case TabInPatient: return source.confined(f.search[0]);
+    case TabOutPatient: return source.outPatients(outPatientSearchKey(f.search[1]), f.registration, f.sex[0]);
+    case TabDischarge: return source.discharged(f.search[2], f.sex[1]);
+    case TabComputed: {
+        const ProcedureCall call = computedListCall(f.search[3], f.sex[2], f.computedType, f.computedToday);
+        return c.call(call.procedure, call.args);
+    }
+    case TabPosted: {
+        const ProcedureCall call = postedListCall(f.search[4], f.typeText, f.typeIndex, f.postedType, f.withPayments);
+        return c.call(call.procedure, call.args);
+    }
+    default: return {};
+    }
+}
+
+QColor lightBlue() { return QColor(202, 215, 249); }
+QColor paleBlue() { return QColor(192, 192, 255); }
+QColor pink() { return QColor(255, 192, 192); }
+QColor lightYellow() { return QColor(255, 255, 128); }
+
+namespace {
+
+// Runs `sql` (ending in "IN (%1)") for the claims of the list in batches, and hands each row
+// to `take`. One statement per few hundred rows keeps long lists quick.
+void forClaimsIn(db::Connection &c, const QStringList &ids, const QString &sql, const std::function<void(const db::Recordset &)> &take)
+{
+    constexpr int kBatch = 400;
+    for (int start = 0; start < ids.size(); start += kBatch) {
+        const int n = std::min(kBatch, int(ids.size()) - start);
+        QStringList marks;
+        QVariantList params;
+        for (int i = 0; i < n; ++i) {
+            marks << QStringLiteral("?");
+            params << ids[start + i];
+        }
+        db::Recordset rs = c.open(sql.arg(marks.join(QLatin1Char(','))), params);
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+            take(rs);
+    }
+}
+
+QStringList claimIds(const db::Recordset &rows, int column)
+{
+    QSet<QString> seen;
+    QStringList ids;
+    for (const QVariantList &r : rows.rows()) {
+        const QString id = db::valueText(r.value(column));
+        if (!id.isEmpty() && !seen.contains(id)) {
+            seen.insert(id);
+            ids << id;
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
+QVector<QColor> papersCompleteColours(const db::Recordset &rows, int idColumn, db::Connection &c)
+{
+    QVector<QColor> colours(rows.RecordCount());
+    if (idColumn < 0 || idColumn >= rows.fieldCount())
+        return colours;
+    QSet<QString> withForm1;
+    forClaimsIn(c, claimIds(rows, idColumn), QStringLiteral("SELECT IDNum FROM Medicare..tbMedForm1 WHERE IDNum IN (%1)"),
+                [&](const db::Recordset &rs) { withForm1.insert(rs.text(QStringLiteral("IDNum"))); });
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        if (withForm1.contains(db::valueText(rows.valueAt(i, idColumn))))
+            colours[i] = lightBlue();
+    return colours;
+}
+
+QVector<QColor> claimStatusColours(const db::Recordset &rows, int tab, db::Connection &c)
+{
+    QVector<QColor> colours(rows.RecordCount());
+    const int idColumn = claimColumn(tab);
+    if (idColumn < 0 || idColumn >= rows.fieldCount())
+        return colours;
+    if (tab == TabComputed && rows.fieldCount() > kComputedFlagColumn)
+        for (int i = 0; i < rows.RecordCount(); ++i)
+            if (db::valueText(rows.valueAt(i, kComputedFlagColumn)) == QLatin1String("True"))
+                colours[i] = paleBlue();
+    struct Status {
+        bool transmitted = false;
+        bool filed = false;
+    };
+    QHash<QString, Status> status;
+    forClaimsIn(c, claimIds(rows, idColumn),
+                QStringLiteral("SELECT IDNum, TransDate, COALESCE(isFiled, 0) AS isFiled FROM Medicare..tbMedPatient WHERE IDNum IN (%1)"),
+                [&](const db::Recordset &rs) {
+                    const QDateTime trans = rs.isNull(QStringLiteral("TransDate")) ? QDateTime() : rs.toDateTime(QStringLiteral("TransDate"));
+                    status.insert(rs.text(QStringLiteral("IDNum")),
+                                  {trans.isValid() && trans.date().year() > 1900, rs.toDouble(QStringLiteral("isFiled")) != 0});
+                });
+    for (int i = 0; i < rows.RecordCount(); ++i) {
+        const auto it = status.constFind(db::valueText(rows.valueAt(i, idColumn)));
+        if (it == status.constEnd())
+            continue;
+        if (it->transmitted)
+            colours[i] = pink();
+        else if (it->filed)
+            colours[i] = lightYellow();
+    }
+    return colours;
+}
+
+TreatmentFlags readTreatmentFlags(db::Connection &c, const QString &idNum)
+{
+    TreatmentFlags f;
+    if (idNum.isEmpty())
+        return f;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
+                                                   "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
+                                        .arg(shared::patientTableOf(idNum)),
+                                    {idNum});
+    if (rs.RecordCount() == 0)
+        return f;
+    f.found = true;
+    f.hemodialysis = rs.toDouble(QStringLiteral("IsHemodialysis")) != 0;
+    f.chemo = rs.toDouble(QStringLiteral("IsChemo")) != 0;
+    f.radiotherapy = rs.toDouble(QStringLiteral("IsRadiotherapy")) != 0;
+    return f;
+}
+
+int writeTreatmentFlag(db::Connection &c, const QString &idNum, Treatment which, bool on)
+{
+    if (idNum.isEmpty())
+        return 0;
+    const QString column = which == Treatment::Hemodialysis ? QStringLiteral("IsHemodialysis")
+                           : which == Treatment::Chemo      ? QStringLiteral("IsChemo")
+                                                            : QStringLiteral("IsRadiotherapy");
+    return c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(shared::patientTableOf(idNum), column), {on ? 1 : 0, idNum});
+}
+
+QString selectedHospNum(db::Connection &c, const QString &idNum)
+{
+    bool numeric = false;
+    idNum.trimmed().toDouble(&numeric);
+    const QString table = numeric ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const db::Recordset rs = c.open(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {idNum});
+    return rs.RecordCount() > 0 ? rs.text(QStringLiteral("HospNum")) : QString();
+}
+
+} // namespace startup

@@ -1,0 +1,1040 @@
+#include "startup/frmMedicare.h"
+
+#include "admin/MenuModel.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/RecordsetModel.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "shared/dialogs/SupervisorPasswordDialog.h"
+#include "shared/lookups/PatientLookups.h"
+#include "shared/lookups/SharedHelpers.h"
+#include "startup/MainMenuTree.h"
+#include "startup/ReadinessChecks.h"
+#include "startup/Startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVersionNumber>
+
+namespace startup {
+
+namespace {
+
+db::Connection &conn()
+{
+    db::Connection *c = db::defaultConnection();
+    if (!c)
+        throw db::Error(QStringLiteral("No database connection is open."));
+    return *c;
+}
+
+QString site() { return shared::hospital().ClientName; }
+
+QString plainCaption(const char *caption) { return QString::fromUtf8(caption).remove(QLatin1Char('&')); }
+
+// The frames of a blinking notice: a bell-like disc whose glow rises and falls.
+QVector<QIcon> noticeFrames(int count, const QColor &colour)
+{
+    QVector<QIcon> frames;
+    for (int i = 0; i < count; ++i) {
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor c = colour;
+        const double phase = count > 1 ? double(i) / (count - 1) : 1.0;
+        c.setAlphaF(0.35 + 0.65 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2));
+        p.setBrush(c);
+        p.setPen(QPen(colour.darker(150), 2));
+        p.drawEllipse(QRectF(4, 4, 24, 24));
+        p.setPen(QPen(Qt::white, 3));
+        p.drawLine(QPointF(16, 9), QPointF(16, 18));
+        p.drawPoint(QPointF(16, 23));
+        frames << QIcon(pm);
+    }
+    return frames;
+}
+
+} // namespace
+
+frmMedicare::frmMedicare(QWidget *parent) : QMainWindow(parent), source_(claimLibraryListSource())
+{
+    setObjectName(QStringLiteral("frmMedicare"));
+    setWindowTitle(QStringLiteral("ZORVIC PhilHealth"));
+    resize(1100, 760);
+    onUnload = [] { QCoreApplication::quit(); };
+    buildUi();
+    // The user-rights code acts on the main menu model; the window mirrors it item by item.
+    admin::MenuModel &model = admin::mainMenuModel();
+    for (const QString &item : model.items())
+        syncMenuItem(item);
+    model.changed = [this](const QString &item) { syncMenuItem(item); };
+    load();
+}
+
+frmMedicare::~frmMedicare()
+{
+    qApp->removeEventFilter(this);
+    admin::mainMenuModel().changed = nullptr;
+}
+
+void frmMedicare::syncMenuItem(const QString &item)
+{
+    QAction *a = items_.value(item);
+    if (!a)
+        return;
+    const admin::MenuModel &model = admin::mainMenuModel();
+    a->setVisible(model.isVisible(item));
+    a->setEnabled(model.isEnabled(item));
+}
+
+void frmMedicare::refreshUser()
+{
+    const suite::UserAccount *user = suite::ActiveUser();
+    sbPanel[2]->setText(user ? user->Initial() : QString());
+}
+
+QString frmMedicare::IdNum() const { return shared::session().CurrentIdNum; }
+void frmMedicare::setIdNum(const QString &idNum) { shared::session().CurrentIdNum = idNum; }
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void frmMedicare::buildUi()
+{
+    buildMenus();
+    buildToolbar();
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    ssTabMed = new QTabWidget(central);
+    ssTabMed->setObjectName(QStringLiteral("ssTabMed"));
+    const char *captions[] = {"&1. In-Patient", "&2. Out-Patient", "&3. Discharge", "&4. Computed", "&5. Posted"};
+    for (int i = 0; i < 5; ++i)
+        ssTabMed->addTab(buildTab(i), QString::fromLatin1(captions[i]));
+    layout->addWidget(ssTabMed);
+    setCentralWidget(central);
+    connect(ssTabMed, &QTabWidget::currentChanged, this, &frmMedicare::tabChanged);
+
+    sbMedicare = new QStatusBar(this);
+    sbMedicare->setObjectName(QStringLiteral("sbMedicare"));
+    for (int i = 1; i <= 2; ++i) {
+        sbPanel[i] = new QLabel(sbMedicare);
+        sbPanel[i]->setObjectName(QStringLiteral("sbMedicare_Panel%1").arg(i));
+        sbPanel[i]->setMinimumWidth(i == 1 ? 240 : 80);
+        sbMedicare->addWidget(sbPanel[i], i == 1 ? 1 : 0);
+    }
+    setStatusBar(sbMedicare);
+
+    // The window sees every key before its controls: Escape anywhere in it closes it (through
+    // the closing question).
+    qApp->installEventFilter(this);
+
+    timerImg = new QTimer(this);
+    timerImg->setObjectName(QStringLiteral("timerImg"));
+    timerImg->setInterval(500);
+    TimerImg2 = new QTimer(this);
+    TimerImg2->setObjectName(QStringLiteral("TimerImg2"));
+    TimerImg2->setInterval(500);
+    TimerRTH = new QTimer(this);
+    TimerRTH->setObjectName(QStringLiteral("TimerRTH"));
+    TimerRTH->setInterval(55000);
+    imgNotification = noticeFrames(16, QColor(230, 120, 0));
+    ImgListRTH = noticeFrames(3, QColor(200, 30, 30));
+    connect(timerImg, &QTimer::timeout, this, [this] {
+        notificationPicture_ = notificationBlink_.next(int(imgNotification.size()));
+        btnNotification->setIcon(imgNotification.value(notificationPicture_ - 1));
+    });
+    connect(TimerImg2, &QTimer::timeout, this, [this] {
+        rthPicture_ = rthBlink_.next(int(ImgListRTH.size()));
+        btnRTH->setIcon(ImgListRTH.value(rthPicture_ - 1));
+    });
+    connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::CheckRTHClaims);
+}
+
+void frmMedicare::buildMenus()
+{
+    for (const MainMenuItem &m : mainMenuTree()) {
+        const QString name = QString::fromLatin1(m.name);
+        QMenu *parentMenu = m.parent ? menus_.value(QString::fromLatin1(m.parent)) : nullptr;
+        if (m.isSeparator()) {
+            QAction *s = parentMenu->addSeparator();
+            s->setObjectName(name);
+            items_.insert(name, s);
+            continue;
+        }
+        const QString caption = QString::fromUtf8(m.caption);
+        bool opensSubmenu = false;
+        for (const MainMenuItem &c : mainMenuTree())
+            if (c.parent && QLatin1String(c.parent) == name) {
+                opensSubmenu = true;
+                break;
+            }
+        QAction *action = nullptr;
+        if (opensSubmenu) {
+            QMenu *sub = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+            sub->setObjectName(name);
+            action = sub->menuAction();
+            menus_.insert(name, sub);
+        } else {
+            action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
+            if (name != QLatin1String("mnuAutoSearch"))
+                connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+        }
+        action->setObjectName(name);
+        if (m.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(m.shortcut)));
+        action->setVisible(!m.hidden);
+        action->setEnabled(!m.disabled);
+        items_.insert(name, action);
+    }
+    // Auto Search carries a check mark; the five Search buttons follow it.
+    QAction *autoSearchItem = items_.value(QStringLiteral("mnuAutoSearch"));
+    autoSearchItem->setCheckable(true);
+    connect(autoSearchItem, &QAction::toggled, this, [this](bool on) {
+        for (QPushButton *b : cmdSearch)
+            if (b)
+                b->setEnabled(!on);
+    });
+}
+
+void frmMedicare::buildToolbar()
+{
+    tbMedicare = new QToolBar(QStringLiteral("Commands"), this);
+    tbMedicare->setObjectName(QStringLiteral("tbMedicare"));
+    tbMedicare->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbMedicare->setMovable(false);
+    addToolBar(tbMedicare);
+    struct Button {
+        const char *text;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[13] = {{nullptr, QStyle::SP_CustomBase},
+                                {"Manual Posting", QStyle::SP_FileDialogDetailedView},
+                                {nullptr, QStyle::SP_CustomBase},
+                                {"Data Entry", QStyle::SP_FileDialogContentsView},
+                                {"Automatic Computation", QStyle::SP_BrowserReload},
+                                {"Medicare Fee Update", QStyle::SP_FileDialogInfoView},
+                                {nullptr, QStyle::SP_CustomBase},
+                                {"Payment Entry", QStyle::SP_DialogApplyButton},
+                                {nullptr, QStyle::SP_CustomBase},
+                                {"Statement of Accounts", QStyle::SP_FileIcon},
+                                {"Form III and IV", QStyle::SP_FileDialogListView},
+                                {"Medicare Claim ( Form II )", QStyle::SP_DialogSaveButton},
+                                {"Transmittal Report", QStyle::SP_ArrowForward}};
+    for (int i = 1; i <= 12; ++i) {
+        QAction *a = nullptr;
+        if (!buttons[i].text) {
+            a = tbMedicare->addSeparator();
+        } else {
+            a = tbMedicare->addAction(style()->standardIcon(buttons[i].icon), QString::fromLatin1(buttons[i].text));
+            a->setToolTip(QString::fromLatin1(buttons[i].text));
+            connect(a, &QAction::triggered, this, [this, i] { toolbarButtonClick(i); });
+        }
+        a->setObjectName(QStringLiteral("tbMedicare_Button%1").arg(i));
+        tbButton[i] = a;
+    }
+    tbButton[5]->setEnabled(false);
+
+    tbMedicare->addSeparator();
+    auto addCheck = [this](QCheckBox *&box, const char *name, const char *text, Treatment which) {
+        box = new QCheckBox(QString::fromLatin1(text), tbMedicare);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setEnabled(false);
+        tbMedicare->addWidget(box);
+        // Only the user's click writes; the program setting the box writes nothing.
+        connect(box, &QCheckBox::clicked, this, [this, which](bool checked) { treatmentClicked(which, checked); });
+    };
+    addCheck(chkHemo, "chkHemo", "Hemodialysis", Treatment::Hemodialysis);
+    addCheck(chkRT, "chkRT", "Radiotherapy", Treatment::Radiotherapy);
+    addCheck(chkChemo, "chkChemo", "Chemo", Treatment::Chemo);
+
+    tbMedicare->addSeparator();
+    btnNotification = new QToolButton(tbMedicare);
+    btnNotification->setObjectName(QStringLiteral("btnNotification"));
+    btnNotification->setIconSize(QSize(32, 32));
+    btnNotification->setToolTip(QStringLiteral("Nearly Elapsed Claims"));
+    btnNotificationAction_ = tbMedicare->addWidget(btnNotification);
+    btnNotificationAction_->setVisible(false);
+    connect(btnNotification, &QToolButton::clicked, this, [this] {
+        if (windows.nearlyElapsedClaims)
+            windows.nearlyElapsedClaims();
+        else
+            notAvailable(QStringLiteral("Nearly Elapsed Patient"));
+        CheckElapsedClaims();
+    });
+    btnRTH = new QToolButton(tbMedicare);
+    btnRTH->setObjectName(QStringLiteral("btnRTH"));
+    btnRTH->setIconSize(QSize(32, 32));
+    btnRTH->setToolTip(QStringLiteral("List of RTH"));
+    btnRTHAction_ = tbMedicare->addWidget(btnRTH);
+    btnRTHAction_->setVisible(false);
+    connect(btnRTH, &QToolButton::clicked, this, [this] {
+        if (windows.rthList)
+            windows.rthList();
+        else
+            notAvailable(QStringLiteral("Returned To Hospital"));
+    });
+}
+
+QWidget *frmMedicare::buildTab(int tab)
+{
+    auto *page = new QWidget;
+    frmMain[tab] = page;
+    page->setObjectName(QStringLiteral("frmMain_%1").arg(tab));
+    auto *v = new QVBoxLayout(page);
+    auto *top = new QHBoxLayout;
+    v->addLayout(top);
+
+    const char *searchCaptions[] = {"&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
+                                    "&G. Type Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
+                                    "&O. Type Lastname or Admission no."};
+    fraSearch[tab] = new QGroupBox(QString::fromLatin1(searchCaptions[tab]), page);
+    fraSearch[tab]->setObjectName(QStringLiteral("fraSearch_%1").arg(tab));
+    auto *sh = new QHBoxLayout(fraSearch[tab]);
+    txtSearch[tab] = new QLineEdit(fraSearch[tab]);
+    txtSearch[tab]->setObjectName(QStringLiteral("txtSearch_%1").arg(tab));
+    txtSearch[tab]->setMaxLength(15);
+    txtSearch[tab]->installEventFilter(this);
+    cmdSearch[tab] = new QPushButton(QStringLiteral("Search"), fraSearch[tab]);
+    cmdSearch[tab]->setObjectName(QStringLiteral("cmdSearch_%1").arg(tab));
+    cmdSearch[tab]->setEnabled(false);
+    sh->addWidget(txtSearch[tab], 1);
+    sh->addWidget(cmdSearch[tab]);
+    top->addWidget(fraSearch[tab], 2);
+    connect(cmdSearch[tab], &QPushButton::clicked, this, [this, tab] { searchCommand(tab); });
+    connect(txtSearch[tab], &QLineEdit::textChanged, this, [this, tab] { filterChanged(tab); });
+
+    auto group = [&](const QString &caption, const QString &name) {
+        auto *g = new QGroupBox(caption, page);
+        g->setObjectName(name);
+        new QHBoxLayout(g);
+        top->addWidget(g);
+        return g;
+    };
+    auto option = [&](QGroupBox *g, QRadioButton *&b, const QString &text, const QString &name, bool on, int searchIndex) {
+        b = new QRadioButton(text, g);
+        b->setObjectName(name);
+        b->setChecked(on);
+        g->layout()->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this, searchIndex] { filterChanged(searchIndex); });
+    };
+    auto sexGroup = [&](int index, const QString &caption) {
+        QGroupBox *g = group(caption, QStringLiteral("fraSex_%1").arg(index));
+        option(g, optAll[index], QStringLiteral("All"), QStringLiteral("optAll_%1").arg(index), true, tab);
+        option(g, optMale[index], QStringLiteral("Male"), QStringLiteral("optMale_%1").arg(index), false, tab);
+        option(g, optFemale[index], QStringLiteral("Female"), QStringLiteral("optFemale_%1").arg(index), false, tab);
+    };
+
+    if (tab == TabOutPatient) {
+        QGroupBox *reg = group(QStringLiteral("&D. Registration"), QStringLiteral("fraRegistration"));
+        option(reg, optCurrent, QStringLiteral("Current"), QStringLiteral("optCurrent"), true, tab);
+        option(reg, optPast, QStringLiteral("Past"), QStringLiteral("optPast"), false, tab);
+        sexGroup(0, QStringLiteral("&E. List by"));
+    } else if (tab == TabDischarge) {
+        sexGroup(1, QStringLiteral("&H. List by"));
+    } else if (tab == TabComputed) {
+        sexGroup(2, QStringLiteral("&M. List by"));
+        QGroupBox *type = group(QStringLiteral("&L. Patient Type"), QStringLiteral("fraInOut"));
+        option(type, optInOut[0], QStringLiteral("I.P."), QStringLiteral("optInOut_0"), true, tab);
+        option(type, optInOut[1], QStringLiteral("O.P"), QStringLiteral("optInOut_1"), false, tab);
+        chkRecent = new QCheckBox(QStringLiteral("Show patients computed today"), page);
+        chkRecent->setObjectName(QStringLiteral("chkRecent"));
+        chkRecent->setChecked(true);
+        top->addWidget(chkRecent);
+        cmdPrintCM = new QPushButton(QStringLiteral("&Print CM"), page);
+        cmdPrintCM->setObjectName(QStringLiteral("cmdPrintCM"));
+        top->addWidget(cmdPrintCM);
+        connect(cmdPrintCM, &QPushButton::clicked, this, &frmMedicare::printCM);
+    } else if (tab == TabPosted) {
+        QGroupBox *type = group(QStringLiteral("&Q. Type"), QStringLiteral("fraType"));
+        cmbType = new QComboBox(type);
+        cmbType->setObjectName(QStringLiteral("cmbType"));
+        cmbType->setEditable(false); // the entry is chosen from the list, never typed
+        cmbType->setMinimumWidth(160);
+        type->layout()->addWidget(cmbType);
+        connect(cmbType, &QComboBox::activated, this, [this] { filterChanged(TabPosted); });
+        QGroupBox *pt = group(QStringLiteral("&P. Patient Type"), QStringLiteral("fraPatientType"));
+        option(pt, optPT[0], QStringLiteral("I.P."), QStringLiteral("optPT_0"), true, tab);
+        option(pt, optPT[1], QStringLiteral("O.P."), QStringLiteral("optPT_1"), false, tab);
+        option(pt, optPT[2], QStringLiteral("Direct Filer"), QStringLiteral("optPT_2"), false, tab);
+        chkWithPayments = new QCheckBox(QStringLiteral("Show patients with posted payments"), page);
+        chkWithPayments->setObjectName(QStringLiteral("chkWithPayments"));
+        top->addWidget(chkWithPayments);
+    }
+    top->addStretch(0);
+
+    auto makeGrid = [this](QGroupBox *frame, const QString &name, ui::RecordsetModel *&model) {
+        auto *grid = new QTableView(frame);
+        grid->setObjectName(name);
+        model = new ui::RecordsetModel(grid);
+        grid->setModel(model);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setAlternatingRowColors(false);
+        grid->setWordWrap(false);
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        frame->layout()->addWidget(grid);
+        return grid;
+    };
+
+    const char *listCaptions[] = {"&B. List of currently confined patients", "&F. List of patients registered as out-patient",
+                                  "&I. List of discharged / billed patients", "&N. List of patients with computed medicare",
+                                  "&R. List of patients with computed medicare"};
+    fraList[tab] = new QGroupBox(QString::fromLatin1(listCaptions[tab]), page);
+    fraList[tab]->setObjectName(QStringLiteral("fraList_%1").arg(tab));
+    new QVBoxLayout(fraList[tab]);
+    flexMSHList[tab] = makeGrid(fraList[tab], QStringLiteral("flexMSHList_%1").arg(tab), models_[tab]);
+    models_[tab]->setEmpty(listFormatString(tab));
+    v->addWidget(fraList[tab], 1);
+
+    QTableView *grid = flexMSHList[tab];
+    grid->installEventFilter(this);
+    connect(grid, &QTableView::clicked, this, &frmMedicare::listClicked);
+    connect(grid, &QTableView::doubleClicked, this, &frmMedicare::listDoubleClicked);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, tab](const QModelIndex &now, const QModelIndex &before) {
+        if (now.row() == before.row())
+            return;
+        if (tab == TabDischarge)
+            LoadSubReceivableList(cell(flexMSHList[TabDischarge], kDischargedHospNumColumn));
+        if (tab == ssTabMed->currentIndex())
+            listFocus();
+    });
+    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint &pos) {
+        if (QMenu *m = menus_.value(QStringLiteral("mnuDataEntry")))
+            m->popup(grid->viewport()->mapToGlobal(pos));
+    });
+
+    if (tab == TabDischarge) {
+        // The discharged list and the confinement sub-list share the tab's height.
+        fraList[5] = new QGroupBox(QStringLiteral("&J. List of Confinements"), page);
+        fraList[5]->setObjectName(QStringLiteral("fraList_5"));
+        new QVBoxLayout(fraList[5]);
+        flexMSHSubList = makeGrid(fraList[5], QStringLiteral("flexMSHSubList"), subModel_);
+        subModel_->setEmpty(confinementFormatString());
+        v->addWidget(fraList[5], 1);
+        flexMSHSubList->installEventFilter(this);
+        connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
+        connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { subListFocus(); });
+        connect(flexMSHSubList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+            if (QMenu *m = menus_.value(QStringLiteral("mnuDataEntry")))
+                m->popup(flexMSHSubList->viewport()->mapToGlobal(pos));
+        });
+    }
+    return page;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, activation, closing
+
+void frmMedicare::load()
+{
+    firstTabChange_ = true;
+    refreshUser();
+    EnableDisableOptions(ssTabMed->currentIndex());
+    try {
+        items_.value(QStringLiteral("mnuUnclaim"))->setVisible(db::defaultConnection() && shared::GetSwitchValue(QStringLiteral("2")));
+    } catch (const db::Error &) {
+        items_.value(QStringLiteral("mnuUnclaim"))->setVisible(false);
+    }
+    cmbType->clear();
+    cmbType->addItem(QStringLiteral("ALL"));
+    cmbType->addItems(membershipTypeNames());
+    cmbType->setCurrentIndex(0);
+    for (int i = 0; i < 5; ++i)
+        frmMain[i]->setEnabled(i == ssTabMed->currentIndex());
+    if (shared::hospital().isAllowShowElapsedClaims)
+        CheckElapsedClaims();
+    if (shared::hospital().isAllowShowRTHClaims)
+        TimerRTH->start();
+    items_.value(QStringLiteral("mnuReason"))->setEnabled(false);
+    loaded_ = true;
+    QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    if (v.isNull())
+        v = QVersionNumber(1, 0, 0);
+    setWindowTitle(QStringLiteral("ZORVIC PhilHealth v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+    cmdPrintCM->setVisible(site() == QLatin1String("QELT"));
+}
+
+QStringList frmMedicare::membershipTypeNames()
+{
+    QStringList names;
+    try {
+        const suite::MembershipTypeList &types = suite::MembershipTypeLib().Types();
+        for (int i = 1; i <= types.Count(); ++i)
+            names << types.Item(i).TypeName;
+    } catch (const db::Error &e) {
+        sbPanel[1]->setText(QStringLiteral("Membership types not loaded: %1").arg(e.message()));
+    }
+    return names;
+}
+
+bool frmMedicare::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && loaded_) {
+        update();
+        loaded_ = false;
+    }
+    return QMainWindow::event(e);
+}
+
+void frmMedicare::closeEvent(QCloseEvent *e)
+{
+    if (closing_) {
+        e->accept();
+        return;
+    }
+    if (ui::Prompt::message(QStringLiteral("Are you sure to close the Medicare program?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
+                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes, this) != ui::Prompt::Answer::Yes) {
+        e->ignore();
+        return;
+    }
+    closing_ = true;
+    e->accept();
+    unload();
+}
+
+void frmMedicare::unload()
+{
+    TimerRTH->stop();
+    timerImg->stop();
+    TimerImg2->stop();
+    PatientListRecordset = db::Recordset();
+    ReceivableRecordset = db::Recordset();
+    for (ui::RecordsetModel *m : models_)
+        m->setRecordset(db::Recordset());
+    subModel_->setRecordset(db::Recordset());
+    if (onUnload)
+        onUnload();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys of the search boxes and lists
+
+bool frmMedicare::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget && widget->window() == this) {
+            close();
+            return true;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (watched != txtSearch[i])
+                continue;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                searchCommand(ssTabMed->currentIndex());
+                return true;
+            }
+            const QString text = key->text();
+            if (text == QLatin1String("'")) {
+                txtSearch[i]->insert(QStringLiteral(" "));
+                return true;
+            }
+            if (!text.isEmpty() && text != text.toUpper() && !(key->modifiers() & Qt::ControlModifier)) {
+                txtSearch[i]->insert(text.toUpper());
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 5; ++i)
+            if (watched == flexMSHList[i] && i == ssTabMed->currentIndex())
+                listFocus();
+        if (watched == flexMSHSubList)
+            subListFocus();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+int frmMedicare::optRegistration() const { return registrationCode(optPast->isChecked(), optCurrent->isChecked()); }
+
+int frmMedicare::optSex(int index) const
+{
+    if (index < 0 || index > 2)
+        return 0;
+    return sexCode(optFemale[index]->isChecked(), optMale[index]->isChecked(), optAll[index]->isChecked());
+}
+
+int frmMedicare::optPatientType() const { return postedPatientTypeCode(optPT[2]->isChecked(), optPT[1]->isChecked(), optPT[0]->isChecked()); }
+
+ListFilters frmMedicare::currentFilters() const
+{
+    ListFilters f;
+    for (int i = 0; i < 5; ++i)
+        f.search[i] = txtSearch[i]->text();
+    f.registration = optRegistration();
+    for (int i = 0; i < 3; ++i)
+        f.sex[i] = optSex(i);
+    f.computedType = computedPatientTypeCode(optInOut[1]->isChecked(), optInOut[0]->isChecked());
+    f.computedToday = chkRecent->isChecked();
+    f.typeText = cmbType->currentText();
+    f.typeIndex = cmbType->currentIndex();
+    f.postedType = optPatientType();
+    f.withPayments = chkWithPayments->isChecked();
+    return f;
+}
+
+void frmMedicare::LoadLists(int tab)
+{
+    if (tab < 0 || tab > 4)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    sbPanel[1]->setText(QStringLiteral("Loading List..."));
+    QTableView *grid = flexMSHList[tab];
+    ui::RecordsetModel *model = models_[tab];
+    grid->setUpdatesEnabled(false);
+    PatientListRecordset = db::Recordset();
+    try {
+        PatientListRecordset = fetchList(tab, currentFilters(), source_, conn());
+    } catch (const db::Error &e) {
+        PatientListRecordset = db::Recordset();
+        grid->setUpdatesEnabled(true);
+        QApplication::restoreOverrideCursor();
+        sbPanel[1]->clear();
+        model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
+        ui::Prompt::message(QStringLiteral("The list could not be loaded:\n%1").arg(e.message()), QStringLiteral("Error"), ui::Prompt::Icon::Critical,
+                            ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+        return;
+    }
+    for (int c = 0; c < model->columnCount(); ++c)
+        grid->setColumnHidden(c, false);
+    if (PatientListRecordset.RecordCount() < 1) {
+        model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
+        const int charWidth = grid->fontMetrics().averageCharWidth();
+        for (int c = 0; c < model->formatWidths().size(); ++c)
+            grid->setColumnWidth(c, std::max(40, model->formatWidths()[c] * charWidth));
+    } else {
+        model->setRecordset(PatientListRecordset);
+        const QStringList formatHeaders = ui::RecordsetModel::formatHeaders(listFormatString(tab));
+        const int charWidth = grid->fontMetrics().averageCharWidth();
+        const QStringList widths = listFormatString(tab).split(QLatin1Char('|'));
+        for (int c = 0; c < model->columnCount(); ++c)
+            grid->setColumnWidth(c, c < widths.size() ? std::max(40, int(widths[c].size()) * charWidth) : 110);
+        if (tab == TabComputed && model->columnCount() > 1)
+            grid->setColumnHidden(kComputedFlagColumn, true);
+    }
+    grid->setCurrentIndex(model->index(0, 0));
+    grid->setUpdatesEnabled(true);
+    try {
+        if (tab == TabInPatient || tab == TabOutPatient)
+            CheckIfPapersComplete(tab);
+        else if (tab == TabDischarge)
+            LoadSubReceivableList(cell(grid, kDischargedHospNumColumn));
+        else
+            Put_ColorDetails(tab);
+    } catch (const db::Error &e) {
+        sbPanel[1]->setText(QStringLiteral("Colours not shown: %1").arg(e.message()));
+    }
+    shared::SetGridHighlight(grid, true, tab == TabDischarge ? paleBlue() : QApplication::palette().color(QPalette::ToolTipBase));
+    if (!sbPanel[1]->text().startsWith(QLatin1String("Colours")))
+        sbPanel[1]->clear();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMedicare::LoadSubReceivableList(const QString &HospNum)
+{
+    flexMSHSubList->setUpdatesEnabled(false);
+    ReceivableRecordset = db::Recordset();
+    try {
+        ReceivableRecordset = source_.confinements(HospNum);
+    } catch (const db::Error &e) {
+        sbPanel[1]->setText(e.message());
+    }
+    if (ReceivableRecordset.RecordCount() < 1) {
+        subModel_->setEmpty(confinementFormatString());
+    } else {
+        subModel_->setRecordset(ReceivableRecordset);
+    }
+    flexMSHSubList->setCurrentIndex(subModel_->index(0, 0));
+    flexMSHSubList->setUpdatesEnabled(true);
+    shared::SetGridHighlight(flexMSHSubList, true, QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+void frmMedicare::paintRows(int tab, const QVector<QColor> &colours)
+{
+    if (!models_[tab]->isEmptyList())
+        models_[tab]->setRowColours(colours);
+}
+
+void frmMedicare::CheckIfPapersComplete(int tab)
+{
+    if (tab != TabInPatient && tab != TabOutPatient)
+        return;
+    paintRows(tab, papersCompleteColours(models_[tab]->recordset(), claimColumn(tab), conn()));
+}
+
+void frmMedicare::Put_ColorDetails(int tab)
+{
+    if (tab != TabComputed && tab != TabPosted)
+        return;
+    paintRows(tab, claimStatusColours(models_[tab]->recordset(), tab, conn()));
+    flexMSHList[tab]->setCurrentIndex(models_[tab]->index(0, flexMSHList[tab]->currentIndex().column() < 0 ? 0 : flexMSHList[tab]->currentIndex().column()));
+}
+
+QString frmMedicare::cell(QTableView *grid, int column) const
+{
+    const auto *model = static_cast<ui::RecordsetModel *>(grid->model());
+    const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+    return model->cellText(row, column);
+}
+
+QString frmMedicare::GetIDNUM() const
+{
+    switch (ssTabMed->currentIndex()) {
+    case TabInPatient: return cell(flexMSHList[0], 4);
+    case TabOutPatient: return cell(flexMSHList[1], 1);
+    case TabDischarge: return cell(flexMSHSubList, kSubListClaimColumn);
+    case TabComputed: return cell(flexMSHList[3], 1);
+    case TabPosted: return cell(flexMSHList[4], 4);
+    default: return {};
+    }
+}
+
+void frmMedicare::setChecksFor(const QString &idNum)
+{
+    const bool any = !idNum.isEmpty();
+    for (QCheckBox *b : {chkHemo, chkChemo, chkRT})
+        b->setEnabled(any);
+    if (!any)
+        return;
+    try {
+        const TreatmentFlags f = readTreatmentFlags(conn(), idNum);
+        if (f.found) {
+            chkHemo->setChecked(f.hemodialysis);
+            chkChemo->setChecked(f.chemo);
+            chkRT->setChecked(f.radiotherapy);
+        }
+    } catch (const db::Error &e) {
+        sbPanel[1]->setText(e.message());
+    }
+}
+
+void frmMedicare::listFocus()
+{
+    const int tab = ssTabMed->currentIndex();
+    // On the discharged tab the claim is the confinement chosen in the sub-list.
+    shared::session().SelectedIdNum = GetIDNUM().trimmed();
+    setChecksFor(shared::session().SelectedIdNum);
+    shared::SetGridHighlight(flexMSHList[tab], true, tab == TabDischarge ? paleBlue() : QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+void frmMedicare::subListFocus()
+{
+    shared::SetGridHighlight(flexMSHSubList, true, QApplication::palette().color(QPalette::ToolTipBase));
+    shared::session().SelectedIdNum = cell(flexMSHSubList, kSubListClaimColumn).trimmed();
+    setChecksFor(shared::session().SelectedIdNum);
+}
+
+void frmMedicare::showAvailabilityForRow(const QString &idNum)
+{
+    bool hasForm1 = false;
+    try {
+        hasForm1 = !idNum.isEmpty() && shared::HasForm1(idNum);
+    } catch (const db::Error &) {
+    }
+    const bool on = automaticComputationForRow(shared::session(), site(), hasForm1);
+    tbButton[4]->setEnabled(on);
+    items_.value(QStringLiteral("mnuAutomaticComputation"))->setEnabled(on);
+}
+
+void frmMedicare::listClicked()
+{
+    listFocus();
+    const int tab = ssTabMed->currentIndex();
+    QTableView *grid = flexMSHList[tab];
+    if (tab == TabComputed) {
+        cf3IdNum = cell(grid, 1).trimmed();
+        cf3PatientName = cell(grid, 0).trimmed();
+        cf3DCRDate = cell(grid, 3).trimmed();
+        items_.value(QStringLiteral("mnuCF3NonMCP"))->setEnabled(true);
+        items_.value(QStringLiteral("mnuCF3MCP"))->setEnabled(true);
+    } else if (tab == TabInPatient || tab == TabOutPatient) {
+        showAvailabilityForRow(cell(grid, claimColumn(tab)).trimmed());
+    }
+}
+
+void frmMedicare::subListClicked()
+{
+    subListFocus();
+    showAvailabilityForRow(cell(flexMSHSubList, kSubListClaimColumn).trimmed());
+}
+
+void frmMedicare::listDoubleClicked()
+{
+    const int tab = ssTabMed->currentIndex();
+    if (tab == TabPosted && optPT[2]->isChecked()) {
+        const QString id = cell(flexMSHList[TabPosted], 4).trimmed();
+        if (!id.isEmpty()
+            && ui::Prompt::message(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
+                                   ui::Prompt::Icon::Information, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this)
+                   == ui::Prompt::Answer::Yes) {
+            try {
+                conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {id});
+            } catch (const db::Error &e) {
+                ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+            }
+            searchCommand(TabPosted);
+        }
+    }
+    listFocus();
+    if (tab == TabInPatient || tab == TabOutPatient) {
+        const QString hospNum = GetSelectedHospNum();
+        if (windows.patientAccount)
+            windows.patientAccount(hospNum);
+        else
+            notAvailable(QStringLiteral("View Previous Patient Availment"));
+    }
+}
+
+void frmMedicare::treatmentClicked(Treatment which, bool checked)
+{
+    const QString id = GetIDNUM().trimmed();
+    try {
+        writeTreatmentFlag(conn(), id, which, checked);
+    } catch (const db::Error &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+    }
+}
+
+void frmMedicare::searchCommand(int index)
+{
+    LoadLists(ssTabMed->currentIndex());
+    cmdSearch[index]->setEnabled(false);
+}
+
+bool frmMedicare::autoSearch() const { return items_.value(QStringLiteral("mnuAutoSearch"))->isChecked(); }
+
+void frmMedicare::filterChanged(int searchIndex)
+{
+    if (autoSearch())
+        LoadLists(ssTabMed->currentIndex());
+    else
+        cmdSearch[searchIndex]->setEnabled(true);
+}
+
+void frmMedicare::tabChanged(int tab)
+{
+    for (int i = 0; i < 5; ++i)
+        frmMain[i]->setEnabled(i == tab);
+    EnableDisableOptions(tab);
+    if (autoSearch())
+        LoadLists(tab);
+    if (firstTabChange_)
+        firstTabChange_ = false;
+    else
+        txtSearch[tab]->setFocus();
+    const TabMenuRights rights = tabMenuRights(tab, shared::session());
+    items_.value(QStringLiteral("mnuReason"))->setEnabled(rights.reason);
+    items_.value(QStringLiteral("mnuPHICReceived"))->setEnabled(rights.individualTagging);
+    items_.value(QStringLiteral("mnuForm1"))->setEnabled(rights.form1);
+    for (QCheckBox *b : {chkChemo, chkHemo, chkRT})
+        b->setChecked(false);
+    listClicked();
+}
+
+void frmMedicare::printCM()
+{
+    QTableView *grid = flexMSHList[TabComputed];
+    const int last = models_[TabComputed]->columnCount() - 1;
+    if (last < 0 || cell(grid, last) != QLatin1String("True"))
+        return;
+    const QString id = cell(grid, 1);
+    if (windows.creditMemo)
+        windows.creditMemo(id);
+    else
+        notAvailable(QStringLiteral("Credit Memo"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Readiness checks
+
+bool frmMedicare::CheckAdmDate(const QString &IdNum) { return startup::CheckAdmDate(conn(), IdNum); }
+QString frmMedicare::GetPTB(const QString &IdNum) { return startup::GetPTB(conn(), IdNum); }
+bool frmMedicare::isTBDotsPatient(const QString &IdNum) { return startup::isTBDotsPatient(conn(), IdNum); }
+
+QString frmMedicare::GetSelectedHospNum() { return selectedHospNum(conn(), shared::session().SelectedIdNum); }
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void frmMedicare::EnableDisableOptions(int tab)
+{
+    const CommandAvailability a = availabilityForTab(tab, shared::session(), site());
+    auto set = [this](int button, const char *item, bool on) {
+        if (button > 0)
+            tbButton[button]->setEnabled(on);
+        if (item)
+            items_.value(QString::fromLatin1(item))->setEnabled(on);
+    };
+    set(3, "mnuMedicareDataEntry", a.dataEntry);
+    set(4, "mnuAutomaticComputation", a.automaticComputation);
+    set(5, "mnuFeeAdjustment", a.feeAdjustment);
+    set(7, "mnuPaymentEntry", a.paymentEntry);
+    set(9, "mnuSOAComplete", a.soaComplete);
+    set(10, "mnuForm3", a.claimForm34);
+    set(11, nullptr, a.claimForm2Button);
+    set(0, "mnuMedicareClaim", a.claimForm2Menu);
+    set(12, "mnuTransmittalReport", a.transmittalReport);
+}
+
+void frmMedicare::toolbarButtonClick(int index)
+{
+    if (index < 1 || index > 12 || !tbButton[index]->isEnabled())
+        return;
+    switch (index) {
+    case 3: runMenuCommand(QStringLiteral("mnuMedicareDataEntry")); break;
+    case 4: runMenuCommand(QStringLiteral("mnuAutomaticComputation")); break;
+    case 7: runMenuCommand(QStringLiteral("mnuPaymentEntry")); break;
+    case 9:
+        if (commands_.contains(QStringLiteral("StatementOfAccounts")))
+            commands_.value(QStringLiteral("StatementOfAccounts"))();
+        else
+            notAvailable(QStringLiteral("Statement of Accounts"));
+        break;
+    case 10: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
+    case 11: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
+    case 12: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
+    default: break; // 1, 2, 5, 6 and 8 do nothing
+    }
+}
+
+void frmMedicare::runMenuCommand(const QString &name)
+{
+    if (const auto it = commands_.constFind(name); it != commands_.constEnd()) {
+        it.value()();
+        return;
+    }
+    if (name == QLatin1String("mnuRefresh")) {
+        LoadLists(ssTabMed->currentIndex());
+        return;
+    }
+    if (name == QLatin1String("mnuAutoSearch")) {
+        items_.value(name)->toggle();
+        return;
+    }
+    if (name == QLatin1String("mnuUserSetting")) {
+        OpenUsers();
+        return;
+    }
+    if (name == QLatin1String("mnuLock")) {
+        Lock(this);
+        return;
+    }
+    if (name == QLatin1String("mnuPrinterSetup") && windows.printerSetup) {
+        windows.printerSetup();
+        return;
+    }
+    const MainMenuItem *m = findMainMenuItem(name);
+    if (!m || m->noCommand)
+        return;
+    notAvailable(plainCaption(m->caption));
+}
+
+void frmMedicare::OpenUsers()
+{
+    suite::UserAccount *u = suite::ActiveUser();
+    const QString s = site();
+    if (s == QLatin1String("DYV") || s == QLatin1String("QUIBRA") || s == QLatin1String("TWEP") || s == QLatin1String("QELT")) {
+        frmPassword password(this);
+        password.exec();
+        if (!password.OKCharge) {
+            ui::Prompt::message(QStringLiteral("Access Denied"), QStringLiteral("Message"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+                                ui::Prompt::Answer::Ok, this);
+            return;
+        }
+    } else if (!u || !u->CheckUserSettings() || !u->Have_Rights(QStringLiteral("A"))) {
+        ui::Prompt::message(QStringLiteral("Access Denied!"), QStringLiteral("Message"), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
+                            ui::Prompt::Answer::Ok, this);
+        return;
+    }
+    if (!u || !u->sqlconnection())
+        return;
+    suite::UserStore store(*u->sqlconnection());
+    suite::UserAdminDialog dialog(store, u->EmployeeCode(), this);
+    dialog.exec();
+}
+
+void frmMedicare::notAvailable(const QString &item)
+{
+    ui::Prompt::message(QStringLiteral("\"%1\" is not available yet.").arg(item), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information,
+                        ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+}
+
+bool frmMedicare::isMenuItemVisible(const QString &name) const
+{
+    QAction *a = items_.value(name);
+    return a && a->isVisible();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notices
+
+bool frmMedicare::notificationShown() const { return btnNotificationAction_->isVisible(); }
+bool frmMedicare::rthShown() const { return btnRTHAction_->isVisible(); }
+
+void frmMedicare::CheckElapsedClaims()
+{
+    try {
+        db::Connection &c = conn();
+        const bool any = c.call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims")).RecordCount() > 0;
+        btnNotificationAction_->setVisible(any);
+        if (any)
+            timerImg->start();
+        else
+            timerImg->stop();
+        shared::LoadServerDate(c);
+    } catch (const db::Error &e) {
+        sbPanel[1]->setText(QStringLiteral("Nearly elapsed claims not checked: %1").arg(e.message()));
+    }
+}
+
+void frmMedicare::CheckRTHClaims()
+{
+    try {
+        const bool any = conn().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).RecordCount() > 0;
+        btnRTHAction_->setVisible(any);
+        if (any)
+            TimerImg2->start();
+        else
+            TimerImg2->stop();
+    } catch (const db::Error &e) {
+        // The timer goes on; the next tick tries again.
+        sbPanel[1]->setText(QStringLiteral("Returned claims not checked: %1").arg(e.message()));
+    }
+}
+
+} // namespace startup

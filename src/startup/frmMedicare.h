@@ -1,0 +1,198 @@
+#pragma once
+#include "platform/db/Recordset.h"
+#include "startup/CommandAvailability.h"
+#include "startup/PatientLists.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace ui {
+class RecordsetModel;
+}
+
+namespace startup {
+
+// The main window: five lists of patients and claims, the toolbar and menus switched by tab,
+// rights and site, and the notices of returned and nearly elapsed claims. Constructing it runs
+// its load; closing it asks first and ends the program.
+class frmMedicare : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMedicare(QWidget *parent = nullptr);
+    ~frmMedicare() override;
+
+    // Shows the signed-in user's initials (after the lock screen let another user in).
+    void refreshUser();
+
+    // The program's current claim.
+    QString IdNum() const;
+    void setIdNum(const QString &idNum);
+
+    // --- Controls ---
+    QTabWidget *ssTabMed = nullptr;
+    std::array<QWidget *, 5> frmMain{};
+    std::array<QGroupBox *, 6> fraList{};
+    std::array<QTableView *, 5> flexMSHList{};
+    QTableView *flexMSHSubList = nullptr;
+    std::array<QGroupBox *, 5> fraSearch{};
+    std::array<QLineEdit *, 5> txtSearch{};
+    std::array<QPushButton *, 5> cmdSearch{};
+    QRadioButton *optCurrent = nullptr;
+    QRadioButton *optPast = nullptr;
+    std::array<QRadioButton *, 3> optAll{};
+    std::array<QRadioButton *, 3> optMale{};
+    std::array<QRadioButton *, 3> optFemale{};
+    std::array<QRadioButton *, 2> optInOut{};
+    std::array<QRadioButton *, 3> optPT{};
+    QCheckBox *chkRecent = nullptr;
+    QCheckBox *chkWithPayments = nullptr;
+    QComboBox *cmbType = nullptr;
+    QPushButton *cmdPrintCM = nullptr;
+    QStatusBar *sbMedicare = nullptr;
+    std::array<QLabel *, 3> sbPanel{}; // panels 1 and 2 (index 0 unused)
+    QToolBar *tbMedicare = nullptr;
+    std::array<QAction *, 13> tbButton{}; // buttons 1 to 12 (separators count)
+    QCheckBox *chkHemo = nullptr;
+    QCheckBox *chkRT = nullptr;
+    QCheckBox *chkChemo = nullptr;
+    QToolButton *btnNotification = nullptr;
+    QToolButton *btnRTH = nullptr;
+    QTimer *timerImg = nullptr;
+    QTimer *TimerImg2 = nullptr;
+    QTimer *TimerRTH = nullptr;
+    QVector<QIcon> imgNotification; // 16 frames
+    QVector<QIcon> ImgListRTH;      // 3 frames
+
+    // A menu item (or the item that opens a submenu) by name.
+    QAction *menuItem(const QString &name) const { return items_.value(name); }
+    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    // Whether a menu item is shown (its own flag, whatever its parent menus do).
+    bool isMenuItemVisible(const QString &name) const;
+
+    // --- Lists ---
+    void LoadLists(int tab);
+    void LoadSubReceivableList(const QString &HospNum);
+    void Put_ColorDetails(int tab);
+    void CheckIfPapersComplete(int tab);
+    QString GetIDNUM() const;
+    int optRegistration() const;
+    int optSex(int index) const;
+    int optPatientType() const;
+    ui::RecordsetModel *listModel(int tab) const { return models_[tab]; }
+    ui::RecordsetModel *subListModel() const { return subModel_; }
+    db::Recordset PatientListRecordset;
+    db::Recordset ReceivableRecordset;
+    // The filters as the controls hold them.
+    ListFilters currentFilters() const;
+
+    // --- Readiness checks ---
+    bool CheckAdmDate(const QString &IdNum);
+    QString GetPTB(const QString &IdNum);
+    bool isTBDotsPatient(const QString &IdNum);
+
+    // --- Commands ---
+    void EnableDisableOptions(int tab);
+    void toolbarButtonClick(int index);
+    void runMenuCommand(const QString &name);
+    QString GetSelectedHospNum();
+    // The user-rights gate ("&User Setting"): a supervisor's password at some sites, the user's
+    // own right elsewhere, then the user-rights screen.
+    void OpenUsers();
+    bool autoSearch() const;
+    // Plugs in the command of a menu item (the screens of later subsystems register theirs).
+    void setCommand(const QString &item, std::function<void()> command) { commands_.insert(item, std::move(command)); }
+
+    // --- Notices ---
+    void CheckElapsedClaims();
+    void CheckRTHClaims(); // one tick of TimerRTH
+    // Whether each notice's button shows on the toolbar.
+    bool notificationShown() const;
+    bool rthShown() const;
+    int notificationPicture() const { return notificationPicture_; }
+    int rthPicture() const { return rthPicture_; }
+
+    // Windows of other subsystems that the lists and notices open.
+    struct Windows {
+        std::function<void(const QString &hospNum)> patientAccount;  // previous availments
+        std::function<void(const QString &idNum)> creditMemo;        // credit memo print (report 18)
+        std::function<void()> nearlyElapsedClaims;
+        std::function<void()> rthList;
+        std::function<void()> printerSetup;
+    } windows;
+    // Runs after the closing question was answered Yes; ends the program by default.
+    std::function<void()> onUnload;
+    // Replaces the claim library's lists (tests and benchmarks).
+    void setListSource(PatientListSource source) { source_ = std::move(source); }
+
+    // The Claim Form 3 dialog values of the last computed-list row clicked.
+    QString cf3IdNum, cf3PatientName, cf3DCRDate;
+
+    // The list event handlers (also what the grids' signals run).
+    void listFocus();
+    void listClicked();
+    void listDoubleClicked();
+    void subListFocus();
+    void subListClicked();
+    void tabChanged(int tab);
+    void treatmentClicked(Treatment which, bool checked);
+    void searchCommand(int index);
+    void printCM();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    void buildMenus();
+    void buildToolbar();
+    QWidget *buildTab(int tab);
+    void load();
+    void unload();
+    void filterChanged(int searchIndex);
+    void showAvailabilityForRow(const QString &idNum);
+    void paintRows(int tab, const QVector<QColor> &colours);
+    QString cell(QTableView *grid, int column) const;
+    QStringList membershipTypeNames();
+    void notAvailable(const QString &item);
+    void setChecksFor(const QString &idNum);
+    void syncMenuItem(const QString &item);
+
+    std::array<ui::RecordsetModel *, 5> models_{};
+    ui::RecordsetModel *subModel_ = nullptr;
+    QHash<QString, QAction *> items_;
+    QHash<QString, QMenu *> menus_;
+    QHash<QString, std::function<void()>> commands_;
+    PatientListSource source_;
+    bool firstTabChange_ = false;
+    bool loaded_ = false;
+    BlinkCounter notificationBlink_;
+    BlinkCounter rthBlink_;
+    int notificationPicture_ = 0;
+    int rthPicture_ = 0;
+    QAction *btnNotificationAction_ = nullptr;
+    QAction *btnRTHAction_ = nullptr;
+    bool closing_ = false;
+};
+
+} // namespace startup

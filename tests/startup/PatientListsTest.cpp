@@ -1,0 +1,325 @@
+#include "server/Database.h"
+#include "server/demo/patients.h"
+#include "startup/CommandAvailability.h"
+#include "startup/PatientLists.h"
+#include "startup/ReadinessChecks.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+using testing_support::DbTest;
+using namespace startup;
+
+namespace {
+
+class PatientListsTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        server::demo::seedSamplePatientLists(conn());
+    }
+    db::Recordset list(int tab, const ListFilters &f) { return fetchList(tab, f, claimLibraryListSource(), conn()); }
+    static QStringList column(const db::Recordset &rs, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << db::valueText(rs.valueAt(r, c));
+        return out;
+    }
+    static int count(const QVector<QColor> &colours, const QColor &c) { return int(std::count(colours.begin(), colours.end(), c)); }
+};
+
+TEST(PatientListRules, SearchKeysAndProcedureChoice)
+{
+    EXPECT_EQ(outPatientSearchKey("123"), "123B");
+    EXPECT_EQ(outPatientSearchKey("DELA CRUZ"), "DELA CRUZ");
+    EXPECT_TRUE(searchesById("  240"));
+    EXPECT_FALSE(searchesById("DELA"));
+    EXPECT_FALSE(searchesById(""));
+
+    ProcedureCall c = computedListCall("DELA", 1, 1, true);
+    EXPECT_EQ(c.procedure, "Medicare..Medic_PatientComputedInOutList");
+    EXPECT_EQ(c.args, (QVariantList{"DELA", "1", "1", "1"}));
+    EXPECT_EQ(computedListCall(" 24", 3, 2, false).procedure, "Medicare..Medic_PatientComputedListInOutByID");
+    EXPECT_EQ(computedListCall(" 24", 3, 2, false).args.value(0), " 24"); // the text goes as typed
+
+    c = postedListCall("DELA", "ALL", 0, 1, false);
+    EXPECT_EQ(c.procedure, "Medicare..Medic_PatientPostedIPList");
+    EXPECT_EQ(c.args, (QVariantList{"DELA", 1, "", "1", 0}));
+    c = postedListCall("9", "OVERSEAS WORKER", 3, 2, true);
+    EXPECT_EQ(c.procedure, "Medicare..Medic_PatientPostedListIPByID");
+    EXPECT_EQ(c.args, (QVariantList{"9", 2, "3", "2", 1}));
+
+    EXPECT_EQ(registrationCode(true, false), 2);
+    EXPECT_EQ(registrationCode(false, true), 1);
+    EXPECT_EQ(sexCode(true, false, false), 3);
+    EXPECT_EQ(sexCode(false, true, false), 2);
+    EXPECT_EQ(sexCode(false, false, true), 1);
+    EXPECT_EQ(postedPatientTypeCode(true, false, false), 3);
+    EXPECT_EQ(computedPatientTypeCode(true, false), 2);
+    EXPECT_EQ(claimColumn(TabInPatient), 4);
+    EXPECT_EQ(claimColumn(TabOutPatient), 1);
+    EXPECT_EQ(claimColumn(TabDischarge), 3);
+}
+
+TEST_P(PatientListsTest, EveryListFillsAndFilters)
+{
+    ListFilters f;
+    const db::Recordset confined = list(TabInPatient, f);
+    EXPECT_EQ(confined.RecordCount(), 5);
+    EXPECT_TRUE(column(confined, 4).contains("2400101"));
+    f.search[0] = "sample-s";
+    EXPECT_EQ(column(list(TabInPatient, f), 4), QStringList{"2400102"});
+    f.search[0] = "2400104";
+    EXPECT_EQ(column(list(TabInPatient, f), 4), QStringList{"2400104"});
+
+    f.search[1] = "1100202"; // a number becomes the out-patient key 1100202B
+    EXPECT_EQ(column(list(TabOutPatient, f), 1), QStringList{"1100202B"});
+    f.search[1].clear();
+    EXPECT_EQ(list(TabOutPatient, f).RecordCount(), 3); // today's visits
+    f.registration = 2;
+    EXPECT_EQ(column(list(TabOutPatient, f), 1), (QStringList{"1100204B", "1100205B"}));
+    f.sex[0] = 3; // female: SAMPLE-CASTILLO only
+    EXPECT_EQ(column(list(TabOutPatient, f), 1), QStringList{"1100205B"});
+
+    const db::Recordset discharged = list(TabDischarge, f);
+    EXPECT_EQ(discharged.RecordCount(), 8);
+    EXPECT_EQ(discharged.fieldName(2), "Hospital Number");
+    const db::Recordset confinements = claimLibraryListSource().confinements("S-000111");
+    EXPECT_EQ(column(confinements, 3), (QStringList{"2400302", "2300301"}));
+    f.sex[1] = 2;
+    EXPECT_EQ(list(TabDischarge, f).RecordCount(), 4);
+
+    // Computed today, in-patients: five claims; all computed in-patients: seven.
+    const db::Recordset computed = list(TabComputed, f);
+    EXPECT_EQ(computed.RecordCount(), 5);
+    EXPECT_EQ(computed.fieldName(1), "Admission #");
+    EXPECT_EQ(computed.fieldName(6), "Printed");
+    f.computedToday = false;
+    EXPECT_EQ(list(TabComputed, f).RecordCount(), 7);
+    f.sex[2] = 3;
+    EXPECT_EQ(list(TabComputed, f).RecordCount(), 4);
+    f.sex[2] = 1;
+    f.search[3] = " 24003";
+    EXPECT_EQ(list(TabComputed, f).RecordCount(), 7);
+    f.search[3] = "2400306";
+    EXPECT_EQ(column(list(TabComputed, f), 1), QStringList{"2400306"});
+    f.search[3].clear();
+    f.computedType = 2;
+    EXPECT_EQ(column(list(TabComputed, f), 1), (QStringList{"1100204B", "1100205B"})); // out-patients
+
+    EXPECT_EQ(list(TabPosted, f).RecordCount(), 7);
+    f.typeText = "GSIS";
+    f.typeIndex = 2;
+    EXPECT_EQ(column(list(TabPosted, f), 4), QStringList{"2400304"});
+    f.typeText = "ALL";
+    f.withPayments = true;
+    EXPECT_EQ(column(list(TabPosted, f), 4), QStringList{"2400304"});
+    f.withPayments = false;
+    f.postedType = 3;
+    EXPECT_EQ(column(list(TabPosted, f), 4), (QStringList{"2400501D", "2400502D"}));
+    f.postedType = 2;
+    EXPECT_EQ(column(list(TabPosted, f), 4), (QStringList{"1100204B", "1100205B"}));
+}
+
+TEST_P(PatientListsTest, SearchTextsAreValuesNotStatements)
+{
+    ListFilters f;
+    for (const QString &odd : {QStringLiteral("X' OR '1'='1"), QStringLiteral("1' OR 1=1 --"), QStringLiteral("'; DELETE FROM x --")}) {
+        for (int i = 0; i < 5; ++i)
+            f.search[i] = odd;
+        for (int tab = 0; tab < 5; ++tab)
+            EXPECT_EQ(list(tab, f).RecordCount(), 0) << tab << " " << odd.toStdString();
+    }
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Patient_Data..tbPatient").toInt(), 15);
+}
+
+TEST_P(PatientListsTest, RowColoursOfEveryList)
+{
+    ListFilters f;
+    const QVector<QColor> confined = papersCompleteColours(list(TabInPatient, f), claimColumn(TabInPatient), conn());
+    EXPECT_EQ(count(confined, lightBlue()), 3);
+    f.registration = 0;
+    const QVector<QColor> out = papersCompleteColours(list(TabOutPatient, f), claimColumn(TabOutPatient), conn());
+    EXPECT_EQ(count(out, lightBlue()), 2);
+
+    f.computedToday = false;
+    const db::Recordset computed = list(TabComputed, f);
+    const QVector<QColor> c = claimStatusColours(computed, TabComputed, conn());
+    auto colourOf = [&](const db::Recordset &rs, const QVector<QColor> &colours, const QString &id, int col) {
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            if (db::valueText(rs.valueAt(r, col)) == id)
+                return colours[r];
+        return QColor(Qt::black);
+    };
+    EXPECT_EQ(colourOf(computed, c, "2400302", 1), paleBlue());   // printed
+    EXPECT_EQ(colourOf(computed, c, "2400306", 1), pink());       // printed and transmitted: pink wins
+    EXPECT_EQ(colourOf(computed, c, "2400304", 1), pink());       // transmitted and filed
+    EXPECT_EQ(colourOf(computed, c, "2400307", 1), lightYellow());
+    EXPECT_EQ(colourOf(computed, c, "2400310", 1), QColor());
+
+    const db::Recordset posted = list(TabPosted, f);
+    const QVector<QColor> p = claimStatusColours(posted, TabPosted, conn());
+    EXPECT_EQ(colourOf(posted, p, "2400302", 4), QColor()); // the printed flag paints the computed list only
+    EXPECT_EQ(colourOf(posted, p, "2400304", 4), pink());
+    EXPECT_EQ(colourOf(posted, p, "2400308", 4), lightYellow());
+
+    // A flag reading "true" (other case) paints nothing.
+    db::Recordset odd(QStringList{"a", "b", "c", "d", "e", "f", "g"});
+    odd.addRow({"X", "none", "", "", "", "", "true"});
+    EXPECT_EQ(claimStatusColours(odd, TabComputed, conn())[0], QColor());
+}
+
+TEST_P(PatientListsTest, TreatmentFlagsGoToTheClaimsOwnTable)
+{
+    EXPECT_EQ(writeTreatmentFlag(conn(), "1100201B", Treatment::Radiotherapy, true), 1);
+    EXPECT_EQ(conn().scalar("SELECT IsRadiotherapy FROM Patient_Data..tbOutPatient WHERE IDNum = '1100201B'").toInt(), 1);
+    EXPECT_EQ(writeTreatmentFlag(conn(), "2400302", Treatment::Chemo, true), 1);
+    EXPECT_EQ(conn().scalar("SELECT IsChemo FROM Patient_Data..tbPatient WHERE IDNum = '2400302'").toInt(), 1);
+    EXPECT_EQ(writeTreatmentFlag(conn(), "", Treatment::Chemo, true), 0);
+    const TreatmentFlags flags = readTreatmentFlags(conn(), "1100201B");
+    EXPECT_TRUE(flags.found);
+    EXPECT_TRUE(flags.radiotherapy);
+    EXPECT_FALSE(flags.chemo);
+    EXPECT_FALSE(readTreatmentFlags(conn(), "none").found);
+    EXPECT_EQ(selectedHospNum(conn(), "2400302"), "S-000111");
+    EXPECT_EQ(selectedHospNum(conn(), "1100201B"), "S-000106");
+    EXPECT_EQ(selectedHospNum(conn(), ""), "");
+}
+
+TEST_P(PatientListsTest, ReadinessChecks)
+{
+    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                   "('901', 'X', ?, ?), ('902', 'X', ?, ?), ('903', 'X', ?, ?)",
+                   {QDateTime(QDate(2024, 1, 1), QTime(23, 0)), QDateTime(QDate(2024, 1, 2), QTime(1, 0)),
+                    QDateTime(QDate(2024, 1, 1), QTime(8, 0)), QDateTime(QDate(2024, 1, 3), QTime(7, 0)),
+                    QDateTime(QDate(2024, 1, 1), QTime(8, 0)), QDateTime(QDate(2024, 1, 1), QTime(9, 0))});
+    EXPECT_TRUE(CheckAdmDate(conn(), "901"));
+    EXPECT_FALSE(CheckAdmDate(conn(), "902"));
+    EXPECT_TRUE(CheckAdmDate(conn(), "903"));
+    EXPECT_TRUE(CheckAdmDate(conn(), "1100201B"));
+    EXPECT_FALSE(CheckAdmDate(conn(), "2400101")); // still confined
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, isPTB) VALUES ('901', NULL)");
+    EXPECT_EQ(GetPTB(conn(), "901"), "Y");
+    EXPECT_EQ(GetPTB(conn(), "2400302"), "N");
+    EXPECT_EQ(GetPTB(conn(), "never"), "");
+    conn().execute("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum = '2400302'");
+    EXPECT_TRUE(isTBDotsPatient(conn(), " 2400302 "));
+    EXPECT_FALSE(isTBDotsPatient(conn(), "2400304")); // NULL flag
+    EXPECT_FALSE(isTBDotsPatient(conn(), "never"));
+}
+
+TEST_P(PatientListsTest, NoticesAndDirectFilingDeletion)
+{
+    EXPECT_EQ(conn().call("Medicare..Medic_CheckRTHClaims").RecordCount(), 1);
+    const db::Recordset elapsed = conn().call("Medicare..Medic_CheckNearlyElapsedClaims");
+    QStringList elapsedIds;
+    for (int r = 0; r < elapsed.RecordCount(); ++r)
+        elapsedIds << db::valueText(elapsed.valueAt(r, "IDNum"));
+    elapsedIds.sort();
+    EXPECT_EQ(elapsedIds, (QStringList{"2400305", "2400309"})); // discharged 46 and 55 days ago, not transmitted
+    EXPECT_THROW(conn().call("Medicare..Medic_DeleteDirectFiling", {"2400302"}), db::Error);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = '2400302'").toInt(), 1);
+    conn().call("Medicare..Medic_DeleteDirectFiling", {"2400501D"});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = '2400501D'").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = '2400501D'").toInt(), 0);
+}
+
+INSTANTIATE_DB_TEST(PatientListsTest);
+
+// Availability by tab, rights and site.
+TEST(CommandAvailabilityRules, EveryCommandFollowsTheUsersRight)
+{
+    shared::Session none;
+    shared::Session all;
+    all.RightDataEntry = all.RightAutomaticComputation = all.RightPaymentEntry = all.RightSOAComplete = all.RightClaimForm34 = all.RightClaimForm2 =
+        all.RightReasonUnderpayment = all.RightIndividualTagging = all.RightForm1Entry = all.RightTransmittalReport = true;
+
+    struct Row { int tab; bool entry, comp, pay, soa, f34, b11, cf2, trans; };
+    const Row withRights[] = {
+        {0, false, true, false, true, true, false, false, true}, {1, false, true, false, true, true, false, false, true},
+        {2, false, true, false, true, true, false, false, true}, {3, true, true, false, true, true, false, true, true},
+        {4, true, false, true, false, false, true, true, true},
+    };
+    for (const Row &r : withRights) {
+        SCOPED_TRACE(r.tab);
+        const CommandAvailability a = availabilityForTab(r.tab, all, "GEN");
+        EXPECT_EQ(a.dataEntry, r.entry);
+        EXPECT_EQ(a.automaticComputation, r.comp);
+        EXPECT_FALSE(a.feeAdjustment);
+        EXPECT_EQ(a.paymentEntry, r.pay);
+        EXPECT_EQ(a.soaComplete, r.soa);
+        EXPECT_EQ(a.claimForm34, r.f34);
+        EXPECT_EQ(a.claimForm2Button, r.b11);
+        EXPECT_EQ(a.claimForm2Menu, r.cf2);
+        EXPECT_EQ(a.transmittalReport, r.trans);
+        // Without rights nothing is offered, at any site.
+        for (const char *site : {"GEN", "QJ", "GUX"}) {
+            const CommandAvailability n = availabilityForTab(r.tab, none, site);
+            EXPECT_FALSE(n.dataEntry || n.automaticComputation || n.paymentEntry || n.soaComplete || n.claimForm34 || n.claimForm2Button ||
+                         n.claimForm2Menu || n.transmittalReport || n.feeAdjustment)
+                << site;
+        }
+    }
+    // At QJ data entry reaches the first three tabs, for a user holding the right.
+    for (int tab = 0; tab < 3; ++tab) {
+        EXPECT_TRUE(availabilityForTab(tab, all, "QJ").dataEntry);
+        EXPECT_FALSE(availabilityForTab(tab, all, "qj").dataEntry);
+    }
+    // Automatic computation of a list row: the right, and claim form 1 except at GUX.
+    EXPECT_TRUE(automaticComputationForRow(all, "GEN", true));
+    EXPECT_FALSE(automaticComputationForRow(all, "GEN", false));
+    EXPECT_TRUE(automaticComputationForRow(all, "GUX", false));
+    EXPECT_FALSE(automaticComputationForRow(none, "GUX", true));
+
+    const TabMenuRights onPosted = tabMenuRights(4, all);
+    EXPECT_TRUE(onPosted.reason && onPosted.individualTagging && onPosted.form1);
+    const TabMenuRights onComputed = tabMenuRights(3, all);
+    EXPECT_FALSE(onComputed.reason || onComputed.individualTagging);
+    EXPECT_TRUE(onComputed.form1);
+}
+
+TEST(CommandAvailabilityRules, BlinkSequences)
+{
+    BlinkCounter rth;
+    QList<int> seen;
+    for (int i = 0; i < 5; ++i)
+        seen << rth.next(3);
+    EXPECT_EQ(seen, (QList<int>{1, 2, 1, 2, 1}));
+    BlinkCounter notice;
+    int last = 0;
+    for (int i = 0; i < 40; ++i)
+        last = std::max(last, notice.next(16));
+    EXPECT_EQ(last, 15);
+}
+
+} // namespace
+
+namespace {
+
+// The program's whole sample database: every list fills and shows its colours.
+class SampleDatabaseListsTest : public DbTest {};
+
+TEST_P(SampleDatabaseListsTest, EveryListShowsRowsInEveryColour)
+{
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
+    ListFilters f;
+    const PatientListSource source = claimLibraryListSource();
+    for (int tab = 0; tab < 5; ++tab)
+        EXPECT_GT(fetchList(tab, f, source, conn()).RecordCount(), 0) << tab;
+    auto has = [](const QVector<QColor> &colours, const QColor &c) { return colours.contains(c); };
+    EXPECT_TRUE(has(papersCompleteColours(fetchList(TabInPatient, f, source, conn()), 4, conn()), lightBlue()));
+    EXPECT_TRUE(has(papersCompleteColours(fetchList(TabOutPatient, f, source, conn()), 1, conn()), lightBlue()));
+    f.computedToday = false;
+    const QVector<QColor> computed = claimStatusColours(fetchList(TabComputed, f, source, conn()), TabComputed, conn());
+    const QVector<QColor> posted = claimStatusColours(fetchList(TabPosted, f, source, conn()), TabPosted, conn());
+    for (const QColor &c : {paleBlue(), pink(), lightYellow()})
+        EXPECT_TRUE(has(computed, c)) << c.name().toStdString();
+    EXPECT_TRUE(has(posted, pink()));
+    EXPECT_TRUE(has(posted, lightYellow()));
+    EXPECT_GT(source.confinements("S-000111").RecordCount(), 1);
+}
+
+INSTANTIATE_DB_TEST(SampleDatabaseListsTest);
+
+} // namespace
