@@ -23,8 +23,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -413,8 +415,17 @@ void frmForm1Entry::buildUi()
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdCal, &QPushButton::clicked, this, [] {
-        if (claims::form1::form1Services().startCalculator)
+        if (claims::form1::form1Services().startCalculator) {
             claims::form1::form1Services().startCalculator();
+            return;
+        }
+        // The desktop's calculator program, whichever of the usual ones is installed.
+        for (const char *program : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
+            const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+            if (!path.isEmpty() && QProcess::startDetached(path, {}))
+                return;
+        }
+        ui::Prompt::message(QStringLiteral("No calculator program was found on this workstation."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     });
     connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
     connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
@@ -910,6 +921,9 @@ void frmForm1Entry::cmdCheckMDR_Click()
     const QString digits = claims::form1::replaceString(pin, QStringLiteral("-"), QString());
     if (claims::form1::form1Services().checkMemberRecord)
         claims::form1::form1Services().checkMemberRecord(pin, digits, txtPatInfo[0]->text().trimmed());
+    else
+        ui::Prompt::message(QStringLiteral("Claim form 1 was saved. The member data check with PhilHealth is not available on this workstation."),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     fraWait->hide();
     setSaveEnabled(true);
     unsetCursor();

@@ -289,7 +289,9 @@ Recordset getPatientAccount(Connection &c, const QVariantList &args)
     return out;
 }
 
-// Medic_GetMemberAccount (member number): every availment under the member's number.
+// Medic_GetMemberAvailments (member number): every availment under the member's number, with the
+// eleven columns of the member availment window (the claim form 1 member grid reads
+// Medic_GetMemberAccount, whose columns differ).
 Recordset getMemberAccount(Connection &c, const QVariantList &args)
 {
     const Recordset rs = memberAvailments(c, argText(args, 0).trimmed(), unsetDate());
@@ -315,7 +317,7 @@ const db::ProcedureRegistrar kProcedures[] = {
     {"Medicare..Medic_SearchPatientAccount", &searchPatientAccount},
     {"Medicare..Medic_SearchMemberAccount", &searchMemberAccount},
     {"Medicare..Medic_GetPatientAccount", &getPatientAccount},
-    {"Medicare..Medic_GetMemberAccount", &getMemberAccount},
+    {"Medicare..Medic_GetMemberAvailments", &getMemberAccount},
 };
 
 } // namespace
