@@ -4,6 +4,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,19 +32,6 @@ frmPatientAccount::PrintHandler &printHandler()
 {
     static frmPatientAccount::PrintHandler h;
     return h;
-}
-
-// Days of confinement used in the period (the server's count procedures; 0 without a row).
-int countPeriod(db::Connection &c, const QString &procedure, const QString &number, const QString &startText)
-{
-    const db::Recordset rs = c.call(procedure, {number, startText});
-    return rs.isEmpty() ? 0 : rs.toInt(QStringLiteral("CountPeriod"));
-}
-
-// Whether the claim is a hemodialysis visit.
-bool isHemodialysisClaim(db::Connection &c, const QString &idNum)
-{
-    return !c.open(QStringLiteral("SELECT HemoNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND IsHemodialysis = 1"), {idNum}).isEmpty();
 }
 
 QDate serverToday() { return db::defaultConnection() ? db::defaultConnection()->serverToday() : QDate::currentDate(); }
@@ -172,11 +160,11 @@ void AccountWindow::listAccount(const QString &number)
         layoutAccountList();
         accountList_->setEnabled(true);
     }
-    const int count = patient ? countPeriod(c, QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"), number, startText)
-                              : countPeriod(c, QStringLiteral("Medicare..Medic_MemberCountConfinementNotice"), number, startText);
+    const int count = patient ? shared::GetPatientConfinementCount(number, startText, false)
+                              : shared::GetMemberConfinementCount(number, startText);
     lblTotal->setText(QString::number(count));
     // The limit follows the claim the main window is working on.
-    const int limit = isHemodialysisClaim(c, shared::session().CurrentIdNum) ? 90 : 45;
+    const int limit = shared::IsHemodialysisPatient(shared::session().CurrentIdNum) ? 90 : 45;
     if (count >= limit) {
         const QString lastDate = cellText(accountList_, accountList_->rowCount() - 1, 3);
         ui::Prompt::message(QStringLiteral("Warning:%1 already consumed the maximum of %2 days since %3.")

@@ -1,5 +1,4 @@
 #include "QtPrinters.h"
-#include "platform/db/Procedures.h"
 #include "platform/ui/Prompt.h"
 #include "server/demo/dialogs.h"
 #include "shared/Numbers.h"
@@ -21,42 +20,6 @@ using testing_support::DbTest;
 
 namespace {
 
-// Days of the confinements (AdmDate, DcrDate) from the start date on.
-db::Recordset countDays(const db::Recordset &rows, const QDateTime &start)
-{
-    qint64 days = 0;
-    for (int r = 0; r < rows.RecordCount(); ++r) {
-        QDateTime adm = db::toDateTime(rows.valueAt(r, 0));
-        const QDateTime dcr = db::toDateTime(rows.valueAt(r, 1));
-        if (adm < start)
-            adm = start;
-        if (adm.isValid() && dcr > adm)
-            days += std::max<qint64>(1, adm.date().daysTo(dcr.date()));
-    }
-    db::Recordset out(QStringList{"CountPeriod"});
-    out.addRow({int(days)});
-    return out;
-}
-
-// The confinement counts belong to the shared look-ups of the server; where this build has none
-// yet, stand-ins with the same rule serve the windows under test.
-void ensureCountProcedures()
-{
-    if (!db::findProcedure("Medic_PatientCountConfinementNotice"))
-        db::registerProcedure("Medicare..Medic_PatientCountConfinementNotice", [](db::Connection &c, const QVariantList &a) {
-            return countDays(c.open("SELECT AdmDate, DcrDate FROM Patient_Data..tbPatient WHERE HospNum = ? AND DcrDate >= ?",
-                                    {db::argText(a, 0), db::argDateTime(a, 1)}),
-                             db::argDateTime(a, 1));
-        });
-    if (!db::findProcedure("Medic_MemberCountConfinementNotice"))
-        db::registerProcedure("Medicare..Medic_MemberCountConfinementNotice", [](db::Connection &c, const QVariantList &a) {
-            return countDays(c.open("SELECT p.AdmDate, p.DcrDate FROM Medicare..tbMedForm1 f JOIN Patient_Data..tbPatient p ON p.IDNum = f.IDNum "
-                                    "WHERE f.MemberNumber = ? AND p.DcrDate >= ?",
-                                    {db::argText(a, 0), db::argDateTime(a, 1)}),
-                             db::argDateTime(a, 1));
-        });
-}
-
 class AccountWindowsTest : public DbTest {
 protected:
     void SetUp() override
@@ -64,7 +27,6 @@ protected:
         DbTest::SetUp();
         if (IsSkipped())
             return;
-        ensureCountProcedures();
         server::demo::seedPickerPatients(conn(), conn().serverToday());
         jan1_ = QDate(conn().serverToday().year(), 1, 1);
         shared::session().CurrentIdNum.clear();

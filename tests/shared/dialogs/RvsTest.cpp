@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "server/Database.h"
 #include "server/demo/dialogs.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/RvsTree.h"
@@ -168,5 +169,35 @@ TEST_P(RvsPickersTest, TreeSearchJumpsToTheFoundCode)
 }
 
 INSTANTIATE_DB_TEST(RvsPickersTest);
+
+} // namespace
+
+namespace {
+
+class PickersOnSampleDataTest : public DbTest {};
+
+// The pickers' procedures over the program's whole sample data (every step's rows together).
+TEST_P(PickersOnSampleDataTest, ProceduresAnswerOnTheProgramsSampleData)
+{
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    EXPECT_GT(conn().call("Medicare..Medic_GetPatientList", {"", "1"}).RecordCount(), 0);
+    EXPECT_EQ(conn().call("Patient_Data..sp_Adm_SearchPackage", {""}).RecordCount(), 4);
+    const auto nodes = loadRvsTree(conn());
+    // Every code of the scale is in the tree, under a section.
+    const int codes = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedRVS").toInt();
+    int codeNodes = 0;
+    for (const RvsNode &n : nodes)
+        codeNodes += isRvsCodeKey(n.key) ? 1 : 0;
+    EXPECT_EQ(codeNodes, codes);
+    EXPECT_GT(codes, 0);
+    const db::Recordset patients = conn().open("SELECT HospNum FROM Patient_Data..tbPatient");
+    ASSERT_GT(patients.RecordCount(), 0);
+    EXPECT_NO_THROW(conn().call("Medicare..Medic_GetPatientAccount", {patients.text("HospNum"), QDate(2000, 1, 1)}));
+    EXPECT_NO_THROW(conn().call("Medicare..Medic_SearchPatientAccount", {"", "1"}));
+    EXPECT_NO_THROW(conn().call("Medicare..Medic_SearchMemberAccount", {"", "1"}));
+    EXPECT_NO_THROW(conn().call("Medicare..Medic_ListPatients_ByDischarges", {"", QDate(2000, 1, 1), QDate(2100, 1, 1), 1}));
+}
+
+INSTANTIATE_DB_TEST(PickersOnSampleDataTest);
 
 } // namespace
