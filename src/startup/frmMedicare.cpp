@@ -1,6 +1,7 @@
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
+#include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -945,6 +946,10 @@ void frmMedicare::runMenuCommand(const QString &name)
     }
     if (name == QLatin1String("mnuRefresh")) {
         LoadLists(ssTabMed->currentIndex());
+        return;
+    }
+    if (name == QLatin1String("mnuForm1")) {
+        frmForm1Entry::openFromMainWindow(GetIDNUM().trimmed(), this);
         return;
     }
     if (name == QLatin1String("mnuAutoSearch")) {
