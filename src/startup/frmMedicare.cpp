@@ -232,6 +232,7 @@ void frmMedicare::buildToolbar()
     tbMedicare->setObjectName(QStringLiteral("tbMedicare"));
     tbMedicare->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tbMedicare->setMovable(false);
+    tbMedicare->setIconSize(QSize(20, 20));
     addToolBar(tbMedicare);
     struct Button {
         const char *text;
@@ -681,6 +682,10 @@ void frmMedicare::LoadSubReceivableList(const QString &HospNum)
     } else {
         subModel_->setRecordset(ReceivableRecordset);
     }
+    const QStringList widths = confinementFormatString().split(QLatin1Char('|'));
+    const int charWidth = flexMSHSubList->fontMetrics().averageCharWidth();
+    for (int c = 0; c < subModel_->columnCount(); ++c)
+        flexMSHSubList->setColumnWidth(c, c < widths.size() ? std::max(60, int(widths[c].size()) * charWidth) : 110);
     flexMSHSubList->setCurrentIndex(subModel_->index(0, 0));
     flexMSHSubList->setUpdatesEnabled(true);
     shared::SetGridHighlight(flexMSHSubList, true, QApplication::palette().color(QPalette::ToolTipBase));
