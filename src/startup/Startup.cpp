@@ -7,6 +7,7 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
+#include "startup/SharedDialogCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
@@ -90,7 +91,11 @@ void setMainWindowHooks(MainWindowHooks h) { hooks() = std::move(h); }
 const MainWindowHooks &mainWindowHooks()
 {
     if (!hooks().create) {
-        hooks().create = [] { return static_cast<QWidget *>(new frmMedicare); };
+        hooks().create = [] {
+            auto *window = new frmMedicare;
+            plugSharedDialogs(*window);
+            return static_cast<QWidget *>(window);
+        };
         hooks().enableDisableOptions = [](QWidget *w, int tab) {
             if (auto *m = qobject_cast<frmMedicare *>(w))
                 m->EnableDisableOptions(tab);

@@ -1,3 +1,4 @@
+#include "startup/DataEntryRouter.h"
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
@@ -231,6 +232,7 @@ void frmMedicare::buildToolbar()
     tbMedicare->setObjectName(QStringLiteral("tbMedicare"));
     tbMedicare->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tbMedicare->setMovable(false);
+    tbMedicare->setIconSize(QSize(20, 20));
     addToolBar(tbMedicare);
     struct Button {
         const char *text;
@@ -680,6 +682,10 @@ void frmMedicare::LoadSubReceivableList(const QString &HospNum)
     } else {
         subModel_->setRecordset(ReceivableRecordset);
     }
+    const QStringList widths = confinementFormatString().split(QLatin1Char('|'));
+    const int charWidth = flexMSHSubList->fontMetrics().averageCharWidth();
+    for (int c = 0; c < subModel_->columnCount(); ++c)
+        flexMSHSubList->setColumnWidth(c, c < widths.size() ? std::max(60, int(widths[c].size()) * charWidth) : 110);
     flexMSHSubList->setCurrentIndex(subModel_->index(0, 0));
     flexMSHSubList->setUpdatesEnabled(true);
     shared::SetGridHighlight(flexMSHSubList, true, QApplication::palette().color(QPalette::ToolTipBase));
@@ -941,6 +947,10 @@ void frmMedicare::runMenuCommand(const QString &name)
     }
     if (name == QLatin1String("mnuRefresh")) {
         LoadLists(ssTabMed->currentIndex());
+        return;
+    }
+    if (name == QLatin1String("mnuMedicareDataEntry")) {
+        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[2] && optPT[2]->isChecked()}, this);
         return;
     }
     if (name == QLatin1String("mnuForm1")) {

@@ -87,6 +87,15 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     geDoctorsNew->installEventFilter(this);
 }
 
+void DoctorsPanel::setFixedGrid(GridCells *grid)
+{
+    fixed_ = grid;
+    if (grid && geDoctors) {
+        geDoctors->hide();
+        geDoctors->setObjectName(QStringLiteral("geDoctorsPanelCopy"));
+    }
+}
+
 db::Connection &DoctorsPanel::conn() const
 {
     db::Connection *c = conn_ ? conn_ : db::defaultConnection();
@@ -104,6 +113,10 @@ FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
 
 void DoctorsPanel::DoctorsGrid_Init()
 {
+    if (fixed_) {
+        FixedDoctorsGrid::init(*fixed_);
+        return;
+    }
     geDoctors->setFormatString(FixedDoctorsGrid::formatString());
     const QVector<int> widths = FixedDoctorsGrid::columnWidths(11805, shared::hospital().IsAllowShowPerformedDate);
     for (int c = 0; c < widths.size(); ++c)
@@ -129,12 +142,12 @@ void DoctorsPanel::DoctorsNewGrid_Init()
         geDoctorsNew->setColumnLocked(c, geDoctorsNew->columnLocked(c));
 }
 
-void DoctorsPanel::LoadDoctorInfo() { FixedDoctorsGrid::loadDoctorInfo(conn(), values(), *geDoctors, doctorLookup()); }
-void DoctorsPanel::LoadCardiologistRows() { FixedDoctorsGrid::loadCardiologistRows(conn(), values().idNum, *geDoctors, doctorLookup()); }
-void DoctorsPanel::LoadObstetricianRows() { FixedDoctorsGrid::loadObstetricianRows(conn(), values().idNum, *geDoctors, doctorLookup()); }
-void DoctorsPanel::LoadPediatricianRows() { FixedDoctorsGrid::loadPediatricianRows(conn(), values().idNum, *geDoctors, doctorLookup()); }
+void DoctorsPanel::LoadDoctorInfo() { FixedDoctorsGrid::loadDoctorInfo(conn(), values(), fixedGrid(), doctorLookup()); }
+void DoctorsPanel::LoadCardiologistRows() { FixedDoctorsGrid::loadCardiologistRows(conn(), values().idNum, fixedGrid(), doctorLookup()); }
+void DoctorsPanel::LoadObstetricianRows() { FixedDoctorsGrid::loadObstetricianRows(conn(), values().idNum, fixedGrid(), doctorLookup()); }
+void DoctorsPanel::LoadPediatricianRows() { FixedDoctorsGrid::loadPediatricianRows(conn(), values().idNum, fixedGrid(), doctorLookup()); }
 
-void DoctorsPanel::syncFixedRows() { FixedDoctorsGrid::fillFromLines(*geDoctors, DoctorsNewGrid::lines(*geDoctorsNew)); }
+void DoctorsPanel::syncFixedRows() { FixedDoctorsGrid::fillFromLines(fixedGrid(), DoctorsNewGrid::lines(*geDoctorsNew)); }
 
 void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
 {
@@ -190,9 +203,10 @@ void DoctorsPanel::cmdOrder_Click()
         dlg.setIdNum(values().idNum);
         dlg.exec();
     }
-    for (int r = 1; r < geDoctors->Rows(); ++r)
-        for (int c = 0; c < geDoctors->Cols(); ++c)
-            geDoctors->setTextMatrix(r, c, QString());
+    GridCells &fixed = fixedGrid();
+    for (int r = 1; r < fixed.Rows(); ++r)
+        for (int c = 0; c < fixed.Cols(); ++c)
+            fixed.setTextMatrix(r, c, QString());
     DoctorsGrid_Init();
     LoadDoctorInfo();
 }
@@ -201,7 +215,7 @@ void DoctorsPanel::cmdServicesEntry_Click()
 {
     frmDoctorServices dlg(this, conn_);
     dlg.setIdNum(values().idNum);
-    dlg.setGrdDoctors(geDoctors);
+    dlg.setGrdDoctors(&fixedGrid());
     dlg.exec();
 }
 

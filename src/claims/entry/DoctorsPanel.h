@@ -23,6 +23,11 @@ class DoctorsPanel : public QGroupBox {
 public:
     explicit DoctorsPanel(QWidget *parent = nullptr, db::Connection *connection = nullptr);
 
+    // A screen that keeps its own fixed-row grid hands it over here; the panel's own geDoctors
+    // is then taken out (the screen's grid keeps the name).
+    void setFixedGrid(claims::doctors::GridCells *grid);
+    claims::doctors::GridCells &fixedGrid() const { return fixed_ ? *fixed_ : *geDoctors; }
+
     // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
     std::function<claims::doctors::FixedDoctorsGrid::ScreenValues()> screenValues;
 
@@ -71,4 +76,5 @@ private:
     claims::doctors::FixedDoctorsGrid::ScreenValues values() const;
     db::Connection &conn() const;
     db::Connection *conn_;
+    claims::doctors::GridCells *fixed_ = nullptr;
 };

@@ -145,6 +145,28 @@ TEST_P(DoctorDialogsTest, PanelSavesWhatTheClerkSeesIntoBothDoctorLists)
     EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "S");
 }
 
+TEST_P(DoctorDialogsTest, PanelKeepsAScreensOwnFixedGridInLine)
+{
+    MemoryGrid screenGrid(FixedDoctorsGrid::kRows, 8);
+    DoctorsPanel panel(nullptr, &conn());
+    panel.setFixedGrid(&screenGrid);
+    panel.screenValues = [] {
+        FixedDoctorsGrid::ScreenValues v;
+        v.idNum = "1001";
+        return v;
+    };
+    panel.DoctorsGrid_Init();
+    panel.DoctorsNewGrid_Init();
+    EXPECT_EQ(screenGrid.TextMatrix(3, 0), "Cardiologist 1");
+    screenGrid.setTextMatrix(13, 1, "D3");
+    panel.chooseRole("Cardiologist"); // the current row is the first one: D1
+    panel.SaveDoctors();
+    EXPECT_EQ(screenGrid.TextMatrix(13, 1), "");
+    EXPECT_EQ(screenGrid.TextMatrix(3, 1), "D1");
+    EXPECT_EQ(screenGrid.TextMatrix(2, 1), "D2");
+    EXPECT_EQ(panel.findChild<QObject *>("geDoctors"), nullptr);
+}
+
 INSTANTIATE_DB_TEST(DoctorDialogsTest);
 
 } // namespace

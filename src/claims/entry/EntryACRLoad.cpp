@@ -1,0 +1,1238 @@
+// Loading a claim into the claim form 2 entry screen: the load sequence, the stored in-patient,
+// stored out-patient and new-claim paths, and the side records read at load.
+#include "claims/entry/EntryACRLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/Session.h"
+#include "claims/entry/EntryLookups.h"
+
+namespace claims::entry {
+
+namespace {
+
+const QString kDxHeader = QStringLiteral(
+    "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation |<Left |<Right |<Both |<NONE");
+const QString kChargesHeader = QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+const QString kDoctorsHeader = QStringLiteral(
+    "<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
+
+bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
+
+bool isWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok;
+}
+
+bool lastIsDigit(const QString &text)
+{
+    return !text.isEmpty() && text.back().isDigit();
+}
+
+// A fee as its plain number text ("1500", "1500.5").
+QString plainNumber(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+QString mdy(const QDateTime &v)
+{
+    return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Grid layouts
+
+void EntryACRLogic::layoutDiagnosisGrid(EntryACRData &d)
+{
+    GridData &g = d.geDx;
+    g = GridData();
+    g.setCols(9);
+    g.setRows(30);
+    g.setHeader(kDxHeader);
+    for (int r = 1; r <= 25; ++r)
+        g.setTextMatrix(r, 0, QString::number(r));
+}
+
+void EntryACRLogic::layoutChargesGrid(EntryACRData &d)
+{
+    GridData &g = d.geCharges;
+    g = GridData();
+    g.setCols(4);
+    g.setRows(7);
+    g.setHeader(kChargesHeader);
+    const char *labels[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
+                            "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    for (int r = 1; r <= 5; ++r)
+        g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
+    d.chargesRow1Locked = !isWholeNumber(d.IdNum);
+}
+
+void EntryACRLogic::DoctorsGrid_Init(GridData &g)
+{
+    g = GridData();
+    g.setCols(8);
+    g.setRows(25);
+    g.setHeader(kDoctorsHeader);
+    const char *roles[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist", "Obstetrician", "Pediatrician"};
+    for (int rank = 1; rank <= 4; ++rank)
+        for (int k = 0; k < 6; ++k) {
+            QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(roles[k])).arg(rank);
+            if (k == 1)
+                label += QLatin1Char(' '); // "Surgeon 1 " as the layout writes it
+            g.setTextMatrix(6 * (rank - 1) + k + 1, 0, label);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load sequence
+
+void EntryACRLogic::load(EntryACRData &d)
+{
+    const auto &s = shared::hospital();
+    const QString id = d.IdNum;
+    const QString trimmed = id.trimmed();
+
+    if (s.ActivatePhase1_2) {
+        d.chkprintTrackingNumberForm2 = true;
+        d.chkprintTrackingNumberForm2Enabled = false;
+        d.phase12 = true;
+    }
+    d.claimUserId = claims::entry::lookups::GetClaimUserID(id);
+    GetICDRVSInfo(d);
+    GetCaseRate(d, trimmed);
+
+    // Work rows of the charges printouts for this claim and user.
+    db_.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, d.claimUserId});
+    db_.call(lastIsDigit(id) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                             : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+             {id, d.claimUserId});
+
+    d.WithICDFromText = false;
+    layoutDiagnosisGrid(d);
+    layoutChargesGrid(d);
+    DoctorsGrid_Init(d.geDoctors);
+
+    d.memberTypes.clear();
+    const auto &types = suite::MembershipTypeLib().Types();
+    for (int i = 1; i <= types.Count(); ++i)
+        d.memberTypes << types.Item(i).TypeName;
+    d.cmbTypeIndex = d.memberTypes.isEmpty() ? -1 : 0;
+    d.cmbTypeText = d.memberTypes.value(0);
+
+    d.cmdMedDiagEnabled = GetDiagnosis(id);
+
+    LoadACRPackageList(d, 0);
+    LoadACRPackageByID(d, 0, claims::entry::lookups::GetPackageID(trimmed));
+    LoadACRPackageList(d, 1);
+    LoadACRPackageByID(d, 1, claims::entry::lookups::GetSecondPackageID(trimmed));
+
+    LoadInfo(d, id);
+    cmbpackage_Click(d, 0);
+    LoadPayOrService(d);
+    LoadMemberDetails(d);
+    d.chkFiled = claims::entry::lookups::IsClaimFiled(id);
+    d.txtFooter = GetFooterRemarks(id);
+    LoadMemberType(d);
+    LoadAdmMedicareType(d);
+    LoadConfinementInfo(d);
+    LoadPatientBirthday(d);
+
+    d.FramePBEFVisible = s.EnablePBEF && s.isPBEFImplementationDate.isValid() && d.dtpAdm.isValid() &&
+                         d.dtpAdm >= s.isPBEFImplementationDate;
+    if (d.FramePBEFVisible)
+        LoadPBEFnfo(d);
+    d.chkCashMedsVisible = s.isAllowCashMeds;
+    d.fraTransVisible = false;
+    if (isSite("TWQ")) {
+        Medic_GetTransmittalCategory(d, trimmed, d.cmbTypeText.trimmed());
+        d.fraTransVisible = true;
+    }
+    d.fraPayOrServiceVisible = isSite("QELT");
+    CheckRequiredFields(d);
+    if (!d.chkNewbornCP[2])
+        d.txtNHSRegCardNo.clear();
+    LoadOwnPHICNumber(d);
+    LoadConsentInfo(d);
+}
+
+// ---------------------------------------------------------------------------------------------
+// LoadInfo: routing and the three paths
+
+void EntryACRLogic::LoadInfo(EntryACRData &d, const QString &idNum)
+{
+    const auto &s = shared::hospital();
+    if (!isSite("ZELQA") && !isSite("TWQ"))
+        d.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
+    else
+        d.geCharges.setTextMatrix(6, 0, d.cmbPackageID[0] == QLatin1String("1") ? QStringLiteral("TOTAL")
+                                                                                  : QStringLiteral("Benefit Package"));
+    const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
+    const bool switch4 = shared::GetSwitchValue(QStringLiteral("4"));
+    if (!outPatient) {
+        d.dtpAdmEnabled = false;
+        d.dtpDcrEnabled = false;
+        d.dpAdmTimeEnabled = isSite("VLQ");
+    } else {
+        d.dtpAdmEnabled = true;
+        d.dtpDcrEnabled = true;
+        d.dpAdmTimeEnabled = true;
+    }
+    if (switch4) {
+        d.dpDcrTimeEnabled = true;
+        d.dtpDcrEnabled = true;
+    } else {
+        d.dpDcrTimeEnabled = false;
+    }
+    Q_UNUSED(s);
+    if (suite::ClaimLib().Open(d.IdNum))
+        loadStoredClaim(d, outPatient);
+    else
+        loadNewClaim(d, outPatient);
+}
+
+int EntryACRLogic::GetPatientDays(const QString &idNum)
+{
+    const QVariant v = db_.scalar(
+        QStringLiteral("SELECT COALESCE(PatientDays,0) AS PatientDays FROM MEDICARE..tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()});
+    return v.isNull() ? 0 : int(shared::val(v));
+}
+
+void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
+{
+    const auto &s = shared::hospital();
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+
+    d.txtPatInfo[0] = claim.IdNum;
+    d.txtPatInfo[1] = claim.HospNum;
+    d.dtpAdm = claim.AdmissionDateTime;
+
+    if (!outPatient) {
+        // Discharge: the claim's, the admission record's, or now while the patient is confined.
+        claims::entry::lookups::GetDischargeDate(d.IdNum);
+        const QString dd = claims::entry::lookups::DischargeDate;
+        const QString cd = claim.DischargeDateTime;
+        const QDateTime claimDcr = parseDateTimeText(cd);
+        const QDateTime recordDcr = parseDateTimeText(dd);
+        auto useBoth = [&](const QDateTime &v) {
+            d.dtpDcr = v;
+            d.dpDcrTime = v.time();
+        };
+        if (!cd.isEmpty() && cd == dd && claimDcr.isValid()) {
+            useBoth(claimDcr);
+        } else if (cd.isEmpty() || !claimDcr.isValid()) {
+            // No usable discharge on the claim: the admission record's, else now.
+            if (recordDcr.isValid())
+                useBoth(recordDcr);
+            else
+                useBoth(now());
+        } else if (claimDcr < claim.AdmissionDateTime) {
+            if (recordDcr.isValid())
+                useBoth(recordDcr);
+            else
+                useBoth(QDateTime(now().date(), now().time()));
+        } else if (isSite("FOXT")) {
+            useBoth(claimDcr);
+        } else {
+            d.dtpDcr = claimDcr;
+            const QDateTime t = parseDateTimeText(QStringLiteral("01/01/2000 ") + claim.DischargeTime());
+            d.dpDcrTime = t.isValid() ? t.time() : claimDcr.time();
+        }
+        d.dpAdmTime = claim.AdmissionDateTime.time();
+    } else {
+        d.dpAdmTime = claim.AdmissionDateTime.time();
+        if (d.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
+            const QString t = claims::entry::lookups::GetAdmissionDateTime(d.IdNum);
+            const QTime tt = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+            if (tt.isValid())
+                d.dpAdmTime = tt;
+        }
+        const QString cd = claim.DischargeDateTime;
+        const QDateTime claimDcr = parseDateTimeText(cd);
+        if (cd != QLatin1String("01/01/1900") && claimDcr.isValid() && claimDcr.date().year() > 1900) {
+            d.dtpDcr = claimDcr;
+            const QDateTime t = parseDateTimeText(QStringLiteral("01/01/2000 ") + claim.DischargeTime());
+            d.dpDcrTime = t.isValid() ? t.time() : claimDcr.time();
+        } else {
+            d.dtpDcr = claim.AdmissionDateTime; // the discharge time keeps what it showed
+        }
+    }
+
+    // Days of confinement: the stored days where the hospital edits them, else the calendar days
+    // between admission and discharge (a same-day stay counts one day).
+    const int stored = s.IsAllowEditPatientDays ? GetPatientDays(d.IdNum) : 0;
+    if (stored > 0) {
+        d.txtDays = QString::number(stored);
+    } else {
+        const qint64 diff = d.dtpAdm.date().daysTo(d.dtpDcr.date());
+        d.txtDays = diff != 0 ? QString::number(diff) : QStringLiteral("1");
+    }
+
+    d.txtPatInfo[2] = claim.PatientLastName;
+    d.txtPatInfo[8] = claim.PatientFirstName;
+    d.txtPatInfo[9] = claim.PatientMiddleName;
+    d.txtPatInfo[3] = claim.PatientStreet;
+    d.txtPatInfo[4] = claim.PatientBarangay;
+    d.txtPatInfo[5] = claim.PatientZipCode;
+    d.txtPatInfo[6] = claim.PatientPlace();
+
+    const int memberType = int(shared::val(claim.Member.MemberType));
+    d.cmbTypeIndex = memberType == 0 ? 0 : memberType - 1;
+    if (d.cmbTypeIndex >= 0 && d.cmbTypeIndex < d.memberTypes.size())
+        d.cmbTypeText = d.memberTypes[d.cmbTypeIndex];
+
+    d.optPatSex = claim.PatientSex == QLatin1String("F") ? 1 : 0;
+    if (claim.Relationship.isEmpty())
+        d.optRel = 0;
+    else if (claim.Relationship == QLatin1String("S"))
+        d.optRel = 1;
+    else if (claim.Relationship == QLatin1String("C"))
+        d.optRel = 2;
+    else if (claim.Relationship == QLatin1String("P"))
+        d.optRel = 3;
+    if (outPatient)
+        d.fraConditionEnabled = true;
+    d.optCondition = claim.Condition == QLatin1String("D") ? 0 : 1;
+    const QString ct = claim.CaseType;
+    if (ct == QLatin1String("O"))
+        d.optCase = 0;
+    else if (ct == QLatin1String("I"))
+        d.optCase = 1;
+    else if (ct == QLatin1String("C"))
+        d.optCase = 2;
+    else if (ct == QLatin1String("D"))
+        d.optCase = 3;
+    d.optPTB = claim.IsPTB ? 0 : 1;
+    d.txtPatInfo[7] = claim.PatientAge;
+    copyPatientToMember(d);
+
+    // Member and employer.
+    auto emptyMember = [&] {
+        d.txtMemNumber.clear();
+        for (int i = 0; i <= 4; ++i)
+            d.txtMember[i].clear();
+        d.txtEmplrNumber.clear();
+        d.txtMember[5].clear();
+        d.txtMember[6].clear();
+    };
+    const QString memberNumber = claim.Member.MemberNumber;
+    if (memberNumber.isEmpty()) {
+        emptyMember();
+    } else if (claim.Member.Open(memberNumber)) {
+        const auto &m = claim.Member;
+        d.txtMemNumber = m.MemberNumber;
+        d.txtMember[0] = m.LastName;
+        d.txtMember[7] = m.FirstName;
+        d.txtMember[8] = m.MiddleName;
+        d.txtMember[1] = m.Street;
+        d.txtMember[2] = m.Barangay;
+        d.txtMember[3] = m.ZipCode;
+        d.txtMember[4] = m.Place();
+        d.txtEmplrNumber = m.Employer.EmployerNumber;
+        d.txtMember[5] = m.Employer.Name;
+        d.txtMember[6] = m.Employer.Address;
+        d.dtpBday = m.BirthDate;
+    } else {
+        emptyMember();
+    }
+
+    d.txtAdmDx = claim.Diagnosis.AdmissionDiagnosis;
+    if (!outPatient) {
+        if (d.txtAdmDx.trimmed().isEmpty())
+            d.txtAdmDx = claims::entry::lookups::GetAdmissionDiagnosis(d.IdNum);
+        if (isSite("YOKRA"))
+            GetPatientHistory(d);
+    }
+
+    const auto &finals = claim.Diagnosis.FinalDiagnoses;
+    const int count = finals.Count();
+    if (outPatient && count == 0) {
+        GetPatientHistory(d);
+    } else {
+        for (int i = 1; i <= count; ++i) {
+            if (outPatient && i > 5)
+                break;
+            if (i >= d.geDx.Rows())
+                d.geDx.setRows(i + 1);
+            const auto &e = finals.Item(i);
+            d.geDx.setTextMatrix(i, 1, e.Diagnosis);
+            d.geDx.setTextMatrix(i, 2, e.IcdCode);
+            GetDiagnosisLaterality(d, d.txtPatInfo[0], QString::number(e.Index), i);
+        }
+    }
+
+    if (s.isAllowCashMeds)
+        d.chkCashMeds = claims::entry::lookups::IsCashMeds(d.IdNum);
+
+    fillChargesFromClaim(d);
+    fillDoctorsFromClaim(d);
+    GetRVSInfo(d, true);
+}
+
+void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
+{
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    GridData &g = d.geCharges;
+    auto &ch = claim.Amounts.Charges;
+    if (ch.Open(d.IdNum)) {
+        const double col1[] = {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside};
+        const double col2[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrugs, ch.HospitalClaimXrayLabOthers,
+                               ch.HospitalClaimOperatingRoom, ch.HospitalClaimOutside};
+        const double col3[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrugs, ch.PatientClaimXrayLabOthers,
+                               ch.PatientClaimOperatingRoom, ch.PatientClaimOutside};
+        for (int r = 1; r <= 5; ++r)
+            g.setTextMatrix(r, 1, shared::moneyText(col1[r - 1]));
+        for (int r = 1; r <= 5; ++r)
+            g.setTextMatrix(r, 2, shared::moneyText(col2[r - 1]));
+        for (int r = 1; r <= 5; ++r)
+            g.setTextMatrix(r, 3, shared::moneyText(col3[r - 1]));
+    } else {
+        auto &c = claim.Amounts.Computation;
+        c.Open(d.IdNum);
+        const double col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
+        const double col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
+        const double col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 1, shared::moneyText(col1[r - 1]));
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 2, shared::moneyText(col2[r - 1]));
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 3, shared::moneyText(col3[r - 1]));
+    }
+    g.SumColumn(1, 6, 1);
+    g.SumColumn(2, 6, 2);
+    g.SumColumn(3, 6, 3);
+}
+
+void EntryACRLogic::fillDoctorsFromClaim(EntryACRData &d)
+{
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    GridData &g = d.geDoctors;
+    auto write = [&](const auto &list, const int rows[4]) {
+        for (int i = 1; i <= list.Count() && i <= 4; ++i) {
+            const auto &e = list.Item(i);
+            const int r = rows[i - 1];
+            g.setTextMatrix(r, 1, e.DoctorCode);
+            if (e.DoctorCode.isEmpty())
+                continue;
+            g.setTextMatrix(r, 2, e.DoctorName);
+            if (e.ActualFee > 0)
+                g.setTextMatrix(r, 3, plainNumber(e.ActualFee));
+            if (e.PhilHealthFee > 0)
+                g.setTextMatrix(r, 4, plainNumber(e.PhilHealthFee));
+            if (e.PatientFee > 0)
+                g.setTextMatrix(r, 5, plainNumber(e.PatientFee));
+            g.setTextMatrix(r, 6, e.ServicesPerformed);
+            g.setTextMatrix(r, 7, mdy(e.DatePerformed));
+        }
+    };
+    const int physicians[4] = {1, 7, 13, 19};
+    const int surgeons[4] = {2, 8, 14, 20};
+    const int anesthesiologists[4] = {4, 10, 16, 22};
+    write(claim.Doctors.Physicians, physicians);
+    write(claim.Doctors.Surgeons, surgeons);
+    write(claim.Doctors.Anesthesiologists, anesthesiologists);
+}
+
+void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
+{
+    suite::PatientRegistry &registry = suite::PatientInfo();
+    suite::RegistryRecord *rec = nullptr;
+    if (!outPatient) {
+        registry.clsAdmission.OpenAdmission(d.IdNum);
+        if (!registry.clsAdmission.Found)
+            return;
+        rec = &registry.clsAdmission;
+    } else {
+        if (!registry.clsOutPatient.OpenOutPatient(d.IdNum))
+            return;
+        rec = &registry.clsOutPatient;
+    }
+
+    d.txtPatInfo[0] = rec->IDNumber;
+    d.txtPatInfo[1] = rec->HospitalNumber;
+    d.dtpAdm = rec->AdmissionDate;
+    d.dpAdmTime = rec->AdmissionDate.time();
+    if (!outPatient) {
+        const QString dcr = claims::entry::lookups::GetDischargeDate(d.IdNum);
+        const QDateTime recordDcr = parseDateTimeText(claims::entry::lookups::DischargeDate);
+        const QDateTime when = (dcr.isEmpty() || !recordDcr.isValid()) ? now() : recordDcr;
+        d.dtpDcr = QDateTime(when.date(), when.time());
+        d.dpDcrTime = when.time();
+    } else {
+        d.dtpDcr = rec->AdmissionDate;
+        if (!claims::entry::lookups::GetERTag(d.IdNum).isEmpty())
+            d.dpDcrTime = rec->DischargeDate.time();
+    }
+    d.dtpDcrEnabled = false;
+
+    if (lastIsDigit(d.IdNum))
+        d.txtDays = QString::number(d.dtpAdm.date().daysTo(d.dtpDcr.date()));
+    else
+        d.txtDays = d.dtpAdm.date() == d.dtpDcr.date() ? QStringLiteral("1") : QStringLiteral("0");
+
+    const auto &p = rec->Patient;
+    d.txtPatInfo[2] = p.LastName;
+    d.txtPatInfo[8] = p.FirstName;
+    d.txtPatInfo[9] = p.MiddleName;
+    d.txtPatInfo[3] = p.Address.HouseStreet;
+    d.txtPatInfo[4] = p.Address.Barangay;
+    d.txtPatInfo[5] = p.Address.ZipCode;
+    d.txtPatInfo[6] = p.Address.Province;
+    d.optPatSex = p.Sex == QLatin1String("F") ? 1 : 0;
+    d.optRel = -1;
+
+    if (!outPatient) {
+        d.optCondition = rec->Condition == QLatin1String("4") ? 1 : 0;
+    } else {
+        d.fraConditionEnabled = false;
+        d.optCondition = 0;
+    }
+
+    const QString caseType = GetCaseType(d);
+    if (caseType == QLatin1String("O"))
+        d.optCase = 0;
+    else if (caseType == QLatin1String("I"))
+        d.optCase = 1;
+    else if (caseType == QLatin1String("C"))
+        d.optCase = 2;
+    else if (caseType == QLatin1String("D"))
+        d.optCase = 3;
+    d.optPTB = SavedPTBFlag == QLatin1String("N") ? 0 : 1;
+    d.txtPatInfo[7] = p.Age;
+
+    if (outPatient) {
+        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+        if (t == 0) {
+            d.cmbTypeIndex = -1;
+            d.cmbTypeText = QStringLiteral("NON-PHIC");
+        } else {
+            d.cmbTypeIndex = t - 1;
+            d.cmbTypeText = d.memberTypes.value(t - 1);
+        }
+    }
+
+    suite::ClaimMember &member = suite::ClaimLib().Member;
+    if (!p.SSSGSIS.isEmpty() && member.Open(p.SSSGSIS)) {
+        d.txtMemNumber = member.MemberNumber;
+        d.txtMember[0] = member.LastName;
+        d.txtMember[7] = member.FirstName;
+        d.txtMember[8] = member.MiddleName;
+        d.txtMember[1] = member.Street;
+        d.txtMember[2] = member.Barangay;
+        d.txtMember[3] = member.ZipCode;
+        d.txtMember[4] = member.Place();
+        if (!outPatient)
+            d.txtEmplrNumber = member.Employer.EmployerNumber;
+        d.txtMember[5] = member.Employer.Name;
+        d.txtMember[6] = member.Employer.Address;
+        d.dtpBday = member.BirthDate;
+    } else {
+        for (int i = 0; i <= 6; ++i)
+            d.txtMember[i].clear();
+    }
+
+    d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
+    GetPatientHistory(d);
+
+    if (claims::entry::lookups::HasHemoNumber(d.IdNum.trimmed())) {
+        d.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
+        d.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
+        d.txtAdmDx = QStringLiteral("ESRD ON HD");
+    }
+
+    auto &c = suite::ClaimLib().Amounts.Computation;
+    GridData &g = d.geCharges;
+    if (c.Open(d.IdNum)) {
+        const double col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
+        const double col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
+        const double col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 1, amountText(col1[r - 1]));
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 2, amountText(col2[r - 1]));
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 3, amountText(col3[r - 1]));
+    }
+    g.SumColumn(1, 6, 1);
+    g.SumColumn(2, 6, 2);
+    g.SumColumn(3, 6, 3);
+
+    if (claims::entry::lookups::LoadMemberRelationship(d.IdNum.trimmed(), QString())) {
+        const QString rel = claims::entry::lookups::PatientRelationship;
+        d.optRel = rel == QLatin1String("S") ? 1 : rel == QLatin1String("C") ? 2 : rel == QLatin1String("P") ? 3 : 0;
+        copyPatientToMember(d);
+    }
+    GetRVSInfo(d, false);
+    fillDoctorsFromComputation(d, outPatient, rec->AttendingDoctor1.code, rec->AttendingDoctor1.CompleteName,
+                               rec->AdmissionDate, rec->DischargeDate);
+}
+
+void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient, const QString &attendingCode,
+                                               const QString &attendingName, const QDateTime &admission,
+                                               const QDateTime &registryDischarge)
+{
+    GridData &g = d.geDoctors;
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {d.IdNum});
+    if (rs.isEmpty()) {
+        if (outPatient || attendingCode.isEmpty())
+            return;
+        g.setTextMatrix(1, 1, attendingCode);
+        g.setTextMatrix(1, 2, attendingName);
+        // The grid's current row is its first data row when the screen opens.
+        const int row = 1;
+        g.setTextMatrix(row, 5, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
+        g.setTextMatrix(row, 3, amountText(cellAmount(g.TextMatrix(row, 4)) + cellAmount(g.TextMatrix(row, 5))));
+        if (isSite("QAH")) {
+            const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
+            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : claims::entry::lookups::DischargeDate;
+            g.setTextMatrix(row, 6, admission.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + end);
+        } else {
+            g.setTextMatrix(row, 6, QStringLiteral("Daily Visit"));
+        }
+        return;
+    }
+    static const QHash<QString, int> roleRows = [] {
+        QHash<QString, int> h;
+        const char *codes[] = {"P", "S", "C", "A", "OB", "PD"};
+        for (int k = 0; k < 6; ++k)
+            for (int rank = 1; rank <= 4; ++rank)
+                h.insert(QString::fromLatin1(codes[k]) + (rank > 1 ? QString::number(rank) : QString()), 6 * (rank - 1) + k + 1);
+        return h;
+    }();
+    const int physicianRows[4] = {1, 7, 13, 19};
+    int physician = 1, surgeon = 1, anes = 1, cardio = 1;
+    int previousRow = 1;
+    db::Recordset lines = rs;
+    for (lines.MoveFirst(); !lines.eof(); lines.MoveNext()) {
+        const QString type = lines.text(QStringLiteral("DocType")).trimmed();
+        int row = 0;
+        if (!outPatient) {
+            if (roleRows.contains(type)) {
+                row = roleRows.value(type);
+                if (type.startsWith(QLatin1Char('P')) && !type.startsWith(QLatin1String("PD")))
+                    ++physician;
+            } else {
+                row = physicianRows[std::min(physician, 4) - 1];
+                ++physician;
+            }
+        } else {
+            auto nth = [&](int &counter, const int rows[4]) {
+                const int r = counter <= 4 ? rows[counter - 1] : previousRow;
+                ++counter;
+                return r;
+            };
+            const int sRows[4] = {2, 8, 14, 20}, aRows[4] = {4, 10, 16, 22}, cRows[4] = {3, 9, 15, 21};
+            if (type == QLatin1String("S"))
+                row = nth(surgeon, sRows);
+            else if (type == QLatin1String("A"))
+                row = nth(anes, aRows);
+            else if (type == QLatin1String("C"))
+                row = nth(cardio, cRows);
+            else if (type == QLatin1String("OB"))
+                row = 5;
+            else
+                row = nth(physician, physicianRows);
+        }
+        previousRow = row;
+        suite::DoctorLibrary &doctors = suite::DoctorLib();
+        if (!doctors.FindDoctor(lines.text(QStringLiteral("DoctorID"))))
+            continue;
+        g.setTextMatrix(row, 1, doctors.DoctorCode());
+        g.setTextMatrix(row, 2, doctors.DoctorName());
+        g.setTextMatrix(row, 3, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
+        if (cellAmount(g.TextMatrix(row, 4)) == 0)
+            g.setTextMatrix(row, 4, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 2)));
+        g.setTextMatrix(row, 5, amountText(cellAmount(g.TextMatrix(row, 3)) - cellAmount(g.TextMatrix(row, 4))));
+        if (!outPatient && (row == 1 || row == 7 || row == 13 || row == 19) && g.TextMatrix(row, 6).isEmpty()) {
+            const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') +
+                                 d.dtpDcr.toString(QStringLiteral("MM/dd/yyyy"));
+            g.setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + span : span);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// One-query look-ups of the screen
+
+void EntryACRLogic::GetRVSInfo(EntryACRData &d, bool found)
+{
+    const QString id = d.IdNum.trimmed();
+    if (found) {
+        db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(IllnessCode,'') AS IllnessCode, COALESCE(RVS,'') AS RVS "
+                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                    {id});
+        if (!rs.isEmpty()) {
+            d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
+            d.txtIllnessCode = rs.text(QStringLiteral("IllnessCode"));
+        }
+    } else {
+        db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
+        if (!rs.isEmpty())
+            d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
+    }
+}
+
+QString EntryACRLogic::GetCaseType(EntryACRData &d)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(CaseType,'') AS CaseType, isPTB FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                {d.IdNum});
+    QString caseType;
+    if (!rs.isEmpty()) {
+        caseType = rs.text(QStringLiteral("CaseType"));
+        // The PTB letter of the saved computation: "N" when the patient is a PTB case.
+        const QVariant v = rs.value(QStringLiteral("isPTB"));
+        if (v.isNull())
+            SavedPTBFlag = QStringLiteral("Y");
+        else {
+            const QString t = db::valueText(v).trimmed().toUpper();
+            SavedPTBFlag = (t == QLatin1String("N")) ? QStringLiteral("N") : t == QLatin1String("1") ? QStringLiteral("N") : QStringLiteral("Y");
+            if (t == QLatin1String("Y") || t == QLatin1String("0"))
+                SavedPTBFlag = QStringLiteral("Y");
+        }
+    }
+    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
+}
+
+void EntryACRLogic::GetDiagnosisLaterality(EntryACRData &d, const QString &idNum, const QString &diagId, int row)
+{
+    db::Recordset rs = db_.open(
+        QStringLiteral("SELECT COALESCE(Laterality,'') AS Laterality, COALESCE(RVSCode,'') AS RVSCode, "
+                       "COALESCE(RelatedOperation,'') AS RelatedOperation, COALESCE(DateOfOperation,'') AS DateOfOperation "
+                       "FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+        {idNum.trimmed(), diagId});
+    if (rs.isEmpty())
+        return;
+    GridData &g = d.geDx;
+    g.setTextMatrix(row, 3, rs.text(QStringLiteral("RVSCode")));
+    g.setTextMatrix(row, 4, rs.text(QStringLiteral("RelatedOperation")));
+    g.setTextMatrix(row, 5, rs.text(QStringLiteral("DateOfOperation")));
+    const QString lat = rs.text(QStringLiteral("Laterality"));
+    if (lat == QLatin1String("L"))
+        g.setTextMatrix(row, 6, QStringLiteral("X"));
+    else if (lat == QLatin1String("R"))
+        g.setTextMatrix(row, 7, QStringLiteral("X"));
+    else if (lat == QLatin1String("B"))
+        g.setTextMatrix(row, 8, QStringLiteral("X"));
+    else if (lat == QLatin1String("N"))
+        g.setTextMatrix(row, 9, QStringLiteral("X"));
+}
+
+bool EntryACRLogic::GetDiagnosis(const QString &idNum)
+{
+    return !db_.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
+}
+
+bool EntryACRLogic::WithICDCode(const GridData &dx)
+{
+    for (int r = 1; r < dx.Rows(); ++r)
+        if (!dx.TextMatrix(r, 2).isEmpty())
+            return true;
+    return false;
+}
+
+void EntryACRLogic::GetPatientHistory(EntryACRData &d)
+{
+    const QString id = d.IdNum.trimmed();
+    if (!isSite("WIB")) {
+        QString text;
+        bool have = false;
+        if (id.endsWith(QLatin1Char('B'))) {
+            db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Findings,'') AS Findings, COALESCE(DiagnosisID1,'') AS DiagnosisID1 "
+                                                       "FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?"),
+                                        {id});
+            if (!rs.isEmpty()) {
+                have = true;
+                const QString code = rs.text(QStringLiteral("DiagnosisID1"));
+                text = rs.text(QStringLiteral("Findings")).left(250) + (code.isEmpty() ? QString() : QLatin1Char('(') + code + QLatin1Char(')'));
+            }
+        } else {
+            db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FinalDiagnosis,'') AS FinalDiagnosis "
+                                                       "FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
+                                        {id});
+            if (!rs.isEmpty()) {
+                have = true;
+                text = rs.text(QStringLiteral("FinalDiagnosis"));
+            }
+        }
+        if (have) {
+            if (isSite("QAH"))
+                FillDiagnosisGridWithICD(d, text);
+            else
+                FillDiagnosisGrid(d, text);
+        }
+    }
+    if (!d.WithICDFromText) {
+        db::Recordset rs = db_.call(QStringLiteral("Medic_GetDiagnosisNew"), {id});
+        int i = 1;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i) {
+            if (i >= d.geDx.Rows())
+                d.geDx.setRows(d.geDx.Rows() + 1);
+            d.geDx.setTextMatrix(i, 2, rs.text(QStringLiteral("ICDCode")).trimmed());
+        }
+    }
+}
+
+namespace {
+
+// The items of a written diagnosis: split at ";", each with whether a ";" followed it.
+struct Item {
+    QString text;
+    bool followed;
+};
+
+QVector<Item> splitItems(const QString &text)
+{
+    QVector<Item> items;
+    QString rest = text;
+    while (true) {
+        const int p = int(rest.indexOf(QLatin1Char(';')));
+        if (p < 0) {
+            if (!rest.isEmpty() || items.isEmpty())
+                items.append({rest, false});
+            break;
+        }
+        items.append({rest.left(p), true});
+        rest = rest.mid(p + 1);
+        if (rest.isEmpty())
+            break; // a text ending in ";" has no last item
+        rest = rest.trimmed();
+        if (rest.isEmpty())
+            break;
+    }
+    return items;
+}
+
+void fillItems(EntryACRData &d, const QString &text, bool withCodes)
+{
+    GridData &g = d.geDx;
+    if (text.isEmpty()) {
+        if (g.Rows() < 6)
+            g.setRows(6);
+        return;
+    }
+    if (withCodes && text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')')))
+        d.WithICDFromText = true;
+    const QVector<Item> items = splitItems(text);
+    const int n = int(items.size());
+    for (int k = 1; k <= n; ++k) {
+        const Item &it = items[k - 1];
+        if (k >= g.Rows())
+            g.setRows(k + 1); // make room before writing a line the grid does not have yet
+        if (it.followed) {
+            const QString item = it.text.trimmed();
+            if (!withCodes) {
+                g.setTextMatrix(k, 1, item);
+            } else {
+                const int p = int(item.indexOf(QLatin1Char('(')));
+                const int q = p >= 0 ? int(item.indexOf(QLatin1Char(')'), p)) : -1;
+                if (p >= 0 && q >= 0) {
+                    g.setTextMatrix(k, 2, item.mid(p + 1, q - p - 1).trimmed());
+                    g.setTextMatrix(k, 1, item.left(p).trimmed());
+                    d.WithICDFromText = true;
+                } else {
+                    g.setTextMatrix(k, 2, p >= 0 ? item.mid(p + 1).trimmed() : QString());
+                    g.setTextMatrix(k, 1, item);
+                    d.WithICDFromText = false;
+                }
+            }
+            if (k == n - 1)
+                g.setRows(n + 1);
+        } else {
+            QString item = it.text.trimmed();
+            if (!withCodes) {
+                g.setTextMatrix(k, 1, it.text);
+            } else {
+                const int p = int(item.indexOf(QLatin1Char('(')));
+                if (p >= 0 && !item.contains(QLatin1Char(')')))
+                    item += QLatin1Char(')');
+                if (p >= 0) {
+                    const int q = int(item.indexOf(QLatin1Char(')'), p));
+                    const QString code = q >= 0 ? item.mid(p + 1, q - p - 1).trimmed() : item.mid(p + 1).trimmed();
+                    g.setTextMatrix(k, 2, code);
+                    g.setTextMatrix(k, 1, item.left(p));
+                    d.WithICDFromText = true;
+                } else {
+                    g.setTextMatrix(k, 1, item);
+                }
+            }
+            g.setRows(std::max(n + 1, 6));
+        }
+    }
+    if (g.Rows() < 6)
+        g.setRows(6);
+}
+
+} // namespace
+
+void EntryACRLogic::FillDiagnosisGrid(EntryACRData &d, QString text)
+{
+    fillItems(d, text, false);
+}
+
+void EntryACRLogic::FillDiagnosisGridWithICD(EntryACRData &d, QString text)
+{
+    fillItems(d, text, true);
+}
+
+void EntryACRLogic::LoadACRPackageList(EntryACRData &d, int k)
+{
+    d.packageNames[k].clear();
+    d.packageIds[k].clear();
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, PackageID FROM Medicare..tbMedPackage "
+                                               "WHERE Status = 1 AND isacr = 1 ORDER BY Package, PackageID"));
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        d.packageIds[k] << rs.text(QStringLiteral("PackageID"));
+        d.packageNames[k] << rs.text(QStringLiteral("Package"));
+    }
+}
+
+void EntryACRLogic::LoadACRPackageByID(EntryACRData &d, int k, const QString &packageId)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, PackageID FROM Medicare..tbMedPackage "
+                                               "WHERE Status = 1 AND PackageID = ? AND isacr = 1"),
+                                {packageId.trimmed()});
+    if (rs.isEmpty())
+        return;
+    d.cmbPackageID[k] = rs.text(QStringLiteral("PackageID"));
+    d.cmbpackage[k] = rs.text(QStringLiteral("Package"));
+    // The list position follows the stored package's id (two packages may share a name).
+    d.packageIndex[k] = int(d.packageIds[k].indexOf(d.cmbPackageID[k]));
+}
+
+void EntryACRLogic::GetICDRVSInfo(EntryACRData &d)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'') AS SecondICDRVS "
+                                               "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                {d.IdNum});
+    if (rs.isEmpty())
+        return;
+    d.txtICDFirst = rs.text(QStringLiteral("FirstICDRVS")).trimmed();
+    d.txtICDSecond = rs.text(QStringLiteral("SecondICDRVS")).trimmed();
+}
+
+void EntryACRLogic::GetCaseRate(EntryACRData &d, const QString &idNum)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstPF,0) AS FirstPF, COALESCE(SecondPF,0) AS SecondPF "
+                                               "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                {idNum});
+    if (rs.isEmpty())
+        return;
+    const double first = rs.toDouble(QStringLiteral("FirstPF"));
+    const double second = rs.toDouble(QStringLiteral("SecondPF"));
+    d.lblfirstPF = plainNumber(first);
+    d.lblSecondPF = plainNumber(second);
+    d.lblPF = plainNumber(first + second);
+}
+
+void EntryACRLogic::cmbpackage_Click(EntryACRData &d, int k)
+{
+    const QString current = shared::session().CurrentIdNum;
+    const QString adm = claims::entry::lookups::GetAdmissionDate(current.isEmpty() ? d.IdNum : current);
+    const QDate admission = shared::parseDate(adm);
+    const QDateTime benefits = shared::hospital().BenefitsImplementationDate;
+    // Without an admission date the case type stays as the claim has it.
+    if (!admission.isValid() || !benefits.isValid() || admission <= benefits.date())
+        return;
+    d.fraCaseEnabled = d.cmbPackageID[k] == QLatin1String("1");
+}
+
+void EntryACRLogic::LoadPayOrService(EntryACRData &d)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(patienttype,'') AS patienttype FROM Inventory..tbInvStockCard "
+                                               "WHERE IDNUM = ? LIMIT 1"),
+                                {d.IdNum.trimmed()});
+    if (rs.isEmpty())
+        return;
+    d.optPS = rs.text(QStringLiteral("patienttype")).trimmed().toUpper().startsWith(QLatin1Char('P')) ? 0 : 1;
+}
+
+void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_MemberInfo"), {d.txtMemNumber.trimmed()});
+    if (rs.isEmpty())
+        return;
+    d.txtMember[0] = rs.text(QStringLiteral("LastName"));
+    d.txtMember[7] = rs.text(QStringLiteral("FirstName"));
+    d.txtMember[8] = rs.text(QStringLiteral("MiddleName"));
+    d.txtMember[1] = rs.text(QStringLiteral("HouseStreet"));
+    d.txtMember[2] = rs.text(QStringLiteral("Barangay"));
+    d.txtMember[3] = rs.text(QStringLiteral("ZipCode"));
+    d.txtMember[4] = rs.text(QStringLiteral("Province"));
+    const QDate birth = rs.toDate(QStringLiteral("BirthDate"));
+    d.txtBday = shared::dateText(birth);
+    d.dtpBday = shared::isUnsetDate(birth) ? QDate() : birth;
+    d.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
+    d.optPat = rs.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? 1 : 0;
+}
+
+QString EntryACRLogic::GetFooterRemarks(const QString &idNum)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {idNum.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
+}
+
+void EntryACRLogic::LoadMemberType(EntryACRData &d)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MemberType,'0') AS MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                {d.IdNum.trimmed()});
+    if (rs.isEmpty()) {
+        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+        if (t != 0) {
+            d.cmbTypeIndex = t - 1;
+            d.cmbTypeText = d.memberTypes.value(t - 1);
+        } else {
+            d.cmbTypeIndex = -1;
+            d.cmbTypeText = QStringLiteral("NON-PHIC");
+        }
+        return;
+    }
+    d.cmbTypeIndex = d.memberTypes.isEmpty() ? -1 : 0;
+    d.cmbTypeText = d.memberTypes.value(0);
+    const QString type = rs.text(QStringLiteral("MemberType")).trimmed();
+    if (type.isEmpty()) {
+        d.cmbTypeIndex = -1;
+        d.cmbTypeText = QStringLiteral("NON-PHIC");
+        return;
+    }
+    const int pos = int(shared::val(type)) - 1;
+    d.cmbTypeIndex = pos;
+    d.cmbTypeText = pos >= 0 ? d.memberTypes.value(pos) : QString();
+}
+
+void EntryACRLogic::LoadAdmMedicareType(EntryACRData &d)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {d.IdNum.trimmed()});
+    if (rs.isEmpty()) {
+        d.txtMedCode.clear();
+        d.txtMedDescription.clear();
+        return;
+    }
+    d.txtMedCode = rs.text(QStringLiteral("code"));
+    d.txtMedDescription = rs.text(QStringLiteral("Description"));
+}
+
+void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {d.IdNum.trimmed()});
+    if (!rs.isEmpty()) {
+        auto t = [&](const char *c) { return rs.text(QString::fromLatin1(c)); };
+        auto b = [&](const char *c) { return rs.toBool(QString::fromLatin1(c)); };
+        auto date = [&](const char *c) {
+            const QDate v = rs.toDate(QString::fromLatin1(c));
+            return shared::isUnsetDate(v) ? QDate() : v;
+        };
+        d.optReferred = b("isPatientReferred") ? 0 : 1;
+        const QString disp = t("PatientDisposition");
+        const QString codes = QStringLiteral("IRHAE");
+        const int di = disp.size() == 1 ? int(codes.indexOf(disp)) : -1;
+        d.optDisposition = di >= 0 ? di : 5;
+        d.optAccomodation = t("AccomodationType") == QLatin1String("P") ? 0 : 1;
+        const char *procs[] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
+                               "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure", "isIMRTProcedure"};
+        for (int i = 0; i < 9; ++i)
+            d.chkProcedure[i] = b(procs[i]);
+        const char *nb[] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
+                            "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        for (int i = 0; i < 9; ++i)
+            d.chkEssentialNBCare[i] = t(nb[i]).trimmed() == QLatin1String("1");
+        const QString tb = t("TBDotsPackge");
+        d.optTBDots = tb == QLatin1String("I") ? 0 : tb == QLatin1String("M") ? 1 : -1;
+        const QString ncp = t("NewbornCarePackge");
+        if (ncp == QLatin1String("E"))
+            d.optNewbornCP = 0;
+        else if (ncp == QLatin1String("N"))
+            d.optNewbornCP = 1;
+        else if (ncp == QLatin1String("H"))
+            d.optNewbornCP = 2;
+        if (ncp.startsWith(QLatin1Char('E')))
+            d.chkNewbornCP[0] = true;
+        if (ncp.size() >= 2 && ncp[1] == QLatin1Char('N'))
+            d.chkNewbornCP[1] = true;
+        if (ncp.endsWith(QLatin1Char('H')))
+            d.chkNewbornCP[2] = true;
+        d.txtReferringHCI = t("NameOfReferralHCI");
+        d.txtReferringHCIAddress = t("ReferralAddress");
+        d.txtReferralReason = t("ReferralReason");
+        const char *dates[] = {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
+                               "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates",
+                               "IMRTProcedureDates"};
+        for (int i = 0; i < 9; ++i)
+            d.txtProcedures[i] = t(dates[i]);
+        d.txtZBenefit = t("ZBPCode");
+        const char *ab[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"};
+        for (int i = 0; i < 5; ++i)
+            d.dpABPackage[i] = date(ab[i]);
+        const char *mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
+        for (int i = 0; i < 4; ++i)
+            d.dpMCPPackage[i] = date(mcp[i]);
+        d.dpLMP = date("LMPPackage");
+        d.txtLaboratoryNumber = t("LaboratoryNumber");
+        d.txtFilterCardNo = t("NCPFilterCardNo");
+        d.txtCataract[0] = t("CataractPreAuth");
+        d.txtCataract[1] = t("LeftEyeIOLStickerNumber");
+        d.dtpCataractExpiryDate[0] = date("LeftEyeIOLExpiryDate");
+        d.txtCataract[2] = t("RightEyeIOLStickerNumber");
+        d.dtpCataractExpiryDate[1] = date("RightEyeIOLExpiryDate");
+        d.txtReferredIHCPAccreCode = t("pReferredIHCPAccreCode");
+        d.txtNTPCardNo = t("NTPCardNo");
+        d.txtReferredHCIName = t("ReferredByHCIName");
+        // The registry card number is shown again, so that a later save keeps it.
+        d.txtNHSRegCardNo = t("NewbornHearingScreeningRegistryCardNo");
+        auto ear = [&](const QString &v, bool &p, bool &r, bool &x) {
+            p = v == QLatin1String("P");
+            r = v == QLatin1String("R");
+            x = v == QLatin1String("X");
+        };
+        ear(t("NewbornHearingScreeningTestRightEar"), d.chkNHSTRightEarP, d.chkNHSTRightEarR, d.chkNHSTRightEarNP);
+        ear(t("NewbornHearingScreeningTestLeftEar"), d.chkNHSTLeftEarP, d.chkNHSTLeftEarR, d.chkNHSTLeftEarNP);
+    }
+
+    db::Recordset a = db_.open(QStringLiteral("SELECT COALESCE(PaidBy,'') AS PaidBy, COALESCE(DocPaidBy,'') AS DocPaidBy, "
+                                              "COALESCE(DrugsOutside,0) AS DrugsOutside, COALESCE(LabOutside,0) AS LabOutside "
+                                              "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                               {d.IdNum.trimmed()});
+    if (!a.isEmpty()) {
+        auto apply = [](const QString &code, std::array<bool, 3> &boxes) {
+            if (code.startsWith(QLatin1Char('M')))
+                boxes[0] = true;
+            if (code.size() >= 2 && code[1] == QLatin1Char('H'))
+                boxes[1] = true;
+            if (code.endsWith(QLatin1Char('O')))
+                boxes[2] = true;
+        };
+        apply(a.text(QStringLiteral("PaidBy")), d.optPaidBy);
+        apply(a.text(QStringLiteral("DocPaidBy")), d.optDocPaidBy);
+        d.txtTotalDrugs = plainNumber(a.toDouble(QStringLiteral("DrugsOutside")));
+        d.txtTotalLab = plainNumber(a.toDouble(QStringLiteral("LabOutside")));
+    }
+}
+
+void EntryACRLogic::LoadPatientBirthday(EntryACRData &d)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {d.txtPatInfo[0].trimmed()});
+    if (rs.isEmpty())
+        return;
+    const QDate v = rs.toDate(QStringLiteral("BirthDate"));
+    if (v.isValid() && !shared::isUnsetDate(v))
+        d.dpbdate5 = v;
+}
+
+void EntryACRLogic::LoadPBEFnfo(EntryACRData &d)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetPBEFInfo"), {d.IdNum.trimmed()});
+    if (rs.isEmpty()) {
+        d.pbef = -1;
+        return;
+    }
+    const QString v = rs.text(QStringLiteral("isPBEF")).trimmed();
+    if (v == QLatin1String("1"))
+        d.pbef = 0;
+    else if (v == QLatin1String("0"))
+        d.pbef = 1;
+    else if (v == QLatin1String("2"))
+        d.pbef = 2;
+}
+
+void EntryACRLogic::Medic_GetTransmittalCategory(EntryACRData &d, const QString &idNum, const QString &memberType)
+{
+    d.fraTransVisible = true;
+    if (memberType == QLatin1String("SSS"))
+        d.optOptions2Caption = QStringLiteral("Self Employed");
+    else if (memberType == QLatin1String("GSIS"))
+        d.optOptions2Caption = QStringLiteral("Indigent");
+    else
+        d.fraTransVisible = false;
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(TransMemberType,'') AS TransType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                {idNum});
+    if (rs.isEmpty())
+        return;
+    const QString t = rs.text(QStringLiteral("TransType"));
+    if (t == QLatin1String("E"))
+        d.optOptions = 0;
+    else if (t == QLatin1String("P"))
+        d.optOptions = 1;
+    else if (t == QLatin1String("S") || t == QLatin1String("I"))
+        d.optOptions = 2;
+}
+
+void EntryACRLogic::LoadOwnPHICNumber(EntryACRData &d)
+{
+    try {
+        db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber,'') AS Own_PHICMemberNumber "
+                                                   "FROM Patient_Data..tbMaster WHERE HospNum = ?"),
+                                    {d.txtPatInfo[1].trimmed()});
+        if (!rs.isEmpty())
+            d.txtPatInfo[10] = rs.text(QStringLiteral("Own_PHICMemberNumber"));
+    } catch (const db::Error &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
+    }
+}
+
+void EntryACRLogic::LoadConsentInfo(EntryACRData &d)
+{
+    try {
+        d.dtpConsentDateSigned = QDateTime(now().date(), QTime(0, 0));
+        db::Recordset rs = db_.open(QStringLiteral("SELECT AprDateSigned, COALESCE(AprRelCode,'') AS AprRelCode, "
+                                                   "COALESCE(AprRelDesc,'') AS AprRelDesc, COALESCE(AprReasonCode,'') AS AprReasonCode, "
+                                                   "COALESCE(AprReasonDesc,'') AS AprReasonDesc, COALESCE(AprThumbmarkedBy,'') AS AprThumbmarkedBy, "
+                                                   "COALESCE(APRSignedBy,'') AS APRSignedBy, COALESCE(APRAuthRep,'') AS APRAuthRep "
+                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                    {d.IdNum});
+        if (rs.isEmpty())
+            return;
+        const QVariant signedAt = rs.value(QStringLiteral("AprDateSigned"));
+        d.dtpConsentDateSigned = signedAt.isNull() ? db_.serverNow() : rs.toDateTime(QStringLiteral("AprDateSigned"));
+        const QString rel = rs.text(QStringLiteral("AprRelCode"));
+        d.txtRelationshipDescription.clear();
+        if (rel.isEmpty())
+            d.optRepresentativeRel = 5;
+        else if (rel == QLatin1String("S"))
+            d.optRepresentativeRel = 0;
+        else if (rel == QLatin1String("C"))
+            d.optRepresentativeRel = 1;
+        else if (rel == QLatin1String("P"))
+            d.optRepresentativeRel = 2;
+        else if (rel == QLatin1String("I"))
+            d.optRepresentativeRel = 3;
+        else if (rel == QLatin1String("O")) {
+            d.optRepresentativeRel = 4;
+            d.txtRelationshipDescription = rs.text(QStringLiteral("AprRelDesc"));
+        }
+        // The relationship rule chooses a reason; the stored reason replaces it.
+        if (d.optRepresentativeRel == 5)
+            d.optResonForSigning = 2;
+        else if (d.optRepresentativeRel >= 0)
+            d.optResonForSigning = 0;
+        const QString reason = rs.text(QStringLiteral("AprReasonCode"));
+        d.txtReasonforSigning.clear();
+        if (reason.isEmpty())
+            d.optResonForSigning = 2;
+        else if (reason == QLatin1String("P"))
+            d.optResonForSigning = 0;
+        else if (reason == QLatin1String("O")) {
+            d.optResonForSigning = 1;
+            d.txtReasonforSigning = rs.text(QStringLiteral("AprReasonDesc"));
+        }
+        const QString thumb = rs.text(QStringLiteral("AprThumbmarkedBy"));
+        d.optThumbMark = thumb.isEmpty() ? 2 : thumb == QLatin1String("P") ? 0 : thumb == QLatin1String("R") ? 1 : d.optThumbMark;
+        const QString sb = rs.text(QStringLiteral("APRSignedBy"));
+        d.OptConsentSB = sb == QLatin1String("P") ? 0 : sb == QLatin1String("R") ? 1 : -1;
+        d.txtConsentARName = rs.text(QStringLiteral("APRAuthRep"));
+    } catch (const db::Error &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
+    }
+}
+
+} // namespace claims::entry

@@ -1,0 +1,333 @@
+// Rules of the claim form 2 entry screen that work on its values alone: the code mappers, the
+// charges grid's patient column and totals, the diagnosis grid's completeness rules and marks,
+// the save and print checks and the print type.
+#include "claims/entry/EntryACRLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace claims::entry {
+
+namespace {
+bool blank(const QString &s) { return s.isEmpty(); }
+} // namespace
+
+EntryACRLogic::EntryACRLogic(db::Connection &connection) : db_(connection) {}
+
+QDateTime EntryACRLogic::now() const
+{
+    return hooks_.now ? hooks_.now() : QDateTime::currentDateTime();
+}
+
+QStringList &EntryACRLogic::diagnosisDescriptions()
+{
+    static QStringList values = QStringList(QVector<QString>(15).toList());
+    return values;
+}
+
+QStringList &EntryACRLogic::diagnosisCodes()
+{
+    static QStringList values = QStringList(QVector<QString>(15).toList());
+    return values;
+}
+
+QDateTime parseDateTimeText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    static const char *formats[] = {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy h:mm:ss AP", "M/d/yyyy h:mm:ss AP",
+                                    "MM/dd/yyyy hh:mm AP",    "MM/dd/yyyy HH:mm:ss",   "M/d/yyyy H:mm:ss",
+                                    "MM/dd/yyyy HH:mm",       "yyyy-MM-dd HH:mm:ss",   "yyyy-MM-ddTHH:mm:ss",
+                                    "yyyy-MM-dd HH:mm",       "yyyy-MM-dd"};
+    for (const char *f : formats) {
+        const QDateTime v = QLocale::c().toDateTime(t, QString::fromLatin1(f));
+        if (v.isValid())
+            return v;
+    }
+    for (const char *f : {"MM/dd/yyyy", "M/d/yyyy"}) {
+        const QDate d = QLocale::c().toDate(t, QString::fromLatin1(f));
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
+    return {};
+}
+
+QString programVersion()
+{
+    return QStringLiteral("1.0.0");
+}
+
+// --- Code mappers ---------------------------------------------------------------------------------
+
+QString EntryACRLogic::GetSex(const EntryACRData &d)
+{
+    return d.optPatSex == 1 ? QStringLiteral("F") : QStringLiteral("M");
+}
+
+QString EntryACRLogic::GetRelationship(const EntryACRData &d)
+{
+    switch (d.optRel) {
+    case 1: return QStringLiteral("S");
+    case 2: return QStringLiteral("C");
+    case 3: return QStringLiteral("P");
+    default: return {};
+    }
+}
+
+QString EntryACRLogic::GetCondition(const EntryACRData &d)
+{
+    switch (d.optCondition) {
+    case 0: return QStringLiteral("D");
+    case 1: return QStringLiteral("E");
+    default: return {};
+    }
+}
+
+QString EntryACRLogic::GetCase(const EntryACRData &d)
+{
+    switch (d.optCase) {
+    case 0: return QStringLiteral("O");
+    case 1: return QStringLiteral("I");
+    case 2: return QStringLiteral("C");
+    case 3: return QStringLiteral("D");
+    default: return {};
+    }
+}
+
+bool EntryACRLogic::GetPTB(const EntryACRData &d)
+{
+    return d.optPTB == 0;
+}
+
+QString EntryACRLogic::GetRelString(const QString &code)
+{
+    if (code == QLatin1String("S"))
+        return QStringLiteral("Spouse");
+    if (code == QLatin1String("C"))
+        return QStringLiteral("Child");
+    if (code == QLatin1String("P"))
+        return QStringLiteral("Parent");
+    return {};
+}
+
+QString EntryACRLogic::GetCaseString(const QString &code)
+{
+    if (code == QLatin1String("O"))
+        return QStringLiteral("A");
+    if (code == QLatin1String("I"))
+        return QStringLiteral("B");
+    if (code == QLatin1String("C"))
+        return QStringLiteral("C");
+    if (code == QLatin1String("D"))
+        return QStringLiteral("D");
+    return {};
+}
+
+QString EntryACRLogic::earResult(bool pass, bool refer, bool notPerformed)
+{
+    QString r;
+    if (pass)
+        r += QLatin1Char('P');
+    if (refer)
+        r += QLatin1Char('R');
+    if (notPerformed)
+        r += QLatin1Char('X');
+    return r;
+}
+
+// --- Screen rules --------------------------------------------------------------------------------
+
+void EntryACRLogic::CheckRequiredFields(EntryACRData &d)
+{
+    d.RequiredFieldsComplete = true;
+    QString days = d.txtDays;
+    while (days.endsWith(QLatin1Char(' ')))
+        days.chop(1);
+    if (days.isEmpty()) {
+        d.RequiredFieldsComplete = false;
+        d.MissingFieldName = QStringLiteral("(Confinement Days)");
+    }
+}
+
+void EntryACRLogic::copyPatientToMember(EntryACRData &d)
+{
+    if (d.optRel != 0)
+        return;
+    const std::pair<int, int> pairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto &[member, patient] : pairs)
+        if (d.txtMember[member].isEmpty())
+            d.txtMember[member] = d.txtPatInfo[patient];
+}
+
+bool EntryACRLogic::patientColumnRecomputed(const EntryACRData &d)
+{
+    const auto &s = shared::hospital();
+    if (d.optPTB == 0)
+        return s.isAllowDirectAutomaticCompute;
+    if (s.isAllowCashMeds && d.chkCashMeds)
+        return false;
+    return s.isAllowEntryAutomaticCompute;
+}
+
+void EntryACRLogic::recomputeCharges(EntryACRData &d)
+{
+    GridData &g = d.geCharges;
+    if (patientColumnRecomputed(d)) {
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 3, amountText(cellAmount(g.TextMatrix(r, 1)) - cellAmount(g.TextMatrix(r, 2))));
+    }
+    const int last = (shared::hospital().isSite(QStringLiteral("QAH")) && d.chkCashMeds) ? 4 : 5;
+    for (int c = 1; c <= 3; ++c) {
+        double total = 0;
+        for (int r = 1; r <= last; ++r)
+            total = cellAmount(amountText(total + cellAmount(g.TextMatrix(r, c))));
+        g.setTextMatrix(6, c, amountText(total));
+    }
+}
+
+DxRule EntryACRLogic::diagnosisKeyRule(const GridData &dx, int row, int col)
+{
+    auto cell = [&](int r, int c) { return dx.TextMatrix(r, c); };
+    if (row > 1) {
+        const int p = row - 1;
+        const bool fd = !blank(cell(p, 1)), icd = !blank(cell(p, 2)), rvs = !blank(cell(p, 3)),
+                   pr = !blank(cell(p, 4)), dop = !blank(cell(p, 5));
+        bool anyMarkBlank = false, anyMarkFilled = false;
+        for (int c = 6; c <= 9; ++c) {
+            if (blank(cell(p, c)))
+                anyMarkBlank = true;
+            else
+                anyMarkFilled = true;
+        }
+        const bool allMarksBlank = !anyMarkFilled;
+        if (!fd && !icd && !rvs && !pr && !dop && anyMarkBlank)
+            return {true, QStringLiteral("Please complete the list above to proceed."), p, col};
+        if ((!fd || !icd) && allMarksBlank && rvs && pr && dop)
+            return {true, QStringLiteral("No Laterality. Please do not leave it blank else select NONE"), p, col};
+        if (anyMarkFilled && icd && rvs && pr && dop && !fd)
+            return {true, QStringLiteral("No Final Diagnosis. Please do not leave it blank else type N/A"), p, 2};
+        if (fd && !icd && (anyMarkFilled || !rvs || !pr || !dop))
+            return {true, QStringLiteral("No ICD10-Code. Please do not leave it blank else type N/A"), p, 2};
+        if (rvs && !pr && !dop && (fd || icd) && anyMarkBlank)
+            return {true, QStringLiteral("Incomplete Procedure details. Please do not leave these blank else type N/A"), p, col};
+        if (col >= 1 && col <= 3 && !fd && !icd && !rvs)
+            return {true, QStringLiteral("You can't proceed on the next line if the ICD-10 or RVS code is blank!"), p, col};
+    }
+    const bool rvs = !blank(cell(row, 3)), pr = !blank(cell(row, 4)), dop = !blank(cell(row, 5));
+    if (col == 4 && !rvs)
+        return {true, QStringLiteral("You can't proceed if the RVS is blank!"), row, 3};
+    if (col == 5 && !pr)
+        return {true, QStringLiteral("You can't proceed if the Procedure is blank!"), row, 4};
+    if (col >= 6 && col <= 9) {
+        if (pr && dop && !rvs)
+            return {true, QStringLiteral("You can't proceed if the RVS is blank."), row, 3};
+        if (rvs && dop && !pr)
+            return {true, QStringLiteral("You can't proceed if the Procedure is blank."), row, 4};
+        if (rvs && pr && !dop)
+            return {true, QStringLiteral("You can't proceed if Date of procedure is blank."), row, 5};
+        const int blanks = int(!rvs) + int(!pr) + int(!dop);
+        if ((row == 1 && blanks == 3) || (row > 1 && blanks >= 2))
+            return {true, QStringLiteral("You can't proceed if one of the following are blank: RVS/Procedure/Date of Procedure."),
+                    -1, -1, false};
+    }
+    return {};
+}
+
+void EntryACRLogic::markByKey(GridData &dx, int row, int col)
+{
+    for (int k = 6; k <= 9; ++k) {
+        const bool was = dx.TextMatrix(row, k) == QLatin1String("X");
+        dx.setTextMatrix(row, k, (k == col && !was) ? QStringLiteral("X") : QString());
+    }
+}
+
+void EntryACRLogic::markByClick(GridData &dx, int row, int col)
+{
+    if (col < 6 || col > 8)
+        return;
+    for (int k = 6; k <= 8; ++k) {
+        const bool was = dx.TextMatrix(row, k) == QLatin1String("X");
+        dx.setTextMatrix(row, k, (k == col && !was) ? QStringLiteral("X") : QString());
+    }
+}
+
+bool EntryACRLogic::firstDiagnosisRowComplete(const GridData &dx)
+{
+    if (!dx.TextMatrix(1, 1).isEmpty() && !dx.TextMatrix(1, 2).isEmpty())
+        return true;
+    if (dx.TextMatrix(1, 3).isEmpty() || dx.TextMatrix(1, 4).isEmpty() || dx.TextMatrix(1, 5).isEmpty())
+        return false;
+    for (int c = 6; c <= 9; ++c)
+        if (!dx.TextMatrix(1, c).isEmpty())
+            return true;
+    return false;
+}
+
+// --- Checks --------------------------------------------------------------------------------------
+
+Validation EntryACRLogic::validate(const EntryACRData &d) const
+{
+    const auto &s = shared::hospital();
+    if (d.cmbTypeText == QLatin1String("NON-PHIC") || d.cmbTypeText.isEmpty())
+        return {1, QStringLiteral("Member Type  is a required field."), {}, {}};
+    if (s.isSite(QStringLiteral("QJ"))) {
+        if (d.txtMedCode.isEmpty())
+            return {2, {}, {}, QStringLiteral("txtMedCode")};
+        if (d.txtMedDescription.isEmpty())
+            return {2, {}, {}, QStringLiteral("txtMedDescription")};
+    }
+    if (d.txtMedCode == QLatin1String("NN") || d.txtMedCode.isEmpty())
+        return {3, QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
+                QStringLiteral("Frame1"), {}};
+    if (d.optReferred == 0 && d.txtReferredIHCPAccreCode.isEmpty())
+        return {4, QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label20"), {}};
+    if (d.optDisposition == 5) {
+        const QString msg = QStringLiteral("Referred HCI Informations are required.");
+        if (d.txtReferringHCI.trimmed().isEmpty())
+            return {5, msg, QStringLiteral("lblMember_4"), {}};
+        if (d.txtReferringHCIAddress.trimmed().isEmpty())
+            return {6, msg, QStringLiteral("lblMember_9"), {}};
+        if (d.txtReferralReason.trimmed().isEmpty())
+            return {7, msg, QStringLiteral("lblMember_10"), {}};
+    }
+    if (d.txtMemNumber.trimmed().isEmpty())
+        return {8, QStringLiteral("Philhealth Number is required."), QStringLiteral("lblMemNum"), {}};
+    if (!firstDiagnosisRowComplete(d.geDx))
+        return {9, QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines."),
+                QStringLiteral("fraDx_0"), {}};
+    if (d.optTBDots >= 0 && d.txtNTPCardNo.isEmpty())
+        return {10, QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"), {}};
+    return {};
+}
+
+void EntryACRLogic::showValidation(const Validation &v)
+{
+    if (v.ok() || v.message.isEmpty())
+        return;
+    ui::Prompt::message(v.message, QStringLiteral("Medicare"), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok);
+}
+
+EntryACRLogic::PrintChoice EntryACRLogic::printChoice(const EntryACRData &d)
+{
+    PrintChoice c;
+    c.prePrinted = d.OptPrint == 0;
+    c.hideDoctor = d.chkHideDoctor != 0;
+    const int page = d.optHemo == 0 ? 1 : d.optHemo == 1 ? 2 : 3;
+    if (page == 1) {
+        c.setsMaternity = true;
+        c.maternity = d.chkMaternity;
+        c.printType = c.prePrinted ? (d.chkMaternity ? 6 : 4) : (d.chkMaternity ? 5 : 3);
+    } else if (page == 2) {
+        c.printType = c.prePrinted ? 9 : 10;
+    } else {
+        c.printType = c.prePrinted ? 11 : 12;
+    }
+    return c;
+}
+
+} // namespace claims::entry

@@ -1,0 +1,554 @@
+// Storing the claim form 2 entry screen: the claim object, the diagnosis lines, the confinement
+// record, the consent, the side records and the logs; the save and print commands around them.
+#include "claims/entry/EntryACRLogic.h"
+
+#include "claims/printing/ClaimForm2Print.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/Session.h"
+#include "claims/entry/EntryLookups.h"
+
+#include <QSettings>
+
+namespace claims::entry {
+
+namespace {
+
+bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
+
+bool isWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok;
+}
+
+QDateTime joined(const QDateTime &date, const QTime &time)
+{
+    return QDateTime(date.date(), time.isValid() ? time : QTime(0, 0));
+}
+
+QVariant dateValue(const QDate &d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QDateTime(shared::unsetDate(), QTime(0, 0)));
+}
+
+QDateTime cellDate(const QString &text)
+{
+    return parseDateTimeText(text);
+}
+
+bool pbefDue(const EntryACRData &d)
+{
+    const auto &s = shared::hospital();
+    return s.EnablePBEF && s.isPBEFImplementationDate.isValid() && d.dtpAdm.isValid() && d.dtpAdm >= s.isPBEFImplementationDate;
+}
+
+} // namespace
+
+QString EntryACRLogic::employeeCode() const
+{
+    return shared::signedInEmployeeCode();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screen into the claim object
+
+void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
+{
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    claim.IdNum = d.txtPatInfo[0];
+    claim.HospNum = d.txtPatInfo[1];
+    claim.PatientLastName = d.txtPatInfo[2];
+    claim.PatientFirstName = d.txtPatInfo[8];
+    claim.PatientMiddleName = d.txtPatInfo[9];
+    claim.Member.MemberNumber = d.txtMemNumber;
+
+    d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
+    if (isSite("FOXT"))
+        d.dtpDcr = joined(d.dtpDcr, d.dpDcrTime);
+
+    if (isWholeNumber(claim.IdNum)) {
+        claim.DischargeDateTime = suite::dischargeText(d.dtpDcr);
+        claim.AdmissionDateTime = d.dtpAdm;
+    } else {
+        claim.AdmissionDateTime = joined(d.dtpAdm, d.dpAdmTime);
+        claim.DischargeDateTime = joined(d.dtpDcr, d.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+    }
+
+    claim.Relationship = GetRelationship(d);
+    claim.Condition = GetCondition(d);
+    claim.CaseType = GetCase(d);
+    claim.IsPTB = GetPTB(d);
+    claim.PatientSex = GetSex(d);
+    const QString age = d.txtPatInfo[7];
+    claim.PatientAge = (age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M'))) ? QStringLiteral("0") : age;
+    claim.Audit.User.EmployeeCode = employeeCode();
+    claim.PatientStreet = d.txtPatInfo[3];
+    claim.PatientBarangay = d.txtPatInfo[4];
+    claim.PatientZipCode = d.txtPatInfo[5];
+    claim.Diagnosis.AdmissionDiagnosis = d.txtAdmDx.trimmed();
+    claim.Member.MemberType = QString::number(std::max(-1, d.cmbTypeIndex) + 1);
+    claim.Member.LastName = d.txtMember[0];
+    claim.Member.FirstName = d.txtMember[7];
+    claim.Member.MiddleName = d.txtMember[8];
+    claim.Member.Street = d.txtMember[1];
+    claim.Member.Barangay = d.txtMember[2];
+    claim.Member.ZipCode = d.txtMember[3];
+    claim.Member.Employer.EmployerNumber = d.txtEmplrNumber;
+    claim.Member.BirthDate = d.dtpBday;
+    claim.Member.Employer.Name = d.txtMember[5];
+    claim.Member.Employer.Address = d.txtMember[6];
+
+    // Final diagnoses: every line of the grid; entries beyond it are kept.
+    auto &finals = claim.Diagnosis.FinalDiagnoses;
+    for (int i = 1; i <= d.geDx.Rows() - 1; ++i) {
+        if (finals.Count() < i) {
+            finals.Add(i, d.geDx.TextMatrix(i, 1), QString());
+            finals.Item(i).IcdCode = d.geDx.TextMatrix(i, 2);
+        } else {
+            finals.Item(i).Diagnosis = d.geDx.TextMatrix(i, 1);
+            finals.Item(i).IcdCode = d.geDx.TextMatrix(i, 2);
+        }
+    }
+
+    const GridData &g = d.geCharges;
+    auto a = [&](int r, int c) { return cellAmount(g.TextMatrix(r, c)); };
+    claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
+                                     a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
+
+    // Doctors: physicians (rows 1, 7), surgeons (2, 8, 14, 20), anesthesiologists (4, 10, 16, 22).
+    const GridData &dg = d.geDoctors;
+    suite::DoctorLibrary &doctors = suite::DoctorLib();
+    auto store = [&](auto &list, const QVector<int> &rows, bool physician, bool anesthesiologist) {
+        const int count = list.Count();
+        for (int k = 1; k <= rows.size(); ++k) {
+            const int r = rows[k - 1];
+            const QString code = dg.TextMatrix(r, 1);
+            doctors.FindDoctor(code.trimmed());
+            const QString dateCell = dg.TextMatrix(r, 7);
+            const QDateTime performed = cellDate(dateCell);
+            const QDateTime emptyDate = physician ? suite::unsetClaimDateTime() : suite::zeroDateTime();
+            const double actual = cellAmount(dg.TextMatrix(r, 3));
+            const double phic = cellAmount(dg.TextMatrix(r, 4));
+            const double patient = cellAmount(dg.TextMatrix(r, 5));
+            if (count < k) {
+                const QDateTime when = performed.isValid() ? performed : emptyDate;
+                if (physician)
+                    list.Add(k, doctors.DoctorName(), code, dg.TextMatrix(r, 6), when, actual, phic, patient,
+                             doctors.DoctorAttributeA(), doctors.DoctorAttributeB(), QString());
+                else
+                    list.Add(k, code, doctors.DoctorName(), dg.TextMatrix(r, 6), when, actual, phic, patient,
+                             doctors.DoctorAttributeA(), doctors.DoctorAttributeB(), QString());
+            } else {
+                auto &e = list.Item(k);
+                e.DoctorName = doctors.DoctorName();
+                e.DoctorCode = code;
+                e.ServicesPerformed = dg.TextMatrix(r, 6);
+                if (physician) {
+                    if (!dateCell.isEmpty() && dateCell[0].isDigit() && performed.isValid())
+                        e.DatePerformed = performed;
+                } else if (anesthesiologist) {
+                    e.DatePerformed = performed.isValid() ? performed : suite::unsetClaimDateTime();
+                } else if (!dateCell.isEmpty() && performed.isValid()) {
+                    e.DatePerformed = performed;
+                }
+                e.ActualFee = actual;
+                e.PhilHealthFee = phic;
+                e.PatientFee = patient;
+                e.DoctorAttributeA = doctors.DoctorAttributeA();
+                e.DoctorAttributeB = doctors.DoctorAttributeB();
+            }
+        }
+    };
+    store(claim.Doctors.Physicians, {1, 7}, true, false);
+    store(claim.Doctors.Surgeons, {2, 8, 14, 20}, false, false);
+    store(claim.Doctors.Anesthesiologists, {4, 10, 16, 22}, false, true);
+
+    // The member-type combo shows the type the database held before this save.
+    const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+    if (t != 0) {
+        d.cmbTypeIndex = t - 1;
+        d.cmbTypeText = d.memberTypes.value(t - 1);
+    } else {
+        d.cmbTypeText = QStringLiteral("NON-PHIC");
+    }
+
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {GetCase(d), d.IdNum});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Direct savers
+
+void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
+{
+    const GridData &g = d.geDx;
+    QStringList &desc = diagnosisDescriptions();
+    QStringList &codes = diagnosisCodes();
+    for (int n = 6; n <= 20; ++n) {
+        const bool have = g.Rows() >= n + 1;
+        desc[n - 6] = have ? g.TextMatrix(n, 1) : QString();
+        codes[n - 6] = have ? g.TextMatrix(n, 2) : QString();
+    }
+    const QString id = d.txtPatInfo[0].trimmed();
+    QVariantList args{id};
+    for (int i = 0; i < 10; ++i)
+        args << desc[i];
+    for (int i = 0; i < 10; ++i)
+        args << codes[i];
+    for (int i = 10; i < 15; ++i)
+        args << desc[i];
+    for (int i = 10; i < 15; ++i)
+        args << codes[i];
+    db_.call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
+
+    for (int i = 1; i <= g.Rows() - 1; ++i) {
+        QString laterality;
+        const char *marks = "LRBN";
+        for (int c = 6; c <= 9; ++c)
+            if (g.TextMatrix(i, c) == QLatin1String("X")) {
+                laterality = QString(QLatin1Char(marks[c - 6]));
+                break;
+            }
+        // The line number identifies the line; lines without a number label (26 and after) use
+        // their position, so that a re-save updates them instead of adding them again.
+        QString diagId = g.TextMatrix(i, 0).trimmed();
+        if (diagId.isEmpty())
+            diagId = QString::number(i);
+        if (g.TextMatrix(i, 1).isEmpty() && g.TextMatrix(i, 2).isEmpty() && g.TextMatrix(i, 3).isEmpty() &&
+            g.TextMatrix(i, 4).isEmpty())
+            continue;
+        const bool any = shared::val(claims::entry::lookups::CountDiagnoses(id)) > 0;
+        const bool exists = claims::entry::lookups::DiagnosisExists(id, diagId);
+        if (any && exists) {
+            db_.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
+                                       "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
+                        {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, d.txtPatInfo[0].trimmed(), diagId});
+        } else {
+            db_.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (DiagID, RVSCode, RelatedOperation, DateOfOperation, "
+                                       "Laterality, IDNum) VALUES (?, ?, ?, ?, ?, ?)"),
+                        {diagId, g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, id});
+        }
+    }
+}
+
+void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
+{
+    auto code3 = [](const std::array<bool, 3> &b, const char *on, const char *off) {
+        QString s;
+        for (int i = 0; i < 3; ++i)
+            s += QLatin1Char(b[i] ? on[i] : off[i]);
+        return s;
+    };
+    const QString paidBy = code3(d.optPaidBy, "MHO", "ABC");
+    const QString docPaidBy = code3(d.optDocPaidBy, "MHO", "ABC");
+    if (d.txtTotalDrugs.isEmpty())
+        d.txtTotalDrugs = QStringLiteral("0");
+    if (d.txtTotalLab.isEmpty())
+        d.txtTotalLab = QStringLiteral("0");
+    auto amount = [](QString t) {
+        t = t.trimmed();
+        t.remove(QLatin1Char(','));
+        return t.toDouble();
+    };
+    const double drugs = amount(d.txtTotalDrugs);
+    const double lab = amount(d.txtTotalLab);
+    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= 4)
+                                    ? QString(QLatin1Char("IRHAE"[d.optDisposition]))
+                                    : QStringLiteral("T");
+    const QString accomodation = d.optAccomodation == 0 ? QStringLiteral("P") : QStringLiteral("N");
+    const QString tbDots = d.optTBDots == 0 ? QStringLiteral("I") : d.optTBDots == 1 ? QStringLiteral("M") : QString();
+    const QString newborn = code3(d.chkNewbornCP, "ENH", "ABC");
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+
+    QVariantList a;
+    a << d.txtPatInfo[0] << flag(d.optReferred == 0) << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
+      << disposition << accomodation;
+    for (int i = 0; i < 8; ++i)
+        a << flag(d.chkProcedure[i]);
+    for (int i = 0; i < 8; ++i)
+        a << d.txtProcedures[i];
+    a << d.txtZBenefit;
+    for (int i = 0; i < 5; ++i)
+        a << dateValue(d.dpABPackage[i]);
+    for (int i = 0; i < 4; ++i)
+        a << dateValue(d.dpMCPPackage[i]);
+    for (int i = 0; i < 9; ++i)
+        a << flag(d.chkEssentialNBCare[i]);
+    a << tbDots << newborn << d.txtLaboratoryNumber << dateValue(d.dpLMP) << d.txtCataract[0] << d.txtCataract[1]
+      << dateValue(d.dtpCataractExpiryDate[0]) << d.txtCataract[2] << dateValue(d.dtpCataractExpiryDate[1]) << d.txtFilterCardNo
+      << d.txtProcedures[8] << flag(d.chkProcedure[8]) << d.txtReferredIHCPAccreCode << d.txtNTPCardNo << d.txtReferredHCIName;
+    db_.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), a);
+
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
+                               "WHERE IDNum = ?"),
+                {paidBy, docPaidBy, drugs, lab, d.txtPatInfo[0]});
+}
+
+void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
+{
+    const char *rel = "SCPIO";
+    const QString relCode = (d.optRepresentativeRel >= 0 && d.optRepresentativeRel <= 4)
+                                ? QString(QLatin1Char(rel[d.optRepresentativeRel]))
+                                : QString();
+    const QString reason = d.optResonForSigning == 0 ? QStringLiteral("P") : d.optResonForSigning == 1 ? QStringLiteral("O") : QString();
+    const QString thumb = d.optThumbMark == 0 ? QStringLiteral("P") : d.optThumbMark == 1 ? QStringLiteral("R") : QString();
+    const QString signedBy = d.OptConsentSB == 0 ? QStringLiteral("P") : d.OptConsentSB == 1 ? QStringLiteral("R") : QString();
+    try {
+        db_.transaction([&] {
+            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                                       "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, APRAuthRep = ? "
+                                       "WHERE IDNum = ?"),
+                        {d.dtpConsentDateSigned.isValid() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
+                         d.txtRelationshipDescription, reason, d.txtReasonforSigning, thumb, signedBy, d.txtConsentARName, d.IdNum});
+        });
+    } catch (const db::Error &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
+    }
+}
+
+void EntryACRLogic::SaveFooterRemarks(const QString &idNum, const QString &remarks)
+{
+    try {
+        db_.transaction([&] { db_.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"), {idNum, remarks}); });
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("Error occured while saving Footer remarks. ") + e.message(), QStringLiteral("Error"),
+                            ui::Prompt::Icon::Critical);
+    }
+}
+
+void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
+{
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
+                               "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? WHERE IDNum = ?"),
+                {d.txtNHSRegCardNo.trimmed(), earResult(d.chkNHSTRightEarP, d.chkNHSTRightEarR, d.chkNHSTRightEarNP),
+                 earResult(d.chkNHSTLeftEarP, d.chkNHSTLeftEarR, d.chkNHSTLeftEarNP), d.IdNum.trimmed()});
+}
+
+void EntryACRLogic::UpdateTransmittalCategory(const EntryACRData &d, const QString &idNum)
+{
+    QString code;
+    if (d.optOptions == 0)
+        code = QStringLiteral("E");
+    else if (d.optOptions == 1)
+        code = QStringLiteral("P");
+    else if (d.cmbTypeText.trimmed() == QLatin1String("SSS"))
+        code = QStringLiteral("S");
+    else if (d.cmbTypeText.trimmed() == QLatin1String("GSIS"))
+        code = QStringLiteral("I");
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {code, idNum});
+}
+
+void EntryACRLogic::writeLog(const QString &remarks, const QString &idNum)
+{
+    shared::SaveLog(db_, employeeCode(), remarks, idNum);
+}
+
+void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString &idNum, const QString &remarks)
+{
+    db_.execute(QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {hospNum, idNum, db_.serverNow(), employeeCode(), remarks, QStringLiteral("PhilHealth"), programVersion()});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
+{
+    const auto &s = shared::hospital();
+    const Validation v = validate(d);
+    if (!v.ok()) {
+        showValidation(v);
+        return Outcome::Stopped;
+    }
+    if (s.isAllowUserVerification && hooks_.verifyUser)
+        hooks_.verifyUser(QStringLiteral("Save CF2"));
+    if (!shared::session().UserValidated)
+        return Outcome::Refused;
+    CheckRequiredFields(d);
+    if (!d.RequiredFieldsComplete) {
+        ui::Prompt::message(QStringLiteral("Unable to save. Please check ") + d.MissingFieldName + QLatin1Char('!'),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        return Outcome::Stopped;
+    }
+    if (pbefDue(d) && d.pbef < 0) {
+        ui::Prompt::message(QStringLiteral("Unable to save. PBEF field is required!"), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return Outcome::Stopped;
+    }
+
+    const QString id = d.IdNum;
+    const QString tid = id.trimmed();
+    EntryACRData work = d;
+    try {
+        db_.transaction([&] {
+            const QString memberSex = work.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F");
+            runSaves(work);
+            SaveFooterRemarks(tid, work.txtFooter.trimmed());
+            if (shared::GetSwitchValue(QStringLiteral("4")))
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
+                            {joined(work.dtpDcr, work.dpDcrTime), id});
+            if (isSite("QAH"))
+                db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                         {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
+            if (s.isAllowCashMeds)
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                        {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
+            if (pbefDue(work)) {
+                const QString code = work.pbef == 0 ? QStringLiteral("1") : work.pbef == 2 ? QStringLiteral("2") : QStringLiteral("0");
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+            }
+            db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {work.txtMemNumber.trimmed(), memberSex});
+            QString own = work.txtPatInfo[10].trimmed();
+            own.remove(QLatin1Char('-'));
+            db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+                        {own, work.txtPatInfo[1].trimmed()});
+            QString used = work.txtMemNumber.trimmed();
+            used.remove(QLatin1Char('-'));
+            const QString adm = work.txtPatInfo[0].trimmed();
+            db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                                           : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+                        {used, adm});
+            if (s.IsAllowEditPatientDays)
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                            {int(shared::val(work.txtDays.trimmed())), tid});
+            if (isSite("TWQ"))
+                UpdateTransmittalCategory(work, id);
+            SaveHearingTest(work);
+            writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
+            QString ownRaw = work.txtPatInfo[10];
+            ownRaw.remove(QLatin1Char('-'));
+            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+            writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
+            writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
+                         QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
+                     tid);
+        });
+    } catch (const db::Error &e) {
+        // Nothing of the claim was stored; the screen keeps the clerk's entries.
+        suite::ClaimLib().Open(d.IdNum);
+        ui::Prompt::message(QStringLiteral("The claim was not saved. ") + e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
+        return Outcome::Stopped;
+    }
+    d = work;
+    return Outcome::Saved;
+}
+
+// The saves that the save and print commands share: the claim object, the diagnosis lines, the
+// confinement record, the doctors and the consent.
+void EntryACRLogic::runSaves(EntryACRData &d)
+{
+    LoadSaveInfo(d);
+    suite::ClaimLib().Save();
+    SaveDiagnosis(d);
+    SaveConfinementInfo(d);
+    if (hooks_.saveDoctors)
+        hooks_.saveDoctors(d);
+    SaveConsentInfo(d);
+}
+
+EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
+{
+    const auto &s = shared::hospital();
+    claims::printing::SetForm2TransactionDates(QString());
+    const Validation v = validate(d);
+    if (!v.ok()) {
+        showValidation(v);
+        return Outcome::Stopped;
+    }
+    if (s.isAllowUserVerification && hooks_.verifyUser)
+        hooks_.verifyUser(QStringLiteral("Print CF2"));
+    if (!shared::session().UserValidated)
+        return Outcome::Refused;
+    if (pbefDue(d) && d.pbef < 0) {
+        ui::Prompt::message(QStringLiteral("Unable to print. PBEF field is required!"), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return Outcome::Stopped;
+    }
+
+    const QString id = d.IdNum;
+    const QString tid = id.trimmed();
+    // The question of the unprinted list is asked before anything is written.
+    bool markPrinted = false;
+    if (isSite("QAH") && !claims::entry::lookups::IsForm2Printed(id))
+        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
+                                          QStringLiteral("OPTION"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
+                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    EntryACRData work = d;
+    const PrintChoice choice = printChoice(work);
+    try {
+        db_.transaction([&] {
+            runSaves(work);
+            claims::printing::SetForm2Payee(work.optDC == 0 ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
+            claims::printing::SetForm2PayOption(work.optPS == 0 ? QStringLiteral("Pay") : QStringLiteral("Service"));
+            if (s.isAllowCashMeds)
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                        {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
+            if (pbefDue(work)) {
+                const QString code = work.pbef == 0 ? QStringLiteral("1") : work.pbef == 2 ? QStringLiteral("2") : QStringLiteral("0");
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+            }
+            suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+            SaveFooterRemarks(tid, work.txtFooter.trimmed());
+            if (s.IsAllowEditPatientDays)
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                            {int(shared::val(work.txtDays.trimmed())), tid});
+            if (markPrinted)
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+            // The member and patient numbers of the claim just saved, before the printing may
+            // close the screen.
+            db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"),
+                     {work.txtMemNumber.trimmed(), work.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F")});
+            QString own = work.txtPatInfo[10].trimmed();
+            own.remove(QLatin1Char('-'));
+            db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+                        {own, work.txtPatInfo[1].trimmed()});
+            QString used = work.txtMemNumber.trimmed();
+            used.remove(QLatin1Char('-'));
+            const QString adm = work.txtPatInfo[0].trimmed();
+            db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                                           : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+                        {used, adm});
+            SaveHearingTest(work);
+            writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
+            QString ownRaw = work.txtPatInfo[10];
+            ownRaw.remove(QLatin1Char('-'));
+            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+        });
+    } catch (const db::Error &e) {
+        suite::ClaimLib().Open(d.IdNum);
+        ui::Prompt::message(QStringLiteral("The claim was not saved and claim form 2 was not printed. ") + e.message(), QString(),
+                            ui::Prompt::Icon::Critical);
+        return Outcome::Stopped;
+    }
+    d = work;
+
+    QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));
+    claims::printing::PrePrintedForm = choice.prePrinted;
+    if (choice.setsMaternity)
+        claims::printing::IsMaternityClaim = choice.maternity;
+    const QString printId = d.txtPatInfo[0].trimmed();
+    if (hooks_.printForm2)
+        hooks_.printForm2(printId, choice.printType, choice.hideDoctor);
+    else
+        claims::printing::PrintForm2(printId, choice.printType, choice.hideDoctor);
+    return Outcome::Printed;
+}
+
+} // namespace claims::entry

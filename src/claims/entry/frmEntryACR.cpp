@@ -1,0 +1,846 @@
+// The claim form 2 entry screen: construction and layout of its controls.
+#include "claims/entry/frmEntryACR.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "shared/Session.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+QString idx(const char *base, int i)
+{
+    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(i);
+}
+
+QLineEdit *edit(const QString &name)
+{
+    return named(new QLineEdit, name);
+}
+
+QRadioButton *radio(const QString &text, const QString &name)
+{
+    return named(new QRadioButton(text), name);
+}
+
+QCheckBox *check(const QString &text, const QString &name)
+{
+    return named(new QCheckBox(text), name);
+}
+
+QGroupBox *group(const QString &title, const QString &name)
+{
+    return named(new QGroupBox(title), name);
+}
+
+QLabel *label(const QString &text, const QString &name = {})
+{
+    auto *l = new QLabel(text);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QDateEdit *dateEdit(const QString &name)
+{
+    auto *d = named(new QDateEdit, name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(d->minimumDate());
+    return d;
+}
+
+QTimeEdit *timeEdit(const QString &name)
+{
+    auto *t = named(new QTimeEdit, name);
+    t->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    return t;
+}
+
+QPushButton *button(const QString &text, const QString &name)
+{
+    return named(new QPushButton(text), name);
+}
+
+} // namespace
+
+frmEntryACR::frmEntryACR(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmEntryACR"));
+    setWindowTitle(QStringLiteral("PhilHealth Data Entry"));
+    db::Connection *c = db::defaultConnection();
+    logic_ = std::make_unique<claims::entry::EntryACRLogic>(*c);
+    buildLayout();
+    connectRules();
+}
+
+frmEntryACR::~frmEntryACR() = default;
+
+QString frmEntryACR::IdNum() const
+{
+    return shared::session().CurrentIdNum;
+}
+
+void frmEntryACR::setIdNum(const QString &idNum)
+{
+    shared::session().CurrentIdNum = idNum;
+}
+
+void frmEntryACR::buildLayout()
+{
+    auto *root = new QVBoxLayout(this);
+
+    // --- Patient frame ----------------------------------------------------------------------
+    fraPatInfo = group(QStringLiteral("&Patient Information"), QStringLiteral("fraPatInfo"));
+    auto *pg = new QGridLayout(fraPatInfo);
+    for (int i = 0; i < 11; ++i) {
+        txtPatInfo[i] = edit(idx("txtPatInfo", i));
+        txtPatInfo[i]->installEventFilter(this);
+    }
+    const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
+                              "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",
+                              "T&ime Admitted", "Days", "Date &Discharged"};
+    for (int i = 0; i < 16; ++i)
+        lblPatInfo[i] = label(QString::fromLatin1(captions[i]), idx("lblPatInfo", i));
+    cmdFindZip = button(QStringLiteral("..."), QStringLiteral("cmdFindZip"));
+    UpDownAge = named(new QSpinBox, QStringLiteral("UpDownAge"));
+    UpDownAge->setRange(-1000000, 1000000);
+    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    UpDownAge->setMaximumWidth(20);
+    UpDownAge->setFocusPolicy(Qt::NoFocus);
+    dtpAdm = dateEdit(QStringLiteral("dtpAdm"));
+    dtpDcr = dateEdit(QStringLiteral("dtpDcr"));
+    dpAdmTime = timeEdit(QStringLiteral("dpAdmTime"));
+    dpDcrTime = timeEdit(QStringLiteral("dpDcrTime"));
+    dpbdate_5 = dateEdit(QStringLiteral("dpbdate_5"));
+    cmbType = named(new QComboBox, QStringLiteral("cmbType"));
+    cmbType->setEditable(true);
+    cmbType->setInsertPolicy(QComboBox::NoInsert);
+    chkFiled = check(QStringLiteral("Already Filed"), QStringLiteral("chkFiled"));
+    Frame3 = group(QStringLiteral("   Conf."), QStringLiteral("Frame3"));
+    txtDays = edit(QStringLiteral("txtDays"));
+    txtDays->installEventFilter(this);
+    {
+        auto *l = new QHBoxLayout(Frame3);
+        l->addWidget(txtDays);
+        l->addWidget(lblPatInfo[14]);
+    }
+
+    int r = 0;
+    pg->addWidget(lblPatInfo[0], r, 0);
+    pg->addWidget(txtPatInfo[0], r, 1);
+    pg->addWidget(lblPatInfo[1], r, 2);
+    pg->addWidget(txtPatInfo[1], r, 3);
+    pg->addWidget(label(QStringLiteral("Patient PIN ")), r, 4);
+    pg->addWidget(txtPatInfo[10], r, 5);
+    pg->addWidget(chkFiled, r, 6);
+    ++r;
+    pg->addWidget(lblPatInfo[2], r, 0);
+    pg->addWidget(txtPatInfo[2], r, 1);
+    pg->addWidget(lblPatInfo[8], r, 2);
+    pg->addWidget(txtPatInfo[8], r, 3);
+    pg->addWidget(lblPatInfo[9], r, 4);
+    pg->addWidget(txtPatInfo[9], r, 5);
+    ++r;
+    pg->addWidget(lblPatInfo[3], r, 0);
+    pg->addWidget(txtPatInfo[3], r, 1);
+    pg->addWidget(lblPatInfo[4], r, 2);
+    pg->addWidget(txtPatInfo[4], r, 3);
+    pg->addWidget(lblPatInfo[5], r, 4);
+    {
+        auto *zip = new QHBoxLayout;
+        zip->addWidget(txtPatInfo[5]);
+        zip->addWidget(cmdFindZip);
+        zip->addWidget(txtPatInfo[6], 2);
+        pg->addLayout(zip, r, 5, 1, 2);
+    }
+    ++r;
+    pg->addWidget(lblPatInfo[7], r, 0);
+    {
+        auto *age = new QHBoxLayout;
+        age->addWidget(txtPatInfo[7]);
+        age->addWidget(UpDownAge);
+        pg->addLayout(age, r, 1);
+    }
+    pg->addWidget(lblPatInfo[11], r, 2);
+    pg->addWidget(cmbType, r, 3);
+    pg->addWidget(label(QStringLiteral("Birth Date")), r, 4);
+    pg->addWidget(dpbdate_5, r, 5);
+    ++r;
+    pg->addWidget(lblPatInfo[12], r, 0);
+    pg->addWidget(dtpAdm, r, 1);
+    pg->addWidget(lblPatInfo[13], r, 2);
+    pg->addWidget(dpAdmTime, r, 3);
+    pg->addWidget(Frame3, r, 4, 2, 1);
+    ++r;
+    pg->addWidget(lblPatInfo[15], r, 0);
+    pg->addWidget(dtpDcr, r, 1);
+    pg->addWidget(label(QStringLiteral("Tim&e Discharged")), r, 2);
+    pg->addWidget(dpDcrTime, r, 3);
+    ++r;
+
+    fraCondition = group(QStringLiteral("&Condition"), QStringLiteral("fraCondition"));
+    optCondition = {radio(QStringLiteral("Discharged"), idx("optCondition", 0)), radio(QStringLiteral("Expired"), idx("optCondition", 1))};
+    fraPatSex = group(QStringLiteral("Sex"), QStringLiteral("fraPatSex"));
+    optPatMale = radio(QStringLiteral("Male"), QStringLiteral("optPatMale"));
+    optPatFemale = radio(QStringLiteral("Female"), QStringLiteral("optPatFemale"));
+    fraRelationship = group(QStringLiteral("&Relationship"), QStringLiteral("fraRelationship"));
+    const char *rels[] = {"Self", "Spouse", "Child", "Parent"};
+    for (int i = 0; i < 4; ++i)
+        optRel[i] = radio(QString::fromLatin1(rels[i]), idx("optRel", i));
+    fraCase = group(QStringLiteral("Cas&e"), QStringLiteral("fraCase"));
+    const char *cases[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        optCase[i] = radio(QString::fromLatin1(cases[i]), idx("optCase", i));
+    fraPTB = group(QStringLiteral("&PTB"), QStringLiteral("fraPTB"));
+    optPTBYes = radio(QStringLiteral("Yes"), QStringLiteral("optPTBYes"));
+    optPTBNo = radio(QStringLiteral("No"), QStringLiteral("optPTBNo"));
+    chkCashMeds = check(QStringLiteral("Cash Meds."), QStringLiteral("chkCashMeds"));
+    fraPayOrService = group(QString(), QStringLiteral("fraPayOrService"));
+    optPS = {radio(QStringLiteral("PAY"), idx("optPS", 0)), radio(QStringLiteral("SERVICE"), idx("optPS", 1))};
+    auto fill = [](QGroupBox *box, std::initializer_list<QWidget *> ws) {
+        auto *l = new QHBoxLayout(box);
+        for (QWidget *w : ws)
+            l->addWidget(w);
+    };
+    fill(fraCondition, {optCondition[0], optCondition[1]});
+    fill(fraPatSex, {optPatMale, optPatFemale});
+    fill(fraRelationship, {optRel[0], optRel[1], optRel[2], optRel[3]});
+    fill(fraCase, {optCase[0], optCase[1], optCase[2], optCase[3]});
+    fill(fraPTB, {optPTBYes, optPTBNo, chkCashMeds});
+    fill(fraPayOrService, {optPS[0], optPS[1]});
+    fraPayOrService->hide();
+    {
+        auto *opts = new QHBoxLayout;
+        for (QWidget *w : {static_cast<QWidget *>(fraCondition), static_cast<QWidget *>(fraPatSex), static_cast<QWidget *>(fraRelationship),
+                           static_cast<QWidget *>(fraCase), static_cast<QWidget *>(fraPTB), static_cast<QWidget *>(fraPayOrService)})
+            opts->addWidget(w);
+        pg->addLayout(opts, r, 0, 1, 7);
+    }
+    root->addWidget(fraPatInfo);
+
+    // --- Tabs ----------------------------------------------------------------------------------
+    stMed = named(new QTabWidget, QStringLiteral("stMed"));
+    for (int i = 0; i < 4; ++i)
+        frmMain[i] = named(new QFrame, idx("frmMain", i));
+    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
+    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
+    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
+    stMed->addTab(buildSpecialTab(), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(buildConsentTab(), QStringLiteral("&6. Consent to APRs"));
+    root->addWidget(stMed, 1);
+
+    // --- Print options and wait frames ------------------------------------------------------------
+    fraPrint = group(QStringLiteral("Print Option"), QStringLiteral("fraPrint"));
+    chkHideDoctor = check(QStringLiteral("Hide Doctor"), QStringLiteral("chkHideDoctor"));
+    chkHideDoctor->setTristate(true);
+    optHemo = {radio(QStringLiteral("#1"), idx("optHemo", 0)), radio(QStringLiteral("#2"), idx("optHemo", 1)),
+               radio(QStringLiteral("#3"), idx("optHemo", 2))};
+    OptPrint = {radio(QStringLiteral("Pre-printed"), idx("OptPrint", 0)), radio(QStringLiteral("Printed"), idx("OptPrint", 1))};
+    chkprintTrackingNumberForm2 = check(QStringLiteral("w/ Tracking Number"), QStringLiteral("chkprintTrackingNumberForm2"));
+    cmdPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    Command3 = button(QStringLiteral("&Cancel"), QStringLiteral("Command3"));
+    {
+        auto *l = new QGridLayout(fraPrint);
+        auto *pages = new QGroupBox;
+        fill(pages, {optHemo[0], optHemo[1], optHemo[2]});
+        auto *forms = new QGroupBox;
+        fill(forms, {OptPrint[0], OptPrint[1]});
+        l->addWidget(chkHideDoctor, 0, 0);
+        l->addWidget(chkprintTrackingNumberForm2, 0, 1);
+        l->addWidget(pages, 1, 0, 1, 2);
+        l->addWidget(forms, 2, 0, 1, 2);
+        l->addWidget(cmdPrint, 3, 0);
+        l->addWidget(Command3, 3, 1);
+    }
+    optHemo[0]->setChecked(true);
+    OptPrint[1]->setChecked(true);
+    fraPrint->hide();
+    root->addWidget(fraPrint);
+
+    fraWait = named(new QFrame, QStringLiteral("fraWait"));
+    {
+        auto *l = new QHBoxLayout(fraWait);
+        l->addWidget(label(QStringLiteral("Please Wait... Connecting to internet database.")));
+    }
+    fraWait->setFrameShape(QFrame::Box);
+    fraWait->hide();
+    root->addWidget(fraWait);
+
+    // --- Command bar -----------------------------------------------------------------------------
+    Frame12 = named(new QFrame, QStringLiteral("Frame12"));
+    chkMaternity = check(QStringLiteral("Maternity Care Package"), QStringLiteral("chkMaternity"));
+    txtPF = edit(QStringLiteral("txtPF"));
+    txtPF->hide();
+    cmdPrintClaim = button(QStringLiteral("&Print Form 2"), QStringLiteral("cmdPrintClaim"));
+    cmdChkMDR = button(QStringLiteral("E-Claims"), QStringLiteral("cmdChkMDR"));
+    cmdChkMDR->hide();
+    cmdSave = button(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdCancel = button(QStringLiteral("&Close"), QStringLiteral("cmdCancel"));
+    cmdCharges = button(QStringLiteral("Print &Charges"), QStringLiteral("cmdCharges"));
+    for (int k = 0; k < 2; ++k) {
+        cmbpackage[k] = named(new QComboBox, idx("cmbpackage", k));
+        cmbpackage[k]->setEditable(true);
+        cmbpackage[k]->setInsertPolicy(QComboBox::NoInsert);
+        cmbpackage[k]->setMinimumContentsLength(24);
+        cmbPackageID[k] = named(new QComboBox, idx("cmbPackageID", k));
+        cmbPackageID[k]->setEditable(true);
+        cmbPackageID[k]->setInsertPolicy(QComboBox::NoInsert);
+        cmbPackageID[k]->hide();
+    }
+    lblStatus = label(QString(), QStringLiteral("lblStatus"));
+    {
+        auto *l = new QGridLayout(Frame12);
+        l->addWidget(label(QStringLiteral("1st Case Rate")), 0, 0);
+        l->addWidget(cmbpackage[0], 0, 1);
+        l->addWidget(label(QStringLiteral("2nd Case Rate")), 1, 0);
+        l->addWidget(cmbpackage[1], 1, 1);
+        l->addWidget(cmbPackageID[0], 0, 2);
+        l->addWidget(cmbPackageID[1], 1, 2);
+        l->addWidget(chkMaternity, 0, 3);
+        l->addWidget(lblStatus, 1, 3);
+        l->setColumnStretch(3, 1);
+        l->addWidget(cmdPrintClaim, 0, 4);
+        l->addWidget(cmdChkMDR, 0, 5);
+        l->addWidget(cmdSave, 0, 6);
+        l->addWidget(cmdCharges, 1, 4);
+        l->addWidget(cmdCancel, 1, 6);
+    }
+    root->addWidget(Frame12);
+    root->addWidget(txtPF);
+    resize(1100, 820);
+}
+
+QWidget *frmEntryACR::buildMemberTab()
+{
+    QFrame *page = frmMain[0];
+    auto *g = new QGridLayout(page);
+
+    for (int i = 0; i < 9; ++i) {
+        txtMember[i] = edit(idx("txtMember", i));
+        txtMember[i]->installEventFilter(this);
+    }
+    const char *mcaps[] = {"Last Name", "Street", "Barangay", "ZipCode", "Province", "Employer", "Address", "First Name",
+                           "Middle Name", "Address : ", "Reason/s for Referral : "};
+    for (int i = 0; i < 11; ++i)
+        lblMember[i] = label(QString::fromLatin1(mcaps[i]), idx("lblMember", i));
+    lblMember[4]->setText(QStringLiteral("Name of Referral HCI : "));
+
+    fraMember = group(QStringLiteral("&Member Information"), QStringLiteral("fraMember"));
+    txtMemNumber = edit(QStringLiteral("txtMemNumber"));
+    txtMemNumber->installEventFilter(this);
+    lblMemNum = label(QStringLiteral("Philhealth #"), QStringLiteral("lblMemNum"));
+    cmdMemberList = button(QStringLiteral("..."), QStringLiteral("cmdMemberList"));
+    cmdMemFindZip = button(QStringLiteral("..."), QStringLiteral("cmdMemFindZip"));
+    optPat = {radio(QStringLiteral("Male"), idx("optPat", 0)), radio(QStringLiteral("Female"), idx("optPat", 1))};
+    dtpBday = dateEdit(QStringLiteral("dtpBday"));
+    txtBday = edit(QStringLiteral("txtBday"));
+    txtBday->hide();
+    BarCode = label(QString(), QStringLiteral("BarCode"));
+    lblTrackingNumber = label(QStringLiteral("Tracking Number"), QStringLiteral("lblTrackingNumber"));
+    lblTrackingNumber->hide();
+    {
+        auto *l = new QGridLayout(fraMember);
+        l->addWidget(lblMemNum, 0, 0);
+        auto *num = new QHBoxLayout;
+        num->addWidget(txtMemNumber);
+        num->addWidget(cmdMemberList);
+        l->addLayout(num, 0, 1);
+        l->addWidget(label(QStringLiteral("Birthdate")), 0, 2);
+        l->addWidget(dtpBday, 0, 3);
+        l->addWidget(lblMember[0], 1, 0);
+        l->addWidget(txtMember[0], 1, 1);
+        l->addWidget(lblMember[7], 1, 2);
+        l->addWidget(txtMember[7], 1, 3);
+        l->addWidget(lblMember[8], 2, 0);
+        l->addWidget(txtMember[8], 2, 1);
+        auto *sex = new QHBoxLayout;
+        sex->addWidget(optPat[0]);
+        sex->addWidget(optPat[1]);
+        l->addLayout(sex, 2, 3);
+        l->addWidget(lblMember[1], 3, 0);
+        l->addWidget(txtMember[1], 3, 1);
+        l->addWidget(lblMember[2], 3, 2);
+        l->addWidget(txtMember[2], 3, 3);
+        l->addWidget(lblMember[3], 4, 0);
+        auto *zip = new QHBoxLayout;
+        zip->addWidget(txtMember[3]);
+        zip->addWidget(cmdMemFindZip);
+        l->addLayout(zip, 4, 1);
+        l->addWidget(txtMember[4], 4, 2, 1, 2);
+        l->addWidget(lblTrackingNumber, 5, 0);
+        l->addWidget(BarCode, 5, 1, 1, 3);
+    }
+    fraTrans = group(QStringLiteral("SSS -Transmittal Category"), QStringLiteral("fraTrans"));
+    optOptions = {radio(QStringLiteral("Employed"), idx("optOptions", 0)), radio(QStringLiteral("Pensioner"), idx("optOptions", 1)),
+                  radio(QStringLiteral("Self Employed"), idx("optOptions", 2))};
+    {
+        auto *l = new QHBoxLayout(fraTrans);
+        for (auto *o : optOptions)
+            l->addWidget(o);
+    }
+    fraTrans->hide();
+    Frame1 = group(QStringLiteral("Update Admitting Medicare Type"), QStringLiteral("Frame1"));
+    txtMedCode = edit(QStringLiteral("txtMedCode"));
+    txtMedCode->installEventFilter(this);
+    txtMedDescription = edit(QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = button(QStringLiteral("..."), QStringLiteral("cmdHelp"));
+    cmdUpdateMedicare = button(QStringLiteral("Update"), QStringLiteral("cmdUpdateMedicare"));
+    {
+        auto *l = new QHBoxLayout(Frame1);
+        l->addWidget(txtMedCode);
+        l->addWidget(cmdHelp);
+        l->addWidget(txtMedDescription, 2);
+        l->addWidget(cmdUpdateMedicare);
+    }
+
+    fraEmployer = group(QStringLiteral("&Employer Information"), QStringLiteral("fraEmployer"));
+    txtEmplrNumber = edit(QStringLiteral("txtEmplrNumber"));
+    txtEmplrNumber->installEventFilter(this);
+    cmdEmployerList = button(QStringLiteral("..."), QStringLiteral("cmdEmployerList"));
+    cmdEmployerList->installEventFilter(this);
+    {
+        auto *l = new QGridLayout(fraEmployer);
+        l->addWidget(label(QStringLiteral("Employer #")), 0, 0);
+        auto *n = new QHBoxLayout;
+        n->addWidget(txtEmplrNumber);
+        n->addWidget(cmdEmployerList);
+        l->addLayout(n, 0, 1);
+        l->addWidget(lblMember[5], 1, 0);
+        l->addWidget(txtMember[5], 1, 1);
+        l->addWidget(lblMember[6], 2, 0);
+        l->addWidget(txtMember[6], 2, 1);
+    }
+
+    FramePBEF = group(QStringLiteral("PBEF(Philhealth Benefit Eligibility Form)"), QStringLiteral("FramePBEF"));
+    OptYes = radio(QStringLiteral("Yes"), QStringLiteral("OptYes"));
+    OptNo = radio(QStringLiteral("No"), QStringLiteral("OptNo"));
+    OptNone = radio(QStringLiteral("None"), QStringLiteral("OptNone"));
+    {
+        auto *l = new QHBoxLayout(FramePBEF);
+        l->addWidget(OptYes);
+        l->addWidget(OptNo);
+        l->addWidget(OptNone);
+    }
+
+    Frame14[0] = group(QStringLiteral("Patient Disposition"), idx("Frame14", 0));
+    const char *disp[] = {"Improved", "Recovered", "Home/Discharged Against Medical Advise", "Absconded", "Expired",
+                          "Transferred/Referred"};
+    for (int i = 0; i < 6; ++i)
+        optDisposition[i] = radio(QString::fromLatin1(disp[i]), idx("optDisposition", i));
+    txtReferringHCI = edit(QStringLiteral("txtReferringHCI"));
+    txtReferringHCIAddress = edit(QStringLiteral("txtReferringHCIAddress"));
+    txtReferringHCIAddress->setPlaceholderText(QStringLiteral("(Building Number and Street Name, City/Municipality, Province, Zipcode)"));
+    txtReferralReason = edit(QStringLiteral("txtReferralReason"));
+    {
+        auto *l = new QGridLayout(Frame14[0]);
+        for (int i = 0; i < 6; ++i)
+            l->addWidget(optDisposition[i], i / 3, i % 3);
+        l->addWidget(lblMember[4], 2, 0);
+        l->addWidget(txtReferringHCI, 2, 1, 1, 2);
+        l->addWidget(lblMember[9], 3, 0);
+        l->addWidget(txtReferringHCIAddress, 3, 1, 1, 2);
+        l->addWidget(lblMember[10], 4, 0);
+        l->addWidget(txtReferralReason, 4, 1, 1, 2);
+    }
+    Frame13 = group(QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"), QStringLiteral("Frame13"));
+    optReferred = {radio(QStringLiteral("YES"), idx("optReferred", 0)), radio(QStringLiteral("NO"), idx("optReferred", 1))};
+    txtReferredHCIName = edit(QStringLiteral("txtReferredHCIName"));
+    txtReferredIHCPAccreCode = edit(QStringLiteral("txtReferredIHCPAccreCode"));
+    for (auto *o : optReferred)
+        o->installEventFilter(this);
+    {
+        auto *l = new QGridLayout(Frame13);
+        l->addWidget(optReferred[0], 0, 0);
+        l->addWidget(optReferred[1], 0, 1);
+        l->addWidget(label(QStringLiteral(" HCI Name/Address:")), 1, 0);
+        l->addWidget(txtReferredHCIName, 1, 1);
+        l->addWidget(label(QStringLiteral("ReferredIHCPAccreCode:")), 2, 0);
+        l->addWidget(txtReferredIHCPAccreCode, 2, 1);
+    }
+    Frame14[1] = group(QStringLiteral("Type of Accomodation"), idx("Frame14", 1));
+    optAccomodation = {radio(QStringLiteral("Private"), idx("optAccomodation", 0)),
+                       radio(QStringLiteral("Non-Private Charity/Service) "), idx("optAccomodation", 1))};
+    {
+        auto *l = new QHBoxLayout(Frame14[1]);
+        l->addWidget(optAccomodation[0]);
+        l->addWidget(optAccomodation[1]);
+    }
+    fraPayee = group(QString(), QStringLiteral("fraPayee"));
+    optDC = {radio(QStringLiteral("Pay to the Doctor"), idx("optDC", 0)), radio(QStringLiteral("Pay to the Chief"), idx("optDC", 1))};
+    {
+        auto *l = new QHBoxLayout(fraPayee);
+        l->addWidget(optDC[0]);
+        l->addWidget(optDC[1]);
+    }
+    fraPayee->hide();
+
+    g->addWidget(fraMember, 0, 0, 2, 1);
+    g->addWidget(fraEmployer, 0, 1);
+    g->addWidget(FramePBEF, 1, 1);
+    g->addWidget(Frame1, 2, 0);
+    g->addWidget(fraTrans, 2, 1);
+    g->addWidget(Frame14[0], 3, 0);
+    g->addWidget(Frame13, 3, 1);
+    g->addWidget(Frame14[1], 4, 0);
+    g->addWidget(fraPayee, 4, 1);
+    return page;
+}
+
+QWidget *frmEntryACR::buildDiagnosisTab()
+{
+    QFrame *page = frmMain[1];
+    auto *l = new QGridLayout(page);
+    Frame2[0] = group(QStringLiteral("ICD 10  or RVS Code"), idx("Frame2", 0));
+    txtICDFirst = edit(QStringLiteral("txtICDFirst"));
+    txtICDSecond = edit(QStringLiteral("txtICDSecond"));
+    {
+        auto *f = new QFormLayout(Frame2[0]);
+        f->addRow(QStringLiteral("First Case Rate :"), txtICDFirst);
+        f->addRow(QStringLiteral("Second Case Rate : "), txtICDSecond);
+    }
+    fraAdmDx = group(QStringLiteral("&Admission Diagnosis"), QStringLiteral("fraAdmDx"));
+    txtAdmDx = edit(QStringLiteral("txtAdmDx"));
+    txtAdmDx->installEventFilter(this);
+    {
+        auto *f = new QHBoxLayout(fraAdmDx);
+        f->addWidget(txtAdmDx);
+    }
+    cmdMedDiag = button(QStringLiteral("&Medical Records Diagnosis"), QStringLiteral("cmdMedDiag"));
+    cmdICDSearch = button(QStringLiteral("&ICD10 Search"), QStringLiteral("cmdICDSearch"));
+    Frame2[1] = group(QString(), idx("Frame2", 1));
+    txtRVS = edit(QStringLiteral("txtRVS"));
+    txtIllnessCode = edit(QStringLiteral("txtIllnessCode"));
+    {
+        auto *f = new QFormLayout(Frame2[1]);
+        f->addRow(QStringLiteral("Relative Values Scale"), txtRVS);
+        f->addRow(QStringLiteral("Illness Code"), txtIllnessCode);
+    }
+    fraDx[0] = group(QStringLiteral("&Diagnosis"), idx("fraDx", 0));
+    geDx = named(new ui::EntryGrid, QStringLiteral("geDx"));
+    {
+        auto *f = new QVBoxLayout(fraDx[0]);
+        f->addWidget(geDx);
+    }
+    fraDx[1] = group(QStringLiteral("&2nd Case Rate Diagnosis"), idx("fraDx", 1));
+    geDx2 = named(new ui::EntryGrid, QStringLiteral("geDx2"));
+    geDx2->setMaximumHeight(90);
+    {
+        auto *f = new QVBoxLayout(fraDx[1]);
+        f->addWidget(geDx2);
+    }
+    l->addWidget(Frame2[0], 0, 0);
+    l->addWidget(fraAdmDx, 0, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(cmdMedDiag);
+    buttons->addWidget(cmdICDSearch);
+    l->addLayout(buttons, 0, 2);
+    l->addWidget(Frame2[1], 0, 3);
+    l->addWidget(fraDx[0], 1, 0, 1, 4);
+    l->addWidget(fraDx[1], 2, 0, 1, 4);
+    l->setRowStretch(1, 1);
+    return page;
+}
+
+QWidget *frmEntryACR::buildChargesTab()
+{
+    QFrame *page = frmMain[2];
+    auto *l = new QGridLayout(page);
+    fraCharges = group(QStringLiteral("&Actual Charges and Medicare Claim Entry"), QStringLiteral("fraCharges"));
+    geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
+    {
+        auto *f = new QVBoxLayout(fraCharges);
+        f->addWidget(geCharges);
+    }
+    Frame19 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame19"));
+    const char *paid[] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
+    for (int i = 0; i < 3; ++i)
+        optPaidBy[i] = check(QString::fromLatin1(paid[i]), idx("optPaidBy", i));
+    {
+        auto *f = new QVBoxLayout(Frame19);
+        for (auto *c : optPaidBy)
+            f->addWidget(c);
+    }
+    Frame16 = group(QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "), QStringLiteral("Frame16"));
+    Frame17 = group(QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), QStringLiteral("Frame17"));
+    Frame18 = group(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), QStringLiteral("Frame18"));
+    txtTotalDrugs = edit(QStringLiteral("txtTotalDrugs"));
+    txtTotalLab = edit(QStringLiteral("txtTotalLab"));
+    txtTotalDrugs->installEventFilter(this);
+    txtTotalLab->installEventFilter(this);
+    {
+        auto *a = new QFormLayout(Frame17);
+        a->addRow(QStringLiteral("Total Amount : "), txtTotalDrugs);
+        auto *b = new QFormLayout(Frame18);
+        b->addRow(QStringLiteral("Total Amount : "), txtTotalLab);
+        auto *f = new QVBoxLayout(Frame16);
+        f->addWidget(Frame17);
+        f->addWidget(Frame18);
+    }
+    txtFooter = edit(QStringLiteral("txtFooter"));
+    l->addWidget(fraCharges, 0, 0, 1, 2);
+    l->addWidget(Frame16, 1, 0);
+    l->addWidget(Frame19, 1, 1);
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(label(QStringLiteral("Footer Remarks")));
+    footer->addWidget(txtFooter);
+    l->addLayout(footer, 2, 0, 1, 2);
+    return page;
+}
+
+QWidget *frmEntryACR::buildDoctorsTab()
+{
+    QFrame *page = frmMain[3];
+    auto *l = new QGridLayout(page);
+    fraDoctors = group(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"), QStringLiteral("fraDoctors"));
+    geDoctors = named(new ui::EntryGrid, QStringLiteral("geDoctors"));
+    lblfirstPF = label(QStringLiteral("0.00"), QStringLiteral("lblfirstPF"));
+    lblSecondPF = label(QStringLiteral("0.00"), QStringLiteral("lblSecondPF"));
+    lblPF = label(QStringLiteral("0.00"), QStringLiteral("lblPF"));
+    Label22 = label(QStringLiteral("1st"), QStringLiteral("Label22"));
+    Label21 = label(QStringLiteral("2nd"), QStringLiteral("Label21"));
+    Label20 = label(QStringLiteral("Total"), QStringLiteral("Label20"));
+    {
+        auto *f = new QGridLayout(fraDoctors);
+        f->addWidget(geDoctors, 0, 0, 1, 6);
+        f->addWidget(Label22, 1, 0);
+        f->addWidget(lblfirstPF, 1, 1);
+        f->addWidget(Label21, 1, 2);
+        f->addWidget(lblSecondPF, 1, 3);
+        f->addWidget(Label20, 1, 4);
+        f->addWidget(lblPF, 1, 5);
+    }
+    Frame20 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame20"));
+    const char *paid[] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};
+    for (int i = 0; i < 3; ++i)
+        optDocPaidBy[i] = check(QString::fromLatin1(paid[i]), idx("optDocPaidBy", i));
+    {
+        auto *f = new QHBoxLayout(Frame20);
+        for (auto *c : optDocPaidBy)
+            f->addWidget(c);
+    }
+    Command1 = button(QStringLiteral("&Medical Records Procedures"), QStringLiteral("Command1"));
+    l->addWidget(fraDoctors, 0, 0, 1, 2);
+    l->addWidget(Frame20, 1, 0);
+    l->addWidget(Command1, 1, 1);
+    l->setRowStretch(0, 1);
+    return page;
+}
+
+QWidget *frmEntryACR::buildSpecialTab()
+{
+    fraSpecial = named(new QFrame, QStringLiteral("fraSpecial"));
+    auto *l = new QGridLayout(fraSpecial);
+
+    Frame5 = group(QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate the procedure/session dates [mm-dd-yyyy]"),
+                   QStringLiteral("Frame5"));
+    const char *procs[] = {"Hemodialysis", "Peritoneal Dialysis", "Radiotherapy (LINAC)", "Radiotherapy (COBALT)", "Blood Transfusion",
+                           "Brachytherapy", "Chemotheraphy", "Simple Debridement", "Radiotherapy (IMRT)"};
+    {
+        auto *f = new QGridLayout(Frame5);
+        for (int i = 0; i < 9; ++i) {
+            chkProcedure[i] = check(QString::fromLatin1(procs[i]), idx("chkProcedure", i));
+            txtProcedures[i] = edit(idx("txtProcedures", i));
+            txtProcedures[i]->setReadOnly(true);
+            f->addWidget(chkProcedure[i], i, 0);
+            f->addWidget(txtProcedures[i], i, 1);
+        }
+    }
+    Frame7 = group(QStringLiteral("For TB DOTS Package"), QStringLiteral("Frame7"));
+    optTBDots = {radio(QStringLiteral("Intensive Phase"), idx("optTBDots", 0)), radio(QStringLiteral("Maintenance Phase"), idx("optTBDots", 1))};
+    for (auto *o : optTBDots)
+        o->installEventFilter(this);
+    txtNTPCardNo = edit(QStringLiteral("txtNTPCardNo"));
+    {
+        auto *f = new QGridLayout(Frame7);
+        f->addWidget(optTBDots[0], 0, 0);
+        f->addWidget(optTBDots[1], 0, 1);
+        f->addWidget(label(QStringLiteral("NTP Card No. : ")), 1, 0);
+        f->addWidget(txtNTPCardNo, 1, 1);
+    }
+    Frame10 = group(QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"), QStringLiteral("Frame10"));
+    const char *nb[] = {"Immediate drying of newborn", "Early skin-to-skin contact", "Timely cord clamping", "Eye prophylaxis",
+                        "Weighing of the newborn", "Vitamin K administration", "BCG vaccination",
+                        "Non-separation of mother/baby for early breastfeeding initiation", "Hepatitis B vaccination"};
+    {
+        auto *f = new QGridLayout(Frame10);
+        for (int i = 0; i < 9; ++i) {
+            chkEssentialNBCare[i] = check(QString::fromLatin1(nb[i]), idx("chkEssentialNBCare", i));
+            f->addWidget(chkEssentialNBCare[i], i / 2, i % 2);
+        }
+    }
+    Frame9 = group(QStringLiteral("For Newborn Care Package"), QStringLiteral("Frame9"));
+    const char *ncp[] = {"Essential Newborn Care", "Newborn Screening Test", "Newborn Hearing Screening Test"};
+    const char *ncpo[] = {"Essential Newborn Care", "Newborn Screening Test", "Newborn Hearing Screaning Test"};
+    txtFilterCardNo = edit(QStringLiteral("txtFilterCardNo"));
+    txtNHSRegCardNo = edit(QStringLiteral("txtNHSRegCardNo"));
+    chkNHSTRightEarP = check(QStringLiteral("Pass"), QStringLiteral("chkNHSTRightEarP"));
+    chkNHSTRightEarR = check(QStringLiteral("Refer"), QStringLiteral("chkNHSTRightEarR"));
+    chkNHSTRightEarNP = check(QStringLiteral("Not Performed"), QStringLiteral("chkNHSTRightEarNP"));
+    chkNHSTLeftEarP = check(QStringLiteral("Pass"), QStringLiteral("chkNHSTLeftEarP"));
+    chkNHSTLeftEarR = check(QStringLiteral("Refer"), QStringLiteral("chkNHSTLeftEarR"));
+    chkNHSTLeftEarNP = check(QStringLiteral("Not Performed"), QStringLiteral("chkNHSTLeftEarNP"));
+    {
+        auto *f = new QGridLayout(Frame9);
+        for (int i = 0; i < 3; ++i) {
+            chkNewbornCP[i] = check(QString::fromLatin1(ncp[i]), idx("chkNewbornCP", i));
+            optNewbornCP[i] = radio(QString::fromLatin1(ncpo[i]), idx("optNewbornCP", i));
+            optNewbornCP[i]->setEnabled(false);
+            f->addWidget(chkNewbornCP[i], i, 0);
+        }
+        f->addWidget(label(QStringLiteral("Filter Card No. : ")), 0, 1);
+        f->addWidget(txtFilterCardNo, 0, 2);
+        f->addWidget(label(QStringLiteral("Registry Card No. : ")), 1, 1);
+        f->addWidget(txtNHSRegCardNo, 1, 2);
+        auto *ears = new QGridLayout;
+        ears->addWidget(label(QStringLiteral("Right Ear")), 0, 0);
+        ears->addWidget(chkNHSTRightEarP, 0, 1);
+        ears->addWidget(chkNHSTRightEarR, 0, 2);
+        ears->addWidget(chkNHSTRightEarNP, 0, 3);
+        ears->addWidget(label(QStringLiteral("Left Ear")), 1, 0);
+        ears->addWidget(chkNHSTLeftEarP, 1, 1);
+        ears->addWidget(chkNHSTLeftEarR, 1, 2);
+        ears->addWidget(chkNHSTLeftEarNP, 1, 3);
+        f->addLayout(ears, 2, 1, 1, 2);
+    }
+    Frame8 = group(QStringLiteral("For Animal Bite Package"), QStringLiteral("Frame8"));
+    const char *ab[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
+    {
+        auto *f = new QFormLayout(Frame8);
+        for (int i = 0; i < 5; ++i) {
+            dpABPackage[i] = dateEdit(idx("dpABPackage", i));
+            f->addRow(QString::fromLatin1(ab[i]), dpABPackage[i]);
+        }
+    }
+    Frame11 = group(QStringLiteral("For Outpatient HIV/AIDS Treatment Package"), QStringLiteral("Frame11"));
+    txtLaboratoryNumber = edit(QStringLiteral("txtLaboratoryNumber"));
+    (new QFormLayout(Frame11))->addRow(QStringLiteral("Laboratory No. :"), txtLaboratoryNumber);
+    Frame15 = group(QStringLiteral("For MCP Package "), QStringLiteral("Frame15"));
+    {
+        auto *f = new QFormLayout(Frame15);
+        for (int i = 0; i < 4; ++i) {
+            dpMCPPackage[i] = dateEdit(idx("dpMCPPackage", i));
+            f->addRow(QStringLiteral("%1 : ").arg(i + 1), dpMCPPackage[i]);
+        }
+    }
+    Frame6 = group(QStringLiteral("For Z-Benefit Package"), QStringLiteral("Frame6"));
+    txtZBenefit = edit(QStringLiteral("txtZBenefit"));
+    (new QFormLayout(Frame6))->addRow(QStringLiteral("Z-Benefit Package Code:"), txtZBenefit);
+    frmLMP = group(QStringLiteral("for LMP(Last Menstrual Period) Package"), QStringLiteral("frmLMP"));
+    dpLMP = dateEdit(QStringLiteral("dpLMP"));
+    (new QHBoxLayout(frmLMP))->addWidget(dpLMP);
+    Frame23 = group(QStringLiteral("Cataract Info"), QStringLiteral("Frame23"));
+    for (int i = 0; i < 3; ++i)
+        txtCataract[i] = edit(idx("txtCataract", i));
+    for (int i = 0; i < 2; ++i)
+        dtpCataractExpiryDate[i] = dateEdit(idx("dtpCataractExpiryDate", i));
+    {
+        auto *f = new QFormLayout(Frame23);
+        f->addRow(QStringLiteral("Cataract Pre-Auth No. : "), txtCataract[0]);
+        f->addRow(QStringLiteral("Left Eye IOL Sticker Number : "), txtCataract[1]);
+        f->addRow(QStringLiteral("Left Eye IOL Expiry Date : "), dtpCataractExpiryDate[0]);
+        f->addRow(QStringLiteral("Right Eye IOL Sticker Number : "), txtCataract[2]);
+        f->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), dtpCataractExpiryDate[1]);
+    }
+    l->addWidget(Frame5, 0, 0, 2, 1);
+    l->addWidget(Frame9, 0, 1);
+    l->addWidget(Frame10, 1, 1);
+    l->addWidget(Frame7, 2, 0);
+    l->addWidget(Frame8, 2, 1);
+    l->addWidget(Frame15, 3, 0);
+    l->addWidget(Frame23, 3, 1);
+    l->addWidget(Frame11, 4, 0);
+    l->addWidget(Frame6, 4, 1);
+    l->addWidget(frmLMP, 5, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(fraSpecial);
+    return scroll;
+}
+
+QWidget *frmEntryACR::buildConsentTab()
+{
+    auto *page = new QWidget;
+    auto *l = new QVBoxLayout(page);
+    Frame24 = group(QStringLiteral("Consent to Access Patients Record/s"), QStringLiteral("Frame24"));
+    OptConsentSB = {radio(QStringLiteral("Patient"), idx("OptConsentSB", 0)), radio(QStringLiteral("Representative"), idx("OptConsentSB", 1))};
+    txtConsentARName = edit(QStringLiteral("txtConsentARName"));
+    dtpConsentDateSigned = named(new QDateTimeEdit, QStringLiteral("dtpConsentDateSigned"));
+    dtpConsentDateSigned->setCalendarPopup(true);
+    dtpConsentDateSigned->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    Frame25 = group(QStringLiteral("Relationship of the representative to the member/patient"), QStringLiteral("Frame25"));
+    const char *rel[] = {"Spouse", "Child", "Parent", "Sibling", "Others", "N/A"};
+    for (int i = 0; i < 6; ++i)
+        optRepresentativeRel[i] = radio(QString::fromLatin1(rel[i]), idx("optRepresentativeRel", i));
+    txtRelationshipDescription = edit(QStringLiteral("txtRelationshipDescription"));
+    Frame26 = group(QStringLiteral("Reason for signing on behalf of member/patient"), QStringLiteral("Frame26"));
+    const char *reason[] = {"Patient is Incapacitated", "Others", "N/A"};
+    for (int i = 0; i < 3; ++i)
+        optResonForSigning[i] = radio(QString::fromLatin1(reason[i]), idx("optResonForSigning", i));
+    txtReasonforSigning = edit(QStringLiteral("txtReasonforSigning"));
+    Frame27 = group(QStringLiteral("Thumbmark"), QStringLiteral("Frame27"));
+    const char *thumb[] = {"Member/Patient", "Representative", "N/A"};
+    for (int i = 0; i < 3; ++i)
+        optThumbMark[i] = radio(QString::fromLatin1(thumb[i]), idx("optThumbMark", i));
+    {
+        auto *g = new QGridLayout(Frame24);
+        auto *signing = new QGroupBox;
+        auto *s = new QGridLayout(signing);
+        s->addWidget(label(QStringLiteral("Consent Signed By :")), 0, 0);
+        s->addWidget(OptConsentSB[0], 0, 1);
+        s->addWidget(OptConsentSB[1], 0, 2);
+        s->addWidget(label(QStringLiteral("Name of Authorized Representative:")), 1, 0);
+        s->addWidget(txtConsentARName, 1, 1, 1, 2);
+        s->addWidget(label(QStringLiteral("Date Signed : ")), 2, 0);
+        s->addWidget(dtpConsentDateSigned, 2, 1, 1, 2);
+        auto *rl = new QGridLayout(Frame25);
+        for (int i = 0; i < 6; ++i)
+            rl->addWidget(optRepresentativeRel[i], i / 3, i % 3);
+        rl->addWidget(label(QStringLiteral("Specify : ")), 2, 0);
+        rl->addWidget(txtRelationshipDescription, 2, 1, 1, 2);
+        auto *rs = new QGridLayout(Frame26);
+        for (int i = 0; i < 3; ++i)
+            rs->addWidget(optResonForSigning[i], 0, i);
+        rs->addWidget(label(QStringLiteral("Specify : ")), 1, 0);
+        rs->addWidget(txtReasonforSigning, 1, 1, 1, 2);
+        auto *tl = new QHBoxLayout(Frame27);
+        for (auto *o : optThumbMark)
+            tl->addWidget(o);
+        g->addWidget(signing, 0, 0);
+        g->addWidget(Frame27, 0, 1);
+        g->addWidget(Frame25, 1, 0);
+        g->addWidget(Frame26, 1, 1);
+    }
+    l->addWidget(Frame24);
+    l->addStretch(1);
+    return page;
+}

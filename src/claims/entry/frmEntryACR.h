@@ -1,0 +1,316 @@
+#pragma once
+#include "claims/entry/EntryACRData.h"
+#include "claims/entry/EntryACRLogic.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimeEdit;
+
+namespace ui {
+class EntryGrid;
+}
+
+// The claim form 2 entry screen of the current (all-case-rate) era: one claim, named by IdNum.
+// The main window sets IdNum and shows it modally, or sets IdNum and calls cmdPrint_Click without
+// showing it (the whole load then runs unseen). Loading, checks and saving live in EntryACRLogic;
+// this class lays out the controls, copies the claim's values to and from them and runs the
+// screen's rules as the clerk works.
+class frmEntryACR : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmEntryACR(QWidget *parent = nullptr);
+    ~frmEntryACR() override;
+
+    // The property has no storage of its own: it is the program's current claim.
+    QString IdNum() const;
+    void setIdNum(const QString &idNum);
+
+    // Runs the load sequence when the screen has not been loaded for this claim yet.
+    void ensureLoaded();
+    bool isLoaded() const { return loaded_; }
+    void LoadInfo(const QString &idNum);
+    void GetPatientHistory();
+    void LoadSaveInfo();
+    void LoadConfinementInfo();
+    void SaveConfinementInfo();
+    static QString GetRelString(const QString &code) { return claims::entry::EntryACRLogic::GetRelString(code); }
+    static QString GetCaseString(const QString &code) { return claims::entry::EntryACRLogic::GetCaseString(code); }
+
+    // Commands.
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void Command3_Click();
+    void cmdChkMDR_Click();
+    void cmdCharges_Click();
+    void cmdICDSearch_Click();
+    void cmdMedDiag_Click();
+    void cmdUpdateMedicare_Click();
+
+    claims::entry::EntryACRLogic &logic() { return *logic_; }
+    // The screen's values as the controls hold them now (copies the controls first).
+    const claims::entry::EntryACRData &data();
+    // Puts values on the screen (tests and the load).
+    void showData(const claims::entry::EntryACRData &d);
+
+    bool SkipCloseQuestion = false;
+    bool RequiredFieldsComplete = true;
+    QString MissingFieldName;
+    bool FocusToEmployerNumber = false;
+    bool FocusToEmployerName = false;
+    bool FocusToMemberType = false;
+    bool WithICDFromText = false;
+    bool SkipTabFocus = true;
+
+    // --- Patient frame ----------------------------------------------------------------------
+    QGroupBox *fraPatInfo;
+    std::array<QLineEdit *, 11> txtPatInfo;
+    std::array<QLabel *, 16> lblPatInfo;
+    QPushButton *cmdFindZip;
+    QGroupBox *fraCondition;
+    std::array<QRadioButton *, 2> optCondition;
+    QGroupBox *fraPatSex;
+    QRadioButton *optPatMale;
+    QRadioButton *optPatFemale;
+    QGroupBox *fraRelationship;
+    std::array<QRadioButton *, 4> optRel;
+    QGroupBox *fraCase;
+    std::array<QRadioButton *, 4> optCase;
+    QGroupBox *fraPTB;
+    QRadioButton *optPTBYes;
+    QRadioButton *optPTBNo;
+    QCheckBox *chkCashMeds;
+    QComboBox *cmbType;
+    QCheckBox *chkFiled;
+    QGroupBox *Frame3;
+    QLineEdit *txtDays;
+    QDateEdit *dtpAdm;
+    QDateEdit *dtpDcr;
+    QTimeEdit *dpAdmTime;
+    QTimeEdit *dpDcrTime;
+    QSpinBox *UpDownAge;
+    QDateEdit *dpbdate_5;
+    QGroupBox *fraPayOrService;
+    std::array<QRadioButton *, 2> optPS;
+
+    // --- Tabs ---------------------------------------------------------------------------------
+    QTabWidget *stMed;
+    std::array<QFrame *, 4> frmMain;
+    // Member tab
+    QGroupBox *FramePBEF;
+    QRadioButton *OptYes;
+    QRadioButton *OptNo;
+    QRadioButton *OptNone;
+    QGroupBox *fraEmployer;
+    QLineEdit *txtEmplrNumber;
+    QPushButton *cmdEmployerList;
+    std::array<QLineEdit *, 9> txtMember;
+    std::array<QLabel *, 11> lblMember;
+    QGroupBox *fraMember;
+    QLineEdit *txtMemNumber;
+    QLabel *lblMemNum;
+    QPushButton *cmdMemberList;
+    QPushButton *cmdMemFindZip;
+    std::array<QRadioButton *, 2> optPat;
+    QGroupBox *fraTrans;
+    std::array<QRadioButton *, 3> optOptions;
+    QGroupBox *Frame1;
+    QLineEdit *txtMedCode;
+    QLineEdit *txtMedDescription;
+    QPushButton *cmdHelp;
+    QPushButton *cmdUpdateMedicare;
+    QDateEdit *dtpBday;
+    QLineEdit *txtBday;
+    QLabel *BarCode;
+    QLabel *lblTrackingNumber;
+    std::array<QGroupBox *, 2> Frame14;
+    std::array<QRadioButton *, 6> optDisposition;
+    QLineEdit *txtReferringHCI;
+    QLineEdit *txtReferringHCIAddress;
+    QLineEdit *txtReferralReason;
+    QGroupBox *Frame13;
+    std::array<QRadioButton *, 2> optReferred;
+    QLineEdit *txtReferredHCIName;
+    QLineEdit *txtReferredIHCPAccreCode;
+    std::array<QRadioButton *, 2> optAccomodation;
+    QGroupBox *fraPayee;
+    std::array<QRadioButton *, 2> optDC;
+    // Diagnosis tab
+    std::array<QGroupBox *, 2> Frame2;
+    QLineEdit *txtICDFirst;
+    QLineEdit *txtICDSecond;
+    QGroupBox *fraAdmDx;
+    QLineEdit *txtAdmDx;
+    QPushButton *cmdMedDiag;
+    QPushButton *cmdICDSearch;
+    QLineEdit *txtRVS;
+    QLineEdit *txtIllnessCode;
+    std::array<QGroupBox *, 2> fraDx;
+    ui::EntryGrid *geDx;
+    ui::EntryGrid *geDx2;
+    // Charges tab
+    QGroupBox *fraCharges;
+    ui::EntryGrid *geCharges;
+    QGroupBox *Frame19;
+    std::array<QCheckBox *, 3> optPaidBy;
+    QGroupBox *Frame16;
+    QGroupBox *Frame17;
+    QGroupBox *Frame18;
+    QLineEdit *txtTotalDrugs;
+    QLineEdit *txtTotalLab;
+    QLineEdit *txtFooter;
+    // Doctors tab
+    QGroupBox *fraDoctors;
+    ui::EntryGrid *geDoctors;
+    QLabel *lblfirstPF;
+    QLabel *lblSecondPF;
+    QLabel *lblPF;
+    QLabel *Label20;
+    QLabel *Label21;
+    QLabel *Label22;
+    QGroupBox *Frame20;
+    std::array<QCheckBox *, 3> optDocPaidBy;
+    QPushButton *Command1;
+    // Special considerations
+    QFrame *fraSpecial;
+    QGroupBox *frmLMP;
+    QDateEdit *dpLMP;
+    QGroupBox *Frame5;
+    std::array<QCheckBox *, 9> chkProcedure;
+    std::array<QLineEdit *, 9> txtProcedures;
+    QGroupBox *Frame6;
+    QLineEdit *txtZBenefit;
+    QGroupBox *Frame7;
+    std::array<QRadioButton *, 2> optTBDots;
+    QLineEdit *txtNTPCardNo;
+    QGroupBox *Frame8;
+    std::array<QDateEdit *, 5> dpABPackage;
+    QGroupBox *Frame9;
+    std::array<QCheckBox *, 3> chkNewbornCP;
+    std::array<QRadioButton *, 3> optNewbornCP;
+    QLineEdit *txtFilterCardNo;
+    QLineEdit *txtNHSRegCardNo;
+    QCheckBox *chkNHSTRightEarP;
+    QCheckBox *chkNHSTRightEarR;
+    QCheckBox *chkNHSTRightEarNP;
+    QCheckBox *chkNHSTLeftEarP;
+    QCheckBox *chkNHSTLeftEarR;
+    QCheckBox *chkNHSTLeftEarNP;
+    QGroupBox *Frame10;
+    std::array<QCheckBox *, 9> chkEssentialNBCare;
+    QGroupBox *Frame11;
+    QLineEdit *txtLaboratoryNumber;
+    QGroupBox *Frame15;
+    std::array<QDateEdit *, 4> dpMCPPackage;
+    QGroupBox *Frame23;
+    std::array<QLineEdit *, 3> txtCataract;
+    std::array<QDateEdit *, 2> dtpCataractExpiryDate;
+    // Consent
+    QGroupBox *Frame24;
+    std::array<QRadioButton *, 2> OptConsentSB;
+    QLineEdit *txtConsentARName;
+    QDateTimeEdit *dtpConsentDateSigned;
+    QGroupBox *Frame25;
+    std::array<QRadioButton *, 6> optRepresentativeRel;
+    QLineEdit *txtRelationshipDescription;
+    QGroupBox *Frame26;
+    std::array<QRadioButton *, 3> optResonForSigning;
+    QLineEdit *txtReasonforSigning;
+    QGroupBox *Frame27;
+    std::array<QRadioButton *, 3> optThumbMark;
+
+    // --- Command bar and frames -----------------------------------------------------------------
+    QFrame *Frame12;
+    QPushButton *cmdPrintClaim;
+    QPushButton *cmdChkMDR;
+    QPushButton *cmdSave;
+    QPushButton *cmdCancel;
+    QPushButton *cmdCharges;
+    std::array<QComboBox *, 2> cmbpackage;
+    std::array<QComboBox *, 2> cmbPackageID;
+    QLabel *lblStatus;
+    QGroupBox *fraPrint;
+    QCheckBox *chkHideDoctor;
+    std::array<QRadioButton *, 3> optHemo;
+    std::array<QRadioButton *, 2> OptPrint;
+    QCheckBox *chkprintTrackingNumberForm2;
+    QPushButton *cmdPrint;
+    QPushButton *Command3;
+    QFrame *fraWait;
+    QCheckBox *chkMaternity;
+    QLineEdit *txtPF;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLayout();
+    QWidget *buildMemberTab();
+    QWidget *buildDiagnosisTab();
+    QWidget *buildChargesTab();
+    QWidget *buildDoctorsTab();
+    QWidget *buildSpecialTab();
+    QWidget *buildConsentTab();
+    void connectRules();
+    void Form_Load();
+    void collect();
+    void applyGrid(ui::EntryGrid *grid, const claims::entry::GridData &g);
+    void collectGrid(ui::EntryGrid *grid, claims::entry::GridData &g) const;
+    void updateEnables();
+    void markRed(const QString &objectName);
+    void setColour(QWidget *w, bool red);
+
+    // Rules of the clinical sections, the consent and the patient and member fields.
+    void chkProcedure_Click(int index);
+    void chkNewbornCP_Click();
+    void hearingBox_Click(QCheckBox *box);
+    void optDisposition_Click();
+    void optReferred_Click();
+    void optReferred_DblClick();
+    void txtReferredIHCPAccreCode_Change();
+    void txtReferredHCIName_Change();
+    void optTBDots_Click();
+    void optTBDots_DblClick();
+    void txtNTPCardNo_Change();
+    bool totalBoxValidate(QLineEdit *box);
+    void optRepresentativeRel_Click(int index);
+    void optResonForSigning_Click(int index);
+    void txtDays_Change();
+    void zipChanged(QLineEdit *zip, QLineEdit *place);
+    void memberLookup(bool byEnter);
+    void employerLookup();
+    void selfCopy();
+    void geCharges_CellChanged();
+    void geDx_CellKeyPress(int &key);
+    void geDx_LeaveCell();
+    void geDx_CellClick();
+    void cmbpackage_Change(int k);
+    void cmbType_Click();
+    void stMed_Click(int index);
+
+    std::unique_ptr<claims::entry::EntryACRLogic> logic_;
+    claims::entry::EntryACRData data_;
+    bool loaded_ = false;
+    bool applying_ = false;
+    QString loadedId_;
+    std::array<QButtonGroup *, 16> groups_{};
+};

@@ -1,0 +1,1460 @@
+// The claim form 2 entry screen: its load, the copy of its values to and from the controls, the
+// rules that run as the clerk works and its commands.
+#include "claims/entry/frmEntryACR.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/EClaimsClient.h"
+#include "reports/viewer/frmView.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/Session.h"
+#include "shared/dialogs/frmRVSSearch.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+using claims::entry::EntryACRData;
+using claims::entry::EntryACRLogic;
+using claims::entry::GridData;
+
+namespace {
+
+template <size_t N>
+void setOption(const std::array<QRadioButton *, N> &buttons, int index)
+{
+    for (size_t i = 0; i < N; ++i) {
+        buttons[i]->setAutoExclusive(false);
+        buttons[i]->setChecked(int(i) == index);
+        buttons[i]->setAutoExclusive(true);
+    }
+}
+
+template <size_t N>
+int optionIndex(const std::array<QRadioButton *, N> &buttons)
+{
+    int r = -1;
+    for (size_t i = 0; i < N; ++i)
+        if (buttons[i]->isChecked())
+            r = int(i);
+    return r;
+}
+
+void setDate(QDateEdit *e, const QDate &d)
+{
+    e->setDate(d.isValid() && d >= e->minimumDate() ? d : e->minimumDate());
+}
+
+QDate dateOf(const QDateEdit *e)
+{
+    return e->date() == e->minimumDate() ? QDate() : e->date();
+}
+
+bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
+
+// Moves the focus on as the Tab key does.
+void sendTab(QWidget *from)
+{
+    if (!from)
+        return;
+    QWidget *next = from->nextInFocusChain();
+    while (next && next != from &&
+           !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(from->window())))
+        next = next->nextInFocusChain();
+    if (next && next != from)
+        next->setFocus(Qt::TabFocusReason);
+}
+
+const QString kMedicare = QStringLiteral("Medicare");
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void frmEntryACR::ensureLoaded()
+{
+    if (!loaded_ || loadedId_ != IdNum())
+        Form_Load();
+}
+
+void frmEntryACR::showEvent(QShowEvent *event)
+{
+    ensureLoaded();
+    QDialog::showEvent(event);
+}
+
+void frmEntryACR::Form_Load()
+{
+    data_ = EntryACRData();
+    data_.IdNum = IdNum();
+    SkipCloseQuestion = false;
+    FocusToEmployerNumber = FocusToEmployerName = FocusToMemberType = WithICDFromText = false;
+    SkipTabFocus = true;
+    lblStatus->clear();
+    try {
+        logic_->load(data_);
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The claim could not be loaded completely. ") + e.message(), kMedicare,
+                            ui::Prompt::Icon::Critical);
+    }
+
+    // Grid layouts.
+    geDx->setCols(9);
+    geDx->setRows(std::max(30, data_.geDx.Rows()));
+    geDx->setFixedCols(1);
+    geDx->setFixedRows(1);
+    geDx->setFormatString(data_.geDx.formatString);
+    const int dxWidths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
+    for (int c = 0; c < 10; ++c)
+        geDx->setColWidth(c, dxWidths[c]);
+    for (int c = 6; c <= 9; ++c)
+        geDx->SetColumnLocked(c, true);
+    for (int c = 1; c <= 6; ++c)
+        geDx->SetColumnType(c, ui::EntryGrid::Code);
+    geDx->SetColumnMaxLength(1, 250);
+    geDx->SetColumnType(1, ui::EntryGrid::FreeText);
+
+    geCharges->setCols(4);
+    geCharges->setRows(7);
+    geCharges->setFixedRows(1);
+    geCharges->setFixedCols(1);
+    geCharges->setFormatString(data_.geCharges.formatString);
+    geCharges->setChargesGridFlag(true);
+    geCharges->setColWidth(2, 16000 / 7);
+    geCharges->setColWidth(0, 4 * 1300 - 175);
+    geCharges->setColWidth(1, geCharges->ColWidth(2) + 50);
+    geCharges->setColWidth(3, geCharges->ColWidth(2));
+    for (int c = 1; c <= 3; ++c) {
+        geCharges->SetColumnType(c, ui::EntryGrid::Amount);
+        geCharges->SetColumnMaxLength(c, 12);
+    }
+    geCharges->SetRowLocked(1, data_.chargesRow1Locked);
+    geCharges->SetRowLocked(6, true);
+    geCharges->setScrollBars(0);
+
+    geDoctors->setCols(8);
+    geDoctors->setRows(25);
+    geDoctors->setFixedRows(1);
+    geDoctors->setFixedCols(1);
+    geDoctors->setFormatString(data_.geDoctors.formatString);
+    geDoctors->setScrollBars(3);
+    geDoctors->setGridStyleOption(0);
+    geDoctors->setColWidth(0, 1900);
+    geDoctors->setColWidth(2, 3500);
+    geDoctors->setColWidth(6, 2500);
+
+    showData(data_);
+    stMed->setCurrentIndex(0);
+    loaded_ = true;
+    loadedId_ = IdNum();
+}
+
+void frmEntryACR::LoadInfo(const QString &idNum)
+{
+    collect();
+    logic_->LoadInfo(data_, idNum);
+    showData(data_);
+}
+
+void frmEntryACR::GetPatientHistory()
+{
+    collect();
+    logic_->GetPatientHistory(data_);
+    showData(data_);
+}
+
+void frmEntryACR::LoadSaveInfo()
+{
+    collect();
+    logic_->LoadSaveInfo(data_);
+    showData(data_);
+}
+
+void frmEntryACR::LoadConfinementInfo()
+{
+    collect();
+    logic_->LoadConfinementInfo(data_);
+    showData(data_);
+}
+
+void frmEntryACR::SaveConfinementInfo()
+{
+    collect();
+    logic_->SaveConfinementInfo(data_);
+    showData(data_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values to and from the controls
+
+void frmEntryACR::applyGrid(ui::EntryGrid *grid, const GridData &g)
+{
+    if (grid->Rows() != g.Rows())
+        grid->setRows(g.Rows());
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols() && c < grid->Cols(); ++c)
+            grid->setTextMatrix(r, c, g.TextMatrix(r, c));
+}
+
+void frmEntryACR::collectGrid(ui::EntryGrid *grid, GridData &g) const
+{
+    g.setCols(grid->Cols());
+    g.setRows(grid->Rows());
+    for (int r = 0; r < grid->Rows(); ++r)
+        for (int c = 0; c < grid->Cols(); ++c)
+            g.setTextMatrix(r, c, grid->TextMatrix(r, c));
+}
+
+void frmEntryACR::showData(const EntryACRData &d)
+{
+    applying_ = true;
+    data_ = d;
+    for (int i = 0; i < 11; ++i)
+        txtPatInfo[i]->setText(d.txtPatInfo[i]);
+    setDate(dtpAdm, d.dtpAdm.date());
+    setDate(dtpDcr, d.dtpDcr.date());
+    dpAdmTime->setTime(d.dpAdmTime.isValid() ? d.dpAdmTime : QTime(0, 0));
+    dpDcrTime->setTime(d.dpDcrTime.isValid() ? d.dpDcrTime : QTime(0, 0));
+    txtDays->setText(d.txtDays);
+    setDate(dpbdate_5, d.dpbdate5);
+    optPatMale->setAutoExclusive(false);
+    optPatFemale->setAutoExclusive(false);
+    optPatMale->setChecked(d.optPatSex == 0);
+    optPatFemale->setChecked(d.optPatSex == 1);
+    optPatMale->setAutoExclusive(true);
+    optPatFemale->setAutoExclusive(true);
+    setOption(optRel, d.optRel);
+    setOption(optCondition, d.optCondition);
+    setOption(optCase, d.optCase);
+    optPTBYes->setAutoExclusive(false);
+    optPTBNo->setAutoExclusive(false);
+    optPTBYes->setChecked(d.optPTB == 0);
+    optPTBNo->setChecked(d.optPTB == 1);
+    optPTBYes->setAutoExclusive(true);
+    optPTBNo->setAutoExclusive(true);
+    chkCashMeds->setChecked(d.chkCashMeds);
+    chkFiled->setChecked(d.chkFiled);
+    if (cmbType->count() != d.memberTypes.size()) {
+        cmbType->clear();
+        cmbType->addItems(d.memberTypes);
+    }
+    cmbType->setCurrentIndex(d.cmbTypeIndex);
+    cmbType->setEditText(d.cmbTypeText);
+    setOption(optPS, d.optPS);
+
+    txtMemNumber->setText(d.txtMemNumber);
+    for (int i = 0; i < 9; ++i)
+        txtMember[i]->setText(d.txtMember[i]);
+    txtEmplrNumber->setText(d.txtEmplrNumber);
+    setDate(dtpBday, d.dtpBday);
+    txtBday->setText(d.txtBday);
+    setOption(optPat, d.optPat);
+    OptYes->setAutoExclusive(false);
+    OptNo->setAutoExclusive(false);
+    OptNone->setAutoExclusive(false);
+    OptYes->setChecked(d.pbef == 0);
+    OptNo->setChecked(d.pbef == 1);
+    OptNone->setChecked(d.pbef == 2);
+    OptYes->setAutoExclusive(true);
+    OptNo->setAutoExclusive(true);
+    OptNone->setAutoExclusive(true);
+    setOption(optOptions, d.optOptions);
+    optOptions[2]->setText(d.optOptions2Caption);
+    txtMedCode->setText(d.txtMedCode);
+    txtMedDescription->setText(d.txtMedDescription);
+    setOption(optDC, d.optDC);
+    setOption(optDisposition, d.optDisposition);
+    txtReferringHCI->setText(d.txtReferringHCI);
+    txtReferringHCIAddress->setText(d.txtReferringHCIAddress);
+    txtReferralReason->setText(d.txtReferralReason);
+    setOption(optReferred, d.optReferred);
+    txtReferredHCIName->setText(d.txtReferredHCIName);
+    txtReferredIHCPAccreCode->setText(d.txtReferredIHCPAccreCode);
+    setOption(optAccomodation, d.optAccomodation);
+
+    txtICDFirst->setText(d.txtICDFirst);
+    txtICDSecond->setText(d.txtICDSecond);
+    txtAdmDx->setText(d.txtAdmDx);
+    txtRVS->setText(d.txtRVS);
+    txtIllnessCode->setText(d.txtIllnessCode);
+    applyGrid(geDx, d.geDx);
+    WithICDFromText = d.WithICDFromText;
+
+    applyGrid(geCharges, d.geCharges);
+    txtTotalDrugs->setText(d.txtTotalDrugs);
+    txtTotalLab->setText(d.txtTotalLab);
+    for (int i = 0; i < 3; ++i) {
+        optPaidBy[i]->setChecked(d.optPaidBy[i]);
+        optDocPaidBy[i]->setChecked(d.optDocPaidBy[i]);
+    }
+    txtFooter->setText(d.txtFooter);
+    applyGrid(geDoctors, d.geDoctors);
+    lblfirstPF->setText(d.lblfirstPF);
+    lblSecondPF->setText(d.lblSecondPF);
+    lblPF->setText(d.lblPF);
+    txtPF->setText(d.txtPF);
+
+    for (int i = 0; i < 9; ++i) {
+        chkProcedure[i]->setChecked(d.chkProcedure[i]);
+        txtProcedures[i]->setText(d.txtProcedures[i]);
+        chkEssentialNBCare[i]->setChecked(d.chkEssentialNBCare[i]);
+    }
+    setOption(optTBDots, d.optTBDots);
+    txtNTPCardNo->setText(d.txtNTPCardNo);
+    for (int i = 0; i < 3; ++i)
+        chkNewbornCP[i]->setChecked(d.chkNewbornCP[i]);
+    setOption(optNewbornCP, d.optNewbornCP);
+    txtFilterCardNo->setText(d.txtFilterCardNo);
+    txtNHSRegCardNo->setText(d.txtNHSRegCardNo);
+    chkNHSTRightEarP->setChecked(d.chkNHSTRightEarP);
+    chkNHSTRightEarR->setChecked(d.chkNHSTRightEarR);
+    chkNHSTRightEarNP->setChecked(d.chkNHSTRightEarNP);
+    chkNHSTLeftEarP->setChecked(d.chkNHSTLeftEarP);
+    chkNHSTLeftEarR->setChecked(d.chkNHSTLeftEarR);
+    chkNHSTLeftEarNP->setChecked(d.chkNHSTLeftEarNP);
+    for (int i = 0; i < 5; ++i)
+        setDate(dpABPackage[i], d.dpABPackage[i]);
+    for (int i = 0; i < 4; ++i)
+        setDate(dpMCPPackage[i], d.dpMCPPackage[i]);
+    setDate(dpLMP, d.dpLMP);
+    txtLaboratoryNumber->setText(d.txtLaboratoryNumber);
+    txtZBenefit->setText(d.txtZBenefit);
+    for (int i = 0; i < 3; ++i)
+        txtCataract[i]->setText(d.txtCataract[i]);
+    for (int i = 0; i < 2; ++i)
+        setDate(dtpCataractExpiryDate[i], d.dtpCataractExpiryDate[i]);
+
+    dtpConsentDateSigned->setDateTime(d.dtpConsentDateSigned.isValid() ? d.dtpConsentDateSigned : QDateTime::currentDateTime());
+    setOption(optRepresentativeRel, d.optRepresentativeRel);
+    txtRelationshipDescription->setText(d.txtRelationshipDescription);
+    setOption(optResonForSigning, d.optResonForSigning);
+    txtReasonforSigning->setText(d.txtReasonforSigning);
+    setOption(optThumbMark, d.optThumbMark);
+    setOption(OptConsentSB, d.OptConsentSB);
+    txtConsentARName->setText(d.txtConsentARName);
+
+    for (int k = 0; k < 2; ++k) {
+        if (cmbpackage[k]->count() != d.packageNames[k].size()) {
+            cmbpackage[k]->clear();
+            cmbpackage[k]->addItems(d.packageNames[k]);
+            cmbPackageID[k]->clear();
+            cmbPackageID[k]->addItems(d.packageIds[k]);
+        }
+        cmbpackage[k]->setCurrentIndex(d.packageIndex[k]);
+        cmbPackageID[k]->setCurrentIndex(d.packageIndex[k]);
+        cmbpackage[k]->setEditText(d.cmbpackage[k]);
+        cmbPackageID[k]->setEditText(d.cmbPackageID[k]);
+    }
+    chkHideDoctor->setCheckState(Qt::CheckState(d.chkHideDoctor));
+    setOption(optHemo, d.optHemo);
+    setOption(OptPrint, d.OptPrint);
+    chkprintTrackingNumberForm2->setChecked(d.chkprintTrackingNumberForm2);
+    chkMaternity->setChecked(d.chkMaternity);
+    RequiredFieldsComplete = d.RequiredFieldsComplete;
+    if (!d.MissingFieldName.isEmpty())
+        MissingFieldName = d.MissingFieldName;
+    applying_ = false;
+    updateEnables();
+    txtDays_Change();
+}
+
+void frmEntryACR::collect()
+{
+    EntryACRData &d = data_;
+    d.IdNum = IdNum();
+    for (int i = 0; i < 11; ++i)
+        d.txtPatInfo[i] = txtPatInfo[i]->text();
+    d.dtpAdm = QDateTime(dateOf(dtpAdm), d.dtpAdm.time().isValid() ? d.dtpAdm.time() : QTime(0, 0));
+    d.dpAdmTime = dpAdmTime->time();
+    d.dtpDcr = QDateTime(dateOf(dtpDcr), d.dtpDcr.time().isValid() ? d.dtpDcr.time() : QTime(0, 0));
+    d.dpDcrTime = dpDcrTime->time();
+    d.txtDays = txtDays->text();
+    d.dpbdate5 = dateOf(dpbdate_5);
+    d.optPatSex = optPatFemale->isChecked() ? 1 : optPatMale->isChecked() ? 0 : -1;
+    d.optRel = optionIndex(optRel);
+    d.optCondition = optionIndex(optCondition);
+    d.optCase = optionIndex(optCase);
+    d.optPTB = optPTBNo->isChecked() ? 1 : optPTBYes->isChecked() ? 0 : -1;
+    d.chkCashMeds = chkCashMeds->isChecked();
+    d.chkFiled = chkFiled->isChecked();
+    d.cmbTypeIndex = cmbType->currentIndex();
+    d.cmbTypeText = cmbType->currentText();
+    d.optPS = optionIndex(optPS);
+    d.txtMemNumber = txtMemNumber->text();
+    for (int i = 0; i < 9; ++i)
+        d.txtMember[i] = txtMember[i]->text();
+    d.txtEmplrNumber = txtEmplrNumber->text();
+    d.dtpBday = dateOf(dtpBday);
+    d.optPat = optionIndex(optPat);
+    d.pbef = OptNone->isChecked() ? 2 : OptNo->isChecked() ? 1 : OptYes->isChecked() ? 0 : -1;
+    d.optOptions = optionIndex(optOptions);
+    d.txtMedCode = txtMedCode->text();
+    d.txtMedDescription = txtMedDescription->text();
+    d.optDC = optionIndex(optDC);
+    d.optDisposition = optionIndex(optDisposition);
+    d.txtReferringHCI = txtReferringHCI->text();
+    d.txtReferringHCIAddress = txtReferringHCIAddress->text();
+    d.txtReferralReason = txtReferralReason->text();
+    d.optReferred = optionIndex(optReferred);
+    d.txtReferredHCIName = txtReferredHCIName->text();
+    d.txtReferredIHCPAccreCode = txtReferredIHCPAccreCode->text();
+    d.optAccomodation = optionIndex(optAccomodation);
+    d.txtICDFirst = txtICDFirst->text();
+    d.txtICDSecond = txtICDSecond->text();
+    d.txtAdmDx = txtAdmDx->text();
+    d.txtRVS = txtRVS->text();
+    d.txtIllnessCode = txtIllnessCode->text();
+    collectGrid(geDx, d.geDx);
+    collectGrid(geCharges, d.geCharges);
+    collectGrid(geDoctors, d.geDoctors);
+    d.txtTotalDrugs = txtTotalDrugs->text();
+    d.txtTotalLab = txtTotalLab->text();
+    for (int i = 0; i < 3; ++i) {
+        d.optPaidBy[i] = optPaidBy[i]->isChecked();
+        d.optDocPaidBy[i] = optDocPaidBy[i]->isChecked();
+    }
+    d.txtFooter = txtFooter->text();
+    d.txtPF = txtPF->text();
+    for (int i = 0; i < 9; ++i) {
+        d.chkProcedure[i] = chkProcedure[i]->isChecked();
+        d.txtProcedures[i] = txtProcedures[i]->text();
+        d.chkEssentialNBCare[i] = chkEssentialNBCare[i]->isChecked();
+    }
+    d.optTBDots = optionIndex(optTBDots);
+    d.txtNTPCardNo = txtNTPCardNo->text();
+    for (int i = 0; i < 3; ++i)
+        d.chkNewbornCP[i] = chkNewbornCP[i]->isChecked();
+    d.optNewbornCP = optionIndex(optNewbornCP);
+    d.txtFilterCardNo = txtFilterCardNo->text();
+    d.txtNHSRegCardNo = txtNHSRegCardNo->text();
+    d.chkNHSTRightEarP = chkNHSTRightEarP->isChecked();
+    d.chkNHSTRightEarR = chkNHSTRightEarR->isChecked();
+    d.chkNHSTRightEarNP = chkNHSTRightEarNP->isChecked();
+    d.chkNHSTLeftEarP = chkNHSTLeftEarP->isChecked();
+    d.chkNHSTLeftEarR = chkNHSTLeftEarR->isChecked();
+    d.chkNHSTLeftEarNP = chkNHSTLeftEarNP->isChecked();
+    for (int i = 0; i < 5; ++i)
+        d.dpABPackage[i] = dateOf(dpABPackage[i]);
+    for (int i = 0; i < 4; ++i)
+        d.dpMCPPackage[i] = dateOf(dpMCPPackage[i]);
+    d.dpLMP = dateOf(dpLMP);
+    d.txtLaboratoryNumber = txtLaboratoryNumber->text();
+    d.txtZBenefit = txtZBenefit->text();
+    for (int i = 0; i < 3; ++i)
+        d.txtCataract[i] = txtCataract[i]->text();
+    for (int i = 0; i < 2; ++i)
+        d.dtpCataractExpiryDate[i] = dateOf(dtpCataractExpiryDate[i]);
+    d.dtpConsentDateSigned = dtpConsentDateSigned->dateTime();
+    d.optRepresentativeRel = optionIndex(optRepresentativeRel);
+    d.txtRelationshipDescription = txtRelationshipDescription->text();
+    d.optResonForSigning = optionIndex(optResonForSigning);
+    d.txtReasonforSigning = txtReasonforSigning->text();
+    d.optThumbMark = optionIndex(optThumbMark);
+    d.OptConsentSB = optionIndex(OptConsentSB);
+    d.txtConsentARName = txtConsentARName->text();
+    for (int k = 0; k < 2; ++k) {
+        d.packageIndex[k] = cmbpackage[k]->currentIndex();
+        d.cmbpackage[k] = cmbpackage[k]->currentText();
+        d.cmbPackageID[k] = cmbPackageID[k]->currentText();
+    }
+    d.chkHideDoctor = int(chkHideDoctor->checkState());
+    d.optHemo = optionIndex(optHemo);
+    d.OptPrint = optionIndex(OptPrint);
+    d.chkprintTrackingNumberForm2 = chkprintTrackingNumberForm2->isChecked();
+    d.chkMaternity = chkMaternity->isChecked();
+}
+
+const EntryACRData &frmEntryACR::data()
+{
+    collect();
+    return data_;
+}
+
+void frmEntryACR::updateEnables()
+{
+    const EntryACRData &d = data_;
+    dtpAdm->setEnabled(d.dtpAdmEnabled);
+    dtpDcr->setEnabled(d.dtpDcrEnabled);
+    dpAdmTime->setEnabled(d.dpAdmTimeEnabled);
+    dpDcrTime->setEnabled(d.dpDcrTimeEnabled);
+    fraCondition->setEnabled(d.fraConditionEnabled);
+    fraCase->setEnabled(d.fraCaseEnabled);
+    cmdMedDiag->setEnabled(d.cmdMedDiagEnabled);
+    for (int i = 0; i < 9; ++i)
+        txtProcedures[i]->setReadOnly(!chkProcedure[i]->isChecked());
+    txtFilterCardNo->setEnabled(chkNewbornCP[1]->isChecked());
+    const bool hearing = chkNewbornCP[2]->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(txtNHSRegCardNo), static_cast<QWidget *>(chkNHSTRightEarP),
+                       static_cast<QWidget *>(chkNHSTRightEarR), static_cast<QWidget *>(chkNHSTLeftEarP),
+                       static_cast<QWidget *>(chkNHSTLeftEarR), static_cast<QWidget *>(chkNHSTRightEarNP),
+                       static_cast<QWidget *>(chkNHSTLeftEarNP)})
+        w->setEnabled(hearing);
+    const bool referred = optDisposition[5]->isChecked();
+    txtReferringHCI->setReadOnly(!referred);
+    txtReferringHCIAddress->setReadOnly(!referred);
+    txtReferralReason->setReadOnly(!referred);
+    const bool yes = optReferred[0]->isChecked() && !optReferred[1]->isChecked();
+    txtReferredIHCPAccreCode->setEnabled(yes);
+    txtReferredHCIName->setEnabled(yes);
+    txtNTPCardNo->setEnabled(optTBDots[0]->isChecked() || optTBDots[1]->isChecked());
+    txtRelationshipDescription->setEnabled(optRepresentativeRel[4]->isChecked());
+    txtReasonforSigning->setEnabled(optResonForSigning[1]->isChecked());
+    txtConsentARName->setEnabled(true);
+    OptConsentSB[0]->setEnabled(true);
+    OptConsentSB[1]->setEnabled(true);
+
+    FramePBEF->setVisible(d.FramePBEFVisible);
+    fraTrans->setVisible(d.fraTransVisible);
+    fraPayOrService->setVisible(d.fraPayOrServiceVisible);
+    fraPayee->setVisible(d.fraPayOrServiceVisible);
+    chkCashMeds->setVisible(d.chkCashMedsVisible);
+    chkprintTrackingNumberForm2->setEnabled(d.chkprintTrackingNumberForm2Enabled);
+    if (d.phase12) {
+        cmdPrintClaim->hide();
+        cmdChkMDR->show();
+        lblTrackingNumber->show();
+    }
+}
+
+void frmEntryACR::setColour(QWidget *w, bool red)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+    w->setProperty("markedRed", red);
+}
+
+void frmEntryACR::markRed(const QString &objectName)
+{
+    if (objectName.isEmpty())
+        return;
+    setColour(findChild<QWidget *>(objectName), true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connections
+
+void frmEntryACR::connectRules()
+{
+    for (auto *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    cmbType->lineEdit()->setReadOnly(true);
+    cmbType->installEventFilter(this);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
+    connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmEntryACR::Command3_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::cmdCancel_Click);
+    connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
+    connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
+    connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
+    connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
+    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        ui::Prompt::message(QStringLiteral("The medical records procedures window is not available yet."), kMedicare,
+                            ui::Prompt::Icon::Information);
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        ui::Prompt::message(QStringLiteral("The PhilHealth type list is not available yet."), kMedicare, ui::Prompt::Icon::Information);
+    });
+    connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
+        db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0});
+    });
+
+    connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
+    for (int i = 0; i < 9; ++i)
+        connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i] { chkProcedure_Click(i); });
+    for (auto *c : chkNewbornCP)
+        connect(c, &QCheckBox::toggled, this, [this] { chkNewbornCP_Click(); });
+    for (QCheckBox *c : {chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP})
+        connect(c, &QCheckBox::toggled, this, [this, c] { hearingBox_Click(c); });
+    for (auto *o : optDisposition)
+        connect(o, &QRadioButton::toggled, this, [this] { optDisposition_Click(); });
+    for (auto *o : optReferred)
+        connect(o, &QRadioButton::toggled, this, [this] { optReferred_Click(); });
+    connect(txtReferredIHCPAccreCode, &QLineEdit::textChanged, this, [this] { txtReferredIHCPAccreCode_Change(); });
+    connect(txtReferredHCIName, &QLineEdit::textChanged, this, [this] { txtReferredHCIName_Change(); });
+    for (auto *o : optTBDots)
+        connect(o, &QRadioButton::toggled, this, [this] { optTBDots_Click(); });
+    connect(txtNTPCardNo, &QLineEdit::textChanged, this, [this] { txtNTPCardNo_Change(); });
+    for (int i = 0; i < 6; ++i)
+        connect(optRepresentativeRel[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optRepresentativeRel_Click(i);
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(optResonForSigning[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optResonForSigning_Click(i);
+        });
+    connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[5], txtPatInfo[6]); });
+    connect(txtMember[3], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[3], txtMember[4]); });
+    for (auto *o : optRel)
+        connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
+    connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
+        if (!applying_ && txtMemNumber->isModified()) {
+            txtMemNumber->setModified(false);
+            memberLookup(false);
+        }
+    });
+    connect(cmdMemberList, &QPushButton::clicked, this, [this] {
+        const auto &types = suite::MembershipTypeLib().Types();
+        const int pos = cmbType->currentIndex() + 1;
+        const QString code = (pos >= 1 && pos <= types.Count()) ? QString::number(types.Item(pos).TypeCode) : QString();
+        const QString number = suite::MemberListLib().PickMember(QString(), code, this);
+        if (number.isEmpty()) {
+            cmdMemberList->setFocus();
+            return;
+        }
+        txtMemNumber->setText(number);
+        memberLookup(false);
+    });
+    connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
+        const QString number = suite::EmployerListLib().PickEmployer(this);
+        if (number.isEmpty()) {
+            cmdEmployerList->setFocus();
+            return;
+        }
+        suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
+        if (e.Open(number)) {
+            txtEmplrNumber->setText(e.EmployerNumber);
+            txtMember[5]->setText(e.Name);
+            txtMember[6]->setText(e.Address);
+        }
+    });
+    connect(cmdFindZip, &QPushButton::clicked, this, [this] {
+        const QString zip = suite::PostalCodeListLib().PickZipCode(txtPatInfo[5]->text().trimmed(), this);
+        if (zip.isEmpty())
+            return;
+        txtPatInfo[5]->setText(zip);
+        if (suite::PostalCodeLib().FindZipCode(zip)) {
+            txtPatInfo[6]->setText(suite::PostalCodeLib().Place());
+            sendTab(txtPatInfo[5]);
+        }
+    });
+    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
+        const QString zip = suite::PostalCodeListLib().PickZipCode(QString(), this);
+        if (zip.isEmpty())
+            return;
+        txtMember[3]->setText(zip);
+        if (suite::PostalCodeLib().FindZipCode(zip))
+            txtMember[4]->setText(suite::PostalCodeLib().Place());
+    });
+    connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
+        if (applying_)
+            return;
+        const int age = int(shared::val(txtPatInfo[7]->text()));
+        int next = age;
+        if (v < 0 && age > 0)
+            next = age - 1;
+        else if (v > 0)
+            next = age + 1;
+        applying_ = true;
+        UpDownAge->setValue(0);
+        applying_ = false;
+        txtPatInfo[7]->setText(QString::number(next));
+    });
+    connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
+    connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
+    connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
+    connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
+    for (int k = 0; k < 2; ++k) {
+        connect(cmbpackage[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbpackage_Change(k); });
+        connect(cmbpackage[k], &QComboBox::activated, this, [this, k] {
+            collect();
+            logic_->cmbpackage_Click(data_, k);
+            fraCase->setEnabled(data_.fraCaseEnabled);
+        });
+    }
+    connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });
+    connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+void frmEntryACR::txtDays_Change()
+{
+    QString days = txtDays->text();
+    while (days.endsWith(QLatin1Char(' ')))
+        days.chop(1);
+    if (days.isEmpty()) {
+        setColour(Frame3, true);
+        setColour(lblPatInfo[14], true);
+        RequiredFieldsComplete = false;
+        MissingFieldName = QStringLiteral("(Confinement Days)");
+    } else {
+        setColour(Frame3, false);
+        setColour(lblPatInfo[14], false);
+    }
+}
+
+void frmEntryACR::chkProcedure_Click(int i)
+{
+    if (applying_)
+        return;
+    if (!chkProcedure[i]->isChecked()) {
+        txtProcedures[i]->setReadOnly(true);
+        txtProcedures[i]->clear();
+        for (int c = 3; c <= 5; ++c)
+            geDx->setTextMatrix(1, c, QString());
+        return;
+    }
+    txtProcedures[i]->setReadOnly(false);
+    const QDate adm = dateOf(dtpAdm);
+    if (i == 0 && adm.isValid())
+        txtProcedures[0]->setText(adm.toString(QStringLiteral("MM/dd/yyyy")));
+    if (i == 1 && adm.isValid()) {
+        const QString f = QStringLiteral("MM/dd/yyyy");
+        txtProcedures[1]->setText(adm.toString(f) + QLatin1Char('-') + adm.addDays(5).toString(f) + QStringLiteral("; ") +
+                                  adm.addDays(6).toString(f) + QLatin1Char('-') + adm.addDays(11).toString(f));
+    }
+    geDx->setTextMatrix(1, 3, txtICDFirst->text());
+    geDx->setTextMatrix(1, 4, cmbpackage[0]->currentText());
+    geDx->setTextMatrix(1, 5, txtProcedures[i]->text());
+}
+
+void frmEntryACR::chkNewbornCP_Click()
+{
+    if (applying_)
+        return;
+    if (!chkNewbornCP[1]->isChecked())
+        txtFilterCardNo->clear();
+    txtFilterCardNo->setEnabled(chkNewbornCP[1]->isChecked());
+    const bool hearing = chkNewbornCP[2]->isChecked();
+    if (!hearing) {
+        txtNHSRegCardNo->clear();
+        for (QCheckBox *c : {chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTRightEarNP, chkNHSTLeftEarNP})
+            c->setChecked(false);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(txtNHSRegCardNo), static_cast<QWidget *>(chkNHSTRightEarP),
+                       static_cast<QWidget *>(chkNHSTRightEarR), static_cast<QWidget *>(chkNHSTRightEarNP),
+                       static_cast<QWidget *>(chkNHSTLeftEarP), static_cast<QWidget *>(chkNHSTLeftEarR),
+                       static_cast<QWidget *>(chkNHSTLeftEarNP)})
+        w->setEnabled(hearing);
+    // A claim not stored yet: the essential newborn care items follow the package box.
+    suite::ClaimLibrary probe(db::defaultConnection());
+    if (!probe.Open(IdNum()))
+        for (auto *c : chkEssentialNBCare)
+            c->setChecked(chkNewbornCP[0]->isChecked());
+}
+
+void frmEntryACR::hearingBox_Click(QCheckBox *box)
+{
+    if (applying_ || !box->isChecked())
+        return;
+    const std::array<QCheckBox *, 3> right{chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP};
+    const std::array<QCheckBox *, 3> left{chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP};
+    for (const auto &ear : {right, left})
+        if (std::find(ear.begin(), ear.end(), box) != ear.end())
+            for (QCheckBox *other : ear)
+                if (other != box)
+                    other->setChecked(false);
+}
+
+void frmEntryACR::optDisposition_Click()
+{
+    if (applying_)
+        return;
+    const bool referred = optDisposition[5]->isChecked();
+    for (QLineEdit *e : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
+        e->setReadOnly(!referred);
+        if (!referred)
+            e->clear();
+    }
+}
+
+void frmEntryACR::optReferred_Click()
+{
+    if (applying_)
+        return;
+    const bool yes = optReferred[0]->isChecked() && !optReferred[1]->isChecked();
+    setColour(Label20, yes);
+    txtReferredIHCPAccreCode->setEnabled(yes);
+    txtReferredHCIName->setEnabled(yes);
+    if (!yes) {
+        txtReferredIHCPAccreCode->clear();
+        txtReferredHCIName->clear();
+    }
+}
+
+void frmEntryACR::optReferred_DblClick()
+{
+    setOption(optReferred, -1);
+    setColour(Label20, false);
+    txtReferredIHCPAccreCode->clear();
+    txtReferredHCIName->clear();
+    txtReferredIHCPAccreCode->setEnabled(false);
+    txtReferredHCIName->setEnabled(false);
+}
+
+void frmEntryACR::txtReferredIHCPAccreCode_Change()
+{
+    if (applying_)
+        return;
+    setColour(Label20, optReferred[0]->isChecked() && !optReferred[1]->isChecked() && txtReferredHCIName->text().isEmpty() &&
+                           txtReferredIHCPAccreCode->text().isEmpty());
+}
+
+void frmEntryACR::txtReferredHCIName_Change()
+{
+    if (applying_)
+        return;
+    setColour(lblMember[4], txtReferredHCIName->text().isEmpty() || txtReferringHCI->text().isEmpty());
+}
+
+void frmEntryACR::optTBDots_Click()
+{
+    if (applying_)
+        return;
+    const bool phase = optTBDots[0]->isChecked() || optTBDots[1]->isChecked();
+    txtNTPCardNo->setEnabled(phase);
+    if (!phase) {
+        txtNTPCardNo->clear();
+        setColour(Label21, false);
+    }
+}
+
+void frmEntryACR::optTBDots_DblClick()
+{
+    setOption(optTBDots, -1);
+    txtNTPCardNo->clear();
+    txtNTPCardNo->setEnabled(false);
+    setColour(Label21, false);
+}
+
+void frmEntryACR::txtNTPCardNo_Change()
+{
+    if (applying_)
+        return;
+    if (optTBDots[0]->isChecked() || optTBDots[1]->isChecked())
+        setColour(Label21, txtNTPCardNo->text().isEmpty());
+}
+
+bool frmEntryACR::totalBoxValidate(QLineEdit *box)
+{
+    QString t = box->text().trimmed();
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    t.toDouble(&ok);
+    if (ok)
+        return true;
+    ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
+    box->clear();
+    box->setFocus();
+    return false;
+}
+
+void frmEntryACR::optRepresentativeRel_Click(int index)
+{
+    if (applying_)
+        return;
+    if (index == 5) {
+        setOption(optResonForSigning, 2);
+        txtReasonforSigning->clear();
+    } else {
+        setOption(optResonForSigning, 0);
+    }
+    optResonForSigning_Click(optionIndex(optResonForSigning));
+    txtRelationshipDescription->setEnabled(index == 4);
+    if (index != 4)
+        txtRelationshipDescription->clear();
+}
+
+void frmEntryACR::optResonForSigning_Click(int index)
+{
+    if (applying_)
+        return;
+    txtReasonforSigning->setEnabled(index == 1);
+    if (index != 1)
+        txtReasonforSigning->clear();
+}
+
+void frmEntryACR::zipChanged(QLineEdit *zip, QLineEdit *place)
+{
+    if (applying_)
+        return;
+    if (zip->text().isEmpty()) {
+        place->clear();
+        return;
+    }
+    if (suite::PostalCodeLib().FindZipCode(zip->text()))
+        place->setText(suite::PostalCodeLib().Place());
+}
+
+void frmEntryACR::selfCopy()
+{
+    collect();
+    EntryACRLogic::copyPatientToMember(data_);
+    for (int i = 0; i < 9; ++i)
+        if (txtMember[i]->text() != data_.txtMember[i])
+            txtMember[i]->setText(data_.txtMember[i]);
+}
+
+void frmEntryACR::memberLookup(bool byEnter)
+{
+    suite::ClaimMember &m = suite::ClaimLib().Member;
+    if (m.Open(txtMemNumber->text())) {
+        txtMemNumber->setText(m.MemberNumber);
+        txtMember[0]->setText(m.LastName);
+        txtMember[7]->setText(m.FirstName);
+        txtMember[8]->setText(m.MiddleName);
+        txtMember[1]->setText(m.Street);
+        txtMember[2]->setText(m.Barangay);
+        txtMember[3]->setText(m.ZipCode);
+        if (suite::PostalCodeLib().FindZipCode(m.ZipCode))
+            txtMember[4]->setText(suite::PostalCodeLib().Place());
+        setDate(dtpBday, m.BirthDate);
+        txtEmplrNumber->setText(m.Employer.EmployerNumber);
+        txtMember[5]->setText(m.Employer.Name);
+        txtMember[6]->setText(m.Employer.Address);
+        if (byEnter || true) {
+            txtEmplrNumber->setFocus();
+            FocusToEmployerNumber = true;
+        }
+    } else {
+        dtpBday->setFocus();
+        if (!optRel[0]->isChecked())
+            for (int i = 0; i <= 4; ++i)
+                txtMember[i]->clear();
+    }
+}
+
+void frmEntryACR::employerLookup()
+{
+    if (!txtEmplrNumber->text().isEmpty()) {
+        suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
+        if (e.Open(txtEmplrNumber->text())) {
+            txtEmplrNumber->setText(e.EmployerNumber);
+            txtMember[5]->setText(e.Name);
+            txtMember[6]->setText(e.Address);
+            txtMember[6]->setFocus();
+        } else {
+            txtMember[5]->clear();
+            txtMember[6]->clear();
+            txtMember[5]->setFocus();
+        }
+    }
+    FocusToEmployerName = true;
+}
+
+void frmEntryACR::geCharges_CellChanged()
+{
+    collect();
+    EntryACRLogic::recomputeCharges(data_);
+    applying_ = true;
+    applyGrid(geCharges, data_.geCharges);
+    applying_ = false;
+}
+
+void frmEntryACR::geDx_CellKeyPress(int &key)
+{
+    const int row = geDx->Row();
+    const int col = geDx->Col();
+    if (key == 13) {
+        if (col == 2 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 2).trimmed().isEmpty()) {
+            suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+            if (finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this)) {
+                geDx->setTextMatrix(row, 1, finder.clsICD().Description);
+                geDx->setEditText(geDx->EditText().trimmed().toUpper());
+            }
+        }
+        if (col == 3 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 3).trimmed().isEmpty()) {
+            frmRVSSearch search(this);
+            search.SearchString = geDx->TextMatrix(row, 3);
+            search.exec();
+            geDx->setTextMatrix(row, 4, search.RVSDesc);
+            geDx->setEditText(geDx->EditText().trimmed().toUpper());
+        }
+    }
+    if (shared::hospital().isAllowFieldsCF2)
+        return;
+    GridData g;
+    collectGrid(geDx, g);
+    const claims::entry::DxRule rule = EntryACRLogic::diagnosisKeyRule(g, row, col);
+    if (rule.stop) {
+        ui::Prompt::message(rule.message, kMedicare);
+        if (rule.row >= 0) {
+            geDx->setRow(rule.row);
+            geDx->setCol(rule.col);
+        }
+        if (rule.setFocus)
+            geDx->setFocus();
+        key = 0;
+        return;
+    }
+    if (col >= 6 && col <= 9 && key != 13) {
+        EntryACRLogic::markByKey(g, row, col);
+        for (int c = 6; c <= 9; ++c)
+            geDx->setTextMatrix(row, c, g.TextMatrix(row, c));
+        geDx->setCol(9);
+        key = 0;
+    }
+}
+
+void frmEntryACR::geDx_LeaveCell()
+{
+    const int row = geDx->Row();
+    if (geDx->Col() != 2)
+        return;
+    if (!geDx->TextMatrix(row, 1).trimmed().isEmpty() || geDx->TextMatrix(row, 2).trimmed().isEmpty())
+        return;
+    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+    if (finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this))
+        geDx->setTextMatrix(row, 1, finder.clsICD().Description);
+}
+
+void frmEntryACR::geDx_CellClick()
+{
+    const int row = geDx->Row();
+    const int col = geDx->Col();
+    if (col < 6 || col > 8)
+        return;
+    GridData g;
+    collectGrid(geDx, g);
+    EntryACRLogic::markByClick(g, row, col);
+    for (int c = 6; c <= 8; ++c)
+        geDx->setTextMatrix(row, c, g.TextMatrix(row, c));
+    geDx->setCol(8);
+}
+
+void frmEntryACR::cmbpackage_Change(int k)
+{
+    if (applying_)
+        return;
+    cmbPackageID[k]->setCurrentIndex(cmbpackage[k]->currentIndex());
+}
+
+void frmEntryACR::cmbType_Click()
+{
+    if (!isSite("TWQ"))
+        return;
+    fraTrans->show();
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (cmbType->currentText() == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (cmbType->currentText() == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
+}
+
+void frmEntryACR::stMed_Click(int index)
+{
+    for (int i = 0; i < 4; ++i)
+        frmMain[i]->setEnabled(i == index);
+    if (SkipTabFocus) {
+        SkipTabFocus = false;
+        return;
+    }
+    switch (index) {
+    case 0:
+        if (txtMemNumber->isEnabled())
+            txtMemNumber->setFocus();
+        break;
+    case 1:
+        if (txtAdmDx->isEnabled())
+            txtAdmDx->setFocus();
+        break;
+    case 2:
+        if (geCharges->GridEnabled())
+            geCharges->setFocus();
+        break;
+    case 3:
+        if (geDoctors->GridEnabled())
+            geDoctors->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys, mouse and closing
+
+bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == optReferred[0] || watched == optReferred[1]) {
+            optReferred_DblClick();
+            return true;
+        }
+        if (watched == optTBDots[0] || watched == optTBDots[1]) {
+            optTBDots_DblClick();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && (watched == txtTotalDrugs || watched == txtTotalLab)) {
+        totalBoxValidate(static_cast<QLineEdit *>(watched));
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == cmdEmployerList && FocusToEmployerNumber) {
+            txtEmplrNumber->setFocus();
+            return false;
+        }
+        if (watched == txtMember[6]) {
+            txtMember[6]->selectAll();
+            if (FocusToEmployerName)
+                txtMember[5]->setFocus();
+            FocusToEmployerName = false;
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (watched == cmbType) {
+        if (enter)
+            sendTab(cmbType);
+        return ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab && ke->key() != Qt::Key_Escape;
+    }
+    if (watched == txtDays) {
+        if (enter) {
+            sendTab(txtDays);
+            return true;
+        }
+        const QString t = ke->text();
+        if (t.isEmpty())
+            return false;
+        const QChar c = t[0];
+        if (c.isDigit() || c.unicode() == 8 || c.unicode() == 127)
+            return false;
+        if (c == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.')))
+            return false;
+        return c.isPrint();
+    }
+    if (!box)
+        return QDialog::eventFilter(watched, event);
+    if (enter) {
+        if (box == txtMemNumber) {
+            memberLookup(true);
+            return true;
+        }
+        if (box == txtEmplrNumber) {
+            employerLookup();
+            return true;
+        }
+        if (box == txtPatInfo[5]) {
+            if (suite::PostalCodeLib().FindZipCode(box->text())) {
+                txtPatInfo[6]->setText(suite::PostalCodeLib().Place());
+                sendTab(box);
+            } else {
+                cmdFindZip->click();
+            }
+            return true;
+        }
+        if (box == txtMember[3]) {
+            if (suite::PostalCodeLib().FindZipCode(box->text()))
+                txtMember[4]->setText(suite::PostalCodeLib().Place());
+            else
+                cmdMemFindZip->click();
+            txtEmplrNumber->setFocus();
+            FocusToEmployerNumber = true;
+            return true;
+        }
+        if (box == txtMedCode) {
+            db::Recordset rs = db::defaultConnection()->open(
+                QStringLiteral("SELECT PHICCode FROM Medicare..tbAdmPHICTable WHERE PHICCode = ?"), {box->text()});
+            if (!rs.isEmpty())
+                cmdUpdateMedicare_Click();
+            else
+                cmdHelp->click();
+            return true;
+        }
+        if (box == txtAdmDx) {
+            geDx->setFocus();
+            return true;
+        }
+        if (box == txtMember[6]) {
+            stMed->setCurrentIndex(1);
+            return true;
+        }
+        sendTab(box);
+        return true;
+    }
+    // Character rules: names and addresses in capitals, the member's zip code digits only.
+    const QString t = ke->text();
+    if (t.isEmpty() || !t[0].isPrint())
+        return false;
+    if (box == txtMember[3])
+        return !t[0].isDigit();
+    const bool upper = std::find(txtPatInfo.begin(), txtPatInfo.end(), box) != txtPatInfo.end() || box == txtMemNumber ||
+                       std::find(txtMember.begin(), txtMember.end(), box) != txtMember.end();
+    if (upper && t != t.toUpper()) {
+        box->insert(t.toUpper());
+        return true;
+    }
+    return false;
+}
+
+void frmEntryACR::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget *w = QApplication::focusWidget();
+        if (qobject_cast<QRadioButton *>(w) || qobject_cast<QDateEdit *>(w) || qobject_cast<QTimeEdit *>(w)) {
+            sendTab(w);
+            return;
+        }
+        return; // never a default button
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmEntryACR::closeEvent(QCloseEvent *event)
+{
+    if (!SkipCloseQuestion &&
+        ui::Prompt::message(QStringLiteral("Are you sure to close this form?"), kMedicare, ui::Prompt::Icon::Question,
+                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    loaded_ = false;
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void frmEntryACR::cmdCancel_Click()
+{
+    close();
+}
+
+void frmEntryACR::Command3_Click()
+{
+    fraPrint->hide();
+}
+
+void frmEntryACR::cmdSave_Click()
+{
+    ensureLoaded();
+    collect();
+    const claims::entry::Validation v = logic_->validate(data_);
+    if (!v.ok()) {
+        markRed(v.markControl);
+        if (!v.focusControl.isEmpty())
+            if (auto *w = findChild<QWidget *>(v.focusControl))
+                w->setFocus();
+        EntryACRLogic::showValidation(v);
+        markRed(v.markControl);
+        return;
+    }
+    logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const EntryACRLogic::Outcome outcome = logic_->save(data_);
+    QApplication::restoreOverrideCursor();
+    lblStatus->clear();
+    RequiredFieldsComplete = data_.RequiredFieldsComplete;
+    if (!data_.MissingFieldName.isEmpty())
+        MissingFieldName = data_.MissingFieldName;
+    txtDays_Change();
+    if (outcome != EntryACRLogic::Outcome::Saved)
+        return;
+    SkipCloseQuestion = true;
+    close();
+}
+
+void frmEntryACR::cmdPrintClaim_Click()
+{
+    ensureLoaded();
+    if (cmbType->currentText() == QLatin1String("NON-PHIC") || cmbType->currentText().isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Member Type  is a required field."), kMedicare);
+        return;
+    }
+    if (!isSite("KUVA") && !isSite("QELT")) {
+        cmdPrint_Click();
+        return;
+    }
+    fraPrint->show();
+}
+
+void frmEntryACR::cmdPrint_Click()
+{
+    ensureLoaded();
+    collect();
+    const claims::entry::Validation v = logic_->validate(data_);
+    if (!v.ok()) {
+        markRed(v.markControl);
+        if (!v.focusControl.isEmpty())
+            if (auto *w = findChild<QWidget *>(v.focusControl))
+                w->setFocus();
+        EntryACRLogic::showValidation(v);
+        markRed(v.markControl);
+        return;
+    }
+    if (!logic_->hooks().verifyUser)
+        logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    lblStatus->setText(QStringLiteral("Saving Entries..."));
+    const EntryACRLogic::Outcome outcome = logic_->print(data_);
+    if (outcome == EntryACRLogic::Outcome::Printed) {
+        SkipCloseQuestion = true;
+        showData(data_);
+        fraPrint->hide();
+    }
+    lblStatus->clear();
+}
+
+void frmEntryACR::cmdChkMDR_Click()
+{
+    collect();
+    EntryACRLogic::CheckRequiredFields(data_);
+    RequiredFieldsComplete = data_.RequiredFieldsComplete;
+    if (!RequiredFieldsComplete) {
+        MissingFieldName = data_.MissingFieldName;
+        ui::Prompt::message(QStringLiteral("Please check ") + MissingFieldName + QLatin1Char('!'), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return;
+    }
+    suite::EClaimsClient &client = suite::EClaims();
+    client.User = suite::ActiveUser();
+    fraWait->show();
+    cmdChkMDR->setEnabled(false);
+    QString pin = txtMemNumber->text().trimmed();
+    pin.remove(QLatin1Char('/'));
+    client.MemberPin = pin;
+    pin.remove(QLatin1Char('-'));
+    client.MemberPinDigits = pin;
+    client.TotalActualCharges = claims::entry::cellAmount(geCharges->TextMatrix(6, 1));
+    client.TotalClaimAmount = claims::entry::cellAmount(txtPF->text()) + claims::entry::cellAmount(geCharges->TextMatrix(6, 2));
+    client.ClaimMode = 1;
+    client.HospitalCode = shared::hospital().HospitalCode;
+    client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
+    QString tracking = client.TrackingNumber();
+    fraWait->hide();
+    cmdChkMDR->setEnabled(true);
+    if (!client.Available()) {
+        // The service gave no answer: the stored tracking number stays as it is.
+        ui::Prompt::message(client.LastError(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        return;
+    }
+    tracking.remove(QLatin1Char('-'));
+    db::defaultConnection()->execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                                     {tracking, txtPatInfo[0]->text().trimmed()});
+    cmdChkMDR->hide();
+    cmdPrintClaim->show();
+}
+
+void frmEntryACR::cmdCharges_Click()
+{
+    db::Connection &c = *db::defaultConnection();
+    const QString id = IdNum();
+    const QString user = shared::signedInEmployeeCode();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblStatus->setText(QStringLiteral("Gathering Data..."));
+    try {
+        c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
+        bool numeric = false;
+        id.trimmed().toDouble(&numeric);
+        c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
+    } catch (const db::Error &e) {
+        QApplication::restoreOverrideCursor();
+        lblStatus->clear();
+        ui::Prompt::message(e.message(), kMedicare, ui::Prompt::Icon::Critical);
+        return;
+    }
+    lblStatus->setText(QStringLiteral("Generating Report"));
+    QApplication::restoreOverrideCursor();
+    {
+        reports::frmView view(this);
+        view.WhatReport = 1;
+        view.IdNum = id;
+        view.UserID = user;
+        view.exec();
+    }
+    lblStatus->clear();
+    c.call(QStringLiteral("Medic_ChargesClearTable"), {id, user});
+}
+
+void frmEntryACR::cmdICDSearch_Click()
+{
+    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+    if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), this))
+        return;
+    const int row = geDx->Row();
+    geDx->setTextMatrix(row, 2, finder.clsICD().ICDCode);
+    db::Recordset rs = db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD().ICDCode.trimmed()});
+    geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
+    geDx->setRow(5);
+}
+
+void frmEntryACR::cmdMedDiag_Click()
+{
+    // The medical records' coded diagnoses: codes into lines 1 to 5 while the grid has none,
+    // descriptions into the empty final diagnoses.
+    db::Recordset rs = db::defaultConnection()->call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
+    QStringList codes, descriptions;
+    for (rs.MoveFirst(); !rs.eof() && codes.size() < 5; rs.MoveNext()) {
+        codes << rs.text(QStringLiteral("ICDCode")).trimmed();
+        descriptions << rs.text(QStringLiteral("ICDDescription")).trimmed();
+    }
+    while (codes.size() < 5) {
+        codes << QString();
+        descriptions << QString();
+    }
+    GridData g;
+    collectGrid(geDx, g);
+    if (!EntryACRLogic::WithICDCode(g))
+        for (int k = 1; k <= 5; ++k)
+            geDx->setTextMatrix(k, 2, codes[k - 1]);
+    for (int k = 1; k <= 5; ++k)
+        if (geDx->TextMatrix(k, 1).isEmpty())
+            geDx->setTextMatrix(k, 1, descriptions[k - 1]);
+    if (isSite("QAH")) {
+        db::Recordset h = db::defaultConnection()->open(
+            QStringLiteral("SELECT COALESCE(FinalDiagnosis,'') AS FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
+            {IdNum().trimmed()});
+        collect();
+        EntryACRLogic::FillDiagnosisGridWithICD(data_, h.isEmpty() ? QString() : h.text(QStringLiteral("FinalDiagnosis")).trimmed());
+        showData(data_);
+    }
+    if (isSite("FARNEB"))
+        GetPatientHistory();
+}
+
+void frmEntryACR::cmdUpdateMedicare_Click()
+{
+    const QString code = txtMedCode->text().trimmed().toUpper();
+    const QString id = IdNum().trimmed();
+    db::Connection &c = *db::defaultConnection();
+    c.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
+    shared::SaveLog(c, shared::signedInEmployeeCode(), QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
+    ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    collect();
+    logic_->LoadAdmMedicareType(data_);
+    txtMedCode->setText(data_.txtMedCode);
+    txtMedDescription->setText(data_.txtMedDescription);
+}

@@ -1,0 +1,87 @@
+#include "startup/DataEntryRouter.h"
+
+#include "claims/entry/frmEntryACR.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "claims/entry/EntryLookups.h"
+
+namespace startup {
+
+namespace {
+DataEntryRouter::Opener &opener()
+{
+    static DataEntryRouter::Opener o;
+    return o;
+}
+} // namespace
+
+EntryScreen chooseEntryScreen(const DataEntryRequest &request, const QString &clientName, const QDate &admission,
+                              const QDate &formsDate, const QDate &acrFormsDate)
+{
+    // At every site but QJ only the computed and posted lists open the entry.
+    if (clientName != QLatin1String("QJ") && request.tab != 3 && request.tab != 4)
+        return EntryScreen::None;
+    if (request.claimId.isEmpty())
+        return EntryScreen::None;
+    if (request.tab == 4 && request.directFiler)
+        return EntryScreen::Direct;
+    if (!admission.isValid())
+        return EntryScreen::None;
+    if (acrFormsDate.isValid() && admission >= acrFormsDate)
+        return EntryScreen::EntryACR;
+    if (formsDate.isValid() && admission >= formsDate)
+        return EntryScreen::Entry;
+    return EntryScreen::OldEntry;
+}
+
+void DataEntryRouter::setOpener(Opener o) { opener() = std::move(o); }
+
+void DataEntryRouter::openScreen(EntryScreen screen, const QString &claimId, QWidget *parent)
+{
+    switch (screen) {
+    case EntryScreen::EntryACR: {
+        frmEntryACR form(parent);
+        form.setIdNum(claimId);
+        form.exec();
+        return;
+    }
+    case EntryScreen::Entry:
+        ui::Prompt::message(QStringLiteral("The claim form 2 entry screen of the case-rate era is not available yet."),
+                            QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
+        return;
+    case EntryScreen::OldEntry:
+        ui::Prompt::message(QStringLiteral("The claim form 2 entry screen of the earlier forms is not available yet."),
+                            QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
+        return;
+    case EntryScreen::Direct:
+        ui::Prompt::message(QStringLiteral("The direct filing screen is not available yet."), QStringLiteral("Medicare"),
+                            ui::Prompt::Icon::Information);
+        return;
+    case EntryScreen::None:
+        return;
+    }
+}
+
+EntryScreen DataEntryRouter::run(const DataEntryRequest &request, QWidget *parent)
+{
+    shared::SaveLog(QStringLiteral("Open PhilHealth Data Entry"));
+    const auto &s = shared::hospital();
+    QDate admission;
+    const bool needsDate = !(request.tab == 4 && request.directFiler) && !request.claimId.isEmpty() &&
+                           (s.ClientName == QLatin1String("QJ") || request.tab == 3 || request.tab == 4);
+    if (needsDate)
+        admission = shared::parseDate(claims::entry::lookups::GetAdmissionDate(request.claimId));
+    const EntryScreen screen = chooseEntryScreen(request, s.ClientName, admission, s.FormsImplementationDate.date(),
+                                                 s.ACRFormsImplementationDate.date());
+    if (screen == EntryScreen::None)
+        return screen;
+    if (opener())
+        opener()(screen, request.claimId, parent);
+    else
+        openScreen(screen, request.claimId, parent);
+    return screen;
+}
+
+} // namespace startup

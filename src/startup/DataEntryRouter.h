@@ -1,0 +1,47 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace startup {
+
+// The claim form 2 entry screens a claim can belong to.
+enum class EntryScreen {
+    None,     // nothing opens
+    EntryACR, // frmEntryACR: admissions on or after the all-case-rate forms date
+    Entry,    // frmEntry: the case-rate era
+    OldEntry, // frmOldEntry: before the forms date
+    Direct    // frmDirect: a direct filer's claim
+};
+
+// What the PhilHealth Data Entry command reads from the main window: the tab that shows, the claim
+// identifier in the current row's claim column of that tab's list (as the cell holds it), and
+// on tab 4 whether "Direct Filer" is the selected patient type.
+struct DataEntryRequest {
+    int tab = 3;
+    QString claimId;
+    bool directFiler = false;
+};
+
+// The screen for a request, given the site code, the two forms dates and the claim's admission
+// date (invalid when the claim has no admission row: nothing opens).
+EntryScreen chooseEntryScreen(const DataEntryRequest &request, const QString &clientName, const QDate &admission,
+                              const QDate &formsDate, const QDate &acrFormsDate);
+
+// The PhilHealth Data Entry command: writes the log row "Open PhilHealth Data Entry", chooses the
+// screen (site, tab, admission date from the claim's admission or visit) and opens it modally for
+// the claim. Returns the screen it chose.
+class DataEntryRouter {
+public:
+    static EntryScreen run(const DataEntryRequest &request, QWidget *parent = nullptr);
+
+    // Opens a chosen screen for a claim; the default opens frmEntryACR and tells the clerk that
+    // the other screens are not available yet. Tests replace it; an empty function restores it.
+    using Opener = std::function<void(EntryScreen screen, const QString &claimId, QWidget *parent)>;
+    static void setOpener(Opener opener);
+    static void openScreen(EntryScreen screen, const QString &claimId, QWidget *parent);
+};
+
+} // namespace startup

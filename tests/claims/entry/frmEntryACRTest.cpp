@@ -1,0 +1,175 @@
+#include "EntryFixture.h"
+
+#include "claims/entry/frmEntryACR.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+class frmEntryACRTest : public EntryTest {};
+
+TEST_P(frmEntryACRTest, NamedControlsAndTheLoadedClaim)
+{
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    EXPECT_EQ(shared::session().CurrentIdNum, "1001");
+    form.ensureLoaded();
+    EXPECT_EQ(form.windowTitle(), "PhilHealth Data Entry");
+    for (const char *name : {"txtPatInfo_0", "txtPatInfo_10", "optRel_3", "optCase_0", "cmbType", "txtDays", "geDx", "geCharges",
+                             "geDoctors", "geDx2", "cmdSave", "cmdPrintClaim", "cmdChkMDR", "cmbpackage_1", "cmbPackageID_0",
+                             "chkProcedure_8", "txtNHSRegCardNo", "optRepresentativeRel_5", "fraPrint", "chkMaternity", "stMed",
+                             "Frame1", "lblMember_10", "Label20", "Label21", "fraDx_0", "lblMemNum"})
+        EXPECT_NE(form.findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(form.stMed->count(), 6);
+    EXPECT_EQ(form.stMed->tabText(5), "&6. Consent to APRs");
+    EXPECT_EQ(form.txtPatInfo[2]->text(), "SANTOS");
+    EXPECT_EQ(form.txtDays->text(), "3");
+    EXPECT_TRUE(form.optRel[1]->isChecked());
+    EXPECT_EQ(form.cmbType->currentText(), "SSS");
+    EXPECT_EQ(form.geDx->TextMatrix(0, 9), "NONE");
+    EXPECT_EQ(form.geDx->TextMatrix(2, 3), "44950");
+    EXPECT_EQ(form.geCharges->TextMatrix(6, 1), "4050.50");
+    EXPECT_FALSE(form.dtpAdm->isEnabled());
+    EXPECT_FALSE(form.cmdChkMDR->isVisibleTo(&form));
+}
+
+TEST_P(frmEntryACRTest, StoredProcedureDoesNotOverwriteTheFirstDiagnosisLine)
+{
+    conn().execute("INSERT INTO Medicare..tbMedConfinementInfo (IDNum, isHemoProcedure, HemoProcedureDates) VALUES ('1001', 1, '03/01/2024')");
+    conn().execute("UPDATE Medicare..tbMedDiagnosis SET RVSCode = '90935', RelatedOperation = 'HEMODIALYSIS', DateOfOperation = '03/02/2024' "
+                   "WHERE IDNum = '1001' AND DiagID = '1'");
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    EXPECT_TRUE(form.chkProcedure[0]->isChecked());
+    EXPECT_EQ(form.txtProcedures[0]->text(), "03/01/2024");
+    EXPECT_EQ(form.geDx->TextMatrix(1, 3), "90935");
+    EXPECT_EQ(form.geDx->TextMatrix(1, 4), "HEMODIALYSIS");
+    EXPECT_EQ(form.geDx->TextMatrix(1, 5), "03/02/2024");
+    // The clerk's own tick writes the line as before.
+    form.chkProcedure[0]->setChecked(false);
+    EXPECT_EQ(form.geDx->TextMatrix(1, 3), "");
+    form.chkProcedure[1]->setChecked(true);
+    EXPECT_EQ(form.txtProcedures[1]->text(), "03/01/2024-03/06/2024; 03/07/2024-03/12/2024");
+    EXPECT_EQ(form.geDx->TextMatrix(1, 3), "J18.9");
+    EXPECT_EQ(form.geDx->TextMatrix(1, 5), form.txtProcedures[1]->text());
+}
+
+TEST_P(frmEntryACRTest, ClinicalRulesAsTheClerkWorks)
+{
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    form.optDisposition[5]->setChecked(true);
+    EXPECT_FALSE(form.txtReferringHCI->isReadOnly());
+    form.txtReferringHCI->setText("CITY HOSPITAL");
+    form.optDisposition[0]->setChecked(true);
+    EXPECT_TRUE(form.txtReferringHCI->isReadOnly());
+    EXPECT_EQ(form.txtReferringHCI->text(), "");
+
+    form.optReferred[0]->setChecked(true);
+    EXPECT_TRUE(form.Label20->property("markedRed").toBool());
+    EXPECT_TRUE(form.txtReferredIHCPAccreCode->isEnabled());
+    form.txtReferredIHCPAccreCode->setText("A1");
+    EXPECT_FALSE(form.Label20->property("markedRed").toBool());
+
+    form.chkNewbornCP[2]->setChecked(true);
+    form.chkNHSTLeftEarP->setChecked(true);
+    form.chkNHSTLeftEarR->setChecked(true);
+    EXPECT_FALSE(form.chkNHSTLeftEarP->isChecked());
+    form.txtNHSRegCardNo->setText("REG");
+    form.chkNewbornCP[2]->setChecked(false);
+    EXPECT_EQ(form.txtNHSRegCardNo->text(), "");
+    EXPECT_FALSE(form.chkNHSTLeftEarR->isChecked());
+    EXPECT_FALSE(form.chkNHSTLeftEarR->isEnabled());
+
+    form.optRepresentativeRel[0]->setChecked(true);
+    EXPECT_TRUE(form.optResonForSigning[0]->isChecked());
+    EXPECT_FALSE(form.txtRelationshipDescription->isEnabled());
+    form.optRepresentativeRel[4]->setChecked(true);
+    EXPECT_TRUE(form.txtRelationshipDescription->isEnabled());
+
+    form.txtDays->setText("");
+    EXPECT_TRUE(form.Frame3->property("markedRed").toBool());
+    EXPECT_FALSE(form.RequiredFieldsComplete);
+    EXPECT_EQ(form.MissingFieldName, "(Confinement Days)");
+}
+
+TEST_P(frmEntryACRTest, ChargesGridRecomputesAfterTheClerksEdit)
+{
+    shared::hospital().isAllowEntryAutomaticCompute = true;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.stMed->setCurrentIndex(2);
+    form.geCharges->setFocus();
+    form.geCharges->setRow(3);
+    form.geCharges->setCol(2);
+    QTest::keyClicks(form.geCharges, "1");
+    QTest::keyClicks(QApplication::focusWidget(), "00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form.geCharges->TextMatrix(3, 2), "100.00");
+    EXPECT_EQ(form.geCharges->TextMatrix(3, 3), "200.00");
+    EXPECT_EQ(form.geCharges->TextMatrix(6, 2), "3100.00");
+    EXPECT_TRUE(form.geCharges->isCellEditable(1, 1)); // an admission's room and board may be edited
+    EXPECT_FALSE(form.geCharges->isCellEditable(6, 1));
+    form.SkipCloseQuestion = true;
+}
+
+TEST_P(frmEntryACRTest, SaveMarksTheFailedFieldAndCloseAsks)
+{
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    form.txtMemNumber->clear();
+    form.cmdSave->click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Philhealth Number is required."});
+    EXPECT_TRUE(form.lblMemNum->property("markedRed").toBool());
+
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::No);
+    form.show();
+    form.cmdCancel->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(prompt.texts(), QStringList{"Are you sure to close this form?"});
+
+    form.txtMemNumber->setText("M-1");
+    prompt.clear();
+    form.cmdSave->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_FALSE(form.isVisible()); // a save closes without the question
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Data Entry/CF2: Save 1001 Data'").toInt(), 1);
+}
+
+TEST_P(frmEntryACRTest, UnattendedPrintLoadsTheClaimHiddenAndPrints)
+{
+    ui::ScriptedPrompt prompt;
+    QVector<claims::printing::Form2PrintRequest> requests;
+    claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &r) { requests << r; });
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.cmdPrint_Click();
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(requests.size(), 1) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(requests[0].idNum, "1001");
+    EXPECT_EQ(requests[0].printType, 3); // "Printed", "#1", no maternity
+    EXPECT_TRUE(form.SkipCloseQuestion);
+
+    // Another claim set on the same hidden screen is loaded afresh.
+    form.setIdNum(QStringLiteral("2001B"));
+    form.ensureLoaded();
+    EXPECT_TRUE(form.txtPatInfo[2]->text() == "SANTOS");
+    EXPECT_TRUE(form.dtpAdm->isEnabled());
+}
+
+INSTANTIATE_DB_TEST(frmEntryACRTest);

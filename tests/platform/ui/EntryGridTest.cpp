@@ -1,0 +1,328 @@
+#include "platform/ui/EntryGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using ui::EntryGrid;
+
+namespace {
+
+// A charges-like grid: header, five data rows and a total row, amount columns 1 to 3.
+struct ChargesGrid {
+    EntryGrid grid;
+    ChargesGrid()
+    {
+        grid.setCols(4);
+        grid.setRows(7);
+        grid.setFixedRows(1);
+        grid.setFixedCols(1);
+        grid.setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+        grid.setChargesGridFlag(true);
+        for (int c = 1; c <= 3; ++c) {
+            grid.SetColumnType(c, EntryGrid::Amount);
+            grid.SetColumnMaxLength(c, 12);
+        }
+        grid.SetRowLocked(6, true);
+        grid.resize(600, 300);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        grid.setFocus();
+    }
+};
+
+void typeInto(EntryGrid &grid, int row, int col, const QString &text, bool enter = true)
+{
+    grid.setRow(row);
+    grid.setCol(col);
+    QTest::keyClicks(&grid, text.left(1));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &grid;
+    if (text.size() > 1)
+        QTest::keyClicks(target, text.mid(1));
+    if (enter)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &grid, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(EntryGrid, FormatStringFillsHeaderAlignmentAndWidensColumns)
+{
+    EntryGrid g;
+    g.setCols(9);
+    g.setRows(30);
+    g.setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation |<Left |<Right |<Both |<NONE"));
+    EXPECT_EQ(g.Cols(), 10);
+    EXPECT_EQ(g.TextMatrix(0, 9), QStringLiteral("NONE"));
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Final Diagnosis "));
+    EXPECT_EQ(g.model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("ICD-10 Code "));
+
+    EntryGrid c;
+    c.setCols(4);
+    c.setFormatString(QStringLiteral("<Category |>Actual Charges"));
+    EXPECT_EQ(c.columnAlignment(0), Qt::AlignLeft);
+    EXPECT_EQ(c.columnAlignment(1), Qt::AlignRight);
+    c.setColWidth(1, 1500);
+    EXPECT_EQ(c.ColWidth(1), 1500);
+}
+
+TEST(EntryGrid, RowsGrowKeepingTextAndShrinkDroppingIt)
+{
+    EntryGrid g;
+    g.setCols(3);
+    g.setRows(4);
+    g.setTextMatrix(1, 1, QStringLiteral("keep"));
+    g.setTextMatrix(3, 2, QStringLiteral("drop"));
+    g.setRows(6);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("keep"));
+    EXPECT_EQ(g.TextMatrix(5, 1), QString());
+    g.setRows(3);
+    g.setRows(4);
+    EXPECT_EQ(g.TextMatrix(3, 2), QString());
+    EXPECT_EQ(g.TextMatrix(9, 9), QString()); // out of range reads empty
+}
+
+TEST(EntryGrid, ProgramWritesIgnoreLocksAndRaiseNoCellChanged)
+{
+    ChargesGrid cg;
+    QSignalSpy changed(&cg.grid, &EntryGrid::CellChanged);
+    cg.grid.setTextMatrix(6, 1, QStringLiteral("99.00"));
+    cg.grid.setTextMatrix(1, 1, QStringLiteral("10"));
+    EXPECT_EQ(cg.grid.TextMatrix(6, 1), QStringLiteral("99.00"));
+    EXPECT_EQ(cg.grid.TextMatrix(1, 1), QStringLiteral("10")); // stored exactly as written
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(EntryGrid, ClerkEditRaisesCellChangedAndFormatsMoney)
+{
+    ChargesGrid cg;
+    QSignalSpy changed(&cg.grid, &EntryGrid::CellChanged);
+    typeInto(cg.grid, 1, 1, QStringLiteral("1,500"));
+    EXPECT_EQ(cg.grid.TextMatrix(1, 1), QStringLiteral("1500.00"));
+    EXPECT_EQ(changed.count(), 1);
+    // Letters are refused in an amount column.
+    typeInto(cg.grid, 2, 1, QStringLiteral("7a5"));
+    EXPECT_EQ(cg.grid.TextMatrix(2, 1), QStringLiteral("75.00"));
+    // Re-typing the same value is no change.
+    const int before = int(changed.count());
+    typeInto(cg.grid, 2, 1, QStringLiteral("75"));
+    EXPECT_EQ(changed.count(), before);
+}
+
+TEST(EntryGrid, LockedRowsColumnsAndReadOnlyRefuseTyping)
+{
+    ChargesGrid cg;
+    QSignalSpy changed(&cg.grid, &EntryGrid::CellChanged);
+    typeInto(cg.grid, 6, 2, QStringLiteral("5"));
+    EXPECT_EQ(cg.grid.TextMatrix(6, 2), QString());
+    cg.grid.SetColumnLocked(3, true);
+    typeInto(cg.grid, 1, 3, QStringLiteral("5"));
+    EXPECT_EQ(cg.grid.TextMatrix(1, 3), QString());
+    cg.grid.SetReadOnly(true);
+    typeInto(cg.grid, 1, 1, QStringLiteral("5"));
+    EXPECT_EQ(cg.grid.TextMatrix(1, 1), QString());
+    cg.grid.SetReadOnly(false);
+    typeInto(cg.grid, 1, 1, QStringLiteral("5"));
+    EXPECT_EQ(cg.grid.TextMatrix(1, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(cg.grid.isCellEditable(0, 1)); // header
+    EXPECT_FALSE(cg.grid.isCellEditable(1, 0)); // label column
+}
+
+TEST(EntryGrid, MaxLengthLimitsTypedText)
+{
+    EntryGrid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.SetColumnMaxLength(1, 4);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    typeInto(g, 1, 1, QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("ABCD"));
+}
+
+TEST(EntryGrid, SumColumnAddsDataRowsAboveTheTotalRow)
+{
+    ChargesGrid cg;
+    cg.grid.setTextMatrix(1, 1, QStringLiteral("1,000.10"));
+    cg.grid.setTextMatrix(2, 1, QStringLiteral("200.205"));
+    cg.grid.setTextMatrix(3, 1, QStringLiteral("abc"));
+    cg.grid.setTextMatrix(4, 1, QStringLiteral("-50"));
+    cg.grid.setTextMatrix(5, 1, QString());
+    cg.grid.SumColumn(1, 6, 1);
+    EXPECT_EQ(cg.grid.TextMatrix(6, 1), QStringLiteral("1150.31"));
+    cg.grid.SumColumn(2, 6, 2);
+    EXPECT_EQ(cg.grid.TextMatrix(6, 2), QStringLiteral("0.00"));
+}
+
+TEST(EntryGrid, CellKeyPressCanDropOrReplaceKeysAndSeesEnter)
+{
+    EntryGrid g;
+    g.setCols(4);
+    g.setRows(4);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QVector<int> seen;
+    QObject::connect(&g, &EntryGrid::CellKeyPress, [&](int &key) {
+        seen << key;
+        if (key == 'x')
+            key = 0;
+        else if (key == 'a')
+            key = 'A';
+    });
+    typeInto(g, 1, 1, QStringLiteral("axb"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("Ab"));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), 13);
+    // Enter moved to the next column.
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+}
+
+TEST(EntryGrid, KeyPressOnLockedCellIsReportedButNotTyped)
+{
+    EntryGrid g;
+    g.setCols(4);
+    g.setRows(3);
+    g.SetColumnLocked(3, true);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    int reported = 0;
+    QObject::connect(&g, &EntryGrid::CellKeyPress, [&](int &key) {
+        if (key == 'z')
+            ++reported;
+    });
+    g.setRow(1);
+    g.setCol(3);
+    QTest::keyClick(&g, Qt::Key_Z);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(g.TextMatrix(1, 3), QString());
+}
+
+TEST(EntryGrid, KeyboardMovesAndLeaveCellSeesTheCellLeft)
+{
+    EntryGrid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QVector<QPair<int, int>> left;
+    QObject::connect(&g, &EntryGrid::LeaveCell, [&] { left.append({g.Row(), g.Col()}); });
+    g.setRow(1);
+    g.setCol(1);
+    EXPECT_TRUE(left.isEmpty()); // program moves raise nothing
+    QTest::keyClick(&g, Qt::Key_Tab);
+    EXPECT_EQ(g.Col(), 2);
+    QTest::keyClick(&g, Qt::Key_Return); // end of row: first data column of the next row
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 1);
+    QTest::keyClick(&g, Qt::Key_Backtab);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
+    ASSERT_EQ(left.size(), 4);
+    EXPECT_EQ(left[0], qMakePair(1, 1));
+    EXPECT_EQ(left[1], qMakePair(1, 2));
+}
+
+TEST(EntryGrid, DeleteEmptiesAnUnlockedCellAsAClerkEdit)
+{
+    EntryGrid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    g.setTextMatrix(1, 1, QStringLiteral("x"));
+    QSignalSpy changed(&g, &EntryGrid::CellChanged);
+    g.setRow(1);
+    g.setCol(1);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(g.TextMatrix(1, 1), QString());
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(EntryGrid, LookupColumnRaisesLookupRequestOnF3)
+{
+    EntryGrid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.SetColumnLookup(1, 1);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    QSignalSpy lookups(&g, &EntryGrid::LookupRequest);
+    g.setRow(1);
+    g.setCol(2);
+    QTest::keyClick(&g, Qt::Key_F3);
+    EXPECT_EQ(lookups.count(), 0);
+    g.setCol(1);
+    QTest::keyClick(&g, Qt::Key_F3);
+    EXPECT_EQ(lookups.count(), 1);
+}
+
+TEST(EntryGrid, ClickMovesTheCursorAndRaisesCellClick)
+{
+    EntryGrid g;
+    g.setCols(4);
+    g.setRows(4);
+    g.resize(500, 300);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    int clickedRow = -1, clickedCol = -1;
+    QObject::connect(&g, &EntryGrid::CellClick, [&] {
+        clickedRow = g.Row();
+        clickedCol = g.Col();
+    });
+    QSignalSpy downs(&g, &EntryGrid::CellMouseDown);
+    const QRect r = g.visualRect(g.model()->index(g.modelRow(2), 3));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(clickedRow, 2);
+    EXPECT_EQ(clickedCol, 3);
+    EXPECT_EQ(downs.count(), 1);
+}
+
+TEST(EntryGrid, EditTextReadsTheEditorWhileEditingAndTheCellOtherwise)
+{
+    EntryGrid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.setFocus();
+    g.setRow(1);
+    g.setCol(1);
+    g.setEditText(QStringLiteral("cell"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("cell"));
+    QString during;
+    QObject::connect(&g, &EntryGrid::CellKeyPress, [&](int &key) {
+        if (key == 'q')
+            during = g.EditText();
+    });
+    QTest::keyClicks(&g, QStringLiteral("a"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bq"));
+    EXPECT_EQ(during, QStringLiteral("ab"));
+    EXPECT_TRUE(g.isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("cell"));
+}
+
+TEST(EntryGrid, RecalculateAndClearGrid)
+{
+    ChargesGrid cg;
+    QSignalSpy changed(&cg.grid, &EntryGrid::CellChanged);
+    cg.grid.Recalculate();
+    EXPECT_EQ(changed.count(), 1);
+    cg.grid.setTextMatrix(1, 0, QStringLiteral("a. Room and Board"));
+    cg.grid.setTextMatrix(2, 2, QStringLiteral("5"));
+    cg.grid.ClearGrid();
+    EXPECT_EQ(cg.grid.TextMatrix(2, 2), QString());
+    EXPECT_EQ(cg.grid.TextMatrix(0, 1), QStringLiteral("Actual Charges"));
+}
