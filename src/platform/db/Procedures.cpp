@@ -7,6 +7,12 @@
 namespace db {
 
 namespace {
+QStringList &duplicates()
+{
+    static QStringList d;
+    return d;
+}
+
 QHash<QString, Procedure> &registry()
 {
     static QHash<QString, Procedure> r;
@@ -16,8 +22,13 @@ QHash<QString, Procedure> &registry()
 
 void registerProcedure(const QString &name, Procedure procedure)
 {
-    registry().insert(bareName(name).toLower(), std::move(procedure));
+    const QString key = bareName(name).toLower();
+    if (registry().contains(key))
+        duplicates().append(bareName(name));
+    registry().insert(key, std::move(procedure));
 }
+
+QStringList duplicateProcedureNames() { return duplicates(); }
 
 const Procedure *findProcedure(const QString &name)
 {

@@ -17,6 +17,8 @@ using Procedure = std::function<Recordset(Connection &, const QVariantList &)>;
 void registerProcedure(const QString &name, Procedure procedure);
 const Procedure *findProcedure(const QString &name);
 QStringList procedureNames();
+// Names registered more than once: the later registration replaced the earlier one.
+QStringList duplicateProcedureNames();
 
 // Registers at static initialisation: `static const db::ProcedureRegistrar reg("Medic_X", &medicX);`
 struct ProcedureRegistrar {

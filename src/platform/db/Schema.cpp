@@ -15,6 +15,12 @@ QVector<Table> &registry()
     return r;
 }
 
+QStringList &typeConflicts()
+{
+    static QStringList c;
+    return c;
+}
+
 QString typeName(Type t, Backend b)
 {
     const bool lite = b == Backend::SQLite;
@@ -116,11 +122,13 @@ void registerTable(const Table &table)
         if (t.database.compare(table.database, Qt::CaseInsensitive) != 0 || t.name.compare(table.name, Qt::CaseInsensitive) != 0)
             continue;
         for (const Column &c : table.columns) {
-            const bool known = std::any_of(t.columns.cbegin(), t.columns.cend(), [&](const Column &k) {
+            const auto known = std::find_if(t.columns.cbegin(), t.columns.cend(), [&](const Column &k) {
                 return k.name.compare(c.name, Qt::CaseInsensitive) == 0;
             });
-            if (!known)
+            if (known == t.columns.cend())
                 t.columns.append(c);
+            else if (known->type != c.type)
+                typeConflicts().append(QStringLiteral("%1..%2.%3").arg(t.database, t.name, c.name));
         }
         if (t.primaryKey.isEmpty())
             t.primaryKey = table.primaryKey;
@@ -139,6 +147,8 @@ Registrar::Registrar(std::initializer_list<Table> tables)
 }
 
 const QVector<Table> &tables() { return registry(); }
+
+QStringList columnTypeConflicts() { return typeConflicts(); }
 
 const Table *findTable(const QString &database, const QString &name)
 {

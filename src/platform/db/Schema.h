@@ -48,6 +48,8 @@ struct Registrar {
 };
 
 const QVector<Table> &tables();
+// Columns that two parts of the program registered with different types (the first one holds).
+QStringList columnTypeConflicts();
 const Table *findTable(const QString &database, const QString &name);
 
 // Creates every database, table, column and index that is missing; keeps every existing row.

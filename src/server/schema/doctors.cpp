@@ -61,8 +61,8 @@ const Registrar kDoctorTables{
       {QStringLiteral("MiddleName"), Type::Text},
       {QStringLiteral("PhilHealthNum"), Type::Text},
       {QStringLiteral("TinNumber"), Type::Text},
-      {QStringLiteral("PHICValidFrom"), Type::Date},
-      {QStringLiteral("PHICExpireDate"), Type::Date}},
+      {QStringLiteral("PHICValidFrom"), Type::Text},
+      {QStringLiteral("PHICExpireDate"), Type::Text}},
      {QStringLiteral("DoctorID")},
      {}},
 };

@@ -19,7 +19,7 @@ const Registrar kStartupTables{
          C{QStringLiteral("Administrator"), Type::Text},
          C{QStringLiteral("AdminTitle"), Type::Text},
          C{QStringLiteral("MSSD"), Type::Text},
-         C{QStringLiteral("DaysToPromptPFExpiry"), Type::Int},
+         C{QStringLiteral("DaysToPromptPFExpiry"), Type::Text},
          C{QStringLiteral("AuthorizedBeds"), Type::Int},
          C{QStringLiteral("authorized"), Type::Int},
          C{QStringLiteral("isAllowShowReportDescription"), Type::Bool, 0},
