@@ -1,3 +1,4 @@
+#include "startup/DataEntryRouter.h"
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
@@ -946,6 +947,10 @@ void frmMedicare::runMenuCommand(const QString &name)
     }
     if (name == QLatin1String("mnuRefresh")) {
         LoadLists(ssTabMed->currentIndex());
+        return;
+    }
+    if (name == QLatin1String("mnuMedicareDataEntry")) {
+        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[2] && optPT[2]->isChecked()}, this);
         return;
     }
     if (name == QLatin1String("mnuForm1")) {

@@ -584,10 +584,8 @@ Document LayoutEngine::runPages()
     QVector<int> blockRows, markBlocks;
     const QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
 
-    double phHeight = 0, pfHeight = 0;
+    double pfHeight = 0;
     for (const SectionDef &s : def_.sections) {
-        if (s.kind == SectionKind::PageHeader)
-            phHeight += s.height;
         if (s.kind == SectionKind::PageFooter)
             pfHeight += s.height;
     }
@@ -605,12 +603,30 @@ Document LayoutEngine::runPages()
     doc.pages.append(QVector<DrawOp>());
     recs.append(PageRec());
     // the report header comes before the first page header
+    // the page header's height on a page: its sections that show there (a section may show on
+    // some pages only, such as "visible {PageNumber > 1}")
+    auto headerHeight = [&](int page, int row) {
+        double h = 0;
+        for (const SectionDef &s : def_.sections) {
+            if (s.kind != SectionKind::PageHeader)
+                continue;
+            if (s.visible) {
+                Ctx cx(*this, std::max(0, row), 0, 0);
+                cx.page_ = page;
+                if (!toBoolean(evaluate(*s.visible, cx)))
+                    continue;
+            }
+            h += s.height;
+        }
+        return h;
+    };
+    int lastRow = 0;
     auto startPage = [&]() {
         doc.pages.append(QVector<DrawOp>());
         PageRec rec;
         rec.phTop = def_.margins.top();
         recs.append(rec);
-        y = def_.margins.top() + phHeight;
+        y = def_.margins.top() + headerHeight(int(doc.pages.size() - 1), lastRow);
         pageHasBody = false;
     };
     QVector<int> blockPage(blocks.size());
@@ -620,7 +636,7 @@ Document LayoutEngine::runPages()
         const bool isReportHeader = b.kind == SectionKind::ReportHeader;
         if (!headerPlaced && !isReportHeader) {
             recs.last().phTop = y;
-            y += phHeight;
+            y += headerHeight(0, 0);
             headerPlaced = true;
         }
         if ((pendingBreak || b.newPageBefore) && pageHasBody)
@@ -639,6 +655,8 @@ Document LayoutEngine::runPages()
         pageHasBody = true;
         blockPage[i] = int(doc.pages.size() - 1);
         const int row = blockRows[i];
+        if (row >= 0)
+            lastRow = row;
         if (row >= 0) {
             PageRec &rec = recs.last();
             if (rec.firstRow < 0)

@@ -340,8 +340,6 @@ private:
             const QString k = keyword(l, i);
             if (k == "newpage")
                 g.newPageAfter = true;
-            else if (k == "repeat")
-                g.repeatHeader = true;
             else
                 reader_.fail(l.number, QStringLiteral("unknown group setting \"%1\"").arg(l.words[i].text));
         }

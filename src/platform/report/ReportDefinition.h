@@ -51,7 +51,6 @@ struct GroupDef {
     QString name;
     NodePtr key;
     bool newPageAfter = false;
-    bool repeatHeader = false; // the group header is printed again at the top of each new page
 };
 
 struct ItemDef {

@@ -14,14 +14,19 @@ using db::Recordset;
 double money(double v) { return std::round(v * 100.0 + (v >= 0 ? 1e-7 : -1e-7)) / 100.0; }
 
 // The four PhilHealth categories of hospital charges, in the order the forms print them.
-const char *const kCategories[] = {"ROOM AND BOARD", "DRUGS AND MEDICINES", "X-RAY, LABORATORY AND OTHERS", "OPERATING ROOM"};
+// Professional fees billed by the hospital come last, outside the four categories.
+const char *const kCategories[] = {"ROOM AND BOARD", "DRUGS AND MEDICINES", "X-RAY, LABORATORY AND OTHERS", "OPERATING ROOM", "PROFESSIONAL FEES"};
 
-// The category (1 to 4) of a revenue centre: the one its revenue code gives, else by its code.
-int categoryOf(const QString &revenueId, const QString &medicareCategory)
+// The category (1 to 4, 5 for professional fees) of a revenue centre: the one its revenue code
+// gives, else by its code.
+int categoryOf(const QString &revenueId, const QString &givenCategory)
 {
-    const int given = medicareCategory.trimmed().toInt();
+    const QString t = givenCategory.trimmed();
+    const int given = t.toInt();
     if (given >= 1 && given <= 4)
         return given;
+    if (t == QLatin1String("0"))
+        return 5;
     const QString rev = revenueId.trimmed().toUpper();
     if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
         return 1;
@@ -53,7 +58,8 @@ Recordset fillCharges(Connection &c, const QVariantList &args, const QString &bi
     c.transaction([&] {
         clearRows(c, idNum, user);
         QHash<QString, QPair<QString, QString>> names; // revenue -> item name, category
-        const Recordset codes = c.open(QStringLiteral("SELECT RevenueID, ItemName, MedicareCategory FROM Build_File..tbcoRevenueCode"));
+        const Recordset codes = c.open(QStringLiteral("SELECT RevenueID, ItemName, COALESCE(MedicareCategory, PHICCategory) AS Category "
+                                                      "FROM Build_File..tbcoRevenueCode"));
         for (int r = 0; r < codes.RecordCount(); ++r) {
             const QString rev = codes.valueAt(r, 0).toString().trimmed().toUpper();
             if (!names.contains(rev))
@@ -63,7 +69,7 @@ Recordset fillCharges(Connection &c, const QVariantList &args, const QString &bi
                                                      "FROM %1 WHERE IDNum = ? GROUP BY RevenueID ORDER BY RevenueID")
                                           .arg(billTable),
                                       {idNum});
-        double actual[5] = {0, 0, 0, 0, 0};
+        double actual[6] = {0, 0, 0, 0, 0, 0};
         for (int r = 0; r < bill.RecordCount(); ++r) {
             const QString rev = db::valueText(bill.valueAt(r, 0)).trimmed();
             const auto named = names.value(rev.toUpper());
@@ -110,6 +116,55 @@ Recordset addInfoPart34(Connection &c, const QVariantList &args)
     return out;
 }
 
+// The patient lines the statement and the claim forms print for one claim, wherever the claim
+// lives: the in-patient or out-patient admission, else the claim record of a direct filer; the
+// name from the claim record, else from the patient master; the claim's first diagnosis, else
+// the admission's final diagnosis. No row when the claim is unknown.
+Recordset patientHeader(Connection &c, const QVariantList &args)
+{
+    const QString idNum = db::argText(args, 0).trimmed();
+    Recordset out(QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("AdmDate"),
+                              QStringLiteral("DcrDate"), QStringLiteral("RoomID"), QStringLiteral("AccountNum"), QStringLiteral("Diagnosis"),
+                              QStringLiteral("ICDCode"), QStringLiteral("MemberNumber")});
+    Recordset adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {idNum});
+    if (adm.isEmpty())
+        adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, '' AS RoomID, AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum});
+    const Recordset claim = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, MemberNumber "
+                                                  "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                   {idNum});
+    if (adm.isEmpty() && claim.isEmpty())
+        return out;
+    const QString hospNum = !adm.isEmpty() ? adm.text("HospNum") : claim.text("HospNum");
+    QString last = claim.text("LastName"), first = claim.text("FirstName"), middle = claim.text("MiddleName");
+    if (last.trimmed().isEmpty()) {
+        const Recordset m = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
+        last = m.text("LastName");
+        first = m.text("FirstName");
+        middle = m.text("MiddleName");
+    }
+    QString name = last.trimmed();
+    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
+    if (!given.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + given;
+    auto when = [](const Recordset &rs, const char *col) -> QVariant {
+        const QDateTime dt = rs.toDateTime(QLatin1String(col));
+        return dt.isValid() && dt.date() != db::unsetDate() ? QVariant(dt) : QVariant();
+    };
+    const Recordset &dates = adm.isEmpty() ? claim : adm;
+    QString diagnosis, icd;
+    const Recordset dx = c.open(QStringLiteral("SELECT Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {idNum});
+    if (!dx.isEmpty()) {
+        diagnosis = dx.text("Diagnosis");
+        icd = dx.text("ICDCode");
+    } else {
+        diagnosis = c.open(QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"), {idNum}).text("FinalDiagnosis");
+    }
+    out.addRow({idNum, hospNum, name, when(dates, "AdmDate"), when(dates, adm.isEmpty() ? "dcrdate" : "DcrDate"), adm.text("RoomID"),
+                adm.text("AccountNum"), diagnosis, icd, claim.text("MemberNumber")});
+    return out;
+}
+
+const db::ProcedureRegistrar kHeader("Medicare..MedicRep_PatientHeader", &patientHeader);
 const db::ProcedureRegistrar kClear("Medicare..Medic_ChargesClearTable", &chargesClearTable);
 const db::ProcedureRegistrar kCharges("Medicare..Medic_ChargesPatient", &chargesPatient);
 const db::ProcedureRegistrar kChargesOP("Medicare..Medic_ChargesPatientOP", &chargesPatientOP);

@@ -45,7 +45,8 @@ protected:
             printer.setOutputFileName(folder_.filePath(QStringLiteral("print%1.pdf").arg(prints_)));
             return true;
         });
-        seedClaim();
+        if (withClaim_)
+            seedClaim();
     }
     void TearDown() override
     {
@@ -81,6 +82,7 @@ protected:
 
     QTemporaryDir folder_;
     int prints_ = 0;
+    bool withClaim_ = true;
 };
 
 } // namespace viewer_test

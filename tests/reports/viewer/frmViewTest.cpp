@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "reports/viewer/ClaimFormParameters.h"
 #include "reports/viewer/frmView.h"
+#include "shared/HospitalSettings.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -350,5 +351,76 @@ TEST_P(FrmViewTest, ClaimFormParametersBySite)
 }
 
 INSTANTIATE_DB_TEST(FrmViewTest);
+
+} // namespace
+
+#include "platform/report/Render.h"
+#include "server/Database.h"
+
+namespace {
+
+// The sample database of the run command: codes 1 and 2 open, page, print and export.
+class SampleReportsTest : public ViewerFixture {
+protected:
+    void SetUp() override
+    {
+        withClaim_ = false;
+        ViewerFixture::SetUp();
+    }
+};
+
+TEST_P(SampleReportsTest, CodesOneAndTwoOpenOnTheSampleDatabase)
+{
+    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    shared::LoadStartupValues(conn());
+    const QString dump = qEnvironmentVariable("CLAIMS_REPORT_IMAGES"); // a folder to look at the pages in
+    // the sample in-patients with a computed claim, and an out-patient
+    const db::Recordset claims = conn().open("SELECT a.IDNum FROM Patient_Data..tbPatient AS a JOIN Medicare..tbMedActual AS m ON m.IDNum = a.IDNum "
+                                             "ORDER BY a.IDNum LIMIT 2");
+    ASSERT_GE(claims.RecordCount(), 1);
+    const QString outpatient = conn().scalar("SELECT IDNum FROM Patient_Data..tbOutPatient ORDER BY IDNum LIMIT 1").toString();
+    struct Request {
+        int code;
+        QString idNum;
+    };
+    QVector<Request> requests;
+    for (int i = 0; i < claims.RecordCount(); ++i)
+        requests << Request{1, claims.valueAt(i, 0).toString()} << Request{2, claims.valueAt(i, 0).toString()};
+    if (!outpatient.isEmpty())
+        requests << Request{1, outpatient};
+    for (const Request &r : requests) {
+        const std::string what = std::to_string(r.code) + " " + r.idNum.toStdString();
+        conn().call("Medicare..Medic_ChargesClearTable", {r.idNum, "E042"});
+        conn().call(r.idNum.endsWith('B') ? "Medicare..Medic_ChargesPatientOP" : "Medicare..Medic_ChargesPatient", {r.idNum, "E042"});
+        ui::ScriptedPrompt prompts;
+        reports::frmView view;
+        view.WhatReport = r.code;
+        view.IdNum = r.idNum;
+        view.UserID = "E042";
+        ASSERT_TRUE(view.load()) << what << prompts.texts().join('|').toStdString();
+        const report::Document &doc = view.currentReport()->document();
+        ASSERT_GE(doc.pageCount(), 1);
+        const QStringList texts = pageTexts(doc);
+        EXPECT_TRUE(texts.contains(r.idNum)) << what;
+        if (r.code == 1) {
+            // the statement's total is the claim's bill
+            const QString bill = r.idNum.endsWith('B') ? "Billing..tbBillOPDailyOut" : "Billing..tbBillDailyBill";
+            const double total = conn().scalar(QStringLiteral("SELECT SUM(Amount) FROM %1 WHERE IDNum = ?").arg(bill), {r.idNum}).toDouble();
+            ASSERT_GT(total, 0) << what;
+            EXPECT_TRUE(texts.contains(report::formatValue(total, "#,##0.00"))) << what << texts.join('|').toStdString();
+        }
+        const QString base = folder_.filePath(QStringLiteral("code%1-%2").arg(r.code).arg(r.idNum));
+        view.CRViewer1->exportTo(report::ExportOptions::Excel, base + ".xlsx");
+        view.CRViewer1->exportTo(report::ExportOptions::RichText, base + ".rtf");
+        EXPECT_TRUE(view.printReport());
+        EXPECT_FALSE(report_test::unzipMember(base + ".xlsx", "xl/sharedStrings.xml").isEmpty());
+        EXPECT_TRUE(QFileInfo(base + ".rtf").size() > 0);
+        if (!dump.isEmpty())
+            for (int p = 0; p < doc.pageCount(); ++p)
+                report::renderPage(doc, p, 100).save(QStringLiteral("%1/code%2-%3-p%4.png").arg(dump).arg(r.code).arg(r.idNum).arg(p + 1));
+    }
+}
+
+INSTANTIATE_DB_TEST(SampleReportsTest);
 
 } // namespace
