@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QAction;
@@ -27,6 +28,12 @@ public:
     // is then taken out (the screen's grid keeps the name).
     void setFixedGrid(claims::doctors::GridCells *grid);
     claims::doctors::GridCells &fixedGrid() const { return fixed_ ? *fixed_ : *geDoctors; }
+    template <typename Grid>
+    void useFixedGrid(Grid &grid)
+    {
+        ownedFixed_ = std::make_unique<claims::doctors::GridAdapter<Grid>>(grid);
+        setFixedGrid(ownedFixed_.get());
+    }
 
     // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
     std::function<claims::doctors::FixedDoctorsGrid::ScreenValues()> screenValues;
@@ -77,4 +84,5 @@ private:
     db::Connection &conn() const;
     db::Connection *conn_;
     claims::doctors::GridCells *fixed_ = nullptr;
+    std::unique_ptr<claims::doctors::GridCells> ownedFixed_;
 };

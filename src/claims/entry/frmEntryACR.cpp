@@ -1,6 +1,8 @@
 // The claim form 2 entry screen: construction and layout of its controls.
 #include "claims/entry/frmEntryACR.h"
 
+#include "claims/entry/DoctorsPanel.h"
+
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/Session.h"
@@ -638,6 +640,22 @@ QWidget *frmEntryACR::buildDoctorsTab()
         f->addWidget(lblSecondPF, 1, 3);
         f->addWidget(Label20, 1, 4);
         f->addWidget(lblPF, 1, 5);
+        doctorsPanel = new DoctorsPanel;
+        doctorsPanel->setObjectName(QStringLiteral("doctorsPanel"));
+        doctorsPanel->setTitle(QString());
+        doctorsPanel->useFixedGrid(*geDoctors);
+        doctorsPanel->screenValues = [this] {
+            claims::doctors::FixedDoctorsGrid::ScreenValues v;
+            v.idNum = txtPatInfo[0]->text().isEmpty() ? IdNum() : txtPatInfo[0]->text();
+            for (int i = 0; i < 4; ++i)
+                if (optCase[i]->isChecked())
+                    v.caseType = i;
+            v.days = txtDays->text();
+            v.admission = dtpAdm->date();
+            v.discharge = dtpDcr->date();
+            return v;
+        };
+        f->addWidget(doctorsPanel, 2, 0, 1, 6);
     }
     Frame20 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame20"));
     const char *paid[] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};

@@ -30,6 +30,7 @@ class EntryGrid;
 // showing it (the whole load then runs unseen). Loading, checks and saving live in EntryACRLogic;
 // this class lays out the controls, copies the claim's values to and from them and runs the
 // screen's rules as the clerk works.
+class DoctorsPanel;
 class frmEntryACR : public QDialog {
     Q_OBJECT
 public:
@@ -178,6 +179,8 @@ public:
     // Doctors tab
     QGroupBox *fraDoctors;
     ui::EntryGrid *geDoctors;
+    // The one-row-per-doctor grid, doctor buttons and role menu over geDoctors.
+    DoctorsPanel *doctorsPanel = nullptr;
     QLabel *lblfirstPF;
     QLabel *lblSecondPF;
     QLabel *lblPF;

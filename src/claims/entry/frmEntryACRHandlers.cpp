@@ -2,6 +2,8 @@
 // rules that run as the clerk works and its commands.
 #include "claims/entry/frmEntryACR.h"
 
+#include "claims/entry/DoctorsPanel.h"
+
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
 #include "reports/viewer/frmView.h"
@@ -163,6 +165,13 @@ void frmEntryACR::Form_Load()
     geDoctors->setColWidth(6, 2500);
 
     showData(data_);
+    // The doctors the clerk edits; the save stores them and brings geDoctors in line.
+    logic_->hooks().saveDoctors = [this](EntryACRData &) { doctorsPanel->SaveDoctors(); };
+    try {
+        doctorsPanel->DoctorsNewGrid_Init();
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The claim's doctors could not be loaded. ") + e.message(), kMedicare, ui::Prompt::Icon::Critical);
+    }
     stMed->setCurrentIndex(0);
     loaded_ = true;
     loadedId_ = IdNum();
@@ -1261,6 +1270,7 @@ void frmEntryACR::Command3_Click()
 void frmEntryACR::cmdSave_Click()
 {
     ensureLoaded();
+    doctorsPanel->syncFixedRows();
     collect();
     const claims::entry::Validation v = logic_->validate(data_);
     if (!v.ok()) {
@@ -1305,6 +1315,7 @@ void frmEntryACR::cmdPrintClaim_Click()
 void frmEntryACR::cmdPrint_Click()
 {
     ensureLoaded();
+    doctorsPanel->syncFixedRows();
     collect();
     const claims::entry::Validation v = logic_->validate(data_);
     if (!v.ok()) {
