@@ -137,8 +137,9 @@ TEST_P(UserSettingTest, UserWithoutRowsGetsOnlySoaCompleteAndOptions)
             continue;
         const bool expectEnabled = e.id == 22 || e.id == 123;
         EXPECT_EQ(menus.isEnabled(QLatin1String(e.item)), expectEnabled) << e.item;
-        if (e.flag && e.id != 22)
+        if (e.flag && e.id != 22) {
             EXPECT_FALSE(session.*e.flag) << e.item;
+        }
     }
     // Shown by the table, but disabled without a right.
     EXPECT_TRUE(visible("mnuDataEntry"));
@@ -241,8 +242,9 @@ TEST_P(UserSettingTest, FirstUserIsGrantedEverythingAndTheMenuTableFilled)
     employee = QStringLiteral("FIRST");
     rights->ApplyAll();
     for (const admin::MenuEntry &e : admin::menuCatalogue())
-        if (e.item)
+        if (e.item) {
             EXPECT_TRUE(menus.isEnabled(QLatin1String(e.item))) << e.item;
+        }
     EXPECT_TRUE(visible("mnuDataEntry"));
     EXPECT_FALSE(visible("mnuViewResults"));
     EXPECT_TRUE(session.RightDataEntry && session.RightTransmittalReport && session.RightSOAComplete);

@@ -48,8 +48,9 @@ TEST_P(SharedDialogCommandsTest, MenuItemsOpenTheSharedWindows)
             QWidget *w = QApplication::activeModalWidget();
             ASSERT_NE(w, nullptr);
             opened << w->objectName();
-            if (auto *rvs = qobject_cast<frmRVS *>(w))
+            if (auto *rvs = qobject_cast<frmRVS *>(w)) {
                 EXPECT_FALSE(rvs->cmdOK->isVisibleTo(rvs));
+            }
             if (auto *account = qobject_cast<frmPatientAccount *>(w))
                 opened << account->txtSearch->text();
             w->close();

@@ -31,7 +31,7 @@ QString packageOf(const QString &idNum, const char *column)
     if (rs.isEmpty())
         return QStringLiteral("1");
     const QString id = rs.text(QStringLiteral("id")).trimmed();
-    if (id.isEmpty() || shared::val(id) == 0 && id.front().isDigit())
+    if (id.isEmpty() || (shared::val(id) == 0 && id.front().isDigit()))
         return QStringLiteral("1");
     return id;
 }

@@ -471,13 +471,6 @@ QVariant numberResult(double d)
     return d;
 }
 
-QVariant dateFromText(const QString &t)
-{
-    const QDateTime dt = toDateTimeValue(t);
-    if (!dt.isValid())
-        return {};
-    return dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
-}
 
 QVariant callFunction(const Node &n, EvalContext &cx)
 {

@@ -140,10 +140,6 @@ Recordset saveFooterRemarks(Connection &c, const QVariantList &args)
     return {};
 }
 
-bool outPatientClaim(const QString &id)
-{
-    return !id.isEmpty() && !id.back().isDigit();
-}
 
 Recordset getPBEFInfo(Connection &c, const QVariantList &args)
 {
