@@ -2,7 +2,9 @@
 // rules that run as the clerk works and its commands.
 #include "claims/entry/frmEntryACR.h"
 
+#include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/frmMedType.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
@@ -586,11 +588,20 @@ void frmEntryACR::connectRules()
     connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        ui::Prompt::message(QStringLiteral("The medical records procedures window is not available yet."), kMedicare,
-                            ui::Prompt::Icon::Information);
+        // The medical records' procedures, for reading only.
+        frmProcedures dialog(this);
+        dialog.setIdNum(IdNum());
+        dialog.exec();
     });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        ui::Prompt::message(QStringLiteral("The PhilHealth type list is not available yet."), kMedicare, ui::Prompt::Icon::Information);
+        // A chosen admitting PhilHealth type is stored at once; a cancelled picker changes nothing.
+        frmMedType picker(this);
+        picker.exec();
+        if (picker.PHICCode().trimmed().isEmpty())
+            return;
+        txtMedCode->setText(picker.PHICCode());
+        txtMedDescription->setText(picker.PHICDescription());
+        cmdUpdateMedicare_Click();
     });
     connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
         db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0});

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 class frmEntryACRTest : public EntryTest {};
 
@@ -173,3 +176,29 @@ TEST_P(frmEntryACRTest, UnattendedPrintLoadsTheClaimHiddenAndPrints)
 }
 
 INSTANTIATE_DB_TEST(frmEntryACRTest);
+
+TEST_P(frmEntryACRTest, MedicalRecordsProceduresAndTypePickerOpenTheirDialogs)
+{
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    const QString before = form.txtMedCode->text();
+
+    QStringList opened;
+    auto closeNextDialog = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                opened << QString::fromLatin1(w->metaObject()->className());
+                if (auto *d = qobject_cast<QDialog *>(w))
+                    d->reject();
+            }
+        });
+    };
+    closeNextDialog();
+    form.Command1->click();
+    closeNextDialog();
+    form.cmdHelp->click();
+    EXPECT_EQ(opened, QStringList({"frmProcedures", "frmMedType"}));
+    // A cancelled picker changes nothing.
+    EXPECT_EQ(form.txtMedCode->text(), before);
+}
