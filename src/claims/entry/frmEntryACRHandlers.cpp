@@ -1435,17 +1435,15 @@ void frmEntryACR::cmdICDSearch_Click()
 
 void frmEntryACR::cmdMedDiag_Click()
 {
-    // The medical records' coded diagnoses: codes into lines 1 to 5 while the grid has none,
-    // descriptions into the empty final diagnoses.
-    db::Recordset rs = db::defaultConnection()->call(QStringLiteral("Medic_GetDiagnosisNew"), {IdNum().trimmed()});
+    // The medical records' final diagnosis dialog; then its coded diagnoses: codes into lines
+    // 1 to 5 while the grid has none, descriptions into the empty final diagnoses.
+    frmDiagnosis dialog(this);
+    dialog.setIdNum(IdNum().trimmed());
+    dialog.exec();
     QStringList codes, descriptions;
-    for (rs.MoveFirst(); !rs.eof() && codes.size() < 5; rs.MoveNext()) {
-        codes << rs.text(QStringLiteral("ICDCode")).trimmed();
-        descriptions << rs.text(QStringLiteral("ICDDescription")).trimmed();
-    }
-    while (codes.size() < 5) {
-        codes << QString();
-        descriptions << QString();
+    for (int k = 1; k <= 5; ++k) {
+        codes << dialog.ICD(k);
+        descriptions << dialog.ICDDesc(k);
     }
     GridData g;
     collectGrid(geDx, g);

@@ -177,7 +177,7 @@ TEST_P(frmEntryACRTest, UnattendedPrintLoadsTheClaimHiddenAndPrints)
 
 INSTANTIATE_DB_TEST(frmEntryACRTest);
 
-TEST_P(frmEntryACRTest, MedicalRecordsProceduresAndTypePickerOpenTheirDialogs)
+TEST_P(frmEntryACRTest, MedicalRecordsAndTypePickerButtonsOpenTheirDialogs)
 {
     frmEntryACR form;
     form.setIdNum(QStringLiteral("1001"));
@@ -198,7 +198,9 @@ TEST_P(frmEntryACRTest, MedicalRecordsProceduresAndTypePickerOpenTheirDialogs)
     form.Command1->click();
     closeNextDialog();
     form.cmdHelp->click();
-    EXPECT_EQ(opened, QStringList({"frmProcedures", "frmMedType"}));
+    closeNextDialog();
+    form.cmdMedDiag_Click(); // the button is enabled only for claims with medical records
+    EXPECT_EQ(opened, QStringList({"frmProcedures", "frmMedType", "frmDiagnosis"}));
     // A cancelled picker changes nothing.
     EXPECT_EQ(form.txtMedCode->text(), before);
 }
