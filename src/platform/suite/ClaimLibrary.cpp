@@ -173,15 +173,16 @@ DiagnosisEntry &DiagnosisList::Add(int index, const QString &diagnosis, const QS
     return append(e);
 }
 
-DoctorEntry &PhysicianList::Add(int index, const QString &doctorName, const QString &doctorCode, const QString &services,
-                                const QDateTime &datePerformed, Currency actualFee, Currency philHealthFee,
-                                Currency patientFee, const QString &attributeA, const QString &attributeB,
-                                const QString &remarks)
+namespace {
+// One doctor line; the physician and specialist lists take the same values in different orders.
+DoctorEntry doctorEntry(int index, int count, const QString &doctorCode, const QString &doctorName, const QString &services,
+                        const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
+                        const QString &attributeA, const QString &attributeB, const QString &remarks)
 {
     DoctorEntry e;
-    e.Index = index > 0 ? index : Count() + 1;
-    e.DoctorName = doctorName;
+    e.Index = index > 0 ? index : count + 1;
     e.DoctorCode = doctorCode;
+    e.DoctorName = doctorName;
     e.ServicesPerformed = services;
     e.DatePerformed = datePerformed;
     e.ActualFee = actualFee;
@@ -190,26 +191,25 @@ DoctorEntry &PhysicianList::Add(int index, const QString &doctorName, const QStr
     e.DoctorAttributeA = attributeA;
     e.DoctorAttributeB = attributeB;
     e.Remarks = remarks;
-    return append(e);
+    return e;
+}
+} // namespace
+
+DoctorEntry &PhysicianList::Add(int index, const QString &doctorName, const QString &doctorCode, const QString &services,
+                                const QDateTime &datePerformed, Currency actualFee, Currency philHealthFee,
+                                Currency patientFee, const QString &attributeA, const QString &attributeB,
+                                const QString &remarks)
+{
+    return append(doctorEntry(index, Count(), doctorCode, doctorName, services, datePerformed, actualFee, philHealthFee,
+                              patientFee, attributeA, attributeB, remarks));
 }
 
 DoctorEntry &SpecialistList::Add(int index, const QString &doctorCode, const QString &doctorName, const QString &services,
                                  const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
                                  const QString &attributeA, const QString &attributeB, const QString &remarks)
 {
-    DoctorEntry e;
-    e.Index = index > 0 ? index : Count() + 1;
-    e.DoctorCode = doctorCode;
-    e.DoctorName = doctorName;
-    e.ServicesPerformed = services;
-    e.DatePerformed = datePerformed;
-    e.ActualFee = actualFee;
-    e.PhilHealthFee = philHealthFee;
-    e.PatientFee = patientFee;
-    e.DoctorAttributeA = attributeA;
-    e.DoctorAttributeB = attributeB;
-    e.Remarks = remarks;
-    return append(e);
+    return append(doctorEntry(index, Count(), doctorCode, doctorName, services, datePerformed, actualFee, philHealthFee,
+                              patientFee, attributeA, attributeB, remarks));
 }
 
 // ---------------------------------------------------------------------------------------------
