@@ -160,6 +160,45 @@ bool frmDoctorType::cmdUpdate_Click()
 }
 
 // ---------------------------------------------------------------------------------------------
+namespace claims::doctors::ServiceDoctors {
+
+QString formatString(const QString &shareCaption)
+{
+    return QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>%1 |>Patient |<Services Performed |<Date Performed").arg(shareCaption);
+}
+
+void init(MemoryGrid &copy, const QString &shareCaption)
+{
+    copy.setRows(1);
+    copy.setRows(kCopiedRows + 1);
+    const QStringList captions = formatString(shareCaption).split(QLatin1Char('|'));
+    for (int c = 0; c < captions.size() && c < copy.Cols(); ++c)
+        copy.setTextMatrix(0, c, captions[c].mid(1));
+}
+
+void copyRows(const GridCells *source, MemoryGrid &copy)
+{
+    if (!source)
+        return;
+    for (int r = 1; r <= kCopiedRows && r < source->Rows() && r < copy.Rows(); ++r)
+        for (int c = 1; c <= 7 && c < source->Cols() && c < copy.Cols(); ++c)
+            copy.setTextMatrix(r, c, source->TextMatrix(r, c));
+}
+
+QStringList keepDoctorRows(MemoryGrid &copy)
+{
+    for (int r = copy.Rows() - 1; r >= 1; --r)
+        if (copy.TextMatrix(r, 1).isEmpty())
+            copy.RemoveRow(r);
+    QStringList codes;
+    for (int r = 1; r < copy.Rows(); ++r)
+        codes << copy.TextMatrix(r, 1);
+    return codes;
+}
+
+} // namespace claims::doctors::ServiceDoctors
+
+// ---------------------------------------------------------------------------------------------
 frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
 {
     setObjectName(QStringLiteral("frmDoctorServices"));
@@ -218,11 +257,9 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
 void frmDoctorServices::load()
 {
     db::Connection &c = connOf(conn_);
-    codes_.clear();
-    if (grid_)
-        for (int r = 1; r <= 10 && r < grid_->Rows(); ++r)
-            if (!grid_->TextMatrix(r, 1).isEmpty())
-                codes_ << grid_->TextMatrix(r, 1);
+    claims::doctors::ServiceDoctors::init(geDoctors1, QStringLiteral("Medicare"));
+    claims::doctors::ServiceDoctors::copyRows(grid_, geDoctors1);
+    codes_ = claims::doctors::ServiceDoctors::keepDoctorRows(geDoctors1);
     // Nine tabs: a tenth doctor has no tab of his own.
     while (codes_.size() > 9)
         codes_.removeLast();
@@ -316,6 +353,42 @@ bool frmDoctorServices::cmdSave_Click()
     });
     return true;
 }
+
+// ---------------------------------------------------------------------------------------------
+frmDoctorInclusiveDates::frmDoctorInclusiveDates(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
+{
+    setObjectName(QStringLiteral("frmDoctorInclusiveDates"));
+    setWindowTitle(QStringLiteral("Form1"));
+    auto *root = new QVBoxLayout(this);
+    SSTab = new QTabWidget;
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    for (int i = 0; i < 4; ++i) {
+        auto *page = new QWidget;
+        grdDoctor[i] = new QTableWidget(1, 2);
+        grdDoctor[i]->setObjectName(QStringLiteral("grdDoctor_%1").arg(i));
+        grdDoctor[i]->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Date of Discharges")});
+        grdDoctor[i]->verticalHeader()->setVisible(false);
+        (new QVBoxLayout(page))->addWidget(grdDoctor[i]);
+        SSTab->addTab(page, QStringLiteral("Doctor %1").arg(i + 1));
+    }
+    root->addWidget(SSTab, 1);
+}
+
+void frmDoctorInclusiveDates::load()
+{
+    // The dates are read as the earlier dialog read them; nothing on the form shows them.
+    connOf(conn_).open(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data..tbPatient WHERE IDNum = ?"), {idNum_});
+}
+
+int frmDoctorInclusiveDates::exec()
+{
+    load();
+    return QDialog::exec();
+}
+
+void frmDoctorInclusiveDates::geDoctor_Init() { claims::doctors::ServiceDoctors::init(geDoctors1, QStringLiteral("PhilHealth")); }
+
+void frmDoctorInclusiveDates::SetGrid() { claims::doctors::ServiceDoctors::copyRows(grid_, geDoctors1); }
 
 // ---------------------------------------------------------------------------------------------
 frmDoctorsFee::frmDoctorsFee(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)

@@ -37,6 +37,20 @@ private:
     QString idNum_;
 };
 
+// The hidden working copy of a caller's fixed-row doctors grid that the service-date dialogs
+// take their doctors from: eight columns, the header row and ten doctor rows.
+namespace claims::doctors::ServiceDoctors {
+constexpr int kCopiedRows = 10;
+// The copy's header; shareCaption names the PhilHealth share column ("Medicare", "PhilHealth").
+QString formatString(const QString &shareCaption);
+// Sets the copy up empty (geDoctor_Init).
+void init(MemoryGrid &copy, const QString &shareCaption);
+// Copies rows 1 to 10, columns Code to Date Performed, of the caller's grid (SetGrid).
+void copyRows(const GridCells *source, MemoryGrid &copy);
+// Takes out the rows without a code and answers the codes that stay, in order (CheckGrdDoctor).
+QStringList keepDoctorRows(MemoryGrid &copy);
+} // namespace claims::doctors::ServiceDoctors
+
 // The out-patient service dates of a claim's doctors ("LIST OF DAILY DISCHARGES"): one tab per
 // doctor of the first ten rows of the caller's fixed-row doctors grid.
 class frmDoctorServices : public QDialog {
@@ -66,11 +80,41 @@ public:
     QPushButton *cmdDelete[9] = {};
     QPushButton *cmdSave = nullptr;
 
+    // The hidden working copy of the caller's grid.
+    claims::doctors::MemoryGrid geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
+
 private:
     db::Connection *conn_;
     const claims::doctors::GridCells *grid_ = nullptr;
     QString idNum_;
     QStringList codes_;
+};
+
+// The earlier four-tab form of the service dates dialog ("Form1", tabs "Doctor 1" to "Doctor 4").
+// Its load reads the claim's admission and discharge dates and shows nothing more; SetGrid and
+// geDoctor_Init prepare the working copy as the later dialog does, with "PhilHealth" as the share
+// caption.
+class frmDoctorInclusiveDates : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDoctorInclusiveDates(QWidget *parent = nullptr, db::Connection *connection = nullptr);
+    void setIdNum(const QVariant &v) { idNum_ = v.toString(); }
+    QString IdNum() const { return idNum_; }
+    void setGrdDoctors(const claims::doctors::GridCells *grid) { grid_ = grid; }
+    const claims::doctors::GridCells *GrdDoctors() const { return grid_; }
+    void load();
+    int exec() override;
+    void geDoctor_Init();
+    void SetGrid();
+
+    QTabWidget *SSTab = nullptr;
+    QTableWidget *grdDoctor[4] = {};
+    claims::doctors::MemoryGrid geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
+
+private:
+    db::Connection *conn_;
+    const claims::doctors::GridCells *grid_ = nullptr;
+    QString idNum_;
 };
 
 // "Doctor's Fee": the nurse's note on the doctors' fees of a claim.

@@ -147,6 +147,13 @@ void DoctorsPanel::LoadCardiologistRows() { FixedDoctorsGrid::loadCardiologistRo
 void DoctorsPanel::LoadObstetricianRows() { FixedDoctorsGrid::loadObstetricianRows(conn(), values().idNum, fixedGrid(), doctorLookup()); }
 void DoctorsPanel::LoadPediatricianRows() { FixedDoctorsGrid::loadPediatricianRows(conn(), values().idNum, fixedGrid(), doctorLookup()); }
 
+void DoctorsPanel::SavePhysician() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("P")); }
+void DoctorsPanel::SaveSurgeon() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("S")); }
+void DoctorsPanel::SaveCardiologist() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("C")); }
+void DoctorsPanel::SaveAnesthesiologist() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("A")); }
+void DoctorsPanel::SaveObstetrician() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("OB")); }
+void DoctorsPanel::SavePediatrician() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("PD")); }
+
 void DoctorsPanel::syncFixedRows() { FixedDoctorsGrid::fillFromLines(fixedGrid(), DoctorsNewGrid::lines(*geDoctorsNew)); }
 
 void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const

@@ -44,6 +44,13 @@ public:
     void LoadCardiologistRows();
     void LoadObstetricianRows();
     void LoadPediatricianRows();
+    // Store the four rows of one role of the fixed-row grid through the role's saving procedure.
+    void SavePhysician();
+    void SaveSurgeon();
+    void SaveCardiologist();
+    void SaveAnesthesiologist();
+    void SaveObstetrician();
+    void SavePediatrician();
     // Before the claim object is saved: the fixed-row grid takes the doctors the clerk sees.
     void syncFixedRows();
     // The claim object's physicians, surgeons and anesthesiologists from the doctors the clerk sees.

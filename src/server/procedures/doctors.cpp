@@ -1,6 +1,7 @@
 // Stored procedures of a claim's attending doctors: the claim's doctor rows, the computation's
 // doctor lines and fees, the doctors' order, the out-patient service dates and the fee note.
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 
 #include <QRegularExpression>
@@ -133,6 +134,58 @@ Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
     return {};
 }
 
+// The slot code of a row of the entry screen's fixed-row doctors grid: six roles a row apart,
+// four rows to a role ("P", "S", "C", "A", "OB", "PD", then "P2" ... "PD4").
+QString slotOfFixedRow(int row)
+{
+    static const char *const roles[] = {"P", "S", "C", "A", "OB", "PD"};
+    if (row < 1 || row > 24)
+        return {};
+    const int rank = (row - 1) / 6 + 1;
+    const QString base = QLatin1String(roles[(row - 1) % 6]);
+    return rank == 1 ? base : base + QString::number(rank);
+}
+
+// One row of a role of the fixed-row doctors grid: claim, doctor code, services, date performed,
+// actual, PhilHealth and patient fees, grid row. The row's slot holds the doctor; a row without
+// a doctor removes the slot's doctor from the claim.
+Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &base)
+{
+    const QString idNum = argText(args, 0);
+    const QString code = argText(args, 1).trimmed();
+    const int row = argInt(args, 7);
+    const QString slot = slotOfFixedRow(row);
+    if (slot.isEmpty() || baseType(slot) != base)
+        throw db::Error(QStringLiteral("Row %1 of the doctors grid is not a %2 row.").arg(row).arg(roleName(base)));
+    if (code.isEmpty()) {
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = ?"), {idNum, slot});
+        return {};
+    }
+    QDateTime performed = db::toDateTime(args.value(3));
+    if (!performed.isValid())
+        performed = db::unsetDateTime();
+    const QString name = db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
+                                                {code}));
+    const QVariantList values{code, cleanName(name), argText(args, 2), performed, argDouble(args, 4), argDouble(args, 5), argDouble(args, 6)};
+    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DocCode = ?, DoctorName = ?, ServicePerformed = ?, DatePerformed = ?, "
+                                           "ActualPF = ?, MedicarePF = ?, PatientPF = ? WHERE IDNum = ? AND DocType = ?"),
+                            values + QVariantList{idNum, slot});
+    if (n == 0) {
+        const int order = int(db::valueDouble(c.scalar(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum}))) + 1;
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (DocCode, DoctorName, ServicePerformed, DatePerformed, ActualPF, MedicarePF, "
+                                 "PatientPF, IDNum, DocType, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  values + QVariantList{idNum, slot, order});
+    }
+    return {};
+}
+
+Recordset medicSavePhysicianInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("P")); }
+Recordset medicSaveSurgeonInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("S")); }
+Recordset medicSaveCardiologistInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("C")); }
+Recordset medicSaveAnesthesiologistInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("A")); }
+Recordset medicSaveObstetricianInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("OB")); }
+Recordset medicSavePediatricianInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("PD")); }
+
 // The professional fees of the claim's benefit computation, one row per doctor line.
 Recordset medicGetDoctorPF(Connection &c, const QVariantList &args)
 {
@@ -228,4 +281,10 @@ const db::ProcedureRegistrar r7("Medicare..Medic_GetDoctorType", &medicGetDoctor
 const db::ProcedureRegistrar r8("Medicare..Medic_UpdateDoctorType", &medicUpdateDoctorType);
 const db::ProcedureRegistrar r9("Medicare..Medic_SaveOPServices", &medicSaveOPServices);
 const db::ProcedureRegistrar r10("Medicare..Medic_GetDoctorsFee", &medicGetDoctorsFee);
+const db::ProcedureRegistrar r11("Medicare..Medic_SavePhysicianInfo", &medicSavePhysicianInfo);
+const db::ProcedureRegistrar r12("Medicare..Medic_SaveSurgeonInfo", &medicSaveSurgeonInfo);
+const db::ProcedureRegistrar r13("Medicare..Medic_SaveCardiologistInfo", &medicSaveCardiologistInfo);
+const db::ProcedureRegistrar r14("Medicare..Medic_SaveAnesthesiologistInfo", &medicSaveAnesthesiologistInfo);
+const db::ProcedureRegistrar r15("Medicare..Medic_SaveObstetricianInfo", &medicSaveObstetricianInfo);
+const db::ProcedureRegistrar r16("Medicare..Medic_SavePediatricianInfo", &medicSavePediatricianInfo);
 } // namespace

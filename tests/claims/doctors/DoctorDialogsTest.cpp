@@ -100,6 +100,32 @@ TEST_P(DoctorDialogsTest, ServiceDatesPerDoctorTab)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedicOutDischarges WHERE DocID = 'D2'").toInt(), 1);
 }
 
+TEST_P(DoctorDialogsTest, EarlierServiceDatesFormCopiesTheCallersGridOnlyWhenAsked)
+{
+    MemoryGrid fixed(25, 8);
+    fixed.setTextMatrix(2, 1, "D2");
+    fixed.setTextMatrix(2, 3, "5000");
+    fixed.setTextMatrix(10, 7, "03/02/2024");
+    fixed.setTextMatrix(11, 1, "D3"); // beyond the tenth row: not copied
+    frmDoctorInclusiveDates dlg(nullptr, &conn());
+    dlg.setIdNum("1001");
+    dlg.setGrdDoctors(&fixed);
+    dlg.load();
+    EXPECT_EQ(dlg.windowTitle(), "Form1");
+    ASSERT_EQ(dlg.SSTab->count(), 4);
+    EXPECT_EQ(dlg.SSTab->tabText(3), "Doctor 4");
+    EXPECT_EQ(dlg.geDoctors1.TextMatrix(2, 1), ""); // the load copies nothing
+
+    dlg.geDoctor_Init();
+    dlg.SetGrid();
+    EXPECT_EQ(dlg.geDoctors1.TextMatrix(0, 4), "PhilHealth ");
+    EXPECT_EQ(dlg.geDoctors1.TextMatrix(2, 1), "D2");
+    EXPECT_EQ(dlg.geDoctors1.TextMatrix(2, 3), "5000");
+    EXPECT_EQ(dlg.geDoctors1.TextMatrix(10, 7), "03/02/2024");
+    EXPECT_EQ(dlg.geDoctors1.Rows(), 11);
+    EXPECT_EQ(ServiceDoctors::keepDoctorRows(dlg.geDoctors1), QStringList{"D2"});
+}
+
 TEST_P(DoctorDialogsTest, FeeNoteShowsTheNursesText)
 {
     conn().execute("INSERT INTO Medicare..tbMedDoctorsFee (IDNum, MedicalFees) VALUES ('1001', 'Line one\nLine two')");

@@ -331,6 +331,52 @@ TEST_P(DoctorsDbTest, SpecialistRowsComeFromStoredDoctorsElseFromComputation)
     EXPECT_EQ(g.TextMatrix(5, 7), "02/03/2024");
 }
 
+TEST_P(DoctorsDbTest, RoleSaversStoreEachRowOfTheirRoleInItsSlot)
+{
+    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
+    FixedDoctorsGrid::init(g);
+    putRow(g, 2, {"Surgeon 1 ", "D1", "", "1,500", "1000", "500", "CS", "03/04/2024"});
+    putRow(g, 14, {"Surgeon 3", "D2", "", "250.5", "", "", "", ""});
+    putRow(g, 3, {"Cardiologist 1", "D3", "", "700", "", "", "", ""}); // another role's row: not sent
+    FixedDoctorsGrid::saveRoleRows(conn(), "1006", g, "S");
+    db::Recordset rs = conn().open("SELECT DocType, DocCode, DoctorName, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed "
+                                   "FROM Medicare..tbMedDoctors WHERE IDNum = '1006' ORDER BY DocType");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.text("DocType"), "S");
+    EXPECT_EQ(rs.text("DocCode"), "D1");
+    EXPECT_EQ(rs.text("DoctorName"), "Santos, Ana");
+    EXPECT_DOUBLE_EQ(rs.toDouble("ActualPF"), 1500);
+    EXPECT_DOUBLE_EQ(rs.toDouble("PatientPF"), 500);
+    EXPECT_EQ(rs.toDate("DatePerformed"), QDate(2024, 3, 4));
+    EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "S3");
+    EXPECT_DOUBLE_EQ(rs.valueAt(1, "ActualPF").toDouble(), 250.5);
+    EXPECT_EQ(db::toDateTime(rs.valueAt(1, "DatePerformed")).date(), db::unsetDate());
+
+    // Saving again after the clerk changed row 2 and emptied row 14 updates the one and removes
+    // the other.
+    g.setTextMatrix(2, 1, "D2");
+    for (int c = 1; c < 8; ++c)
+        g.setTextMatrix(14, c, "");
+    FixedDoctorsGrid::saveRoleRows(conn(), "1006", g, "S");
+    rs = conn().open("SELECT DocType, DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '1006'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("DocType"), "S");
+    EXPECT_EQ(rs.text("DocCode"), "D2");
+
+    // A date performed that is no date stops the save before any row is sent.
+    putRow(g, 6, {"Pediatrician 1", "D1", "", "100", "", "", "", ""});
+    putRow(g, 12, {"Pediatrician 2", "D3", "", "100", "", "", "", "13/45/2024"});
+    try {
+        FixedDoctorsGrid::saveRoleRows(conn(), "1006", g, "PD");
+        FAIL() << "expected an error";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains("Pediatrician 2"));
+    }
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE DocType LIKE 'PD%'").toInt(), 0);
+    EXPECT_EQ(FixedDoctorsGrid::saveProcedureOfRole("OB"), "Medicare..Medic_SaveObstetricianInfo");
+    EXPECT_THROW(conn().call("Medicare..Medic_SaveSurgeonInfo", {"1006", "D1", "", QDate(), 0, 0, 0, 3}), db::Error);
+}
+
 INSTANTIATE_DB_TEST(DoctorsDbTest);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
+#include "platform/db/Error.h"
 #include "shared/Numbers.h"
 
 namespace claims::doctors::FixedDoctorsGrid {
@@ -280,6 +281,38 @@ QVector<SlotLine> slotLines(const GridCells &grid)
         out.append({fixedRowDocType(r), l});
     }
     return out;
+}
+
+QString saveProcedureOfRole(const QString &roleBase)
+{
+    const QString role = roleForTypeCode(roleBase);
+    if (role.isEmpty() || role == QLatin1String("Referral"))
+        return {};
+    return QStringLiteral("Medicare..Medic_Save%1Info").arg(role);
+}
+
+void saveRoleRows(db::Connection &c, const QString &admissionNumber, const GridCells &grid, const QString &roleBase)
+{
+    const QString procedure = saveProcedureOfRole(roleBase);
+    const QVector<int> rows = fixedRowsOfRole(roleBase);
+    if (procedure.isEmpty() || rows.isEmpty())
+        throw db::Error(QStringLiteral("\"%1\" is not a role of the doctors grid.").arg(roleBase));
+    QVector<QVariantList> calls;
+    for (const int r : rows) {
+        const QString dateCell = grid.TextMatrix(r, 7).trimmed();
+        QDate performed = db::unsetDate();
+        if (!dateCell.isEmpty()) {
+            performed = shared::parseDate(dateCell);
+            if (!performed.isValid())
+                throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(fixedRowLabel(r).trimmed(), dateCell));
+        }
+        calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, shared::val(grid.TextMatrix(r, 3)),
+                      shared::val(grid.TextMatrix(r, 4)), shared::val(grid.TextMatrix(r, 5)), r});
+    }
+    c.transaction([&] {
+        for (const QVariantList &args : calls)
+            c.call(procedure, args);
+    });
 }
 
 } // namespace claims::doctors::FixedDoctorsGrid

@@ -64,5 +64,12 @@ struct SlotLine {
 };
 QVector<SlotLine> slotLines(const GridCells &grid);
 
+// The per-role savers: each of the role's four rows ("P", "S", "C", "A", "OB" or "PD"), empty
+// or not, goes to the role's saving procedure with the admission number, code, services, date
+// performed (the unset date when empty), the three fees and the row number. A date that cannot
+// be read stops the save before anything is sent; the four rows are stored together.
+QString saveProcedureOfRole(const QString &roleBase);
+void saveRoleRows(db::Connection &c, const QString &admissionNumber, const GridCells &grid, const QString &roleBase);
+
 } // namespace FixedDoctorsGrid
 } // namespace claims::doctors
