@@ -630,6 +630,32 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
     geList->setFormatString(ohg::formatString());
 }
 
+void frmForm1Entry::LoadMemberSex(const QString &sql, const QVariantList &values)
+{
+    const db::Recordset rs = conn().open(sql, values);
+    if (rs.isEmpty())
+        return;
+    optPat[rs.text("MemberSex") == QLatin1String("F") ? 1 : 0]->setChecked(true);
+}
+
+void frmForm1Entry::LoadOtherHospitalList() { ohg::MemberList::load(conn(), txtMemNumber->text(), *geList); }
+
+void frmForm1Entry::SaveOtherInfo() { ohg::MemberList::save(conn(), txtMemNumber->text(), *geList); }
+
+void frmForm1Entry::HandleGridEnterKey(int &keyAscii)
+{
+    if (keyAscii == 13)
+        ohg::MemberList::enterKey(*geList);
+}
+
+void frmForm1Entry::StoreEditorText() { geList->setTextMatrix(geList->Row(), geList->Col(), txtEntry->text()); }
+
+void frmForm1Entry::HideCellEditor()
+{
+    txtEntry->hide();
+    geList->setFocus();
+}
+
 void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
 {
     grid->setRows(1);

@@ -49,6 +49,19 @@ public:
     // The accreditation check of the doctor in the attending-doctor box.
     void checkDoctorPHICAccreExpiryDate();
 
+    // The claim a caller hands over by the write-only GetIDNUM property; the form keeps it only.
+    void setGetIDNUM(const QString &idNum) { getIdNum_ = idNum; }
+    // Runs a statement that answers MemberSex and selects Female for "F", else Male; an empty
+    // answer changes nothing.
+    void LoadMemberSex(const QString &sql, const QVariantList &values = {});
+    // The earlier arrangement of the other-hospital list, kept by member number alone.
+    void LoadOtherHospitalList();
+    void SaveOtherInfo();
+    void HandleGridEnterKey(int &keyAscii);
+    // The grid's text editor: store its text in the current cell; hide it and give the grid the focus.
+    void StoreEditorText();
+    void HideCellEditor();
+
     // Handlers reachable from tests and the main window.
     void cmdSearch_Click();
     void cmdCheckMDR_Click();
@@ -134,4 +147,5 @@ private:
 
     db::Connection *conn_;
     bool editing_ = false;
+    QString getIdNum_;
 };

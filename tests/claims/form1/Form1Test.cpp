@@ -228,6 +228,53 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
     EXPECT_EQ(rs.valueAt(2, "OrderNum").toInt(), 3);
 }
 
+TEST_P(Form1Test, EarlierMemberListKeepsConfinementsByMemberNumber)
+{
+    namespace ml = ohg::MemberList;
+    MemoryGrid g(2, ml::kCols);
+    g.setTextMatrix(1, ml::ColPeriod, "01/05/2020-01/10/2020");
+    g.setTextMatrix(1, ml::ColHospital, "HOSP A");
+    g.setTextMatrix(1, ml::ColRoom, "1,500");
+    g.setTextMatrix(1, ml::ColAnes, "300");
+    g.setRow(1);
+    g.setCol(ml::ColAnes);
+    ml::enterKey(g); // a row with a period opens the next row
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 0);
+    g.setCol(ml::ColAnes);
+    ml::enterKey(g); // the new row has no period: it is taken out again
+    EXPECT_EQ(g.Rows(), 2);
+    g.setRows(3);
+    g.setTextMatrix(2, ml::ColHospital, "HOSP B");
+    g.setTextMatrix(2, ml::ColOrder, "5");
+    ml::save(conn(), "M9", g);
+
+    MemoryGrid back(2, ml::kCols);
+    ml::load(conn(), "M9", back);
+    ASSERT_EQ(back.Rows(), 3);
+    EXPECT_EQ(back.TextMatrix(1, ml::ColHospital), "HOSP A");
+    EXPECT_EQ(back.TextMatrix(1, ml::ColRoom), "1500.00");
+    EXPECT_EQ(back.TextMatrix(1, ml::ColAnes), "300.00");
+    EXPECT_EQ(back.TextMatrix(1, ml::ColOrder), "1");
+    EXPECT_EQ(back.TextMatrix(2, ml::ColOrder), "5");
+    EXPECT_EQ(back.TextMatrix(2, ml::ColMember), "M9");
+    MemoryGrid none(2, ml::kCols);
+    ml::load(conn(), "NOBODY", none);
+    EXPECT_EQ(none.Rows(), 2);
+    EXPECT_EQ(none.TextMatrix(1, ml::ColHospital), "");
+
+    // The member's sex from a statement the caller builds.
+    frmForm1Entry f(nullptr, &conn());
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberSex) VALUES ('M9', 'F')");
+    f.LoadMemberSex("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?", {"M9"});
+    EXPECT_TRUE(f.optPat[1]->isChecked());
+    f.LoadMemberSex("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?", {"NOBODY"});
+    EXPECT_TRUE(f.optPat[1]->isChecked());
+    f.LoadMemberSex("SELECT 'M' AS MemberSex");
+    EXPECT_TRUE(f.optPat[0]->isChecked());
+}
+
 TEST(Form1Logic, PeriodsAndReplaceString)
 {
     EXPECT_TRUE(ohg::checkFormatDate("01/05/2020-01/10/2020"));

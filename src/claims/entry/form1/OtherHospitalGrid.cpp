@@ -197,4 +197,64 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
     }
 }
 
+namespace MemberList {
+
+void load(db::Connection &c, const QString &memberNumber, GridCells &grid)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"), {memberNumber});
+    static const char *charges[] = {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"};
+    grid.setRows(1);
+    int n = 0;
+    db::Recordset walk = rs;
+    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
+        ++n;
+        grid.setRows(n + 1);
+        grid.setTextMatrix(n, 0, QString::number(n));
+        grid.setTextMatrix(n, ColPeriod, walk.text("ConfinementPeriod"));
+        grid.setTextMatrix(n, ColHospital, walk.text("HospitalName"));
+        for (int i = 0; i < 7; ++i) {
+            const QString name = QLatin1String(charges[i]);
+            grid.setTextMatrix(n, ColRoom + i, walk.isNull(name) ? QStringLiteral("0") : shared::moneyText(walk.toDouble(name)));
+        }
+        grid.setTextMatrix(n, ColMember, walk.text("MemberNumber"));
+        grid.setTextMatrix(n, ColOrder, walk.isNull("OrderNum") ? QString::number(n) : walk.text("OrderNum"));
+    }
+    if (n == 0)
+        grid.setRows(2);
+}
+
+void save(db::Connection &c, const QString &memberNumber, const GridCells &grid)
+{
+    c.transaction([&] {
+        for (int r = 1; r < grid.Rows(); ++r) {
+            if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
+                continue;
+            auto m = [&](int col) { return shared::val(grid.TextMatrix(r, col)); };
+            const QString order = grid.TextMatrix(r, ColOrder).trimmed();
+            c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
+                   {memberNumber, grid.TextMatrix(r, ColPeriod), grid.TextMatrix(r, ColHospital), m(ColRoom), m(ColRoom + 1), m(ColRoom + 2),
+                    m(ColRoom + 3), order.isEmpty() ? r : int(shared::val(order)), m(ColFirstFee), m(ColFirstFee + 1), m(ColAnes)});
+        }
+    });
+}
+
+void enterKey(GridCells &grid)
+{
+    if (grid.Col() != ColAnes)
+        return;
+    const int row = grid.Row();
+    if (!grid.TextMatrix(row, ColPeriod).isEmpty()) {
+        const int n = grid.Rows();
+        grid.setRows(n + 1);
+        grid.setRow(n);
+        grid.setCol(0);
+    } else if (row > 1) {
+        grid.RemoveRow(row);
+        if (grid.Row() >= grid.Rows())
+            grid.setRow(grid.Rows() - 1);
+    }
+}
+
+} // namespace MemberList
+
 } // namespace claims::form1::OtherHospitalGrid

@@ -41,4 +41,20 @@ void deleteRow(db::Connection &c, const QString &idNum, GridCells &grid);
 // Stores every row with a hospital name.
 void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridCells &grid);
 
+// The earlier twelve-column arrangement of the same list, kept by member number alone: column 1
+// period, 2 hospital, 3 to 6 the four charges, 7 to 9 the three fees, 10 member number, 11 order.
+namespace MemberList {
+constexpr int kCols = 12;
+enum Column { ColPeriod = 1, ColHospital = 2, ColRoom = 3, ColFirstFee = 7, ColAnes = 9, ColMember = 10, ColOrder = 11 };
+// Fills the rows from the member's stored confinements in order; null fees show "0" and a null
+// order number the row's position.
+void load(db::Connection &c, const QString &memberNumber, GridCells &grid);
+// Stores every row with a hospital name under the member number, with the order number of
+// column 11 (or the row's position).
+void save(db::Connection &c, const QString &memberNumber, const GridCells &grid);
+// Enter in the grid: on the last fee column a row with a period opens a new row (the cursor
+// goes to its column 0); a row without a period is taken out, unless it is the first.
+void enterKey(GridCells &grid);
+} // namespace MemberList
+
 } // namespace claims::form1::OtherHospitalGrid
