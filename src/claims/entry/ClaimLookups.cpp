@@ -39,11 +39,6 @@ std::function<bool(const QString &)> &validator()
     static std::function<bool(const QString &)> v;
     return v;
 }
-bool isAdmission(const QString &idNum)
-{
-    const QString t = idNum.trimmed();
-    return !t.isEmpty() && t.back().isDigit();
-}
 } // namespace
 
 void setUserNameResolver(std::function<QString(const QString &)> resolver) { nameResolver() = std::move(resolver); }
@@ -64,33 +59,6 @@ bool validateUser(const QString &remarks)
     if (settings().isAllowUserVerification)
         shared::session().UserValidated = validator()(remarks);
     return shared::session().UserValidated;
-}
-
-double GetDoctorPF(db::Connection &c, const QString &idNum, const QString &doctorCode, int mode)
-{
-    const db::Recordset rs = c.call(mode == 1 ? QStringLiteral("Medic_GetPF") : QStringLiteral("Medic_GetMedicarePF"), {idNum, doctorCode});
-    return rs.isEmpty() ? 0.0 : rs.toDouble("Amount");
-}
-
-QString GetDoctorCount(db::Connection &c, const QString &idNum)
-{
-    const db::Recordset rs = c.open(QStringLiteral("SELECT COUNT(DocCode) AS Total FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum});
-    return rs.isEmpty() ? QString() : rs.text("Total");
-}
-
-bool IsHemodialysisPatient(db::Connection &c, const QString &idNum)
-{
-    return !c.open(QStringLiteral("SELECT IDNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND IsHemodialysis = 1"), {idNum}).isEmpty();
-}
-
-bool IsPHICMember(db::Connection &c, const QString &idNum)
-{
-    const QString table = isAdmission(idNum) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(B.Member,0) AS Member FROM %1 A LEFT JOIN Medicare..tbAdmPHICTable B "
-                                                   "ON A.MedicareType = B.PHICCode WHERE A.IDNum = ?")
-                                        .arg(table),
-                                    {idNum});
-    return !rs.isEmpty() && rs.toBool("Member");
 }
 
 bool LoadMemberRelationship(db::Connection &c, const QString &idNum, const QString &hospNum, QString &relationship)

@@ -29,15 +29,6 @@ QString GetUserName(const QString &employeeCode);
 void setUserValidation(std::function<bool(const QString &remarks)> validate);
 bool validateUser(const QString &remarks);
 
-// The doctor's fee on the claim: mode 1 the actual fee, any other mode the PhilHealth part;
-// 0 when the claim has no such doctor line.
-double GetDoctorPF(db::Connection &c, const QString &idNum, const QString &doctorCode, int mode);
-// The number of stored doctor rows of a claim, as text.
-QString GetDoctorCount(db::Connection &c, const QString &idNum);
-// Whether the claim is a hemodialysis out-patient visit.
-bool IsHemodialysisPatient(db::Connection &c, const QString &idNum);
-// Whether the patient of the claim is the PhilHealth member himself.
-bool IsPHICMember(db::Connection &c, const QString &idNum);
 // The stored relationship of the claim's patient to the member (or, when the claim has none,
 // the one stored last for the patient); false when none is stored.
 bool LoadMemberRelationship(db::Connection &c, const QString &idNum, const QString &hospNum, QString &relationship);

@@ -1,6 +1,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 
 #include "claims/entry/ClaimLookups.h"
+#include "shared/lookups/Lookups.h"
 #include "platform/db/Error.h"
 #include "shared/Numbers.h"
 
@@ -241,7 +242,7 @@ int consumedDays(const QStringList &daysTexts)
     return total;
 }
 
-int allowanceFor(db::Connection &c, const QString &idNum) { return claims::lookups::IsHemodialysisPatient(c, idNum) ? 90 : 45; }
+int allowanceFor(db::Connection &c, const QString &idNum) { return shared::IsHemodialysisPatient(c, idNum) ? 90 : 45; }
 
 int available(int allowance, int consumed) { return consumed <= allowance ? allowance - consumed : 0; }
 
@@ -375,7 +376,7 @@ void frmBenefitList::LoadOtherCaseRates(const QString &claim)
 void frmBenefitList::load()
 {
     db::Connection &c = connOf(conn_);
-    const bool member = claims::lookups::IsPHICMember(c, idNum_);
+    const bool member = shared::IsPHICMember(c, idNum_);
     setWindowTitle(QStringLiteral("List of Previous Confinements") +
                    (member ? QStringLiteral(" (THE PATIENT IS MEMBER)") : QStringLiteral(" (THE PATIENT IS DEPENDENT)")));
     findChild<QGroupBox *>(QStringLiteral("fraOtherDependents"))->setVisible(!member);

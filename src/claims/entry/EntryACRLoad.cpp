@@ -9,6 +9,7 @@
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "claims/entry/EntryLookups.h"
+#include "shared/lookups/Lookups.h"
 
 namespace claims::entry {
 
@@ -108,7 +109,7 @@ void EntryACRLogic::load(EntryACRData &d)
         d.chkprintTrackingNumberForm2Enabled = false;
         d.phase12 = true;
     }
-    d.claimUserId = claims::entry::lookups::GetClaimUserID(id);
+    d.claimUserId = shared::GetClaimUserID(id);
     GetICDRVSInfo(d);
     GetCaseRate(d, trimmed);
 
@@ -350,7 +351,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     d.txtAdmDx = claim.Diagnosis.AdmissionDiagnosis;
     if (!outPatient) {
         if (d.txtAdmDx.trimmed().isEmpty())
-            d.txtAdmDx = claims::entry::lookups::GetAdmissionDiagnosis(d.IdNum);
+            d.txtAdmDx = shared::GetAdmissionDiagnosis(d.IdNum);
         if (isSite("YOKRA"))
             GetPatientHistory(d);
     }
@@ -373,7 +374,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     }
 
     if (s.isAllowCashMeds)
-        d.chkCashMeds = claims::entry::lookups::IsCashMeds(d.IdNum);
+        d.chkCashMeds = shared::IsCashMeds(d.IdNum);
 
     fillChargesFromClaim(d);
     fillDoctorsFromClaim(d);
@@ -472,7 +473,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
         d.dpDcrTime = when.time();
     } else {
         d.dtpDcr = rec->AdmissionDate;
-        if (!claims::entry::lookups::GetERTag(d.IdNum).isEmpty())
+        if (!shared::GetERTag(d.IdNum).isEmpty())
             d.dpDcrTime = rec->DischargeDate.time();
     }
     d.dtpDcrEnabled = false;
@@ -546,7 +547,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
     GetPatientHistory(d);
 
-    if (claims::entry::lookups::HasHemoNumber(d.IdNum.trimmed())) {
+    if (shared::HasHemoNumber(d.IdNum.trimmed())) {
         d.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         d.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         d.txtAdmDx = QStringLiteral("ESRD ON HD");
@@ -592,7 +593,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         g.setTextMatrix(1, 2, attendingName);
         // The grid's current row is its first data row when the screen opens.
         const int row = 1;
-        g.setTextMatrix(row, 5, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
+        g.setTextMatrix(row, 5, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1)));
         g.setTextMatrix(row, 3, amountText(cellAmount(g.TextMatrix(row, 4)) + cellAmount(g.TextMatrix(row, 5))));
         if (isSite("QAH")) {
             const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
@@ -651,9 +652,9 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
             continue;
         g.setTextMatrix(row, 1, doctors.DoctorCode());
         g.setTextMatrix(row, 2, doctors.DoctorName());
-        g.setTextMatrix(row, 3, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 1)));
+        g.setTextMatrix(row, 3, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1)));
         if (cellAmount(g.TextMatrix(row, 4)) == 0)
-            g.setTextMatrix(row, 4, amountText(claims::entry::lookups::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1), 2)));
+            g.setTextMatrix(row, 4, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 2)));
         g.setTextMatrix(row, 5, amountText(cellAmount(g.TextMatrix(row, 3)) - cellAmount(g.TextMatrix(row, 4))));
         if (!outPatient && (row == 1 || row == 7 || row == 13 || row == 19) && g.TextMatrix(row, 6).isEmpty()) {
             const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') +

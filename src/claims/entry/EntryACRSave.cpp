@@ -11,6 +11,7 @@
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "claims/entry/EntryLookups.h"
+#include "shared/lookups/Lookups.h"
 
 #include <QSettings>
 
@@ -225,8 +226,8 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         if (g.TextMatrix(i, 1).isEmpty() && g.TextMatrix(i, 2).isEmpty() && g.TextMatrix(i, 3).isEmpty() &&
             g.TextMatrix(i, 4).isEmpty())
             continue;
-        const bool any = shared::val(claims::entry::lookups::CountDiagnoses(id)) > 0;
-        const bool exists = claims::entry::lookups::DiagnosisExists(id, diagId);
+        const bool any = shared::val(shared::CountDiagnoses(id)) > 0;
+        const bool exists = shared::DiagnosisExists(id, diagId);
         if (any && exists) {
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
                                        "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
@@ -482,7 +483,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
     bool markPrinted = false;
-    if (isSite("QAH") && !claims::entry::lookups::IsForm2Printed(id))
+    if (isSite("QAH") && !shared::IsForm2Printed(id))
         markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
                                           QStringLiteral("OPTION"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;

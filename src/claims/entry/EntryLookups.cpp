@@ -38,12 +38,6 @@ QString packageOf(const QString &idNum, const char *column)
 
 } // namespace
 
-QString GetClaimUserID(const QString &idNum)
-{
-    const db::Recordset rs = open(QStringLiteral("SELECT COALESCE(UserID,'') AS UserID FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("UserID"));
-}
-
 QString GetPackageID(const QString &idNum) { return packageOf(idNum, "PackageID"); }
 QString GetSecondPackageID(const QString &idNum) { return packageOf(idNum, "PackageIDSecondary"); }
 
@@ -51,30 +45,6 @@ bool IsClaimFiled(const QString &idNum)
 {
     const db::Recordset rs = open(QStringLiteral("SELECT COALESCE(isFiled,0) AS isFiled FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum});
     return !rs.isEmpty() && rs.toBool(QStringLiteral("isFiled"));
-}
-
-bool IsCashMeds(const QString &idNum)
-{
-    const db::Recordset rs =
-        open(QStringLiteral("SELECT COALESCE(isCashMeds,0) AS isCashMeds FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
-    return !rs.isEmpty() && rs.toBool(QStringLiteral("isCashMeds"));
-}
-
-bool IsForm2Printed(const QString &idNum)
-{
-    const db::Recordset rs =
-        open(QStringLiteral("SELECT COALESCE(isForm2Printed,0) AS isForm2Printed FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum});
-    return !rs.isEmpty() && rs.toBool(QStringLiteral("isForm2Printed"));
-}
-
-QString CountDiagnoses(const QString &idNum)
-{
-    return db::valueText(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = ?"), {idNum}));
-}
-
-bool DiagnosisExists(const QString &idNum, const QString &diagId)
-{
-    return !open(QStringLiteral("SELECT DiagID FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"), {idNum, diagId}).isEmpty();
 }
 
 QString GetAdmissionDate(const QString &idNum)
@@ -114,13 +84,6 @@ QString GetDischargeDate(const QString &idNum)
     return DischargeDate;
 }
 
-QString GetAdmissionDiagnosis(const QString &idNum)
-{
-    const db::Recordset rs = open(QStringLiteral("SELECT COALESCE(AdmDiagnosis,'') AS Diagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
-                                  {idNum.trimmed()});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Diagnosis"));
-}
-
 int GetClaimMemberType(const QString &idNum)
 {
     const QString id = idNum.trimmed();
@@ -139,18 +102,6 @@ int GetClaimMemberType(const QString &idNum)
     return m.isEmpty() ? 0 : int(shared::val(m.text(QStringLiteral("MemberType"))));
 }
 
-bool HasHemoNumber(const QString &idNum)
-{
-    return !open(QStringLiteral("SELECT IDNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(HemoNum,'') <> ''"), {idNum}).isEmpty();
-}
-
-QString GetERTag(const QString &idNum)
-{
-    return open(QStringLiteral("SELECT IDNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum,'') <> ''"), {idNum}).isEmpty()
-               ? QString()
-               : QStringLiteral("W/ ER");
-}
-
 bool LoadMemberRelationship(const QString &idNum, const QString &hospNum)
 {
     Q_UNUSED(hospNum);
@@ -160,13 +111,6 @@ bool LoadMemberRelationship(const QString &idNum, const QString &hospNum)
         return false;
     PatientRelationship = rs.text(QStringLiteral("Relationship"));
     return true;
-}
-
-double GetDoctorPF(const QString &idNum, const QString &doctorCode, int mode)
-{
-    const db::Recordset rs = conn().call(mode == 1 ? QStringLiteral("Medic_GetPF") : QStringLiteral("Medic_GetMedicarePF"),
-                                         {idNum, doctorCode.trimmed()});
-    return rs.isEmpty() ? 0 : rs.toDouble(QStringLiteral("Amount"));
 }
 
 } // namespace claims::entry::lookups

@@ -19,12 +19,14 @@ QString dateTextOf(const QString &stored)
 }
 } // namespace
 
-double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode)
+double GetDoctorPF(db::Connection &c, const QString &IdNum, const QString &doctorCode, int mode)
 {
     const QString proc = mode == 1 ? QStringLiteral("Medicare..Medic_GetPF") : QStringLiteral("Medicare..Medic_GetMedicarePF");
-    const db::Recordset rs = lookupCall(proc, {IdNum, doctorCode});
+    const db::Recordset rs = c.call(proc, {IdNum, doctorCode});
     return anyRow(rs) ? rs.toDouble(QStringLiteral("Amount")) : 0.0;
 }
+
+double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode) { return GetDoctorPF(lookupConnection(), IdNum, doctorCode, mode); }
 
 void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role)
 {
@@ -100,11 +102,13 @@ bool LoadDoctorRates(const QString &groupCode, const QString &caseType)
     return true;
 }
 
-QString GetDoctorCount(const QString &IdNum)
+QString GetDoctorCount(db::Connection &c, const QString &IdNum)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COUNT(DocCode) AS Total FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {IdNum});
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COUNT(DocCode) AS Total FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {IdNum});
     return QString::number(rs.toInt64(QStringLiteral("Total")));
 }
+
+QString GetDoctorCount(const QString &IdNum) { return GetDoctorCount(lookupConnection(), IdNum); }
 
 QString GetPhysicianCount(const QString &IdNum)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 // Doctor, out-patient service date and rate look-ups.
@@ -6,6 +8,7 @@ namespace shared {
 
 // Mode 1: the doctor's professional fee on the claim; any other mode: the PhilHealth share.
 double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode);
+double GetDoctorPF(db::Connection &c, const QString &IdNum, const QString &doctorCode, int mode);
 // The PhilHealth fee of a doctor of the current claim into the role's value ("P", "S" or "A");
 // recomputes TotalMedicarePF every time.
 void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role);
@@ -18,6 +21,7 @@ QString GetDoctorClaimGroup(const QString &doctorId);
 bool LoadDoctorRates(const QString &groupCode, const QString &caseType);
 
 QString GetDoctorCount(const QString &IdNum);
+QString GetDoctorCount(db::Connection &c, const QString &IdNum);
 QString GetPhysicianCount(const QString &IdNum);
 QString GetDoctorsWithPFCount(const QString &IdNum); // the count divided by 3, as a plain number text
 double GetDoctorPaymentTotal(const QString &IdNum);

@@ -92,10 +92,12 @@ QString GetValidDischargeDate(const QString &IdNum)
     return IsDischargeAfterAdmission(dcr, adm, IdNum) ? generalDateText(dcr) : QString();
 }
 
-bool IsHemodialysisPatient(const QString &IdNum)
+bool IsHemodialysisPatient(db::Connection &c, const QString &IdNum)
 {
-    return anyRow(lookupOpen(QStringLiteral("SELECT HemoNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND IsHemodialysis = 1"), {IdNum}));
+    return anyRow(c.open(QStringLiteral("SELECT HemoNum FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND IsHemodialysis = 1"), {IdNum}));
 }
+
+bool IsHemodialysisPatient(const QString &IdNum) { return IsHemodialysisPatient(lookupConnection(), IdNum); }
 
 bool HasHemoNumber(const QString &IdNum)
 {
@@ -163,9 +165,11 @@ bool IsCompanyAccount(const QString &account)
     return anyRow(lookupCall(QStringLiteral("Patient_Data..SP_AOPD_CheckCompanyAccount"), {account.trimmed()}));
 }
 
-bool IsPHICMember(const QString &IdNum)
+bool IsPHICMember(const QString &IdNum) { return IsPHICMember(lookupConnection(), IdNum); }
+
+bool IsPHICMember(db::Connection &c, const QString &IdNum)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(B.Member, 0) AS Member FROM %1 A "
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(B.Member, 0) AS Member FROM %1 A "
                                                        "LEFT JOIN Medicare..tbAdmPHICTable B ON A.MedicareType = B.PHICCode "
                                                        "WHERE A.IDNum = ?")
                                             .arg(patientTableOf(IdNum)),

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Connection.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -16,6 +18,7 @@ bool IsDischargeAfterAdmission(const QDateTime &discharge, const QDateTime &admi
 
 // Patient kind and details.
 bool IsHemodialysisPatient(const QString &IdNum);
+bool IsHemodialysisPatient(db::Connection &c, const QString &IdNum);
 bool HasHemoNumber(const QString &IdNum);
 QString GetERTag(const QString &IdNum);                   // "W/ ER" or ""
 QString GetBirthDate(const QString &HospNum);             // "MM/dd/yyyy" or ""; sets PatientBirthDate
@@ -27,6 +30,7 @@ QString GetRoomClass(const QString &IdNum);
 QString GetOperationDate(const QString &IdNum);           // "MM/dd/yyyy" or ""
 bool IsCompanyAccount(const QString &account);
 bool IsPHICMember(const QString &IdNum);
+bool IsPHICMember(db::Connection &c, const QString &IdNum);
 
 // Member and membership.
 int GetClaimMemberType(const QString &IdNum);

@@ -1,4 +1,5 @@
 #include "claims/entry/ClaimLookups.h"
+#include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRecords.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
@@ -168,7 +169,7 @@ TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
     putRow(g, 2, {"Physician", "D2", "", "200", "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1001", g);
     DoctorsNewGrid::saveDoctors(conn(), "1001", g); // a second save adds nothing
-    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1001"), "2");
+    EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "2");
 
     // The clerk clears D1 from its row and saves: the claim keeps only D2.
     g.setRow(1);
@@ -205,7 +206,7 @@ TEST_P(DoctorsDbTest, BadDatePerformedStoresNothingAndSaysWhich)
     } catch (const db::Error &e) {
         EXPECT_TRUE(e.message().contains("Reyes, Ben"));
     }
-    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1001"), "0");
+    EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "0");
 }
 
 TEST_P(DoctorsDbTest, LoadFallsBackToComputationFeesAndAddNeedsARole)
@@ -224,7 +225,7 @@ TEST_P(DoctorsDbTest, LoadFallsBackToComputationFeesAndAddNeedsARole)
     EXPECT_EQ(g.Rows(), 3);
     EXPECT_EQ(DoctorsNewGrid::addDoctor(g), DoctorsNewGrid::AddResult::Nothing);
     EXPECT_EQ(g.Rows(), 3);
-    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1002"), "0");
+    EXPECT_EQ(shared::GetDoctorCount(conn(), "1002"), "0");
 }
 
 TEST_P(DoctorsDbTest, RemoveDoctorDeletesAllHisRowsAndLogs)
@@ -238,7 +239,7 @@ TEST_P(DoctorsDbTest, RemoveDoctorDeletesAllHisRowsAndLogs)
     prompt.answer(ui::Prompt::Answer::Yes);
     EXPECT_TRUE(DoctorsNewGrid::removeDoctor(conn(), "1001", "E7", g));
     EXPECT_EQ(g.Rows(), 2);
-    EXPECT_EQ(claims::lookups::GetDoctorCount(conn(), "1001"), "0");
+    EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "0");
     EXPECT_EQ(conn().scalar("SELECT Remarks FROM Medicare..tbMedLogs").toString(), "Data Entry: Deleted Doctor D1 Santos, Ana");
     // Removing the only row clears it but keeps its role.
     g.setRow(1);

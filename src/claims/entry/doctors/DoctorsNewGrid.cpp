@@ -1,6 +1,7 @@
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 
 #include "claims/entry/ClaimLookups.h"
+#include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
@@ -45,7 +46,7 @@ void init(GridCells &grid)
 
 void load(db::Connection &c, const QString &idNum, GridCells &grid)
 {
-    const int count = int(shared::val(lookups::GetDoctorCount(c, idNum)));
+    const int count = int(shared::val(shared::GetDoctorCount(c, idNum)));
     const bool stored = count > 0;
     const db::Recordset rs = stored ? c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum, QStringLiteral("ALL")})
                                     : c.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum});

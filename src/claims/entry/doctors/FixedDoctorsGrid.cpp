@@ -1,6 +1,7 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 
 #include "claims/entry/ClaimLookups.h"
+#include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
 #include "shared/Numbers.h"
@@ -45,9 +46,9 @@ void clearCurrent(GridCells &grid)
 void fillFees(db::Connection &c, const QString &idNum, GridCells &grid, int row)
 {
     const QString code = grid.TextMatrix(row, 1);
-    grid.setTextMatrix(row, 3, fmt2(lookups::GetDoctorPF(c, idNum, code, 1)));
+    grid.setTextMatrix(row, 3, fmt2(shared::GetDoctorPF(c, idNum, code, 1)));
     if (shared::val(grid.TextMatrix(row, 4)) == 0)
-        grid.setTextMatrix(row, 4, fmt2(lookups::GetDoctorPF(c, idNum, code, 2)));
+        grid.setTextMatrix(row, 4, fmt2(shared::GetDoctorPF(c, idNum, code, 2)));
     grid.setTextMatrix(row, 5, fmt2(shared::val(grid.TextMatrix(row, 3)) - shared::val(grid.TextMatrix(row, 4))));
 }
 } // namespace
