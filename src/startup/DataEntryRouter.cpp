@@ -6,6 +6,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "claims/entry/EntryLookups.h"
+#include "shared/lookups/Lookups.h"
 
 namespace startup {
 
@@ -72,7 +73,7 @@ EntryScreen DataEntryRouter::run(const DataEntryRequest &request, QWidget *paren
     const bool needsDate = !(request.tab == 4 && request.directFiler) && !request.claimId.isEmpty() &&
                            (s.ClientName == QLatin1String("QJ") || request.tab == 3 || request.tab == 4);
     if (needsDate)
-        admission = shared::parseDate(claims::entry::lookups::GetAdmissionDate(request.claimId));
+        admission = shared::parseDate(shared::GetAdmissionDate(request.claimId));
     const EntryScreen screen = chooseEntryScreen(request, s.ClientName, admission, s.FormsImplementationDate.date(),
                                                  s.ACRFormsImplementationDate.date());
     if (screen == EntryScreen::None)

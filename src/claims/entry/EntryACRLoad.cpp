@@ -940,7 +940,7 @@ void EntryACRLogic::GetCaseRate(EntryACRData &d, const QString &idNum)
 void EntryACRLogic::cmbpackage_Click(EntryACRData &d, int k)
 {
     const QString current = shared::session().CurrentIdNum;
-    const QString adm = claims::entry::lookups::GetAdmissionDate(current.isEmpty() ? d.IdNum : current);
+    const QString adm = shared::GetAdmissionDate(current.isEmpty() ? d.IdNum : current);
     const QDate admission = shared::parseDate(adm);
     const QDateTime benefits = shared::hospital().BenefitsImplementationDate;
     // Without an admission date the case type stays as the claim has it.

@@ -47,21 +47,6 @@ bool IsClaimFiled(const QString &idNum)
     return !rs.isEmpty() && rs.toBool(QStringLiteral("isFiled"));
 }
 
-QString GetAdmissionDate(const QString &idNum)
-{
-    const QString id = idNum;
-    QString table = QStringLiteral("Patient_Data..tbPatient");
-    if (id.endsWith(QLatin1Char('B')))
-        table = QStringLiteral("Patient_Data..tbOutPatient");
-    else if (id.endsWith(QLatin1Char('D')))
-        table = QStringLiteral("Medicare..tbMedPatient");
-    const db::Recordset rs = open(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {id});
-    if (rs.isEmpty())
-        return {};
-    const QDateTime d = rs.toDateTime(QStringLiteral("AdmDate"));
-    return d.isValid() && d.date() > QDate(1900, 1, 1) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
-}
-
 QString GetAdmissionDateTime(const QString &idNum)
 {
     db::Recordset rs = open(QStringLiteral("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = ? "

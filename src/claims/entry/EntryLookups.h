@@ -13,7 +13,6 @@ inline QString PatientRelationship;
 QString GetPackageID(const QString &idNum);       // "1" without a first case rate
 QString GetSecondPackageID(const QString &idNum); // "1" without a second case rate
 bool IsClaimFiled(const QString &idNum);
-QString GetAdmissionDate(const QString &idNum);     // "MM/dd/yyyy" or ""
 QString GetAdmissionDateTime(const QString &idNum); // "HH:mm:ss" or ""
 QString GetDischargeDate(const QString &idNum);     // "MM/dd/yyyy hh:mm:ss" or ""; sets DischargeDate
 int GetClaimMemberType(const QString &idNum);

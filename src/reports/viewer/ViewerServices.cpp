@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/lookups/Lookups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,26 +21,6 @@ db::Connection &conn()
     return *c;
 }
 
-QString admissionDate(const QString &idNum)
-{
-    // The admission is read where the claim's number says it lives: a number ending in a digit
-    // is an in-patient, "B" an out-patient, "D" a direct filer.
-    const QString id = idNum.trimmed();
-    const QChar last = id.isEmpty() ? QChar() : id.back();
-    QString table = QStringLiteral("Patient_Data..tbPatient");
-    if (last == 'B')
-        table = QStringLiteral("Patient_Data..tbOutPatient");
-    else if (last == 'D')
-        table = QStringLiteral("Medicare..tbMedPatient");
-    const db::Recordset rs = conn().open(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {id});
-    if (rs.isEmpty() || rs.isNull("AdmDate"))
-        return {};
-    const QDateTime dt = rs.toDateTime("AdmDate");
-    if (!dt.isValid() || dt.date() == db::unsetDate())
-        return {};
-    return dt.date().toString(QStringLiteral("MM/dd/yyyy"));
-}
-
 bool caseRatePackage(const QString &idNum)
 {
     const db::Recordset rs = conn().open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum});
@@ -47,13 +28,6 @@ bool caseRatePackage(const QString &idNum)
         return false;
     const QString pkg = rs.text("PackageID").trimmed();
     return !pkg.isEmpty() && db::valueDouble(pkg) > 1;
-}
-
-bool cashMeds(const QString &idNum)
-{
-    const db::Recordset rs = conn().open(QStringLiteral("SELECT COALESCE(isCashMeds, 0) AS isCashMeds FROM Medicare..tbMedPatient WHERE IDNum = ?"),
-                                         {idNum.trimmed()});
-    return !rs.isEmpty() && rs.toBool("isCashMeds");
 }
 
 QString actualOutside(const QString &idNum)
@@ -69,9 +43,9 @@ ViewerServices defaults()
 {
     ViewerServices s;
     s.programFolder = [] { return QCoreApplication::applicationDirPath(); };
-    s.GetAdmissionDate = admissionDate;
+    s.GetAdmissionDate = [](const QString &idNum) { return shared::GetAdmissionDate(idNum.trimmed()); };
     s.HasCaseRatePackage = caseRatePackage;
-    s.IsCashMeds = cashMeds;
+    s.IsCashMeds = [](const QString &idNum) { return shared::IsCashMeds(idNum); };
     s.GetActualOutside = actualOutside;
     s.ReportSignatory = [] {
         suite::ReportSignatory &sig = suite::ClaimLib().Signatory;
