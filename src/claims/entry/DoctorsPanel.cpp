@@ -5,6 +5,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/db/Error.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
@@ -25,7 +26,7 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     setObjectName(QStringLiteral("fraDoctors"));
     setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
     auto *root = new QVBoxLayout(this);
-    auto *stack = new QStackedLayout;
+    auto *stack = stack_ = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
     geDoctors = new TableGrid(FixedDoctorsGrid::kCols);
     geDoctors->setObjectName(QStringLiteral("geDoctors"));
@@ -34,6 +35,7 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     stack->addWidget(geDoctors);
     stack->addWidget(geDoctorsNew);
     stack->setCurrentWidget(geDoctorsNew); // the visible grid lies over the fixed-row grid
+    geDoctorsNew->setAutoFillBackground(true);
     root->addLayout(stack, 1);
     auto *buttons = new QHBoxLayout;
     cmdMD = new QPushButton(QStringLiteral("Doctor's Specialization "));
@@ -90,9 +92,35 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
 void DoctorsPanel::setFixedGrid(GridCells *grid)
 {
     fixed_ = grid;
+    fixedEntry_ = nullptr;
     if (grid && geDoctors) {
+        stack_->removeWidget(geDoctors);
         geDoctors->hide();
         geDoctors->setObjectName(QStringLiteral("geDoctorsPanelCopy"));
+    }
+}
+
+void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
+{
+    ownedFixed_ = std::make_unique<GridAdapter<ui::EntryGrid>>(grid);
+    setFixedGrid(ownedFixed_.get());
+    fixedEntry_ = &grid;
+    // Same place as geDoctorsNew and beneath it: shown, holding data, but covered.
+    stack_->insertWidget(0, &grid);
+    stack_->setCurrentWidget(geDoctorsNew);
+    geDoctorsNew->raise();
+    grid.setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
+    connect(&grid, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
+    connect(&grid, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
+    connect(&grid, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
+}
+
+void DoctorsPanel::guarded(const QString &failure, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const db::Error &e) {
+        ui::Prompt::message(failure + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
     }
 }
 
@@ -113,19 +141,49 @@ FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
 
 void DoctorsPanel::DoctorsGrid_Init()
 {
+    const bool showDate = shared::hospital().IsAllowShowPerformedDate;
+    const QVector<int> widths = FixedDoctorsGrid::columnWidths(FixedDoctorsGrid::kGridWidth, showDate);
+    const int *maxLengths = FixedDoctorsGrid::columnMaxLengths();
+    const int *kinds = FixedDoctorsGrid::columnKinds();
+    if (fixedEntry_) {
+        ui::EntryGrid &g = *fixedEntry_;
+        g.setScrollBars(3);
+        g.setGridStyleOption(0);
+        g.setCols(FixedDoctorsGrid::kCols);
+        g.setRows(FixedDoctorsGrid::kRows);
+        g.setFixedCols(1);
+        g.setFixedRows(1);
+        g.setFormatString(FixedDoctorsGrid::formatString());
+        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
+            if (maxLengths[c] > 0)
+                g.SetColumnMaxLength(c, maxLengths[c]);
+        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
+            g.setColWidth(c, widths[c]);
+        FixedDoctorsGrid::init(*fixed_);
+        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
+            if (kinds[c] != 0)
+                g.SetColumnType(c, kinds[c]);
+        g.SetColumnLocked(2, true);
+        g.SetColumnLocked(7, !showDate);
+        g.SetColumnLookup(1, 1);
+        return;
+    }
     if (fixed_) {
         FixedDoctorsGrid::init(*fixed_);
         return;
     }
     geDoctors->setFormatString(FixedDoctorsGrid::formatString());
-    const QVector<int> widths = FixedDoctorsGrid::columnWidths(11805, shared::hospital().IsAllowShowPerformedDate);
     for (int c = 0; c < widths.size(); ++c)
         geDoctors->setColumnWidthTwips(c, widths[c]);
-    geDoctors->setColumnHidden(7, !shared::hospital().IsAllowShowPerformedDate);
+    geDoctors->setColumnHidden(7, !showDate);
     FixedDoctorsGrid::init(*geDoctors);
+    for (int c = 0; c < FixedDoctorsGrid::kCols; ++c) {
+        geDoctors->setColumnMaxLength(c, maxLengths[c]);
+        geDoctors->setColumnType(c, kinds[c]);
+    }
     geDoctors->setColumnLocked(0, true);
     geDoctors->setColumnLocked(2, true);
-    geDoctors->setColumnLocked(7, !shared::hospital().IsAllowShowPerformedDate);
+    geDoctors->setColumnLocked(7, !showDate);
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()
@@ -133,13 +191,16 @@ void DoctorsPanel::DoctorsNewGrid_Init()
     geDoctorsNew->setFormatString(DoctorsNewGrid::formatString());
     for (int c = 0; c < DoctorsNewGrid::kCols; ++c)
         geDoctorsNew->setColumnWidthTwips(c, DoctorsNewGrid::columnWidths()[c]);
-    DoctorsNewGrid::init(*geDoctorsNew);
+    for (int c = 0; c < DoctorsNewGrid::kCols; ++c) {
+        geDoctorsNew->setColumnMaxLength(c, DoctorsNewGrid::columnMaxLengths()[c]);
+        geDoctorsNew->setColumnType(c, DoctorsNewGrid::columnKinds()[c]);
+    }
+    // The role comes from the role menu only; the name from the look-up.
     geDoctorsNew->setColumnLocked(0, true);
     geDoctorsNew->setColumnLocked(2, true);
     geDoctorsNew->setColumnLocked(7, !shared::hospital().IsAllowShowPerformedDate);
+    DoctorsNewGrid::init(*geDoctorsNew);
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
-    for (int c : {0, 2, 7})
-        geDoctorsNew->setColumnLocked(c, geDoctorsNew->columnLocked(c));
 }
 
 void DoctorsPanel::LoadDoctorInfo() { FixedDoctorsGrid::loadDoctorInfo(conn(), values(), fixedGrid(), doctorLookup()); }
@@ -205,35 +266,65 @@ void DoctorsPanel::cmdDelete_Click()
 
 void DoctorsPanel::cmdOrder_Click()
 {
-    {
+    guarded(QStringLiteral("The doctors' order was not updated: "), [this] {
         frmDoctorType dlg(this, conn_);
         dlg.setIdNum(values().idNum);
         dlg.exec();
-    }
-    GridCells &fixed = fixedGrid();
-    for (int r = 1; r < fixed.Rows(); ++r)
-        for (int c = 0; c < fixed.Cols(); ++c)
-            fixed.setTextMatrix(r, c, QString());
-    DoctorsGrid_Init();
-    LoadDoctorInfo();
+    });
+    // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors.
+    guarded(QStringLiteral("The doctors could not be reloaded: "), [this] {
+        GridCells &fixed = fixedGrid();
+        for (int r = 1; r < fixed.Rows(); ++r)
+            for (int c = 0; c < fixed.Cols(); ++c)
+                fixed.setTextMatrix(r, c, QString());
+        DoctorsGrid_Init();
+        LoadDoctorInfo();
+    });
 }
 
 void DoctorsPanel::cmdServicesEntry_Click()
 {
-    frmDoctorServices dlg(this, conn_);
-    dlg.setIdNum(values().idNum);
-    dlg.setGrdDoctors(&fixedGrid());
-    dlg.exec();
+    // The dialog lists the doctors the clerk sees.
+    syncFixedRows();
+    guarded(QStringLiteral("The service dates could not be opened: "), [this] {
+        frmDoctorServices dlg(this, conn_);
+        dlg.setIdNum(values().idNum);
+        dlg.setGrdDoctors(&fixedGrid());
+        dlg.exec();
+    });
 }
 
 void DoctorsPanel::cmdMD_Click()
 {
-    frmDoctorsFee dlg(this, conn_);
-    dlg.setIdNum(values().idNum);
-    dlg.exec();
+    guarded(QStringLiteral("The doctor's fee note could not be opened: "), [this] {
+        frmDoctorsFee dlg(this, conn_);
+        dlg.setIdNum(values().idNum);
+        dlg.exec();
+    });
 }
 
-void DoctorsPanel::geDoctorsNew_LookupRequest() { DoctorsNewGrid::lookupRequest(*geDoctorsNew, doctorLookup()); }
+void DoctorsPanel::geDoctorsNew_LookupRequest()
+{
+    guarded(QStringLiteral("The doctor could not be looked up: "), [this] { DoctorsNewGrid::lookupRequest(*geDoctorsNew, doctorLookup()); });
+}
+
+void DoctorsPanel::geDoctors_LookupRequest()
+{
+    guarded(QStringLiteral("The doctor could not be looked up: "), [this] { FixedDoctorsGrid::lookupRequest(fixedGrid(), doctorLookup()); });
+}
+
+void DoctorsPanel::geDoctors_CellKeyPress(int &KeyAscii)
+{
+    if (KeyAscii != 13)
+        return;
+    guarded(QStringLiteral("The doctor could not be looked up: "),
+            [this] { FixedDoctorsGrid::enterPressed(fixedGrid(), doctorLookup(), values()); });
+}
+
+void DoctorsPanel::geDoctors_LeaveCell()
+{
+    guarded(QStringLiteral("The doctor could not be looked up: "), [this] { FixedDoctorsGrid::leaveCell(fixedGrid(), doctorLookup()); });
+}
 
 void DoctorsPanel::chooseRole(const QString &roleName) { DoctorsNewGrid::setRole(*geDoctorsNew, roleName); }
 

@@ -10,6 +10,11 @@
 class QMenu;
 class QAction;
 class QPushButton;
+class QStackedLayout;
+
+namespace ui {
+class EntryGrid;
+}
 
 namespace suite {
 class ClaimDoctors;
@@ -34,6 +39,10 @@ public:
         ownedFixed_ = std::make_unique<claims::doctors::GridAdapter<Grid>>(grid);
         setFixedGrid(ownedFixed_.get());
     }
+    // The entry screen's own fixed-row grid: it goes under geDoctorsNew in the same place (so the
+    // clerk never sees it, though it stays a live widget), takes the fixed-row layout from
+    // DoctorsGrid_Init and its look-up, Enter and leave-cell events run the fixed-row rules.
+    void useFixedGrid(ui::EntryGrid &grid);
 
     // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
     std::function<claims::doctors::FixedDoctorsGrid::ScreenValues()> screenValues;
@@ -64,6 +73,10 @@ public:
     void cmdServicesEntry_Click();
     void cmdMD_Click();
     void geDoctorsNew_LookupRequest();
+    // Events of the fixed-row grid.
+    void geDoctors_LookupRequest();
+    void geDoctors_CellKeyPress(int &KeyAscii);
+    void geDoctors_LeaveCell();
     void chooseRole(const QString &roleName);
 
     claims::doctors::TableGrid *geDoctorsNew = nullptr;
@@ -87,9 +100,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Runs a step that reads or writes the database; a database error is shown, not thrown on.
+    void guarded(const QString &failure, const std::function<void()> &step);
     claims::doctors::FixedDoctorsGrid::ScreenValues values() const;
     db::Connection &conn() const;
     db::Connection *conn_;
     claims::doctors::GridCells *fixed_ = nullptr;
     std::unique_ptr<claims::doctors::GridCells> ownedFixed_;
+    ui::EntryGrid *fixedEntry_ = nullptr;
+    QStackedLayout *stack_ = nullptr;
 };

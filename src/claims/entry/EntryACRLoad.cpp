@@ -9,6 +9,7 @@
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "claims/entry/EntryLookups.h"
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "shared/lookups/Lookups.h"
 
 namespace claims::entry {
@@ -48,6 +49,28 @@ QString mdy(const QDateTime &v)
 {
     return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
+
+// The fixed-row doctors grid's cells while a claim loads: no cell is current yet (the screen
+// shows the cells afterwards), so the doctors logic writes cells only.
+class LoadingDoctorsGrid : public claims::doctors::GridCells {
+public:
+    explicit LoadingDoctorsGrid(GridData &g) : g_(g) {}
+    int Rows() const override { return g_.Rows(); }
+    void setRows(int rows) override { g_.setRows(rows); }
+    int Cols() const override { return g_.Cols(); }
+    QString TextMatrix(int row, int col) const override { return g_.TextMatrix(row, col); }
+    void setTextMatrix(int row, int col, const QString &text) override { g_.setTextMatrix(row, col, text); }
+    void RemoveRow(int) override {}
+    int Row() const override { return 0; }
+    void setRow(int) override {}
+    int Col() const override { return 0; }
+    void setCol(int) override {}
+    QString EditText() const override { return {}; }
+    void setEditText(const QString &) override {}
+
+private:
+    GridData &g_;
+};
 
 } // namespace
 
@@ -378,6 +401,15 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
 
     fillChargesFromClaim(d);
     fillDoctorsFromClaim(d);
+    // The cardiologist, obstetrician and pediatrician rows: the claim's stored doctors of the
+    // role, else the computation's doctor lines.
+    {
+        LoadingDoctorsGrid cells(d.geDoctors);
+        claims::doctors::DoctorLookup &lookup = claims::doctors::doctorLookup();
+        claims::doctors::FixedDoctorsGrid::loadCardiologistRows(db_, d.IdNum, cells, lookup);
+        claims::doctors::FixedDoctorsGrid::loadObstetricianRows(db_, d.IdNum, cells, lookup);
+        claims::doctors::FixedDoctorsGrid::loadPediatricianRows(db_, d.IdNum, cells, lookup);
+    }
     GetRVSInfo(d, true);
 }
 

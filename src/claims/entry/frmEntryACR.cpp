@@ -633,7 +633,6 @@ QWidget *frmEntryACR::buildDoctorsTab()
     Label20 = label(QStringLiteral("Total"), QStringLiteral("Label20"));
     {
         auto *f = new QGridLayout(fraDoctors);
-        f->addWidget(geDoctors, 0, 0, 1, 6);
         f->addWidget(Label22, 1, 0);
         f->addWidget(lblfirstPF, 1, 1);
         f->addWidget(Label21, 1, 2);
@@ -643,7 +642,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
         doctorsPanel = new DoctorsPanel;
         doctorsPanel->setObjectName(QStringLiteral("doctorsPanel"));
         doctorsPanel->setTitle(QString());
-        doctorsPanel->useFixedGrid(*geDoctors);
+        doctorsPanel->useFixedGrid(*geDoctors); // geDoctors goes under the panel's geDoctorsNew
         doctorsPanel->screenValues = [this] {
             claims::doctors::FixedDoctorsGrid::ScreenValues v;
             v.idNum = txtPatInfo[0]->text().isEmpty() ? IdNum() : txtPatInfo[0]->text();
@@ -655,7 +654,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
             v.discharge = dtpDcr->date();
             return v;
         };
-        f->addWidget(doctorsPanel, 2, 0, 1, 6);
+        f->addWidget(doctorsPanel, 0, 0, 1, 6);
     }
     Frame20 = group(QStringLiteral("Paid by:"), QStringLiteral("Frame20"));
     const char *paid[] = {"Member/Patient", "HMO", "(Others i.e., PCSO, Promissory note, etc."};

@@ -155,16 +155,8 @@ void frmEntryACR::Form_Load()
     geCharges->SetRowLocked(6, true);
     geCharges->setScrollBars(0);
 
-    geDoctors->setCols(8);
-    geDoctors->setRows(25);
-    geDoctors->setFixedRows(1);
-    geDoctors->setFixedCols(1);
-    geDoctors->setFormatString(data_.geDoctors.formatString);
-    geDoctors->setScrollBars(3);
-    geDoctors->setGridStyleOption(0);
-    geDoctors->setColWidth(0, 1900);
-    geDoctors->setColWidth(2, 3500);
-    geDoctors->setColWidth(6, 2500);
+    // The fixed-row doctors grid (under the one-row-per-doctor grid); the data comes with showData.
+    doctorsPanel->DoctorsGrid_Init();
 
     showData(data_);
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
@@ -1107,8 +1099,9 @@ void frmEntryACR::stMed_Click(int index)
             geCharges->setFocus();
         break;
     case 3:
+        // The fixed-row grid lies covered under the doctors the clerk edits: the focus goes to those.
         if (geDoctors->GridEnabled())
-            geDoctors->setFocus();
+            doctorsPanel->geDoctorsNew->setFocus();
         break;
     default:
         break;

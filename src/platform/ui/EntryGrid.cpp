@@ -733,8 +733,11 @@ void EntryGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
     QTableView::currentChanged(current, previous); // commits an open edit of the previous cell
     if (!current.isValid())
         return;
-    if (!movingByCode_ && previous.isValid())
+    if (!movingByCode_ && previous.isValid()) {
         emit LeaveCell(); // Row and Col still name the cell being left
+        if (currentIndex() != current)
+            return; // the handler put the cursor elsewhere (back into the cell), and Row/Col follow it
+    }
     row_ = gridRow(current.row());
     col_ = current.column();
 }

@@ -291,6 +291,10 @@ TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
     addLine(conn(), "1004", "D1", "C", 1000, 800, 1);
     addLine(conn(), "1004", "D2", "s2", 500, 0, 2);
     addLine(conn(), "1004", "D3", "", 300, 0, 3);
+    // Known codes on the rows 5, 9 and 13 get the stay as their services too.
+    addLine(conn(), "1004", "D2", "OB", 100, 0, 4);
+    addLine(conn(), "1004", "D3", "C2", 100, 0, 5);
+    addLine(conn(), "1004", "D2", "P3", 100, 0, 6);
     MemoryGrid g(FixedDoctorsGrid::kRows, 8);
     FixedDoctorsGrid::init(g);
     FixedDoctorsGrid::ScreenValues screen;
@@ -304,8 +308,14 @@ TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
     EXPECT_EQ(g.TextMatrix(1, 1), "D2");
     EXPECT_EQ(g.TextMatrix(1, 6), "DAILY VISIT 03/01/2024-03/04/2024");
     EXPECT_EQ(g.TextMatrix(7, 1), "D3");
-    EXPECT_EQ(g.TextMatrix(5, 1), ""); // the obstetrician row stays empty
-    EXPECT_EQ(g.TextMatrix(9, 1), ""); // and so does the second cardiologist row
+    EXPECT_EQ(g.TextMatrix(7, 6), ""); // no stay on the second physician row
+    EXPECT_EQ(g.TextMatrix(3, 6), "");
+    // The specialist rows hold the doctors of their own codes.
+    EXPECT_EQ(g.TextMatrix(5, 1), "D2");
+    EXPECT_EQ(g.TextMatrix(9, 1), "D3");
+    EXPECT_EQ(g.TextMatrix(13, 1), "D2");
+    for (int row : {5, 9, 13})
+        EXPECT_EQ(g.TextMatrix(row, 6), "03/01/2024-03/04/2024") << row;
 }
 
 TEST_P(DoctorsDbTest, SpecialistRowsComeFromStoredDoctorsElseFromComputation)

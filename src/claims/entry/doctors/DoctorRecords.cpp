@@ -11,6 +11,14 @@ const DoctorRoleRecord::Entry &DoctorRoleRecord::at(short i) const
     return entries_[size_t(i)];
 }
 
+db::Connection &DoctorRoleRecord::programConnection() const
+{
+    db::Connection *c = db::defaultConnection();
+    if (!c)
+        throw DoctorRecordError(DoctorRecordError::Kind::Database, source_, QStringLiteral("There is no database connection."));
+    return *c;
+}
+
 bool DoctorRoleRecord::load(db::Connection &c)
 {
     db::Recordset rs;
@@ -46,29 +54,29 @@ bool DoctorRoleRecord::load(db::Connection &c)
     return true;
 }
 
-DoctorRoleRecord &Physicians()
+clsPhysician &Physicians()
 {
-    static DoctorRoleRecord r(QStringLiteral("P"), QStringLiteral("Physician"));
+    static clsPhysician r;
     return r;
 }
-DoctorRoleRecord &Anesthesiologists()
+clsAnesthesiologist &Anesthesiologists()
 {
-    static DoctorRoleRecord r(QStringLiteral("A"), QStringLiteral("Anesthesiologist"));
+    static clsAnesthesiologist r;
     return r;
 }
-DoctorRoleRecord &Cardiologists()
+clsCardiologist &Cardiologists()
 {
-    static DoctorRoleRecord r(QStringLiteral("C"), QStringLiteral("Cardiologist"));
+    static clsCardiologist r;
     return r;
 }
-DoctorRoleRecord &Obstetricians()
+clsObstetrician &Obstetricians()
 {
-    static DoctorRoleRecord r(QStringLiteral("OB"), QStringLiteral("Obstetrician"));
+    static clsObstetrician r;
     return r;
 }
-DoctorRoleRecord &Pediatricians()
+clsPediatrician &Pediatricians()
 {
-    static DoctorRoleRecord r(QStringLiteral("PD"), QStringLiteral("Pediatrician"));
+    static clsPediatrician r;
     return r;
 }
 

@@ -54,6 +54,10 @@ public:
     const QString &roleCode() const { return roleCode_; }
     const QString &source() const { return source_; }
 
+protected:
+    // The program's one connection; a database error with the role's source when there is none.
+    db::Connection &programConnection() const;
+
 private:
     struct Entry {
         QString docName, docCode, services, tin, phic;
@@ -68,11 +72,45 @@ private:
     std::array<Entry, 6> entries_{};
 };
 
+// The five role records under the names the printing and the entry screens use. Each is the one
+// record above bound to its role; its load reads on the given connection, or on the program's
+// connection when none is given.
+class clsPhysician : public DoctorRoleRecord {
+public:
+    clsPhysician() : DoctorRoleRecord(QStringLiteral("P"), QStringLiteral("Physician")) {}
+    bool LoadPhysicianInfo(db::Connection &c) { return load(c); }
+    bool LoadPhysicianInfo() { return load(programConnection()); }
+};
+class clsAnesthesiologist : public DoctorRoleRecord {
+public:
+    clsAnesthesiologist() : DoctorRoleRecord(QStringLiteral("A"), QStringLiteral("Anesthesiologist")) {}
+    bool LoadAnesInfo(db::Connection &c) { return load(c); }
+    bool LoadAnesInfo() { return load(programConnection()); }
+};
+class clsCardiologist : public DoctorRoleRecord {
+public:
+    clsCardiologist() : DoctorRoleRecord(QStringLiteral("C"), QStringLiteral("Cardiologist")) {}
+    bool LoadCardioInfo(db::Connection &c) { return load(c); }
+    bool LoadCardioInfo() { return load(programConnection()); }
+};
+class clsObstetrician : public DoctorRoleRecord {
+public:
+    clsObstetrician() : DoctorRoleRecord(QStringLiteral("OB"), QStringLiteral("Obstetrician")) {}
+    bool LoadObstetInfo(db::Connection &c) { return load(c); }
+    bool LoadObstetInfo() { return load(programConnection()); }
+};
+class clsPediatrician : public DoctorRoleRecord {
+public:
+    clsPediatrician() : DoctorRoleRecord(QStringLiteral("PD"), QStringLiteral("Pediatrician")) {}
+    bool LoadPediaInfo(db::Connection &c) { return load(c); }
+    bool LoadPediaInfo() { return load(programConnection()); }
+};
+
 // The program-wide records: physicians, anesthesiologists, cardiologists, obstetricians, pediatricians.
-DoctorRoleRecord &Physicians();
-DoctorRoleRecord &Anesthesiologists();
-DoctorRoleRecord &Cardiologists();
-DoctorRoleRecord &Obstetricians();
-DoctorRoleRecord &Pediatricians();
+clsPhysician &Physicians();
+clsAnesthesiologist &Anesthesiologists();
+clsCardiologist &Cardiologists();
+clsObstetrician &Obstetricians();
+clsPediatrician &Pediatricians();
 
 } // namespace claims::doctors

@@ -36,6 +36,12 @@ const int *columnMaxLengths()
     return m;
 }
 
+const int *columnKinds()
+{
+    static const int k[kCols] = {0, 1, 0, 2, 2, 2, 1, 0};
+    return k;
+}
+
 void init(GridCells &grid)
 {
     grid.setRows(2);

@@ -25,6 +25,7 @@ constexpr int kCols = 8;
 QString formatString();
 const int *columnWidths();    // twips, 8 entries
 const int *columnMaxLengths(); // 0 = none
+const int *columnKinds();      // 1 code, 2 money, 0 plain
 
 // Lays the grid out: header, one empty data row.
 void init(GridCells &grid);

@@ -64,6 +64,18 @@ QVector<int> columnWidths(int gridWidth, bool showPerformedDate)
     return {2 * u, u, 4 * u - 275, u, u, u, gridWidth - 2 * u - 2 * u, showPerformedDate ? 2 * u : 0};
 }
 
+const int *columnMaxLengths()
+{
+    static const int m[kCols] = {0, 10, 0, 10, 10, 10, 500, 10};
+    return m;
+}
+
+const int *columnKinds()
+{
+    static const int k[kCols] = {0, 1, 0, 2, 2, 2, 1, 0};
+    return k;
+}
+
 void init(GridCells &grid)
 {
     grid.setRows(kRows);
@@ -112,7 +124,9 @@ void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &gr
             continue;
         fillFound(grid, target, lookup);
         fillFees(c, screen.idNum, grid, target);
-        if (grid.TextMatrix(target, 6).isEmpty() && (target == 1 || byCount)) {
+        // The stay goes into the services of the rows 1, 5, 9 and 13 that are still empty, whatever
+        // the line's code: a daily visit on the first physician row, the period alone elsewhere.
+        if (grid.TextMatrix(target, 6).isEmpty() && (target == 1 || target == 5 || target == 9 || target == 13)) {
             const QString period = shared::dateText(screen.admission) + QStringLiteral("-") + shared::dateText(screen.discharge);
             grid.setTextMatrix(target, 6, target == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
         }

@@ -15,8 +15,16 @@ constexpr int kCols = 8;
 constexpr int kRows = 25;
 QString formatString();
 
-// Column widths (twips) for a grid W twips wide.
+// The grid's width in its frame (twips). It lies under the one-row-per-doctor grid and is never
+// resized for the clerk, so its columns are laid out for this width.
+constexpr int kGridWidth = 11805;
+
+// Column widths (twips) for a grid W twips wide: u = W / 10 (a half to even) gives Category 2u,
+// Code u, Doctor's Name 4u - 275, the fees u each, Services W - 4u, Date Performed 2u or 0.
 QVector<int> columnWidths(int gridWidth, bool showPerformedDate);
+// Most characters typed per column (0: no limit) and the column kinds (1 code, 2 money, 0 plain).
+const int *columnMaxLengths();
+const int *columnKinds();
 
 // Lays the grid out and writes the row labels; data cells keep what they hold.
 void init(GridCells &grid);

@@ -16,6 +16,14 @@ public:
     void setColumnWidthTwips(int col, int twips);
     void setColumnLocked(int col, bool locked);
     bool columnLocked(int col) const { return locked_.value(col); }
+    // The most characters the clerk may type in a column (0: no limit).
+    void setColumnMaxLength(int col, int length);
+    int columnMaxLength(int col) const { return maxLen_.value(col); }
+    // 2 makes a money column: the clerk types only a number (digits, one point, a sign, grouping commas).
+    void setColumnType(int col, int kind);
+    int columnType(int col) const { return kinds_.value(col); }
+    // Whether the clerk may type in a cell of a data row.
+    bool isCellEditable(int row, int col) const;
 
     int Rows() const override { return rowCount() + 1; }
     void setRows(int rows) override;
@@ -37,7 +45,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Every data cell holds an item whose flags follow its column's lock.
+    void fillItems(int fromModelRow);
+    QTableWidgetItem *newItem(int col) const;
     QVector<bool> locked_;
+    QVector<int> maxLen_;
+    QVector<int> kinds_;
     QVector<Qt::Alignment> align_;
 };
 
