@@ -1,0 +1,291 @@
+#include "claims/entry/DoctorDialogs.h"
+#include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/doctors/DoctorsNewGrid.h"
+#include "platform/db/Error.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QValidator>
+
+using namespace claims::doctors;
+using testing_support::DbTest;
+
+namespace {
+
+// The doctor master of the test database with a scripted picker.
+struct ScriptedLookup : MasterDoctorLookup {
+    QStringList picks;
+    QStringList searches;
+    ScriptedLookup()
+    {
+        picker = [this](const QString &search) {
+            searches << search;
+            return picks.isEmpty() ? QString() : picks.takeFirst();
+        };
+    }
+};
+
+// A doctor master whose server has gone away.
+struct FailingLookup : DoctorLookup {
+    bool FindDoctor(const QString &) override { throw db::Error(QStringLiteral("server gone")); }
+    QString DoctorCode() const override { return {}; }
+    QString DoctorName() const override { return {}; }
+    QString PickDoctor(const QString &) override { return QStringLiteral("D1"); }
+};
+
+class DoctorsPanelTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        auto &c = conn();
+        for (const char *id : {"D1", "D2", "D3"})
+            c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'DOC', ?, '')", {id, id});
+        c.execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES ('1001', 'D1', 'P', 1000, 800, 1)");
+        c.execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES ('1001', 'D2', 'S', 5000, 3000, 2)");
+        c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'CRUZ', 'ANA', 'B')");
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1001', 'H1', ?, ?)",
+                  {QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 4), QTime(8, 0))});
+        shared::hospital() = shared::HospitalSettings{};
+    }
+    void TearDown() override
+    {
+        setDoctorLookup(nullptr);
+        shared::hospital() = shared::HospitalSettings{};
+        DbTest::TearDown();
+    }
+
+    // A panel over a screen's own fixed-row grid, as the entry screen builds it.
+    struct Screen {
+        QWidget host;
+        ui::EntryGrid *fixed = new ui::EntryGrid;
+        DoctorsPanel *panel;
+        explicit Screen(db::Connection &c) : panel(new DoctorsPanel(&host, &c))
+        {
+            fixed->setObjectName(QStringLiteral("geDoctors"));
+            panel->useFixedGrid(*fixed);
+            panel->screenValues = [] {
+                FixedDoctorsGrid::ScreenValues v;
+                v.idNum = QStringLiteral("1001");
+                v.caseType = 1;
+                v.days = QStringLiteral("3");
+                return v;
+            };
+        }
+    };
+    ui::ScriptedPrompt prompt;
+};
+
+TEST_P(DoctorsPanelTest, FixedGridLiesCoveredUnderTheVisibleGridWithItsOwnLayout)
+{
+    for (const bool showDate : {false, true}) {
+        SCOPED_TRACE(showDate);
+        shared::hospital().IsAllowShowPerformedDate = showDate;
+        Screen s(conn());
+        s.panel->DoctorsGrid_Init();
+        s.panel->DoctorsNewGrid_Init();
+        s.panel->resize(900, 400);
+        s.host.resize(900, 400);
+        s.host.show();
+        QApplication::processEvents();
+
+        // Live and in the same place, but the clerk sees geDoctorsNew there.
+        ui::EntryGrid *fixed = s.fixed;
+        EXPECT_TRUE(fixed->isVisible());
+        EXPECT_EQ(fixed->geometry(), s.panel->geDoctorsNew->geometry());
+        QWidget *top = s.panel->childAt(fixed->geometry().center());
+        EXPECT_TRUE(top == s.panel->geDoctorsNew || s.panel->geDoctorsNew->isAncestorOf(top));
+        EXPECT_EQ(s.panel->findChild<ui::EntryGrid *>("geDoctors"), fixed);
+
+        EXPECT_EQ(fixed->Rows(), 25);
+        EXPECT_EQ(fixed->Cols(), 8);
+        EXPECT_EQ(fixed->TextMatrix(0, 4), "PhilHealth ");
+        EXPECT_EQ(fixed->TextMatrix(2, 0), "Surgeon 1 ");
+        EXPECT_EQ(fixed->TextMatrix(24, 0), "Pediatrician 4");
+        // u = 11805 / 10, a half to even: 1180.
+        const int expected[] = {2360, 1180, 4445, 1180, 1180, 1180, 7085, showDate ? 2360 : 0};
+        for (int c = 0; c < 8; ++c)
+            EXPECT_EQ(fixed->ColWidth(c), expected[c] / 15 * 15) << c;
+        EXPECT_EQ(fixed->isCellEditable(1, 7), showDate);
+        EXPECT_FALSE(fixed->isCellEditable(1, 2));
+        EXPECT_TRUE(fixed->isCellEditable(1, 6));
+        EXPECT_EQ(fixed->columnMaxLength(1), 10);
+        EXPECT_EQ(fixed->columnMaxLength(6), 500);
+        EXPECT_EQ(fixed->columnMaxLength(7), 10);
+        EXPECT_EQ(fixed->columnType(4), ui::EntryGrid::Amount);
+        EXPECT_EQ(fixed->columnType(6), ui::EntryGrid::Code);
+        EXPECT_TRUE(fixed->isColumnLookup(1));
+        EXPECT_FALSE(fixed->isColumnLookup(6));
+    }
+}
+
+TEST_P(DoctorsPanelTest, FixedGridEventsRunTheFixedRowRules)
+{
+    ScriptedLookup lookup;
+    setDoctorLookup(&lookup);
+    Screen s(conn());
+    s.panel->DoctorsGrid_Init();
+    ui::EntryGrid *g = s.fixed;
+
+    // Enter in Code with a code the doctor master knows fills the row.
+    g->setRow(2);
+    g->setCol(1);
+    g->setTextMatrix(2, 1, "D2");
+    int key = 13;
+    emit g->CellKeyPress(key);
+    EXPECT_EQ(g->TextMatrix(2, 2), "DOC, D2");
+    // Enter in Actual: case B, 3 days, 2500 gives PhilHealth 1800.00.
+    g->setTextMatrix(2, 3, "2500");
+    g->setCol(3);
+    key = 13;
+    emit g->CellKeyPress(key);
+    EXPECT_EQ(g->TextMatrix(2, 4), "1800.00");
+    // Other keys pass untouched.
+    g->setTextMatrix(2, 4, "0");
+    key = 'x';
+    emit g->CellKeyPress(key);
+    EXPECT_EQ(g->TextMatrix(2, 4), "0");
+
+    // The look-up request on a row with a doctor picks another.
+    g->setCol(1);
+    lookup.picks = {"D3"};
+    emit g->LookupRequest();
+    EXPECT_EQ(g->TextMatrix(2, 1), "D3");
+    EXPECT_EQ(g->TextMatrix(2, 2), "DOC, D3");
+
+    // Leaving a code cell with a code nobody knows and the picker cancelled: back to that cell.
+    g->setRow(3);
+    g->setCol(1);
+    g->setTextMatrix(3, 1, "ZZ");
+    g->setCurrentIndex(g->model()->index(g->modelRow(4), 3));
+    EXPECT_EQ(lookup.searches.last(), "ZZ");
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(g->Col(), 1);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(g->modelRow(3), 1));
+}
+
+TEST_P(DoctorsPanelTest, DatabaseErrorsOfTheDoctorCommandsAreShownNotThrown)
+{
+    Screen s(conn());
+    s.panel->DoctorsGrid_Init();
+    s.panel->DoctorsNewGrid_Init();
+    FailingLookup failing;
+    setDoctorLookup(&failing);
+    s.panel->geDoctorsNew->setRow(1);
+    s.panel->geDoctorsNew->setCol(1);
+    s.panel->geDoctorsNew->setTextMatrix(1, 1, QString());
+    s.fixed->setRow(1);
+    s.fixed->setCol(1);
+    s.fixed->setTextMatrix(1, 1, "XX");
+    int key = 13;
+    s.panel->geDoctorsNew_LookupRequest();
+    s.panel->geDoctors_LookupRequest();
+    s.panel->geDoctors_CellKeyPress(key);
+    s.panel->geDoctors_LeaveCell();
+    ASSERT_EQ(prompt.texts().size(), 4);
+    for (const QString &t : prompt.texts())
+        EXPECT_TRUE(t.endsWith("server gone")) << t.toStdString();
+
+    // The dialogs' reads fail: each command says so and the screen goes on.
+    setDoctorLookup(nullptr);
+    prompt.clear();
+    conn().execute("DROP TABLE Medicare..tbMedDoctorsFee");
+    conn().execute("DROP TABLE Medicare..tbMedActualDoctor");
+    QTimer guard; // a dialog that opened after all is closed again
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    guard.start(200);
+    s.panel->cmdMD->click();
+    s.panel->cmdOrder->click();
+    s.panel->cmdServicesEntry->click();
+    const QStringList texts = prompt.texts();
+    ASSERT_EQ(texts.size(), 4) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].startsWith("The doctor's fee note could not be opened: "));
+    EXPECT_TRUE(texts[1].startsWith("The doctors' order was not updated: "));
+    EXPECT_TRUE(texts[2].startsWith("The doctors could not be reloaded: "));
+    EXPECT_TRUE(texts[3].startsWith("The service dates could not be opened: "));
+    EXPECT_EQ(s.fixed->TextMatrix(1, 0), "Physician 1"); // the grid was laid out again
+}
+
+TEST_P(DoctorsPanelTest, ServiceDatesListTheDoctorsTheClerkSees)
+{
+    Screen s(conn());
+    s.panel->DoctorsGrid_Init();
+    s.panel->DoctorsNewGrid_Init(); // D1 physician, D2 surgeon from the computation
+    s.fixed->setTextMatrix(3, 1, "D3"); // an older doctor no longer on the visible grid
+    QStringList codes;
+    QTimer::singleShot(0, [&] {
+        if (auto *dlg = qobject_cast<frmDoctorServices *>(QApplication::activeModalWidget())) {
+            codes = dlg->doctorCodes();
+            dlg->reject();
+        }
+    });
+    s.panel->cmdServicesEntry->click();
+    EXPECT_EQ(codes, (QStringList{"D1", "D2"}));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_P(DoctorsPanelTest, AddedRowsKeepTheLockedColumnsAndTheFeeAndLengthLimits)
+{
+    Screen s(conn());
+    s.panel->DoctorsNewGrid_Init();
+    TableGrid *g = s.panel->geDoctorsNew;
+    s.panel->chooseRole("Physician");
+    ASSERT_EQ(DoctorsNewGrid::addDoctor(*g), DoctorsNewGrid::AddResult::Added);
+    const int r = g->Rows() - 1;
+    ASSERT_EQ(r, 3);
+    for (int c : {0, 2, 7}) {
+        ASSERT_NE(g->item(r - 1, c), nullptr) << c;
+        EXPECT_FALSE(g->item(r - 1, c)->flags() & Qt::ItemIsEditable) << c;
+    }
+    // Typing on the locked name cell opens no editor; on the code cell it does.
+    g->setCurrentCell(r - 1, 2);
+    QTest::keyClick(g, Qt::Key_X);
+    EXPECT_EQ(g->viewport()->findChild<QLineEdit *>(), nullptr);
+    EXPECT_EQ(g->TextMatrix(r, 2), "");
+    g->setCurrentCell(r - 1, 1);
+    QTest::keyClick(g, Qt::Key_X);
+    EXPECT_NE(g->viewport()->findChild<QLineEdit *>(), nullptr);
+
+    QStyleOptionViewItem option;
+    auto editor = [&](int col) {
+        return qobject_cast<QLineEdit *>(g->itemDelegate()->createEditor(g->viewport(), option, g->model()->index(r - 1, col)));
+    };
+    EXPECT_EQ(editor(0), nullptr);
+    EXPECT_EQ(editor(7), nullptr);
+    QLineEdit *fee = editor(4);
+    ASSERT_NE(fee, nullptr);
+    EXPECT_EQ(fee->maxLength(), 10);
+    ASSERT_NE(fee->validator(), nullptr);
+    int pos = 0;
+    for (const auto &[text, ok] : {std::pair{QString("1,500.50"), true}, {QString("-25"), true}, {QString("12a"), false}, {QString("abc"), false}}) {
+        QString t = text;
+        EXPECT_EQ(fee->validator()->validate(t, pos) != QValidator::Invalid, ok) << text.toStdString();
+    }
+    EXPECT_EQ(editor(1)->maxLength(), 10);
+    EXPECT_EQ(editor(6)->maxLength(), 500);
+    EXPECT_EQ(editor(6)->validator(), nullptr);
+
+    // With the performed date shown the column takes typing, up to 50 characters.
+    shared::hospital().IsAllowShowPerformedDate = true;
+    s.panel->DoctorsNewGrid_Init();
+    g->setRows(r + 1);
+    ASSERT_NE(editor(7), nullptr);
+    EXPECT_EQ(editor(7)->maxLength(), 50);
+}
+
+INSTANTIATE_DB_TEST(DoctorsPanelTest);
+
+} // namespace
