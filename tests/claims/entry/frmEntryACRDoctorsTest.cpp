@@ -1,0 +1,86 @@
+#include "EntryFixture.h"
+
+#include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/doctors/DoctorsNewGrid.h"
+#include "claims/entry/frmEntryACR.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using claims::doctors::DoctorsNewGrid::saveDoctors;
+
+namespace {
+
+class frmEntryACRDoctorsTest : public EntryTest {};
+
+// The codes of a claim object's doctor list, empty entries left out.
+template <typename List>
+QStringList codesOf(const List &list)
+{
+    QStringList out;
+    for (int i = 1; i <= list.Count(); ++i)
+        if (!list.Item(i).DoctorCode.trimmed().isEmpty())
+            out << list.Item(i).DoctorCode;
+    return out;
+}
+
+TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
+{
+    for (const char *id : {"D001", "D002", "D003", "D009"})
+        conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'DOC', ?, '')", {id, id});
+    // The claim's stored doctor rows: its physician and a cardiologist.
+    claims::doctors::MemoryGrid stored;
+    claims::doctors::DoctorsNewGrid::init(stored);
+    stored.setRows(3);
+    const QStringList physician{"Physician", "D001", "DOC, D001", "1500", "900", "600", "DAILY VISIT", ""};
+    const QStringList cardiologist{"Cardiologist", "D009", "DOC, D009", "800", "500", "300", "ECG", "03/02/2024"};
+    for (int c = 0; c < 8; ++c) {
+        stored.setTextMatrix(1, c, physician[c]);
+        stored.setTextMatrix(2, c, cardiologist[c]);
+    }
+    saveDoctors(conn(), "1001", stored);
+
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    // The covered grid holds the claim object's physician and the claim's stored cardiologist.
+    EXPECT_EQ(form.geDoctors->TextMatrix(1, 1), "D001");
+    EXPECT_EQ(form.geDoctors->TextMatrix(3, 1), "D009");
+    EXPECT_EQ(form.geDoctors->TextMatrix(3, 6), "ECG");
+    EXPECT_EQ(form.geDoctors->TextMatrix(3, 7), "03/02/2024");
+    claims::doctors::TableGrid *g = form.doctorsPanel->geDoctorsNew;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(2, 1), "D009");
+
+    // The clerk makes the second row a surgeon and adds an anesthesiologist.
+    g->setTextMatrix(2, 0, "Surgeon");
+    g->setTextMatrix(2, 1, "D002");
+    g->setTextMatrix(2, 2, "DOC, D002");
+    g->setTextMatrix(2, 3, "2,000");
+    g->setRows(4);
+    const QStringList anes{"Anesthesiologist", "D003", "DOC, D003", "700", "700", "0", "GA", ""};
+    for (int c = 0; c < 8; ++c)
+        g->setTextMatrix(3, c, anes[c]);
+    form.cmdSave->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+
+    const db::Recordset rs = conn().open("SELECT DocCode, DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY OrderNum");
+    QStringList rows;
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        rows << rs.valueAt(i, "DocCode").toString() + " " + rs.valueAt(i, "DocType").toString();
+    EXPECT_EQ(rows, (QStringList{"D001 P", "D002 S", "D003 A"}));
+
+    suite::ClaimLibrary claim(&conn());
+    ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
+    EXPECT_EQ(codesOf(claim.Doctors.Physicians), QStringList{"D001"});
+    EXPECT_EQ(codesOf(claim.Doctors.Surgeons), QStringList{"D002"});
+    EXPECT_EQ(codesOf(claim.Doctors.Anesthesiologists), QStringList{"D003"});
+    EXPECT_DOUBLE_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, 2000);
+}
+
+INSTANTIATE_DB_TEST(frmEntryACRDoctorsTest);
+
+} // namespace
