@@ -3,6 +3,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
 
 #include <QGroupBox>
@@ -310,13 +311,21 @@ frmBenefitList::frmBenefitList(QWidget *parent, db::Connection *connection) : QD
     root->addLayout(halves, 1);
     cmdClose = closeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     root->addWidget(cmdClose, 0, Qt::AlignRight);
-    connect(grdBenefits, &QTableWidget::cellClicked, this, [this](int row) {
+    // A database error of a click is shown; the dialog stays open with what it shows.
+    auto guarded = [](auto &&handler) {
+        try {
+            handler();
+        } catch (const db::Error &e) {
+            ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        }
+    };
+    connect(grdBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
         const QTableWidgetItem *it = grdBenefits->item(row, 1);
-        LoadCaseRates(it ? it->text() : QString());
+        guarded([&] { LoadCaseRates(it ? it->text() : QString()); });
     });
-    connect(grdOtherBenefits, &QTableWidget::cellClicked, this, [this](int row) {
+    connect(grdOtherBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
         const QTableWidgetItem *it = grdOtherBenefits->item(row, 1);
-        LoadOtherCaseRates(it ? it->text() : QString());
+        guarded([&] { LoadOtherCaseRates(it ? it->text() : QString()); });
     });
 }
 
@@ -373,25 +382,44 @@ void frmBenefitList::LoadOtherCaseRates(const QString &claim)
     txtOtherSecondCR->setText(rs.text("SecondICDRVS"));
 }
 
+void frmBenefitList::LoadBenefitsList()
+{
+    fill(grdBenefits, connOf(conn_).call(QStringLiteral("Medicare..Medic_GetBenefitsList"), {hospNum_, idNum_, isMember_}));
+}
+
+void frmBenefitList::LoadOtherBenefitsList()
+{
+    fill(grdOtherBenefits, connOf(conn_).call(QStringLiteral("Medicare..Medic_GetOtherBenefitsList"), {memberNum_, hospNum_, 0}));
+}
+
+void frmBenefitList::ComputeDaysAvailable()
+{
+    // The allowance is the dialog's own claim's, whatever claim an entry screen opened last.
+    allowance_ = claims::benefits::allowanceFor(connOf(conn_), idNum_);
+    consumed_ = claims::benefits::consumedDays(daysOf(grdBenefits));
+    txtConsumed->setText(shared::groupedNumber(consumed_, 0));
+    txtAvailable->setText(QString::number(claims::benefits::available(allowance_, consumed_)));
+}
+
+void frmBenefitList::ComputeOtherDaysAvailable()
+{
+    const int others = claims::benefits::consumedDays(daysOf(grdOtherBenefits));
+    txtOtherConsumed->setText(shared::groupedNumber(others, 0));
+    txtOtherAvailable->setText(QString::number(claims::benefits::otherAvailable(allowance_, consumed_, others)));
+}
+
 void frmBenefitList::load()
 {
-    db::Connection &c = connOf(conn_);
-    const bool member = shared::IsPHICMember(c, idNum_);
+    isMember_ = shared::IsPHICMember(connOf(conn_), idNum_);
     setWindowTitle(QStringLiteral("List of Previous Confinements") +
-                   (member ? QStringLiteral(" (THE PATIENT IS MEMBER)") : QStringLiteral(" (THE PATIENT IS DEPENDENT)")));
-    findChild<QGroupBox *>(QStringLiteral("fraOtherDependents"))->setVisible(!member);
-    fill(grdBenefits, c.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), {hospNum_, idNum_, member}));
-    fill(grdOtherBenefits, c.call(QStringLiteral("Medicare..Medic_GetOtherBenefitsList"), {memberNum_, hospNum_, 0}));
+                   (isMember_ ? QStringLiteral(" (THE PATIENT IS MEMBER)") : QStringLiteral(" (THE PATIENT IS DEPENDENT)")));
+    findChild<QGroupBox *>(QStringLiteral("fraOtherDependents"))->setVisible(!isMember_);
+    LoadBenefitsList();
+    LoadOtherBenefitsList();
     LoadCaseRates(claimOfFirstRow(grdBenefits));
     LoadOtherCaseRates(claimOfFirstRow(grdOtherBenefits));
-    // The allowance is the dialog's own claim's, whatever claim an entry screen opened last.
-    const int allowance = claims::benefits::allowanceFor(c, idNum_);
-    const int consumed = claims::benefits::consumedDays(daysOf(grdBenefits));
-    const int others = claims::benefits::consumedDays(daysOf(grdOtherBenefits));
-    txtConsumed->setText(shared::groupedNumber(consumed, 0));
-    txtAvailable->setText(QString::number(claims::benefits::available(allowance, consumed)));
-    txtOtherConsumed->setText(shared::groupedNumber(others, 0));
-    txtOtherAvailable->setText(QString::number(claims::benefits::otherAvailable(allowance, consumed, others)));
+    ComputeDaysAvailable();
+    ComputeOtherDaysAvailable();
 }
 
 int frmBenefitList::exec()

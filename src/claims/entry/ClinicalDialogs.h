@@ -127,8 +127,16 @@ public:
     QString MemberNum() const { return memberNum_; }
     void load();
     int exec() override;
+    // The patient's previous confinements (with the membership flag found at load) and the
+    // other dependents' confinements of the same member.
+    void LoadBenefitsList();
+    void LoadOtherBenefitsList();
     void LoadCaseRates(const QString &claim);
     void LoadOtherCaseRates(const QString &claim);
+    // The days consumed and available of the patient, then of the other dependents (which uses
+    // the patient's days consumed).
+    void ComputeDaysAvailable();
+    void ComputeOtherDaysAvailable();
 
     QTableWidget *grdBenefits = nullptr;
     QTableWidget *grdOtherBenefits = nullptr;
@@ -146,4 +154,7 @@ private:
     void fill(QTableWidget *grid, const db::Recordset &rs);
     db::Connection *conn_;
     QString idNum_, hospNum_, memberNum_;
+    bool isMember_ = false;
+    int allowance_ = 45;
+    int consumed_ = 0;
 };

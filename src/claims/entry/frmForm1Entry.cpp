@@ -8,8 +8,11 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Error.h"
+#include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "shared/dialogs/frmSearch.h"
@@ -28,7 +31,10 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using claims::doctors::TableGrid;
 namespace ohg = claims::form1::OtherHospitalGrid;
@@ -47,6 +53,31 @@ T *named(T *w, const QString &name)
     w->setObjectName(name);
     return w;
 }
+
+// Runs a handler of the form; a database error is shown to the clerk instead of ending the
+// program, and the form keeps what it holds.
+template <typename F>
+void guarded(F &&handler)
+{
+    try {
+        handler();
+    } catch (const db::Error &e) {
+        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    }
+}
+
+// The member type list: runs its hook before every drop-down, whether opened by the mouse or
+// from the keyboard.
+class TypeCombo : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
 
 void setRed(QLabel *label, bool red) { label->setStyleSheet(red ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;")); }
 
@@ -197,7 +228,9 @@ void frmForm1Entry::buildUi()
     mg->addWidget(lblMember[14], 0, 0);
     mg->addWidget(txtMemNumber, 0, 1);
     mg->addWidget(cmdMemberList, 0, 2);
-    cmbType = named(new QComboBox, QStringLiteral("cmbType"));
+    auto *typeCombo = named(new TypeCombo, QStringLiteral("cmbType"));
+    typeCombo->beforePopup = [this] { guarded([this] { LoadMemberInfo(); }); };
+    cmbType = typeCombo;
     mg->addWidget(new QLabel(QStringLiteral("T&ype")), 0, 3);
     mg->addWidget(cmbType, 0, 4);
     mg->addWidget(new QLabel(QStringLiteral("Last Name")), 1, 0);
@@ -248,6 +281,7 @@ void frmForm1Entry::buildUi()
     auto *eg = new QGridLayout(fraEmployer);
     txtEmplrNumber = named(new QLineEdit, QStringLiteral("txtEmplrNumber"));
     txtEmplrNumber->setMaxLength(20);
+    txtEmplrNumber->installEventFilter(this);
     cmdEmployerList = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdEmployerList"));
     txtEmpContactNum = named(new QLineEdit, QStringLiteral("txtEmpContactNum"));
     eg->addWidget(new QLabel(QStringLiteral("Employer #")), 0, 0);
@@ -314,10 +348,6 @@ void frmForm1Entry::buildUi()
     auto *lf = new QVBoxLayout(listFrame);
     grdListConsultation = named(new TableGrid(7), QStringLiteral("grdListConsultation"));
     grdListConsultation->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
-    const int consultWidths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
-    for (int c = 0; c < 7; ++c)
-        grdListConsultation->setColumnWidthTwips(c, consultWidths[c]);
     lf->addWidget(grdListConsultation);
     lt->addWidget(listFrame);
     SSTab1->addTab(listTab, QStringLiteral("List of Confinement"));
@@ -358,40 +388,27 @@ void frmForm1Entry::buildUi()
     // Wiring.
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
-    connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { SearchPatientList(); });
-    connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) {
-        LoadOtherHospitalConfinements();
-        if (!text.isEmpty()) {
-            SearchMemberAccount(text);
-            setRed(lblMember[14], false);
-            cmdChange->setEnabled(true);
-        } else {
-            setRed(lblMember[14], true);
-            cmdChange->setEnabled(false);
-        }
-    });
+    connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
+    connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
     connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
     connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
         if (zip.isEmpty()) {
             txtMember[6]->clear();
             return;
         }
-        if (const auto place = claims::form1::zipPlace(zip))
-            txtMember[6]->setText(*place);
+        guarded([&] {
+            if (const auto place = claims::form1::zipPlace(zip))
+                txtMember[6]->setText(*place);
+        });
     });
     connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
     connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
-    connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) {
-        if (code.isEmpty())
-            txtMedCode->setFocus();
-        else
-            LoadMedicareType(code);
-    });
+    connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
     connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
         if (txtMedCode->text().isEmpty())
             cmdHelp_Click();
         else
-            LoadMedicareType(txtMedCode->text());
+            guarded([this] { LoadMedicareType(txtMedCode->text()); });
     });
     connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
     for (int i = 0; i < 4; ++i)
@@ -400,7 +417,7 @@ void frmForm1Entry::buildUi()
                 if (k != i)
                     optRelative[k]->setChecked(false);
             optRelative[i]->setChecked(true);
-            optRelative_Click(i);
+            guarded([this, i] { optRelative_Click(i); });
         });
     connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
     connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
@@ -429,7 +446,6 @@ void frmForm1Entry::buildUi()
     });
     connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
     connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
-    cmbType->installEventFilter(this);
 }
 
 void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabled); }
@@ -439,6 +455,7 @@ void frmForm1Entry::Form_Load()
     const auto &s = lk::settings();
     cmdCheckMDR->setText(s.ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
     ohg::init(*geList);
+    InitConsultationGrid();
     dtpReceived->setDate(QDate::currentDate());
     fraAttending->setVisible(s.EnablePFPHICValidCF1);
     setSaveEnabled(!s.EnablePFPHICValidCF1);
@@ -462,7 +479,7 @@ void frmForm1Entry::Form_Load()
             o->setEnabled(true);
     if (!txtMemNumber->text().isEmpty())
         cmdChange->setEnabled(true);
-    grdMemberAccountList->setFormatString(QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
+    initGridMember();
 }
 
 void frmForm1Entry::LoadMemberInfo()
@@ -588,19 +605,21 @@ void frmForm1Entry::LoadMemberFromPatient()
 
 void frmForm1Entry::cmdSearch_Click()
 {
-    if (claims::form1::form1Services().searchPatient) {
-        claims::form1::form1Services().searchPatient(TextSearch->text());
-    } else {
-        frmSearch search(this);
-        search.setSearch(TextSearch->text());
-        search.exec();
-    }
-    ClearForm1Fields();
-    if (shared::session().Form1HospNum.isEmpty())
-        return;
-    LoadPatientInfo();
-    loadMemberInformation();
-    LoadRelationship();
+    guarded([this] {
+        if (claims::form1::form1Services().searchPatient) {
+            claims::form1::form1Services().searchPatient(TextSearch->text());
+        } else {
+            frmSearch search(this);
+            search.setSearch(TextSearch->text());
+            search.exec();
+        }
+        ClearForm1Fields();
+        if (shared::session().Form1HospNum.isEmpty())
+            return;
+        LoadPatientInfo();
+        loadMemberInformation();
+        LoadRelationship();
+    });
 }
 
 void frmForm1Entry::ClearForm1Fields()
@@ -628,6 +647,30 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
     txtMBCondate->hide();
     ohg::load(conn(), txtPatInfo[0]->text(), txtMemNumber->text(), *geList);
     geList->setFormatString(ohg::formatString());
+    // Loaded rows number from 1; the patient's own confinement list is then laid out again.
+    if (!geList->TextMatrix(1, ohg::ColNumber).isEmpty())
+        InitConsultationGrid();
+}
+
+void frmForm1Entry::txtMemNumber_Change(const QString &text)
+{
+    // The label and "Change Patient" follow the box even when the look-ups below fail.
+    setRed(lblMember[14], text.isEmpty());
+    cmdChange->setEnabled(!text.isEmpty());
+    guarded([&] {
+        LoadOtherHospitalConfinements();
+        if (!text.isEmpty())
+            SearchMemberAccount(text);
+    });
+}
+
+void frmForm1Entry::txtMedCode_Change(const QString &code)
+{
+    if (code.isEmpty()) {
+        txtMedCode->setFocus();
+        return;
+    }
+    guarded([&] { LoadMedicareType(code); });
 }
 
 void frmForm1Entry::LoadMemberSex(const QString &sql, const QVariantList &values)
@@ -670,15 +713,31 @@ void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
         grid->setRows(2);
 }
 
+void frmForm1Entry::InitConsultationGrid()
+{
+    grdListConsultation->setColumnCount(7);
+    grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
+    const int widths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
+    for (int c = 0; c < 7; ++c)
+        grdListConsultation->setColumnWidthTwips(c, widths[c]);
+}
+
+void frmForm1Entry::initGridMember()
+{
+    grdMemberAccountList->setColumnCount(9);
+    grdMemberAccountList->setFormatString(
+        QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
+    const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
+    for (int c = 0; c < 9; ++c)
+        grdMemberAccountList->setColumnWidthTwips(c, widths[c]);
+}
+
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
     grdMemberAccountList->clearContents();
     showGridRecordset(grdMemberAccountList, rs);
-    grdMemberAccountList->setFormatString(QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
-    const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
-    for (int c = 0; c < 9; ++c)
-        grdMemberAccountList->setColumnWidthTwips(c, widths[c]);
+    initGridMember();
 }
 
 void frmForm1Entry::SearchPatientList()
@@ -687,7 +746,8 @@ void frmForm1Entry::SearchPatientList()
     if (rs.isEmpty())
         return;
     showGridRecordset(grdListConsultation, rs);
-    grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
+    InitConsultationGrid();
+    grdListConsultation->setEnabled(true);
 }
 
 void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
@@ -716,19 +776,24 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
         txtEmplrNumber->setFocus();
 }
 
-void frmForm1Entry::txtMemNumber_Enter() { fillMember(txtMemNumber->text(), true); }
+void frmForm1Entry::txtMemNumber_Enter()
+{
+    guarded([this] { fillMember(txtMemNumber->text(), true); });
+}
 
 void frmForm1Entry::cmdMemberList_Click()
 {
-    const auto types = claims::form1::membershipTypes();
-    const int idx = std::max(0, cmbType->currentIndex());
-    const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
-    const QString picked = claims::form1::pickMember(QString(), typeCode);
-    if (picked.isEmpty()) {
-        cmdMemberList->setFocus();
-        return;
-    }
-    fillMember(picked, false);
+    guarded([this] {
+        const auto types = claims::form1::membershipTypes();
+        const int idx = std::max(0, cmbType->currentIndex());
+        const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
+        const QString picked = claims::form1::pickMember(QString(), typeCode);
+        if (picked.isEmpty()) {
+            cmdMemberList->setFocus();
+            return;
+        }
+        fillMember(picked, false);
+    });
 }
 
 void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
@@ -752,42 +817,48 @@ void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
 void frmForm1Entry::txtEmplrNumber_Enter()
 {
     if (!txtEmplrNumber->text().isEmpty())
-        fillEmployer(txtEmplrNumber->text(), true);
+        guarded([this] { fillEmployer(txtEmplrNumber->text(), true); });
 }
 
 void frmForm1Entry::cmdEmployerList_Click()
 {
-    const QString picked = claims::form1::pickEmployer();
-    if (picked.isEmpty()) {
-        cmdEmployerList->setFocus();
-        return;
-    }
-    fillEmployer(picked, false);
+    guarded([this] {
+        const QString picked = claims::form1::pickEmployer();
+        if (picked.isEmpty()) {
+            cmdEmployerList->setFocus();
+            return;
+        }
+        fillEmployer(picked, false);
+    });
 }
 
 void frmForm1Entry::cmdMemFindZip_Click()
 {
-    const QString zip = claims::form1::pickZipCode(QString());
-    if (!zip.isEmpty())
-        txtMember[9]->setText(zip);
+    guarded([this] {
+        const QString zip = claims::form1::pickZipCode(QString());
+        if (!zip.isEmpty())
+            txtMember[9]->setText(zip);
+    });
 }
 
 void frmForm1Entry::cmdMemberNumber_Click()
 {
-    if (!txtMemberNumber->text().isEmpty()) {
-        SearchMemberAccount(txtMemberNumber->text());
-        return;
-    }
-    const auto types = claims::form1::membershipTypes();
-    const int idx = std::max(0, cmbType->currentIndex());
-    const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
-    const QString picked = claims::form1::pickMember(QString(), typeCode);
-    if (picked.isEmpty()) {
-        cmdMemberNumber->setFocus();
-        return;
-    }
-    SearchMemberAccount(picked);
-    txtMemberNumber->setText(picked);
+    guarded([this] {
+        if (!txtMemberNumber->text().isEmpty()) {
+            SearchMemberAccount(txtMemberNumber->text());
+            return;
+        }
+        const auto types = claims::form1::membershipTypes();
+        const int idx = std::max(0, cmbType->currentIndex());
+        const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
+        const QString picked = claims::form1::pickMember(QString(), typeCode);
+        if (picked.isEmpty()) {
+            cmdMemberNumber->setFocus();
+            return;
+        }
+        SearchMemberAccount(picked);
+        txtMemberNumber->setText(picked);
+    });
 }
 
 void frmForm1Entry::LoadMedicareType(const QString &code)
@@ -827,28 +898,35 @@ void frmForm1Entry::cmdUpdateMedicare_Click()
         return;
     }
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
-    LoadAdmMedicareType();
+    guarded([this] { LoadAdmMedicareType(); });
 }
 
 void frmForm1Entry::cmdHelp_Click()
 {
-    frmMedType dlg(this, conn_);
-    dlg.exec();
-    if (dlg.PHICCode().trimmed().isEmpty())
+    QString code, description;
+    guarded([&] {
+        frmMedType dlg(this, conn_);
+        dlg.exec();
+        code = dlg.PHICCode();
+        description = dlg.PHICDescription();
+    });
+    if (code.trimmed().isEmpty())
         return;
-    txtMedCode->setText(dlg.PHICCode());
-    txtMedDescription->setText(dlg.PHICDescription());
+    txtMedCode->setText(code);
+    txtMedDescription->setText(description);
     cmdUpdateMedicare_Click();
 }
 
 void frmForm1Entry::cmdAttdngDr_Click()
 {
-    auto &lookup = claims::doctors::doctorLookup();
-    if (lookup.FindDoctor(lookup.PickDoctor(QString()))) {
-        txtAttdngDrCode->setText(lookup.DoctorCode());
-        txtAttdngDr->setText(lookup.DoctorName());
-    }
-    checkDoctorPHICAccreExpiryDate();
+    guarded([this] {
+        auto &lookup = claims::doctors::doctorLookup();
+        if (lookup.FindDoctor(lookup.PickDoctor(QString()))) {
+            txtAttdngDrCode->setText(lookup.DoctorCode());
+            txtAttdngDr->setText(lookup.DoctorName());
+        }
+        checkDoctorPHICAccreExpiryDate();
+    });
 }
 
 void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
@@ -866,11 +944,9 @@ void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
 
 bool frmForm1Entry::SaveForm1()
 {
-    if (!lk::validateUser(QStringLiteral("Save Form 1"))) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: the access code was not accepted."), QStringLiteral("MESSAGE"),
-                            ui::Prompt::Icon::Information);
+    // A refused access code ends the save silently: its dialog has told the clerk.
+    if (!lk::validateUser(QStringLiteral("Save Form 1")))
         return false;
-    }
     if (txtMemNumber->text().isEmpty()) {
         ui::Prompt::message(QStringLiteral("Philhealth number is a required field."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
         return false;
@@ -930,29 +1006,39 @@ void frmForm1Entry::cmdCheckMDR_Click()
         ui::Prompt::message(QStringLiteral("Attending Doctor is a required field! Please fill out to proceed."), QString(), ui::Prompt::Icon::None);
         return;
     }
-    const bool saved = SaveForm1();
+    bool saved = false;
+    guarded([&] { saved = SaveForm1(); });
     if (!lk::settings().ActivatePhase1) {
         // The form closes only on a save that went through; otherwise the clerk keeps the data.
         if (saved)
             close();
         return;
     }
+    // Nothing was stored: there is no member record to check.
     if (!saved)
         return;
+    suite::EClaimsClient &client = suite::EClaims();
+    client.User = suite::ActiveUser();
+    client.Reset();
     setCursor(Qt::WaitCursor);
     fraWait->show();
     setSaveEnabled(false);
     QApplication::processEvents();
-    QString pin = claims::form1::replaceString(txtMemNumber->text().trimmed(), QStringLiteral("/"), QString());
-    const QString digits = claims::form1::replaceString(pin, QStringLiteral("-"), QString());
-    if (claims::form1::form1Services().checkMemberRecord)
-        claims::form1::form1Services().checkMemberRecord(pin, digits, txtPatInfo[0]->text().trimmed());
-    else
-        ui::Prompt::message(QStringLiteral("Claim form 1 was saved. The member data check with PhilHealth is not available on this workstation."),
-                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    const QString pin = claims::form1::replaceString(txtMemNumber->text().trimmed(), QStringLiteral("/"), QString());
+    client.MemberPin = pin;
+    client.MemberPinDigits = claims::form1::replaceString(pin, QStringLiteral("-"), QString());
+    client.HospitalCode = shared::hospital().HospitalCode;
+    client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
+    client.TotalActualCharges = 0.00;
+    client.TotalClaimAmount = 0.00;
+    client.ClaimMode = 0;
+    // The client shows the service's answer itself; the form only reports a service it could not reach.
+    client.CheckMemberRecord(txtPatInfo[0]->text().trimmed());
     fraWait->hide();
     setSaveEnabled(true);
     unsetCursor();
+    if (!client.Available())
+        ui::Prompt::message(client.LastError(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
 }
 
 void frmForm1Entry::btnRefresh_Click()
@@ -1031,8 +1117,9 @@ void frmForm1Entry::geList_Enter(const QString &text)
 
 bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cmbType && event->type() == QEvent::MouseButtonPress) {
-        LoadMemberInfo();
+    if (watched == txtEmplrNumber && event->type() == QEvent::FocusIn) {
+        // After the focus change, so that a mouse click placing the cursor does not undo it.
+        QTimer::singleShot(0, txtEmplrNumber, [box = txtEmplrNumber] { box->selectAll(); });
         return false;
     }
     if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::KeyPress) {

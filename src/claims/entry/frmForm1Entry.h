@@ -41,10 +41,14 @@ public:
     void LoadOtherHospitalConfinements();
     void SearchMemberAccount(const QString &memberNumber);
     void SearchPatientList();
+    // Lay out the patient's confinement list and the member account list (captions, widths).
+    void InitConsultationGrid();
+    void initGridMember();
     void LoadMedicareType(const QString &code);
     void LoadAdmMedicareType();
     void UpdateMedicareType(const QString &idNum, const QString &code);
-    // Saves claim form 1; false (with the reason shown) when nothing was saved.
+    // Saves claim form 1; false when nothing was saved (the reason shown, except for a refused
+    // access code, which its dialog has already told).
     bool SaveForm1();
     // The accreditation check of the doctor in the attending-doctor box.
     void checkDoctorPHICAccreExpiryDate();
@@ -77,6 +81,8 @@ public:
     void cmdMemberNumber_Click();
     void txtMemNumber_Enter();
     void txtEmplrNumber_Enter();
+    void txtMemNumber_Change(const QString &text);
+    void txtMedCode_Change(const QString &code);
     void optRelative_Click(int index);
     // Enter in the other-hospital grid's editor with the given text.
     void geList_Enter(const QString &text);

@@ -46,8 +46,16 @@ frmMedType::frmMedType(QWidget *parent, db::Connection *connection) : QDialog(pa
     buttons->addWidget(cmdCancel);
     root->addLayout(buttons);
 
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString &t) { fill(t); });
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this] { fill(txtSearch->text()); });
+    // A database error while listing is shown and the list keeps what it held.
+    auto refill = [this](const QString &t) {
+        try {
+            fill(t);
+        } catch (const db::Error &e) {
+            ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        }
+    };
+    connect(txtSearch, &QLineEdit::textChanged, this, refill);
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this, refill] { refill(txtSearch->text()); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(GridMedType, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
@@ -101,8 +109,7 @@ void frmMedType::cmdSelect_Click()
         const QTableWidgetItem *it = r >= 0 ? GridMedType->item(r, c) : nullptr;
         return it ? it->text().trimmed() : QString();
     };
-    frmForm1Entry *form1 = frmForm1Entry::openInstance();
-    if (form1 && form1->optRelative[0]->isChecked() && cell(3) != QLatin1String("True")) {
+    if (cell(3) != QLatin1String("True") && form1RelationshipIsSelf()) {
         ui::Prompt::message(QStringLiteral("Please verify if the Patient's Relationship is correct. You can't tagged this patient as Dependent."),
                             QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
         return;
@@ -110,6 +117,24 @@ void frmMedType::cmdSelect_Click()
     code_ = cell(1);
     description_ = cell(2);
     accept();
+}
+
+bool frmMedType::form1RelationshipIsSelf()
+{
+    if (frmForm1Entry *form1 = frmForm1Entry::openInstance())
+        return form1->optRelative[0]->isChecked();
+    // Claim form 1 is not open: load it hidden, as it would open for the claim last handed over,
+    // and read its relationship. It is not kept, so a later opening starts afresh.
+    frmForm1Entry hidden(nullptr, conn_);
+    return hidden.optRelative[0]->isChecked();
+}
+
+bool frmMedType::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        txtSearch->setFocus();
+    return handled;
 }
 
 bool frmMedType::eventFilter(QObject *watched, QEvent *event)

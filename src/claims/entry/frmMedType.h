@@ -29,9 +29,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void fill(const QString &search);
+    // Whether claim form 1 has SELF chosen; when it is not open, the relationship it shows when
+    // opened for the claim last handed over.
+    bool form1RelationshipIsSelf();
     db::Connection &conn();
     db::Connection *conn_;
     QString code_;

@@ -1,5 +1,7 @@
 #include "platform/suite/EClaimsClient.h"
 
+#include "platform/ui/Prompt.h"
+
 namespace suite {
 
 namespace {
@@ -38,6 +40,29 @@ bool EClaimsClient::CheckMember()
 {
     const std::optional<QString> a = ask(QStringLiteral("member"));
     return a && (a->compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0 || *a == QLatin1String("1"));
+}
+
+void EClaimsClient::Reset()
+{
+    MemberPin.clear();
+    MemberPinDigits.clear();
+    TotalActualCharges = 0;
+    TotalClaimAmount = 0;
+    ClaimMode = 0;
+    HospitalCode.clear();
+    HospitalName.clear();
+    idNum_.clear();
+    available_ = false;
+    lastError_.clear();
+}
+
+QString EClaimsClient::CheckMemberRecord(const QString &idNum)
+{
+    idNum_ = idNum;
+    const QString answer = ask(QStringLiteral("mdr")).value_or(QString());
+    if (available_ && !answer.trimmed().isEmpty())
+        ui::Prompt::message(answer.trimmed(), QStringLiteral("PhilHealth Member Data Record"), ui::Prompt::Icon::Information);
+    return answer;
 }
 
 EClaimsClient &EClaims()

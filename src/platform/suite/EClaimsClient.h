@@ -27,6 +27,15 @@ public:
     QString TrackingNumber();
     // Whether the member is eligible; false when the service could not be asked.
     bool CheckMember();
+    // Clears the member, hospital, amounts and mode of the last request and its outcome; the
+    // signed-in user stays.
+    void Reset();
+    // Sends the member's data record (the members above) for the claim to the service's member
+    // check and shows the service's answer to the clerk; returns that answer, empty when the
+    // service could not be asked (Available() is then false and LastError() tells why).
+    QString CheckMemberRecord(const QString &idNum);
+    // The claim of the last member data check.
+    QString IdNum() const { return idNum_; }
 
     bool Available() const { return available_; }
     QString LastError() const { return lastError_; }
@@ -40,6 +49,7 @@ private:
     std::optional<QString> ask(const QString &request);
     bool available_ = false;
     QString lastError_;
+    QString idNum_;
 };
 
 // The program's one eClaims client.

@@ -1,4 +1,5 @@
 #include "claims/entry/ClinicalDialogs.h"
+#include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
 
@@ -62,6 +63,14 @@ TEST_P(ClinicalDialogsTest, DaysAvailableFollowTheDialogsOwnClaim)
     hemo.load();
     EXPECT_EQ(hemo.txtConsumed->text(), "0");
     EXPECT_EQ(hemo.txtAvailable->text(), "90");
+
+    // A click whose case-rate look-up fails says why and keeps the dialog as it was.
+    conn().execute("DROP TABLE Medicare..tbMedPatient");
+    ui::ScriptedPrompt prompt;
+    emit dlg.grdBenefits->cellClicked(0, 1);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_EQ(prompt.requests()[0].icon, ui::Prompt::Icon::Critical);
+    EXPECT_EQ(dlg.txtFirstCR->text(), "J18.9");
 }
 
 TEST_P(ClinicalDialogsTest, DiagnosisAndProceduresFromMedicalRecords)

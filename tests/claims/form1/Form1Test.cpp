@@ -4,13 +4,18 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/frmMedType.h"
+#include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/form1/Form1Services.h"
+#include "platform/suite/EClaimsClient.h"
 #include "platform/ui/Prompt.h"
 #include "platform/suite/Suite.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QEvent>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -144,6 +149,137 @@ TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
     EXPECT_EQ(again.geList->TextMatrix(1, ohg::ColHospital), "ST. LUKE'S");
     EXPECT_EQ(again.geList->TextMatrix(1, ohg::ColCtr), "1");
     EXPECT_EQ(again.txtMember[15]->text(), "E01");
+}
+
+TEST_P(Form1Test, MemberDataCheckGoesThroughTheEClaimsClient)
+{
+    claims::lookups::settings().ActivatePhase1 = true;
+    claims::lookups::settings().HospitalCode = "H-0042";
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    EXPECT_EQ(f.cmdCheckMDR->text(), "Save/Check MDR");
+    f.txtMemNumber->setText("12-3456789/01-2");
+    f.cmbType->setCurrentIndex(0);
+    f.optRelative[2]->click();
+
+    struct Sent {
+        QString request, pin, digits, hospitalCode, idNum;
+        int mode = -1;
+        double charges = -1;
+        bool waitShown = false, saveEnabled = true;
+    } sent;
+    suite::EClaims().ClaimMode = 1; // left over from an entry screen: the reset and the form set it again
+    suite::EClaimsClient::setTransport([&](const QString &request, const suite::EClaimsClient &client) -> std::optional<QString> {
+        sent = {request, client.MemberPin, client.MemberPinDigits, client.HospitalCode, client.IdNum(), client.ClaimMode,
+                client.TotalActualCharges + client.TotalClaimAmount, f.fraWait->isVisible(), f.cmdCheckMDR->isEnabled()};
+        return QString("MEMBER RECORD COMPLETE");
+    });
+    f.cmdCheckMDR_Click();
+    EXPECT_EQ(sent.request, "mdr");
+    EXPECT_EQ(sent.pin, "12-345678901-2");
+    EXPECT_EQ(sent.digits, "123456789012");
+    EXPECT_EQ(sent.hospitalCode, "H-0042");
+    EXPECT_EQ(sent.idNum, "5001");
+    EXPECT_EQ(sent.mode, 0);
+    EXPECT_EQ(sent.charges, 0.0);
+    EXPECT_TRUE(sent.waitShown);
+    EXPECT_FALSE(sent.saveEnabled);
+    EXPECT_TRUE(prompt.asked("MEMBER RECORD COMPLETE"));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.fraWait->isVisible());
+    EXPECT_TRUE(f.cmdCheckMDR->isEnabled());
+
+    // A workstation that cannot reach the service is told so; the form stays open.
+    suite::EClaimsClient::setTransport({});
+    prompt.clear();
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(prompt.asked("The PhilHealth eClaims service cannot be reached from this workstation."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.cmdCheckMDR->isEnabled());
+
+    // A refused access code ends the save without a message of its own and checks nothing.
+    claims::lookups::settings().isAllowUserVerification = true;
+    claims::lookups::setUserValidation([](const QString &) { return false; });
+    int asked = 0;
+    suite::EClaimsClient::setTransport([&](const QString &, const suite::EClaimsClient &) -> std::optional<QString> {
+        ++asked;
+        return QString();
+    });
+    prompt.clear();
+    f.txtMember[12]->setText("REYES");
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join(" | ").toStdString();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.txtMember[12]->text(), "REYES");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE LastName = 'REYES'").toInt(), 0);
+    claims::lookups::setUserValidation({});
+    suite::EClaimsClient::setTransport({});
+}
+
+TEST_P(Form1Test, DatabaseErrorsOfHandlersAreShownAndTheFormStaysUsable)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    claims::doctors::MasterDoctorLookup doctors(&conn());
+    doctors.picker = [](const QString &) { return QString("DOC1"); };
+    claims::doctors::setDoctorLookup(&doctors);
+    claims::form1::form1Services().searchPatient = [](const QString &) {};
+    for (const char *table : {"Medicare..tbMedForm1", "Medicare..tbPHICOtherHospital", "Medicare..tbAdmPHICTable", "Patient_Data..tbPatient",
+                              "Patient_Data..tbMaster", "Build_File..tbCoDoctor"})
+        conn().execute(QString("DROP TABLE %1").arg(table));
+    const std::pair<const char *, std::function<void()>> handlers[] = {
+        {"search", [&] { f.cmdSearch_Click(); }},
+        {"member number typed", [&] { f.txtMemNumber->setText("77-1"); }},
+        {"hospital number", [&] { f.txtPatInfo[1]->setText("H200"); }},
+        {"attending doctor", [&] { f.cmdAttdngDr_Click(); }},
+        {"type picker", [&] { f.cmdHelp_Click(); }},
+        {"admitting type typed", [&] { f.txtMedCode->setText("Q"); }},
+        {"member accounts", [&] { f.txtMemberNumber->setText("77-1"); f.cmdMemberNumber_Click(); }},
+    };
+    for (const auto &[name, run] : handlers) {
+        prompt.clear();
+        run();
+        ASSERT_FALSE(prompt.requests().isEmpty()) << name;
+        EXPECT_EQ(prompt.requests()[0].icon, ui::Prompt::Icon::Critical) << name;
+    }
+    // What the clerk typed stays, and the number's label and "Change Patient" follow the box.
+    EXPECT_EQ(f.txtMemNumber->text(), "77-1");
+    EXPECT_TRUE(f.cmdChange->isEnabled());
+    EXPECT_EQ(f.txtMedCode->text(), "Q");
+    claims::doctors::setDoctorLookup(nullptr);
+    claims::form1::form1Services().searchPatient = {};
+}
+
+TEST_P(Form1Test, TypeListDropDownAndGridLayoutsAtOpening)
+{
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    // Both grids carry their layout from the opening, before any search.
+    EXPECT_EQ(f.grdMemberAccountList->columnCount(), 9);
+    EXPECT_EQ(f.grdMemberAccountList->horizontalHeaderItem(4)->text(), "Room and Board");
+    EXPECT_EQ(f.grdMemberAccountList->columnWidth(1), 3000 / 15);
+    EXPECT_EQ(f.grdListConsultation->horizontalHeaderItem(5)->text(), "Address");
+    EXPECT_EQ(f.grdListConsultation->columnWidth(5), 5000 / 15);
+
+    // Any drop-down of the type list (mouse or keyboard) selects the first type and writes the clerk's name again.
+    f.cmbType->setCurrentIndex(2);
+    f.txtMember[15]->setText("SOMEONE");
+    f.cmbType->showPopup();
+    EXPECT_EQ(f.cmbType->currentIndex(), 0);
+    EXPECT_EQ(f.txtMember[15]->text(), "E01");
+    f.cmbType->hidePopup();
+
+    // The employer number is selected whole when it gets the focus, also by a click.
+    f.txtEmplrNumber->setText("EMP-1");
+    f.txtEmplrNumber->deselect();
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(f.txtEmplrNumber, &in);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.txtEmplrNumber->selectedText(), "EMP-1");
 }
 
 TEST_P(Form1Test, FailedSaveKeepsTheWindowOpenWithItsDataAndSaysWhy)
@@ -357,6 +493,28 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+
+    // Claim form 1 not open: the relationship is the one it shows when opened for the claim last
+    // handed over (here SELF, stored with its claim form 1), and the form is not left behind.
+    conn().execute("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES ('5001', 'M1')");
+    conn().execute("INSERT INTO Medicare..tbMedRelationship (IDNum, Relationship) VALUES ('5001', '')");
+    prompt.clear();
+    picker.cmdSelect_Click();
+    EXPECT_TRUE(prompt.asked("Please verify if the Patient's Relationship is correct. You can't tagged this patient as Dependent."));
+    EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+    handOver("");
+    prompt.clear();
+    picker.setPHICCode("");
+    picker.cmdSelect_Click();
+    EXPECT_TRUE(prompt.requests().isEmpty());
+    EXPECT_EQ(picker.PHICCode(), "D");
+
+    // The search box takes the focus whenever the dialog becomes active.
+    frmMedType again(nullptr, &conn());
+    again.GridMedType->setFocus();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&again, &activate);
+    EXPECT_EQ(again.focusWidget(), again.txtSearch);
 }
 
 TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)

@@ -24,8 +24,6 @@ struct Form1Services {
     // The patient search dialog: shows it with the search text; it sets the session's
     // Form1HospNum/Form1IdNum on a pick.
     std::function<void(const QString &search)> searchPatient;
-    // The member data check through the eClaims client.
-    std::function<void(const QString &pin, const QString &pinDigits, const QString &idNum)> checkMemberRecord;
     std::function<void()> startCalculator;
 };
 Form1Services &form1Services();
