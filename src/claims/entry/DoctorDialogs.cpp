@@ -5,7 +5,9 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -41,7 +44,73 @@ QString cellText(const QTableWidget *t, int r, int c)
     const QTableWidgetItem *it = t->item(r, c);
     return it ? it->text() : QString();
 }
+
+void setCellText(QTableWidget *t, int r, int c, const QString &text)
+{
+    if (QTableWidgetItem *it = t->item(r, c))
+        it->setText(text);
+    else
+        t->setItem(r, c, new QTableWidgetItem(text));
+}
+
+// A cell editor floating over a grid cell: the cell's rectangle inside the grid's viewport,
+// one pixel smaller so the grid lines stay visible.
+void placeOverCell(QLineEdit *box, const QTableWidget *grid, int row, int col)
+{
+    const QRect cell(grid->columnViewportPosition(col), grid->rowViewportPosition(row), grid->columnWidth(col), grid->rowHeight(row));
+    box->setGeometry(cell.adjusted(0, 0, -1, -1));
+}
+
+QLineEdit *floatingEditor(QTableWidget *grid, const QString &name)
+{
+    auto *box = new QLineEdit(grid->viewport());
+    box->setObjectName(name);
+    box->setFrame(false);
+    box->hide();
+    return box;
+}
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Losing the focus to another control of the window hides an editor; a window switch or a
+// pop-up (the access-code dialog, a menu) leaves it where it is.
+bool hidesOnFocusOut(const QEvent *event)
+{
+    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+namespace claims::doctors::DoctorOrderKeys {
+
+bool isLocked(int col) { return col >= 0 && col <= 4; }
+
+int nextEditableColumn(int col, int cols)
+{
+    for (int c = col + 1; c < cols; ++c)
+        if (!isLocked(c))
+            return c;
+    return 0;
+}
+
+QPair<int, int> arrowMove(int key, int row, int col, int rows, int cols)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return {row > 0 ? row - 1 : row, col};
+    case Qt::Key_Down:
+        return {row < rows - 1 ? row + 1 : row, col};
+    case Qt::Key_Right:
+        return {row, col < cols - 1 ? col + 1 : col};
+    case Qt::Key_Left:
+        return {row, col > 1 ? col - 1 : col};
+    default:
+        return {row, col};
+    }
+}
+
+} // namespace claims::doctors::DoctorOrderKeys
 
 // ---------------------------------------------------------------------------------------------
 frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
@@ -73,8 +142,22 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     for (int c = 0; c < 7; ++c)
         grdOrder->setColumnWidth(c, widths[c] / 15 + 4);
     grdOrder->verticalHeader()->setVisible(false);
+    grdOrder->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdOrder->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdOrder->setTabKeyNavigation(false); // Tab leaves the grid (and its editor)
     grdOrder->setEnabled(false);
     root->addWidget(grdOrder, 1);
+    txtEntry = floatingEditor(grdOrder, QStringLiteral("txtEntry"));
+    txtEntry->installEventFilter(this);
+    connect(grdOrder, &QTableWidget::currentCellChanged, this, [this] { grdOrder_EnterCell(); });
+    // A click on the cell already current opens the editor again after it was hidden.
+    connect(grdOrder, &QTableWidget::cellClicked, this, [this] { grdOrder_EnterCell(); });
+    // The editor scrolls with the cell it lies over.
+    for (QScrollBar *bar : {grdOrder->verticalScrollBar(), grdOrder->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (txtEntry->isVisible())
+                placeOverCell(txtEntry, grdOrder, entryRow_, entryCol_);
+        });
     cmdUpdate = new QPushButton(QStringLiteral("UPDATE"));
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     root->addWidget(cmdUpdate, 0, Qt::AlignRight);
@@ -117,6 +200,7 @@ void frmDoctorType::load()
         }
     }
     const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetDoctorType"), {idNum_});
+    txtEntry->hide();
     grdOrder->setRowCount(0);
     if (rs.isEmpty())
         return;
@@ -139,6 +223,59 @@ int frmDoctorType::exec()
 {
     load();
     return QDialog::exec();
+}
+
+void frmDoctorType::grdOrder_EnterCell()
+{
+    namespace keys = claims::doctors::DoctorOrderKeys;
+    const int row = grdOrder->currentRow();
+    const int col = grdOrder->currentColumn();
+    if (row < 0 || col < 0 || grdOrder->isRowHidden(row) || grdOrder->rowHeight(row) <= 0 || keys::isLocked(col))
+        return;
+    entryRow_ = row;
+    entryCol_ = col;
+    placeOverCell(txtEntry, grdOrder, row, col);
+    txtEntry->setText(cellText(grdOrder, row, col));
+    txtEntry->show();
+    txtEntry->selectAll();
+    txtEntry->setFocus();
+}
+
+bool frmDoctorType::eventFilter(QObject *watched, QEvent *event)
+{
+    namespace keys = claims::doctors::DoctorOrderKeys;
+    if (watched != txtEntry)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut && hidesOnFocusOut(event)) {
+        txtEntry->hide();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const int row = grdOrder->currentRow();
+    const int col = grdOrder->currentColumn();
+    if (row < 0 || col < 0)
+        return false;
+    if (isEnterKey(key)) {
+        // Only the order column takes the typed text; the cursor then goes to the next editable
+        // column of the row (or back to the row number when there is none).
+        if (col == keys::kOrderCol)
+            setCellText(grdOrder, row, col, txtEntry->text());
+        grdOrder->setCurrentCell(row, keys::nextEditableColumn(col, grdOrder->columnCount()));
+        grdOrder_EnterCell();
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+        // Arrows move without storing: text typed and left this way is dropped.
+        const auto [r, c] = keys::arrowMove(key, row, col, grdOrder->rowCount(), grdOrder->columnCount());
+        if (r != row || c != col) {
+            grdOrder->setCurrentCell(r, c);
+            grdOrder_EnterCell();
+        }
+        return true;
+    }
+    return false;
 }
 
 bool frmDoctorType::cmdUpdate_Click()
@@ -198,6 +335,30 @@ QStringList keepDoctorRows(MemoryGrid &copy)
 
 } // namespace claims::doctors::ServiceDoctors
 
+namespace claims::doctors::ServiceDateKeys {
+
+bool enterAddsRow(const QStringList &dates, int row)
+{
+    return row >= 0 && row < dates.size() && !dates[row].isEmpty() && row + 1 != kLastEnterRow;
+}
+
+Move arrowMove(int key, const QStringList &dates, int row)
+{
+    int to = row;
+    if (key == Qt::Key_Up && row > 0)
+        to = row - 1;
+    else if (key == Qt::Key_Down && row < dates.size() - 1)
+        to = row + 1;
+    if (to == row)
+        return {row, -1};
+    if (!dates[row].isEmpty())
+        return {to, -1};
+    // The emptied row goes; a row below it moves up into its place.
+    return {to > row ? to - 1 : to, row};
+}
+
+} // namespace claims::doctors::ServiceDateKeys
+
 // ---------------------------------------------------------------------------------------------
 frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
 {
@@ -226,18 +387,28 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
         grdDoctor[i]->setColumnWidth(0, 20);
         grdDoctor[i]->setColumnWidth(1, 4000 / 15);
         grdDoctor[i]->verticalHeader()->setVisible(false);
+        grdDoctor[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grdDoctor[i]->setSelectionMode(QAbstractItemView::SingleSelection);
+        grdDoctor[i]->setTabKeyNavigation(false); // Tab leaves the list (and its date box)
         grdDoctor[i]->installEventFilter(this);
         v->addWidget(grdDoctor[i], 1);
+        // The dates are typed in the box floating over the current cell, never in the list.
+        txtDate[i] = floatingEditor(grdDoctor[i], QStringLiteral("txtDate_%1").arg(i));
+        txtDate[i]->installEventFilter(this);
+        connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            const int row = grdDoctor[i]->currentRow();
+            if (row >= 0)
+                setCellText(grdDoctor[i], row, 1, text);
+        });
+        connect(grdDoctor[i], &QTableWidget::currentCellChanged, this, [this, i] { layDateBox(i); });
+        connect(grdDoctor[i]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i] {
+            if (txtDate[i]->isVisible())
+                placeDateBox(i);
+        });
         cmdDelete[i] = new QPushButton(QStringLiteral("&Delete"));
         cmdDelete[i]->setObjectName(QStringLiteral("cmdDelete_%1").arg(i));
         v->addWidget(cmdDelete[i], 0, Qt::AlignRight);
         connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
-        // Enter on a row with a date opens the next row (up to the fortieth).
-        connect(grdDoctor[i], &QTableWidget::cellChanged, this, [this, i](int row, int col) {
-            QTableWidget *g = grdDoctor[i];
-            if (col == 1 && row == g->rowCount() - 1 && !cellText(g, row, 1).trimmed().isEmpty() && g->rowCount() < 40)
-                g->setRowCount(g->rowCount() + 1);
-        });
         SSTab->addTab(page, QStringLiteral("Doctor %1").arg(i + 1));
     }
     root->addWidget(SSTab, 1);
@@ -266,6 +437,7 @@ void frmDoctorServices::load()
     for (int i = 0; i < 9; ++i) {
         SSTab->setTabVisible(i, i < codes_.size() || (i == 0 && codes_.isEmpty()));
         lblDrName[i]->clear();
+        txtDate[i]->hide();
         grdDoctor[i]->blockSignals(true);
         grdDoctor[i]->clearContents();
         grdDoctor[i]->setRowCount(1);
@@ -298,6 +470,92 @@ int frmDoctorServices::exec()
 {
     load();
     return QDialog::exec();
+}
+
+void frmDoctorServices::placeDateBox(int tab)
+{
+    const int row = grdDoctor[tab]->currentRow();
+    if (row >= 0)
+        placeOverCell(txtDate[tab], grdDoctor[tab], row, 1);
+}
+
+void frmDoctorServices::layDateBox(int tab)
+{
+    QTableWidget *g = grdDoctor[tab];
+    if (g->rowCount() == 0)
+        return;
+    // The date column is the only one the box covers: the row number column stays fixed.
+    if (g->currentRow() < 0 || g->currentColumn() != 1) {
+        g->setCurrentCell(std::max(0, g->currentRow()), 1); // raises currentCellChanged, which lays the box
+        if (g->currentColumn() == 1)
+            return;
+    }
+    placeDateBox(tab);
+    txtDate[tab]->setText(cellText(g, g->currentRow(), 1));
+    txtDate[tab]->show();
+    txtDate[tab]->selectAll();
+    txtDate[tab]->setFocus();
+}
+
+void frmDoctorServices::dateBoxKey(int tab, int key)
+{
+    namespace keys = claims::doctors::ServiceDateKeys;
+    QTableWidget *g = grdDoctor[tab];
+    const int row = g->currentRow();
+    if (row < 0)
+        return;
+    if (isEnterKey(key)) {
+        if (!keys::enterAddsRow(dates(tab), row))
+            return;
+        g->setRowCount(g->rowCount() + 1);
+        g->setCurrentCell(row + 1, 1);
+        layDateBox(tab);
+        return;
+    }
+    const keys::Move move = keys::arrowMove(key, dates(tab), row);
+    if (move.row == row && move.removed < 0)
+        return;
+    // The row just left goes when its date is empty; the cursor stays on the row moved to.
+    g->blockSignals(true);
+    if (move.removed >= 0)
+        g->removeRow(move.removed);
+    g->setCurrentCell(move.row, 1);
+    g->blockSignals(false);
+    layDateBox(tab);
+}
+
+bool frmDoctorServices::eventFilter(QObject *watched, QEvent *event)
+{
+    for (int i = 0; i < 9; ++i) {
+        if (watched == grdDoctor[i]) {
+            if (event->type() == QEvent::FocusIn)
+                layDateBox(i);
+            return false;
+        }
+        if (watched == txtDate[i]) {
+            if (event->type() == QEvent::FocusOut && hidesOnFocusOut(event)) {
+                txtDate[i]->hide();
+                return false;
+            }
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Backtab) {
+                // Back past the list: focusing the list itself would only reopen the box.
+                QWidget *w = grdDoctor[i]->previousInFocusChain();
+                while (w && w != grdDoctor[i] && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()))
+                    w = w->previousInFocusChain();
+                if (w && w != grdDoctor[i])
+                    w->setFocus(Qt::BacktabFocusReason);
+                return true;
+            }
+            if (!isEnterKey(key) && key != Qt::Key_Up && key != Qt::Key_Down)
+                return false;
+            dateBoxKey(i, key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QStringList frmDoctorServices::dates(int tab) const
@@ -335,6 +593,7 @@ void frmDoctorServices::cmdDelete_Click(int tab)
     else
         g->setItem(0, 1, new QTableWidgetItem(QString()));
     g->blockSignals(false);
+    txtDate[tab]->hide();
 }
 
 bool frmDoctorServices::cmdSave_Click()

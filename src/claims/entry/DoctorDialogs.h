@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDialog>
+#include <QPair>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -11,6 +12,20 @@ class QTableWidget;
 class QComboBox;
 class QTabWidget;
 class QLabel;
+
+// Key rules of the order grid's cell editor. Rows count the data rows from 0; columns are the
+// grid's own (0 the row number, 5 the order, 6 the narrow last column).
+namespace claims::doctors::DoctorOrderKeys {
+constexpr int kCols = 7;
+constexpr int kOrderCol = 5;
+// Columns 0 to 4 are locked; 5 and beyond are editable.
+bool isLocked(int col);
+// The first editable column to the right of col, or 0 when there is none.
+int nextEditableColumn(int col, int cols = kCols);
+// The current cell after an arrow key (row, col); a move off the grid's edge stays put, and Left
+// never leaves column 1 or 0.
+QPair<int, int> arrowMove(int key, int row, int col, int rows, int cols = kCols);
+} // namespace claims::doctors::DoctorOrderKeys
 
 // "Update Doctor Type": the claim's doctors with their order numbers; UPDATE stores each
 // doctor's order and the slot code it stands for.
@@ -30,11 +45,21 @@ public:
     QLineEdit *txtAdmDate = nullptr;
     QLineEdit *txtDcrDate = nullptr;
     QTableWidget *grdOrder = nullptr;
+    // The cell editor laid over the current editable cell of grdOrder.
+    QLineEdit *txtEntry = nullptr;
     QPushButton *cmdUpdate = nullptr;
+
+    // Lays the editor over the current cell when that cell is editable (EnterCell).
+    void grdOrder_EnterCell();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     db::Connection *conn_;
     QString idNum_;
+    int entryRow_ = 0; // the cell the editor was last laid over
+    int entryCol_ = 0;
 };
 
 // The hidden working copy of a caller's fixed-row doctors grid that the service-date dialogs
@@ -50,6 +75,21 @@ void copyRows(const GridCells *source, MemoryGrid &copy);
 // Takes out the rows without a code and answers the codes that stay, in order (CheckGrdDoctor).
 QStringList keepDoctorRows(MemoryGrid &copy);
 } // namespace claims::doctors::ServiceDoctors
+
+// Key rules of a service date list. Rows count from 0; `dates` are the listed dates in order.
+namespace claims::doctors::ServiceDateKeys {
+// Enter no longer opens a row on the fortieth row.
+constexpr int kLastEnterRow = 40;
+// Whether Enter on `row` appends an empty row: the row has a date and is not the fortieth.
+bool enterAddsRow(const QStringList &dates, int row);
+struct Move {
+    int row;     // the current row after the move (and after the removal)
+    int removed; // the row taken out (its index before the removal), -1 for none
+};
+// Up or Down on `row`: moves one row unless at the first (Up) or last (Down) row, then takes out
+// the row just left when its date is empty.
+Move arrowMove(int key, const QStringList &dates, int row);
+} // namespace claims::doctors::ServiceDateKeys
 
 // The out-patient service dates of a claim's doctors ("LIST OF DAILY DISCHARGES"): one tab per
 // doctor of the first ten rows of the caller's fixed-row doctors grid.
@@ -77,13 +117,23 @@ public:
     QTabWidget *SSTab = nullptr;
     QLabel *lblDrName[9] = {};
     QTableWidget *grdDoctor[9] = {};
+    // The date box floating over the current cell of each list.
+    QLineEdit *txtDate[9] = {};
     QPushButton *cmdDelete[9] = {};
     QPushButton *cmdSave = nullptr;
 
     // The hidden working copy of the caller's grid.
     claims::doctors::MemoryGrid geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Lays the date box of a tab over its list's current cell, showing the cell's text selected.
+    void layDateBox(int tab);
+    void placeDateBox(int tab);
+    void dateBoxKey(int tab, int key);
+
     db::Connection *conn_;
     const claims::doctors::GridCells *grid_ = nullptr;
     QString idNum_;

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPushButton>
+#include <QTest>
 
 using namespace claims::doctors;
 using testing_support::DbTest;
@@ -191,6 +193,195 @@ TEST_P(DoctorDialogsTest, PanelKeepsAScreensOwnFixedGridInLine)
     EXPECT_EQ(screenGrid.TextMatrix(3, 1), "D1");
     EXPECT_EQ(screenGrid.TextMatrix(2, 1), "D2");
     EXPECT_EQ(panel.findChild<QObject *>("geDoctors"), nullptr);
+}
+
+TEST(DoctorDialogKeys, OrderEditorMovesByTheLockedColumns)
+{
+    using namespace DoctorOrderKeys;
+    // Enter: the next editable column to the right, else back to the row number column.
+    EXPECT_EQ(nextEditableColumn(1), 5);
+    EXPECT_EQ(nextEditableColumn(5), 6);
+    EXPECT_EQ(nextEditableColumn(6), 0);
+    EXPECT_EQ(nextEditableColumn(0), 5);
+    struct Case {
+        int key, row, col, wantRow, wantCol;
+    } cases[] = {
+        {Qt::Key_Up, 0, 5, 0, 5},    {Qt::Key_Up, 2, 5, 1, 5},    {Qt::Key_Down, 2, 5, 2, 5}, {Qt::Key_Down, 0, 5, 1, 5},
+        {Qt::Key_Right, 1, 6, 1, 6}, {Qt::Key_Right, 1, 5, 1, 6}, {Qt::Key_Left, 1, 1, 1, 1}, {Qt::Key_Left, 1, 0, 1, 0},
+        {Qt::Key_Left, 1, 5, 1, 4},
+    };
+    for (const Case &c : cases) {
+        const auto [r, col] = arrowMove(c.key, c.row, c.col, 3);
+        EXPECT_EQ(r, c.wantRow) << c.key << " from " << c.row << "," << c.col;
+        EXPECT_EQ(col, c.wantCol) << c.key << " from " << c.row << "," << c.col;
+    }
+}
+
+TEST(DoctorDialogKeys, DateListGrowsOnEnterAndDropsEmptiedRows)
+{
+    using namespace ServiceDateKeys;
+    QStringList forty;
+    for (int i = 1; i <= 40; ++i)
+        forty << QString("03/%1/2024").arg(i);
+    EXPECT_TRUE(enterAddsRow({"03/01/2024"}, 0));
+    EXPECT_FALSE(enterAddsRow({"03/01/2024", ""}, 1));
+    EXPECT_TRUE(enterAddsRow(forty, 38));
+    EXPECT_FALSE(enterAddsRow(forty, 39)); // the fortieth row
+
+    struct Case {
+        int key;
+        QStringList dates;
+        int row, wantRow, wantRemoved;
+    } cases[] = {
+        {Qt::Key_Up, {"a", "b"}, 0, 0, -1},     // first row: nothing
+        {Qt::Key_Down, {"a", "b"}, 1, 1, -1},   // last row: nothing
+        {Qt::Key_Up, {"a", ""}, 1, 0, 1},       // the emptied last row goes
+        {Qt::Key_Down, {"", "b", "c"}, 0, 0, 0}, // the row below moves up into the cursor's place
+        {Qt::Key_Down, {"a", "", "c"}, 0, 1, -1},
+        {Qt::Key_Up, {"", ""}, 0, 0, -1},
+    };
+    for (const Case &c : cases) {
+        const Move m = arrowMove(c.key, c.dates, c.row);
+        EXPECT_EQ(m.row, c.wantRow) << c.dates.join(',').toStdString() << " row " << c.row;
+        EXPECT_EQ(m.removed, c.wantRemoved) << c.dates.join(',').toStdString() << " row " << c.row;
+    }
+}
+
+TEST_P(DoctorDialogsTest, OrderEditorStoresTheTypedOrderOnlyOnEnter)
+{
+    frmDoctorType dlg(nullptr, &conn());
+    dlg.setIdNum("1001");
+    dlg.load();
+    dlg.show();
+    QTableWidget *g = dlg.grdOrder;
+    QLineEdit *ed = dlg.txtEntry;
+    g->setCurrentCell(0, 2); // a locked column opens nothing
+    EXPECT_FALSE(ed->isVisible());
+    g->setCurrentCell(0, 5);
+    ASSERT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->selectedText(), "1");
+    EXPECT_EQ(ed->geometry().topLeft(), QPoint(g->columnViewportPosition(5), g->rowViewportPosition(0)));
+
+    QTest::keyClicks(ed, "2");
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_EQ(g->item(0, 5)->text(), "2");
+    EXPECT_EQ(g->currentColumn(), 6);
+    EXPECT_EQ(ed->geometry().left(), g->columnViewportPosition(6));
+    QTest::keyClick(ed, Qt::Key_Return); // nothing editable further right: the row number column
+    EXPECT_EQ(g->currentColumn(), 0);
+    EXPECT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->geometry().left(), g->columnViewportPosition(6)); // still over the last column
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->currentColumn(), 5);
+    EXPECT_EQ(ed->text(), "2");
+
+    // An arrow drops the typed text and opens the cell moved to.
+    QTest::keyClicks(ed, "7");
+    QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_EQ(g->item(0, 5)->text(), "2");
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(ed->text(), "2");
+    QTest::keyClicks(ed, "1");
+    QTest::keyClick(ed, Qt::Key_Left); // onto a locked column: the editor stays as it was
+    EXPECT_EQ(g->currentColumn(), 4);
+    EXPECT_EQ(ed->text(), "1");
+    EXPECT_EQ(g->item(1, 5)->text(), "2");
+    QTest::keyClick(ed, Qt::Key_Right);
+    QTest::keyClicks(ed, "1");
+    QTest::keyClick(ed, Qt::Key_Enter);
+    EXPECT_EQ(g->item(1, 5)->text(), "1");
+
+    EXPECT_TRUE(dlg.cmdUpdate_Click());
+    const db::Recordset rs = conn().open("SELECT DoctorID, DocType, OrderNum FROM Medicare..tbMedActualDoctor ORDER BY DoctorID");
+    EXPECT_EQ(rs.valueAt(0, "DocType").toString(), "S");
+    EXPECT_EQ(rs.valueAt(0, "OrderNum").toInt(), 2);
+    EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "P");
+}
+
+TEST_P(DoctorDialogsTest, ServiceDateBoxEditsTheListInPlace)
+{
+    MemoryGrid fixed(25, 8);
+    fixed.setTextMatrix(1, 1, "D1");
+    frmDoctorServices dlg(nullptr, &conn());
+    dlg.setIdNum("1001");
+    dlg.setGrdDoctors(&fixed);
+    dlg.load();
+    dlg.show();
+    QTableWidget *g = dlg.grdDoctor[0];
+    QLineEdit *box = dlg.txtDate[0];
+    EXPECT_FALSE(box->isVisible());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(g, &focusIn);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->currentColumn(), 1);
+
+    // Every keystroke reaches the cell; the text is not checked as a date.
+    QTest::keyClicks(box, "03/01/2024");
+    EXPECT_EQ(dlg.dates(0), QStringList{"03/01/2024"});
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(dlg.dates(0), (QStringList{"03/01/2024", ""}));
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(box->geometry().top(), g->rowViewportPosition(1));
+    QTest::keyClick(box, Qt::Key_Return); // a row without a date adds nothing
+    EXPECT_EQ(g->rowCount(), 2);
+    QTest::keyClicks(box, "next week");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->rowCount(), 3);
+
+    // Leaving the new empty row takes it out; a row with a date stays.
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(dlg.dates(0), (QStringList{"03/01/2024", "next week"}));
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(box->selectedText(), "next week");
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up); // the first row: nothing
+    EXPECT_EQ(g->currentRow(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(dlg.dates(0), QStringList{"next week"});
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(box->text(), "next week");
+
+    // The fortieth row takes no new row.
+    QStringList forty;
+    for (int i = 1; i <= 40; ++i)
+        forty << QString("03/%1/2024").arg(i);
+    dlg.setDates(0, forty);
+    g->setCurrentCell(39, 1);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(g->rowCount(), 40);
+    EXPECT_EQ(g->currentRow(), 39);
+
+    dlg.cmdDelete_Click(0);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(g->rowCount(), 39);
+}
+
+TEST_P(DoctorDialogsTest, DateBoxLetsTheFocusLeaveTheListBothWays)
+{
+    MemoryGrid fixed(25, 8);
+    fixed.setTextMatrix(1, 1, "D1");
+    frmDoctorServices dlg(nullptr, &conn());
+    dlg.setIdNum("1001");
+    dlg.setGrdDoctors(&fixed);
+    dlg.load();
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QLineEdit *box = dlg.txtDate[0];
+    dlg.grdDoctor[0]->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(dlg.cmdDelete[0]));
+    EXPECT_FALSE(box->isVisible());
+    dlg.grdDoctor[0]->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget *>(dlg.grdDoctor[0]));
+    EXPECT_FALSE(box->isVisible());
 }
 
 INSTANTIATE_DB_TEST(DoctorDialogsTest);
