@@ -342,6 +342,29 @@ TEST_P(DoctorsDbTest, SpecialistRowsComeFromStoredDoctorsElseFromComputation)
     EXPECT_EQ(g.TextMatrix(5, 7), "02/03/2024");
 }
 
+TEST_P(DoctorsDbTest, SpecialistRowsOfARoleWithMoreDoctorsThanItsRecordHoldsStillLoad)
+{
+    // The clerk may store any number of doctors of one role; six cardiologists are more than the
+    // role record takes, yet the claim's fixed rows still load (the first four doctors).
+    MemoryGrid entry;
+    DoctorsNewGrid::init(entry);
+    const QStringList codes{"D1", "D2", "D3", "D1", "D2", "D3"};
+    for (int i = 0; i < codes.size(); ++i)
+        putRow(entry, i + 1, {"Cardiologist", codes[i], "", QString::number(100 * (i + 1)), "", "", "", ""});
+    DoctorsNewGrid::saveDoctors(conn(), "1009", entry);
+
+    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
+    FixedDoctorsGrid::init(g);
+    TestLookup lookup;
+    ASSERT_NO_THROW(FixedDoctorsGrid::loadCardiologistRows(conn(), "1009", g, lookup));
+    const int rows[] = {3, 9, 15, 21};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(g.TextMatrix(rows[k], 1), codes[k]) << rows[k];
+        EXPECT_EQ(g.TextMatrix(rows[k], 3), QString::number(100 * (k + 1))) << rows[k];
+    }
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+}
+
 TEST_P(DoctorsDbTest, RoleSaversStoreEachRowOfTheirRoleInItsSlot)
 {
     MemoryGrid g(FixedDoctorsGrid::kRows, 8);

@@ -136,27 +136,47 @@ void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &gr
 void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup, DoctorRoleRecord &record)
 {
     const QVector<int> rows = fixedRowsOfRole(record.roleCode());
+    // One stored doctor into the role's k-th row (from 0); amounts of 0 or less leave their cells.
+    auto writeStored = [&](int k, const QString &code, const QString &name, double actual, double medicare, double patient,
+                           const QString &services, const QDate &performed) {
+        const int row = rows[k];
+        grid.setTextMatrix(row, 1, code);
+        if (code.isEmpty())
+            return;
+        grid.setTextMatrix(row, 2, name);
+        if (actual > 0)
+            grid.setTextMatrix(row, 3, plain(actual));
+        if (medicare > 0)
+            grid.setTextMatrix(row, 4, plain(medicare));
+        if (patient > 0)
+            grid.setTextMatrix(row, 5, plain(patient));
+        grid.setTextMatrix(row, 6, services);
+        grid.setTextMatrix(row, 7, shared::dateText(performed));
+    };
     record.setIdNum(idNum);
-    if (record.load(c)) {
-        const short n = record.count();
-        for (short i = 1; i <= n && i <= 5; ++i) {
-            // A fifth doctor has no row of his own; he is left off rather than written over the fourth.
-            if (i > 4)
-                break;
-            const int row = rows[i - 1];
-            grid.setTextMatrix(row, 1, record.DocCode(i));
-            if (record.DocCode(i).isEmpty())
-                continue;
-            grid.setTextMatrix(row, 2, record.DocName(i));
-            if (record.ActualPF(i).units > 0)
-                grid.setTextMatrix(row, 3, plain(record.ActualPF(i).toDouble()));
-            if (record.MedicarePF(i).units > 0)
-                grid.setTextMatrix(row, 4, plain(record.MedicarePF(i).toDouble()));
-            if (record.PatientPF(i).units > 0)
-                grid.setTextMatrix(row, 5, plain(record.PatientPF(i).toDouble()));
-            grid.setTextMatrix(row, 6, record.ServicePerformed(i));
-            grid.setTextMatrix(row, 7, shared::dateText(record.DatePeformed(i)));
-        }
+    bool stored = false;
+    try {
+        stored = record.load(c);
+    } catch (const DoctorRecordError &e) {
+        if (e.kind() != DoctorRecordError::Kind::IndexOutOfRange)
+            throw;
+        // More doctors of the role than its record holds (the clerk may add any number): the
+        // first four stored doctors take the role's rows, and the claim goes on loading.
+        const db::Recordset all = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum, record.roleCode()});
+        for (int k = 0; k < 4 && k < all.RecordCount(); ++k)
+            writeStored(k, db::valueText(all.valueAt(k, "DocCode")), db::valueText(all.valueAt(k, "DoctorName")),
+                        shared::roundHalfAway(db::valueDouble(all.valueAt(k, "ActualPF")), 4),
+                        shared::roundHalfAway(db::valueDouble(all.valueAt(k, "MedicarePF")), 4),
+                        shared::roundHalfAway(db::valueDouble(all.valueAt(k, "PatientPF")), 4),
+                        db::valueText(all.valueAt(k, "ServicePerformed")), db::toDateTime(all.valueAt(k, "DatePerformed")).date());
+        return;
+    }
+    if (stored) {
+        // A fifth doctor has no row of his own; he is left off rather than written over the fourth.
+        const short n = std::min<short>(record.count(), 4);
+        for (short i = 1; i <= n; ++i)
+            writeStored(i - 1, record.DocCode(i), record.DocName(i), record.ActualPF(i).toDouble(), record.MedicarePF(i).toDouble(),
+                        record.PatientPF(i).toDouble(), record.ServicePerformed(i), record.DatePeformed(i));
         return;
     }
     const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
