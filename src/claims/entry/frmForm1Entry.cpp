@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -631,6 +632,7 @@ void frmForm1Entry::ClearForm1Fields()
     txtEmplrNumber->clear();
     txtMedCode->clear();
     txtMedDescription->clear();
+    const QScopedValueRollback<bool> quiet(editing_, true);
     for (TableGrid *g : {geList, grdListConsultation, grdMemberAccountList}) {
         g->clearContents();
         for (int c = 0; c < g->columnCount(); ++c)
@@ -645,6 +647,9 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
 {
     txtEntry->hide();
     txtMBCondate->hide();
+    // Refilling the list moves its current cell; that must not open the cell editor (and take the
+    // focus from the box the clerk is typing in).
+    const QScopedValueRollback<bool> quiet(editing_, true);
     ohg::load(conn(), txtPatInfo[0]->text(), txtMemNumber->text(), *geList);
     geList->setFormatString(ohg::formatString());
     // Loaded rows number from 1; the patient's own confinement list is then laid out again.

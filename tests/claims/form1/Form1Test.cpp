@@ -550,6 +550,35 @@ TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)
     suite::resetLibraries();
 }
 
+TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
+{
+    // The clerk was on the third confinement row and goes back to the member number: refilling
+    // the list for each typed character must not open the cell editor nor take the focus.
+    handOver("5001");
+    for (int i = 1; i <= 3; ++i)
+        conn().execute("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, ConfinementPeriod, HospitalName) "
+                       "VALUES ('5001', 'M1', ?, '01/01/2020-01/02/2020', 'H')",
+                       {i});
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (int i = 0; i < f.SSTab1->count(); ++i)
+        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
+            f.SSTab1->setCurrentIndex(i);
+    f.txtMemNumber->setText("M1");
+    ASSERT_EQ(f.geList->Rows(), 4);
+    f.geList->setCurrentCell(2, ohg::ColHospital);
+    ASSERT_TRUE(f.txtEntry->isVisible());
+    f.txtMemNumber->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.txtEntry->isVisible());
+    f.txtMemNumber->setText("M12");
+    EXPECT_EQ(f.geList->Rows(), 2);
+    EXPECT_FALSE(f.txtEntry->isVisible());
+    EXPECT_FALSE(f.txtMBCondate->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtMemNumber);
+}
+
 INSTANTIATE_DB_TEST(Form1Test);
 
 } // namespace
