@@ -266,6 +266,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // After an incomplete load: tells the clerk and answers true, so nothing is saved or printed.
+    bool refuseIncompleteSave();
     void buildLayout();
     QWidget *buildMemberTab();
     QWidget *buildDiagnosisTab();
@@ -313,6 +315,8 @@ private:
     std::unique_ptr<claims::entry::EntryACRLogic> logic_;
     claims::entry::EntryACRData data_;
     bool loaded_ = false;
+    // The last load stopped on a database error: saving would write the unread parts back empty.
+    bool loadIncomplete_ = false;
     bool applying_ = false;
     QString loadedId_;
     std::array<QButtonGroup *, 16> groups_{};

@@ -114,9 +114,11 @@ void frmEntryACR::Form_Load()
     FocusToEmployerNumber = FocusToEmployerName = FocusToMemberType = WithICDFromText = false;
     SkipTabFocus = true;
     lblStatus->clear();
+    loadIncomplete_ = false;
     try {
         logic_->load(data_);
     } catch (const db::Error &e) {
+        loadIncomplete_ = true;
         ui::Prompt::message(QStringLiteral("The claim could not be loaded completely. ") + e.message(), kMedicare,
                             ui::Prompt::Icon::Critical);
     }
@@ -1271,9 +1273,20 @@ void frmEntryACR::Command3_Click()
     fraPrint->hide();
 }
 
+bool frmEntryACR::refuseIncompleteSave()
+{
+    if (!loadIncomplete_)
+        return false;
+    ui::Prompt::message(QStringLiteral("This claim was not loaded completely, so it is not saved. Close this window and open the claim again."),
+                        kMedicare, ui::Prompt::Icon::Critical);
+    return true;
+}
+
 void frmEntryACR::cmdSave_Click()
 {
     ensureLoaded();
+    if (refuseIncompleteSave())
+        return;
     doctorsPanel->syncFixedRows();
     collect();
     const claims::entry::Validation v = logic_->validate(data_);
@@ -1319,6 +1332,8 @@ void frmEntryACR::cmdPrintClaim_Click()
 void frmEntryACR::cmdPrint_Click()
 {
     ensureLoaded();
+    if (refuseIncompleteSave())
+        return;
     doctorsPanel->syncFixedRows();
     collect();
     const claims::entry::Validation v = logic_->validate(data_);

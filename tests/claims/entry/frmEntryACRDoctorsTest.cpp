@@ -81,6 +81,23 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     EXPECT_DOUBLE_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, 2000);
 }
 
+TEST_P(frmEntryACRDoctorsTest, AClaimNotLoadedCompletelyIsNotSavedOverTheStoredOne)
+{
+    // The claim's doctor rows cannot be read, so the load stops partway.
+    conn().execute("DROP TABLE Medicare..tbMedDoctors");
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    ASSERT_FALSE(prompt.texts().filter("The claim could not be loaded completely.").isEmpty()) << prompt.texts().join("|").toStdString();
+    const int logs = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt();
+    prompt.clear();
+    form.cmdSave->click();
+    EXPECT_TRUE(prompt.asked("This claim was not loaded completely, so it is not saved. Close this window and open the claim again."))
+        << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), logs);
+}
+
 INSTANTIATE_DB_TEST(frmEntryACRDoctorsTest);
 
 } // namespace
