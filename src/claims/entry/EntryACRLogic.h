@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "claims/entry/EntryACRData.h"
 
 #include <QString>
@@ -109,6 +110,9 @@ public:
     Outcome save(EntryACRData &d);
     // The print command: the same checks (no required-field check), the saves, the print.
     Outcome print(EntryACRData &d);
+    // The checks the save and print commands share, in order: validation, verification, the
+    // required fields (saving only) and PBEF. An outcome when the command stops; none to go on.
+    std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving);
 
     // Print type of the chosen options, and whether it decides IsMaternityClaim (and to what).
     struct PrintChoice {

@@ -362,29 +362,38 @@ void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
+std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACRData &d, bool saving)
 {
-    const auto &s = shared::hospital();
     const Validation v = validate(d);
     if (!v.ok()) {
         showValidation(v);
         return Outcome::Stopped;
     }
-    if (s.isAllowUserVerification && hooks_.verifyUser)
-        hooks_.verifyUser(QStringLiteral("Save CF2"));
+    if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
+        hooks_.verifyUser(saving ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2"));
     if (!shared::session().UserValidated)
         return Outcome::Refused;
-    CheckRequiredFields(d);
-    if (!d.RequiredFieldsComplete) {
-        ui::Prompt::message(QStringLiteral("Unable to save. Please check ") + d.MissingFieldName + QLatin1Char('!'),
+    if (saving) {
+        CheckRequiredFields(d);
+        if (!d.RequiredFieldsComplete) {
+            ui::Prompt::message(QStringLiteral("Unable to save. Please check ") + d.MissingFieldName + QLatin1Char('!'),
+                                QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+            return Outcome::Stopped;
+        }
+    }
+    if (pbefDue(d) && d.pbef < 0) {
+        ui::Prompt::message(saving ? QStringLiteral("Unable to save. PBEF field is required!") : QStringLiteral("Unable to print. PBEF field is required!"),
                             QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
         return Outcome::Stopped;
     }
-    if (pbefDue(d) && d.pbef < 0) {
-        ui::Prompt::message(QStringLiteral("Unable to save. PBEF field is required!"), QStringLiteral("MESSAGE"),
-                            ui::Prompt::Icon::Information);
-        return Outcome::Stopped;
-    }
+    return std::nullopt;
+}
+
+EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
+{
+    if (const auto stop = checkBeforeWriting(d, true))
+        return *stop;
+    const auto &s = shared::hospital();
 
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
@@ -462,22 +471,10 @@ void EntryACRLogic::runSaves(EntryACRData &d)
 
 EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
 {
-    const auto &s = shared::hospital();
     claims::printing::SetForm2TransactionDates(QString());
-    const Validation v = validate(d);
-    if (!v.ok()) {
-        showValidation(v);
-        return Outcome::Stopped;
-    }
-    if (s.isAllowUserVerification && hooks_.verifyUser)
-        hooks_.verifyUser(QStringLiteral("Print CF2"));
-    if (!shared::session().UserValidated)
-        return Outcome::Refused;
-    if (pbefDue(d) && d.pbef < 0) {
-        ui::Prompt::message(QStringLiteral("Unable to print. PBEF field is required!"), QStringLiteral("MESSAGE"),
-                            ui::Prompt::Icon::Information);
-        return Outcome::Stopped;
-    }
+    if (const auto stop = checkBeforeWriting(d, false))
+        return *stop;
+    const auto &s = shared::hospital();
 
     const QString id = d.IdNum;
     const QString tid = id.trimmed();

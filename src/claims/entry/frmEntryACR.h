@@ -268,6 +268,9 @@ protected:
 private:
     // After an incomplete load: tells the clerk and answers true, so nothing is saved or printed.
     bool refuseIncompleteSave();
+    // What the save and print commands do first: the loaded claim, both doctor lists in line, the
+    // screen's values collected and the first check passed (marked and shown when it fails).
+    bool readyToWrite();
     void buildLayout();
     QWidget *buildMemberTab();
     QWidget *buildDiagnosisTab();

@@ -1273,6 +1273,25 @@ void frmEntryACR::Command3_Click()
     fraPrint->hide();
 }
 
+bool frmEntryACR::readyToWrite()
+{
+    ensureLoaded();
+    if (refuseIncompleteSave())
+        return false;
+    doctorsPanel->syncFixedRows();
+    collect();
+    const claims::entry::Validation v = logic_->validate(data_);
+    if (v.ok())
+        return true;
+    markRed(v.markControl);
+    if (!v.focusControl.isEmpty())
+        if (auto *w = findChild<QWidget *>(v.focusControl))
+            w->setFocus();
+    EntryACRLogic::showValidation(v);
+    markRed(v.markControl);
+    return false;
+}
+
 bool frmEntryACR::refuseIncompleteSave()
 {
     if (!loadIncomplete_)
@@ -1284,21 +1303,8 @@ bool frmEntryACR::refuseIncompleteSave()
 
 void frmEntryACR::cmdSave_Click()
 {
-    ensureLoaded();
-    if (refuseIncompleteSave())
+    if (!readyToWrite())
         return;
-    doctorsPanel->syncFixedRows();
-    collect();
-    const claims::entry::Validation v = logic_->validate(data_);
-    if (!v.ok()) {
-        markRed(v.markControl);
-        if (!v.focusControl.isEmpty())
-            if (auto *w = findChild<QWidget *>(v.focusControl))
-                w->setFocus();
-        EntryACRLogic::showValidation(v);
-        markRed(v.markControl);
-        return;
-    }
     logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     lblStatus->setText(QStringLiteral("Saving Entries..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1331,21 +1337,8 @@ void frmEntryACR::cmdPrintClaim_Click()
 
 void frmEntryACR::cmdPrint_Click()
 {
-    ensureLoaded();
-    if (refuseIncompleteSave())
+    if (!readyToWrite())
         return;
-    doctorsPanel->syncFixedRows();
-    collect();
-    const claims::entry::Validation v = logic_->validate(data_);
-    if (!v.ok()) {
-        markRed(v.markControl);
-        if (!v.focusControl.isEmpty())
-            if (auto *w = findChild<QWidget *>(v.focusControl))
-                w->setFocus();
-        EntryACRLogic::showValidation(v);
-        markRed(v.markControl);
-        return;
-    }
     if (!logic_->hooks().verifyUser)
         logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     lblStatus->setText(QStringLiteral("Saving Entries..."));
