@@ -132,6 +132,9 @@ public:
     void SaveFooterRemarks(const QString &idNum, const QString &remarks);
     void SaveHearingTest(const EntryACRData &d);
     void UpdateTransmittalCategory(const EntryACRData &d, const QString &idNum);
+    // The member's sex and the patient's own and used PhilHealth numbers, without dashes; answers
+    // the used number as stored.
+    QString SaveMemberNumbers(const EntryACRData &d);
 
     // --- Code mappers ---------------------------------------------------------------------------
     static QString GetSex(const EntryACRData &d);

@@ -347,6 +347,21 @@ void EntryACRLogic::UpdateTransmittalCategory(const EntryACRData &d, const QStri
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {code, idNum});
 }
 
+QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
+{
+    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {d.txtMemNumber.trimmed(), d.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F")});
+    QString own = d.txtPatInfo[10].trimmed();
+    own.remove(QLatin1Char('-'));
+    db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[1].trimmed()});
+    QString used = d.txtMemNumber.trimmed();
+    used.remove(QLatin1Char('-'));
+    const QString adm = d.txtPatInfo[0].trimmed();
+    db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                                   : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+                {used, adm});
+    return used;
+}
+
 void EntryACRLogic::writeLog(const QString &remarks, const QString &idNum)
 {
     shared::SaveLog(db_, employeeCode(), remarks, idNum);
@@ -400,7 +415,6 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     EntryACRData work = d;
     try {
         db_.transaction([&] {
-            const QString memberSex = work.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F");
             runSaves(work);
             SaveFooterRemarks(tid, work.txtFooter.trimmed());
             if (shared::GetSwitchValue(QStringLiteral("4")))
@@ -419,17 +433,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                 const QString code = work.pbef == 0 ? QStringLiteral("1") : work.pbef == 2 ? QStringLiteral("2") : QStringLiteral("0");
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
             }
-            db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {work.txtMemNumber.trimmed(), memberSex});
-            QString own = work.txtPatInfo[10].trimmed();
-            own.remove(QLatin1Char('-'));
-            db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
-                        {own, work.txtPatInfo[1].trimmed()});
-            QString used = work.txtMemNumber.trimmed();
-            used.remove(QLatin1Char('-'));
-            const QString adm = work.txtPatInfo[0].trimmed();
-            db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                                           : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
-                        {used, adm});
+            const QString used = SaveMemberNumbers(work);
             if (s.IsAllowEditPatientDays)
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
                             {int(shared::val(work.txtDays.trimmed())), tid});
@@ -510,18 +514,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
             // The member and patient numbers of the claim just saved, before the printing may
             // close the screen.
-            db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"),
-                     {work.txtMemNumber.trimmed(), work.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F")});
-            QString own = work.txtPatInfo[10].trimmed();
-            own.remove(QLatin1Char('-'));
-            db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
-                        {own, work.txtPatInfo[1].trimmed()});
-            QString used = work.txtMemNumber.trimmed();
-            used.remove(QLatin1Char('-'));
-            const QString adm = work.txtPatInfo[0].trimmed();
-            db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                                           : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
-                        {used, adm});
+            const QString used = SaveMemberNumbers(work);
             SaveHearingTest(work);
             writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
             QString ownRaw = work.txtPatInfo[10];
