@@ -100,7 +100,7 @@ void LoadPCF(db::Connection &c, HospitalSettings &s)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare..tbMedHospital"));
     if (rs.RecordCount() > 0)
-        s.PCF = roundHalfAway(rs.toDouble(QStringLiteral("PCF")), 2);
+        s.PCF = rs.money(QStringLiteral("PCF"));
 }
 
 void LoadHospitalCode(db::Connection &c, HospitalSettings &s)

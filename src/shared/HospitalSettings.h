@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/Money.h"
 #include <QDateTime>
 #include <QString>
 
@@ -59,7 +60,7 @@ struct HospitalSettings {
     bool isDistributeWholeCaserate = false;
 
     // --- The other start-up values ---
-    double PCF = 0.0;           // tbMedHospital.PCF, rounded to two places
+    Money PCF;                  // tbMedHospital.PCF, to the centavo
     QString HospitalCode;       // the hospital's PhilHealth code
     QDateTime ServerDate;       // the server's clock at the last LoadServerDate
     QString HospitalName;       // Patient_Data..tbHospitalInfo.Company

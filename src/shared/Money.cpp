@@ -63,7 +63,8 @@ struct Decimal {
 
 enum class ReadResult { Number, NoNumber, Refused };
 
-ReadResult readDecimal(QStringView text, Decimal &out)
+// `end`, when given, receives the position where reading stopped.
+ReadResult readDecimal(QStringView text, Decimal &out, qsizetype *end = nullptr)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -128,8 +129,11 @@ ReadResult readDecimal(QStringView text, Decimal &out)
                 ++j;
             }
             out.exponent += int(negExp ? -e : e);
+            i = j;
         }
     }
+    if (end)
+        *end = i;
     return ReadResult::Number;
 }
 
@@ -346,6 +350,53 @@ QString Money::format(QStringView mask) const
     if (r.c_ < 0)
         s.prepend(QLatin1Char('-'));
     return s;
+}
+
+QString Money::plainText() const
+{
+    QString s = text();
+    if (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s;
+}
+
+namespace money_literals {
+Money operator""_php(const char *digits)
+{
+    QString t = QString::fromLatin1(digits);
+    t.remove(QLatin1Char('\''));
+    return Money::readOrZero(t);
+}
+} // namespace money_literals
+
+bool isAmountText(QStringView text)
+{
+    Decimal d;
+    qsizetype end = 0;
+    if (readDecimal(text, d, &end) != ReadResult::Number)
+        return false;
+    if (!text.mid(end).trimmed().isEmpty())
+        return false;
+    return scaledValue(d, 2, Rounding::HalfAway, kMaxCentavos).has_value();
+}
+
+double leadingNumber(QStringView text)
+{
+    Decimal d;
+    if (readDecimal(text, d) != ReadResult::Number || d.digits == 0)
+        return 0.0;
+    // Written back as digits and an exponent, the text converts with one correct rounding.
+    QString digits;
+    for (i128 v = d.digits; v != 0; v /= 10)
+        digits.prepend(QChar(u'0' + int(v % 10)));
+    const QString canonical = (d.negative ? QStringLiteral("-") : QString()) + digits + QLatin1Char('e') + QString::number(d.exponent);
+    bool ok = false;
+    const double v = canonical.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 Money sum(const QVector<Money> &amounts)

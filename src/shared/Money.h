@@ -49,6 +49,7 @@ public:
     constexpr std::int64_t centavos() const { return c_; }
     constexpr bool isZero() const { return c_ == 0; }
     constexpr bool isNegative() const { return c_ < 0; }
+    constexpr bool isPositive() const { return c_ > 0; }
     constexpr Money abs() const { return Money(c_ < 0 ? -c_ : c_); }
 
     constexpr Money operator-() const { return Money(-c_); }
@@ -89,6 +90,9 @@ public:
     QString format(QStringView mask) const;
     // display(), or an empty text for zero.
     QString displayOrBlank() const { return isZero() ? QString() : display(); }
+    // The amount as a plain number text: no grouping, no trailing zeros ("1500", "1500.5",
+    // "-0.25"), as a bare amount is written into a label or a statement's argument list.
+    QString plainText() const;
 
     // The amount as a floating value: for coordinates, charts and report engines only.
     double toDouble() const { return double(c_) / 100.0; }
@@ -100,6 +104,21 @@ private:
 
 // Sum of a list of amounts.
 Money sum(const QVector<Money> &amounts);
+
+// Amount literals, read from the literal's digits as written (never through a double):
+// 1234.50_php is exactly 1,234.50.
+namespace money_literals {
+Money operator""_php(const char *digits);
+} // namespace money_literals
+
+// Whether the whole text is an amount (blanks around it allowed): what an amount box accepts
+// before it is read. "1,250.50" and "-3" are; "", "12abc", "1,2.3.4", "inf" and "1e400" are not.
+bool isAmountText(QStringView text);
+
+// The leading number of a text by the same rule as Money::read, for numbers that are not amounts
+// (days, counts, relative values, ratios): 0 when the text has none or it is refused ("inf",
+// "nan", "1e400").
+double leadingNumber(QStringView text);
 
 } // namespace shared
 

@@ -17,7 +17,7 @@ TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
     shared::session().UserValidated = false;
     HospitalSettings s;
     shared::LoadStartupValues(conn(), s);
-    EXPECT_DOUBLE_EQ(s.PCF, 1234.57);
+    EXPECT_EQ(s.PCF, shared::Money::fromCentavos(123457));
     EXPECT_EQ(s.HospitalCode, "H92000999");
     EXPECT_EQ(s.FormsImplementationDate.date(), QDate(2010, 1, 1));
     EXPECT_EQ(s.ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
@@ -47,12 +47,12 @@ TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
 TEST_P(HospitalSettingsTest, EmptyTablesKeepValuesAndGettersAnswerNeutrally)
 {
     HospitalSettings s;
-    s.PCF = 7.5;
+    s.PCF = shared::Money::fromCentavos(750);
     s.ClientName = "KEEP";
     s.HospitalCode = "KEEP";
     s.isAllowShowRTHClaims = true;
     shared::LoadStartupValues(conn(), s);
-    EXPECT_DOUBLE_EQ(s.PCF, 7.5);
+    EXPECT_EQ(s.PCF, shared::Money::fromCentavos(750));
     EXPECT_EQ(s.ClientName, "KEEP");
     EXPECT_EQ(s.HospitalCode, "KEEP");
     EXPECT_TRUE(s.isAllowShowRTHClaims);
@@ -72,7 +72,7 @@ TEST_P(HospitalSettingsTest, NullsReadAsNeutralAndPcfRounds)
     HospitalSettings s;
     s.SlashingForm = "old";
     shared::LoadStartupValues(conn(), s);
-    EXPECT_DOUBLE_EQ(s.PCF, 1234.57);
+    EXPECT_EQ(s.PCF, shared::Money::fromCentavos(123457));
     EXPECT_EQ(s.SlashingForm, "");
     EXPECT_FALSE(s.ActivatePhase1);
     EXPECT_EQ(s.HospitalCode, "");

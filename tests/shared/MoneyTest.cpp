@@ -142,4 +142,26 @@ TEST(MoneyTest, ValuesFromTheDatabaseReadToTheCentavo)
         EXPECT_EQ(Money::fromVariant(c(v).toVariant()).centavos(), v);
 }
 
+TEST(MoneyTest, PlainTextsWholeTextChecksAndLiterals)
+{
+    using namespace shared::money_literals;
+    EXPECT_EQ(c(150000).plainText(), QStringLiteral("1500"));
+    EXPECT_EQ(c(150050).plainText(), QStringLiteral("1500.5"));
+    EXPECT_EQ(c(-25).plainText(), QStringLiteral("-0.25"));
+    EXPECT_EQ(Money().plainText(), QStringLiteral("0"));
+    // An amount box takes a whole number text only; grouping reads right.
+    for (const char *t : {"1,250.50", " -3 ", "0.5", "1e3"})
+        EXPECT_TRUE(shared::isAmountText(QString::fromLatin1(t))) << t;
+    for (const char *t : {"", "  ", "12abc", "1.2.3", "inf", "nan", "1e400", "-", "$5"})
+        EXPECT_FALSE(shared::isAmountText(QString::fromLatin1(t))) << t;
+    // Numbers that are not amounts read by the same rule, to the last digit.
+    EXPECT_DOUBLE_EQ(shared::leadingNumber(u"1,234.5678 days"), 1234.5678);
+    EXPECT_DOUBLE_EQ(shared::leadingNumber(u"1.15"), 1.15);
+    EXPECT_EQ(shared::leadingNumber(u"inf"), 0.0);
+    EXPECT_EQ(shared::leadingNumber(u"1e400"), 0.0);
+    EXPECT_EQ(0.1_php + 0.2_php, 0.3_php);
+    EXPECT_EQ((1234.50_php).centavos(), 123450);
+    EXPECT_EQ((1'000'000.01_php).centavos(), 100000001);
+}
+
 } // namespace

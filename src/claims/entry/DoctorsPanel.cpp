@@ -232,13 +232,14 @@ void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
         QString base = slot.docType;
         while (!base.isEmpty() && base.back().isDigit())
             base.chop(1);
+        const shared::Money actual = shared::Money::fromVariant(l.actual), philhealth = shared::Money::fromVariant(l.philhealth),
+                            patient = shared::Money::fromVariant(l.patient);
         if (base == QLatin1String("P"))
-            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, l.actual,
-                                   l.philhealth, l.patient, QString(), QString());
+            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, actual, philhealth, patient, QString(), QString());
         else if (base == QLatin1String("S"))
-            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth, l.patient, QString(), QString());
+            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, actual, philhealth, patient, QString(), QString());
         else if (base == QLatin1String("A"))
-            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth, l.patient,
+            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, actual, philhealth, patient,
                                           QString(), QString());
     }
 }

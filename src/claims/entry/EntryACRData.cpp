@@ -1,24 +1,10 @@
 #include "claims/entry/EntryACRData.h"
 
-#include "shared/Numbers.h"
+#include "shared/Money.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace claims::entry {
-
-QString amountText(double value)
-{
-    const double r = shared::roundHalfAway(value, 2);
-    QString s = QString::number(r, 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
-}
-
-double cellAmount(const QString &text)
-{
-    return shared::roundHalfAway(shared::val(text), 2);
-}
 
 void GridData::setRows(int rows)
 {
@@ -60,10 +46,10 @@ void GridData::setTextMatrix(int row, int col, const QString &text)
 
 void GridData::SumColumn(int col, int totalRow, int destCol)
 {
-    double total = 0;
+    shared::Money total;
     for (int r = 1; r < totalRow && r < Rows(); ++r)
-        total = cellAmount(amountText(total + cellAmount(TextMatrix(r, col))));
-    setTextMatrix(totalRow, destCol, amountText(total));
+        total += shared::Money::readOrZero(TextMatrix(r, col));
+    setTextMatrix(totalRow, destCol, total.text());
 }
 
 void GridData::setHeader(const QString &format)

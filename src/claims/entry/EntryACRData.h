@@ -20,7 +20,8 @@ public:
     void setCols(int cols);
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
-    // (totalRow, destCol) receives the total of `col` over rows 1 .. totalRow-1, two decimals.
+    // (totalRow, destCol) receives the total of the amounts of `col` over rows 1 .. totalRow-1
+    // ("#########0.00").
     void SumColumn(int col, int totalRow, int destCol);
     // Header captions from a format string ("<A|>B"); more captions than columns widen the grid.
     void setHeader(const QString &format);
@@ -173,10 +174,5 @@ struct EntryACRData {
     QString MissingFieldName;
     QString claimUserId;
 };
-
-// Two-decimal amount text without grouping ("######0.00"): a cell read through the format.
-QString amountText(double value);
-// A cell's amount: its leading number, 0 for empty or non-numeric text.
-double cellAmount(const QString &text);
 
 } // namespace claims::entry

@@ -39,12 +39,6 @@ bool lastIsDigit(const QString &text)
     return !text.isEmpty() && text.back().isDigit();
 }
 
-// A fee as its plain number text ("1500", "1500.5").
-QString plainNumber(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
 QString mdy(const QDateTime &v)
 {
     return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
@@ -419,29 +413,29 @@ void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
     GridData &g = d.geCharges;
     auto &ch = claim.Amounts.Charges;
     if (ch.Open(d.IdNum)) {
-        const double col1[] = {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside};
-        const double col2[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrugs, ch.HospitalClaimXrayLabOthers,
+        const shared::Money col1[] = {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside};
+        const shared::Money col2[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrugs, ch.HospitalClaimXrayLabOthers,
                                ch.HospitalClaimOperatingRoom, ch.HospitalClaimOutside};
-        const double col3[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrugs, ch.PatientClaimXrayLabOthers,
+        const shared::Money col3[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrugs, ch.PatientClaimXrayLabOthers,
                                ch.PatientClaimOperatingRoom, ch.PatientClaimOutside};
         for (int r = 1; r <= 5; ++r)
-            g.setTextMatrix(r, 1, shared::moneyText(col1[r - 1]));
+            g.setTextMatrix(r, 1, col1[r - 1].text());
         for (int r = 1; r <= 5; ++r)
-            g.setTextMatrix(r, 2, shared::moneyText(col2[r - 1]));
+            g.setTextMatrix(r, 2, col2[r - 1].text());
         for (int r = 1; r <= 5; ++r)
-            g.setTextMatrix(r, 3, shared::moneyText(col3[r - 1]));
+            g.setTextMatrix(r, 3, col3[r - 1].text());
     } else {
         auto &c = claim.Amounts.Computation;
         c.Open(d.IdNum);
-        const double col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
-        const double col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
-        const double col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
+        const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
+        const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
+        const shared::Money col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 1, shared::moneyText(col1[r - 1]));
+            g.setTextMatrix(r, 1, col1[r - 1].text());
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 2, shared::moneyText(col2[r - 1]));
+            g.setTextMatrix(r, 2, col2[r - 1].text());
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 3, shared::moneyText(col3[r - 1]));
+            g.setTextMatrix(r, 3, col3[r - 1].text());
     }
     g.SumColumn(1, 6, 1);
     g.SumColumn(2, 6, 2);
@@ -460,12 +454,12 @@ void EntryACRLogic::fillDoctorsFromClaim(EntryACRData &d)
             if (e.DoctorCode.isEmpty())
                 continue;
             g.setTextMatrix(r, 2, e.DoctorName);
-            if (e.ActualFee > 0)
-                g.setTextMatrix(r, 3, plainNumber(e.ActualFee));
-            if (e.PhilHealthFee > 0)
-                g.setTextMatrix(r, 4, plainNumber(e.PhilHealthFee));
-            if (e.PatientFee > 0)
-                g.setTextMatrix(r, 5, plainNumber(e.PatientFee));
+            if (e.ActualFee.isPositive())
+                g.setTextMatrix(r, 3, e.ActualFee.plainText());
+            if (e.PhilHealthFee.isPositive())
+                g.setTextMatrix(r, 4, e.PhilHealthFee.plainText());
+            if (e.PatientFee.isPositive())
+                g.setTextMatrix(r, 5, e.PatientFee.plainText());
             g.setTextMatrix(r, 6, e.ServicesPerformed);
             g.setTextMatrix(r, 7, mdy(e.DatePerformed));
         }
@@ -588,15 +582,15 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     auto &c = suite::ClaimLib().Amounts.Computation;
     GridData &g = d.geCharges;
     if (c.Open(d.IdNum)) {
-        const double col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
-        const double col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
-        const double col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
+        const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
+        const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
+        const shared::Money col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 1, amountText(col1[r - 1]));
+            g.setTextMatrix(r, 1, col1[r - 1].text());
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 2, amountText(col2[r - 1]));
+            g.setTextMatrix(r, 2, col2[r - 1].text());
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 3, amountText(col3[r - 1]));
+            g.setTextMatrix(r, 3, col3[r - 1].text());
     }
     g.SumColumn(1, 6, 1);
     g.SumColumn(2, 6, 2);
@@ -625,8 +619,8 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         g.setTextMatrix(1, 2, attendingName);
         // The grid's current row is its first data row when the screen opens.
         const int row = 1;
-        g.setTextMatrix(row, 5, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1)));
-        g.setTextMatrix(row, 3, amountText(cellAmount(g.TextMatrix(row, 4)) + cellAmount(g.TextMatrix(row, 5))));
+        g.setTextMatrix(row, 5, shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1).text());
+        g.setTextMatrix(row, 3, (shared::Money::readOrZero(g.TextMatrix(row, 4)) + shared::Money::readOrZero(g.TextMatrix(row, 5))).text());
         if (isSite("QAH")) {
             const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
             const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : claims::entry::lookups::DischargeDate;
@@ -684,10 +678,10 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
             continue;
         g.setTextMatrix(row, 1, doctors.DoctorCode());
         g.setTextMatrix(row, 2, doctors.DoctorName());
-        g.setTextMatrix(row, 3, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1)));
-        if (cellAmount(g.TextMatrix(row, 4)) == 0)
-            g.setTextMatrix(row, 4, amountText(shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 2)));
-        g.setTextMatrix(row, 5, amountText(cellAmount(g.TextMatrix(row, 3)) - cellAmount(g.TextMatrix(row, 4))));
+        g.setTextMatrix(row, 3, shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1).text());
+        if (shared::Money::readOrZero(g.TextMatrix(row, 4)).isZero())
+            g.setTextMatrix(row, 4, shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 2).text());
+        g.setTextMatrix(row, 5, (shared::Money::readOrZero(g.TextMatrix(row, 3)) - shared::Money::readOrZero(g.TextMatrix(row, 4))).text());
         if (!outPatient && (row == 1 || row == 7 || row == 13 || row == 19) && g.TextMatrix(row, 6).isEmpty()) {
             const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') +
                                  d.dtpDcr.toString(QStringLiteral("MM/dd/yyyy"));
@@ -962,11 +956,11 @@ void EntryACRLogic::GetCaseRate(EntryACRData &d, const QString &idNum)
                                 {idNum});
     if (rs.isEmpty())
         return;
-    const double first = rs.toDouble(QStringLiteral("FirstPF"));
-    const double second = rs.toDouble(QStringLiteral("SecondPF"));
-    d.lblfirstPF = plainNumber(first);
-    d.lblSecondPF = plainNumber(second);
-    d.lblPF = plainNumber(first + second);
+    const shared::Money first = rs.money(QStringLiteral("FirstPF"));
+    const shared::Money second = rs.money(QStringLiteral("SecondPF"));
+    d.lblfirstPF = first.plainText();
+    d.lblSecondPF = second.plainText();
+    d.lblPF = (first + second).plainText();
 }
 
 void EntryACRLogic::cmbpackage_Click(EntryACRData &d, int k)
@@ -1147,8 +1141,8 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         };
         apply(a.text(QStringLiteral("PaidBy")), d.optPaidBy);
         apply(a.text(QStringLiteral("DocPaidBy")), d.optDocPaidBy);
-        d.txtTotalDrugs = plainNumber(a.toDouble(QStringLiteral("DrugsOutside")));
-        d.txtTotalLab = plainNumber(a.toDouble(QStringLiteral("LabOutside")));
+        d.txtTotalDrugs = a.money(QStringLiteral("DrugsOutside")).plainText();
+        d.txtTotalLab = a.money(QStringLiteral("LabOutside")).plainText();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Money.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -179,14 +180,14 @@ void EntryACRLogic::recomputeCharges(EntryACRData &d)
     GridData &g = d.geCharges;
     if (patientColumnRecomputed(d)) {
         for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 3, amountText(cellAmount(g.TextMatrix(r, 1)) - cellAmount(g.TextMatrix(r, 2))));
+            g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
     }
     const int last = (shared::hospital().isSite(QStringLiteral("QAH")) && d.chkCashMeds) ? 4 : 5;
     for (int c = 1; c <= 3; ++c) {
-        double total = 0;
+        shared::Money total;
         for (int r = 1; r <= last; ++r)
-            total = cellAmount(amountText(total + cellAmount(g.TextMatrix(r, c))));
-        g.setTextMatrix(6, c, amountText(total));
+            total += shared::Money::readOrZero(g.TextMatrix(r, c));
+        g.setTextMatrix(6, c, total.text());
     }
 }
 

@@ -121,7 +121,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     }
 
     const GridData &g = d.geCharges;
-    auto a = [&](int r, int c) { return cellAmount(g.TextMatrix(r, c)); };
+    auto a = [&](int r, int c) { return shared::Money::readOrZero(g.TextMatrix(r, c)); };
     claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
                                      a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
 
@@ -137,9 +137,9 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
             const QString dateCell = dg.TextMatrix(r, 7);
             const QDateTime performed = cellDate(dateCell);
             const QDateTime emptyDate = physician ? suite::unsetClaimDateTime() : suite::zeroDateTime();
-            const double actual = cellAmount(dg.TextMatrix(r, 3));
-            const double phic = cellAmount(dg.TextMatrix(r, 4));
-            const double patient = cellAmount(dg.TextMatrix(r, 5));
+            const shared::Money actual = shared::Money::readOrZero(dg.TextMatrix(r, 3));
+            const shared::Money phic = shared::Money::readOrZero(dg.TextMatrix(r, 4));
+            const shared::Money patient = shared::Money::readOrZero(dg.TextMatrix(r, 5));
             if (count < k) {
                 const QDateTime when = performed.isValid() ? performed : emptyDate;
                 if (physician)
@@ -254,13 +254,8 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
         d.txtTotalDrugs = QStringLiteral("0");
     if (d.txtTotalLab.isEmpty())
         d.txtTotalLab = QStringLiteral("0");
-    auto amount = [](QString t) {
-        t = t.trimmed();
-        t.remove(QLatin1Char(','));
-        return t.toDouble();
-    };
-    const double drugs = amount(d.txtTotalDrugs);
-    const double lab = amount(d.txtTotalLab);
+    const shared::Money drugs = shared::Money::readOrZero(d.txtTotalDrugs);
+    const shared::Money lab = shared::Money::readOrZero(d.txtTotalLab);
     const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= 4)
                                     ? QString(QLatin1Char("IRHAE"[d.optDisposition]))
                                     : QStringLiteral("T");
@@ -290,7 +285,7 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
 
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
                                "WHERE IDNum = ?"),
-                {paidBy, docPaidBy, drugs, lab, d.txtPatInfo[0]});
+                {paidBy, docPaidBy, drugs.toVariant(), lab.toVariant(), d.txtPatInfo[0]});
 }
 
 void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)

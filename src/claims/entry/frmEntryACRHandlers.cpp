@@ -15,6 +15,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Money.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "shared/dialogs/frmRVSSearch.h"
@@ -873,11 +874,7 @@ void frmEntryACR::txtNTPCardNo_Change()
 
 bool frmEntryACR::totalBoxValidate(QLineEdit *box)
 {
-    QString t = box->text().trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    t.toDouble(&ok);
-    if (ok)
+    if (shared::isAmountText(box->text()))
         return true;
     ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
     box->clear();
@@ -1371,8 +1368,8 @@ void frmEntryACR::cmdChkMDR_Click()
     client.MemberPin = pin;
     pin.remove(QLatin1Char('-'));
     client.MemberPinDigits = pin;
-    client.TotalActualCharges = claims::entry::cellAmount(geCharges->TextMatrix(6, 1));
-    client.TotalClaimAmount = claims::entry::cellAmount(txtPF->text()) + claims::entry::cellAmount(geCharges->TextMatrix(6, 2));
+    client.TotalActualCharges = shared::Money::readOrZero(geCharges->TextMatrix(6, 1));
+    client.TotalClaimAmount = shared::Money::readOrZero(txtPF->text()) + shared::Money::readOrZero(geCharges->TextMatrix(6, 2));
     client.ClaimMode = 1;
     client.HospitalCode = shared::hospital().HospitalCode;
     client.HospitalName = suite::ClaimLib().Hospital.HospitalName();

@@ -1034,8 +1034,8 @@ void frmForm1Entry::cmdCheckMDR_Click()
     client.MemberPinDigits = claims::form1::replaceString(pin, QStringLiteral("-"), QString());
     client.HospitalCode = shared::hospital().HospitalCode;
     client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
-    client.TotalActualCharges = 0.00;
-    client.TotalClaimAmount = 0.00;
+    client.TotalActualCharges = shared::Money();
+    client.TotalClaimAmount = shared::Money();
     client.ClaimMode = 0;
     // The client shows the service's answer itself; the form only reports a service it could not reach.
     client.CheckMemberRecord(txtPatInfo[0]->text().trimmed());

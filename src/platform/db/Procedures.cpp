@@ -40,7 +40,7 @@ const Procedure *findProcedure(const QString &name)
 QStringList procedureNames() { return registry().keys(); }
 
 QString argText(const QVariantList &args, int index) { return valueText(args.value(index)); }
-double argDouble(const QVariantList &args, int index) { return valueDouble(args.value(index)); }
+shared::Money argMoney(const QVariantList &args, int index) { return shared::Money::fromVariant(args.value(index)); }
 int argInt(const QVariantList &args, int index) { return int(valueDouble(args.value(index))); }
 QDateTime argDateTime(const QVariantList &args, int index) { return db::toDateTime(args.value(index)); }
 

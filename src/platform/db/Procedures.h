@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ struct ProcedureRegistrar {
 
 // Argument helpers for procedures: the argument at an index, or a neutral value when absent.
 QString argText(const QVariantList &args, int index);
-double argDouble(const QVariantList &args, int index);
+shared::Money argMoney(const QVariantList &args, int index); // an amount, exact to the centavo
 int argInt(const QVariantList &args, int index);
 QDateTime argDateTime(const QVariantList &args, int index);
 

@@ -1,6 +1,5 @@
 #include "platform/db/Recordset.h"
 
-#include <QRegularExpression>
 
 namespace db {
 
@@ -64,12 +63,8 @@ double valueDouble(const QVariant &value)
     case QMetaType::Bool: return value.toDouble();
     default: break;
     }
-    // Text: grouping commas are ignored; the leading number is taken.
-    QString s = value.toString().trimmed();
-    s.remove(QLatin1Char(','));
-    static const QRegularExpression lead(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const auto m = lead.match(s);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    // Text: its leading number, grouping commas read right.
+    return shared::leadingNumber(value.toString());
 }
 
 bool valueBool(const QVariant &value)

@@ -1,18 +1,14 @@
 #include "platform/suite/ClaimLibrary.h"
 
 #include "platform/db/Connection.h"
+#include "shared/lookups/ChargeCategory.h"
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace suite {
 
 namespace {
-
-double money(double v) { return std::round(v * 100.0) / 100.0; }
-
-bool sameMoney(double a, double b) { return std::fabs(money(a) - money(b)) < 0.005; }
 
 QString joinName(const QString &last, const QString &first, const QString &middle)
 {
@@ -176,7 +172,7 @@ DiagnosisEntry &DiagnosisList::Add(int index, const QString &diagnosis, const QS
 namespace {
 // One doctor line; the physician and specialist lists take the same values in different orders.
 DoctorEntry doctorEntry(int index, int count, const QString &doctorCode, const QString &doctorName, const QString &services,
-                        const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
+                        const QDateTime &datePerformed, Money actualFee, Money philHealthFee, Money patientFee,
                         const QString &attributeA, const QString &attributeB, const QString &remarks)
 {
     DoctorEntry e;
@@ -196,8 +192,8 @@ DoctorEntry doctorEntry(int index, int count, const QString &doctorCode, const Q
 } // namespace
 
 DoctorEntry &PhysicianList::Add(int index, const QString &doctorName, const QString &doctorCode, const QString &services,
-                                const QDateTime &datePerformed, Currency actualFee, Currency philHealthFee,
-                                Currency patientFee, const QString &attributeA, const QString &attributeB,
+                                const QDateTime &datePerformed, Money actualFee, Money philHealthFee,
+                                Money patientFee, const QString &attributeA, const QString &attributeB,
                                 const QString &remarks)
 {
     return append(doctorEntry(index, Count(), doctorCode, doctorName, services, datePerformed, actualFee, philHealthFee,
@@ -205,7 +201,7 @@ DoctorEntry &PhysicianList::Add(int index, const QString &doctorName, const QStr
 }
 
 DoctorEntry &SpecialistList::Add(int index, const QString &doctorCode, const QString &doctorName, const QString &services,
-                                 const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
+                                 const QDateTime &datePerformed, Money actualFee, Money philHealthFee, Money patientFee,
                                  const QString &attributeA, const QString &attributeB, const QString &remarks)
 {
     return append(doctorEntry(index, Count(), doctorCode, doctorName, services, datePerformed, actualFee, philHealthFee,
@@ -218,27 +214,27 @@ bool ClaimCharges::Open(const QString &idNum)
     db::Connection &c = connectionOf(lib_);
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedClaim WHERE IDNum = ?"), {idNum.trimmed()});
     const bool found = !rs.isEmpty();
-    ActualRoomBoard = rs.toDouble("ActualRoomBoard");
-    ActualDrugs = rs.toDouble("ActualDrugs");
-    ActualXrayLabOthers = rs.toDouble("ActualOthers");
-    ActualOperatingRoom = rs.toDouble("ActualOR");
-    ActualOutside = rs.toDouble("ActualOutside");
-    HospitalClaimRoomBoard = rs.toDouble("MedRoomBoard");
-    HospitalClaimDrugs = rs.toDouble("MedDrugs");
-    HospitalClaimXrayLabOthers = rs.toDouble("MedOthers");
-    HospitalClaimOperatingRoom = rs.toDouble("MedOR");
-    HospitalClaimOutside = rs.toDouble("MedOutside");
-    PatientClaimRoomBoard = rs.toDouble("PatientRoomBoard");
-    PatientClaimDrugs = rs.toDouble("PatientDrugs");
-    PatientClaimXrayLabOthers = rs.toDouble("PatientOthers");
-    PatientClaimOperatingRoom = rs.toDouble("PatientOR");
-    PatientClaimOutside = rs.toDouble("PatientOutside");
+    ActualRoomBoard = rs.money("ActualRoomBoard");
+    ActualDrugs = rs.money("ActualDrugs");
+    ActualXrayLabOthers = rs.money("ActualOthers");
+    ActualOperatingRoom = rs.money("ActualOR");
+    ActualOutside = rs.money("ActualOutside");
+    HospitalClaimRoomBoard = rs.money("MedRoomBoard");
+    HospitalClaimDrugs = rs.money("MedDrugs");
+    HospitalClaimXrayLabOthers = rs.money("MedOthers");
+    HospitalClaimOperatingRoom = rs.money("MedOR");
+    HospitalClaimOutside = rs.money("MedOutside");
+    PatientClaimRoomBoard = rs.money("PatientRoomBoard");
+    PatientClaimDrugs = rs.money("PatientDrugs");
+    PatientClaimXrayLabOthers = rs.money("PatientOthers");
+    PatientClaimOperatingRoom = rs.money("PatientOR");
+    PatientClaimOutside = rs.money("PatientOutside");
     return found;
 }
 
-void ClaimCharges::SetAmounts(Currency hRB, Currency hDrugs, Currency hXray, Currency hOR, Currency hOutside, Currency pRB,
-                              Currency pDrugs, Currency pXray, Currency pOR, Currency pOutside, Currency aRB,
-                              Currency aDrugs, Currency aXray, Currency aOR, Currency aOutside)
+void ClaimCharges::SetAmounts(Money hRB, Money hDrugs, Money hXray, Money hOR, Money hOutside, Money pRB,
+                              Money pDrugs, Money pXray, Money pOR, Money pOutside, Money aRB,
+                              Money aDrugs, Money aXray, Money aOR, Money aOutside)
 {
     HospitalClaimRoomBoard = hRB;
     HospitalClaimDrugs = hDrugs;
@@ -259,16 +255,16 @@ void ClaimCharges::SetAmounts(Currency hRB, Currency hDrugs, Currency hXray, Cur
 
 bool ClaimCharges::sameAmounts(const ClaimCharges &o) const
 {
-    const double a[] = {ActualRoomBoard,        ActualDrugs,           ActualXrayLabOthers,        ActualOperatingRoom,
+    const Money a[] = {ActualRoomBoard,        ActualDrugs,           ActualXrayLabOthers,        ActualOperatingRoom,
                         ActualOutside,          HospitalClaimRoomBoard, HospitalClaimDrugs,         HospitalClaimXrayLabOthers,
                         HospitalClaimOperatingRoom, HospitalClaimOutside, PatientClaimRoomBoard,   PatientClaimDrugs,
                         PatientClaimXrayLabOthers, PatientClaimOperatingRoom, PatientClaimOutside};
-    const double b[] = {o.ActualRoomBoard,        o.ActualDrugs,           o.ActualXrayLabOthers,        o.ActualOperatingRoom,
+    const Money b[] = {o.ActualRoomBoard,        o.ActualDrugs,           o.ActualXrayLabOthers,        o.ActualOperatingRoom,
                         o.ActualOutside,          o.HospitalClaimRoomBoard, o.HospitalClaimDrugs,         o.HospitalClaimXrayLabOthers,
                         o.HospitalClaimOperatingRoom, o.HospitalClaimOutside, o.PatientClaimRoomBoard,   o.PatientClaimDrugs,
                         o.PatientClaimXrayLabOthers, o.PatientClaimOperatingRoom, o.PatientClaimOutside};
     for (int i = 0; i < 15; ++i)
-        if (!sameMoney(a[i], b[i]))
+        if (a[i] != b[i])
             return false;
     return true;
 }
@@ -280,18 +276,18 @@ bool BenefitComputation::Open(const QString &idNum)
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum.trimmed()});
     const bool found = !rs.isEmpty();
     IdNum = idNum.trimmed();
-    ActualRoomBoard = rs.toDouble("ActualRoomBoard");
-    ActualDrugs = rs.toDouble("ActualDrug");
-    ActualXrayLabOthers = rs.toDouble("ActualOthers");
-    ActualOperatingRoom = rs.toDouble("ActualOR");
-    PhilHealthRoomBoard = rs.toDouble("MedRoomBoard");
-    PhilHealthDrugs = rs.toDouble("MedDrug");
-    PhilHealthXrayLabOthers = rs.toDouble("MedOthers");
-    PhilHealthOperatingRoom = rs.toDouble("MedOR");
-    PatientRoomBoard = rs.toDouble("PatientRoomBoard");
-    PatientDrugs = rs.toDouble("PatientDrug");
-    PatientXrayLabOthers = rs.toDouble("PatientOthers");
-    PatientOperatingRoom = rs.toDouble("PatientOR");
+    ActualRoomBoard = rs.money("ActualRoomBoard");
+    ActualDrugs = rs.money("ActualDrug");
+    ActualXrayLabOthers = rs.money("ActualOthers");
+    ActualOperatingRoom = rs.money("ActualOR");
+    PhilHealthRoomBoard = rs.money("MedRoomBoard");
+    PhilHealthDrugs = rs.money("MedDrug");
+    PhilHealthXrayLabOthers = rs.money("MedOthers");
+    PhilHealthOperatingRoom = rs.money("MedOR");
+    PatientRoomBoard = rs.money("PatientRoomBoard");
+    PatientDrugs = rs.money("PatientDrug");
+    PatientXrayLabOthers = rs.money("PatientOthers");
+    PatientOperatingRoom = rs.money("PatientOR");
     Ruv = rs.toDouble("RUV");
     RvsCode = rs.text("RVS");
     HospNum = rs.text("HospNum");
@@ -301,9 +297,9 @@ bool BenefitComputation::Open(const QString &idNum)
     return found;
 }
 
-bool BenefitComputation::Save(const QString &idNum, const QString &hospNum, double aRB, double aDrugs, double aXray,
-                              double aOR, double phRB, double phDrugs, double phXray, double phOR, double pRB,
-                              double pDrugs, double pXray, double pOR, const QString &employeeCode, int filingStatus,
+bool BenefitComputation::Save(const QString &idNum, const QString &hospNum, Money aRB, Money aDrugs, Money aXray,
+                              Money aOR, Money phRB, Money phDrugs, Money phXray, Money phOR, Money pRB,
+                              Money pDrugs, Money pXray, Money pOR, const QString &employeeCode, int filingStatus,
                               int patientType, double ruv, const QString &rvsCode, bool replace, int extra)
 {
     Q_UNUSED(extra);
@@ -313,8 +309,9 @@ bool BenefitComputation::Save(const QString &idNum, const QString &hospNum, doub
     db::Connection &c = connectionOf(lib_);
     c.transaction([&] {
         const bool exists = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() > 0;
-        const QVariantList amounts{money(aRB), money(aDrugs), money(aXray), money(aOR),  money(phRB), money(phDrugs),
-                                   money(phXray), money(phOR), money(pRB),  money(pDrugs), money(pXray), money(pOR)};
+        QVariantList amounts;
+        for (Money m : {aRB, aDrugs, aXray, aOR, phRB, phDrugs, phXray, phOR, pRB, pDrugs, pXray, pOR})
+            amounts << m.toVariant();
         if (exists && !replace)
             return;
         QVariantList params{hospNum.trimmed(), employeeCode};
@@ -345,57 +342,34 @@ bool ActualChargesCalculator::Prepare(const QString &idNum, const QString &emplo
 {
     Q_UNUSED(idNum);
     Q_UNUSED(employeeCode);
-    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = Money();
     return true;
-}
-
-int ActualChargesCalculator::categoryOf(const QString &revenueId, const QVariant &stored)
-{
-    const QString c = stored.toString().trimmed();
-    if (!stored.isNull() && !c.isEmpty())
-        return c.toInt();
-    // Revenue centres without a category of their own.
-    const QString rev = revenueId.trimmed().toUpper();
-    if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
-        return 1;
-    if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("PM"))
-        return 2;
-    if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
-        return 4;
-    if (rev == QLatin1String("MD"))
-        return 0; // professional fees are not hospital charges
-    return 3;
 }
 
 bool ActualChargesCalculator::Compute(const QString &idNum, const QString &employeeCode, int patientType)
 {
     Q_UNUSED(employeeCode);
-    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = 0;
+    RoomBoard = Drugs = XrayLabOthers = OperatingRoom = Money();
     db::Connection &c = connectionOf(lib_);
     const QString table = patientType == 2 ? QStringLiteral("Billing..tbBillOPDailyOut") : QStringLiteral("Billing..tbBillDailyBill");
-    // Each revenue centre belongs to one category (Build_File..tbcoRevenueCode.PHICCategory): 1 room
-    // and board, 2 drugs and medicines, 3 x-ray, laboratory and others, 4 operating room, 0 none.
-    const db::Recordset rs = c.open(QStringLiteral("SELECT b.RevenueID, MAX(r.PHICCategory) AS Category, SUM(COALESCE(b.Amount, 0)) AS Total "
-                                                   "FROM %1 b LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                                   "WHERE b.IDNum = ? GROUP BY b.RevenueID")
-                                        .arg(table),
+    // Each bill line is read and added in centavos, so that the category totals are exact.
+    const db::Recordset rs = c.open(QStringLiteral("SELECT r.%2 AS Category, b.Amount FROM %1 b "
+                                                   "LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                                   "WHERE b.IDNum = ?")
+                                        .arg(table, shared::revenueCategoryColumn()),
                                     {idNum.trimmed()});
     if (rs.isEmpty())
         return false;
     for (int r = 0; r < rs.RecordCount(); ++r) {
-        const double amount = rs.valueAt(r, 2).toDouble();
-        switch (categoryOf(rs.valueAt(r, 0).toString(), rs.valueAt(r, 1))) {
-        case 1: RoomBoard += amount; break;
-        case 2: Drugs += amount; break;
-        case 3: XrayLabOthers += amount; break;
-        case 4: OperatingRoom += amount; break;
-        default: break;
+        const Money amount = Money::fromVariant(rs.valueAt(r, 1));
+        switch (shared::chargeCategory(rs.valueAt(r, 0))) {
+        case shared::ChargeCategory::RoomBoard: RoomBoard += amount; break;
+        case shared::ChargeCategory::Drugs: Drugs += amount; break;
+        case shared::ChargeCategory::Others: XrayLabOthers += amount; break;
+        case shared::ChargeCategory::OperatingRoom: OperatingRoom += amount; break;
+        case shared::ChargeCategory::ProfessionalFee: break;
         }
     }
-    RoomBoard = money(RoomBoard);
-    Drugs = money(Drugs);
-    XrayLabOthers = money(XrayLabOthers);
-    OperatingRoom = money(OperatingRoom);
     return true;
 }
 
@@ -530,12 +504,12 @@ void ReportSignatory::setCapacity(const QString &v)
     load();
 }
 
-double ClaimPayments::TotalPayments() const
+Money ClaimPayments::TotalPayments() const
 {
-    double total = 0;
+    Money total;
     for (const PaymentEntry &p : Items)
         total += p.Amount + p.Tax;
-    return money(total);
+    return total;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -767,14 +741,15 @@ bool ClaimLibrary::Open(const QString &idNum)
             QDateTime performed = db::toDateTime(v("DatePerformed"));
             if (!performed.isValid())
                 performed = physician ? unsetClaimDateTime() : zeroDateTime();
+            const Money actual = Money::fromVariant(v("actualPF"));
+            const Money philHealth = Money::fromVariant(v("MedicarePF"));
+            const Money patient = Money::fromVariant(v("PatientPF"));
             if constexpr (std::is_same_v<std::decay_t<decltype(list)>, PhysicianList>)
                 list.Add(k, v("DoctorName").toString(), v("DocCode").toString(), v("ServicePerformed").toString(), performed,
-                         v("actualPF").toDouble(), v("MedicarePF").toDouble(), v("PatientPF").toDouble(), v("AttributeA").toString(),
-                         v("AttributeB").toString(), v("Remarks").toString());
+                         actual, philHealth, patient, v("AttributeA").toString(), v("AttributeB").toString(), v("Remarks").toString());
             else
                 list.Add(k, v("DocCode").toString(), v("DoctorName").toString(), v("ServicePerformed").toString(), performed,
-                         v("actualPF").toDouble(), v("MedicarePF").toDouble(), v("PatientPF").toDouble(), v("AttributeA").toString(),
-                         v("AttributeB").toString(), v("Remarks").toString());
+                         actual, philHealth, patient, v("AttributeA").toString(), v("AttributeB").toString(), v("Remarks").toString());
         }
     };
     loadRole(QStringLiteral("P"), Doctors.Physicians, true);
@@ -799,8 +774,8 @@ void ClaimLibrary::loadPayments()
         PaymentEntry p;
         p.ORNumber = rs.valueAt(r, 0).toString();
         p.DatePaid = db::toDateTime(rs.valueAt(r, 1));
-        p.Amount = rs.valueAt(r, 2).toDouble();
-        p.Tax = rs.valueAt(r, 3).toDouble();
+        p.Amount = Money::fromVariant(rs.valueAt(r, 2));
+        p.Tax = Money::fromVariant(rs.valueAt(r, 3));
         Payments.Items.add(p);
     }
 }
@@ -931,7 +906,7 @@ void ClaimLibrary::Save()
                     c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND UPPER(DocType) = ?"), {id, type});
                     continue;
                 }
-                const QVariantList values{e.DoctorCode.trimmed(), e.DoctorName, money(e.ActualFee), money(e.PhilHealthFee), money(e.PatientFee),
+                const QVariantList values{e.DoctorCode.trimmed(), e.DoctorName, e.ActualFee.toVariant(), e.PhilHealthFee.toVariant(), e.PatientFee.toVariant(),
                                           e.ServicesPerformed, e.DatePerformed.isValid() ? QVariant(e.DatePerformed) : QVariant(unsetClaimDateTime()),
                                           e.DoctorAttributeA, e.DoctorAttributeB, e.Remarks};
                 QVariantList p = values;
@@ -957,11 +932,12 @@ void ClaimLibrary::Save()
         // Charges.
         const ClaimCharges &ch = Amounts.Charges;
         if (!before || !before->charges.sameAmounts(ch)) {
-            const QVariantList values{money(ch.ActualRoomBoard),        money(ch.ActualDrugs),           money(ch.ActualXrayLabOthers),
-                                      money(ch.ActualOperatingRoom),    money(ch.ActualOutside),         money(ch.HospitalClaimRoomBoard),
-                                      money(ch.HospitalClaimDrugs),     money(ch.HospitalClaimXrayLabOthers), money(ch.HospitalClaimOperatingRoom),
-                                      money(ch.HospitalClaimOutside),   money(ch.PatientClaimRoomBoard), money(ch.PatientClaimDrugs),
-                                      money(ch.PatientClaimXrayLabOthers), money(ch.PatientClaimOperatingRoom), money(ch.PatientClaimOutside)};
+            QVariantList values;
+            for (Money m : {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside,
+                            ch.HospitalClaimRoomBoard, ch.HospitalClaimDrugs, ch.HospitalClaimXrayLabOthers, ch.HospitalClaimOperatingRoom,
+                            ch.HospitalClaimOutside, ch.PatientClaimRoomBoard, ch.PatientClaimDrugs, ch.PatientClaimXrayLabOthers,
+                            ch.PatientClaimOperatingRoom, ch.PatientClaimOutside})
+                values << m.toVariant();
             QVariantList p = values;
             p << id;
             const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualRoomBoard = ?, ActualDrugs = ?, ActualOthers = ?, "

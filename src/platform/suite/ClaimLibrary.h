@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
+#include "shared/Money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,8 +31,8 @@ class Connection;
 //   Medicare..tbMedPayment  the insurer's payments (read only here)
 namespace suite {
 
-// Money amounts are doubles rounded to two places where stored.
-using Currency = double;
+// Every amount of the claim is an exact number of centavos.
+using shared::Money;
 
 // The zero date of the suite ("12/30/1899"), which some entries carry for "no date".
 QDateTime zeroDateTime();
@@ -139,8 +140,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------
-// One doctor of the claim. Physicians carry their fees as currency, surgeons and
-// anesthesiologists as floating point; both are doubles here.
+// One doctor of the claim, with the three fees in centavos.
 class DoctorEntry {
 public:
     int Index = 0;
@@ -148,9 +148,9 @@ public:
     QString DoctorName;
     QString ServicesPerformed;
     QDateTime DatePerformed;
-    double ActualFee = 0;
-    double PhilHealthFee = 0;
-    double PatientFee = 0;
+    Money ActualFee;
+    Money PhilHealthFee;
+    Money PatientFee;
     QString DoctorAttributeA;
     QString DoctorAttributeB;
     QString Remarks;
@@ -164,7 +164,7 @@ class PhysicianList : public EntryList<DoctorEntry> {
 public:
     // Name before code.
     DoctorEntry &Add(int index, const QString &doctorName, const QString &doctorCode, const QString &services,
-                     const QDateTime &datePerformed, Currency actualFee, Currency philHealthFee, Currency patientFee,
+                     const QDateTime &datePerformed, Money actualFee, Money philHealthFee, Money patientFee,
                      const QString &attributeA, const QString &attributeB, const QString &remarks = {});
 };
 
@@ -172,7 +172,7 @@ public:
 class SpecialistList : public EntryList<DoctorEntry> {
 public:
     DoctorEntry &Add(int index, const QString &doctorCode, const QString &doctorName, const QString &services,
-                     const QDateTime &datePerformed, double actualFee, double philHealthFee, double patientFee,
+                     const QDateTime &datePerformed, Money actualFee, Money philHealthFee, Money patientFee,
                      const QString &attributeA, const QString &attributeB, const QString &remarks = {});
 };
 using SurgeonList = SpecialistList;
@@ -190,11 +190,9 @@ public:
 // The fifteen charge amounts of claim form 2 (tbMedClaim).
 class ClaimCharges {
 public:
-    Currency ActualRoomBoard = 0, ActualDrugs = 0, ActualXrayLabOthers = 0, ActualOperatingRoom = 0, ActualOutside = 0;
-    Currency HospitalClaimRoomBoard = 0, HospitalClaimDrugs = 0, HospitalClaimXrayLabOthers = 0,
-             HospitalClaimOperatingRoom = 0, HospitalClaimOutside = 0;
-    Currency PatientClaimRoomBoard = 0, PatientClaimDrugs = 0, PatientClaimXrayLabOthers = 0,
-             PatientClaimOperatingRoom = 0, PatientClaimOutside = 0;
+    Money ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOperatingRoom, ActualOutside;
+    Money HospitalClaimRoomBoard, HospitalClaimDrugs, HospitalClaimXrayLabOthers, HospitalClaimOperatingRoom, HospitalClaimOutside;
+    Money PatientClaimRoomBoard, PatientClaimDrugs, PatientClaimXrayLabOthers, PatientClaimOperatingRoom, PatientClaimOutside;
 
     // Loads the stored charges of a claim into this object; false (amounts zero) when none are stored.
     bool Open(const QString &idNum);
@@ -202,16 +200,16 @@ public:
     // The fifteen amounts in the order the entry screens hand them over: the hospital-claim column
     // (room and board, drugs, x-ray/lab/others, operating room, outside), then the patient-claim
     // column, then the actual charges.
-    void SetAmounts(Currency hRB, Currency hDrugs, Currency hXray, Currency hOR, Currency hOutside, Currency pRB,
-                    Currency pDrugs, Currency pXray, Currency pOR, Currency pOutside, Currency aRB, Currency aDrugs,
-                    Currency aXray, Currency aOR, Currency aOutside);
+    void SetAmounts(Money hRB, Money hDrugs, Money hXray, Money hOR, Money hOutside, Money pRB,
+                    Money pDrugs, Money pXray, Money pOR, Money pOutside, Money aRB, Money aDrugs,
+                    Money aXray, Money aOR, Money aOutside);
 
-    Currency TotalActual() const { return ActualRoomBoard + ActualDrugs + ActualXrayLabOthers + ActualOperatingRoom + ActualOutside; }
-    Currency TotalHospitalClaim() const
+    Money TotalActual() const { return ActualRoomBoard + ActualDrugs + ActualXrayLabOthers + ActualOperatingRoom + ActualOutside; }
+    Money TotalHospitalClaim() const
     {
         return HospitalClaimRoomBoard + HospitalClaimDrugs + HospitalClaimXrayLabOthers + HospitalClaimOperatingRoom + HospitalClaimOutside;
     }
-    Currency TotalPatientClaim() const
+    Money TotalPatientClaim() const
     {
         return PatientClaimRoomBoard + PatientClaimDrugs + PatientClaimXrayLabOthers + PatientClaimOperatingRoom + PatientClaimOutside;
     }
@@ -226,10 +224,10 @@ private:
 // The saved benefit computation of a claim (tbMedActual).
 class BenefitComputation {
 public:
-    Currency ActualRoomBoard = 0, ActualDrugs = 0, ActualXrayLabOthers = 0, ActualOperatingRoom = 0;
-    Currency PhilHealthRoomBoard = 0, PhilHealthDrugs = 0, PhilHealthXrayLabOthers = 0, PhilHealthOperatingRoom = 0;
-    Currency PatientRoomBoard = 0, PatientDrugs = 0, PatientXrayLabOthers = 0, PatientOperatingRoom = 0;
-    double Ruv = 0;
+    Money ActualRoomBoard, ActualDrugs, ActualXrayLabOthers, ActualOperatingRoom;
+    Money PhilHealthRoomBoard, PhilHealthDrugs, PhilHealthXrayLabOthers, PhilHealthOperatingRoom;
+    Money PatientRoomBoard, PatientDrugs, PatientXrayLabOthers, PatientOperatingRoom;
+    double Ruv = 0;        // relative value units: a count, not an amount
     QString RvsCode;
     QString HospNum;
     QString UserID;
@@ -240,7 +238,7 @@ public:
     // Makes a claim's saved computation current; false (amounts zero) when the claim has none.
     bool Open(const QString &idNum);
     // The total claimed from PhilHealth: the four PhilHealth shares.
-    double TotalHospitalClaim() const
+    Money TotalHospitalClaim() const
     {
         return PhilHealthRoomBoard + PhilHealthDrugs + PhilHealthXrayLabOthers + PhilHealthOperatingRoom;
     }
@@ -249,9 +247,9 @@ public:
     // twelve amounts are actual, PhilHealth and patient, each room and board, drugs,
     // x-ray/lab/others, operating room. `extra` is an argument some callers add and that is kept
     // for them; it changes nothing stored. Returns true when stored. One transaction.
-    bool Save(const QString &idNum, const QString &hospNum, double aRB, double aDrugs, double aXray, double aOR,
-              double phRB, double phDrugs, double phXray, double phOR, double pRB, double pDrugs, double pXray,
-              double pOR, const QString &employeeCode, int filingStatus, int patientType, double ruv,
+    bool Save(const QString &idNum, const QString &hospNum, Money aRB, Money aDrugs, Money aXray, Money aOR,
+              Money phRB, Money phDrugs, Money phXray, Money phOR, Money pRB, Money pDrugs, Money pXray,
+              Money pOR, const QString &employeeCode, int filingStatus, int patientType, double ruv,
               const QString &rvsCode, bool replace, int extra = 0);
 
 private:
@@ -268,19 +266,17 @@ public:
 // The actual charges of a claim, summed by category from the hospital's bills.
 class ActualChargesCalculator {
 public:
-    double RoomBoard = 0;
-    double Drugs = 0;
-    double XrayLabOthers = 0;
-    double OperatingRoom = 0;
+    Money RoomBoard;
+    Money Drugs;
+    Money XrayLabOthers;
+    Money OperatingRoom;
 
     // Clears the previous result for that claim and user.
     bool Prepare(const QString &idNum, const QString &employeeCode);
     // Sums the claim's bill lines (1 in-patient: Billing..tbBillDailyBill, 2 out-patient:
-    // Billing..tbBillOPDailyOut) into the four categories; true when the claim has any bill line.
+    // Billing..tbBillOPDailyOut) into the four categories of their revenue centres
+    // (shared::chargeCategory); professional fees are left out. True when the claim has any bill line.
     bool Compute(const QString &idNum, const QString &employeeCode, int patientType);
-
-    // The category (0 to 4) of a revenue centre: its stored category, else a default by code.
-    static int categoryOf(const QString &revenueId, const QVariant &storedCategory);
 
 private:
     friend class ClaimLibrary;
@@ -358,8 +354,8 @@ class PaymentEntry {
 public:
     QString ORNumber;
     QDateTime DatePaid;
-    Currency Amount = 0;
-    Currency Tax = 0;
+    Money Amount;
+    Money Tax;
 };
 class PaymentList : public EntryList<PaymentEntry> {
 public:
@@ -368,7 +364,7 @@ public:
 class ClaimPayments {
 public:
     PaymentList Items;
-    double TotalPayments() const;
+    Money TotalPayments() const;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -46,8 +46,8 @@ void EClaimsClient::Reset()
 {
     MemberPin.clear();
     MemberPinDigits.clear();
-    TotalActualCharges = 0;
-    TotalClaimAmount = 0;
+    TotalActualCharges = shared::Money();
+    TotalClaimAmount = shared::Money();
     ClaimMode = 0;
     HospitalCode.clear();
     HospitalName.clear();

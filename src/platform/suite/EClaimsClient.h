@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/Money.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,8 +18,8 @@ public:
     UserAccount *User = nullptr;
     QString MemberPin;        // the member's PhilHealth number with its dashes
     QString MemberPinDigits;  // the same without dashes
-    double TotalActualCharges = 0;
-    double TotalClaimAmount = 0;
+    shared::Money TotalActualCharges;
+    shared::Money TotalClaimAmount;
     int ClaimMode = 0;        // 1 from the claim form 2 entry screen, 0 from the member form
     QString HospitalCode;
     QString HospitalName;

@@ -54,7 +54,7 @@ bool MembershipTypeLibrary::OpenType(const QString &typeCode)
     const db::Recordset rates = db().open(QStringLiteral("SELECT CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom "
                                                          "FROM Medicare..tbMedMembershipRates WHERE TypeCode = ?"),
                                           {stored});
-    double orAmounts[4] = {0, 0, 0, 0};
+    Money orAmounts[4];
     bool anyOr = false;
     for (int r = 0; r < rates.RecordCount(); ++r) {
         const QString cs = rates.valueAt(r, 0).toString().trimmed().toUpper();
@@ -62,15 +62,15 @@ bool MembershipTypeLibrary::OpenType(const QString &typeCode)
         if (idx < 0)
             continue;
         if (idx < 3) {
-            rates_[idx].RoomBoardPerDay = rates.valueAt(r, 1).toDouble();
-            rates_[idx].DrugsCeiling = rates.valueAt(r, 2).toDouble();
-            rates_[idx].XrayLabOthersCeiling = rates.valueAt(r, 3).toDouble();
+            rates_[idx].RoomBoardPerDay = Money::fromVariant(rates.valueAt(r, 1));
+            rates_[idx].DrugsCeiling = Money::fromVariant(rates.valueAt(r, 2));
+            rates_[idx].XrayLabOthersCeiling = Money::fromVariant(rates.valueAt(r, 3));
         }
-        orAmounts[idx] = rates.valueAt(r, 4).toDouble();
+        orAmounts[idx] = Money::fromVariant(rates.valueAt(r, 4));
         anyOr = true;
     }
     if (anyOr)
-        for (double a : orAmounts)
+        for (Money a : orAmounts)
             orRates_.add(OperatingRoomRate{a});
     return true;
 }

@@ -19,13 +19,13 @@ public:
 // Benefit ceilings of one case type (A ordinary, B intensive, C catastrophic).
 class BenefitCeilings {
 public:
-    double RoomBoardPerDay = 0;
-    double DrugsCeiling = 0;
-    double XrayLabOthersCeiling = 0;
+    Money RoomBoardPerDay;
+    Money DrugsCeiling;
+    Money XrayLabOthersCeiling;
 };
 class OperatingRoomRate {
 public:
-    double Amount = 0;
+    Money Amount;
 };
 class OperatingRoomRateList : public EntryList<OperatingRoomRate> {
 public:

@@ -1,5 +1,7 @@
 #include "platform/ui/EntryGrid.h"
 
+#include "shared/Money.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
@@ -9,49 +11,7 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 
-#include <cmath>
-
 namespace ui {
-
-namespace {
-
-QString moneyText2(double value)
-{
-    // Two decimals, no grouping, half away from zero (as the format masks round).
-    const double r = std::round(value * 100.0) / 100.0;
-    QString s = QString::number(r, 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
-}
-
-// The leading number of a cell text; grouping commas are ignored, no number reads 0.
-double leadingNumber(const QString &text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    int i = 0;
-    QString digits;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        digits += t[i++];
-    bool point = false;
-    bool any = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) {
-            digits += c;
-            any = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            digits += c;
-            point = true;
-        } else {
-            break;
-        }
-    }
-    return any ? digits.toDouble() : 0.0;
-}
-
-} // namespace
 
 // The cell editor: a line box limited by the column's length and kind.
 class EntryGridDelegate : public QStyledItemDelegate {
@@ -445,10 +405,10 @@ Qt::Alignment EntryGrid::columnAlignment(int col) const
 
 void EntryGrid::SumColumn(int col, int totalRow, int destCol)
 {
-    double total = 0;
+    shared::Money total;
     for (int r = fixedRows_; r < totalRow && r < Rows(); ++r)
-        total = std::round((total + leadingNumber(TextMatrix(r, col))) * 100.0) / 100.0;
-    setTextMatrix(totalRow, destCol, moneyText2(total));
+        total += shared::Money::readOrZero(TextMatrix(r, col));
+    setTextMatrix(totalRow, destCol, total.text());
 }
 
 void EntryGrid::ClearGrid()
@@ -467,13 +427,10 @@ void EntryGrid::Recalculate()
 
 QString EntryGrid::normaliseAmount(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
+    if (text.trimmed().isEmpty())
         return {};
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? moneyText2(v) : text;
+    const auto amount = shared::Money::read(text);
+    return amount ? amount->text() : text;
 }
 
 void EntryGrid::commitClerkText(int row, int col, const QString &text)

@@ -134,7 +134,8 @@ public:
     // A clerk's edit of a cell (the editor's commit): stores the text after the kind's
     // formatting and raises CellChanged when the text changed.
     void commitClerkText(int row, int col, const QString &text);
-    // The money form of a typed amount: "1,500" -> "1500.00"; text that is not a number stays.
+    // The money form of a typed amount by its leading number: "1,500" -> "1500.00", "12-" ->
+    // "12.00"; a text the amount reader refuses ("1e400") stays as typed and reads as 0.
     static QString normaliseAmount(const QString &text);
 
 signals:

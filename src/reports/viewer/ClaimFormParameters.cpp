@@ -92,8 +92,8 @@ void fillClaimFormParameters(report::Report &rpt, const ReportRequest &r, const 
             else if (name == "ROOMID") set(r.RoomID);
             else if (name == "ACCOUNTNUM") set(t.accountNumber);
             else if (name == "CONFINEMENT") set(t.confinement);
-            else if (name == "BENEFITDRUG") set(r.BenefitDrug);
-            else if (name == "BENEFITOTHERS") set(r.BenefitOthers);
+            else if (name == "BENEFITDRUG") set(r.BenefitDrug.toVariant());
+            else if (name == "BENEFITOTHERS") set(r.BenefitOthers.toVariant());
         }
         // group 7, every site: the report signatory on the newer forms
         if ((name == "SIGNATORY" || name == "CAPACITY") && onNewForms() && h.IsAllowPart23Signatory) {

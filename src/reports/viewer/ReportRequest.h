@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/Money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -54,7 +56,7 @@ struct ReportRequest {
     QString APVNumber;
     bool PaymentByAPV = false;
     bool PaymentRegisterByDate = false;
-    double BenefitDrug = 0, BenefitOthers = 0;
+    shared::Money BenefitDrug, BenefitOthers;
     int Pensioner = 0, SelfEmployed = 0, TransmittAll = 0;
 };
 

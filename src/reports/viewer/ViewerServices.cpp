@@ -36,7 +36,7 @@ QString actualOutside(const QString &idNum)
                                          {idNum});
     if (rs.isEmpty())
         return QStringLiteral("0");
-    return QString::number(rs.toDouble("ActualOutside"), 'f', 2);
+    return rs.money(QStringLiteral("ActualOutside")).text();
 }
 
 ViewerServices defaults()

@@ -12,6 +12,9 @@ namespace server::demo {
 
 namespace {
 
+// A sample amount written as text, bound as the program binds every amount.
+QVariant amount(const char *text) { return shared::Money::readOrZero(QString::fromLatin1(text)).toVariant(); }
+
 bool exists(db::Connection &c, const QString &table, const QString &keyColumn, const QVariant &key)
 {
     // Table and column names come from this file only.
@@ -75,15 +78,15 @@ void seedPickerPatients(db::Connection &c, const QDate &today)
         const char *idNum, *hospNum;
         QDate admitted, discharged;
         const char *account, *diagnosis, *member;
-        double roomBoard, drugs, others, orFee, outside;
+        const char *roomBoard, *drugs, *others, *orFee, *outside; // amounts
         bool paid;
     };
     const Admission admissions[] = {
-        {"9000011", "900001", today.addDays(-5), today, "ACC-1001", "PNEUMONIA", "SAMPLE-0100-0001", 3200, 5400.5, 1200, 0, 350, false},
-        {"9000012", "900001", jan1.addDays(10), jan1.addDays(40), "ACC-1002", "TYPHOID FEVER", "SAMPLE-0100-0001", 9000, 8000, 2500, 0, 0, true},
-        {"9000021", "900002", today.addDays(-3), today, "ACC-2001", "DENGUE FEVER", "SAMPLE-0200-0002", 2400, 3100, 800, 0, 0, false},
-        {"9000031", "900003", today.addDays(-12), today.addDays(-2), "ACC-3001", "APPENDICITIS", "SAMPLE-0300-0003", 4000, 6000, 1500, 12000, 0, true},
-        {"9000041", "900004", today.addDays(-1), QDate(1900, 1, 1), "ACC-4001", "", "", 0, 0, 0, 0, 0, false},
+        {"9000011", "900001", today.addDays(-5), today, "ACC-1001", "PNEUMONIA", "SAMPLE-0100-0001", "3200", "5400.50", "1200", "0", "350", false},
+        {"9000012", "900001", jan1.addDays(10), jan1.addDays(40), "ACC-1002", "TYPHOID FEVER", "SAMPLE-0100-0001", "9000", "8000", "2500", "0", "0", true},
+        {"9000021", "900002", today.addDays(-3), today, "ACC-2001", "DENGUE FEVER", "SAMPLE-0200-0002", "2400", "3100", "800", "0", "0", false},
+        {"9000031", "900003", today.addDays(-12), today.addDays(-2), "ACC-3001", "APPENDICITIS", "SAMPLE-0300-0003", "4000", "6000", "1500", "12000", "0", true},
+        {"9000041", "900004", today.addDays(-1), QDate(1900, 1, 1), "ACC-4001", "", "", "0", "0", "0", "0", "0", false},
     };
     for (const Admission &a : admissions) {
         if (exists(c, QStringLiteral("Patient_Data..tbPatient"), QStringLiteral("IDNum"), a.idNum))
@@ -99,9 +102,10 @@ void seedPickerPatients(db::Connection &c, const QDate &today)
         insert(c, QStringLiteral("Medicare..tbMedActual"),
                {QStringLiteral("IDNum"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
                 QStringLiteral("MedOR"), QStringLiteral("DrugsOutside")},
-               {a.idNum, a.roomBoard, a.drugs, a.others, a.orFee, a.outside});
+               {a.idNum, amount(a.roomBoard), amount(a.drugs), amount(a.others), amount(a.orFee), amount(a.outside)});
         if (a.paid)
-            insert(c, QStringLiteral("Medicare..tbMedPayment"), {QStringLiteral("IDNum"), QStringLiteral("Amount")}, {a.idNum, 5000.0});
+            insert(c, QStringLiteral("Medicare..tbMedPayment"), {QStringLiteral("IDNum"), QStringLiteral("Amount")},
+                   {a.idNum, shared::Money::fromPesos(5000).toVariant()});
     }
     if (!exists(c, QStringLiteral("Patient_Data..tbOutPatient"), QStringLiteral("IDNum"), "9000022B"))
         insert(c, QStringLiteral("Patient_Data..tbOutPatient"),

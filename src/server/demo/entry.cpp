@@ -33,7 +33,7 @@ void seedPackages(db::Connection &c, const server::SampleOptions &)
 {
     struct Package {
         const char *id, *name;
-        double amount, pf;
+        int amount, pf; // pesos
     };
     const Package packages[] = {{"1", "NONE", 0, 0},
                                 {"ACR-J189", "SAMPLE PNEUMONIA, MODERATE RISK", 15000, 4500},
@@ -43,7 +43,8 @@ void seedPackages(db::Connection &c, const server::SampleOptions &)
         if (has(c, QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID = ?"), {QString::fromLatin1(p.id)}))
             continue;
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES (?, ?, 1, 1, ?, ?)"),
-                  {QString::fromLatin1(p.id), QString::fromLatin1(p.name), p.amount, p.pf});
+                  {QString::fromLatin1(p.id), QString::fromLatin1(p.name), shared::Money::fromPesos(p.amount).toVariant(),
+                   shared::Money::fromPesos(p.pf).toVariant()});
     }
 }
 

@@ -41,12 +41,13 @@ void seedMembershipTypes(Connection &c, const server::SampleOptions &)
         // Sample ceilings per case: room and board per day, drugs, x-ray/lab/others, operating room.
         const struct {
             const char *cs;
-            double rb, drugs, xray, orAmount;
+            int rb, drugs, xray, orAmount; // pesos
         } rates[] = {{"A", 300, 2700, 1600, 1200}, {"B", 400, 4000, 2400, 3000}, {"C", 500, 14000, 9000, 8000}, {"D", 0, 0, 0, 20000}};
         for (const auto &r : rates)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, "
                                      "XrayLabOthersCeiling, OperatingRoom) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {t.code, QString::fromLatin1(r.cs), r.rb, r.drugs, r.xray, r.orAmount});
+                      {t.code, QString::fromLatin1(r.cs), shared::Money::fromPesos(r.rb).toVariant(), shared::Money::fromPesos(r.drugs).toVariant(),
+                       shared::Money::fromPesos(r.xray).toVariant(), shared::Money::fromPesos(r.orAmount).toVariant()});
     }
 }
 

@@ -163,18 +163,18 @@ void seedBilling(db::Connection &c, const server::SampleOptions &)
         const char *id;
         const char *item;
         const char *revenue;
-        double amount;
-        double quantity;
+        const char *amount;
+        int quantity;
     };
     const Charge charges[] = {
-        {"2400302", "ROOM-W", "RB", 4500, 5}, {"2400302", "MED-001", "PH", 3250.75, 12}, {"2400302", "LAB-CBC", "LB", 850, 2},
-        {"2400302", "1938", "LB", 1800, 2},   {"2400304", "ROOM-W", "RB", 1800, 2},      {"2400304", "XR-CHEST", "XR", 650, 1},
-        {"2400306", "ROOM-P", "RB", 12000, 6}, {"2400306", "OR-FEE", "OR", 15000, 1},    {"2400307", "MED-002", "PH", 980.5, 7},
-        {"2400101", "ROOM-W", "RB", 2700, 3},  {"2400102", "MED-003", "PH", 1200, 4},
+        {"2400302", "ROOM-W", "RB", "4500", 5}, {"2400302", "MED-001", "PH", "3250.75", 12}, {"2400302", "LAB-CBC", "LB", "850", 2},
+        {"2400302", "1938", "LB", "1800", 2},   {"2400304", "ROOM-W", "RB", "1800", 2},      {"2400304", "XR-CHEST", "XR", "650", 1},
+        {"2400306", "ROOM-P", "RB", "12000", 6}, {"2400306", "OR-FEE", "OR", "15000", 1},    {"2400307", "MED-002", "PH", "980.50", 7},
+        {"2400101", "ROOM-W", "RB", "2700", 3},  {"2400102", "MED-003", "PH", "1200", 4},
     };
     for (const Charge &k : charges)
         c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, ?)"),
-                  {k.id, k.item, k.revenue, k.amount, k.quantity});
+                  {k.id, k.item, k.revenue, shared::Money::readOrZero(QString::fromLatin1(k.amount)).toVariant(), k.quantity});
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillOPDailyOut (IDNum, ItemID, RevenueID, Amount, Quantity, RefNum) VALUES "
                              "('1100204B', 'DIAL-01', 'KS', 2600, 1, 'CH-0001'), ('1100205B', 'LAB-CBC', 'LB', 450, 1, 'CH-0002')"));
     // Insurer payments and the hospital's official receipts.

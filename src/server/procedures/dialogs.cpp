@@ -4,7 +4,6 @@
 #include "platform/db/Procedures.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -27,7 +26,6 @@ const QString kAdmissions = QStringLiteral(
 bool isUnset(const QDate &d) { return !d.isValid() || d.year() <= 1900; }
 QString dateText(const QDate &d) { return isUnset(d) ? QString() : d.toString(QStringLiteral("MM/dd/yyyy")); }
 QDate unsetDate() { return QDate(1900, 1, 1); }
-QString moneyDisplay(double v) { return QLocale(QLocale::English).toString(v, 'f', 2); }
 
 QString fullName(const QString &last, const QString &first, const QString &middle)
 {
@@ -244,7 +242,7 @@ QVariantList chargesAt(const Recordset &rs, int r)
 {
     QVariantList v;
     for (const char *col : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "DrugsOutside"})
-        v << moneyDisplay(db::valueDouble(rs.valueAt(r, QString::fromLatin1(col))));
+        v << shared::Money::fromVariant(rs.valueAt(r, QString::fromLatin1(col))).display();
     return v;
 }
 

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 namespace {
-using db::argDouble;
+using db::argMoney;
 using db::argInt;
 using db::argText;
 using db::Connection;
@@ -82,8 +82,9 @@ Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
         QString name = cleanName(db::valueText(r[2]));
         if (name.isEmpty())
             name = db::valueText(r[10]).trimmed();
-        out.addRow({roleName(type), type, db::valueText(r[1]), name, db::valueDouble(r[3]), db::valueDouble(r[4]),
-                    db::valueDouble(r[5]), db::valueText(r[6]), performed, db::valueText(r[8]), db::valueText(r[9])});
+        out.addRow({roleName(type), type, db::valueText(r[1]), name, shared::Money::fromVariant(r[3]).toVariant(),
+                    shared::Money::fromVariant(r[4]).toVariant(), shared::Money::fromVariant(r[5]).toVariant(), db::valueText(r[6]), performed,
+                    db::valueText(r[8]), db::valueText(r[9])});
     }
     return out;
 }
@@ -121,8 +122,8 @@ Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
     }
     const QString name = db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
                                                 {code.trimmed()}));
-    const QVariantList values{argText(args, 2), performed, argDouble(args, 4), argDouble(args, 5), argDouble(args, 6), order, docType,
-                              cleanName(name)};
+    const QVariantList values{argText(args, 2),           performed, argMoney(args, 4).toVariant(), argMoney(args, 5).toVariant(),
+                              argMoney(args, 6).toVariant(), order,     docType,                       cleanName(name)};
     const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ServicePerformed = ?, DatePerformed = ?, ActualPF = ?, "
                                            "MedicarePF = ?, PatientPF = ?, OrderNum = ?, DocType = ?, DoctorName = ? "
                                            "WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
@@ -166,7 +167,8 @@ Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &ba
         performed = db::unsetDateTime();
     const QString name = db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
                                                 {code}));
-    const QVariantList values{code, cleanName(name), argText(args, 2), performed, argDouble(args, 4), argDouble(args, 5), argDouble(args, 6)};
+    const QVariantList values{code,      cleanName(name), argText(args, 2), performed, argMoney(args, 4).toVariant(), argMoney(args, 5).toVariant(),
+                              argMoney(args, 6).toVariant()};
     const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DocCode = ?, DoctorName = ?, ServicePerformed = ?, DatePerformed = ?, "
                                            "ActualPF = ?, MedicarePF = ?, PatientPF = ? WHERE IDNum = ? AND DocType = ?"),
                             values + QVariantList{idNum, slot});
@@ -197,9 +199,10 @@ Recordset medicGetDoctorPF(Connection &c, const QVariantList &args)
     Recordset out({QStringLiteral("Specialization"), QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"),
                    QStringLiteral("Medicare"), QStringLiteral("Patient")});
     for (const QVariantList &r : rows.rows()) {
-        const double amount = db::valueDouble(r[3]);
-        const double medicare = db::valueDouble(r[4]);
-        out.addRow({roleName(db::valueText(r[0])), db::valueText(r[1]), cleanName(db::valueText(r[2])), amount, medicare, amount - medicare});
+        const shared::Money amount = shared::Money::fromVariant(r[3]);
+        const shared::Money medicare = shared::Money::fromVariant(r[4]);
+        out.addRow({roleName(db::valueText(r[0])), db::valueText(r[1]), cleanName(db::valueText(r[2])), amount.toVariant(), medicare.toVariant(),
+                    (amount - medicare).toVariant()});
     }
     return out;
 }
@@ -212,7 +215,7 @@ Recordset feeOf(Connection &c, const QVariantList &args, const char *column)
                                 {argText(args, 0), argText(args, 1)});
     Recordset out({QStringLiteral("Amount")});
     if (rs.toInt("n") > 0)
-        out.addRow({rs.toDouble("Amount")});
+        out.addRow({rs.money(QStringLiteral("Amount")).toVariant()});
     return out;
 }
 
@@ -237,8 +240,8 @@ Recordset medicGetDoctorType(Connection &c, const QVariantList &args)
     Recordset out({QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"), QStringLiteral("Medicare"),
                    QStringLiteral("OrderNum")});
     for (const QVariantList &r : rows.rows())
-        out.addRow({db::valueText(r[0]), cleanName(db::valueText(r[1])), QString::number(db::valueDouble(r[2]), 'f', 2),
-                    QString::number(db::valueDouble(r[3]), 'f', 2), QString::number(db::valueDouble(r[4]), 'f', 0)});
+        out.addRow({db::valueText(r[0]), cleanName(db::valueText(r[1])), shared::Money::fromVariant(r[2]).text(),
+                    shared::Money::fromVariant(r[3]).text(), QString::number(db::valueDouble(r[4]), 'f', 0)});
     return out;
 }
 

@@ -203,7 +203,7 @@ Recordset autoComputeCharges(Connection &c, const QVariantList &args)
         return {};
     for (int k = 1; k <= 4; ++k)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedTempCharges (IDNum, UserID, Category, Amount) VALUES (?, ?, ?, ?)"),
-                  {id, user, k, rs.toDouble(QStringLiteral("a%1").arg(k))});
+                  {id, user, k, rs.money(QStringLiteral("a%1").arg(k)).toVariant()});
     return {};
 }
 

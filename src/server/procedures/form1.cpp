@@ -173,7 +173,7 @@ Recordset medicGetOtherHospitalConfinement(Connection &c, const QVariantList &ar
 // One confinement in another hospital, keyed by claim, member number and order number.
 Recordset spPhicOtherHospital(Connection &c, const QVariantList &args)
 {
-    auto money = [&](int i) { return db::argDouble(args, i); };
+    auto money = [&](int i) { return db::argMoney(args, i).toVariant(); };
     upsert(c, QStringLiteral("Medicare..tbPHICOtherHospital"), {QStringLiteral("Idnum"), QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")},
            {argText(args, 17), argText(args, 0), argInt(args, 7)},
            {QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),
@@ -194,9 +194,8 @@ Recordset medicConfinementInOtherHospital(Connection &c, const QVariantList &arg
     Recordset out({QStringLiteral("MemberNumber"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"),
                    QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee")});
     for (const QVariantList &r : rs.rows())
-        out.addRow({db::valueText(r[0]), db::valueText(r[1]), db::valueText(r[2]), QString::number(db::valueDouble(r[3]), 'f', 2),
-                    QString::number(db::valueDouble(r[4]), 'f', 2), QString::number(db::valueDouble(r[5]), 'f', 2),
-                    QString::number(db::valueDouble(r[6]), 'f', 2)});
+        out.addRow({db::valueText(r[0]), db::valueText(r[1]), db::valueText(r[2]), shared::Money::fromVariant(r[3]).text(),
+                    shared::Money::fromVariant(r[4]).text(), shared::Money::fromVariant(r[5]).text(), shared::Money::fromVariant(r[6]).text()});
     return out;
 }
 

@@ -2,12 +2,13 @@
 // the other-hospital confinements come with the doctor and claim form 1 procedures).
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "shared/lookups/ChargeCategory.h"
 
 #include <QDateTime>
 
 namespace {
 
-using db::argDouble;
+using db::argMoney;
 using db::argInt;
 using db::argText;
 using db::Connection;
@@ -73,7 +74,8 @@ Recordset getMemberType(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
 }
 
-Recordset getPHICCategory(Connection &c, const QVariantList &a)
+// The claim's category (Medicare..tbMedCategory), which the CM form prints: not a charge category.
+Recordset getMedicareCategory(Connection &c, const QVariantList &a)
 {
     return c.open(QStringLiteral("SELECT Category FROM Medicare..tbMedCategory WHERE IDNum = ?"), {argText(a, 0)});
 }
@@ -202,27 +204,35 @@ Recordset tempActual(Connection &c, const QVariantList &a)
     const Recordset rs = c.open(sql, params);
     if (rs.toInt(QStringLiteral("n")) == 0)
         return noRows(QStringLiteral("Total"));
-    return single(QStringLiteral("Total"), rs.value(QStringLiteral("Total")));
+    return single(QStringLiteral("Total"), rs.money(QStringLiteral("Total")).toVariant());
+}
+
+// The amounts of a column of a claim's charge lines whose revenue centres fall in the category
+// ("1" to "4"), added in centavos.
+shared::Money categoryTotal(Connection &c, const QString &table, const QString &column, const QString &idNum, const QString &category)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT r.%3 AS Category, b.%2 AS Amount FROM %1 b "
+                                               "LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID WHERE b.IDNum = ?")
+                                    .arg(table, column, shared::revenueCategoryColumn()),
+                                {idNum});
+    shared::Money total;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (shared::categoryCode(shared::chargeCategory(rs.valueAt(r, 0))) == category.trimmed())
+            total += shared::Money::fromVariant(rs.valueAt(r, 1));
+    return total;
 }
 
 Recordset getHMOAmount(Connection &c, const QVariantList &a)
 {
-    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(SUM(h.HMO), 0) FROM Billing..tbBillHMOChargesDetailed h "
-                                               "JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = h.RevenueID "
-                                               "WHERE h.IDNum = ? AND r.PHICCategory = ?"),
-                                {argText(a, 0), argText(a, 1)});
-    return single(QStringLiteral("HMO"), v.toDouble());
+    const shared::Money hmo = categoryTotal(c, QStringLiteral("Billing..tbBillHMOChargesDetailed"), QStringLiteral("HMO"), argText(a, 0), argText(a, 1));
+    return single(QStringLiteral("HMO"), hmo.toVariant());
 }
 
 Recordset getDiscountAmount(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0);
     const QString table = endsInDigit(id) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
-    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(SUM(b.Discount), 0) FROM %1 b JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                               "WHERE b.IDNum = ? AND r.PHICCategory = ?")
-                                    .arg(table),
-                                {id, argText(a, 1)});
-    return single(QStringLiteral("Discount"), v.toDouble());
+    return single(QStringLiteral("Discount"), categoryTotal(c, table, QStringLiteral("Discount"), id, argText(a, 1)).toVariant());
 }
 
 Recordset checkIfHMOAccount(Connection &c, const QVariantList &a)
@@ -235,7 +245,8 @@ Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
     const QDateTime paid = db::toDateTime(argText(a, 7));
     const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoard = ?, Drugs = ?, XrayLabOthers = ?, ORAmount = ?, Tax = ?, "
                                            "PaymentDate = ?, UserID = ?, APVNumber = ? WHERE IDNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
-                            {argDouble(a, 2), argDouble(a, 3), argDouble(a, 4), argDouble(a, 5), argDouble(a, 6),
+                            {argMoney(a, 2).toVariant(), argMoney(a, 3).toVariant(), argMoney(a, 4).toVariant(), argMoney(a, 5).toVariant(),
+                             argMoney(a, 6).toVariant(),
                              paid.isValid() ? QVariant(paid) : QVariant(), argText(a, 8), argText(a, 10), argText(a, 0), argText(a, 1), argText(a, 9)});
     if (n == 0)
         throw db::Error(QStringLiteral("No payment of claim %1 under receipt %2 was found.").arg(argText(a, 0), argText(a, 1)));
@@ -251,7 +262,7 @@ const db::ProcedureRegistrar r1("Medicare..funcGetFullName", &funcGetFullName);
 const db::ProcedureRegistrar r2("Medicare..Fn_GetRoomClass", &fnGetRoomClass);
 const db::ProcedureRegistrar r3("Patient_Data..SP_AOPD_CheckCompanyAccount", &checkCompanyAccount);
 const db::ProcedureRegistrar r4("Medicare..Medic_GetMemberType", &getMemberType);
-const db::ProcedureRegistrar r5("Medicare..Medic_GetPHICCategory", &getPHICCategory);
+const db::ProcedureRegistrar r5("Medicare..Medic_GetMedicareCategory", &getMedicareCategory);
 const db::ProcedureRegistrar r6("Medicare..Medic_PatientCountConfinementNotice", &patientCountConfinement);
 const db::ProcedureRegistrar r7("Medicare..Medic_PatientCountConfinementNoticeOWWA", &patientCountConfinementOWWA);
 const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", &memberCountConfinement);

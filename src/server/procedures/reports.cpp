@@ -2,39 +2,23 @@
 // texts of the claim form parts.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "shared/lookups/ChargeCategory.h"
 
 #include <QHash>
-#include <cmath>
 
 namespace {
 
 using db::Connection;
 using db::Recordset;
 
-double money(double v) { return std::round(v * 100.0 + (v >= 0 ? 1e-7 : -1e-7)) / 100.0; }
-
-// The four PhilHealth categories of hospital charges, in the order the forms print them.
-// Professional fees billed by the hospital come last, outside the four categories.
+// The statement of accounts prints the four hospital categories in their order, then the
+// professional fees billed by the hospital.
 const char *const kCategories[] = {"ROOM AND BOARD", "DRUGS AND MEDICINES", "X-RAY, LABORATORY AND OTHERS", "OPERATING ROOM", "PROFESSIONAL FEES"};
 
-// The category (1 to 4, 5 for professional fees) of a revenue centre: the one its revenue code
-// gives, else by its code.
-int categoryOf(const QString &revenueId, const QString &givenCategory)
+// The print order (1 to 5) of a charge category.
+int printOrder(shared::ChargeCategory category)
 {
-    const QString t = givenCategory.trimmed();
-    const int given = t.toInt();
-    if (given >= 1 && given <= 4)
-        return given;
-    if (t == QLatin1String("0"))
-        return 5;
-    const QString rev = revenueId.trimmed().toUpper();
-    if (rev == QLatin1String("RB") || rev == QLatin1String("RM") || rev == QLatin1String("RA"))
-        return 1;
-    if (rev == QLatin1String("PH") || rev == QLatin1String("DR") || rev == QLatin1String("MD"))
-        return 2;
-    if (rev == QLatin1String("OR") || rev == QLatin1String("DL"))
-        return 4;
-    return 3;
+    return category == shared::ChargeCategory::ProfessionalFee ? 5 : int(category);
 }
 
 void clearRows(Connection &c, const QString &idNum, const QString &user)
@@ -57,39 +41,48 @@ Recordset fillCharges(Connection &c, const QVariantList &args, const QString &bi
     const QString user = db::argText(args, 1).trimmed();
     c.transaction([&] {
         clearRows(c, idNum, user);
-        QHash<QString, QPair<QString, QString>> names; // revenue -> item name, category
-        const Recordset codes = c.open(QStringLiteral("SELECT RevenueID, ItemName, COALESCE(MedicareCategory, PHICCategory) AS Category "
-                                                      "FROM Build_File..tbcoRevenueCode"));
+        QHash<QString, QPair<QString, QVariant>> names; // revenue -> item name, stored category
+        const Recordset codes = c.open(QStringLiteral("SELECT RevenueID, ItemName, %1 AS Category FROM Build_File..tbcoRevenueCode")
+                                           .arg(shared::revenueCategoryColumn()));
         for (int r = 0; r < codes.RecordCount(); ++r) {
             const QString rev = codes.valueAt(r, 0).toString().trimmed().toUpper();
             if (!names.contains(rev))
-                names.insert(rev, {db::valueText(codes.valueAt(r, 1)).trimmed(), db::valueText(codes.valueAt(r, 2))});
+                names.insert(rev, {db::valueText(codes.valueAt(r, 1)).trimmed(), codes.valueAt(r, 2)});
         }
-        const Recordset bill = c.open(QStringLiteral("SELECT RevenueID, SUM(COALESCE(Amount, 0)) AS Amount, SUM(COALESCE(Quantity, 0)) AS Quantity "
-                                                     "FROM %1 WHERE IDNum = ? GROUP BY RevenueID ORDER BY RevenueID")
-                                          .arg(billTable),
+        // Lines are added in centavos per revenue centre, in the order of the revenue codes.
+        const Recordset bill = c.open(QStringLiteral("SELECT RevenueID, Amount, Quantity FROM %1 WHERE IDNum = ? ORDER BY RevenueID").arg(billTable),
                                       {idNum});
-        double actual[6] = {0, 0, 0, 0, 0, 0};
+        QStringList revenues;
+        QHash<QString, QPair<shared::Money, double>> lines; // revenue -> amount, quantity
         for (int r = 0; r < bill.RecordCount(); ++r) {
             const QString rev = db::valueText(bill.valueAt(r, 0)).trimmed();
+            if (!lines.contains(rev))
+                revenues << rev;
+            auto &line = lines[rev];
+            line.first += shared::Money::fromVariant(bill.valueAt(r, 1));
+            line.second += db::valueDouble(bill.valueAt(r, 2));
+        }
+        shared::Money actual[6];
+        for (int i = 0; i < revenues.size(); ++i) {
+            const QString &rev = revenues[i];
             const auto named = names.value(rev.toUpper());
-            const int cat = categoryOf(rev, named.second);
-            const double amount = money(db::valueDouble(bill.valueAt(r, 1)));
-            actual[cat] += amount;
+            const int order = printOrder(shared::chargeCategory(named.second));
+            const shared::Money amount = lines[rev].first;
+            actual[order] += amount;
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepCharges (IDNum, UserID, LineNo, CategoryOrder, Category, RevenueID, Description, "
                                      "Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {idNum, user, r + 1, cat, QString::fromLatin1(kCategories[cat - 1]), rev, named.first.isEmpty() ? rev : named.first,
-                       db::valueDouble(bill.valueAt(r, 2)), amount});
+                      {idNum, user, i + 1, order, QString::fromLatin1(kCategories[order - 1]), rev, named.first.isEmpty() ? rev : named.first,
+                       lines[rev].second, amount.toVariant()});
         }
-        const Recordset med = c.open(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS RB, COALESCE(MedDrug, 0) AS DR, COALESCE(MedOthers, 0) AS OT, "
-                                                    "COALESCE(MedOR, 0) AS ORM FROM Medicare..tbMedActual WHERE IDNum = ?"),
+        const Recordset med = c.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                      {idNum});
-        const double benefit[5] = {0, med.toDouble("RB"), med.toDouble("DR"), med.toDouble("OT"), med.toDouble("ORM")};
+        const shared::Money benefit[5] = {shared::Money(), med.money(QStringLiteral("MedRoomBoard")), med.money(QStringLiteral("MedDrug")),
+                                          med.money(QStringLiteral("MedOthers")), med.money(QStringLiteral("MedOR"))};
         for (int cat = 1; cat <= 4; ++cat) {
-            const double a = money(actual[cat]), b = money(benefit[cat]);
+            const shared::Money a = actual[cat], b = benefit[cat];
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepChargesSummary (IDNum, UserID, CategoryOrder, Category, ActualCharges, PHICBenefit, "
                                      "PatientShare) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {idNum, user, cat, QString::fromLatin1(kCategories[cat - 1]), a, b, money(a - b)});
+                      {idNum, user, cat, QString::fromLatin1(kCategories[cat - 1]), a.toVariant(), b.toVariant(), (a - b).toVariant()});
         }
     });
     return {};

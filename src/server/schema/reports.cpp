@@ -48,7 +48,7 @@ const db::schema::Registrar kReportTables{
      {},
      {}},
     {s("Build_File"), s("tbcoRevenueCode"),
-     {{s("RevenueID"), Type::Text}, {s("ItemName"), Type::Text}, {s("MedicareCategory"), Type::Text}, {s("PHICCategory"), Type::Text}},
+     {{s("RevenueID"), Type::Text}, {s("ItemName"), Type::Text}, {s("PHICCategory"), Type::Text}},
      {},
      {}},
 };

@@ -1,7 +1,6 @@
 #include "shared/lookups/ChargeLookups.h"
 
 #include "platform/ui/Prompt.h"
-#include "shared/Numbers.h"
 #include "shared/lookups/ClaimId.h"
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/LookupSupport.h"
@@ -13,9 +12,10 @@ using namespace detail;
 
 namespace {
 
+// A quantity (sessions, bags) as plain digits.
 QString plainNumber(double v) { return QString::number(v, 'g', 15); }
 
-double firstAmount(const db::Recordset &rs, const QString &name) { return anyRow(rs) ? rs.toDouble(name) : 0.0; }
+Money firstAmount(const db::Recordset &rs, const QString &name) { return anyRow(rs) ? rs.money(name) : Money(); }
 
 QString billTable(const QString &IdNum)
 {
@@ -35,7 +35,7 @@ QString GetTempActualTotal(const QString &IdNum, const QString &category)
     }
     if (!anyRow(rs) || rs.isNull(QStringLiteral("Total")))
         return {};
-    return groupedNumber(roundHalfAway(rs.toDouble(QStringLiteral("Total")), 2), 2);
+    return rs.money(QStringLiteral("Total")).format(u"###,##0.00");
 }
 
 bool HasCompensableDump(const QString &IdNum)
@@ -51,17 +51,17 @@ bool IsDistribute(const QString &IdNum)
     return anyRow(rs) && rs.toDouble(QStringLiteral("isDistribute")) != 0;
 }
 
-double GetHMOAmount(const QString &IdNum, const QString &category)
+Money GetHMOAmount(const QString &IdNum, const QString &category)
 {
     return firstAmount(lookupCall(QStringLiteral("Medicare..Medic_GetHMOAmount"), {IdNum.trimmed(), category.trimmed()}), QStringLiteral("HMO"));
 }
 
-double GetDiscountAmount(const QString &IdNum, const QString &category)
+Money GetDiscountAmount(const QString &IdNum, const QString &category)
 {
     return firstAmount(lookupCall(QStringLiteral("Medicare..Medic_GetDiscountAmount"), {IdNum.trimmed(), category.trimmed()}), QStringLiteral("Discount"));
 }
 
-double GetItemHMOAmount(const QString &IdNum, const QString &item)
+Money GetItemHMOAmount(const QString &IdNum, const QString &item)
 {
     return firstAmount(lookupOpen(QStringLiteral("SELECT COALESCE(HMO, 0) AS HMO FROM Billing..tbBillHMOChargesDetailed "
                                                  "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'MD'"),
@@ -69,7 +69,7 @@ double GetItemHMOAmount(const QString &IdNum, const QString &item)
                        QStringLiteral("HMO"));
 }
 
-double GetItemAmount(const QString &IdNum, const QString &item)
+Money GetItemAmount(const QString &IdNum, const QString &item)
 {
     const QString id = IdNum.trimmed(), it = item.trimmed();
     return firstAmount(lookupOpen(QStringLiteral("SELECT Amount FROM (SELECT COALESCE(Amount, 0) AS Amount, 1 AS src FROM Billing..tbBillDailyBill "
@@ -124,18 +124,12 @@ QString GetActualOutside(const QString &IdNum)
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(ActualOutside, 0) AS ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = ?"), {IdNum});
     if (!anyRow(rs))
         return QStringLiteral("0");
-    // "#######.00": no leading zero before the point.
-    QString t = QString::number(roundHalfAway(rs.toDouble(QStringLiteral("ActualOutside")), 2), 'f', 2);
-    if (t.startsWith(QStringLiteral("0.")))
-        t.remove(0, 1);
-    else if (t.startsWith(QStringLiteral("-0.")))
-        t.remove(1, 1);
-    return t;
+    return rs.money(QStringLiteral("ActualOutside")).format(u"#######.00");
 }
 
 bool IsHMOAccount(const QString &IdNum) { return anyRow(lookupCall(QStringLiteral("Medicare..Medic_CheckIfHMOAccount"), {IdNum.trimmed()})); }
 
-double GetPaymentTotal(const QString &IdNum)
+Money GetPaymentTotal(const QString &IdNum)
 {
     const bool huq = lookupClientName() == QLatin1String("HUQ");
     const QString expr = huq ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
@@ -184,11 +178,11 @@ bool FindORAmount(const QString &receiptNumber)
     }
     if (!anyRow(rs))
         return false;
-    ORAmount = moneyText(rs.toDouble(QStringLiteral("Amount")));
+    ORAmount = rs.money(QStringLiteral("Amount")).text();
     return true;
 }
 
-double GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum)
+Money GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum)
 {
     const QString number = receiptNumber.trimmed();
     const QString id = IdNum.trimmed();
@@ -209,13 +203,14 @@ double GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum)
                        QStringLiteral("Amount"));
 }
 
-bool UpdatePaymentRoomDrugOthers(const QString &IdNum, const QString &receiptNumber, double roomBoard, double drugs,
-                                 double xrayLabOthers, double operatingRoom, double tax, const QString &paymentDate,
+bool UpdatePaymentRoomDrugOthers(const QString &IdNum, const QString &receiptNumber, Money roomBoard, Money drugs,
+                                 Money xrayLabOthers, Money operatingRoom, Money tax, const QString &paymentDate,
                                  const QString &user, const QString &paymentOrder, const QString &apvNumber)
 {
     try {
         lookupCall(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
-                   {IdNum, receiptNumber, roomBoard, drugs, xrayLabOthers, operatingRoom, tax, paymentDate, user, paymentOrder, apvNumber});
+                   {IdNum, receiptNumber, roomBoard.toVariant(), drugs.toVariant(), xrayLabOthers.toVariant(), operatingRoom.toVariant(),
+                    tax.toVariant(), paymentDate, user, paymentOrder, apvNumber});
         return true;
     } catch (const db::Error &e) {
         ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/Money.h"
+
 #include <QString>
 
 // Charge, billing and payment look-ups. Categories "1" to "4" are room and board, drugs and
@@ -8,10 +10,10 @@ namespace shared {
 QString GetTempActualTotal(const QString &IdNum, const QString &category); // "###,##0.00" or ""
 bool HasCompensableDump(const QString &IdNum);
 bool IsDistribute(const QString &IdNum);
-double GetHMOAmount(const QString &IdNum, const QString &category);
-double GetDiscountAmount(const QString &IdNum, const QString &category);
-double GetItemHMOAmount(const QString &IdNum, const QString &item);
-double GetItemAmount(const QString &IdNum, const QString &item);
+Money GetHMOAmount(const QString &IdNum, const QString &category);
+Money GetDiscountAmount(const QString &IdNum, const QString &category);
+Money GetItemHMOAmount(const QString &IdNum, const QString &item);
+Money GetItemAmount(const QString &IdNum, const QString &item);
 QString GetStockCardSessions(const QString &IdNum);   // "(5 session/s)"
 QString GetBloodBagCount(const QString &IdNum);       // "(2 bag/s)"
 bool HasEAECCharges(const QString &IdNum);
@@ -19,18 +21,18 @@ QString GetBloodComponentTag(const QString &IdNum);   // "BLOOD COMPONENT" or ""
 QString GetActualOutside(const QString &IdNum);       // "#######.00", "0" without a row
 bool IsHMOAccount(const QString &IdNum);
 
-double GetPaymentTotal(const QString &IdNum);
+Money GetPaymentTotal(const QString &IdNum);
 // The receipt number as it is looked up: "OR" in front unless it starts so (in either case),
 // and at site QELT an "N" at the end.
 QString NormalizedReceiptNumber(const QString &receiptNumber);
 // Looks up an official receipt in the hospital's cash tables; sets ORAmount ("0" when not found).
 // The caller's number is left as typed; a receipt that no table holds is not found.
 bool FindORAmount(const QString &receiptNumber);
-double GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum);
+Money GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum);
 
 // Stores a payment's split over the charge categories; shows the error and answers false on failure.
-bool UpdatePaymentRoomDrugOthers(const QString &IdNum, const QString &receiptNumber, double roomBoard, double drugs,
-                                 double xrayLabOthers, double operatingRoom, double tax, const QString &paymentDate,
+bool UpdatePaymentRoomDrugOthers(const QString &IdNum, const QString &receiptNumber, Money roomBoard, Money drugs,
+                                 Money xrayLabOthers, Money operatingRoom, Money tax, const QString &paymentDate,
                                  const QString &user, const QString &paymentOrder, const QString &apvNumber);
 
 } // namespace shared

@@ -19,21 +19,21 @@ QString dateTextOf(const QString &stored)
 }
 } // namespace
 
-double GetDoctorPF(db::Connection &c, const QString &IdNum, const QString &doctorCode, int mode)
+Money GetDoctorPF(db::Connection &c, const QString &IdNum, const QString &doctorCode, int mode)
 {
     const QString proc = mode == 1 ? QStringLiteral("Medicare..Medic_GetPF") : QStringLiteral("Medicare..Medic_GetMedicarePF");
     const db::Recordset rs = c.call(proc, {IdNum, doctorCode});
-    return anyRow(rs) ? rs.toDouble(QStringLiteral("Amount")) : 0.0;
+    return anyRow(rs) ? rs.money(QStringLiteral("Amount")) : Money();
 }
 
-double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode) { return GetDoctorPF(lookupConnection(), IdNum, doctorCode, mode); }
+Money GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode) { return GetDoctorPF(lookupConnection(), IdNum, doctorCode, mode); }
 
 void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role)
 {
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarPF FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
                                         {lookupCurrentIdNum(), doctorCode});
     if (anyRow(rs)) {
-        const double fee = val(rs.value(QStringLiteral("MedicarPF")));
+        const Money fee = rs.money(QStringLiteral("MedicarPF"));
         if (role == QLatin1String("P"))
             PhysicianMedicarePF = fee;
         else if (role == QLatin1String("S"))
@@ -44,10 +44,10 @@ void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role)
     TotalMedicarePF = SurgeonMedicarePF + PhysicianMedicarePF + AnesthesiologistMedicarePF;
 }
 
-double GetFirstDoctorMedicarePF(const QString &IdNum)
+Money GetFirstDoctorMedicarePF(const QString &IdNum)
 {
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {IdNum});
-    return anyRow(rs) ? rs.toDouble(QStringLiteral("MedicarePF")) : 0.0;
+    return anyRow(rs) ? rs.money(QStringLiteral("MedicarePF")) : Money();
 }
 
 QString GetDoctorPMCC(const QString &doctorId)
@@ -87,18 +87,18 @@ QString GetDoctorClaimGroup(const QString &doctorId)
 
 bool LoadDoctorRates(const QString &groupCode, const QString &caseType)
 {
-    RateMaxDailyVisit = RateDailyVisit = RateSurgeonBelow500 = RateSurgeonUp500 = RateAnesBelow500 = RateAnesUp500 = 0;
+    RateMaxDailyVisit = RateDailyVisit = RateSurgeonBelow500 = RateSurgeonUp500 = RateAnesBelow500 = RateAnesUp500 = Money();
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500 "
                                                        "FROM Medicare..tbMedDoctorRates WHERE GroupCode = ? AND CaseType = ?"),
                                         {groupCode.trimmed(), caseType.trimmed()});
     if (!anyRow(rs))
         return false;
-    RateMaxDailyVisit = rs.toDouble(QStringLiteral("MaxDailyVisit"));
-    RateDailyVisit = rs.toDouble(QStringLiteral("DailyVisit"));
-    RateSurgeonBelow500 = rs.toDouble(QStringLiteral("SurgeonBelow500"));
-    RateSurgeonUp500 = rs.toDouble(QStringLiteral("SurgeonUp500"));
-    RateAnesBelow500 = rs.toDouble(QStringLiteral("AnesBelow500"));
-    RateAnesUp500 = rs.toDouble(QStringLiteral("AnesUp500"));
+    RateMaxDailyVisit = rs.money(QStringLiteral("MaxDailyVisit"));
+    RateDailyVisit = rs.money(QStringLiteral("DailyVisit"));
+    RateSurgeonBelow500 = rs.money(QStringLiteral("SurgeonBelow500"));
+    RateSurgeonUp500 = rs.money(QStringLiteral("SurgeonUp500"));
+    RateAnesBelow500 = rs.money(QStringLiteral("AnesBelow500"));
+    RateAnesUp500 = rs.money(QStringLiteral("AnesUp500"));
     return true;
 }
 
@@ -124,11 +124,11 @@ QString GetDoctorsWithPFCount(const QString &IdNum)
     return QString::number(pages, 'g', 15);
 }
 
-double GetDoctorPaymentTotal(const QString &IdNum)
+Money GetDoctorPaymentTotal(const QString &IdNum)
 {
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Amount FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
                                         {IdNum.trimmed()});
-    return rs.toDouble(QStringLiteral("Amount"));
+    return rs.money(QStringLiteral("Amount"));
 }
 
 bool HasOutPatientDischarges(const QString &IdNum)
@@ -175,7 +175,7 @@ QString orRate(const QString &table, const QString &ruvValue, const QString &typ
                                         {type, val(ruvValue)});
     if (!anyRow(rs) || rs.isNull(QStringLiteral("RUVRate")))
         return {};
-    return QString::number(rs.toDouble(QStringLiteral("RUVRate")), 'g', 15);
+    return rs.money(QStringLiteral("RUVRate")).plainText();
 }
 } // namespace
 

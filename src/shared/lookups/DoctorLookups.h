@@ -7,12 +7,12 @@
 namespace shared {
 
 // Mode 1: the doctor's professional fee on the claim; any other mode: the PhilHealth share.
-double GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode);
-double GetDoctorPF(db::Connection &c, const QString &IdNum, const QString &doctorCode, int mode);
+Money GetDoctorPF(const QString &IdNum, const QString &doctorCode, int mode);
+Money GetDoctorPF(db::Connection &c, const QString &IdNum, const QString &doctorCode, int mode);
 // The PhilHealth fee of a doctor of the current claim into the role's value ("P", "S" or "A");
 // recomputes TotalMedicarePF every time.
 void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role);
-double GetFirstDoctorMedicarePF(const QString &IdNum);
+Money GetFirstDoctorMedicarePF(const QString &IdNum);
 QString GetDoctorPMCC(const QString &doctorId);
 // The end of the doctor's accreditation; without a usable date tells the clerk and answers "".
 QString CheckDoctorAccreditation(const QString &doctorId);
@@ -24,7 +24,7 @@ QString GetDoctorCount(const QString &IdNum);
 QString GetDoctorCount(db::Connection &c, const QString &IdNum);
 QString GetPhysicianCount(const QString &IdNum);
 QString GetDoctorsWithPFCount(const QString &IdNum); // the count divided by 3, as a plain number text
-double GetDoctorPaymentTotal(const QString &IdNum);
+Money GetDoctorPaymentTotal(const QString &IdNum);
 
 bool HasOutPatientDischarges(const QString &IdNum);
 bool HasOutPatientServiceDates(const QString &IdNum);
@@ -32,6 +32,7 @@ QString GetLastOutPatientDischarge(const QString &IdNum);
 QString GetFirstOutPatientVisit(const QString &IdNum);
 
 QString GetRatesAppliedDate(const QString &date);    // "MM/dd/yyyy" or ""
+// The rate of the band that holds the RUV value, as a plain amount text ("40", "40.5"); "" without one.
 QString GetORRate(const QString &ruvValue, const QString &type);
 QString GetNewORRate(const QString &ruvValue, const QString &type);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/Money.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,17 +20,17 @@ inline QString ClaimUserID;
 // Set by FindORAmount: the receipt's amount ("########0.00") or "0".
 inline QString ORAmount = QStringLiteral("0");
 // Set by LoadDoctorMedicarePF.
-inline double PhysicianMedicarePF = 0;
-inline double SurgeonMedicarePF = 0;
-inline double AnesthesiologistMedicarePF = 0;
-inline double TotalMedicarePF = 0;
-// Set by LoadDoctorRates.
-inline double RateMaxDailyVisit = 0;
-inline double RateDailyVisit = 0;
-inline double RateSurgeonBelow500 = 0;
-inline double RateSurgeonUp500 = 0;
-inline double RateAnesBelow500 = 0;
-inline double RateAnesUp500 = 0;
+inline Money PhysicianMedicarePF;
+inline Money SurgeonMedicarePF;
+inline Money AnesthesiologistMedicarePF;
+inline Money TotalMedicarePF;
+// Set by LoadDoctorRates: the fee amounts of the rate row found.
+inline Money RateMaxDailyVisit;
+inline Money RateDailyVisit;
+inline Money RateSurgeonBelow500;
+inline Money RateSurgeonUp500;
+inline Money RateAnesBelow500;
+inline Money RateAnesUp500;
 // The claim form 2 print texts.
 inline QString Form2SessionDates;
 inline QString Form2PayServiceText;

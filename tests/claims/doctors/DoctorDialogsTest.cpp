@@ -167,7 +167,7 @@ TEST_P(DoctorDialogsTest, PanelSavesWhatTheClerkSeesIntoBothDoctorLists)
     ASSERT_EQ(doctors.Physicians.Count(), 1);
     ASSERT_EQ(doctors.Surgeons.Count(), 1);
     EXPECT_EQ(doctors.Anesthesiologists.Count(), 0);
-    EXPECT_DOUBLE_EQ(doctors.Surgeons.Item(1).ActualFee, 6000);
+    EXPECT_EQ(doctors.Surgeons.Item(1).ActualFee, shared::Money::fromPesos(6000));
     const db::Recordset rs = conn().open("SELECT DocCode, DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY OrderNum");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "S");

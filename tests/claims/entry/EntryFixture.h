@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+using namespace shared::money_literals;
+
 // A small hospital for the claim form 2 entry screen: membership types, a zip code, a member with
 // an employer, two admissions and an out-patient visit of one patient, an active all-case-rate
 // package, the admitting PhilHealth types, and the stored claim of admission 1001.
@@ -82,8 +84,9 @@ protected:
         claim.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         claim.Diagnosis.FinalDiagnoses.Add(2, QStringLiteral("APPENDICITIS"), QStringLiteral("K35"));
         claim.Doctors.Physicians.Add(1, QStringLiteral("DOC ONE"), QStringLiteral("D001"), QStringLiteral("DAILY VISIT"),
-                                     QDateTime(QDate(2024, 3, 2), QTime(0, 0)), 1500, 900, 600, {}, {});
-        claim.Amounts.Charges.SetAmounts(1000, 2000, 300, 0, 0, 500, 250.5, 0, 0, 0, 1500, 2250.5, 300, 0, 0);
+                                     QDateTime(QDate(2024, 3, 2), QTime(0, 0)), 1500_php, 900_php, 600_php, {}, {});
+        claim.Amounts.Charges.SetAmounts(1000_php, 2000_php, 300_php, 0_php, 0_php, 500_php, 250.50_php, 0_php, 0_php, 0_php, 1500_php,
+                                         2250.50_php, 300_php, 0_php, 0_php);
         claim.Save();
         conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, FirstICDRVS, SecondICDRVS, FirstPF, SecondPF) "
                        "VALUES ('1001', 'H1', 'I', 'J18.9', '', 4500, 0)");

@@ -78,7 +78,7 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     EXPECT_EQ(codesOf(claim.Doctors.Physicians), QStringList{"D001"});
     EXPECT_EQ(codesOf(claim.Doctors.Surgeons), QStringList{"D002"});
     EXPECT_EQ(codesOf(claim.Doctors.Anesthesiologists), QStringList{"D003"});
-    EXPECT_DOUBLE_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, 2000);
+    EXPECT_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, shared::Money::fromPesos(2000));
 }
 
 TEST_P(frmEntryACRDoctorsTest, AClaimNotLoadedCompletelyIsNotSavedOverTheStoredOne)

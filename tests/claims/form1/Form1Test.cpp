@@ -166,7 +166,7 @@ TEST_P(Form1Test, MemberDataCheckGoesThroughTheEClaimsClient)
     struct Sent {
         QString request, pin, digits, hospitalCode, idNum;
         int mode = -1;
-        double charges = -1;
+        shared::Money charges = shared::Money::fromPesos(-1);
         bool waitShown = false, saveEnabled = true;
     } sent;
     suite::EClaims().ClaimMode = 1; // left over from an entry screen: the reset and the form set it again
@@ -182,7 +182,7 @@ TEST_P(Form1Test, MemberDataCheckGoesThroughTheEClaimsClient)
     EXPECT_EQ(sent.hospitalCode, "H-0042");
     EXPECT_EQ(sent.idNum, "5001");
     EXPECT_EQ(sent.mode, 0);
-    EXPECT_EQ(sent.charges, 0.0);
+    EXPECT_TRUE(sent.charges.isZero());
     EXPECT_TRUE(sent.waitShown);
     EXPECT_FALSE(sent.saveEnabled);
     EXPECT_TRUE(prompt.asked("MEMBER RECORD COMPLETE"));

@@ -3,6 +3,7 @@
 
 using suite::ClaimLibrary;
 using testing_support::DbTest;
+using namespace shared::money_literals;
 
 namespace {
 
@@ -53,10 +54,11 @@ protected:
         c.Diagnosis.AdmissionDiagnosis = "FEVER";
         c.Diagnosis.FinalDiagnoses.Add(1, "DENGUE FEVER", "A90");
         c.Diagnosis.FinalDiagnoses.Add(2, "UTI", "N39.0");
-        c.Doctors.Physicians.Add(1, "DOC ONE", "D001", "CONSULT", QDateTime(QDate(2024, 3, 2), QTime()), 1000.5, 600, 400.5, "ACC1", "12/31/2030");
-        c.Doctors.Surgeons.Add(1, "D002", "DOC TWO", "APPENDECTOMY", QDateTime(QDate(2024, 3, 3), QTime()), 5000, 3000, 2000, "ACC2", "");
-        c.Doctors.Anesthesiologists.Add(1, "D003", "DOC THREE", "GA", QDateTime(QDate(2024, 3, 3), QTime()), 2000, 1500, 500, "", "");
-        c.Amounts.Charges.SetAmounts(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11.11, 12, 13, 14, 15);
+        c.Doctors.Physicians.Add(1, "DOC ONE", "D001", "CONSULT", QDateTime(QDate(2024, 3, 2), QTime()), 1000.50_php, 600_php, 400.50_php, "ACC1", "12/31/2030");
+        c.Doctors.Surgeons.Add(1, "D002", "DOC TWO", "APPENDECTOMY", QDateTime(QDate(2024, 3, 3), QTime()), 5000_php, 3000_php, 2000_php, "ACC2", "");
+        c.Doctors.Anesthesiologists.Add(1, "D003", "DOC THREE", "GA", QDateTime(QDate(2024, 3, 3), QTime()), 2000_php, 1500_php, 500_php, "", "");
+        c.Amounts.Charges.SetAmounts(1_php, 2_php, 3_php, 4_php, 5_php, 6_php, 7_php, 8_php, 9_php, 10_php, 11.11_php, 12_php, 13_php, 14_php,
+                                     15_php);
         c.Audit.User.EmployeeCode = "EMP1";
     }
 
@@ -107,21 +109,21 @@ TEST_P(ClaimLibraryTest, EverySubObjectRoundTripsThroughAFreshObject)
     const auto &p = c.Doctors.Physicians.Item(1);
     EXPECT_EQ(p.DoctorCode, "D001");
     EXPECT_EQ(p.DoctorName, "DOC ONE");
-    EXPECT_DOUBLE_EQ(p.ActualFee, 1000.5);
-    EXPECT_DOUBLE_EQ(p.PatientFee, 400.5);
+    EXPECT_EQ(p.ActualFee, 1000.50_php);
+    EXPECT_EQ(p.PatientFee, 400.50_php);
     EXPECT_EQ(p.DatePerformed.date(), QDate(2024, 3, 2));
     EXPECT_EQ(p.DoctorAttributeB, "12/31/2030");
     ASSERT_EQ(c.Doctors.Surgeons.Count(), 1);
     EXPECT_EQ(c.Doctors.Surgeons.Item(1).ServicesPerformed, "APPENDECTOMY");
     ASSERT_EQ(c.Doctors.Anesthesiologists.Count(), 1);
-    EXPECT_DOUBLE_EQ(c.Doctors.Anesthesiologists.Item(1).PhilHealthFee, 1500);
+    EXPECT_EQ(c.Doctors.Anesthesiologists.Item(1).PhilHealthFee, 1500_php);
 
     const auto &ch = c.Amounts.Charges;
-    EXPECT_DOUBLE_EQ(ch.HospitalClaimRoomBoard, 1);
-    EXPECT_DOUBLE_EQ(ch.HospitalClaimOutside, 5);
-    EXPECT_DOUBLE_EQ(ch.PatientClaimRoomBoard, 6);
-    EXPECT_DOUBLE_EQ(ch.ActualRoomBoard, 11.11);
-    EXPECT_DOUBLE_EQ(ch.ActualOutside, 15);
+    EXPECT_EQ(ch.HospitalClaimRoomBoard, 1_php);
+    EXPECT_EQ(ch.HospitalClaimOutside, 5_php);
+    EXPECT_EQ(ch.PatientClaimRoomBoard, 6_php);
+    EXPECT_EQ(ch.ActualRoomBoard, 11.11_php);
+    EXPECT_EQ(ch.ActualOutside, 15_php);
 
     // What Save stored is what direct statements read.
     EXPECT_EQ(conn().scalar("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "2");
@@ -151,7 +153,7 @@ TEST_P(ClaimLibraryTest, DirectChangesShowAtTheNextOpen)
     ASSERT_EQ(c.Payments.Items.Count(), 2);
     EXPECT_EQ(c.Payments.Items.Item(1).ORNumber, "OR1");
     EXPECT_EQ(c.Payments.Items.Item(1).DatePaid.date(), QDate(2024, 5, 1));
-    EXPECT_DOUBLE_EQ(c.Payments.TotalPayments(), 315);
+    EXPECT_EQ(c.Payments.TotalPayments(), 315_php);
     EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(1).Diagnosis, "SEVERE DENGUE");
 }
 
@@ -172,7 +174,7 @@ TEST_P(ClaimLibraryTest, OpenThenSaveWithNothingChangedWritesNoRow)
     EXPECT_EQ(conn().scalar("SELECT UpdateDate FROM Medicare..tbMedPatient WHERE IDNum = '1001'"), stamp);
 
     // A change writes its own table only, and stamps the claim row.
-    again.Amounts.Charges.HospitalClaimOperatingRoom = 44;
+    again.Amounts.Charges.HospitalClaimOperatingRoom = 44_php;
     again.Audit.User.EmployeeCode = "EMP2";
     EXPECT_TRUE(again.isModified());
     again.Save();
@@ -197,7 +199,7 @@ TEST_P(ClaimLibraryTest, ASavedClaimUnderANewNumberIsStoredWhole)
     EXPECT_EQ(copy.PatientName(), "DELA CRUZ, ANA B");
     EXPECT_EQ(copy.Diagnosis.FinalDiagnoses.Count(), 2);
     EXPECT_EQ(copy.Doctors.Surgeons.Count(), 1);
-    EXPECT_DOUBLE_EQ(copy.Amounts.Charges.ActualOutside, 15);
+    EXPECT_EQ(copy.Amounts.Charges.ActualOutside, 15_php);
     ASSERT_TRUE(copy.Open("1001"));
     EXPECT_EQ(copy.Diagnosis.FinalDiagnoses.Count(), 2);
 }
@@ -218,8 +220,8 @@ TEST_P(ClaimLibraryTest, ListsAppendAndKeepTheirPositions)
     EXPECT_EQ(c.Diagnosis.FinalDiagnoses.Item(1).IcdCode, "A09");
     EXPECT_THROW(c.Diagnosis.FinalDiagnoses.Item(4), std::out_of_range);
     // A second physician without a first: the first stays an empty entry.
-    c.Doctors.Physicians.Add(1, "", "", "", suite::unsetClaimDateTime(), 0, 0, 0, "", "");
-    c.Doctors.Physicians.Add(2, "DOC", "D001", "", suite::unsetClaimDateTime(), 10, 0, 0, "", "");
+    c.Doctors.Physicians.Add(1, "", "", "", suite::unsetClaimDateTime(), 0_php, 0_php, 0_php, "", "");
+    c.Doctors.Physicians.Add(2, "DOC", "D001", "", suite::unsetClaimDateTime(), 10_php, 0_php, 0_php, "", "");
     c.Save();
 
     ClaimLibrary d(&conn());
@@ -268,15 +270,60 @@ TEST_P(ClaimLibraryTest, ComputationSavesAndOpens)
     ClaimLibrary c(&conn());
     auto &comp = c.Amounts.Computation;
     EXPECT_FALSE(comp.Open("3001B"));
-    ASSERT_TRUE(comp.Save("3001B", "H3", 0, 100, 200, 300, 0, 50, 60, 70, 0, 50, 140, 230, "EMP1", 1, 2, 12.5, " 44950", true));
+    ASSERT_TRUE(comp.Save("3001B", "H3", 0_php, 100_php, 200_php, 300_php, 0_php, 50_php, 60_php, 70_php, 0_php, 50_php, 140_php, 230_php, "EMP1", 1,
+                          2, 12.5, " 44950", true));
     ClaimLibrary fresh(&conn());
     ASSERT_TRUE(fresh.Amounts.Computation.Open("3001B"));
-    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.PhilHealthOperatingRoom, 70);
-    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.PatientXrayLabOthers, 140);
-    EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.TotalHospitalClaim(), 180);
+    EXPECT_EQ(fresh.Amounts.Computation.PhilHealthOperatingRoom, 70_php);
+    EXPECT_EQ(fresh.Amounts.Computation.PatientXrayLabOthers, 140_php);
+    EXPECT_EQ(fresh.Amounts.Computation.TotalHospitalClaim(), 180_php);
     EXPECT_DOUBLE_EQ(fresh.Amounts.Computation.Ruv, 12.5);
     EXPECT_EQ(fresh.Amounts.Computation.RvsCode, "44950");
     EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedActual WHERE IDNum = '3001B'").toString(), "EMP1");
+}
+
+TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
+{
+    // Sums that binary fractions miss, amounts near the largest a claim can carry, negatives
+    // (refunds, corrections) and single centavos.
+    const shared::Money amounts[15] = {0.1_php + 0.2_php, 1234.565_php, 9'999'999'999.99_php, -0.01_php, -1234.50_php,
+                                       0.01_php,          2.675_php,    1.005_php,            80.03_php, 123456789.12_php,
+                                       -9'999'999'999.99_php, 0.7_php + 0.1_php, 4.35_php, 0.29_php, 1e6_php};
+    {
+        ClaimLibrary c(&conn());
+        fill(c);
+        auto &ch = c.Amounts.Charges;
+        ch.SetAmounts(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5], amounts[6], amounts[7], amounts[8],
+                      amounts[9], amounts[10], amounts[11], amounts[12], amounts[13], amounts[14]);
+        c.Doctors.Physicians.Item(1).ActualFee = 9'999'999'999.99_php;
+        c.Doctors.Physicians.Item(1).PhilHealthFee = 0.1_php + 0.2_php;
+        c.Doctors.Physicians.Item(1).PatientFee = -0.05_php;
+        c.Save();
+        ASSERT_TRUE(c.Amounts.Computation.Save("1001", "H1", amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5], amounts[6],
+                                               amounts[7], amounts[8], amounts[9], amounts[10], amounts[11], "EMP1", 0, 1, 0, "", true));
+    }
+    ClaimLibrary c(&conn());
+    ASSERT_TRUE(c.Open("1001"));
+    const auto &ch = c.Amounts.Charges;
+    const shared::Money back[15] = {ch.HospitalClaimRoomBoard,    ch.HospitalClaimDrugs,   ch.HospitalClaimXrayLabOthers, ch.HospitalClaimOperatingRoom,
+                                    ch.HospitalClaimOutside,      ch.PatientClaimRoomBoard, ch.PatientClaimDrugs,         ch.PatientClaimXrayLabOthers,
+                                    ch.PatientClaimOperatingRoom, ch.PatientClaimOutside,  ch.ActualRoomBoard,            ch.ActualDrugs,
+                                    ch.ActualXrayLabOthers,       ch.ActualOperatingRoom,  ch.ActualOutside};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(back[i].centavos(), amounts[i].centavos()) << "amount " << i;
+    EXPECT_EQ(ch.TotalHospitalClaim(), amounts[0] + amounts[1] + amounts[2] + amounts[3] + amounts[4]);
+    const auto &p = c.Doctors.Physicians.Item(1);
+    EXPECT_EQ(p.ActualFee, 9'999'999'999.99_php);
+    EXPECT_EQ(p.PhilHealthFee, 0.30_php);
+    EXPECT_EQ(p.PatientFee, -0.05_php);
+    const auto &comp = c.Amounts.Computation;
+    const shared::Money computed[12] = {comp.ActualRoomBoard,     comp.ActualDrugs,          comp.ActualXrayLabOthers,  comp.ActualOperatingRoom,
+                                        comp.PhilHealthRoomBoard, comp.PhilHealthDrugs,      comp.PhilHealthXrayLabOthers, comp.PhilHealthOperatingRoom,
+                                        comp.PatientRoomBoard,    comp.PatientDrugs,         comp.PatientXrayLabOthers, comp.PatientOperatingRoom};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(computed[i].centavos(), amounts[i].centavos()) << "computed " << i;
+    // Reopened and saved again unchanged, nothing is seen as modified.
+    EXPECT_FALSE(c.isModified());
 }
 
 TEST_P(ClaimLibraryTest, PrintRecordCountsPrints)
@@ -299,28 +346,31 @@ namespace {
 
 class ActualChargesTest : public DbTest {};
 
-TEST_P(ActualChargesTest, BillLinesSumByCategory)
+TEST_P(ActualChargesTest, BillLinesSumByTheCategoryOfTheirRevenueCentre)
 {
     auto &c = conn();
-    c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES ('CS', '2')");
+    // XR has no row and DR no category: both count among the others; MD is a professional fee.
+    c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES ('RB', '1'), ('PH', '2'), ('CS', '2'), ('LB', '3'), "
+              "('OR', '4'), ('MD', '0'), ('DR', NULL)");
     const struct {
         const char *rev;
-        double amount;
-    } lines[] = {{"RB", 1000}, {"RB", 500.25}, {"PH", 300}, {"CS", 20}, {"LB", 150}, {"XR", 250}, {"OR", 4000}, {"MD", 9000}};
+        shared::Money amount;
+    } lines[] = {{"RB", 1000_php},  {"RB", 500.25_php}, {"PH", 0.10_php}, {"PH", 0.20_php}, {"CS", 20_php},
+                 {"LB", 150_php},   {"XR", 250_php},    {"DR", 5_php},    {"OR", 4000_php}, {"MD", 9000_php}};
     for (const auto &l : lines)
-        c.execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', ?, ?)", {l.rev, l.amount});
+        c.execute("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', ?, ?)", {l.rev, l.amount.toVariant()});
     c.execute("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('77B', 'LB', 99)");
     ClaimLibrary lib(&c);
     auto &calc = lib.ActualCharges;
     calc.Prepare("1001", "EMP");
     ASSERT_TRUE(calc.Compute("1001", "EMP", 1));
-    EXPECT_DOUBLE_EQ(calc.RoomBoard, 1500.25);
-    EXPECT_DOUBLE_EQ(calc.Drugs, 320);
-    EXPECT_DOUBLE_EQ(calc.XrayLabOthers, 400);
-    EXPECT_DOUBLE_EQ(calc.OperatingRoom, 4000);
+    EXPECT_EQ(calc.RoomBoard, 1500.25_php);
+    EXPECT_EQ(calc.Drugs, 20.30_php);
+    EXPECT_EQ(calc.XrayLabOthers, 405_php);
+    EXPECT_EQ(calc.OperatingRoom, 4000_php);
     ASSERT_TRUE(calc.Compute("77B", "EMP", 2));
-    EXPECT_DOUBLE_EQ(calc.XrayLabOthers, 99);
-    EXPECT_DOUBLE_EQ(calc.RoomBoard, 0);
+    EXPECT_EQ(calc.XrayLabOthers, 99_php);
+    EXPECT_EQ(calc.RoomBoard, 0_php);
     EXPECT_FALSE(calc.Compute("77B", "EMP", 1));
 }
 

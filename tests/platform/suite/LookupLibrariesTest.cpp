@@ -7,6 +7,7 @@
 
 using namespace suite;
 using testing_support::DbTest;
+using namespace shared::money_literals;
 
 namespace {
 
@@ -160,10 +161,10 @@ TEST_P(LookupLibrariesTest, MembershipTypesAndTheirCeilings)
     EXPECT_EQ(MembershipTypeLib().TypeName(), "GSIS");
     EXPECT_EQ(MembershipTypeLib().TransmittalAddress1(), "TO B");
     EXPECT_EQ(MembershipTypeLib().TransmittalAddress2(), "ADDR B");
-    EXPECT_DOUBLE_EQ(MembershipTypeLib().OrdinaryRates().DrugsCeiling, 2700);
-    EXPECT_DOUBLE_EQ(MembershipTypeLib().IntensiveRates().DrugsCeiling, 0);
+    EXPECT_EQ(MembershipTypeLib().OrdinaryRates().DrugsCeiling, 2700_php);
+    EXPECT_EQ(MembershipTypeLib().IntensiveRates().DrugsCeiling, 0_php);
     ASSERT_EQ(MembershipTypeLib().OperatingRoomRates().Count(), 4);
-    EXPECT_DOUBLE_EQ(MembershipTypeLib().OperatingRoomRates().Item(4).Amount, 20000);
+    EXPECT_EQ(MembershipTypeLib().OperatingRoomRates().Item(4).Amount, 20000_php);
     ASSERT_TRUE(MembershipTypeLib().OpenType("1"));
     EXPECT_EQ(MembershipTypeLib().OperatingRoomRates().Count(), 0);
     for (const char *bad : {"0", "3", "", "x"}) {

@@ -6,6 +6,7 @@
 
 using testing_support::DbTest;
 using namespace shared;
+using namespace shared::money_literals;
 
 namespace {
 
@@ -284,13 +285,13 @@ TEST_P(LookupsTest, PaymentTotalsBySite)
 {
     exec("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, Amount, Tax) VALUES ('A', 'OR1', 1000, 20), ('B', 'OR1', 500, 10), ('A', 'OR2', 500, 10)");
     exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Payment) VALUES ('B', 'D1', 'OR1', 300)");
-    EXPECT_DOUBLE_EQ(GetORPaymentTotal("OR1", ""), 1770);
-    EXPECT_DOUBLE_EQ(GetORPaymentTotal("OR1", "A"), 800);
-    EXPECT_DOUBLE_EQ(GetPaymentTotal(" A "), 1530);
-    EXPECT_DOUBLE_EQ(GetPaymentTotal("Z"), 0);
+    EXPECT_EQ(GetORPaymentTotal("OR1", ""), 1770_php);
+    EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 800_php);
+    EXPECT_EQ(GetPaymentTotal(" A "), 1530_php);
+    EXPECT_EQ(GetPaymentTotal("Z"), 0_php);
     site_ = "HUQ";
-    EXPECT_DOUBLE_EQ(GetORPaymentTotal("OR1", "A"), 790);
-    EXPECT_DOUBLE_EQ(GetPaymentTotal("A"), 1500);
+    EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 790_php);
+    EXPECT_EQ(GetPaymentTotal("A"), 1500_php);
 }
 
 TEST_P(LookupsTest, ChargeLookups)
@@ -314,8 +315,8 @@ TEST_P(LookupsTest, ChargeLookups)
     EXPECT_EQ(GetBloodComponentTag("2"), "");
     EXPECT_TRUE(HasEAECCharges("1"));
     EXPECT_FALSE(HasEAECCharges("1B"));
-    EXPECT_DOUBLE_EQ(GetItemAmount(" 1 ", "DR1"), 3000);
-    EXPECT_DOUBLE_EQ(GetItemAmount("1", "none"), 0);
+    EXPECT_EQ(GetItemAmount(" 1 ", "DR1"), 3000_php);
+    EXPECT_EQ(GetItemAmount("1", "none"), 0_php);
 
     exec("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES ('1', 'E100', '1', 2345.5), ('1', 'U9', '1', 5), ('1', 'U9', '2', 7)");
     exec("INSERT INTO Medicare..tbMedActual (IDNum, UserID) VALUES ('1', 'U9')");
@@ -359,25 +360,25 @@ TEST_P(LookupsTest, DoctorLookups)
     exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, actualPF) VALUES "
          "('C1', 'S1', 'S', 2500, 1), ('C1', 'P1', 'P', 1000, 1), ('C1', 'A1', 'A', NULL, 0), ('C1', 'P2', 'P', 0, 5), ('C1', 'P3', 'P', 0, 5)");
     lookupContext().currentIdNum = [] { return QStringLiteral("C1"); };
-    PhysicianMedicarePF = 1000;
-    SurgeonMedicarePF = 0;
-    AnesthesiologistMedicarePF = 0;
+    PhysicianMedicarePF = 1000_php;
+    SurgeonMedicarePF = 0_php;
+    AnesthesiologistMedicarePF = 0_php;
     LoadDoctorMedicarePF("S1", "S");
-    EXPECT_DOUBLE_EQ(SurgeonMedicarePF, 2500);
-    EXPECT_DOUBLE_EQ(TotalMedicarePF, 3500);
+    EXPECT_EQ(SurgeonMedicarePF, 2500_php);
+    EXPECT_EQ(TotalMedicarePF, 3500_php);
     LoadDoctorMedicarePF("S1", "s"); // roles compare exactly
     LoadDoctorMedicarePF("none", "P");
-    EXPECT_DOUBLE_EQ(PhysicianMedicarePF, 1000);
-    EXPECT_DOUBLE_EQ(TotalMedicarePF, 3500);
+    EXPECT_EQ(PhysicianMedicarePF, 1000_php);
+    EXPECT_EQ(TotalMedicarePF, 3500_php);
     EXPECT_EQ(GetDoctorCount("C1"), "5");
     EXPECT_EQ(GetPhysicianCount("C1"), "3");
     EXPECT_EQ(GetDoctorsWithPFCount("C1"), "1.33333333333333");
     EXPECT_EQ(GetDoctorsWithPFCount("none"), "0");
     exec("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, ActualPF, MedicarePF) VALUES ('C1', 'S1', 8000, 2500)");
-    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 1), 8000);
-    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 2), 2500);
-    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "S1", 3), 2500);
-    EXPECT_DOUBLE_EQ(GetDoctorPF("C1", "none", 1), 0);
+    EXPECT_EQ(GetDoctorPF("C1", "S1", 1), 8000_php);
+    EXPECT_EQ(GetDoctorPF("C1", "S1", 2), 2500_php);
+    EXPECT_EQ(GetDoctorPF("C1", "S1", 3), 2500_php);
+    EXPECT_EQ(GetDoctorPF("C1", "none", 1), 0_php);
 
     exec("INSERT INTO Build_File..tbcoDoctor (DoctorID, PHICExpireDate, PHICValidFrom, PhilHealthNum) VALUES "
          "('D1', '12/31/2025', '01/01/2024', '1-2'), ('D2', 'NULL', '', ''), ('D3', '  /  /    ', NULL, '9')");
@@ -390,13 +391,13 @@ TEST_P(LookupsTest, DoctorLookups)
     EXPECT_EQ(GetDoctorValidFrom("D1"), "01/01/2024");
     EXPECT_EQ(GetDoctorValidFrom("D2"), "");
 
-    RateDailyVisit = 99;
+    RateDailyVisit = 99_php;
     EXPECT_FALSE(LoadDoctorRates("G", "A"));
-    EXPECT_DOUBLE_EQ(RateDailyVisit, 0);
+    EXPECT_EQ(RateDailyVisit, 0_php);
     exec("INSERT INTO Medicare..tbMedDoctorRates (GroupCode, CaseType, MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500) "
          "VALUES ('G', 'A', 1, 2, 3, 4, 5, 6)");
     EXPECT_TRUE(LoadDoctorRates(" G ", "A"));
-    EXPECT_DOUBLE_EQ(RateAnesUp500, 6);
+    EXPECT_EQ(RateAnesUp500, 6_php);
 
     exec("INSERT INTO Medicare..tbMedNewRates (AppliedDate) VALUES (?), (?)", {at(2009, 4, 5), at(2013, 1, 1)});
     EXPECT_EQ(GetRatesAppliedDate("01/01/2000"), "");

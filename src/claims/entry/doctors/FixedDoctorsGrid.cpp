@@ -46,9 +46,9 @@ void clearCurrent(GridCells &grid)
 void fillFees(db::Connection &c, const QString &idNum, GridCells &grid, int row)
 {
     const QString code = grid.TextMatrix(row, 1);
-    grid.setTextMatrix(row, 3, fmt2(shared::GetDoctorPF(c, idNum, code, 1)));
+    grid.setTextMatrix(row, 3, shared::GetDoctorPF(c, idNum, code, 1).text());
     if (shared::val(grid.TextMatrix(row, 4)) == 0)
-        grid.setTextMatrix(row, 4, fmt2(shared::GetDoctorPF(c, idNum, code, 2)));
+        grid.setTextMatrix(row, 4, shared::GetDoctorPF(c, idNum, code, 2).text());
     grid.setTextMatrix(row, 5, fmt2(shared::val(grid.TextMatrix(row, 3)) - shared::val(grid.TextMatrix(row, 4))));
 }
 } // namespace

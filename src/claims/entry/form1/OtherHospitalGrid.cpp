@@ -1,5 +1,6 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 
+#include "shared/Money.h"
 #include "shared/Numbers.h"
 
 namespace claims::form1::OtherHospitalGrid {
@@ -67,7 +68,7 @@ void load(db::Connection &c, const QString &idNum, const QString &memberNumber, 
             QString text = walk.text(name);
             const int col = targets[i];
             if (col >= ColRoom && col <= ColAnes) {
-                text = walk.isNull(name) ? QStringLiteral("0") : shared::moneyText(walk.toDouble(name));
+                text = walk.isNull(name) ? QStringLiteral("0") : walk.money(name).text();
             } else if (col == ColCtr && walk.isNull(name)) {
                 text = QString::number(n);
             }
@@ -132,7 +133,7 @@ bool enterPressed(GridCells &grid, const QString &text)
         if (!checkFormatDate(text))
             return false;
     } else if (col >= ColRoom && col <= ColAnes) {
-        grid.setTextMatrix(row, col, shared::moneyText(shared::val(text)));
+        grid.setTextMatrix(row, col, shared::Money::readOrZero(text).text());
     } else if (col >= 1 && col <= ColRemarks) {
         grid.setTextMatrix(row, col, columnKind(col) == 1 ? text.toUpper() : text);
     }
@@ -188,7 +189,7 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
         if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
             continue;
         auto t = [&](int col) { return grid.TextMatrix(r, col).trimmed(); };
-        auto m = [&](int col) { return shared::val(grid.TextMatrix(r, col)); };
+        auto m = [&](int col) { return shared::Money::readOrZero(grid.TextMatrix(r, col)).toVariant(); };
         const QString ctr = grid.TextMatrix(r, ColCtr).trimmed().isEmpty() ? QString::number(r) : grid.TextMatrix(r, ColCtr);
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                {t(ColMember), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
@@ -214,7 +215,7 @@ void load(db::Connection &c, const QString &memberNumber, GridCells &grid)
         grid.setTextMatrix(n, ColHospital, walk.text("HospitalName"));
         for (int i = 0; i < 7; ++i) {
             const QString name = QLatin1String(charges[i]);
-            grid.setTextMatrix(n, ColRoom + i, walk.isNull(name) ? QStringLiteral("0") : shared::moneyText(walk.toDouble(name)));
+            grid.setTextMatrix(n, ColRoom + i, walk.isNull(name) ? QStringLiteral("0") : walk.money(name).text());
         }
         grid.setTextMatrix(n, ColMember, walk.text("MemberNumber"));
         grid.setTextMatrix(n, ColOrder, walk.isNull("OrderNum") ? QString::number(n) : walk.text("OrderNum"));
@@ -229,7 +230,7 @@ void save(db::Connection &c, const QString &memberNumber, const GridCells &grid)
         for (int r = 1; r < grid.Rows(); ++r) {
             if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
                 continue;
-            auto m = [&](int col) { return shared::val(grid.TextMatrix(r, col)); };
+            auto m = [&](int col) { return shared::Money::readOrZero(grid.TextMatrix(r, col)).toVariant(); };
             const QString order = grid.TextMatrix(r, ColOrder).trimmed();
             c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                    {memberNumber, grid.TextMatrix(r, ColPeriod), grid.TextMatrix(r, ColHospital), m(ColRoom), m(ColRoom + 1), m(ColRoom + 2),
