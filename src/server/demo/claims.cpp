@@ -560,8 +560,8 @@ void seedPackages(db::Connection &c)
                {text(p.id), text(p.name), 1, 1, amountValue(p.amount), amountValue(p.professionalFee), p.allowsSecond, 24});
 }
 
-// The running charges of the patients still confined, and the bills of the stays without a
-// claim yet.
+// The running charges of the patients still confined and of today's out-patients, and the bill
+// of the stay not computed yet.
 void seedOpenBills(db::Connection &c)
 {
     const ClaimSpec bills[] = {
@@ -575,6 +575,9 @@ void seedOpenBills(db::Connection &c)
         {"2400103", "1", 0, "O", "", "", "", "", "", "",
          {room("RB-SEMI", php(2500), 1), {"PH", "INV023", php(1300), 2}, {"LB", "LB014", php(1800), 1}, {"HS", "HS001", php(450), 1}},
          {}, 0, {-1}},
+        {"1100201B", "1", 0, "O", "", "", "", "", "", "", {{"LB", "LB001", php(380), 1}, {"XR", "XR001", php(650), 1}}, {}, 0, {-1}},
+        {"1100202B", "1", 0, "O", "", "", "", "", "", "", {{"PH", "INV021", php(640), 1}}, {}, 0, {-1}},
+        {"1100203B", "1", 0, "O", "", "", "", "", "", "", {{"HS", "HS001", php(450), 1}, {"LB", "LB009", php(1100), 1}}, {}, 0, {-1}},
         {"2400305", "1", 0, "O", "", "", "", "", "", "",
          {room("RB-SEMI", php(2500), 4), {"PH", "INV008", php(96), 8}, {"PH", "INV016", php(3600), 3}, {"LB", "LB001", php(380), 1},
           {"LB", "LB008", php(260), 1}, {"LB", "LB009", php(1100), 1}, {"HS", "HS001", php(450), 1}, {"XR", "XR001", php(650), 1}},
