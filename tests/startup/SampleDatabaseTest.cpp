@@ -1,5 +1,6 @@
 // The sample database as a new clerk meets it: sign in, find a named patient, open the claim,
 // save it at once, and print the statement and the claim form parts with real amounts.
+#include "admin/UserSetting.h"
 #include "claims/entry/frmEntryACR.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
@@ -70,6 +71,7 @@ protected:
         suite::resetLibraries();
         shared::hospital() = shared::HospitalSettings{};
         shared::session() = shared::Session{};
+        admin::mainMenuModel().reset();
         if (db_)
             db::setDefaultConnection(&conn());
         DbTest::TearDown();
