@@ -14,6 +14,7 @@
 #include "server/Database.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
+#include "shared/dialogs/SupervisorCheck.h"
 #include "shared/lookups/Lookups.h"
 #include "startup/DataEntryRouter.h"
 #include "startup/Startup.h"
@@ -251,6 +252,8 @@ TEST_P(SampleDatabaseTest, EverySampleSettingsProfileLoads)
         EXPECT_EQ(s.ActivatePhase1, k.eclaims);
         EXPECT_EQ(s.EnablePBEF, k.eclaims);
         EXPECT_EQ(s.isAllowUserVerification, k.eclaims);
+        // The README's supervisor gives the access code.
+        EXPECT_TRUE(shared::isSupervisor(other->conn(), QStringLiteral("SUP01"), kPassword, shared::accessCodeDepartments()));
         const QDate admitted = other->conn().open("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = '2400302'").toDateTime("AdmDate").date();
         EXPECT_EQ(startup::chooseEntryScreen({3, QStringLiteral("2400302"), false}, s.ClientName, admitted, s.FormsImplementationDate.date(),
                                              s.ACRFormsImplementationDate.date()),

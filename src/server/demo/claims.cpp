@@ -277,7 +277,8 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             amountValue(patient[2]), amountValue(patient[3]), amountValue(patient[4]), text(k.rvs), s.outPatient ? 2 : 1, text(k.caseType),
             // "Y": a hospital claim; "N": the benefit goes to the member, who paid the bill (credit memo).
             k.progress.creditMemo ? QStringLiteral("N") : QStringLiteral("Y"), s.admitted,
-            amountValue(k.drugsOutside), amountValue(0), QStringLiteral("ABC"), QStringLiteral("ABC"), QString::fromLatin1(k.rvs).isEmpty() ? text(k.icd) : text(k.rvs),
+            // Medicines bought outside were paid by the member ("M"); nothing else was.
+            amountValue(k.drugsOutside), amountValue(0), k.drugsOutside > 0 ? QStringLiteral("MBC") : QStringLiteral("ABC"), QStringLiteral("ABC"), QString::fromLatin1(k.rvs).isEmpty() ? text(k.icd) : text(k.rvs),
             QString(), amountValue(package->amount), amountValue(0), amountValue(package->professionalFee), amountValue(0), text(package->id),
             QStringLiteral("1"), 1, 1, computed});
     // The computing clerk's work rows of the actual charges, by category.
@@ -625,6 +626,18 @@ void seedOtherClaimRows(db::Connection &c, const QDate &today)
            {QStringLiteral("IDNUM"), QStringLiteral("patienttype"), QStringLiteral("quantity"), QStringLiteral("RefNum"), QStringLiteral("LocationID"),
             QStringLiteral("RevenueID")},
            {QStringLiteral("1100204B"), QStringLiteral("PHIC"), 1, QStringLiteral("CH-1100204-1"), QStringLiteral("L-DIAL"), QStringLiteral("KS")});
+    // An earlier confinement of a member in another hospital, as claim form 1 lists it.
+    const QDate before = today.addDays(-150);
+    insert(c, QStringLiteral("Medicare..tbPHICOtherHospital"),
+           {QStringLiteral("Idnum"), QStringLiteral("HospNum"), QStringLiteral("MemberNumber"), QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"),
+            QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee"),
+            QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee"), QStringLiteral("FirstICDRVS"), QStringLiteral("FirstDx"),
+            QStringLiteral("Remarks"), QStringLiteral("EncodedBy")},
+           {QStringLiteral("2400309"), QStringLiteral("S-000101"), QStringLiteral("19-051234567-3"), 1,
+            before.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + before.addDays(3).toString(QStringLiteral("MM/dd/yyyy")),
+            QStringLiteral("CABUYAO DOCTORS' INFIRMARY"), amountValue(php(1500)), amountValue(php(2100)), amountValue(php(900)), amountValue(0),
+            amountValue(php(1800)), amountValue(0), amountValue(0), QStringLiteral("I10"), QStringLiteral("HYPERTENSIVE URGENCY"),
+            QStringLiteral("As told by the member"), QStringLiteral("CLERK01")});
     // The nurse's note on the doctors' fees of the appendectomy.
     insert(c, QStringLiteral("Medicare..tbMedDoctorsFee"), {QStringLiteral("IDNum"), QStringLiteral("MedicalFees")},
            {QStringLiteral("2400306"), QStringLiteral("Surgeon and anesthesiologist fees as agreed with the patient before the operation.")});
