@@ -51,12 +51,12 @@ QString makePassword()
 
 std::unique_ptr<db::Connection> openDatabase(const ProgramOptions &options)
 {
-    auto connection = db::Connection::connect(options.connectionString);
-    const bool isNew = server::isNewDatabase(*connection);
-    server::createSchema(*connection);
     if (options.sample && !server::sampleSettingsNames().contains(options.sampleSettings))
         throw db::Error(QStringLiteral("Unknown sample settings \"%1\"; choose one of: %2.")
                             .arg(options.sampleSettings, server::sampleSettingsNames().join(QStringLiteral(", "))));
+    auto connection = db::Connection::connect(options.connectionString);
+    const bool isNew = server::isNewDatabase(*connection);
+    server::createSchema(*connection);
     if (isNew && options.sample) {
         server::SampleOptions sample;
         sample.settings = options.sampleSettings;
