@@ -12,6 +12,8 @@
 #include "startup/frmSplash.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -228,10 +230,32 @@ bool Unlock(QWidget *mainWindow)
 
 void Lock(QWidget *mainWindow)
 {
-    frmSplash splash(mainWindow);
+    // Every window of the program goes out of sight (the main window with its lists, claim form 1
+    // and the report windows) and the lock screen covers the screen until somebody signs in.
+    // A window that runs its own modal loop stays: hiding it would end that loop.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    QList<QPointer<QWidget>> hidden;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Desktop || w->isModal())
+            continue;
+        hidden << w;
+        w->hide();
+    }
+    frmSplash splash;
     splash.setFormType(QStringLiteral("StandBy"));
     splash.unlock = [mainWindow] { return Unlock(mainWindow); };
+    QScreen *screen = mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        splash.setGeometry(screen->availableGeometry());
+    splash.setWindowState(Qt::WindowMaximized);
     splash.exec();
+    for (const QPointer<QWidget> &w : hidden)
+        if (w)
+            w->show();
+    if (QWidget *back = active ? active.data() : mainWindow) {
+        back->raise();
+        back->activateWindow();
+    }
 }
 
 } // namespace startup

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -275,11 +276,23 @@ void ReportViewer::setPrinterChooser(PrinterChooser chooser) { printerChooser() 
 void ReportViewer::setSaveFileChooser(SaveFileChooser chooser) { saveChooser() = std::move(chooser); }
 bool ReportViewer::hasSaveFileChooser() { return bool(saveChooser()); }
 
-QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter)
+QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder)
 {
     if (saveChooser())
         return saveChooser()(parent, title, filter);
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+QString ReportViewer::withExportSuffix(const QString &path, int format)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    switch (format) {
+    case ExportOptions::Excel: return path + QStringLiteral(".xlsx");
+    case ExportOptions::RichText: return path + QStringLiteral(".rtf");
+    case ExportOptions::PDF: return path + QStringLiteral(".pdf");
+    default: return path;
+    }
 }
 
 bool ReportViewer::PrintReport()
@@ -339,7 +352,7 @@ void ReportViewer::onExport(int format)
     const QString filter = format == ExportOptions::Excel ? tr("Excel workbook (*.xlsx)")
                            : format == ExportOptions::RichText ? tr("Rich Text Format (*.rtf)")
                                                                : tr("PDF (*.pdf)");
-    const QString path = chooseSaveFile(this, tr("Export Report"), filter);
+    const QString path = withExportSuffix(chooseSaveFile(this, tr("Export Report"), filter, exportFolder_), format);
     if (path.isEmpty())
         return;
     try {
