@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -285,14 +284,13 @@ QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, cons
 
 QString ReportViewer::withExportSuffix(const QString &path, int format)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    const QString suffix = format == ExportOptions::Excel      ? QStringLiteral(".xlsx")
+                           : format == ExportOptions::RichText ? QStringLiteral(".rtf")
+                           : format == ExportOptions::PDF      ? QStringLiteral(".pdf")
+                                                               : QString();
+    if (path.isEmpty() || suffix.isEmpty() || path.endsWith(suffix, Qt::CaseInsensitive))
         return path;
-    switch (format) {
-    case ExportOptions::Excel: return path + QStringLiteral(".xlsx");
-    case ExportOptions::RichText: return path + QStringLiteral(".rtf");
-    case ExportOptions::PDF: return path + QStringLiteral(".pdf");
-    default: return path;
-    }
+    return path + suffix;
 }
 
 bool ReportViewer::PrintReport()

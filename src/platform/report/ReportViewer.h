@@ -64,7 +64,7 @@ public:
     void setExportFolder(const QString &folder) { exportFolder_ = folder; }
     QString exportFolder() const { return exportFolder_; }
     // The export file name with the format's suffix (".pdf", ".xlsx", ".rtf") added when the
-    // typed name has none.
+    // typed name does not end with it ("January.2024" becomes "January.2024.pdf").
     static QString withExportSuffix(const QString &path, int format);
 
 signals:
