@@ -228,34 +228,52 @@ bool Unlock(QWidget *mainWindow)
     return true;
 }
 
-void Lock(QWidget *mainWindow)
+ProgramLock::ProgramLock(QWidget *mainWindow) : mainWindow_(mainWindow), active_(QApplication::activeWindow())
 {
-    // Every window of the program goes out of sight (the main window with its lists, claim form 1
-    // and the report windows) and the lock screen covers the screen until somebody signs in.
-    // A window that runs its own modal loop stays: hiding it would end that loop.
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    QList<QPointer<QWidget>> hidden;
+    // Every window of the program goes out of sight: the main window with its lists, claim form 1
+    // and the report windows. A window that runs its own modal loop stays: hiding it would end
+    // that loop.
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w->windowType() == Qt::Desktop || w->isModal())
             continue;
-        hidden << w;
         w->hide();
+        if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+            continue; // a tip or an open menu is not brought back
+        hidden_ << w;
     }
-    frmSplash splash;
-    splash.setFormType(QStringLiteral("StandBy"));
-    splash.unlock = [mainWindow] { return Unlock(mainWindow); };
+    // The lock screen covers the screen; closing it never ends the program.
+    splash_.setAttribute(Qt::WA_QuitOnClose, false);
+    splash_.setFormType(QStringLiteral("StandBy"));
+    splash_.unlock = [this] {
+        if (!Unlock(mainWindow_))
+            return false;
+        bringBack(); // before the lock screen goes, so that the program always has a window open
+        return true;
+    };
     QScreen *screen = mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen)
-        splash.setGeometry(screen->availableGeometry());
-    splash.setWindowState(Qt::WindowMaximized);
-    splash.exec();
-    for (const QPointer<QWidget> &w : hidden)
+        splash_.setGeometry(screen->availableGeometry());
+    splash_.setWindowState(Qt::WindowMaximized);
+}
+
+ProgramLock::~ProgramLock() { bringBack(); }
+
+void ProgramLock::bringBack()
+{
+    for (const QPointer<QWidget> &w : hidden_)
         if (w)
             w->show();
-    if (QWidget *back = active ? active.data() : mainWindow) {
+    hidden_.clear();
+    if (QWidget *back = active_ ? active_.data() : mainWindow_.data()) {
         back->raise();
         back->activateWindow();
     }
+}
+
+void Lock(QWidget *mainWindow)
+{
+    ProgramLock lock(mainWindow);
+    lock.screen().exec();
 }
 
 } // namespace startup

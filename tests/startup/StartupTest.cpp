@@ -328,33 +328,35 @@ TEST_P(StartupTest, TheLockScreenCoversTheWholeProgramUntilSomebodySignsIn)
     EXPECT_EQ(window->actLock->shortcut(), QKeySequence("Ctrl+L"));
     EXPECT_EQ(window->actLock->shortcutContext(), Qt::ApplicationShortcut);
 
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *lock = qobject_cast<startup::frmSplash *>(QApplication::activeModalWidget());
-        if (!lock)
-            return;
-        seen = true;
-        EXPECT_EQ(lock->FormType(), "StandBy");
-        EXPECT_TRUE(lock->isVisible());
-        EXPECT_TRUE(lock->windowState() & Qt::WindowMaximized);
+    // The toolbar button (and Ctrl+L) runs the lock command.
+    int locks = 0;
+    window->setCommand("mnuLock", [&] { ++locks; });
+    window->actLock->trigger();
+    EXPECT_EQ(locks, 1);
+
+    {
+        startup::ProgramLock lock(window);
+        startup::frmSplash &screen = lock.screen();
+        screen.show(); // as the lock command's modal show does
+        EXPECT_EQ(screen.FormType(), "StandBy");
+        EXPECT_TRUE(screen.windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(screen.lblLocked->isVisible());
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(modeless.isVisible());
+
         signIn.next = {{"SUP01", "not-the-password"}};
-        lock->cmdExit->click();
-        EXPECT_TRUE(lock->isVisible());
+        screen.cmdExit->click();
+        EXPECT_TRUE(screen.isVisible());
         EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(modeless.isVisible());
+
         signIn.next = {{"SUP01", kPassword}};
-        lock->cmdExit->click();
-    });
-    // Whatever happens above, the test does not wait for ever on the lock screen.
-    QTimer::singleShot(10000, [] {
-        if (auto *lock = qobject_cast<startup::frmSplash *>(QApplication::activeModalWidget()))
-            lock->done(QDialog::Accepted);
-    });
-    window->actLock->trigger();
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(modeless.isVisible());
+        screen.cmdExit->click();
+        EXPECT_EQ(screen.result(), QDialog::Accepted);
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(modeless.isVisible());
+    }
     EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "SUP01");
     window->onUnload = [] {};
     delete window;
