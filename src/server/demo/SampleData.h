@@ -18,7 +18,8 @@ namespace server::demo {
 // Amounts are whole centavos; php(1250, 50) is 1,250.50.
 using Centavos = std::int64_t;
 constexpr Centavos php(std::int64_t pesos, int centavos = 0) { return pesos * 100 + centavos; }
-// The value bound for an amount column: the centavos as the exact peso amount.
+// The value bound for an amount column: the centavos as the peso amount, the value
+// shared::Money::toVariant binds (the server layer does not link the shared library).
 QVariant amountValue(Centavos amount);
 
 // A date `daysAgo` days before `today`, at the given time.
