@@ -158,6 +158,8 @@ TEST_P(ConnectionTest, SchemaUpgradeAddsColumnsAndKeepsRows)
     conn().execute(QStringLiteral("DROP TABLE Patient_Data..tbTestPerson"));
     conn().execute(QStringLiteral("CREATE TABLE Patient_Data.tbTestPerson (HospNum TEXT, LastName TEXT)"));
     conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbTestPerson (HospNum, LastName) VALUES (?, ?)"), {"OLD", "Santos"});
+    // ...recorded by a build whose declarations differed.
+    conn().execute(QStringLiteral("UPDATE Medicare..tbSchemaVersion SET Fingerprint = 'an older build'"));
     schema::ensure(conn());
     const QStringList cols = conn().tableColumns("Patient_Data", "tbTestPerson");
     EXPECT_TRUE(cols.contains("Balance", Qt::CaseInsensitive));
