@@ -231,8 +231,11 @@ struct Recorded {
 Recorded readRecorded(Connection &conn)
 {
     Recorded r;
-    const Table &v = versionTable();
-    if (!conn.tableExists(v.database, v.name))
+    // information_schema is slow on PostgreSQL; to_regclass asks the catalog directly.
+    const bool exists = conn.backend() == Backend::PostgreSQL
+                            ? !conn.scalar(QStringLiteral("SELECT to_regclass('medicare.tbschemaversion')")).isNull()
+                            : conn.tableExists(versionTable().database, versionTable().name);
+    if (!exists)
         return r;
     const Recordset rs = conn.open(QStringLiteral("SELECT * FROM Medicare..tbSchemaVersion"));
     if (rs.isEmpty())
