@@ -456,6 +456,42 @@ void ensure(Connection &conn)
     });
 }
 
+void upsert(Connection &conn, const QString &database, const QString &table, const QVector<Value> &key, const QVector<Value> &values)
+{
+    const Table *t = findTable(database, table);
+    if (!t)
+        throw Error(QStringLiteral("%1..%2 is not a declared table.").arg(database, table));
+    QStringList keyCols, cols, marks, sets;
+    QVariantList params;
+    auto take = [&](const Value &v) {
+        const Column *c = findColumn(*t, v.column);
+        if (!c)
+            throw Error(QStringLiteral("%1..%2 declares no column %3.").arg(database, table, v.column));
+        cols << c->name;
+        marks << QStringLiteral("?");
+        params << v.value;
+        return c->name;
+    };
+    for (const Value &v : key)
+        keyCols << take(v);
+    for (const Value &v : values)
+        sets << QStringLiteral("%1 = excluded.%1").arg(take(v));
+    auto sameColumns = [&](const QStringList &declaredKey) {
+        if (declaredKey.size() != keyCols.size())
+            return false;
+        return std::all_of(declaredKey.cbegin(), declaredKey.cend(), [&](const QString &k) { return keyCols.contains(k, Qt::CaseInsensitive); });
+    };
+    bool unique = !t->primaryKey.isEmpty() && sameColumns(t->primaryKey);
+    for (const QStringList &u : t->uniqueIndexes)
+        unique = unique || sameColumns(u);
+    if (!unique)
+        throw Error(QStringLiteral("%1 is not a key of %2..%3.").arg(keyCols.join(QStringLiteral(", ")), database, table));
+    const QString action = sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(QStringLiteral(", "));
+    conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO %5")
+                     .arg(qualified(*t), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), keyCols.join(QStringLiteral(", ")), action),
+                 params);
+}
+
 QHash<QString, QString> storedColumnTypes(Connection &conn, const QString &database, const QString &table)
 {
     QHash<QString, QString> out;

@@ -111,6 +111,18 @@ QString fingerprint(Backend backend);
 // The version recorded in the database (0 when none).
 int recordedVersion(Connection &connection);
 
+// One column's value in an upsert.
+struct Value {
+    QString column;
+    QVariant value;
+};
+// Stores a row by its key in one statement: adds it, or, when a row with that key is there,
+// sets the given columns of that row (two workstations storing one key at once end with one
+// row). The table and every column must be declared (their names are the program's, never
+// input), and the key columns must be the table's primary key or one of its unique keys.
+// Throws db::Error otherwise, or when the statement fails.
+void upsert(Connection &connection, const QString &database, const QString &table, const QVector<Value> &key, const QVector<Value> &values);
+
 // Helpers for upgrade steps.
 // Changes columns to their declared types, in one pass over the table. PostgreSQL converts in
 // place (`usingTemplate` may say how, with %1 for the column's name; the default is a plain

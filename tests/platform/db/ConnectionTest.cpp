@@ -173,6 +173,22 @@ TEST_P(ConnectionTest, SchemaUpgradeAddsColumnsAndKeepsRows)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbTestPerson")).toInt(), 1);
 }
 
+TEST_P(ConnectionTest, UpsertStoresOneRowPerDeclaredKey)
+{
+    schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"HospNum", "H9"}}, {{"LastName", "Cruz"}, {"Balance", 12.5}});
+    schema::upsert(conn(), "patient_data", "TBTESTPERSON", {{"hospnum", "H9"}}, {{"LastName", "O'Reyes"}});
+    schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"HospNum", "H9"}}, {});
+    const Recordset rs = conn().open(QStringLiteral("SELECT LastName, Balance, Active FROM Patient_Data..tbTestPerson WHERE HospNum = 'H9'"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("LastName"), "O'Reyes");
+    EXPECT_DOUBLE_EQ(rs.toDouble("Balance"), 12.5); // a column not given keeps its value
+    EXPECT_TRUE(rs.toBool("Active"));               // the default applied when the row was added
+    // Only declared names, and only a key that finds one row.
+    EXPECT_THROW(schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"LastName", "Cruz"}}, {{"Balance", 1}}), Error);
+    EXPECT_THROW(schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"HospNum", "H9"}}, {{"Balance; --", 1}}), Error);
+    EXPECT_THROW(schema::upsert(conn(), "Patient_Data", "tbNoSuchTable", {{"HospNum", "H9"}}, {}), Error);
+}
+
 INSTANTIATE_DB_TEST(ConnectionTest);
 
 TEST(SqliteFolder, SchemaIsCreatedInAnEmptyFolderAndKeptOnReopen)
