@@ -18,8 +18,10 @@ namespace {
 
 std::unique_ptr<QTemporaryDir> g_dir;
 
-// Each iteration opens the connection as the program does, then checks the schema.
-void ensureOn(benchmark::State &state, const QString &connectionString)
+// Each iteration opens the connection as the program does, then checks the schema. With
+// `walk`, the database first looks as if another build had recorded it, so every table is
+// checked (the first start after an upgrade of the program).
+void ensureOn(benchmark::State &state, const QString &connectionString, bool walk)
 {
     {
         auto c = db::Connection::connect(connectionString);
@@ -28,27 +30,33 @@ void ensureOn(benchmark::State &state, const QString &connectionString)
     for (auto _ : state) {
         state.PauseTiming();
         auto c = db::Connection::connect(connectionString);
+        if (walk)
+            c->execute(QStringLiteral("UPDATE Medicare..tbSchemaVersion SET Fingerprint = 'another build'"));
         state.ResumeTiming();
         server::createSchema(*c);
     }
 }
 
-void BM_EnsureExistingSqlite(benchmark::State &state)
-{
-    ensureOn(state, QStringLiteral("sqlite:") + g_dir->path() + QStringLiteral("/db"));
-}
-BENCHMARK(BM_EnsureExistingSqlite)->Unit(benchmark::kMillisecond);
+QString sqliteFolder() { return QStringLiteral("sqlite:") + g_dir->path() + QStringLiteral("/db"); }
 
-void BM_EnsureExistingPostgres(benchmark::State &state)
+void onPostgres(benchmark::State &state, bool walk)
 {
     const QString pg = qEnvironmentVariable("CLAIMS_BENCH_PG");
     if (pg.isEmpty()) {
         state.SkipWithError("CLAIMS_BENCH_PG is not set");
         return;
     }
-    ensureOn(state, pg);
+    ensureOn(state, pg, walk);
 }
+
+void BM_EnsureExistingSqlite(benchmark::State &state) { ensureOn(state, sqliteFolder(), false); }
+void BM_EnsureExistingPostgres(benchmark::State &state) { onPostgres(state, false); }
+void BM_EnsureWalkSqlite(benchmark::State &state) { ensureOn(state, sqliteFolder(), true); }
+void BM_EnsureWalkPostgres(benchmark::State &state) { onPostgres(state, true); }
+BENCHMARK(BM_EnsureExistingSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnsureExistingPostgres)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnsureWalkSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnsureWalkPostgres)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
