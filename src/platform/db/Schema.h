@@ -47,19 +47,18 @@ const QStringList &databases();
 // The schema version this build writes: the version of the last upgrade step.
 //
 // How the schema changes:
-//  - A new column or table: add it to the table's one declaration in src/server/schema with
-//    `since` = the version that adds it (bump kSchemaVersion and add a step when the release
-//    needs a step anyway; a column alone needs neither: the check at start-up sees that the
-//    declarations changed and adds it).
-//  - What adding cannot do (a type change, a rename, a data conversion, removing duplicates
-//    before a new unique key): raise kSchemaVersion to N, change the declaration to the new
-//    shape, and append `{N, "what it does", &toVersionN}` to the ladder in
-//    src/server/schema/upgrades.cpp. The step gets the connection inside the upgrade's
-//    transaction and the database in the shape of version N-1 (with every column declared
-//    `since` < N); changeColumnTypes, renameColumn, removeDuplicates and renumberDuplicates
-//    below do the usual
-//    work on both backends. A step must also be harmless where its work is already done.
-//    Example, a claim column going from a number to text:
+//  - A new column, table or index: add it to its table's one declaration in src/server/schema,
+//    a column with `since` = the version of the release that adds it (kSchemaVersion, or the
+//    next number when that release also adds a step). Adding needs no step: the check at
+//    start-up sees that the declarations changed and creates what is missing.
+//  - What adding cannot do (a type change, a rename, a data conversion, a unique key over rows
+//    that may repeat it): raise kSchemaVersion to N, change the declaration to the new shape,
+//    and append `{N, "what it does", &toVersionN}` to the ladder in src/server/schema/upgrades.cpp.
+//    The step gets the connection inside the upgrade's transaction and the database in the
+//    shape of version N-1 (every column declared `since` < N is there); changeColumnTypes,
+//    renameColumn, removeDuplicates and renumberDuplicates below do the usual work on both
+//    backends. A step must be harmless where its work is already done. Example, a claim column
+//    going from a number to text:
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
 //  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest).
 constexpr int kSchemaVersion = 3;
@@ -101,7 +100,7 @@ const QVector<UpgradeStep> &upgradeSteps();
 // Creates every database, table, column and index that is missing and runs the upgrade steps
 // past the database's recorded version, in one transaction; keeps every existing row. Records
 // the version and a fingerprint of the declarations in Medicare..tbSchemaVersion; when both
-// match this build, it returns after that one read. Throws db::Error when the declarations
+// match this build, it returns after reading them, without walking the tables. Throws db::Error when the declarations
 // are faulty, a step fails (nothing of the upgrade is kept), or the database was made by a
 // newer version of the program.
 void ensure(Connection &connection);
@@ -134,8 +133,8 @@ void changeColumnType(Connection &connection, const QString &database, const QSt
                       const QString &usingTemplate = {});
 // Renames a column (the declaration names the new one); does nothing when the old one is gone.
 void renameColumn(Connection &connection, const QString &database, const QString &table, const QString &from, const QString &to);
-// Removes the rows that repeat another row's key, keeping the last one written, so that a
-// unique key can be put on it. Rows with an empty (NULL) part of the key are kept.
+// Removes the rows that repeat another row's key, keeping one of them (on SQLite the one added
+// last, on PostgreSQL the one stored last), so that a unique key can be put on it. Rows with an empty (NULL) part of the key are kept.
 int removeDuplicates(Connection &connection, const QString &database, const QString &table, const QStringList &key);
 // Gives each row that repeats another row's (group, number) the next free number of its group,
 // so that distinct rows sharing a line number are all kept under a unique key on (group, number).
