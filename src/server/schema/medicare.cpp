@@ -142,8 +142,9 @@ const db::schema::Registrar kTables{
      {},
      {{s("IDNum")}},
      {{s("IDNum"), s("DiagID")}}},
-    // The attending doctors of a claim, one row per slot DocType ("P", "P2", "S", ...), written by
-    // the claim object and the doctors grids; Payment and ornumber record the insurer's payment of the fee.
+    // The attending doctors of a claim, a row per doctor and role (DocType "P", "P2", "S", ...),
+    // written by the claim object and the doctors grids; Payment and ornumber record the insurer's
+    // payment of the fee.
     {s("Medicare"), s("tbMedDoctors"),
      {{s("IDNum"), Type::Text},
       {s("DocCode"), Type::Text},
