@@ -44,12 +44,6 @@ double roundHalfAway(double value, int digits)
     return (s < 0 ? -std::floor(-s + 0.5) : std::floor(s + 0.5)) / f;
 }
 
-QString moneyText(double value)
-{
-    const double r = roundHalfAway(value, 2);
-    return QString::number(r == 0.0 ? 0.0 : r, 'f', 2);
-}
-
 QString groupedNumber(double value, int decimals)
 {
     const double r = roundHalfAway(value, decimals);
@@ -58,8 +52,6 @@ QString groupedNumber(double value, int decimals)
     QString s = c.toString(std::fabs(r), 'f', decimals);
     return (r < 0 ? QStringLiteral("-") : QString()) + s;
 }
-
-QString moneyDisplay(double value) { return groupedNumber(value, 2); }
 
 QDate unsetDate() { return QDate(1900, 1, 1); }
 bool isUnsetDate(const QDate &date) { return !date.isValid() || date == unsetDate(); }

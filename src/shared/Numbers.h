@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVariant>
 
-// The number, money and date conversions that every screen relies on.
+// The number and date conversions that every screen relies on, for numbers that are not
+// amounts (days, counts, units, ratios). Amounts are shared::Money (shared/Money.h), which reads,
+// rounds and formats them exactly.
 namespace shared {
 
 // The leading number of a text, as the clerk's entries are read: grouping commas are ignored
@@ -13,16 +15,14 @@ namespace shared {
 double val(const QString &text);
 double val(const QVariant &value);
 
-// Rounds half to even ("banker's rounding"), as the program's Round does: 2.345 -> 2.34, 2.355 -> 2.36.
+// Rounds a number that is not an amount half to even ("banker's rounding"), as the program's
+// Round does: 2.345 -> 2.34, 2.355 -> 2.36.
 double roundHalfEven(double value, int digits = 0);
 // Rounds half away from zero, as the format masks do: 2.345 -> 2.35, -2.345 -> -2.35.
 double roundHalfAway(double value, int digits = 0);
 
-// "#########0.00": the amount text written into storage (no grouping).
-QString moneyText(double value);
-// "###,###,##0.00": the amount as the screens show it.
-QString moneyDisplay(double value);
-// A whole or fixed-decimals number with grouping ("#,##0" with decimals digits).
+// A whole or fixed-decimals number that is not an amount (days, counts) with grouping ("#,##0"
+// with decimals digits). Amounts are shared::Money and format themselves.
 QString groupedNumber(double value, int decimals);
 
 // The unset date (1 January 1900) and its test.

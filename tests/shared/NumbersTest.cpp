@@ -24,12 +24,10 @@ TEST(Numbers, RoundingRules)
     EXPECT_DOUBLE_EQ(roundHalfAway(2.675, 2), 2.68);
 }
 
-TEST(Numbers, MoneyAndDateTexts)
+TEST(Numbers, GroupedNumbersAndDateTexts)
 {
-    EXPECT_EQ(moneyText(1234.5), "1234.50");
-    EXPECT_EQ(moneyText(-0.001), "0.00");
-    EXPECT_EQ(moneyDisplay(1234567.891), "1,234,567.89");
-    EXPECT_EQ(moneyDisplay(-1500), "-1,500.00");
+    EXPECT_EQ(groupedNumber(1234, 0), "1,234");
+    EXPECT_EQ(groupedNumber(-1234.5, 1), "-1,234.5");
     EXPECT_EQ(dateText(QDate(2024, 3, 5)), "03/05/2024");
     EXPECT_EQ(dateText(unsetDate()), "");
     EXPECT_EQ(parseDate("03/05/2024"), QDate(2024, 3, 5));

@@ -204,3 +204,59 @@ TEST_P(frmEntryACRTest, MedicalRecordsAndTypePickerButtonsOpenTheirDialogs)
     // A cancelled picker changes nothing.
     EXPECT_EQ(form.txtMedCode->text(), before);
 }
+
+// Amounts typed with grouping commas read as written, add up to the centavo and are stored and
+// shown back exactly; a total box refuses a text that is not a whole amount.
+TEST_P(frmEntryACRTest, GroupedAmountsTypedIntoTheAmountFieldsAreStoredExactly)
+{
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.stMed->setCurrentIndex(2);
+    auto type = [&](int row, int col, const char *text) {
+        form.geCharges->setFocus();
+        form.geCharges->setRow(row);
+        form.geCharges->setCol(col);
+        QTest::keyClicks(form.geCharges, QString::fromLatin1(text).left(1));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text).mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    type(3, 2, "1,234.50");
+    type(1, 3, "0.10");
+    type(2, 3, "0.20");
+    EXPECT_EQ(form.geCharges->TextMatrix(3, 2), "1234.50");
+    EXPECT_EQ(form.geCharges->TextMatrix(6, 2), "4234.50");
+    EXPECT_EQ(form.geCharges->TextMatrix(6, 3), "0.30");
+
+    QFocusEvent leave(QEvent::FocusOut);
+    for (const char *refused : {"inf", "1e400", "12abc"}) {
+        form.txtTotalDrugs->setText(QString::fromLatin1(refused));
+        QApplication::sendEvent(form.txtTotalDrugs, &leave);
+        EXPECT_TRUE(form.txtTotalDrugs->text().isEmpty()) << refused;
+    }
+    EXPECT_EQ(prompt.texts(), QStringList(3, "Please enter numbers only."));
+    prompt.clear();
+    form.txtTotalDrugs->setText("1,250.50");
+    QApplication::sendEvent(form.txtTotalDrugs, &leave);
+    form.txtTotalLab->setText("1,000,000.05");
+    QApplication::sendEvent(form.txtTotalLab, &leave);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+
+    form.cmdSave->click();
+    ASSERT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    auto stored = [&](const char *sql) { return shared::Money::fromVariant(conn().scalar(QString::fromLatin1(sql))); };
+    EXPECT_EQ(stored("SELECT MedOthers FROM Medicare..tbMedClaim WHERE IDNum = '1001'"), 1234.50_php);
+    EXPECT_EQ(stored("SELECT PatientRoomBoard + PatientDrugs FROM Medicare..tbMedClaim WHERE IDNum = '1001'"), 0.30_php);
+    EXPECT_EQ(stored("SELECT DrugsOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'"), 1250.50_php);
+    EXPECT_EQ(stored("SELECT LabOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'"), 1000000.05_php);
+
+    frmEntryACR again;
+    again.setIdNum(QStringLiteral("1001"));
+    again.ensureLoaded();
+    EXPECT_EQ(again.geCharges->TextMatrix(3, 2), "1234.50");
+    EXPECT_EQ(again.geCharges->TextMatrix(6, 3), "0.30");
+    EXPECT_EQ(again.txtTotalLab->text(), "1000000.05");
+    again.SkipCloseQuestion = true;
+}

@@ -28,6 +28,7 @@ protected:
             QFile::copy(src.filePath(f), folder_.filePath("REPORTS/" + f));
         reports::resetViewerServices();
         reports::viewerServices().programFolder = [this] { return folder_.path(); };
+        reports::viewerServices().outputFolder = [this] { return folder_.path(); };
         shared::hospital() = shared::HospitalSettings();
         shared::hospital().HospitalName = QStringLiteral("SAMPLE GENERAL HOSPITAL");
         shared::hospital().HospitalAddress = QStringLiteral("1 Sample Street, Sample City");
@@ -69,7 +70,8 @@ protected:
                   "MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PackageID) VALUES (?, 4000, 2500.5, 1200, 0, 3000, 2000, 1000, 0, "
                   "1000, 500.5, 200, 0, ?)",
                   {"1001", "1"});
-        c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName) VALUES ('RB', 'ROOM CHARGES'), ('PH', 'PHARMACY'), ('LB', 'LABORATORY')");
+        c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES ('RB', 'ROOM CHARGES', '1'), "
+                  "('PH', 'PHARMACY', '2'), ('LB', 'LABORATORY', '3')");
         c.execute("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES "
                   "('1001', 'R1', 'RB', 4000, 4), ('1001', 'P1', 'PH', 2000.5, 10), ('1001', 'P2', 'PH', 500, 2), ('1001', 'L1', 'LB', 1200, 3)");
         c.execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum) VALUES ('D1', 'REYES', 'MARIA', '1234-5678')");
