@@ -94,9 +94,6 @@ public:
     // "-0.25"), as a bare amount is written into a label or a statement's argument list.
     QString plainText() const;
 
-    // The amount as a floating value: for coordinates, charts and report engines only.
-    double toDouble() const { return double(c_) / 100.0; }
-
 private:
     constexpr explicit Money(std::int64_t c) : c_(c) {}
     std::int64_t c_ = 0;

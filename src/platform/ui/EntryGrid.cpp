@@ -430,7 +430,7 @@ QString EntryGrid::normaliseAmount(const QString &text)
     if (text.trimmed().isEmpty())
         return {};
     const auto amount = shared::Money::read(text);
-    return amount ? amount->text() : text;
+    return amount ? amount->text() : QString();
 }
 
 void EntryGrid::commitClerkText(int row, int col, const QString &text)

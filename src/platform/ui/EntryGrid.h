@@ -135,7 +135,7 @@ public:
     // formatting and raises CellChanged when the text changed.
     void commitClerkText(int row, int col, const QString &text);
     // The money form of a typed amount by its leading number: "1,500" -> "1500.00", "12-" ->
-    // "12.00"; a text the amount reader refuses ("1e400") stays as typed and reads as 0.
+    // "12.00"; a text the amount reader refuses (too large to hold, "1e400") leaves the cell empty.
     static QString normaliseAmount(const QString &text);
 
 signals:
