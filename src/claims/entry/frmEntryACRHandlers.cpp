@@ -166,6 +166,8 @@ void frmEntryACR::Form_Load()
     try {
         doctorsPanel->DoctorsNewGrid_Init();
     } catch (const db::Error &e) {
+        // Saving would store the doctors the screen could not read as removed.
+        loadIncomplete_ = true;
         ui::Prompt::message(QStringLiteral("The claim's doctors could not be loaded. ") + e.message(), kMedicare, ui::Prompt::Icon::Critical);
     }
     stMed->setCurrentIndex(0);
@@ -1315,6 +1317,11 @@ void frmEntryACR::cmdSave_Click()
     if (!data_.MissingFieldName.isEmpty())
         MissingFieldName = data_.MissingFieldName;
     txtDays_Change();
+    if (outcome == EntryACRLogic::Outcome::Changed) {
+        // Saved at another workstation meanwhile: show the claim as it is stored now.
+        Form_Load();
+        return;
+    }
     if (outcome != EntryACRLogic::Outcome::Saved)
         return;
     SkipCloseQuestion = true;
@@ -1349,6 +1356,8 @@ void frmEntryACR::cmdPrint_Click()
         fraPrint->hide();
     }
     lblStatus->clear();
+    if (outcome == EntryACRLogic::Outcome::Changed)
+        Form_Load();
 }
 
 void frmEntryACR::cmdChkMDR_Click()

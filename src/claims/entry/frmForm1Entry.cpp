@@ -103,11 +103,24 @@ frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDia
     setObjectName(QStringLiteral("frmForm1Entry"));
     setWindowTitle(QStringLiteral("Form 1 Entry"));
     buildUi();
+    loadShowingErrors();
+}
+
+void frmForm1Entry::loadShowingErrors()
+{
+    loadIncomplete_ = true;
     try {
         Form_Load();
+        loadIncomplete_ = false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("Claim form 1 could not be loaded: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
     }
+}
+
+void frmForm1Entry::readClaimVersion()
+{
+    versionId_ = shared::session().Form1IdNum.trimmed();
+    openedVersion_ = suite::claimVersion(conn(), versionId_);
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -468,6 +481,8 @@ void frmForm1Entry::Form_Load()
     LoadMemberInfo();
     const shared::Session &ses = shared::session();
     if (!ses.Form1HospNum.isEmpty()) {
+        // Before the data: a save that comes between is then noticed, never missed.
+        readClaimVersion();
         LoadPatientInfo();
         loadMemberInformation();
         if (s.EnablePFPHICValidCF1)
@@ -617,6 +632,7 @@ void frmForm1Entry::cmdSearch_Click()
         ClearForm1Fields();
         if (shared::session().Form1HospNum.isEmpty())
             return;
+        readClaimVersion();
         LoadPatientInfo();
         loadMemberInformation();
         LoadRelationship();
@@ -950,6 +966,11 @@ void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
 bool frmForm1Entry::SaveForm1()
 {
     // A refused access code ends the save silently: its dialog has told the clerk.
+    if (loadIncomplete_) {
+        ui::Prompt::message(QStringLiteral("Claim form 1 was not loaded completely, so it is not saved. Close this window and open it again."),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        return false;
+    }
     if (!lk::validateUser(QStringLiteral("Save Form 1")))
         return false;
     if (txtMemNumber->text().isEmpty()) {
@@ -984,8 +1005,18 @@ bool frmForm1Entry::SaveForm1()
     o.clientName = lk::settings().ClientName;
     o.programVersion = lk::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
+    if (openedVersion_ && versionId_ == d.idNum.trimmed())
+        d.openedVersion = openedVersion_;
     try {
-        claims::form1::saveForm1(conn(), d, o, *geList);
+        const qint64 saved = claims::form1::saveForm1(conn(), d, o, *geList);
+        versionId_ = d.idNum.trimmed();
+        openedVersion_ = saved;
+    } catch (const suite::ClaimChangedError &e) {
+        ui::Prompt::message(e.message() + QStringLiteral(" Claim form 1 is loaded again as it is stored now; enter your changes again and save."),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        ClearForm1Fields();
+        loadShowingErrors();
+        return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
         return false;

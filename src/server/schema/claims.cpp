@@ -5,7 +5,7 @@
 //   tbMedPatient: LastName, FirstName, MiddleName, Street, Barangay, ZipCode, PatientAge, Sex,
 //                 Relationship, Condition, CaseType, isPTB, MemberNumber, EmployerNum,
 //                 AdmDiagnosis, ClaimDate, UserID, UpdateDate, isDenied, isRefunded, RefundDate,
-//                 Form2PrintedDate, Form2PrintedBy
+//                 Form2PrintedDate, Form2PrintedBy, RowVersion (the claim's save counter)
 //   tbMedTransmittalPrep: the transmittals prepared (user, date, signatory of the letter)
 //   tbMedHospitalProfile, tbMedReportSignatory: the hospital profile and report signatory
 //   tbMedDiagnosis: Diagnosis, ICDCode (the final diagnosis text and code of a line)
@@ -65,7 +65,10 @@ const db::schema::Registrar kClaimTables{
       {QStringLiteral("isCashMeds"), Type::Bool, 0},
       {QStringLiteral("isFiled"), Type::Bool, 0},
       {QStringLiteral("RVS"), Type::Text},
-      {QStringLiteral("IllnessCode"), Type::Text}},
+      {QStringLiteral("IllnessCode"), Type::Text},
+      // Counts the saves of the claim: a save checks that no other save came after its screen
+      // opened the claim.
+      {QStringLiteral("RowVersion"), Type::Int, 0}},
      {QStringLiteral("IDNum")},
      {{QStringLiteral("HospNum")}, {QStringLiteral("MemberNumber")}}},
 

@@ -579,6 +579,50 @@ TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
     EXPECT_EQ(QApplication::focusWidget(), f.txtMemNumber);
 }
 
+TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverwritingIt)
+{
+    {
+        suite::ClaimLibrary claim(&conn());
+        claim.Open("5001");
+        claim.HospNum = "H100";
+        claim.PatientLastName = "DELA CRUZ";
+        claim.Save();
+    }
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    auto enter = [&] {
+        f.txtMemNumber->setText("12-345678901-2");
+        f.cmbType->setCurrentIndex(1);
+        f.optRelative[0]->click();
+    };
+    enter();
+    // Another workstation saves the claim while this form is open.
+    {
+        suite::ClaimLibrary other(&conn());
+        ASSERT_TRUE(other.Open("5001"));
+        other.Diagnosis.FinalDiagnoses.Add(1, "PNEUMONIA", "J18.9");
+        other.Save();
+    }
+    f.cmdCheckMDR_Click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
+                                          "it would overwrite or remove what was saved there. Claim form 1 is loaded again as it is stored "
+                                          "now; enter your changes again and save."});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
+    EXPECT_EQ(f.txtMemNumber->text(), "");
+    EXPECT_EQ(f.txtMember[7]->text(), "DELA CRUZ, JUAN P");
+
+    // Entered again, it saves; a claim object opened before that save is now the one behind.
+    suite::ClaimLibrary before(&conn());
+    ASSERT_TRUE(before.Open("5001"));
+    prompt.clear();
+    enter();
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "12-345678901-2");
+    before.PatientLastName = "CHANGED";
+    EXPECT_THROW(before.Save(), suite::ClaimChangedError);
+}
+
 INSTANTIATE_DB_TEST(Form1Test);
 
 } // namespace
