@@ -1066,16 +1066,16 @@ void ClaimLibrary::Save()
         savedVersion = countClaimSave(c, id);
         // Inside a caller's transaction that rolls back later, nothing of this save stays: the
         // object then goes back to what it held as stored before.
-        std::shared_ptr<const Snapshot> before(loaded_ ? new Snapshot(*loaded_) : nullptr);
+        std::shared_ptr<const Snapshot> previous(loaded_ ? new Snapshot(*loaded_) : nullptr);
         c.onRollback([this, alive = std::weak_ptr<int>(alive_), stored = stored_, loadedId = loadedId_, version = version_,
-                      claimDate = claimDate_, before] {
+                      claimDate = claimDate_, previous] {
             if (alive.expired())
                 return;
             stored_ = stored;
             loadedId_ = loadedId;
             version_ = version;
             claimDate_ = claimDate;
-            loaded_ = before ? std::make_unique<Snapshot>(*before) : nullptr;
+            loaded_ = previous ? std::make_unique<Snapshot>(*previous) : nullptr;
         });
     });
 
