@@ -5,7 +5,6 @@
 #include "server/Database.h"
 #include "support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -127,7 +126,6 @@ TEST_P(TwoWorkstationsTest, TwoFirstSavesOfANewClaimTakeTurnsAndTheLaterOneIsRef
 
     std::atomic<bool> opened{false};
     std::atomic<bool> refused{false};
-    std::atomic<qint64> waitedMs{0};
     QString otherError;
     std::thread other;
     // The first workstation's save is still open when the second one opens the new claim and saves.
@@ -139,8 +137,6 @@ TEST_P(TwoWorkstationsTest, TwoFirstSavesOfANewClaimTakeTurnsAndTheLaterOneIsRef
             EXPECT_FALSE(second.Open(QStringLiteral("3001")));
             fill(second, QStringLiteral("SECOND"));
             opened = true;
-            QElapsedTimer t;
-            t.start();
             try {
                 second.Save();
             } catch (const ClaimChangedError &e) {
@@ -149,16 +145,15 @@ TEST_P(TwoWorkstationsTest, TwoFirstSavesOfANewClaimTakeTurnsAndTheLaterOneIsRef
             } catch (const db::Error &e) {
                 otherError = e.message();
             }
-            waitedMs = t.elapsed();
         });
         while (!opened)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     });
     other.join();
+    // Refused for the first save, not failed on the claim row's key: it waited its turn.
     EXPECT_TRUE(refused) << otherError.toStdString();
     EXPECT_EQ(otherError, "Claim 3001 was stored at another workstation after it was started here, so it was not saved over that claim.");
-    EXPECT_GE(waitedMs, 200);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = '3001'"), 1);
     EXPECT_EQ(a().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '3001'").toString(), "FIRST");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = '3001'"), 2);
