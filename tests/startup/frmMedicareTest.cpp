@@ -240,7 +240,7 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
     w.toolbarButtonClick(12);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Transmittal Report\" is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Transmittal Report\" is not available yet."});
     prompt.clear();
     w.runMenuCommand("mnuExit");
     EXPECT_TRUE(prompt.requests().isEmpty());
@@ -273,7 +273,7 @@ TEST_P(frmMedicareTest, SearchBoxesFiltersAndAutoSearch)
         EXPECT_FALSE(w.cmdSearch[i]->isEnabledTo(w.frmMain[i])) << i;
     w.optAll[0]->click(); // reloads at once
     EXPECT_EQ(w.listModel(1)->rowCount(), 3);
-    QTest::keyClicks(w.txtSearch[1], "sample-m");
+    QTest::keyClicks(w.txtSearch[1], "mend");
     EXPECT_EQ(w.listModel(1)->cellText(0, 1), "1100201B");
     w.runMenuCommand("mnuAutoSearch");
     for (int i = 0; i < 5; ++i)
@@ -364,6 +364,7 @@ TEST_P(frmMedicareTest, ClosingAsksAndEscapeCloses)
     EXPECT_EQ(prompt.requests()[0].text, "Are you sure to close the Medicare program?");
     EXPECT_EQ(prompt.requests()[0].title, "MESSAGE");
     EXPECT_EQ(prompt.requests()[0].buttons, ui::Prompt::Buttons::YesNo);
+    EXPECT_EQ(prompt.requests()[0].defaultAnswer, Answer::No); // a stray Enter keeps the program open
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(unloads_, 0);
     prompt.answer(Answer::Yes);
