@@ -188,7 +188,7 @@ protected:
 TEST_P(ClaimSaveStateTest, AClaimWhoseOpenStoppedPartWayIsNeverSavedOverTheStoredOne)
 {
     // The doctors are read before the charges: the open stops with the charges unread (zero).
-    conn().execute("DROP TABLE Medicare..tbMedDoctors");
+    conn().execute("ALTER TABLE Medicare..tbMedDoctors RENAME TO tbMedDoctorsAway");
     ClaimLibrary c(&conn());
     EXPECT_THROW(c.Open(QStringLiteral("1001")), db::Error);
     EXPECT_FALSE(c.isOpenComplete());
@@ -206,7 +206,7 @@ TEST_P(ClaimSaveStateTest, AClaimWhoseOpenStoppedPartWayIsNeverSavedOverTheStore
     EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "SANTOS");
 
     // Once an open completes, the claim saves again.
-    server::createSchema(conn());
+    conn().execute("ALTER TABLE Medicare..tbMedDoctorsAway RENAME TO tbMedDoctors");
     ASSERT_TRUE(c.Open(QStringLiteral("1001")));
     EXPECT_TRUE(c.isOpenComplete());
     EXPECT_DOUBLE_EQ(c.Amounts.Charges.ActualRoomBoard, 1500);
