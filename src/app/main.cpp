@@ -2,17 +2,20 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
+#include "shared/ProgramVersion.h"
 #include "startup/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE"));
+    QApplication::setApplicationVersion(shared::programVersion());
 
     app::ProgramOptions options = app::ProgramOptions::parse(QApplication::arguments());
     std::unique_ptr<db::Connection> connection;

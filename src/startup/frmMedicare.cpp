@@ -10,6 +10,7 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/PatientLookups.h"
@@ -42,7 +43,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVersionNumber>
 
 namespace startup {
 
@@ -482,10 +482,7 @@ void frmMedicare::load()
         TimerRTH->start();
     items_.value(QStringLiteral("mnuReason"))->setEnabled(false);
     loaded_ = true;
-    QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    if (v.isNull())
-        v = QVersionNumber(1, 0, 0);
-    setWindowTitle(QStringLiteral("ZORVIC PhilHealth v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+    setWindowTitle(QStringLiteral("ZORVIC PhilHealth v.") + shared::programVersion());
     cmdPrintCM->setVisible(site() == QLatin1String("QELT"));
 }
 

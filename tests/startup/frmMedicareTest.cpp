@@ -3,6 +3,7 @@
 #include "platform/ui/RecordsetModel.h"
 #include "server/demo/patients.h"
 #include "shared/HospitalSettings.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "startup/MainMenuTree.h"
 #include "startup/frmMedicare.h"
@@ -108,7 +109,7 @@ TEST_P(frmMedicareTest, FrameMenusAndLoadState)
     EXPECT_FALSE(w.menuItem("mnuReason")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuPHICReceived")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuAutoSearch")->isChecked());
-    EXPECT_TRUE(w.windowTitle().startsWith("ZORVIC PhilHealth v."));
+    EXPECT_EQ(w.windowTitle(), "ZORVIC PhilHealth v." + shared::programVersion());
     EXPECT_TRUE(w.cmdPrintCM->isHidden());
     EXPECT_EQ(w.cmbType->itemText(0), "ALL");
     EXPECT_EQ(w.cmbType->currentIndex(), 0);

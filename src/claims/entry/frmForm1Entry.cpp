@@ -12,10 +12,14 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "shared/dialogs/frmSearch.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,7 +136,7 @@ frmForm1Entry *frmForm1Entry::openFromMainWindow(const QString &selectedIdNum, Q
     shared::session().Form1IdNum = selectedIdNum;
     if (db::Connection *c = db::defaultConnection()) {
         try {
-            lk::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
+            shared::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
         } catch (const db::Error &) {
             // The form opens even when the activity log cannot be written.
         }
@@ -565,10 +569,9 @@ void frmForm1Entry::LoadPatientAttendingDoctor()
 
 void frmForm1Entry::LoadRelationship()
 {
-    QString code;
-    if (!lk::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed(), code))
+    if (!shared::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed()))
         return;
-    const int option = claims::form1::relationshipOption(code);
+    const int option = claims::form1::relationshipOption(shared::PatientRelationship);
     for (int i = 0; i < 4; ++i)
         optRelative[i]->setChecked(i == option);
     if (option >= 0)
@@ -982,7 +985,7 @@ bool frmForm1Entry::SaveForm1()
     o.employeeCode = lk::currentEmployeeCode();
     o.userName = lk::GetUserName(lk::currentEmployeeCode());
     o.clientName = lk::settings().ClientName;
-    o.programVersion = lk::programVersion();
+    o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
     try {
         claims::form1::saveForm1(conn(), d, o, *geList);
@@ -1065,7 +1068,7 @@ void frmForm1Entry::btnRefresh_Click()
 void frmForm1Entry::cmdClose_Click()
 {
     try {
-        lk::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+        shared::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
     } catch (const db::Error &) {
         // Closing does not wait on the activity log.
     }
