@@ -1,4 +1,5 @@
 #include "startup/DataEntryRouter.h"
+#include "platform/ui/Guard.h"
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
@@ -142,7 +143,7 @@ void frmMedicare::buildUi()
         ssTabMed->addTab(buildTab(i), QString::fromLatin1(captions[i]));
     layout->addWidget(ssTabMed);
     setCentralWidget(central);
-    connect(ssTabMed, &QTabWidget::currentChanged, this, &frmMedicare::tabChanged);
+    ui::connect(ssTabMed, &QTabWidget::currentChanged, this, &frmMedicare::tabChanged);
 
     sbMedicare = new QStatusBar(this);
     sbMedicare->setObjectName(QStringLiteral("sbMedicare"));
@@ -169,15 +170,15 @@ void frmMedicare::buildUi()
     TimerRTH->setInterval(55000);
     imgNotification = noticeFrames(16, QColor(230, 120, 0));
     ImgListRTH = noticeFrames(3, QColor(200, 30, 30));
-    connect(timerImg, &QTimer::timeout, this, [this] {
+    ui::connect(timerImg, &QTimer::timeout, this, [this] {
         notificationPicture_ = notificationBlink_.next(int(imgNotification.size()));
         btnNotification->setIcon(imgNotification.value(notificationPicture_ - 1));
     });
-    connect(TimerImg2, &QTimer::timeout, this, [this] {
+    ui::connect(TimerImg2, &QTimer::timeout, this, [this] {
         rthPicture_ = rthBlink_.next(int(ImgListRTH.size()));
         btnRTH->setIcon(ImgListRTH.value(rthPicture_ - 1));
     });
-    connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::CheckRTHClaims);
+    ui::connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::CheckRTHClaims);
 }
 
 void frmMedicare::buildMenus()
@@ -207,7 +208,7 @@ void frmMedicare::buildMenus()
         } else {
             action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
             if (name != QLatin1String("mnuAutoSearch"))
-                connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+                ui::connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
         }
         action->setObjectName(name);
         if (m.shortcut)
@@ -219,7 +220,7 @@ void frmMedicare::buildMenus()
     // Auto Search carries a check mark; the five Search buttons follow it.
     QAction *autoSearchItem = items_.value(QStringLiteral("mnuAutoSearch"));
     autoSearchItem->setCheckable(true);
-    connect(autoSearchItem, &QAction::toggled, this, [this](bool on) {
+    ui::connect(autoSearchItem, &QAction::toggled, this, [this](bool on) {
         for (QPushButton *b : cmdSearch)
             if (b)
                 b->setEnabled(!on);
@@ -258,7 +259,7 @@ void frmMedicare::buildToolbar()
         } else {
             a = tbMedicare->addAction(style()->standardIcon(buttons[i].icon), QString::fromLatin1(buttons[i].text));
             a->setToolTip(QString::fromLatin1(buttons[i].text));
-            connect(a, &QAction::triggered, this, [this, i] { toolbarButtonClick(i); });
+            ui::connect(a, &QAction::triggered, this, [this, i] { toolbarButtonClick(i); });
         }
         a->setObjectName(QStringLiteral("tbMedicare_Button%1").arg(i));
         tbButton[i] = a;
@@ -272,7 +273,7 @@ void frmMedicare::buildToolbar()
         box->setEnabled(false);
         tbMedicare->addWidget(box);
         // Only the user's click writes; the program setting the box writes nothing.
-        connect(box, &QCheckBox::clicked, this, [this, which](bool checked) { treatmentClicked(which, checked); });
+        ui::connect(box, &QCheckBox::clicked, this, [this, which](bool checked) { treatmentClicked(which, checked); });
     };
     addCheck(chkHemo, "chkHemo", "Hemodialysis", Treatment::Hemodialysis);
     addCheck(chkRT, "chkRT", "Radiotherapy", Treatment::Radiotherapy);
@@ -285,7 +286,7 @@ void frmMedicare::buildToolbar()
     btnNotification->setToolTip(QStringLiteral("Nearly Elapsed Claims"));
     btnNotificationAction_ = tbMedicare->addWidget(btnNotification);
     btnNotificationAction_->setVisible(false);
-    connect(btnNotification, &QToolButton::clicked, this, [this] {
+    ui::connect(btnNotification, &QToolButton::clicked, this, [this] {
         if (windows.nearlyElapsedClaims)
             windows.nearlyElapsedClaims();
         else
@@ -298,7 +299,7 @@ void frmMedicare::buildToolbar()
     btnRTH->setToolTip(QStringLiteral("List of RTH"));
     btnRTHAction_ = tbMedicare->addWidget(btnRTH);
     btnRTHAction_->setVisible(false);
-    connect(btnRTH, &QToolButton::clicked, this, [this] {
+    ui::connect(btnRTH, &QToolButton::clicked, this, [this] {
         if (windows.rthList)
             windows.rthList();
         else
@@ -331,8 +332,8 @@ QWidget *frmMedicare::buildTab(int tab)
     sh->addWidget(txtSearch[tab], 1);
     sh->addWidget(cmdSearch[tab]);
     top->addWidget(fraSearch[tab], 2);
-    connect(cmdSearch[tab], &QPushButton::clicked, this, [this, tab] { searchCommand(tab); });
-    connect(txtSearch[tab], &QLineEdit::textChanged, this, [this, tab] { filterChanged(tab); });
+    ui::connect(cmdSearch[tab], &QPushButton::clicked, this, [this, tab] { searchCommand(tab); });
+    ui::connect(txtSearch[tab], &QLineEdit::textChanged, this, [this, tab] { filterChanged(tab); });
 
     auto group = [&](const QString &caption, const QString &name) {
         auto *g = new QGroupBox(caption, page);
@@ -346,7 +347,7 @@ QWidget *frmMedicare::buildTab(int tab)
         b->setObjectName(name);
         b->setChecked(on);
         g->layout()->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this, searchIndex] { filterChanged(searchIndex); });
+        ui::connect(b, &QRadioButton::clicked, this, [this, searchIndex] { filterChanged(searchIndex); });
     };
     auto sexGroup = [&](int index, const QString &caption) {
         QGroupBox *g = group(caption, QStringLiteral("fraSex_%1").arg(index));
@@ -374,7 +375,7 @@ QWidget *frmMedicare::buildTab(int tab)
         cmdPrintCM = new QPushButton(QStringLiteral("&Print CM"), page);
         cmdPrintCM->setObjectName(QStringLiteral("cmdPrintCM"));
         top->addWidget(cmdPrintCM);
-        connect(cmdPrintCM, &QPushButton::clicked, this, &frmMedicare::printCM);
+        ui::connect(cmdPrintCM, &QPushButton::clicked, this, &frmMedicare::printCM);
     } else if (tab == TabPosted) {
         QGroupBox *type = group(QStringLiteral("&Q. Type"), QStringLiteral("fraType"));
         cmbType = new QComboBox(type);
@@ -382,7 +383,7 @@ QWidget *frmMedicare::buildTab(int tab)
         cmbType->setEditable(false); // the entry is chosen from the list, never typed
         cmbType->setMinimumWidth(160);
         type->layout()->addWidget(cmbType);
-        connect(cmbType, &QComboBox::activated, this, [this] { filterChanged(TabPosted); });
+        ui::connect(cmbType, &QComboBox::activated, this, [this] { filterChanged(TabPosted); });
         QGroupBox *pt = group(QStringLiteral("&P. Patient Type"), QStringLiteral("fraPatientType"));
         option(pt, optPT[0], QStringLiteral("I.P."), QStringLiteral("optPT_0"), true, tab);
         option(pt, optPT[1], QStringLiteral("O.P."), QStringLiteral("optPT_1"), false, tab);
@@ -423,9 +424,9 @@ QWidget *frmMedicare::buildTab(int tab)
 
     QTableView *grid = flexMSHList[tab];
     grid->installEventFilter(this);
-    connect(grid, &QTableView::clicked, this, &frmMedicare::listClicked);
-    connect(grid, &QTableView::doubleClicked, this, &frmMedicare::listDoubleClicked);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, tab](const QModelIndex &now, const QModelIndex &before) {
+    ui::connect(grid, &QTableView::clicked, this, &frmMedicare::listClicked);
+    ui::connect(grid, &QTableView::doubleClicked, this, &frmMedicare::listDoubleClicked);
+    ui::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, tab](const QModelIndex &now, const QModelIndex &before) {
         if (now.row() == before.row())
             return;
         if (tab == TabDischarge)
@@ -433,7 +434,7 @@ QWidget *frmMedicare::buildTab(int tab)
         if (tab == ssTabMed->currentIndex())
             listFocus();
     });
-    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint &pos) {
+    ui::connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint &pos) {
         if (QMenu *m = menus_.value(QStringLiteral("mnuDataEntry")))
             m->popup(grid->viewport()->mapToGlobal(pos));
     });
@@ -447,9 +448,9 @@ QWidget *frmMedicare::buildTab(int tab)
         subModel_->setEmpty(confinementFormatString());
         v->addWidget(fraList[5], 1);
         flexMSHSubList->installEventFilter(this);
-        connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
-        connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { subListFocus(); });
-        connect(flexMSHSubList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        ui::connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
+        ui::connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { subListFocus(); });
+        ui::connect(flexMSHSubList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
             if (QMenu *m = menus_.value(QStringLiteral("mnuDataEntry")))
                 m->popup(flexMSHSubList->viewport()->mapToGlobal(pos));
         });

@@ -11,6 +11,7 @@
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -89,7 +90,7 @@ void setRed(QLabel *label, bool red) { label->setStyleSheet(red ? QStringLiteral
 // Typed letters become capitals (and, where asked, an apostrophe a blank).
 void upperOnEdit(QLineEdit *box, bool apostropheToBlank = false)
 {
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
+    ui::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
         QString t = text.toUpper();
         if (apostropheToBlank)
             t.replace(QLatin1Char('\''), QLatin1Char(' '));
@@ -391,12 +392,12 @@ void frmForm1Entry::buildUi()
     root->addLayout(cmds);
 
     // Wiring.
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
-    connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
-    connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
-    connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
-    connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    ui::connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+    ui::connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
+    ui::connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
+    ui::connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
+    ui::connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
         if (zip.isEmpty()) {
             txtMember[6]->clear();
             return;
@@ -406,37 +407,37 @@ void frmForm1Entry::buildUi()
                 txtMember[6]->setText(*place);
         });
     });
-    connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
-    connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
-    connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
-    connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
+    ui::connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
+    ui::connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
+    ui::connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
+    ui::connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
         if (txtMedCode->text().isEmpty())
             cmdHelp_Click();
         else
             guarded([this] { LoadMedicareType(txtMedCode->text()); });
     });
-    connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
+    ui::connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
     for (int i = 0; i < 4; ++i)
-        connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
+        ui::connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
             for (int k = 0; k < 4; ++k)
                 if (k != i)
                     optRelative[k]->setChecked(false);
             optRelative[i]->setChecked(true);
             guarded([this, i] { optRelative_Click(i); });
         });
-    connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
-    connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
-    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
-    connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
-    connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
-    connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdCal, &QPushButton::clicked, this, [] {
+    ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
+    ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
+    ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
+    ui::connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
+    ui::connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    ui::connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
+    ui::connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
+    ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    ui::connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
+    ui::connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    ui::connect(cmdCal, &QPushButton::clicked, this, [] {
         if (claims::form1::form1Services().startCalculator) {
             claims::form1::form1Services().startCalculator();
             return;
@@ -449,8 +450,8 @@ void frmForm1Entry::buildUi()
         }
         ui::Prompt::message(QStringLiteral("No calculator program was found on this workstation."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     });
-    connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
-    connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
+    ui::connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
+    ui::connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
 }
 
 void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabled); }

@@ -1,6 +1,7 @@
 #include "platform/suite/PickerDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/Guard.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,18 +63,18 @@ PickerDialog::PickerDialog(const QString &title, Source source, int keyColumn, Q
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setInterval(250);
-    connect(timer, &QTimer::timeout, this, &PickerDialog::reload);
-    connect(txtSearch, &QLineEdit::textEdited, timer, qOverload<>(&QTimer::start));
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this, timer] {
+    ui::connect(timer, &QTimer::timeout, this, &PickerDialog::reload);
+    ui::connect(txtSearch, &QLineEdit::textEdited, timer, qOverload<>(&QTimer::start));
+    ui::connect(txtSearch, &QLineEdit::returnPressed, this, [this, timer] {
         if (timer->isActive()) {
             timer->stop();
             reload();
         }
         accept();
     });
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
-    connect(cmdSelect, &QPushButton::clicked, this, &PickerDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
+    ui::connect(cmdSelect, &QPushButton::clicked, this, &PickerDialog::accept);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     reload();
 }
 

@@ -77,7 +77,22 @@ QString handlerErrorText(const QString &what, const QString &message)
 
 void onHandlerError(QObject *owner, std::function<void()> reset) { resetHooks().append({owner, std::move(reset)}); }
 
-void showHandlerError(const QString &what, const QString &message, QWidget *parent)
+namespace {
+
+QString errorMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::Error &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("An unexpected error occurred.");
+    }
+}
+
+void showError(const QString &text, const QString &title, QWidget *parent)
 {
     // The hourglass of the handler that stopped would otherwise stay up for good.
     while (QApplication::overrideCursor())
@@ -94,23 +109,19 @@ void showHandlerError(const QString &what, const QString &message, QWidget *pare
             // A hook that fails must not hide the error being shown.
         }
     }
-    Prompt::message(handlerErrorText(what, message), QStringLiteral("Error"), Prompt::Icon::Critical, Prompt::Buttons::Ok,
-                    Prompt::Answer::Ok, parent);
+    Prompt::message(text, title, Prompt::Icon::Critical, Prompt::Buttons::Ok, Prompt::Answer::Ok, parent);
 }
+
+} // namespace
 
 void reportHandlerError(std::exception_ptr error, const QString &what, QWidget *parent)
 {
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const db::Error &e) {
-        message = e.message();
-    } catch (const std::exception &e) {
-        message = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        message = QStringLiteral("An unexpected error occurred.");
-    }
-    showHandlerError(what, message, parent);
+    showError(handlerErrorText(what, errorMessage(error)), QStringLiteral("Error"), parent);
+}
+
+void reportFailure(std::exception_ptr error, const Failure &failure, QWidget *parent)
+{
+    showError(failure.text + errorMessage(error), failure.title, parent);
 }
 
 namespace detail {

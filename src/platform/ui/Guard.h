@@ -26,13 +26,18 @@ QString describeHandler(const QObject *sender);
 // the error's own text (the server's message for a database error).
 QString handlerErrorText(const QString &what, const QString &message);
 
-// Shows an error that stopped a handler (title "Error", critical icon), after the hourglass is
-// taken down and the reset hooks have run, so the window is usable again.
-void showHandlerError(const QString &what, const QString &message, QWidget *parent = nullptr);
-
-// Shows the exception `error` (a db::Error, another std::exception or anything else) as
-// showHandlerError does.
+// Shows the exception `error` (a db::Error, another std::exception or anything else) that
+// stopped the handler `what`: title "Error", critical icon, the text of handlerErrorText. The
+// hourglass is taken down and the reset hooks run first, so the window is usable again.
 void reportHandlerError(std::exception_ptr error, const QString &what, QWidget *parent = nullptr);
+
+// A form's own wording for a failed step: `text` followed by the error's own text, under `title`.
+struct Failure {
+    QString text;
+    QString title = QStringLiteral("Error");
+};
+// Shows the exception `error` with the form's wording, after the same clean-up.
+void reportFailure(std::exception_ptr error, const Failure &failure, QWidget *parent = nullptr);
 
 // Runs after an error stopped a handler, before its message shows: a window clears its progress
 // text ("Loading List...") here. The hook is dropped with its owner.
@@ -51,6 +56,21 @@ bool guard(const QString &what, F &&handler, QWidget *parent = nullptr)
         error = std::current_exception();
     }
     reportHandlerError(error, what, parent);
+    return false;
+}
+
+// The same, the error told in the form's own words.
+template <typename F>
+bool guard(const Failure &failure, F &&handler, QWidget *parent = nullptr)
+{
+    std::exception_ptr error;
+    try {
+        std::forward<F>(handler)();
+        return true;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    reportFailure(error, failure, parent);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "shared/dialogs/AccountWindows.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -89,8 +90,8 @@ AccountWindow::AccountWindow(Kind kind, QWidget *parent) : QDialog(parent), kind
 
     upperCaseTyping(txtSearch);
     onEnter(txtSearch, [this] { search(); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
-    connect(grdSearch, &QTableWidget::cellDoubleClicked, this, [this](int row) { chooseMatch(row); });
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    ui::connect(grdSearch, &QTableWidget::cellDoubleClicked, this, [this](int row) { chooseMatch(row); });
 }
 
 QString AccountWindow::searchCode() const
@@ -190,8 +191,8 @@ frmPatientAccount::frmPatientAccount(QWidget *parent) : AccountWindow(Kind::Pati
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExit);
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
+    ui::connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
+    ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 frmPatientAccount &frmPatientAccount::instance()

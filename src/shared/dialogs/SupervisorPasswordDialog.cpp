@@ -1,6 +1,7 @@
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/SupervisorCheck.h"
@@ -45,7 +46,7 @@ SupervisorPasswordDialog::SupervisorPasswordDialog(const QString &name, const QS
 
     onEnter(txtUserID, [this] { txtPassword->setFocus(); });
     onEnter(txtPassword, [this] { enter(); });
-    connect(cmdEnter, &QPushButton::clicked, this, [this] { enter(); });
+    ui::connect(cmdEnter, &QPushButton::clicked, this, [this] { enter(); });
 }
 
 void SupervisorPasswordDialog::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmRVSSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
 
@@ -33,10 +34,10 @@ frmRVSSearch::frmRVSSearch(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(560, 380);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { choose(); });
-    connect(flexMSH, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
+    ui::connect(cmdOK, &QPushButton::clicked, this, [this] { choose(); });
+    ui::connect(flexMSH, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
     onEnter(flexMSH, [this] { choose(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
         RVS.clear();
         RVSDesc.clear();
         reject();

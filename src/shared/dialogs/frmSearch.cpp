@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
@@ -44,7 +45,7 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
         OptType[i] = new QRadioButton(types[i], this);
         OptType[i]->setObjectName(QStringLiteral("OptType_%1").arg(i));
         typeRow->addWidget(OptType[i]);
-        connect(OptType[i], &QRadioButton::clicked, this, [this] { search(); });
+        ui::connect(OptType[i], &QRadioButton::clicked, this, [this] { search(); });
     }
     typeRow->addStretch();
 
@@ -60,8 +61,8 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
 
     upperCaseTyping(txtSearch[0], Apostrophe::Blank);
     onEnter(txtSearch[0], [this] { search(); });
-    connect(cmdSearch[0], &QPushButton::clicked, this, [this] { search(); });
-    connect(grdAdmInfo, &QTableWidget::cellDoubleClicked, this, [this](int row) { choose(row); });
+    ui::connect(cmdSearch[0], &QPushButton::clicked, this, [this] { search(); });
+    ui::connect(grdAdmInfo, &QTableWidget::cellDoubleClicked, this, [this](int row) { choose(row); });
 }
 
 void frmSearch::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -61,7 +62,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent) : 
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(txtUserID), static_cast<QWidget *>(txtAccessCode),
                        static_cast<QWidget *>(cmdOK)})
         w->installEventFilter(this);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { checkAccessCode(); });
+    ui::connect(cmdOK, &QPushButton::clicked, this, [this] { checkAccessCode(); });
 }
 
 frmTransaction_UserValidation &frmTransaction_UserValidation::instance()
