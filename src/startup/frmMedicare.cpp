@@ -154,6 +154,8 @@ void frmMedicare::buildUi()
         sbMedicare->addWidget(sbPanel[i], i == 1 ? 1 : 0);
     }
     setStatusBar(sbMedicare);
+    // A command stopped by an error leaves no progress text ("Loading List...") behind.
+    ui::onHandlerError(this, [this] { sbPanel[1]->clear(); });
 
     // The window sees every key before its controls: Escape anywhere in it closes it (through
     // the closing question).
@@ -621,15 +623,12 @@ void frmMedicare::LoadLists(int tab)
     PatientListRecordset = db::Recordset();
     try {
         PatientListRecordset = fetchList(tab, currentFilters(), source_, conn());
-    } catch (const db::Error &e) {
-        PatientListRecordset = db::Recordset();
+    } catch (...) {
+        // The rows of the previous filters do not stay up as if they answered these; the
+        // command's guard tells the clerk why and takes the hourglass down.
         grid->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-        sbPanel[1]->clear();
         model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
-        ui::Prompt::message(QStringLiteral("The list could not be loaded:\n%1").arg(e.message()), QStringLiteral("Error"), ui::Prompt::Icon::Critical,
-                            ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-        return;
+        throw;
     }
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, false);
@@ -807,11 +806,7 @@ void frmMedicare::listDoubleClicked()
             && ui::Prompt::message(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
                                    ui::Prompt::Icon::Information, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this)
                    == ui::Prompt::Answer::Yes) {
-            try {
-                conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {id});
-            } catch (const db::Error &e) {
-                ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-            }
+            conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {id});
             searchCommand(TabPosted);
         }
     }
@@ -827,12 +822,7 @@ void frmMedicare::listDoubleClicked()
 
 void frmMedicare::treatmentClicked(Treatment which, bool checked)
 {
-    const QString id = GetIDNUM().trimmed();
-    try {
-        writeTreatmentFlag(conn(), id, which, checked);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-    }
+    writeTreatmentFlag(conn(), GetIDNUM().trimmed(), which, checked);
 }
 
 void frmMedicare::searchCommand(int index)

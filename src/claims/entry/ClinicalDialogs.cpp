@@ -312,13 +312,9 @@ frmBenefitList::frmBenefitList(QWidget *parent, db::Connection *connection) : QD
     root->addLayout(halves, 1);
     cmdClose = closeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     root->addWidget(cmdClose, 0, Qt::AlignRight);
-    // A database error of a click is shown; the dialog stays open with what it shows.
+    // An error of a click is shown; the dialog stays open with what it shows.
     auto guarded = [](auto &&handler) {
-        try {
-            handler();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        ui::guard(ui::Failure{QStringLiteral("The case rates could not be read:\n"), QStringLiteral("MESSAGE")}, handler);
     };
     ui::connect(grdBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
         const QTableWidgetItem *it = grdBenefits->item(row, 1);

@@ -163,12 +163,10 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     root->addWidget(cmdUpdate, 0, Qt::AlignRight);
     ui::connect(cmdUpdate, &QPushButton::clicked, this, [this] {
-        try {
+        ui::guard(ui::Failure{QStringLiteral("The doctors' order was not updated: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdUpdate_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The doctors' order was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 
@@ -417,12 +415,10 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     root->addWidget(cmdSave, 0, Qt::AlignRight);
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] {
-        try {
+        ui::guard(ui::Failure{QStringLiteral("The service dates were not saved: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdSave_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The service dates were not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 

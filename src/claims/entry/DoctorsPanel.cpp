@@ -118,11 +118,7 @@ void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
 
 void DoctorsPanel::guarded(const QString &failure, const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(failure + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{failure, QStringLiteral("Message")}, step);
 }
 
 db::Connection &DoctorsPanel::conn() const
@@ -258,11 +254,8 @@ void DoctorsPanel::cmdAddDoc_Click()
 
 void DoctorsPanel::cmdDelete_Click()
 {
-    try {
-        DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The doctor was not removed: ") + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
-    }
+    guarded(QStringLiteral("The doctor was not removed: "),
+            [this] { DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew); });
 }
 
 void DoctorsPanel::cmdOrder_Click()

@@ -115,14 +115,7 @@ void frmEntryACR::Form_Load()
     FocusToEmployerNumber = FocusToEmployerName = FocusToMemberType = WithICDFromText = false;
     SkipTabFocus = true;
     lblStatus->clear();
-    loadIncomplete_ = false;
-    try {
-        logic_->load(data_);
-    } catch (const db::Error &e) {
-        loadIncomplete_ = true;
-        ui::Prompt::message(QStringLiteral("The claim could not be loaded completely. ") + e.message(), kMedicare,
-                            ui::Prompt::Icon::Critical);
-    }
+    loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { logic_->load(data_); });
 
     // Grid layouts.
     geDx->setCols(9);
@@ -164,11 +157,7 @@ void frmEntryACR::Form_Load()
     showData(data_);
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
     logic_->hooks().saveDoctors = [this](EntryACRData &) { doctorsPanel->SaveDoctors(); };
-    try {
-        doctorsPanel->DoctorsNewGrid_Init();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The claim's doctors could not be loaded. ") + e.message(), kMedicare, ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{QStringLiteral("The claim's doctors could not be loaded. "), kMedicare}, [this] { doctorsPanel->DoctorsNewGrid_Init(); });
     stMed->setCurrentIndex(0);
     loaded_ = true;
     loadedId_ = IdNum();
@@ -1399,15 +1388,14 @@ void frmEntryACR::cmdCharges_Click()
     const QString user = shared::signedInEmployeeCode();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lblStatus->setText(QStringLiteral("Gathering Data..."));
-    try {
+    const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
         c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
         bool numeric = false;
         id.trimmed().toDouble(&numeric);
         c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
-    } catch (const db::Error &e) {
-        QApplication::restoreOverrideCursor();
+    });
+    if (!gathered) {
         lblStatus->clear();
-        ui::Prompt::message(e.message(), kMedicare, ui::Prompt::Icon::Critical);
         return;
     }
     lblStatus->setText(QStringLiteral("Generating Report"));

@@ -60,17 +60,15 @@ T *named(T *w, const QString &name)
     return w;
 }
 
-// Runs a handler of the form; a database error is shown to the clerk instead of ending the
-// program, and the form keeps what it holds.
+// Runs a step of the form under the program's guard: an error is shown to the clerk and the form
+// keeps what it holds.
 template <typename F>
 void guarded(F &&handler)
 {
-    try {
-        handler();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{QStringLiteral("Claim form 1 could not complete the step:\n"), QStringLiteral("MESSAGE")}, std::forward<F>(handler));
 }
+
+ui::Failure failure(const char *text) { return {QString::fromUtf8(text), QStringLiteral("MESSAGE")}; }
 
 // The member type list: runs its hook before every drop-down, whether opened by the mouse or
 // from the keyboard.
@@ -108,11 +106,7 @@ frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDia
     setObjectName(QStringLiteral("frmForm1Entry"));
     setWindowTitle(QStringLiteral("Form 1 Entry"));
     buildUi();
-    try {
-        Form_Load();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 could not be loaded: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(failure("Claim form 1 could not be loaded: "), [this] { Form_Load(); });
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -900,12 +894,8 @@ void frmForm1Entry::cmdUpdateMedicare_Click()
 {
     if (txtPatInfo[0]->text().isEmpty())
         return;
-    try {
-        UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text());
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The membership type was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("The membership type was not updated: "), [this] { UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text()); }))
         return;
-    }
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     guarded([this] { LoadAdmMedicareType(); });
 }
@@ -988,13 +978,7 @@ bool frmForm1Entry::SaveForm1()
     o.clientName = lk::settings().ClientName;
     o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
-    try {
-        claims::form1::saveForm1(conn(), d, o, *geList);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        return false;
-    }
-    return true;
+    return ui::guard(failure("Claim form 1 was not saved: "), [&] { claims::form1::saveForm1(conn(), d, o, *geList); });
 }
 
 void frmForm1Entry::cmdCheckMDR_Click()
@@ -1057,12 +1041,9 @@ void frmForm1Entry::btnRefresh_Click()
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return;
-    try {
-        conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("Claim form 1 was not deleted: "),
+                   [this] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()}); }))
         return;
-    }
     close();
 }
 
@@ -1078,12 +1059,8 @@ void frmForm1Entry::cmdClose_Click()
 
 void frmForm1Entry::cmdDelete_Click()
 {
-    try {
-        ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The confinement was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList); }))
         return;
-    }
     txtEntry->hide();
 }
 

@@ -47,13 +47,9 @@ frmMedType::frmMedType(QWidget *parent, db::Connection *connection) : QDialog(pa
     buttons->addWidget(cmdCancel);
     root->addLayout(buttons);
 
-    // A database error while listing is shown and the list keeps what it held.
+    // An error while listing is shown and the list keeps what it held.
     auto refill = [this](const QString &t) {
-        try {
-            fill(t);
-        } catch (const db::Error &e) {
-            ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        ui::guard(ui::Failure{QStringLiteral("The membership types could not be listed:\n"), QStringLiteral("MESSAGE")}, [&] { fill(t); }, this);
     };
     ui::connect(txtSearch, &QLineEdit::textChanged, this, refill);
     ui::connect(txtSearch, &QLineEdit::returnPressed, this, [this, refill] { refill(txtSearch->text()); });

@@ -87,11 +87,9 @@ void PickerDialog::setSearchText(const QString &text)
 void PickerDialog::reload()
 {
     db::Recordset rs;
-    try {
-        rs = source_(txtSearch->text().trimmed());
-    } catch (const db::Error &e) {
-        lblCount->setText(e.message());
-    }
+    // A list that cannot be read is said so, not shown as an empty list.
+    const bool read = ui::guard(ui::Failure{QStringLiteral("The list could not be read:\n")},
+                                [&] { rs = source_(txtSearch->text().trimmed()); }, this);
     grdList->clear();
     grdList->setColumnCount(rs.fieldCount());
     grdList->setHorizontalHeaderLabels(rs.fieldNames());
@@ -102,7 +100,7 @@ void PickerDialog::reload()
     grdList->resizeColumnsToContents();
     if (rs.RecordCount() > 0)
         grdList->selectRow(0);
-    lblCount->setText(tr("%n item(s)", nullptr, rs.RecordCount()));
+    lblCount->setText(read ? tr("%n item(s)", nullptr, rs.RecordCount()) : tr("The list could not be read."));
 }
 
 void PickerDialog::chooseRow(int row)

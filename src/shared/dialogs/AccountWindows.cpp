@@ -122,9 +122,11 @@ void AccountWindow::search()
         grdSearch->setColumnCount(2);
         grdSearch->setRowCount(2);
     }
-    db::Connection &c = *db::defaultConnection();
-    const db::Recordset rs = c.call(patient ? QStringLiteral("Medicare..Medic_SearchPatientAccount") : QStringLiteral("Medicare..Medic_SearchMemberAccount"),
-                                    {txtSearch->text().trimmed(), searchCode()});
+    db::Recordset rs;
+    readList(this, [&] {
+        rs = db::defaultConnection()->call(patient ? QStringLiteral("Medicare..Medic_SearchPatientAccount") : QStringLiteral("Medicare..Medic_SearchMemberAccount"),
+                                           {txtSearch->text().trimmed(), searchCode()});
+    });
     if (rs.RecordCount() >= 2) {
         grdSearch->setEnabled(true);
         bindRows(grdSearch, rs, 0, 2);
@@ -215,7 +217,7 @@ void frmPatientAccount::showEvent(QShowEvent *event)
     current_ = HospNum.toString();
     txtSearch->setText(current_);
     QDialog::showEvent(event);
-    listAccount(current_);
+    readList(this, [this] { listAccount(current_); });
 }
 
 void frmPatientAccount::print()

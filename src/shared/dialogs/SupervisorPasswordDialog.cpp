@@ -71,13 +71,9 @@ void SupervisorPasswordDialog::enter()
     const QString userId = txtUserID->text().trimmed();
     const QString password = txtPassword->text().trimmed();
     bool accepted = false;
-    try {
-        accepted = GetPassword(userId, password);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The password could not be checked:\n%1").arg(e.message()), programTitle(),
-                            ui::Prompt::Icon::Critical);
+    if (!ui::guard(ui::Failure{QStringLiteral("The password could not be checked:\n"), programTitle()},
+                   [&] { accepted = GetPassword(userId, password); }, this))
         return;
-    }
     if (accepted) {
         OKCharge = true;
         VerifyID = userId;

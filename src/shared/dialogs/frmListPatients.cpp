@@ -137,8 +137,10 @@ void frmListPatients::LoadList()
     setTwipWidths(flexMSHList, {unit, unit * 3, unit * 2});
     flexMSHList->setColumnCount(columns);
     setEmptyRow(flexMSHList);
-    const db::Recordset rs = listPatientsByDischarges(*db::defaultConnection(), txtSearch->text(), dtStart->date(), dtEnd->date(),
-                                                      chkWithOutPayment->isChecked());
+    db::Recordset rs;
+    readList(this, [&] {
+        rs = listPatientsByDischarges(*db::defaultConnection(), txtSearch->text(), dtStart->date(), dtEnd->date(), chkWithOutPayment->isChecked());
+    });
     if (rs.RecordCount() > 0) {
         bindRows(flexMSHList, rs, 0, columns);
         cmdOK->setEnabled(true);

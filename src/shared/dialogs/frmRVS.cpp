@@ -125,7 +125,9 @@ void frmRVS::LoadRVS()
     const QSignalBlocker block(tvRVS);
     tvRVS->clear();
     items_.clear();
-    nodes_ = loadRvsTree(*db::defaultConnection());
+    nodes_.clear();
+    if (!readList(this, [this] { nodes_ = loadRvsTree(*db::defaultConnection()); }))
+        return;
     QHash<QString, QTreeWidgetItem *> byKey;
     for (const RvsNode &n : nodes_) {
         QTreeWidgetItem *item = n.parentKey.isEmpty() ? new QTreeWidgetItem(tvRVS) : new QTreeWidgetItem(byKey.value(n.parentKey));

@@ -53,7 +53,8 @@ void frmRVSSearch::showEvent(QShowEvent *event)
     flexMSH->setColumnCount(2);
     setHeadings(flexMSH, QStringLiteral("<RVS Description|"));
     setEmptyRow(flexMSH);
-    const db::Recordset rs = listRvs(*db::defaultConnection(), SearchString);
+    db::Recordset rs;
+    readList(this, [&] { rs = listRvs(*db::defaultConnection(), SearchString); });
     if (rs.RecordCount() > 0)
         bindRows(flexMSH, rs, 0, 2);
     flexMSH->setColumnCount(2);

@@ -98,7 +98,8 @@ void frmSearch::LoadInfo()
         lastText_ = txtSearch[0]->text();
         searched_ = true;
     }
-    const db::Recordset rs = getPatientList(*db::defaultConnection(), lastText_, lastCode_);
+    db::Recordset rs;
+    readList(this, [&] { rs = getPatientList(*db::defaultConnection(), lastText_, lastCode_); });
     grdAdmInfo->setColumnCount(8);
     if (rs.isEmpty()) {
         grdAdmInfo->clearContents();

@@ -109,7 +109,8 @@ void frmSearcher::load()
 {
     grdDispWindow->clear();
     grdDispWindow->setColumnCount(3);
-    const db::Recordset rs = runCriteriaQuery(*db::defaultConnection(), query_, criteria_);
+    db::Recordset rs;
+    readList(this, [&] { rs = runCriteriaQuery(*db::defaultConnection(), query_, criteria_); });
     bindRows(grdDispWindow, rs, 1, 3);
     QStringList headings{QString()};
     for (int i = 0; i < 2; ++i)
