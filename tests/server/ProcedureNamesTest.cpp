@@ -56,7 +56,7 @@ QVector<QPair<QString, int>> stringLiterals(const QString &text)
 QString procedureName(const QString &literal)
 {
     static const QRegularExpression shape(
-        QStringLiteral(R"(^\s*((?:\w+\s*\.\s*(?:dbo)?\s*\.\s*)?((?:Medic_|MedicRep_|sp_|SP_|Fn_|fn_|func)[\w%]*))(?:\s+'.*)?\s*$)"));
+        QStringLiteral(R"(^\s*((?:\w+\s*\.\s*(?:dbo)?\s*\.\s*)?((?:Medic_|MedicRep_|Med_|sp_|SP_|Fn_|fn_|func)[\w%]*))(?:\s+'.*)?\s*$)"));
     const QRegularExpressionMatch m = shape.match(literal);
     return m.hasMatch() ? m.captured(1) : QString();
 }
