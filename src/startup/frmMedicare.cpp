@@ -120,7 +120,7 @@ void frmMedicare::syncMenuItem(const QString &item)
 void frmMedicare::refreshUser()
 {
     const suite::UserAccount *user = suite::ActiveUser();
-    sbPanel[2]->setText(user ? user->Initial() : QString());
+    sbPanel[StatusUser]->setText(user ? user->Initial() : QString());
 }
 
 QString frmMedicare::IdNum() const { return shared::session().CurrentIdNum; }
@@ -155,7 +155,7 @@ void frmMedicare::buildUi()
     }
     setStatusBar(sbMedicare);
     // A command stopped by an error leaves no progress text ("Loading List...") behind.
-    ui::onHandlerError(this, [this] { sbPanel[1]->clear(); });
+    ui::onHandlerError(this, [this] { sbPanel[StatusProgress]->clear(); });
 
     // The window sees every key before its controls: Escape anywhere in it closes it (through
     // the closing question).
@@ -266,7 +266,7 @@ void frmMedicare::buildToolbar()
         a->setObjectName(QStringLiteral("tbMedicare_Button%1").arg(i));
         tbButton[i] = a;
     }
-    tbButton[5]->setEnabled(false);
+    tbButton[ToolFeeUpdate]->setEnabled(false);
 
     tbMedicare->addSeparator();
     auto addCheck = [this](QCheckBox *&box, const char *name, const char *text, Treatment which) {
@@ -362,14 +362,14 @@ QWidget *frmMedicare::buildTab(int tab)
         QGroupBox *reg = group(QStringLiteral("&D. Registration"), QStringLiteral("fraRegistration"));
         option(reg, optCurrent, QStringLiteral("Current"), QStringLiteral("optCurrent"), true, tab);
         option(reg, optPast, QStringLiteral("Past"), QStringLiteral("optPast"), false, tab);
-        sexGroup(0, QStringLiteral("&E. List by"));
+        sexGroup(SexOfOutPatients, QStringLiteral("&E. List by"));
     } else if (tab == TabDischarge) {
-        sexGroup(1, QStringLiteral("&H. List by"));
+        sexGroup(SexOfDischarged, QStringLiteral("&H. List by"));
     } else if (tab == TabComputed) {
-        sexGroup(2, QStringLiteral("&M. List by"));
+        sexGroup(SexOfComputed, QStringLiteral("&M. List by"));
         QGroupBox *type = group(QStringLiteral("&L. Patient Type"), QStringLiteral("fraInOut"));
-        option(type, optInOut[0], QStringLiteral("I.P."), QStringLiteral("optInOut_0"), true, tab);
-        option(type, optInOut[1], QStringLiteral("O.P"), QStringLiteral("optInOut_1"), false, tab);
+        option(type, optInOut[ComputedInPatient], QStringLiteral("I.P."), QStringLiteral("optInOut_0"), true, tab);
+        option(type, optInOut[ComputedOutPatient], QStringLiteral("O.P"), QStringLiteral("optInOut_1"), false, tab);
         chkRecent = new QCheckBox(QStringLiteral("Show patients computed today"), page);
         chkRecent->setObjectName(QStringLiteral("chkRecent"));
         chkRecent->setChecked(true);
@@ -387,9 +387,9 @@ QWidget *frmMedicare::buildTab(int tab)
         type->layout()->addWidget(cmbType);
         ui::connect(cmbType, &QComboBox::activated, this, [this] { filterChanged(TabPosted); });
         QGroupBox *pt = group(QStringLiteral("&P. Patient Type"), QStringLiteral("fraPatientType"));
-        option(pt, optPT[0], QStringLiteral("I.P."), QStringLiteral("optPT_0"), true, tab);
-        option(pt, optPT[1], QStringLiteral("O.P."), QStringLiteral("optPT_1"), false, tab);
-        option(pt, optPT[2], QStringLiteral("Direct Filer"), QStringLiteral("optPT_2"), false, tab);
+        option(pt, optPT[PostedInPatient], QStringLiteral("I.P."), QStringLiteral("optPT_0"), true, tab);
+        option(pt, optPT[PostedOutPatient], QStringLiteral("O.P."), QStringLiteral("optPT_1"), false, tab);
+        option(pt, optPT[PostedDirectFiler], QStringLiteral("Direct Filer"), QStringLiteral("optPT_2"), false, tab);
         chkWithPayments = new QCheckBox(QStringLiteral("Show patients with posted payments"), page);
         chkWithPayments->setObjectName(QStringLiteral("chkWithPayments"));
         top->addWidget(chkWithPayments);
@@ -443,12 +443,12 @@ QWidget *frmMedicare::buildTab(int tab)
 
     if (tab == TabDischarge) {
         // The discharged list and the confinement sub-list share the tab's height.
-        fraList[5] = new QGroupBox(QStringLiteral("&J. List of Confinements"), page);
-        fraList[5]->setObjectName(QStringLiteral("fraList_5"));
-        new QVBoxLayout(fraList[5]);
-        flexMSHSubList = makeGrid(fraList[5], QStringLiteral("flexMSHSubList"), subModel_);
+        fraList[ConfinementListFrame] = new QGroupBox(QStringLiteral("&J. List of Confinements"), page);
+        fraList[ConfinementListFrame]->setObjectName(QStringLiteral("fraList_5"));
+        new QVBoxLayout(fraList[ConfinementListFrame]);
+        flexMSHSubList = makeGrid(fraList[ConfinementListFrame], QStringLiteral("flexMSHSubList"), subModel_);
         subModel_->setEmpty(confinementFormatString());
-        v->addWidget(fraList[5], 1);
+        v->addWidget(fraList[ConfinementListFrame], 1);
         flexMSHSubList->installEventFilter(this);
         ui::connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
         ui::connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { subListFocus(); });
@@ -497,7 +497,7 @@ QStringList frmMedicare::membershipTypeNames()
         for (int i = 1; i <= types.Count(); ++i)
             names << types.Item(i).TypeName;
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(QStringLiteral("Membership types not loaded: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Membership types not loaded: %1").arg(e.message()));
     }
     return names;
 }
@@ -592,7 +592,7 @@ int frmMedicare::optSex(int index) const
     return sexCode(optFemale[index]->isChecked(), optMale[index]->isChecked(), optAll[index]->isChecked());
 }
 
-int frmMedicare::optPatientType() const { return postedPatientTypeCode(optPT[2]->isChecked(), optPT[1]->isChecked(), optPT[0]->isChecked()); }
+int frmMedicare::optPatientType() const { return postedPatientTypeCode(optPT[PostedDirectFiler]->isChecked(), optPT[PostedOutPatient]->isChecked(), optPT[PostedInPatient]->isChecked()); }
 
 ListFilters frmMedicare::currentFilters() const
 {
@@ -602,7 +602,7 @@ ListFilters frmMedicare::currentFilters() const
     f.registration = optRegistration();
     for (int i = 0; i < 3; ++i)
         f.sex[i] = optSex(i);
-    f.computedType = computedPatientTypeCode(optInOut[1]->isChecked(), optInOut[0]->isChecked());
+    f.computedType = computedPatientTypeCode(optInOut[ComputedOutPatient]->isChecked(), optInOut[ComputedInPatient]->isChecked());
     f.computedToday = chkRecent->isChecked();
     f.typeText = cmbType->currentText();
     f.typeIndex = cmbType->currentIndex();
@@ -616,7 +616,7 @@ void frmMedicare::LoadLists(int tab)
     if (tab < 0 || tab > 4)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    sbPanel[1]->setText(QStringLiteral("Loading List..."));
+    sbPanel[StatusProgress]->setText(QStringLiteral("Loading List..."));
     QTableView *grid = flexMSHList[tab];
     ui::RecordsetModel *model = models_[tab];
     grid->setUpdatesEnabled(false);
@@ -657,11 +657,11 @@ void frmMedicare::LoadLists(int tab)
         else
             Put_ColorDetails(tab);
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(QStringLiteral("Colours not shown: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Colours not shown: %1").arg(e.message()));
     }
     shared::SetGridHighlight(grid, true, tab == TabDischarge ? paleBlue() : QApplication::palette().color(QPalette::ToolTipBase));
-    if (!sbPanel[1]->text().startsWith(QLatin1String("Colours")))
-        sbPanel[1]->clear();
+    if (!sbPanel[StatusProgress]->text().startsWith(QLatin1String("Colours")))
+        sbPanel[StatusProgress]->clear();
     QApplication::restoreOverrideCursor();
 }
 
@@ -672,7 +672,7 @@ void frmMedicare::LoadSubReceivableList(const QString &HospNum)
     try {
         ReceivableRecordset = source_.confinements(HospNum);
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(e.message());
+        sbPanel[StatusProgress]->setText(e.message());
     }
     if (ReceivableRecordset.RecordCount() < 1) {
         subModel_->setEmpty(confinementFormatString());
@@ -719,11 +719,11 @@ QString frmMedicare::cell(QTableView *grid, int column) const
 QString frmMedicare::GetIDNUM() const
 {
     switch (ssTabMed->currentIndex()) {
-    case TabInPatient: return cell(flexMSHList[0], 4);
-    case TabOutPatient: return cell(flexMSHList[1], 1);
+    case TabInPatient: return cell(flexMSHList[TabInPatient], 4);
+    case TabOutPatient: return cell(flexMSHList[TabOutPatient], 1);
     case TabDischarge: return cell(flexMSHSubList, kSubListClaimColumn);
-    case TabComputed: return cell(flexMSHList[3], 1);
-    case TabPosted: return cell(flexMSHList[4], 4);
+    case TabComputed: return cell(flexMSHList[TabComputed], 1);
+    case TabPosted: return cell(flexMSHList[TabPosted], 4);
     default: return {};
     }
 }
@@ -743,7 +743,7 @@ void frmMedicare::setChecksFor(const QString &idNum)
             chkRT->setChecked(f.radiotherapy);
         }
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(e.message());
+        sbPanel[StatusProgress]->setText(e.message());
     }
 }
 
@@ -771,7 +771,7 @@ void frmMedicare::showAvailabilityForRow(const QString &idNum)
     } catch (const db::Error &) {
     }
     const bool on = automaticComputationForRow(shared::session(), site(), hasForm1);
-    tbButton[4]->setEnabled(on);
+    tbButton[ToolAutomaticComputation]->setEnabled(on);
     items_.value(QStringLiteral("mnuAutomaticComputation"))->setEnabled(on);
 }
 
@@ -800,7 +800,7 @@ void frmMedicare::subListClicked()
 void frmMedicare::listDoubleClicked()
 {
     const int tab = ssTabMed->currentIndex();
-    if (tab == TabPosted && optPT[2]->isChecked()) {
+    if (tab == TabPosted && optPT[PostedDirectFiler]->isChecked()) {
         const QString id = cell(flexMSHList[TabPosted], 4).trimmed();
         if (!id.isEmpty()
             && ui::Prompt::message(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
@@ -890,39 +890,39 @@ void frmMedicare::EnableDisableOptions(int tab)
 {
     const CommandAvailability a = availabilityForTab(tab, shared::session(), site());
     auto set = [this](int button, const char *item, bool on) {
-        if (button > 0)
+        if (button != ToolNone)
             tbButton[button]->setEnabled(on);
         if (item)
             items_.value(QString::fromLatin1(item))->setEnabled(on);
     };
-    set(3, "mnuMedicareDataEntry", a.dataEntry);
-    set(4, "mnuAutomaticComputation", a.automaticComputation);
-    set(5, "mnuFeeAdjustment", a.feeAdjustment);
-    set(7, "mnuPaymentEntry", a.paymentEntry);
-    set(9, "mnuSOAComplete", a.soaComplete);
-    set(10, "mnuForm3", a.claimForm34);
-    set(11, nullptr, a.claimForm2Button);
-    set(0, "mnuMedicareClaim", a.claimForm2Menu);
-    set(12, "mnuTransmittalReport", a.transmittalReport);
+    set(ToolDataEntry, "mnuMedicareDataEntry", a.dataEntry);
+    set(ToolAutomaticComputation, "mnuAutomaticComputation", a.automaticComputation);
+    set(ToolFeeUpdate, "mnuFeeAdjustment", a.feeAdjustment);
+    set(ToolPaymentEntry, "mnuPaymentEntry", a.paymentEntry);
+    set(ToolStatementOfAccounts, "mnuSOAComplete", a.soaComplete);
+    set(ToolForm3And4, "mnuForm3", a.claimForm34);
+    set(ToolClaimForm2, nullptr, a.claimForm2Button);
+    set(ToolNone, "mnuMedicareClaim", a.claimForm2Menu);
+    set(ToolTransmittalReport, "mnuTransmittalReport", a.transmittalReport);
 }
 
 void frmMedicare::toolbarButtonClick(int index)
 {
-    if (index < 1 || index > 12 || !tbButton[index]->isEnabled())
+    if (index < ToolManualPosting || index > ToolTransmittalReport || !tbButton[index]->isEnabled())
         return;
     switch (index) {
-    case 3: runMenuCommand(QStringLiteral("mnuMedicareDataEntry")); break;
-    case 4: runMenuCommand(QStringLiteral("mnuAutomaticComputation")); break;
-    case 7: runMenuCommand(QStringLiteral("mnuPaymentEntry")); break;
-    case 9:
+    case ToolDataEntry: runMenuCommand(QStringLiteral("mnuMedicareDataEntry")); break;
+    case ToolAutomaticComputation: runMenuCommand(QStringLiteral("mnuAutomaticComputation")); break;
+    case ToolPaymentEntry: runMenuCommand(QStringLiteral("mnuPaymentEntry")); break;
+    case ToolStatementOfAccounts:
         if (commands_.contains(QStringLiteral("StatementOfAccounts")))
             commands_.value(QStringLiteral("StatementOfAccounts"))();
         else
             notAvailable(QStringLiteral("Statement of Accounts"));
         break;
-    case 10: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
-    case 11: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
-    case 12: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
+    case ToolForm3And4: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
+    case ToolClaimForm2: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
+    case ToolTransmittalReport: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
     default: break; // 1, 2, 5, 6 and 8 do nothing
     }
 }
@@ -938,7 +938,7 @@ void frmMedicare::runMenuCommand(const QString &name)
         return;
     }
     if (name == QLatin1String("mnuMedicareDataEntry")) {
-        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[2] && optPT[2]->isChecked()}, this);
+        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, this);
         return;
     }
     if (name == QLatin1String("mnuForm1")) {
@@ -1021,7 +1021,7 @@ void frmMedicare::CheckElapsedClaims()
             timerImg->stop();
         shared::LoadServerDate(c);
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(QStringLiteral("Nearly elapsed claims not checked: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Nearly elapsed claims not checked: %1").arg(e.message()));
     }
 }
 
@@ -1036,7 +1036,7 @@ void frmMedicare::CheckRTHClaims()
             TimerImg2->stop();
     } catch (const db::Error &e) {
         // The timer goes on; the next tick tries again.
-        sbPanel[1]->setText(QStringLiteral("Returned claims not checked: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Returned claims not checked: %1").arg(e.message()));
     }
 }
 

@@ -22,8 +22,8 @@ SupervisorPasswordDialog::SupervisorPasswordDialog(const QString &name, const QS
     setWindowTitle(QStringLiteral("Password"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *frame = new QGroupBox(this);
-    Label2[0] = new QLabel(QStringLiteral("ID"), frame);
-    Label2[0]->setObjectName(QStringLiteral("Label2_0"));
+    lblUserID = new QLabel(QStringLiteral("ID"), frame);
+    lblUserID->setObjectName(QStringLiteral("Label2_0"));
     txtUserID = new QLineEdit(frame);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtPassword = new QLineEdit(frame);
@@ -35,7 +35,7 @@ SupervisorPasswordDialog::SupervisorPasswordDialog(const QString &name, const QS
     cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
     cmdEnter->setAutoDefault(false);
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(Label2[0], 0, 0);
+    grid->addWidget(lblUserID, 0, 0);
     grid->addWidget(txtUserID, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Password"), frame), 1, 0);
     grid->addWidget(txtPassword, 1, 1);
