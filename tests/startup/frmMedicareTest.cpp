@@ -391,6 +391,7 @@ TEST_P(frmMedicareTest, AFailingCommandIsShownAndTheWindowGoesOn)
     EXPECT_TRUE(prompt.requests()[1].text.startsWith("\"Search\" (frmMedicare.cmdSearch_0) could not be completed.\n\n"));
 
     down = false;
+    w.txtSearch[0]->clear();
     w.menuItem("mnuRefresh")->trigger();
     EXPECT_EQ(prompt.requests().size(), 2);
     EXPECT_FALSE(w.listModel(0)->isEmptyList());
