@@ -3,6 +3,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -149,25 +150,23 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     root->addWidget(grdOrder, 1);
     txtEntry = floatingEditor(grdOrder, QStringLiteral("txtEntry"));
     txtEntry->installEventFilter(this);
-    connect(grdOrder, &QTableWidget::currentCellChanged, this, [this] { grdOrder_EnterCell(); });
+    ui::connect(grdOrder, &QTableWidget::currentCellChanged, this, [this] { grdOrder_EnterCell(); });
     // A click on the cell already current opens the editor again after it was hidden.
-    connect(grdOrder, &QTableWidget::cellClicked, this, [this] { grdOrder_EnterCell(); });
+    ui::connect(grdOrder, &QTableWidget::cellClicked, this, [this] { grdOrder_EnterCell(); });
     // The editor scrolls with the cell it lies over.
     for (QScrollBar *bar : {grdOrder->verticalScrollBar(), grdOrder->horizontalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
+        ui::connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (txtEntry->isVisible())
                 placeOverCell(txtEntry, grdOrder, entryRow_, entryCol_);
         });
     cmdUpdate = new QPushButton(QStringLiteral("UPDATE"));
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     root->addWidget(cmdUpdate, 0, Qt::AlignRight);
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] {
-        try {
+    ui::connect(cmdUpdate, &QPushButton::clicked, this, [this] {
+        ui::guard(ui::Failure{QStringLiteral("The doctors' order was not updated: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdUpdate_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The doctors' order was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 
@@ -395,33 +394,31 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
         // The dates are typed in the box floating over the current cell, never in the list.
         txtDate[i] = floatingEditor(grdDoctor[i], QStringLiteral("txtDate_%1").arg(i));
         txtDate[i]->installEventFilter(this);
-        connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+        ui::connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
             const int row = grdDoctor[i]->currentRow();
             if (row >= 0)
                 setCellText(grdDoctor[i], row, 1, text);
         });
-        connect(grdDoctor[i], &QTableWidget::currentCellChanged, this, [this, i] { layDateBox(i); });
-        connect(grdDoctor[i]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i] {
+        ui::connect(grdDoctor[i], &QTableWidget::currentCellChanged, this, [this, i] { layDateBox(i); });
+        ui::connect(grdDoctor[i]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i] {
             if (txtDate[i]->isVisible())
                 placeDateBox(i);
         });
         cmdDelete[i] = new QPushButton(QStringLiteral("&Delete"));
         cmdDelete[i]->setObjectName(QStringLiteral("cmdDelete_%1").arg(i));
         v->addWidget(cmdDelete[i], 0, Qt::AlignRight);
-        connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
+        ui::connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
         SSTab->addTab(page, QStringLiteral("Doctor %1").arg(i + 1));
     }
     root->addWidget(SSTab, 1);
     cmdSave = new QPushButton(QStringLiteral("&Save"));
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     root->addWidget(cmdSave, 0, Qt::AlignRight);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        try {
+    ui::connect(cmdSave, &QPushButton::clicked, this, [this] {
+        ui::guard(ui::Failure{QStringLiteral("The service dates were not saved: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdSave_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The service dates were not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 

@@ -8,6 +8,9 @@
 namespace db {
 class Connection;
 }
+namespace suite {
+class ClaimChangedError;
+}
 
 namespace claims::entry {
 
@@ -104,7 +107,9 @@ public:
     // Shows the failed check's message through the prompt seam (nothing when it passed).
     static void showValidation(const Validation &v);
 
-    enum class Outcome { Stopped, Refused, Saved, Printed };
+    // Changed: another workstation saved the claim after this screen loaded it; nothing was
+    // stored and the screen loads the claim again.
+    enum class Outcome { Stopped, Refused, Saved, Printed, Changed };
     // The save command after its first check: validation, verification, required fields, PBEF,
     // then everything in one transaction. Shows its messages through the prompt seam.
     Outcome save(EntryACRData &d);
@@ -113,6 +118,8 @@ public:
     // The checks the save and print commands share, in order: validation, verification, the
     // required fields (saving only) and PBEF. An outcome when the command stops; none to go on.
     std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving);
+    // Tells the clerk that the claim was saved elsewhere and will be loaded again.
+    static void showChanged(const suite::ClaimChangedError &e);
 
     // Print type of the chosen options, and whether it decides IsMaternityClaim (and to what).
     struct PrintChoice {
@@ -172,7 +179,5 @@ private:
 // Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",
 // "yyyy-MM-dd[ HH:mm:ss]"); invalid when the text is none of them.
 QDateTime parseDateTimeText(const QString &text);
-// The program's version as the change-log rows carry it.
-QString programVersion();
 
 } // namespace claims::entry

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "claims/entry/doctors/TableGrid.h"
 #include "platform/db/Connection.h"
 
@@ -144,6 +145,11 @@ protected:
 private:
     void buildUi();
     void Form_Load();
+    // Form_Load, telling the clerk when it stops on a database error (the form then refuses to save).
+    void loadShowingErrors();
+    // Notes the save counter of the claim being loaded, so that its save can tell whether another
+    // save of the claim came in between.
+    void readClaimVersion();
     void fillMember(const QString &memberNumber, bool moveFocus);
     void fillEmployer(const QString &employerNumber, bool byNumber);
     void openEditor();
@@ -154,4 +160,8 @@ private:
     db::Connection *conn_;
     bool editing_ = false;
     QString getIdNum_;
+    // The last load stopped on a database error: a save would store what was not read as empty.
+    bool loadIncomplete_ = false;
+    QString versionId_;                  // the claim whose save counter was noted
+    std::optional<qint64> openedVersion_; // its counter then
 };

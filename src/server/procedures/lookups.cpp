@@ -69,9 +69,24 @@ Recordset checkCompanyAccount(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data..tbCompanyAccount WHERE AccountNum = ?"), {argText(a, 0)});
 }
 
+// The membership type of the claim's member: the claim's own, else (a claim not stored yet) the
+// type of its claim form 1 member, else of the member number on the patient's record.
 Recordset getMemberType(Connection &c, const QVariantList &a)
 {
-    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
+    const QString id = argText(a, 0).trimmed();
+    Recordset rs = c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
+    if (!rs.isEmpty())
+        return rs;
+    rs = c.open(QStringLiteral("SELECT m.MemberType FROM Medicare..tbMedForm1 f "
+                               "JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber WHERE f.IDNum = ?"),
+                {id});
+    if (!rs.isEmpty())
+        return rs;
+    const QString patients = endsInDigit(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    return c.open(QStringLiteral("SELECT m.MemberType FROM %1 p JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum "
+                                 "JOIN Medicare..tbMedMember m ON m.MemberNumber = t.SSSGSIS WHERE p.IDNum = ?")
+                      .arg(patients),
+                  {id});
 }
 
 // The claim's category (Medicare..tbMedCategory), which the CM form prints: not a charge category.

@@ -78,7 +78,10 @@ const db::schema::Registrar kTables{
       {s("TransmittalNum"), Type::Text},
       {s("RefiledNum"), Type::Text},
       {s("isTagRTH"), Type::Bool, 0},
-      {s("isCreditMemo"), Type::Bool, 0}},
+      {s("isCreditMemo"), Type::Bool, 0},
+      // The claim's save counter: a save checks under its lock that no other save of the claim
+      // came after its screen opened the claim.
+      {s("RowVersion"), Type::Int, 0, 3}},
      {s("IDNum")},
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")}},
      {}},

@@ -431,7 +431,7 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
                   {id, id, phic, from, to});
     };
     const QDate today(2024, 3, 20);
-    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES ('')");
+    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES (NULL)"); // unset: 30 days
     doctor("OK", QDate(2020, 1, 1), QDate(2030, 1, 1));
     doctor("SOON", QDate(2020, 1, 1), QDate(2024, 4, 10));
     doctor("TODAY", QDate(2020, 1, 1), today);
@@ -439,6 +439,9 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
     doctor("LATE", QDate(2024, 3, 2), QDate(2030, 1, 1));
     doctor("UNSET", QDate(1900, 1, 1), QDate(2030, 1, 1));
     doctor("NONE", QDate(2020, 1, 1), QVariant());
+    // Texts the doctor file holds for "no date": the doctor is not accredited, never "expiring".
+    doctor("NULLTEXT", QDate(2020, 1, 1), "NULL");
+    doctor("BLANKMASK", QDate(2020, 1, 1), "  /  /    ");
     struct Case {
         const char *code;
         AccreditationOutcome outcome;
@@ -454,6 +457,8 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
         {"UNSET", AccreditationOutcome::DoctorRemoved,
          "Invalid Validity Period!  1/1/1900 to 1/1/2030. Please Verify the Doctor's validation period in Build File."},
         {"NONE", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NONE is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"NULLTEXT", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NULLTEXT is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"BLANKMASK", AccreditationOutcome::DoctorRemoved, "Dr. DOC, BLANKMASK is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
     };
     for (const Case &k : cases) {
         prompt.clear();
@@ -577,6 +582,50 @@ TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
     EXPECT_FALSE(f.txtEntry->isVisible());
     EXPECT_FALSE(f.txtMBCondate->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.txtMemNumber);
+}
+
+TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverwritingIt)
+{
+    {
+        suite::ClaimLibrary claim(&conn());
+        claim.Open("5001");
+        claim.HospNum = "H100";
+        claim.PatientLastName = "DELA CRUZ";
+        claim.Save();
+    }
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    auto enter = [&] {
+        f.txtMemNumber->setText("12-345678901-2");
+        f.cmbType->setCurrentIndex(1);
+        f.optRelative[0]->click();
+    };
+    enter();
+    // Another workstation saves the claim while this form is open.
+    {
+        suite::ClaimLibrary other(&conn());
+        ASSERT_TRUE(other.Open("5001"));
+        other.Diagnosis.FinalDiagnoses.Add(1, "PNEUMONIA", "J18.9");
+        other.Save();
+    }
+    f.cmdCheckMDR_Click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
+                                          "it would overwrite or remove what was saved there. Claim form 1 is loaded again as it is stored "
+                                          "now; enter your changes again and save."});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
+    EXPECT_EQ(f.txtMemNumber->text(), "");
+    EXPECT_EQ(f.txtMember[7]->text(), "DELA CRUZ, JUAN P");
+
+    // Entered again, it saves; a claim object opened before that save is now the one behind.
+    suite::ClaimLibrary before(&conn());
+    ASSERT_TRUE(before.Open("5001"));
+    prompt.clear();
+    enter();
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "12-345678901-2");
+    before.PatientLastName = "CHANGED";
+    EXPECT_THROW(before.Save(), suite::ClaimChangedError);
 }
 
 INSTANTIATE_DB_TEST(Form1Test);
