@@ -51,6 +51,8 @@ void GridModel::setRows(int rows)
         cells_[r] = QStringList(QVector<QString>(cols_));
     if (row_ >= rows)
         row_ = std::max(0, rows - 1);
+    if (row_ < fixedRows_ && rows > fixedRows_)
+        row_ = fixedRows_; // the cursor stays off the header while there are data rows
     shapeChanged();
     cursorMoved();
 }
@@ -73,6 +75,8 @@ void GridModel::setCols(int cols)
         widths_[c] = -1;
     if (col_ >= cols_)
         col_ = std::max(0, cols_ - 1);
+    if (col_ < fixedCols_ && cols_ > fixedCols_)
+        col_ = fixedCols_;
     shapeChanged();
     cursorMoved();
 }
@@ -252,6 +256,12 @@ void GridModel::copyCellsFrom(const GridModel &other)
     if (this == &other)
         return;
     dropEdit();
+    if (other.Rows() == Rows() && other.Cols() == cols_) {
+        for (int r = 0; r < Rows(); ++r)
+            for (int c = 0; c < cols_; ++c)
+                setTextMatrix(r, c, other.cells_[r][c]);
+        return;
+    }
     setCols(other.Cols());
     cells_ = other.cells_;
     if (row_ >= Rows())

@@ -126,7 +126,7 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const claims::doctors::GridCells &otherHospitals)
+void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
     const QString id = d.idNum.trimmed();
     const QString member = d.member.memberNumber.trimmed();

@@ -1,5 +1,5 @@
 #pragma once
-#include "claims/entry/doctors/GridCells.h"
+#include "platform/ui/GridModel.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -60,7 +60,7 @@ struct SaveOptions {
 // Writes claim form 1, the member, the employer's contact number, the relationship, the
 // patients' PhilHealth numbers, the change-log rows, the other-hospital confinements and the
 // activity-log row, all or nothing. Throws db::Error when the database refuses a statement.
-void saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const claims::doctors::GridCells &otherHospitals);
+void saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
 
 // The patient's consultations and confinements in this hospital.
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum);
