@@ -123,6 +123,84 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     EXPECT_EQ(g.TextMatrix(2, 3), "0.00");
 }
 
+// The doctor master of two doctors, with a scripted picker, and no database.
+struct FakeLookup : DoctorLookup {
+    QMap<QString, QString> names{{"D1", "Santos, Ana"}, {"D2", "Reyes, Ben"}};
+    QStringList picks;
+    QString code, name;
+    bool FindDoctor(const QString &c) override
+    {
+        if (!names.contains(c))
+            return false;
+        code = c;
+        name = names.value(c);
+        return true;
+    }
+    QString DoctorCode() const override { return code; }
+    QString DoctorName() const override { return name; }
+    QString PickDoctor(const QString &) override { return picks.isEmpty() ? QString() : picks.takeFirst(); }
+};
+
+TEST(DoctorsNewGrid, LayoutLocksTheNameAndTheDateUnlessShownAndKeepsTheFeesEditable)
+{
+    for (const bool showDate : {false, true}) {
+        GridModel g;
+        DoctorsNewGrid::init(g, showDate);
+        ASSERT_EQ(g.Rows(), 2);
+        ASSERT_EQ(g.Cols(), 8);
+        EXPECT_EQ(g.TextMatrix(0, 0), "Specialization ");
+        EXPECT_EQ(g.TextMatrix(0, 7), "Date Performed");
+        EXPECT_EQ(g.columnAlignment(4), Qt::AlignRight);
+        const int widths[] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
+        const int lengths[] = {0, 10, 0, 10, 10, 10, 500, 50};
+        const bool editable[] = {false, true, false, true, true, true, true, showDate};
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
+            EXPECT_EQ(g.columnMaxLength(c), lengths[c]) << c;
+            EXPECT_EQ(g.isCellEditable(1, c), editable[c]) << c << " " << showDate;
+            EXPECT_EQ(g.columnType(c), c >= 3 && c <= 5 ? GridModel::Amount : (c == 1 || c == 6) ? GridModel::Code : GridModel::FreeText) << c;
+            EXPECT_EQ(g.isColumnLookup(c), c == 1) << c;
+        }
+    }
+}
+
+TEST(DoctorsNewGrid, LookUpFillsClearsOrReplacesTheDoctorOfTheRow)
+{
+    FakeLookup lookup;
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
+    g.setRow(1);
+    g.setCol(1);
+    EXPECT_FALSE(DoctorsNewGrid::roleMenuAllowed(g)); // no doctor on the row yet
+    // An empty new row: code, name and zero fees; the role stays empty.
+    lookup.picks = {"D1"};
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 0), "");
+    EXPECT_EQ(g.TextMatrix(1, 1), "D1");
+    EXPECT_EQ(g.TextMatrix(1, 2), "Santos, Ana");
+    EXPECT_EQ(g.TextMatrix(1, 3), "0.00");
+    EXPECT_TRUE(DoctorsNewGrid::roleMenuAllowed(g));
+    DoctorsNewGrid::setRole(g, "Surgeon");
+    // Another doctor picked while the code is being typed: the fees stay.
+    g.setTextMatrix(1, 3, "1500.00");
+    ASSERT_TRUE(g.beginEdit("D"));
+    lookup.picks = {"D2"};
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.EditText(), "D2");
+    EXPECT_EQ(g.TextMatrix(1, 2), "Reyes, Ben");
+    EXPECT_EQ(g.TextMatrix(1, 3), "1500.00");
+    // A cancelled picker leaves the row as it was.
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 1), "D2");
+    // The code blanked in the editor: the row is cleared but for its role.
+    g.setEditText("");
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
+    for (int c = 1; c < 8; ++c)
+        EXPECT_EQ(g.TextMatrix(1, c), "") << c;
+    EXPECT_EQ(g.Col(), 1);
+}
+
 class DoctorsDbTest : public DbTest {
 protected:
     void SetUp() override

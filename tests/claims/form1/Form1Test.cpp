@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -579,6 +580,41 @@ TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
     EXPECT_FALSE(f.txtEntry->isVisible());
     EXPECT_FALSE(f.txtMBCondate->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.txtMemNumber);
+}
+
+TEST_P(Form1Test, ConfinementBoxesFloatOverTheListAndStoreOnlyOnEnter)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (int i = 0; i < f.SSTab1->count(); ++i)
+        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
+            f.SSTab1->setCurrentIndex(i);
+    // The period takes the masked box; a period ending before it starts is refused and stays.
+    f.geList->enterCell(1, ohg::ColPeriod);
+    ASSERT_TRUE(f.txtMBCondate->isVisible());
+    QTest::keyClicks(f.txtMBCondate, "0105202401012024");
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+    EXPECT_TRUE(prompt.asked("Invalid Date Format"));
+    EXPECT_EQ(f.geList->Col(), ohg::ColPeriod);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColPeriod), "01/05/2024-01/01/2024");
+    QTest::keyClicks(f.txtMBCondate, "0105202401102024");
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColPeriod), "01/05/2024-01/10/2024");
+    // The hospital in the text box, in capitals as typed; an arrow leaves its text unstored.
+    ASSERT_EQ(f.geList->Col(), ohg::ColHospital);
+    ASSERT_TRUE(f.txtEntry->isVisible());
+    EXPECT_FALSE(f.txtMBCondate->isVisible());
+    QTest::keyClicks(f.txtEntry, "st. luke's");
+    QTest::keyClick(f.txtEntry, Qt::Key_Left);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColHospital), "");
+    EXPECT_EQ(f.geList->Col(), ohg::ColPeriod);
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Right);
+    QTest::keyClicks(f.txtEntry, "st. luke's");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColHospital), "ST. LUKE'S");
+    EXPECT_EQ(f.geList->Col(), ohg::ColMember);
 }
 
 INSTANTIATE_DB_TEST(Form1Test);
