@@ -7,6 +7,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
@@ -34,6 +35,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -58,8 +60,6 @@ db::Connection &conn()
 
 QString site() { return shared::hospital().ClientName; }
 
-QString plainCaption(const char *caption) { return QString::fromUtf8(caption).remove(QLatin1Char('&')); }
-
 // The frames of a blinking notice: a bell-like disc whose glow rises and falls.
 QVector<QIcon> noticeFrames(int count, const QColor &colour)
 {
@@ -83,13 +83,48 @@ QVector<QIcon> noticeFrames(int count, const QColor &colour)
     return frames;
 }
 
+// A caption broken at the blank nearest its middle.
+QString twoLines(const QString &caption)
+{
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(caption.size()) / 2) < std::abs(best - int(caption.size()) / 2)))
+            best = i;
+    if (best < 0)
+        return caption;
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
+
+// A closed padlock.
+QIcon padlockIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(10, 4, 12, 16), 6, 6);
+    p.setPen(QPen(QColor(120, 85, 20), 1.5));
+    p.setBrush(QColor(220, 170, 40));
+    p.drawRoundedRect(QRectF(6, 14, 20, 15), 2, 2);
+    p.setBrush(QColor(60, 45, 10));
+    p.drawEllipse(QRectF(14, 18, 4, 4));
+    p.drawRect(QRectF(15, 21, 2, 5));
+    return QIcon(pm);
+}
+
 } // namespace
 
 frmMedicare::frmMedicare(QWidget *parent) : QMainWindow(parent), source_(claimLibraryListSource())
 {
     setObjectName(QStringLiteral("frmMedicare"));
     setWindowTitle(QStringLiteral("ZORVIC PhilHealth"));
-    resize(1100, 760);
+    // The clerk works in it all day: it opens maximised, and is sized to the screen for a window
+    // manager that does not maximise.
+    if (const QScreen *s = screen())
+        resize(s->availableGeometry().size() - QSize(16, 40)); // room for the window frame
+    setWindowState(windowState() | Qt::WindowMaximized);
     onUnload = [] { QCoreApplication::quit(); };
     buildUi();
     // The user-rights code acts on the main menu model; the window mirrors it item by item.
@@ -256,8 +291,12 @@ void frmMedicare::buildToolbar()
         if (!buttons[i].text) {
             a = tbMedicare->addSeparator();
         } else {
-            a = tbMedicare->addAction(style()->standardIcon(buttons[i].icon), QString::fromLatin1(buttons[i].text));
-            a->setToolTip(QString::fromLatin1(buttons[i].text));
+            const QString text = QString::fromLatin1(buttons[i].text);
+            a = tbMedicare->addAction(style()->standardIcon(buttons[i].icon), text);
+            a->setToolTip(text);
+            // Under the picture the caption takes two short lines, so that every control of the
+            // bar fits a 1366-pixel screen.
+            a->setIconText(twoLines(text));
             connect(a, &QAction::triggered, this, [this, i] { toolbarButtonClick(i); });
         }
         a->setObjectName(QStringLiteral("tbMedicare_Button%1").arg(i));
@@ -279,6 +318,13 @@ void frmMedicare::buildToolbar()
     addCheck(chkChemo, "chkChemo", "Chemo", Treatment::Chemo);
 
     tbMedicare->addSeparator();
+    actLock = tbMedicare->addAction(padlockIcon(), QStringLiteral("Lock"));
+    actLock->setObjectName(QStringLiteral("tbMedicare_Lock"));
+    actLock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    actLock->setShortcutContext(Qt::ApplicationShortcut); // also from claim form 1 and the report windows
+    actLock->setToolTip(QStringLiteral("Lock the program until somebody signs in (Ctrl+L)"));
+    connect(actLock, &QAction::triggered, this, [this] { runMenuCommand(QStringLiteral("mnuLock")); });
+
     btnNotification = new QToolButton(tbMedicare);
     btnNotification->setObjectName(QStringLiteral("btnNotification"));
     btnNotification->setIconSize(QSize(32, 32));
@@ -419,6 +465,7 @@ QWidget *frmMedicare::buildTab(int tab)
     new QVBoxLayout(fraList[tab]);
     flexMSHList[tab] = makeGrid(fraList[tab], QStringLiteral("flexMSHList_%1").arg(tab), models_[tab]);
     models_[tab]->setEmpty(listFormatString(tab));
+    ui::fitColumnsToContents(flexMSHList[tab]);
     v->addWidget(fraList[tab], 1);
 
     QTableView *grid = flexMSHList[tab];
@@ -445,6 +492,7 @@ QWidget *frmMedicare::buildTab(int tab)
         new QVBoxLayout(fraList[5]);
         flexMSHSubList = makeGrid(fraList[5], QStringLiteral("flexMSHSubList"), subModel_);
         subModel_->setEmpty(confinementFormatString());
+        ui::fitColumnsToContents(flexMSHSubList);
         v->addWidget(fraList[5], 1);
         flexMSHSubList->installEventFilter(this);
         connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
@@ -517,8 +565,9 @@ void frmMedicare::closeEvent(QCloseEvent *e)
         e->accept();
         return;
     }
+    // No is the default: an Escape or Enter pressed by mistake does not end the program.
     if (ui::Prompt::message(QStringLiteral("Are you sure to close the Medicare program?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
-                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes, this) != ui::Prompt::Answer::Yes) {
+                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes) {
         e->ignore();
         return;
     }
@@ -637,19 +686,12 @@ void frmMedicare::LoadLists(int tab)
         grid->setColumnHidden(c, false);
     if (PatientListRecordset.RecordCount() < 1) {
         model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
-        const int charWidth = grid->fontMetrics().averageCharWidth();
-        for (int c = 0; c < model->formatWidths().size(); ++c)
-            grid->setColumnWidth(c, std::max(40, model->formatWidths()[c] * charWidth));
     } else {
         model->setRecordset(PatientListRecordset);
-        const QStringList formatHeaders = ui::RecordsetModel::formatHeaders(listFormatString(tab));
-        const int charWidth = grid->fontMetrics().averageCharWidth();
-        const QStringList widths = listFormatString(tab).split(QLatin1Char('|'));
-        for (int c = 0; c < model->columnCount(); ++c)
-            grid->setColumnWidth(c, c < widths.size() ? std::max(40, int(widths[c].size()) * charWidth) : 110);
         if (tab == TabComputed && model->columnCount() > 1)
             grid->setColumnHidden(kComputedFlagColumn, true);
     }
+    ui::fitColumnsToContents(grid);
     grid->setCurrentIndex(model->index(0, 0));
     grid->setUpdatesEnabled(true);
     try {
@@ -682,10 +724,7 @@ void frmMedicare::LoadSubReceivableList(const QString &HospNum)
     } else {
         subModel_->setRecordset(ReceivableRecordset);
     }
-    const QStringList widths = confinementFormatString().split(QLatin1Char('|'));
-    const int charWidth = flexMSHSubList->fontMetrics().averageCharWidth();
-    for (int c = 0; c < subModel_->columnCount(); ++c)
-        flexMSHSubList->setColumnWidth(c, c < widths.size() ? std::max(60, int(widths[c].size()) * charWidth) : 110);
+    ui::fitColumnsToContents(flexMSHSubList);
     flexMSHSubList->setCurrentIndex(subModel_->index(0, 0));
     flexMSHSubList->setUpdatesEnabled(true);
     shared::SetGridHighlight(flexMSHSubList, true, QApplication::palette().color(QPalette::ToolTipBase));
@@ -930,7 +969,7 @@ void frmMedicare::toolbarButtonClick(int index)
         if (commands_.contains(QStringLiteral("StatementOfAccounts")))
             commands_.value(QStringLiteral("StatementOfAccounts"))();
         else
-            notAvailable(QStringLiteral("Statement of Accounts"));
+            notAvailable(QStringLiteral("Toolbar > Statement of Accounts"));
         break;
     case 10: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
     case 11: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
@@ -976,7 +1015,7 @@ void frmMedicare::runMenuCommand(const QString &name)
     const MainMenuItem *m = findMainMenuItem(name);
     if (!m || m->noCommand)
         return;
-    notAvailable(plainCaption(m->caption));
+    notAvailable(mainMenuPath(name));
 }
 
 void frmMedicare::OpenUsers()

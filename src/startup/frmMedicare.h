@@ -74,6 +74,9 @@ public:
     QCheckBox *chkHemo = nullptr;
     QCheckBox *chkRT = nullptr;
     QCheckBox *chkChemo = nullptr;
+    // Locks the program (toolbar and Ctrl+L): for every signed-in user, whatever the rights do to
+    // the Options menu.
+    QAction *actLock = nullptr;
     QToolButton *btnNotification = nullptr;
     QToolButton *btnRTH = nullptr;
     QTimer *timerImg = nullptr;

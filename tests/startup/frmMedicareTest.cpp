@@ -240,7 +240,7 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
     w.toolbarButtonClick(12);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Transmittal Report\" is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Transmittal Report\" is not available yet."});
     prompt.clear();
     w.runMenuCommand("mnuExit");
     EXPECT_TRUE(prompt.requests().isEmpty());
@@ -364,6 +364,7 @@ TEST_P(frmMedicareTest, ClosingAsksAndEscapeCloses)
     EXPECT_EQ(prompt.requests()[0].text, "Are you sure to close the Medicare program?");
     EXPECT_EQ(prompt.requests()[0].title, "MESSAGE");
     EXPECT_EQ(prompt.requests()[0].buttons, ui::Prompt::Buttons::YesNo);
+    EXPECT_EQ(prompt.requests()[0].defaultAnswer, Answer::No); // a stray Enter keeps the program open
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(unloads_, 0);
     prompt.answer(Answer::Yes);

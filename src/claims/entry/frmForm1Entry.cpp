@@ -12,6 +12,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
@@ -165,7 +166,9 @@ void frmForm1Entry::buildUi()
     fraMember = named(new QGroupBox, QStringLiteral("fraMember"));
     auto *pg = new QGridLayout(fraMember);
     auto field = [&](const QString &label, QLineEdit *box, int row, int col) {
-        pg->addWidget(new QLabel(label), row, col);
+        auto *caption = new QLabel(label);
+        caption->setBuddy(box); // Alt with the underlined letter moves to the box
+        pg->addWidget(caption, row, col);
         pg->addWidget(box, row, col + 1);
     };
     for (int i = 0; i < 3; ++i) {
@@ -232,7 +235,9 @@ void frmForm1Entry::buildUi()
     auto *typeCombo = named(new TypeCombo, QStringLiteral("cmbType"));
     typeCombo->beforePopup = [this] { guarded([this] { LoadMemberInfo(); }); };
     cmbType = typeCombo;
-    mg->addWidget(new QLabel(QStringLiteral("T&ype")), 0, 3);
+    auto *typeCaption = new QLabel(QStringLiteral("T&ype"));
+    typeCaption->setBuddy(cmbType);
+    mg->addWidget(typeCaption, 0, 3);
     mg->addWidget(cmbType, 0, 4);
     mg->addWidget(new QLabel(QStringLiteral("Last Name")), 1, 0);
     mg->addWidget(txtMember[12], 1, 1);
@@ -369,7 +374,6 @@ void frmForm1Entry::buildUi()
     fraWait = named(new QGroupBox, QStringLiteral("fraWait"));
     (new QVBoxLayout(fraWait))->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database.")));
     fraWait->hide();
-    root->addWidget(fraWait);
 
     auto *cmds = new QHBoxLayout;
     cmdCheckMDR = named(new QPushButton(QStringLiteral("Save")), QStringLiteral("cmdCheckMDR"));
@@ -382,6 +386,8 @@ void frmForm1Entry::buildUi()
         cmds->addWidget(b);
     }
     root->addLayout(cmds);
+    // The notice floats over the form while the internet check runs: the window does not grow.
+    ui::floatOver(fraWait, this, ui::centred());
 
     // Wiring.
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });

@@ -275,11 +275,22 @@ void ReportViewer::setPrinterChooser(PrinterChooser chooser) { printerChooser() 
 void ReportViewer::setSaveFileChooser(SaveFileChooser chooser) { saveChooser() = std::move(chooser); }
 bool ReportViewer::hasSaveFileChooser() { return bool(saveChooser()); }
 
-QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter)
+QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder)
 {
     if (saveChooser())
         return saveChooser()(parent, title, filter);
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+QString ReportViewer::withExportSuffix(const QString &path, int format)
+{
+    const QString suffix = format == ExportOptions::Excel      ? QStringLiteral(".xlsx")
+                           : format == ExportOptions::RichText ? QStringLiteral(".rtf")
+                           : format == ExportOptions::PDF      ? QStringLiteral(".pdf")
+                                                               : QString();
+    if (path.isEmpty() || suffix.isEmpty() || path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    return path + suffix;
 }
 
 bool ReportViewer::PrintReport()
@@ -339,7 +350,7 @@ void ReportViewer::onExport(int format)
     const QString filter = format == ExportOptions::Excel ? tr("Excel workbook (*.xlsx)")
                            : format == ExportOptions::RichText ? tr("Rich Text Format (*.rtf)")
                                                                : tr("PDF (*.pdf)");
-    const QString path = chooseSaveFile(this, tr("Export Report"), filter);
+    const QString path = withExportSuffix(chooseSaveFile(this, tr("Export Report"), filter, exportFolder_), format);
     if (path.isEmpty())
         return;
     try {

@@ -1,6 +1,7 @@
 #include "platform/suite/PickerDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/GridColumns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,7 +99,7 @@ void PickerDialog::reload()
     for (int r = 0; r < rs.RecordCount(); ++r)
         for (int c = 0; c < rs.fieldCount(); ++c)
             grdList->setItem(r, c, new QTableWidgetItem(db::valueText(rs.valueAt(r, c)).trimmed()));
-    grdList->resizeColumnsToContents();
+    ui::fitColumnsToContents(grdList);
     if (rs.RecordCount() > 0)
         grdList->selectRow(0);
     lblCount->setText(tr("%n item(s)", nullptr, rs.RecordCount()));

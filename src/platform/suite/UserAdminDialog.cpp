@@ -1,12 +1,14 @@
 #include "platform/suite/UserAdminDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,7 +78,9 @@ UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWid
     auto *codes = new QHBoxLayout;
     codes->addWidget(txtRightCode1);
     codes->addWidget(txtRightCode2);
-    form->addRow(QStringLiteral("Right &Codes"), codes);
+    auto *codesCaption = new QLabel(QStringLiteral("Right &Codes"), this);
+    codesCaption->setBuddy(txtRightCode1); // a row of two boxes: Alt+C goes to the first
+    form->addRow(codesCaption, codes);
     form->addRow(QStringLiteral("&Rights"), txtRights);
     form->addRow(QString(), chkUserSettings);
     form->addRow(QStringLiteral("&Password"), txtPassword);
@@ -123,7 +127,7 @@ void UserAdminDialog::LoadUsers()
         for (int col = 0; col < cells.size(); ++col)
             grdUsers->setItem(row, col, new QTableWidgetItem(cells[col]));
     }
-    grdUsers->resizeColumnsToContents();
+    ui::fitColumnsToContents(grdUsers);
 }
 
 void UserAdminDialog::ShowUser(int row)

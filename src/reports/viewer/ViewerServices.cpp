@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/OutputFolder.h"
 #include "shared/lookups/Lookups.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ ViewerServices defaults()
 {
     ViewerServices s;
     s.programFolder = [] { return QCoreApplication::applicationDirPath(); };
+    s.outputFolder = [] { return shared::outputFolder(); };
     s.GetAdmissionDate = [](const QString &idNum) { return shared::GetAdmissionDate(idNum.trimmed()); };
     s.HasCaseRatePackage = caseRatePackage;
     s.IsCashMeds = [](const QString &idNum) { return shared::IsCashMeds(idNum); };

@@ -5,6 +5,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ClaimFormParameters.h"
 #include "reports/viewer/ViewerServices.h"
 #include "shared/HospitalSettings.h"
@@ -43,7 +44,7 @@ frmView::frmView(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(1000, 760);
+    ui::resizeWithinScreen(this, QSize(1000, 760));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
@@ -129,6 +130,7 @@ bool frmView::load()
             setWindowTitle(loaded_report_.caption);
         pointTablesAtDatabase(loaded_report_);
         CRViewer1->setGroupTreeShown(!(loaded_report_.entry && loaded_report_.entry->groupTreeHidden));
+        CRViewer1->setExportFolder(viewerServices().outputFolder());
         CRViewer1->setReportSource(loaded_report_.report);
         CRViewer1->setViewerOptionB(true);
         CRViewer1->setViewerOptionA(true);
@@ -190,6 +192,7 @@ QString frmView::askExportFile(int format)
     QString file;
     dlgOpen->setNameFilter(filter);
     dlgOpen->setDefaultSuffix(excel ? QStringLiteral("xlsx") : QStringLiteral("rtf"));
+    dlgOpen->setDirectory(viewerServices().outputFolder());
     if (report::ReportViewer::hasSaveFileChooser()) {
         file = report::ReportViewer::chooseSaveFile(this, QStringLiteral("Export Report"), filter);
     } else {

@@ -155,11 +155,15 @@ void AccountWindow::listAccount(const QString &number)
     db::Connection &c = *db::defaultConnection();
     const db::Recordset rs = patient ? c.call(QStringLiteral("Medicare..Medic_GetPatientAccount"), {number, dtpStartDate->date()})
                                      : c.call(QStringLiteral("Medicare..Medic_GetMemberAvailments"), {number});
+    // A patient or member without availments shows an empty list: the previous one's rows beside
+    // the new one's total would be read as the new one's.
     if (rs.RecordCount() > 0) {
         bindRows(accountList_, rs, 0, 11);
-        layoutAccountList();
         accountList_->setEnabled(true);
+    } else {
+        accountList_->setRowCount(0);
     }
+    layoutAccountList();
     const int count = patient ? shared::GetPatientConfinementCount(number, startText, false)
                               : shared::GetMemberConfinementCount(number, startText);
     lblTotal->setText(QString::number(count));

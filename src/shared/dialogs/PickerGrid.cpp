@@ -1,5 +1,7 @@
 #include "shared/dialogs/PickerGrid.h"
 
+#include "platform/ui/GridColumns.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,6 +50,7 @@ QTableWidget *makeGrid(QWidget *parent, const QString &objectName)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setTabKeyNavigation(false);
     return grid;
 }
@@ -83,8 +86,9 @@ void setTwipWidths(QTableWidget *grid, const QList<int> &twips)
         grid->setColumnCount(int(twips.size()));
     for (int i = 0; i < twips.size(); ++i) {
         grid->setColumnHidden(i, twips[i] <= 0);
+        // Never narrower than the column's heading.
         if (twips[i] > 0)
-            grid->setColumnWidth(i, std::max(4, twips[i] / 15));
+            grid->setColumnWidth(i, std::max({4, twips[i] / 15, grid->horizontalHeader()->sectionSizeHint(i)}));
     }
 }
 
@@ -104,8 +108,10 @@ void bindRows(QTableWidget *grid, const db::Recordset &rs, int firstColumn, int 
             grid->setItem(r, col, item);
         }
     }
-    if (rows > 0)
+    if (rows > 0) {
+        ui::fitColumnsToContents(grid);
         grid->setCurrentCell(0, std::min(firstColumn, grid->columnCount() - 1));
+    }
 }
 
 void setEmptyRow(QTableWidget *grid)

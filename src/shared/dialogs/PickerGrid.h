@@ -19,7 +19,7 @@ QTableWidget *makeGrid(QWidget *parent, const QString &objectName);
 // "|"-separated part, "^" centred, "<" left, ">" right; the columns get the same alignment.
 void setHeadings(QTableWidget *grid, const QString &format);
 
-// Column widths in twips (15 per pixel); a width of 0 hides the column.
+// Column widths in twips (15 per pixel), never narrower than the heading; a width of 0 hides the column.
 void setTwipWidths(QTableWidget *grid, const QList<int> &twips);
 
 // Puts the recordset's rows into the grid, its columns from `firstColumn` onward (the columns

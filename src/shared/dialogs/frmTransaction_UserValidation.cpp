@@ -20,8 +20,10 @@
 frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
-    // A fixed box without title bar.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A small box with a title bar, so that the clerk can move it off the fields it would cover;
+    // its close box leaves like Escape.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Access Code Entry"));
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Raised);
     auto *heading = new QLabel(QStringLiteral("Access Code Entry"), frame);

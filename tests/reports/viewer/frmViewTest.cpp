@@ -279,7 +279,7 @@ TEST_P(FrmViewTest, ExcelOfferAtTheSitesThatAskForIt)
     ASSERT_EQ(prompts.requests().size(), 2);
     EXPECT_EQ(prompts.requests()[1].text, "Report was successfully exported to " + file);
     EXPECT_TRUE(report_test::unzipMember(file, "xl/sharedStrings.xml").contains("PHARMACY"));
-    // a stem with path characters stays a file name in the program folder
+    // a stem with path characters stays a file name in the output folder
     EXPECT_EQ(QFileInfo(offeredExportPath("../x/y", QDate(2012, 3, 15))).fileName(), ".._x_y03152012.xlsx");
 }
 

@@ -87,7 +87,7 @@ void load(db::Connection &c, const QString &idNum, ui::GridModel &grid)
 AddResult addDoctor(ui::GridModel &grid)
 {
     if (grid.Rows() == 2 && grid.TextMatrix(1, 0).isEmpty()) {
-        ui::Prompt::message(QStringLiteral("Please enter at least one doctor."), QStringLiteral("TITLE"), ui::Prompt::Icon::Information);
+        ui::Prompt::message(QStringLiteral("Please enter at least one doctor."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
         return AddResult::NeedsRole;
     }
     const int last = grid.Rows() - 1;
