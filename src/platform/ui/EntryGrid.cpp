@@ -625,16 +625,13 @@ void EntryGrid::mouseReleaseEvent(QMouseEvent *event)
 void EntryGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (!idx.isValid()) {
-        QTableView::mouseDoubleClickEvent(event);
-        return;
+    if (idx.isValid() && idx == currentIndex()) {
+        if (isColumnLookup(idx.column()))
+            pressLookup();
+        else if (!usesFloatingEditors())
+            beginEdit();
     }
-    if (idx != currentIndex())
-        return;
-    if (isColumnLookup(idx.column()))
-        pressLookup();
-    else if (!usesFloatingEditors())
-        beginEdit();
+    QTableView::mouseDoubleClickEvent(event); // doubleClicked (the view opens no editor of its own)
 }
 
 void EntryGrid::focusInEvent(QFocusEvent *event)

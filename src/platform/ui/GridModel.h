@@ -26,8 +26,9 @@ public:
 
     GridModel() { setCols(2); setRows(2); }
     GridModel(int rows, int cols) { setCols(cols); setRows(rows); }
-    GridModel(const GridModel &) = default;
-    // Takes over cells, settings and cursor; a grid on screen shows them at once.
+    // A copy takes the cells, settings and cursor, not an open edit; a grid on screen assigned
+    // another's shows them at once.
+    GridModel(const GridModel &other) { *this = other; }
     GridModel &operator=(const GridModel &other);
     virtual ~GridModel() = default;
 

@@ -6,6 +6,8 @@
 #include "platform/db/Error.h"
 #include "shared/Numbers.h"
 
+#include <cmath>
+
 namespace claims::doctors::FixedDoctorsGrid {
 
 namespace {
