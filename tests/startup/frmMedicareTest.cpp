@@ -273,7 +273,7 @@ TEST_P(frmMedicareTest, SearchBoxesFiltersAndAutoSearch)
         EXPECT_FALSE(w.cmdSearch[i]->isEnabledTo(w.frmMain[i])) << i;
     w.optAll[0]->click(); // reloads at once
     EXPECT_EQ(w.listModel(1)->rowCount(), 3);
-    QTest::keyClicks(w.txtSearch[1], "sample-m");
+    QTest::keyClicks(w.txtSearch[1], "mend");
     EXPECT_EQ(w.listModel(1)->cellText(0, 1), "1100201B");
     w.runMenuCommand("mnuAutoSearch");
     for (int i = 0; i < 5; ++i)

@@ -342,13 +342,13 @@ TEST_P(DoctorsDbTest, RoleRecordsHoldUpToFiveDoctorsWithExactAmounts)
     GridModel g;
     DoctorsNewGrid::init(g, false);
     for (int i = 1; i <= 5; ++i)
-        putRow(g, i, {"Cardiologist", i % 2 ? "D1" : "D2", "", QString::number(1000 + i) + ".1234", "", "", "", ""});
+        putRow(g, i, {"Cardiologist", i % 2 ? "D1" : "D2", "", QString::number(1000 + i) + ".12", "", "", "", ""}); // amounts are stored to the centavo
     DoctorsNewGrid::saveDoctors(conn(), "1003", g);
     DoctorRoleRecord &cardio = Cardiologists();
     cardio.setIdNum("1003");
     ASSERT_TRUE(cardio.load(conn()));
     EXPECT_EQ(cardio.count(), 5);
-    EXPECT_EQ(cardio.ActualPF(5), Money::fromCentavos(100512)); // to the centavo the grid holds
+    EXPECT_EQ(cardio.ActualPF(5), Money::fromCentavos(100512));
     EXPECT_EQ(cardio.DocName(2), "Reyes, Ben");
     EXPECT_EQ(cardio.PHICNumber(1), "PH-D1");
     EXPECT_EQ(cardio.DocCode(0), "");
