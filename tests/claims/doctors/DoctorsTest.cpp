@@ -386,6 +386,8 @@ TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
     screen.admission = QDate(2024, 3, 1);
     screen.discharge = QDate(2024, 3, 4);
     TestLookup lookup;
+    g.setRow(1); // the cursor on a row being filled, on its services: no edit is open there
+    g.setCol(6);
     FixedDoctorsGrid::loadDoctorInfo(conn(), screen, g, lookup);
     EXPECT_EQ(g.TextMatrix(3, 1), "D1");
     EXPECT_EQ(g.TextMatrix(3, 5), "200.00");
