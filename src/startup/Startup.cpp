@@ -5,6 +5,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteServices.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "startup/SharedDialogCommands.h"
@@ -193,7 +194,7 @@ Startup::Outcome Startup::Main()
         // 11. The splash stays with its EXIT button.
         steps_ << QStringLiteral("failed");
         splash_->cmdExit->show();
-        QObject::connect(splash_, &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
+        ui::connect(splash_.data(), &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
         return Outcome::Failed;
     }
     splash_->done(QDialog::Accepted);

@@ -1,5 +1,6 @@
 #include "startup/frmSplash.h"
 
+#include "platform/ui/Guard.h"
 #include "shared/HospitalSettings.h"
 
 #include <QCloseEvent>
@@ -50,7 +51,7 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     cmdExit->hide();
     layout->addWidget(cmdExit, 0, Qt::AlignCenter);
     layout->addStretch(1);
-    connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
+    ui::connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
 
     load();
 }

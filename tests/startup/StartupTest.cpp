@@ -306,6 +306,44 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     delete window;
 }
 
+// A database error while signing in, at start-up or at the lock screen, is shown with the
+// command that failed; the sign-in dialog and the lock screen stay, and nobody is signed in.
+TEST_P(StartupTest, ADatabaseErrorAtSignInOrUnlockIsShownAndTheScreenStays)
+{
+    signIn.next = {{"CLERK02", kPassword}};
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    auto *window = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+    ASSERT_NE(window, nullptr);
+    conn().execute("DROP TABLE Password..tbPasswordMaster");
+
+    startup::frmSplash lock;
+    lock.setFormType("StandBy");
+    lock.unlock = [window] { return startup::Unlock(window); };
+    lock.show();
+    signIn.next = {{"SUP01", kPassword}};
+    lock.cmdExit->click();
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.requests()[0].text.startsWith("\"UNLOCK\" (frmSplash.cmdExit) could not be completed.\n\n"))
+        << prompt.requests()[0].text.toStdString();
+    EXPECT_TRUE(lock.isVisible());
+    EXPECT_NE(lock.result(), QDialog::Accepted);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "CLERK02");
+
+    suite::UserStore store(conn());
+    suite::SignInDialog dialog(store, "8");
+    dialog.show();
+    dialog.txtUserID->setText("SUP01");
+    dialog.txtPassword->setText(kPassword);
+    dialog.cmdOK->click();
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_TRUE(prompt.requests()[1].text.startsWith("\"OK\" (SignInDialog.cmdOK) could not be completed.\n\n"))
+        << prompt.requests()[1].text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.user());
+    delete window;
+}
+
 // The lock hides every window of the program, the main window with its patient lists and a
 // modeless window alike, until somebody signs in; it is there for a user whose rights take the
 // Options menu away.

@@ -1,16 +1,20 @@
+#include "platform/db/Error.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "server/demo/patients.h"
 #include "shared/HospitalSettings.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "startup/MainMenuTree.h"
 #include "startup/frmMedicare.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -108,7 +112,7 @@ TEST_P(frmMedicareTest, FrameMenusAndLoadState)
     EXPECT_FALSE(w.menuItem("mnuReason")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuPHICReceived")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuAutoSearch")->isChecked());
-    EXPECT_TRUE(w.windowTitle().startsWith("ZORVIC PhilHealth v."));
+    EXPECT_EQ(w.windowTitle(), "ZORVIC PhilHealth v." + shared::programVersion());
     EXPECT_TRUE(w.cmdPrintCM->isHidden());
     EXPECT_EQ(w.cmbType->itemText(0), "ALL");
     EXPECT_EQ(w.cmbType->currentIndex(), 0);
@@ -351,6 +355,62 @@ TEST_P(frmMedicareTest, DirectFilingDeletionAsksFirst)
     w.LoadLists(4);
     w.listDoubleClicked();
     EXPECT_TRUE(prompt.requests().isEmpty());
+}
+
+// A command that fails on a database error tells the clerk which command and why, through the
+// prompt; the hourglass and the progress text are gone, and the window goes on working: a menu
+// command, a button and a double-click on a list.
+TEST_P(frmMedicareTest, AFailingCommandIsShownAndTheWindowGoesOn)
+{
+    frmMedicare &w = open();
+    w.show();
+    bool down = true;
+    PatientListSource source = claimLibraryListSource();
+    const auto confined = source.confined;
+    source.confined = [&](const QString &text) {
+        if (down)
+            throw db::Error(QStringLiteral("server closed the connection unexpectedly"));
+        return confined(text);
+    };
+    w.setListSource(source);
+    ui::ScriptedPrompt prompt;
+
+    w.menuItem("mnuRefresh")->trigger();
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_EQ(prompt.requests()[0].text, "\"Refresh\" (frmMedicare.mnuRefresh) could not be completed.\n\n"
+                                         "server closed the connection unexpectedly");
+    EXPECT_EQ(prompt.requests()[0].title, "Error");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.sbPanel[1]->text(), "");
+    EXPECT_TRUE(w.listModel(0)->isEmptyList());
+
+    w.txtSearch[0]->setText("SAMPLE");
+    ASSERT_TRUE(w.cmdSearch[0]->isEnabled());
+    w.cmdSearch[0]->click();
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_TRUE(prompt.requests()[1].text.startsWith("\"Search\" (frmMedicare.cmdSearch_0) could not be completed.\n\n"));
+
+    down = false;
+    w.txtSearch[0]->clear();
+    w.menuItem("mnuRefresh")->trigger();
+    EXPECT_EQ(prompt.requests().size(), 2);
+    EXPECT_FALSE(w.listModel(0)->isEmptyList());
+
+    // Deleting a direct filing whose rows cannot be deleted.
+    w.ssTabMed->setCurrentIndex(4);
+    w.optPT[2]->setChecked(true);
+    w.LoadLists(4);
+    selectRow(w.flexMSHList[4], 0);
+    conn().execute("DROP TABLE Medicare..tbMedDiagnosis");
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    emit w.flexMSHList[4]->doubleClicked(w.flexMSHList[4]->currentIndex());
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_EQ(prompt.requests()[0].text, "Are you sure you want to delete this record?");
+    EXPECT_TRUE(prompt.requests()[1].text.startsWith("frmMedicare.flexMSHList_4 could not be completed.\n\n")) << prompt.requests()[1].text.toStdString();
+    EXPECT_EQ(w.listModel(4)->rowCount(), 2); // nothing was deleted
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(unloads_, 0);
 }
 
 TEST_P(frmMedicareTest, ClosingAsksAndEscapeCloses)

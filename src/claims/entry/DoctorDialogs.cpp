@@ -4,6 +4,7 @@
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -109,20 +110,18 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     grdOrder->setFloatingEditor(txtEntry);
     // Enter goes to the next editable column of the row, or back to the row number when there is
     // none; from there the next Enter comes back to the first editable column.
-    connect(grdOrder, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
+    ui::connect(grdOrder, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
         if (key == 13)
             grdOrder->enterCell(grdOrder->Row(), keys::nextEditableColumn(grdOrder->Col(), grdOrder->Cols()));
     });
     cmdUpdate = new QPushButton(QStringLiteral("UPDATE"));
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     root->addWidget(cmdUpdate, 0, Qt::AlignRight);
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] {
-        try {
+    ui::connect(cmdUpdate, &QPushButton::clicked, this, [this] {
+        ui::guard(ui::Failure{QStringLiteral("The doctors' order was not updated: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdUpdate_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The doctors' order was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 
@@ -300,11 +299,11 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
         txtDate[i] = cellBox(QStringLiteral("txtDate_%1").arg(i));
         grdDoctor[i]->setFloatingEditor(txtDate[i]);
         GridInit(i);
-        connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+        ui::connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
             grdDoctor[i]->setTextMatrix(grdDoctor[i]->Row(), 1, text);
         });
         // Enter and the Up and Down arrows follow the list's own rules.
-        connect(grdDoctor[i], &ui::EntryGrid::CellKeyDown, this, [this, i](int &code, int) {
+        ui::connect(grdDoctor[i], &ui::EntryGrid::CellKeyDown, this, [this, i](int &code, int) {
             if (code == 13 || code == 38 || code == 40) {
                 dateBoxKey(i, code);
                 code = 0;
@@ -313,20 +312,18 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
         cmdDelete[i] = new QPushButton(QStringLiteral("&Delete"));
         cmdDelete[i]->setObjectName(QStringLiteral("cmdDelete_%1").arg(i));
         v->addWidget(cmdDelete[i], 0, Qt::AlignRight);
-        connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
+        ui::connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
         SSTab->addTab(page, QStringLiteral("Doctor %1").arg(i + 1));
     }
     root->addWidget(SSTab, 1);
     cmdSave = new QPushButton(QStringLiteral("&Save"));
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     root->addWidget(cmdSave, 0, Qt::AlignRight);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        try {
+    ui::connect(cmdSave, &QPushButton::clicked, this, [this] {
+        ui::guard(ui::Failure{QStringLiteral("The service dates were not saved: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdSave_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The service dates were not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/db/Error.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
@@ -69,28 +70,28 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     mnuPediatrician = item(QStringLiteral("mnuPediatrician"), QStringLiteral("Pediatrician"));
     mnuReferral = item(QStringLiteral("mnuReferral"), QStringLiteral("Referral"));
     for (QAction *a : {mnuPhysician, mnuSurgeon, mnuAnes, mnuCardio, mnuObstetrician, mnuPediatrician, mnuReferral})
-        connect(a, &QAction::triggered, this, [this, a] { chooseRole(a->text()); });
+        ui::connect(a, &QAction::triggered, this, [this, a] { chooseRole(a->text()); });
 
-    connect(cmdAddDoc, &QPushButton::clicked, this, [this] { cmdAddDoc_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
-    connect(cmdServicesEntry, &QPushButton::clicked, this, [this] { cmdServicesEntry_Click(); });
-    connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
+    ui::connect(cmdAddDoc, &QPushButton::clicked, this, [this] { cmdAddDoc_Click(); });
+    ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    ui::connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
+    ui::connect(cmdServicesEntry, &QPushButton::clicked, this, [this] { cmdServicesEntry_Click(); });
+    ui::connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
     // The role menu on a right click on a row with a doctor; the look-up on the Code column.
-    connect(geDoctorsNew, &ui::EntryGrid::CellMouseDown, this, [this](int &button, int, float, float) {
+    ui::connect(geDoctorsNew, &ui::EntryGrid::CellMouseDown, this, [this](int &button, int, float, float) {
         if (button == 2 && DoctorsNewGrid::roleMenuAllowed(*geDoctorsNew))
             mnuDoctors->popup(QCursor::pos());
     });
-    connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
+    ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
     connectFixedGrid();
 }
 
 void DoctorsPanel::connectFixedGrid()
 {
     geDoctors->setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
-    connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
-    connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
-    connect(geDoctors, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
+    ui::connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
+    ui::connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
+    ui::connect(geDoctors, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
 }
 
 void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
@@ -109,11 +110,7 @@ void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
 
 void DoctorsPanel::guarded(const QString &failure, const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(failure + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{failure, QStringLiteral("Message")}, step);
 }
 
 db::Connection &DoctorsPanel::conn() const
@@ -201,11 +198,8 @@ void DoctorsPanel::cmdAddDoc_Click()
 
 void DoctorsPanel::cmdDelete_Click()
 {
-    try {
-        DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The doctor was not removed: ") + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
-    }
+    guarded(QStringLiteral("The doctor was not removed: "),
+            [this] { DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew); });
 }
 
 void DoctorsPanel::cmdOrder_Click()

@@ -8,7 +8,6 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
-#include "claims/entry/EntryLookups.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "shared/lookups/Lookups.h"
 
@@ -135,15 +134,15 @@ void EntryACRLogic::load(EntryACRData &d)
     d.cmdMedDiagEnabled = GetDiagnosis(id);
 
     LoadACRPackageList(d, 0);
-    LoadACRPackageByID(d, 0, claims::entry::lookups::GetPackageID(trimmed));
+    LoadACRPackageByID(d, 0, shared::GetPackageID(trimmed));
     LoadACRPackageList(d, 1);
-    LoadACRPackageByID(d, 1, claims::entry::lookups::GetSecondPackageID(trimmed));
+    LoadACRPackageByID(d, 1, shared::GetSecondPackageID(trimmed));
 
     LoadInfo(d, id);
     cmbpackage_Click(d, 0);
     LoadPayOrService(d);
     LoadMemberDetails(d);
-    d.chkFiled = claims::entry::lookups::IsClaimFiled(id);
+    d.chkFiled = shared::IsClaimFiled(id);
     d.txtFooter = GetFooterRemarks(id);
     LoadMemberType(d);
     LoadAdmMedicareType(d);
@@ -222,8 +221,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
 
     if (!outPatient) {
         // Discharge: the claim's, the admission record's, or now while the patient is confined.
-        claims::entry::lookups::GetDischargeDate(d.IdNum);
-        const QString dd = claims::entry::lookups::DischargeDate;
+        shared::GetDischargeDate(d.IdNum);
+        const QString dd = shared::DischargeDate;
         const QString cd = claim.DischargeDateTime;
         const QDateTime claimDcr = parseDateTimeText(cd);
         const QDateTime recordDcr = parseDateTimeText(dd);
@@ -231,7 +230,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
             d.dtpDcr = v;
             d.dpDcrTime = v.time();
         };
-        if (!cd.isEmpty() && cd == dd && claimDcr.isValid()) {
+        // The two texts come in different forms; the same discharge is the same date and time.
+        if (!cd.isEmpty() && claimDcr.isValid() && claimDcr == recordDcr) {
             useBoth(claimDcr);
         } else if (cd.isEmpty() || !claimDcr.isValid()) {
             // No usable discharge on the claim: the admission record's, else now.
@@ -255,7 +255,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     } else {
         d.dpAdmTime = claim.AdmissionDateTime.time();
         if (d.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
-            const QString t = claims::entry::lookups::GetAdmissionDateTime(d.IdNum);
+            const QString t = shared::GetAdmissionDateTime(d.IdNum);
             const QTime tt = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
             if (tt.isValid())
                 d.dpAdmTime = tt;
@@ -475,8 +475,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.dtpAdm = rec->AdmissionDate;
     d.dpAdmTime = rec->AdmissionDate.time();
     if (!outPatient) {
-        const QString dcr = claims::entry::lookups::GetDischargeDate(d.IdNum);
-        const QDateTime recordDcr = parseDateTimeText(claims::entry::lookups::DischargeDate);
+        const QString dcr = shared::GetDischargeDate(d.IdNum);
+        const QDateTime recordDcr = parseDateTimeText(shared::DischargeDate);
         const QDateTime when = (dcr.isEmpty() || !recordDcr.isValid()) ? now() : recordDcr;
         d.dtpDcr = QDateTime(when.date(), when.time());
         d.dpDcrTime = when.time();
@@ -523,7 +523,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.txtPatInfo[7] = p.Age;
 
     if (outPatient) {
-        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+        const int t = shared::GetClaimMemberType(d.IdNum);
         if (t == 0) {
             d.cmbTypeIndex = -1;
             d.cmbTypeText = QStringLiteral("NON-PHIC");
@@ -579,8 +579,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     g.SumColumn(2, 6, 2);
     g.SumColumn(3, 6, 3);
 
-    if (claims::entry::lookups::LoadMemberRelationship(d.IdNum.trimmed(), QString())) {
-        const QString rel = claims::entry::lookups::PatientRelationship;
+    if (shared::LoadMemberRelationship(d.IdNum.trimmed(), d.txtPatInfo[1].trimmed())) {
+        const QString rel = shared::PatientRelationship;
         d.optRel = rel == QLatin1String("S") ? 1 : rel == QLatin1String("C") ? 2 : rel == QLatin1String("P") ? 3 : 0;
         copyPatientToMember(d);
     }
@@ -606,7 +606,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         g.setTextMatrix(row, 3, amountText(cellAmount(g.TextMatrix(row, 4)) + cellAmount(g.TextMatrix(row, 5))));
         if (isSite("QAH")) {
             const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
-            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : claims::entry::lookups::DischargeDate;
+            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : shared::DischargeDate;
             g.setTextMatrix(row, 6, admission.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + end);
         } else {
             g.setTextMatrix(row, 6, QStringLiteral("Daily Visit"));
@@ -998,7 +998,7 @@ void EntryACRLogic::LoadMemberType(EntryACRData &d)
     db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MemberType,'0') AS MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                 {d.IdNum.trimmed()});
     if (rs.isEmpty()) {
-        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+        const int t = shared::GetClaimMemberType(d.IdNum);
         if (t != 0) {
             d.cmbTypeIndex = t - 1;
             d.cmbTypeText = d.memberTypes.value(t - 1);

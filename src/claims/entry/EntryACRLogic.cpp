@@ -57,11 +57,6 @@ QDateTime parseDateTimeText(const QString &text)
     return {};
 }
 
-QString programVersion()
-{
-    return QStringLiteral("1.0.0");
-}
-
 // --- Code mappers ---------------------------------------------------------------------------------
 
 QString EntryACRLogic::GetSex(const EntryACRData &d)

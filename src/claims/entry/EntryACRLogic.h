@@ -172,7 +172,5 @@ private:
 // Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",
 // "yyyy-MM-dd[ HH:mm:ss]"); invalid when the text is none of them.
 QDateTime parseDateTimeText(const QString &text);
-// The program's version as the change-log rows carry it.
-QString programVersion();
 
 } // namespace claims::entry

@@ -9,8 +9,8 @@
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
-#include "claims/entry/EntryLookups.h"
 #include "shared/lookups/Lookups.h"
 
 #include <QSettings>
@@ -174,7 +174,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     store(claim.Doctors.Anesthesiologists, {4, 10, 16, 22}, false, true);
 
     // The member-type combo shows the type the database held before this save.
-    const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+    const int t = shared::GetClaimMemberType(d.IdNum);
     if (t != 0) {
         d.cmbTypeIndex = t - 1;
         d.cmbTypeText = d.memberTypes.value(t - 1);
@@ -371,7 +371,7 @@ void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString
 {
     db_.execute(QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {hospNum, idNum, db_.serverNow(), employeeCode(), remarks, QStringLiteral("PhilHealth"), programVersion()});
+                {hospNum, idNum, db_.serverNow(), employeeCode(), remarks, QStringLiteral("PhilHealth"), shared::programVersion()});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/ui/Guard.h"
 #include "reports/viewer/frmView.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -113,14 +114,7 @@ void frmEntryACR::Form_Load()
     FocusToEmployerNumber = FocusToEmployerName = FocusToMemberType = WithICDFromText = false;
     SkipTabFocus = true;
     lblStatus->clear();
-    loadIncomplete_ = false;
-    try {
-        logic_->load(data_);
-    } catch (const db::Error &e) {
-        loadIncomplete_ = true;
-        ui::Prompt::message(QStringLiteral("The claim could not be loaded completely. ") + e.message(), kMedicare,
-                            ui::Prompt::Icon::Critical);
-    }
+    loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { logic_->load(data_); });
 
     // Grid layouts.
     geDx->setCols(9);
@@ -162,11 +156,7 @@ void frmEntryACR::Form_Load()
     showData(data_);
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
     logic_->hooks().saveDoctors = [this](EntryACRData &) { doctorsPanel->SaveDoctors(); };
-    try {
-        doctorsPanel->DoctorsNewGrid_Init();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The claim's doctors could not be loaded. ") + e.message(), kMedicare, ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{QStringLiteral("The claim's doctors could not be loaded. "), kMedicare}, [this] { doctorsPanel->DoctorsNewGrid_Init(); });
     stMed->setCurrentIndex(0);
     loaded_ = true;
     loadedId_ = IdNum();
@@ -570,23 +560,23 @@ void frmEntryACR::connectRules()
     cmbType->lineEdit()->setReadOnly(true);
     cmbType->installEventFilter(this);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
-    connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmEntryACR::Command3_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::cmdCancel_Click);
-    connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
-    connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
-    connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
-    connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
+    ui::connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
+    ui::connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
+    ui::connect(Command3, &QPushButton::clicked, this, &frmEntryACR::Command3_Click);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::cmdCancel_Click);
+    ui::connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
+    ui::connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
+    ui::connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
+    ui::connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
+    ui::connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
+    ui::connect(Command1, &QPushButton::clicked, this, [this] {
         // The medical records' procedures, for reading only.
         frmProcedures dialog(this);
         dialog.setIdNum(IdNum());
         dialog.exec();
     });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // A chosen admitting PhilHealth type is stored at once; a cancelled picker changes nothing.
         frmMedType picker(this);
         picker.exec();
@@ -596,47 +586,47 @@ void frmEntryACR::connectRules()
         txtMedDescription->setText(picker.PHICDescription());
         cmdUpdateMedicare_Click();
     });
-    connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
+    ui::connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
         db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0});
     });
 
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
+    ui::connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
     for (int i = 0; i < 9; ++i)
-        connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i] { chkProcedure_Click(i); });
+        ui::connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i] { chkProcedure_Click(i); });
     for (auto *c : chkNewbornCP)
-        connect(c, &QCheckBox::toggled, this, [this] { chkNewbornCP_Click(); });
+        ui::connect(c, &QCheckBox::toggled, this, [this] { chkNewbornCP_Click(); });
     for (QCheckBox *c : {chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP})
-        connect(c, &QCheckBox::toggled, this, [this, c] { hearingBox_Click(c); });
+        ui::connect(c, &QCheckBox::toggled, this, [this, c] { hearingBox_Click(c); });
     for (auto *o : optDisposition)
-        connect(o, &QRadioButton::toggled, this, [this] { optDisposition_Click(); });
+        ui::connect(o, &QRadioButton::toggled, this, [this] { optDisposition_Click(); });
     for (auto *o : optReferred)
-        connect(o, &QRadioButton::toggled, this, [this] { optReferred_Click(); });
-    connect(txtReferredIHCPAccreCode, &QLineEdit::textChanged, this, [this] { txtReferredIHCPAccreCode_Change(); });
-    connect(txtReferredHCIName, &QLineEdit::textChanged, this, [this] { txtReferredHCIName_Change(); });
+        ui::connect(o, &QRadioButton::toggled, this, [this] { optReferred_Click(); });
+    ui::connect(txtReferredIHCPAccreCode, &QLineEdit::textChanged, this, [this] { txtReferredIHCPAccreCode_Change(); });
+    ui::connect(txtReferredHCIName, &QLineEdit::textChanged, this, [this] { txtReferredHCIName_Change(); });
     for (auto *o : optTBDots)
-        connect(o, &QRadioButton::toggled, this, [this] { optTBDots_Click(); });
-    connect(txtNTPCardNo, &QLineEdit::textChanged, this, [this] { txtNTPCardNo_Change(); });
+        ui::connect(o, &QRadioButton::toggled, this, [this] { optTBDots_Click(); });
+    ui::connect(txtNTPCardNo, &QLineEdit::textChanged, this, [this] { txtNTPCardNo_Change(); });
     for (int i = 0; i < 6; ++i)
-        connect(optRepresentativeRel[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        ui::connect(optRepresentativeRel[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optRepresentativeRel_Click(i);
         });
     for (int i = 0; i < 3; ++i)
-        connect(optResonForSigning[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        ui::connect(optResonForSigning[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optResonForSigning_Click(i);
         });
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[5], txtPatInfo[6]); });
-    connect(txtMember[3], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[3], txtMember[4]); });
+    ui::connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[5], txtPatInfo[6]); });
+    ui::connect(txtMember[3], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[3], txtMember[4]); });
     for (auto *o : optRel)
-        connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
-    connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
+        ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
+    ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
         if (!applying_ && txtMemNumber->isModified()) {
             txtMemNumber->setModified(false);
             memberLookup(false);
         }
     });
-    connect(cmdMemberList, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] {
         const auto &types = suite::MembershipTypeLib().Types();
         const int pos = cmbType->currentIndex() + 1;
         const QString code = (pos >= 1 && pos <= types.Count()) ? QString::number(types.Item(pos).TypeCode) : QString();
@@ -648,7 +638,7 @@ void frmEntryACR::connectRules()
         txtMemNumber->setText(number);
         memberLookup(false);
     });
-    connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
         const QString number = suite::EmployerListLib().PickEmployer(this);
         if (number.isEmpty()) {
             cmdEmployerList->setFocus();
@@ -661,7 +651,7 @@ void frmEntryACR::connectRules()
             txtMember[6]->setText(e.Address);
         }
     });
-    connect(cmdFindZip, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdFindZip, &QPushButton::clicked, this, [this] {
         const QString zip = suite::PostalCodeListLib().PickZipCode(txtPatInfo[5]->text().trimmed(), this);
         if (zip.isEmpty())
             return;
@@ -671,7 +661,7 @@ void frmEntryACR::connectRules()
             sendTab(txtPatInfo[5]);
         }
     });
-    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
         const QString zip = suite::PostalCodeListLib().PickZipCode(QString(), this);
         if (zip.isEmpty())
             return;
@@ -679,7 +669,7 @@ void frmEntryACR::connectRules()
         if (suite::PostalCodeLib().FindZipCode(zip))
             txtMember[4]->setText(suite::PostalCodeLib().Place());
     });
-    connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
+    ui::connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
         if (applying_)
             return;
         const int age = int(shared::val(txtPatInfo[7]->text()));
@@ -693,20 +683,20 @@ void frmEntryACR::connectRules()
         applying_ = false;
         txtPatInfo[7]->setText(QString::number(next));
     });
-    connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
-    connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
-    connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
-    connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
+    ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
+    ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
+    ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
+    ui::connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
     for (int k = 0; k < 2; ++k) {
-        connect(cmbpackage[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbpackage_Change(k); });
-        connect(cmbpackage[k], &QComboBox::activated, this, [this, k] {
+        ui::connect(cmbpackage[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbpackage_Change(k); });
+        ui::connect(cmbpackage[k], &QComboBox::activated, this, [this, k] {
             collect();
             logic_->cmbpackage_Click(data_, k);
             fraCase->setEnabled(data_.fraCaseEnabled);
         });
     }
-    connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });
-    connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
+    ui::connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });
+    ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1397,15 +1387,14 @@ void frmEntryACR::cmdCharges_Click()
     const QString user = shared::signedInEmployeeCode();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lblStatus->setText(QStringLiteral("Gathering Data..."));
-    try {
+    const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
         c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
         bool numeric = false;
         id.trimmed().toDouble(&numeric);
         c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
-    } catch (const db::Error &e) {
-        QApplication::restoreOverrideCursor();
+    });
+    if (!gathered) {
         lblStatus->clear();
-        ui::Prompt::message(e.message(), kMedicare, ui::Prompt::Icon::Critical);
         return;
     }
     lblStatus->setText(QStringLiteral("Generating Report"));

@@ -13,11 +13,16 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "shared/dialogs/frmSearch.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,17 +61,15 @@ T *named(T *w, const QString &name)
     return w;
 }
 
-// Runs a handler of the form; a database error is shown to the clerk instead of ending the
-// program, and the form keeps what it holds.
+// Runs a step of the form under the program's guard: an error is shown to the clerk and the form
+// keeps what it holds.
 template <typename F>
 void guarded(F &&handler)
 {
-    try {
-        handler();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{QStringLiteral("Claim form 1 could not complete the step:\n"), QStringLiteral("MESSAGE")}, std::forward<F>(handler));
 }
+
+ui::Failure failure(const char *text) { return {QString::fromUtf8(text), QStringLiteral("MESSAGE")}; }
 
 // The member type list: runs its hook before every drop-down, whether opened by the mouse or
 // from the keyboard.
@@ -86,7 +89,7 @@ void setRed(QLabel *label, bool red) { label->setStyleSheet(red ? QStringLiteral
 // Typed letters become capitals (and, where asked, an apostrophe a blank).
 void upperOnEdit(QLineEdit *box, bool apostropheToBlank = false)
 {
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
+    ui::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
         QString t = text.toUpper();
         if (apostropheToBlank)
             t.replace(QLatin1Char('\''), QLatin1Char(' '));
@@ -104,11 +107,7 @@ frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDia
     setObjectName(QStringLiteral("frmForm1Entry"));
     setWindowTitle(QStringLiteral("Form 1 Entry"));
     buildUi();
-    try {
-        Form_Load();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 could not be loaded: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(failure("Claim form 1 could not be loaded: "), [this] { Form_Load(); });
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -133,7 +132,7 @@ frmForm1Entry *frmForm1Entry::openFromMainWindow(const QString &selectedIdNum, Q
     shared::session().Form1IdNum = selectedIdNum;
     if (db::Connection *c = db::defaultConnection()) {
         try {
-            lk::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
+            shared::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
         } catch (const db::Error &) {
             // The form opens even when the activity log cannot be written.
         }
@@ -390,12 +389,12 @@ void frmForm1Entry::buildUi()
     ui::floatOver(fraWait, this, ui::centred());
 
     // Wiring.
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
-    connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
-    connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
-    connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
-    connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    ui::connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+    ui::connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
+    ui::connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
+    ui::connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
+    ui::connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
         if (zip.isEmpty()) {
             txtMember[6]->clear();
             return;
@@ -405,37 +404,37 @@ void frmForm1Entry::buildUi()
                 txtMember[6]->setText(*place);
         });
     });
-    connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
-    connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
-    connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
-    connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
+    ui::connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
+    ui::connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
+    ui::connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
+    ui::connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
         if (txtMedCode->text().isEmpty())
             cmdHelp_Click();
         else
             guarded([this] { LoadMedicareType(txtMedCode->text()); });
     });
-    connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
+    ui::connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
     for (int i = 0; i < 4; ++i)
-        connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
+        ui::connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
             for (int k = 0; k < 4; ++k)
                 if (k != i)
                     optRelative[k]->setChecked(false);
             optRelative[i]->setChecked(true);
             guarded([this, i] { optRelative_Click(i); });
         });
-    connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
-    connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
-    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
-    connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
-    connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
-    connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdCal, &QPushButton::clicked, this, [] {
+    ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
+    ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
+    ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
+    ui::connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
+    ui::connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    ui::connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
+    ui::connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
+    ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    ui::connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
+    ui::connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    ui::connect(cmdCal, &QPushButton::clicked, this, [] {
         if (claims::form1::form1Services().startCalculator) {
             claims::form1::form1Services().startCalculator();
             return;
@@ -449,8 +448,8 @@ void frmForm1Entry::buildUi()
         ui::Prompt::message(QStringLiteral("No calculator program was found on this workstation."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     });
     // Enter runs the list's own storing and moving; typed characters follow the column's kind.
-    connect(geList, &EntryGrid::CellKeyDown, this, [this](int &code, int) { geList_KeyDown(code); });
-    connect(geList, &EntryGrid::CellKeyPress, this, [this](int &key) {
+    ui::connect(geList, &EntryGrid::CellKeyDown, this, [this](int &code, int) { geList_KeyDown(code); });
+    ui::connect(geList, &EntryGrid::CellKeyPress, this, [this](int &key) {
         if (key == 13)
             return;
         const QChar accepted = ohg::filterKey(geList->Col(), QChar(key));
@@ -574,10 +573,9 @@ void frmForm1Entry::LoadPatientAttendingDoctor()
 
 void frmForm1Entry::LoadRelationship()
 {
-    QString code;
-    if (!lk::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed(), code))
+    if (!shared::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed()))
         return;
-    const int option = claims::form1::relationshipOption(code);
+    const int option = claims::form1::relationshipOption(shared::PatientRelationship);
     for (int i = 0; i < 4; ++i)
         optRelative[i]->setChecked(i == option);
     if (option >= 0)
@@ -902,12 +900,8 @@ void frmForm1Entry::cmdUpdateMedicare_Click()
 {
     if (txtPatInfo[0]->text().isEmpty())
         return;
-    try {
-        UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text());
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The membership type was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("The membership type was not updated: "), [this] { UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text()); }))
         return;
-    }
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     guarded([this] { LoadAdmMedicareType(); });
 }
@@ -988,15 +982,9 @@ bool frmForm1Entry::SaveForm1()
     o.employeeCode = lk::currentEmployeeCode();
     o.userName = lk::GetUserName(lk::currentEmployeeCode());
     o.clientName = lk::settings().ClientName;
-    o.programVersion = lk::programVersion();
+    o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
-    try {
-        claims::form1::saveForm1(conn(), d, o, *geList);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        return false;
-    }
-    return true;
+    return ui::guard(failure("Claim form 1 was not saved: "), [&] { claims::form1::saveForm1(conn(), d, o, *geList); });
 }
 
 void frmForm1Entry::cmdCheckMDR_Click()
@@ -1059,19 +1047,16 @@ void frmForm1Entry::btnRefresh_Click()
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return;
-    try {
-        conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("Claim form 1 was not deleted: "),
+                   [this] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()}); }))
         return;
-    }
     close();
 }
 
 void frmForm1Entry::cmdClose_Click()
 {
     try {
-        lk::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+        shared::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
     } catch (const db::Error &) {
         // Closing does not wait on the activity log.
     }
@@ -1080,12 +1065,8 @@ void frmForm1Entry::cmdClose_Click()
 
 void frmForm1Entry::cmdDelete_Click()
 {
-    try {
-        ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The confinement was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList); }))
         return;
-    }
     geList->dropEdit();
     txtEntry->hide();
 }
@@ -1095,12 +1076,9 @@ void frmForm1Entry::openEditor() { geList->enterCell(geList->Row(), geList->Col(
 void frmForm1Entry::geList_Enter(const QString &text)
 {
     geList->dropEdit();
-    const bool ok = ohg::enterPressed(*geList, text);
-    if (!ok) {
+    // A refused period stays typed in its cell, and its box stays where it is.
+    if (!ohg::enterPressed(*geList, text))
         ui::Prompt::message(QStringLiteral("Invalid Date Format"), QString(), ui::Prompt::Icon::Information);
-        openEditor();
-        return;
-    }
     openEditor();
 }
 

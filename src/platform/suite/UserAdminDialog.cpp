@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QCheckBox>
@@ -104,12 +105,12 @@ UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWid
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    connect(grdUsers, &QTableWidget::currentCellChanged, this, [this](int row) { ShowUser(row); });
-    connect(cmdNew, &QPushButton::clicked, this, &UserAdminDialog::NewUserEntry);
-    connect(cmdSave, &QPushButton::clicked, this, &UserAdminDialog::SaveUser);
-    connect(cmdPassword, &QPushButton::clicked, this, &UserAdminDialog::ChangePassword);
-    connect(cmdActive, &QPushButton::clicked, this, &UserAdminDialog::ToggleActive);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    ui::connect(grdUsers, &QTableWidget::currentCellChanged, this, [this](int row) { ShowUser(row); });
+    ui::connect(cmdNew, &QPushButton::clicked, this, &UserAdminDialog::NewUserEntry);
+    ui::connect(cmdSave, &QPushButton::clicked, this, &UserAdminDialog::SaveUser);
+    ui::connect(cmdPassword, &QPushButton::clicked, this, &UserAdminDialog::ChangePassword);
+    ui::connect(cmdActive, &QPushButton::clicked, this, &UserAdminDialog::ToggleActive);
+    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     LoadUsers();
     NewUserEntry();

@@ -17,7 +17,7 @@ struct ViewerServices {
     // Whether the claim has a case-rate package (its package identifier is above 1).
     std::function<bool(const QString &idNum)> HasCaseRatePackage;
     std::function<bool(const QString &idNum)> IsCashMeds;
-    // The claim's outside purchases as "0.00" text, "0" when the claim has no row.
+    // The claim's outside purchases as "#######.00" text (".00" for none), "0" when the claim has no row.
     std::function<QString(const QString &idNum)> GetActualOutside;
     // The report signatory of the claim library: name and capacity.
     std::function<std::pair<QString, QString>()> ReportSignatory;

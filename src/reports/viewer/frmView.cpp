@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ClaimFormParameters.h"
@@ -89,15 +90,15 @@ frmView::frmView(QWidget *parent) : QDialog(parent)
     dlgOpen->setAcceptMode(QFileDialog::AcceptSave);
     dlgOpen->setFileMode(QFileDialog::AnyFile);
 
-    connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(!pctMore->isVisible()); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(!pctMore->isVisible()); });
+    ui::connect(cmdPrint, &QPushButton::clicked, this, [this] {
         if (printReport())
             close();
     });
-    connect(imgPrint, &QToolButton::clicked, this, [this] { printReport(); });
-    connect(imgExcel, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::Excel); });
-    connect(imgRTF, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::RichText); });
-    connect(CRViewer1, &report::ReportViewer::printed, this, &frmView::logPrint);
+    ui::connect(imgPrint, &QToolButton::clicked, this, [this] { printReport(); });
+    ui::connect(imgExcel, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::Excel); });
+    ui::connect(imgRTF, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::RichText); });
+    ui::connect(CRViewer1, &report::ReportViewer::printed, this, &frmView::logPrint);
 }
 
 frmView::~frmView() = default;

@@ -1,6 +1,7 @@
 #include "shared/dialogs/PickerGrid.h"
 
 #include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -20,7 +21,11 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(event);
-            if (handler_(k->key(), k->text()))
+            bool consumed = false;
+            // A key's handler runs under the program's guard; a key whose handler failed is used up.
+            if (!ui::guard(ui::describeHandler(watched), [&] { consumed = handler_(k->key(), k->text()); }))
+                return true;
+            if (consumed)
                 return true;
         }
         return QObject::eventFilter(watched, event);
@@ -172,6 +177,11 @@ void upperCaseTyping(QLineEdit *box, Apostrophe apostrophe)
         box->insert(upper);
         return true;
     });
+}
+
+bool readList(QWidget *picker, const std::function<void()> &read)
+{
+    return ui::guard(ui::Failure{QStringLiteral("The list could not be read:\n")}, read, picker);
 }
 
 QString programTitle()

@@ -46,6 +46,10 @@ void onEnter(QWidget *widget, std::function<void()> action);
 // Calls `handler` for every key pressed in `widget`; the key is consumed when it returns true.
 void onKey(QWidget *widget, std::function<bool(int key, const QString &text)> handler);
 
+// Reads a picker's list. When it cannot be read the clerk is told so, with the server's message,
+// and the answer is false; the caller then shows the list empty.
+bool readList(QWidget *picker, const std::function<void()> &read);
+
 // The program's own title, shown by message boxes without a title of their own.
 QString programTitle();
 

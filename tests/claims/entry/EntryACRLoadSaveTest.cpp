@@ -112,6 +112,21 @@ TEST_P(EntryACRLoadTest, NewClaimStartsFromTheAdmission)
     EXPECT_EQ(d.cmbTypeText, "SSS");
 }
 
+// A claim not stored yet takes the patient's relationship to the member from the relationship
+// rows (its own, else the one recorded on the patient's stored claim), and the membership type of
+// its member when the claim row holds none.
+TEST_P(EntryACRLoadTest, NewClaimTakesRelationshipAndTypeFromTheMemberRecords)
+{
+    conn().execute("UPDATE Medicare..tbMedRelationship SET Relationship = 'P' WHERE IDNum = '1001'");
+    EXPECT_EQ(loaded(QStringLiteral("1002")).optRel, 3); // the patient's stored claim
+    conn().execute("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('1002', 'M-1', 'C')");
+    const EntryACRData d = loaded(QStringLiteral("1002"));
+    EXPECT_EQ(d.optRel, 2); // its own row wins
+    EXPECT_EQ(d.cmbTypeText, "SSS");
+    conn().execute("UPDATE Medicare..tbMedMember SET MemberType = '2' WHERE MemberNumber = 'M-1'");
+    EXPECT_EQ(loaded(QStringLiteral("1002")).cmbTypeText, "GSIS");
+}
+
 TEST_P(EntryACRLoadTest, UnknownAdmissionLeavesTheLayout)
 {
     const EntryACRData d = loaded(QStringLiteral("9999"));

@@ -434,7 +434,7 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
                   {id, id, phic, from, to});
     };
     const QDate today(2024, 3, 20);
-    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES ('')");
+    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES (NULL)"); // unset: 30 days
     doctor("OK", QDate(2020, 1, 1), QDate(2030, 1, 1));
     doctor("SOON", QDate(2020, 1, 1), QDate(2024, 4, 10));
     doctor("TODAY", QDate(2020, 1, 1), today);
@@ -442,6 +442,9 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
     doctor("LATE", QDate(2024, 3, 2), QDate(2030, 1, 1));
     doctor("UNSET", QDate(1900, 1, 1), QDate(2030, 1, 1));
     doctor("NONE", QDate(2020, 1, 1), QVariant());
+    // Texts the doctor file holds for "no date": the doctor is not accredited, never "expiring".
+    doctor("NULLTEXT", QDate(2020, 1, 1), "NULL");
+    doctor("BLANKMASK", QDate(2020, 1, 1), "  /  /    ");
     struct Case {
         const char *code;
         AccreditationOutcome outcome;
@@ -457,6 +460,8 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
         {"UNSET", AccreditationOutcome::DoctorRemoved,
          "Invalid Validity Period!  1/1/1900 to 1/1/2030. Please Verify the Doctor's validation period in Build File."},
         {"NONE", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NONE is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"NULLTEXT", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NULLTEXT is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"BLANKMASK", AccreditationOutcome::DoctorRemoved, "Dr. DOC, BLANKMASK is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
     };
     for (const Case &k : cases) {
         prompt.clear();

@@ -1,6 +1,6 @@
 #include "claims/entry/form1/Form1Logic.h"
 
-#include "claims/entry/ClaimLookups.h"
+#include "shared/ActivityLog.h"
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "platform/db/Procedures.h"
 
@@ -161,7 +161,7 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
                               {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
             }
         }
-        lookups::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
+        shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
         const QString insertLog = QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
                                                  "VALUES (?, ?, ?, ?, ?, ?, ?)");
         c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Own_PHICMemberNumber: ") + pinDigits,
