@@ -14,7 +14,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -29,9 +28,9 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     auto *root = new QVBoxLayout(this);
     auto *stack = stack_ = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
-    geDoctors = new TableGrid(FixedDoctorsGrid::kCols);
+    geDoctors = new ui::EntryGrid;
     geDoctors->setObjectName(QStringLiteral("geDoctors"));
-    geDoctorsNew = new TableGrid(DoctorsNewGrid::kCols);
+    geDoctorsNew = new ui::EntryGrid;
     geDoctorsNew->setObjectName(QStringLiteral("geDoctorsNew"));
     stack->addWidget(geDoctors);
     stack->addWidget(geDoctorsNew);
@@ -78,42 +77,35 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     ui::connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
     ui::connect(cmdServicesEntry, &QPushButton::clicked, this, [this] { cmdServicesEntry_Click(); });
     ui::connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
-    ui::connect(geDoctorsNew, &TableGrid::rightClicked, this, [this] {
-        if (DoctorsNewGrid::roleMenuAllowed(*geDoctorsNew))
+    // The role menu on a right click on a row with a doctor; the look-up on the Code column.
+    ui::connect(geDoctorsNew, &ui::EntryGrid::CellMouseDown, this, [this](int &button, int, float, float) {
+        if (button == 2 && DoctorsNewGrid::roleMenuAllowed(*geDoctorsNew))
             mnuDoctors->popup(QCursor::pos());
     });
-    // The look-up of the Code column: a double click on it or F2.
-    ui::connect(geDoctorsNew, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
-        if (col == 1)
-            geDoctorsNew_LookupRequest();
-    });
-    geDoctorsNew->installEventFilter(this);
+    ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
+    connectFixedGrid();
 }
 
-void DoctorsPanel::setFixedGrid(GridCells *grid)
+void DoctorsPanel::connectFixedGrid()
 {
-    fixed_ = grid;
-    fixedEntry_ = nullptr;
-    if (grid && geDoctors) {
-        stack_->removeWidget(geDoctors);
-        geDoctors->hide();
-        geDoctors->setObjectName(QStringLiteral("geDoctorsPanelCopy"));
-    }
+    geDoctors->setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
+    ui::connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
+    ui::connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
+    ui::connect(geDoctors, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
 }
 
 void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
 {
-    ownedFixed_ = std::make_unique<GridAdapter<ui::EntryGrid>>(grid);
-    setFixedGrid(ownedFixed_.get());
-    fixedEntry_ = &grid;
+    if (&grid == geDoctors)
+        return;
+    stack_->removeWidget(geDoctors);
+    delete geDoctors;
+    geDoctors = &grid;
     // Same place as geDoctorsNew and beneath it: shown, holding data, but covered.
     stack_->insertWidget(0, &grid);
     stack_->setCurrentWidget(geDoctorsNew);
     geDoctorsNew->raise();
-    grid.setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
-    ui::connect(&grid, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
-    ui::connect(&grid, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
-    ui::connect(&grid, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
+    connectFixedGrid();
 }
 
 void DoctorsPanel::guarded(const QString &failure, const std::function<void()> &step)
@@ -138,65 +130,16 @@ FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
 
 void DoctorsPanel::DoctorsGrid_Init()
 {
-    const bool showDate = shared::hospital().IsAllowShowPerformedDate;
-    const QVector<int> widths = FixedDoctorsGrid::columnWidths(FixedDoctorsGrid::kGridWidth, showDate);
-    const int *maxLengths = FixedDoctorsGrid::columnMaxLengths();
-    const int *kinds = FixedDoctorsGrid::columnKinds();
-    if (fixedEntry_) {
-        ui::EntryGrid &g = *fixedEntry_;
-        g.setScrollBars(3);
-        g.setGridStyleOption(0);
-        g.setCols(FixedDoctorsGrid::kCols);
-        g.setRows(FixedDoctorsGrid::kRows);
-        g.setFixedCols(1);
-        g.setFixedRows(1);
-        g.setFormatString(FixedDoctorsGrid::formatString());
-        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
-            if (maxLengths[c] > 0)
-                g.SetColumnMaxLength(c, maxLengths[c]);
-        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
-            g.setColWidth(c, widths[c]);
-        FixedDoctorsGrid::init(*fixed_);
-        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
-            if (kinds[c] != 0)
-                g.SetColumnType(c, kinds[c]);
-        g.SetColumnLocked(2, true);
-        g.SetColumnLocked(7, !showDate);
-        g.SetColumnLookup(1, 1);
-        return;
-    }
-    if (fixed_) {
-        FixedDoctorsGrid::init(*fixed_);
-        return;
-    }
-    geDoctors->setFormatString(FixedDoctorsGrid::formatString());
-    for (int c = 0; c < widths.size(); ++c)
-        geDoctors->setColumnWidthTwips(c, widths[c]);
-    geDoctors->setColumnHidden(7, !showDate);
-    FixedDoctorsGrid::init(*geDoctors);
-    for (int c = 0; c < FixedDoctorsGrid::kCols; ++c) {
-        geDoctors->setColumnMaxLength(c, maxLengths[c]);
-        geDoctors->setColumnType(c, kinds[c]);
-    }
-    geDoctors->setColumnLocked(0, true);
-    geDoctors->setColumnLocked(2, true);
-    geDoctors->setColumnLocked(7, !showDate);
+    geDoctors->setScrollBars(3);
+    geDoctors->setGridStyleOption(0);
+    FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate);
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()
 {
-    geDoctorsNew->setFormatString(DoctorsNewGrid::formatString());
-    for (int c = 0; c < DoctorsNewGrid::kCols; ++c)
-        geDoctorsNew->setColumnWidthTwips(c, DoctorsNewGrid::columnWidths()[c]);
-    for (int c = 0; c < DoctorsNewGrid::kCols; ++c) {
-        geDoctorsNew->setColumnMaxLength(c, DoctorsNewGrid::columnMaxLengths()[c]);
-        geDoctorsNew->setColumnType(c, DoctorsNewGrid::columnKinds()[c]);
-    }
-    // The role comes from the role menu only; the name from the look-up.
-    geDoctorsNew->setColumnLocked(0, true);
-    geDoctorsNew->setColumnLocked(2, true);
-    geDoctorsNew->setColumnLocked(7, !shared::hospital().IsAllowShowPerformedDate);
-    DoctorsNewGrid::init(*geDoctorsNew);
+    geDoctorsNew->setScrollBars(2);
+    geDoctorsNew->setGridStyleOption(0);
+    DoctorsNewGrid::init(*geDoctorsNew, shared::hospital().IsAllowShowPerformedDate);
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
 }
 
@@ -219,8 +162,8 @@ void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
     doctors.Physicians.clear();
     doctors.Surgeons.clear();
     doctors.Anesthesiologists.clear();
-    MemoryGrid fixed(FixedDoctorsGrid::kRows, FixedDoctorsGrid::kCols);
-    FixedDoctorsGrid::init(fixed);
+    ui::GridModel fixed;
+    FixedDoctorsGrid::init(fixed, false);
     FixedDoctorsGrid::fillFromLines(fixed, DoctorsNewGrid::lines(*geDoctorsNew));
     for (const auto &slot : FixedDoctorsGrid::slotLines(fixed)) {
         const DoctorLine &l = slot.line;
@@ -229,15 +172,15 @@ void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
         QString base = slot.docType;
         while (!base.isEmpty() && base.back().isDigit())
             base.chop(1);
-        const shared::Money actual = shared::Money::fromVariant(l.actual), philhealth = shared::Money::fromVariant(l.philhealth),
-                            patient = shared::Money::fromVariant(l.patient);
         if (base == QLatin1String("P"))
-            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, actual, philhealth, patient, QString(), QString());
+            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, l.actual,
+                                   l.philhealth, l.patient, QString(), QString());
         else if (base == QLatin1String("S"))
-            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, actual, philhealth, patient, QString(), QString());
+            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth,
+                                 l.patient, QString(), QString());
         else if (base == QLatin1String("A"))
-            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, actual, philhealth, patient,
-                                          QString(), QString());
+            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, l.actual,
+                                          l.philhealth, l.patient, QString(), QString());
     }
 }
 
@@ -268,10 +211,7 @@ void DoctorsPanel::cmdOrder_Click()
     });
     // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors.
     guarded(QStringLiteral("The doctors could not be reloaded: "), [this] {
-        GridCells &fixed = fixedGrid();
-        for (int r = 1; r < fixed.Rows(); ++r)
-            for (int c = 0; c < fixed.Cols(); ++c)
-                fixed.setTextMatrix(r, c, QString());
+        fixedGrid().ClearGrid();
         DoctorsGrid_Init();
         LoadDoctorInfo();
     });
@@ -322,13 +262,3 @@ void DoctorsPanel::geDoctors_LeaveCell()
 }
 
 void DoctorsPanel::chooseRole(const QString &roleName) { DoctorsNewGrid::setRole(*geDoctorsNew, roleName); }
-
-bool DoctorsPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == geDoctorsNew && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2 &&
-        geDoctorsNew->Col() == 1) {
-        geDoctorsNew_LookupRequest();
-        return true;
-    }
-    return QGroupBox::eventFilter(watched, event);
-}

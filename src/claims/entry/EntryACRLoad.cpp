@@ -43,28 +43,6 @@ QString mdy(const QDateTime &v)
     return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
-// The fixed-row doctors grid's cells while a claim loads: no cell is current yet (the screen
-// shows the cells afterwards), so the doctors logic writes cells only.
-class LoadingDoctorsGrid : public claims::doctors::GridCells {
-public:
-    explicit LoadingDoctorsGrid(GridData &g) : g_(g) {}
-    int Rows() const override { return g_.Rows(); }
-    void setRows(int rows) override { g_.setRows(rows); }
-    int Cols() const override { return g_.Cols(); }
-    QString TextMatrix(int row, int col) const override { return g_.TextMatrix(row, col); }
-    void setTextMatrix(int row, int col, const QString &text) override { g_.setTextMatrix(row, col, text); }
-    void RemoveRow(int) override {}
-    int Row() const override { return 0; }
-    void setRow(int) override {}
-    int Col() const override { return 0; }
-    void setCol(int) override {}
-    QString EditText() const override { return {}; }
-    void setEditText(const QString &) override {}
-
-private:
-    GridData &g_;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -72,22 +50,22 @@ private:
 
 void EntryACRLogic::layoutDiagnosisGrid(EntryACRData &d)
 {
-    GridData &g = d.geDx;
-    g = GridData();
+    ui::GridModel &g = d.geDx;
+    g = ui::GridModel();
     g.setCols(9);
     g.setRows(30);
-    g.setHeader(kDxHeader);
+    g.setFormatString(kDxHeader);
     for (int r = 1; r <= 25; ++r)
         g.setTextMatrix(r, 0, QString::number(r));
 }
 
 void EntryACRLogic::layoutChargesGrid(EntryACRData &d)
 {
-    GridData &g = d.geCharges;
-    g = GridData();
+    ui::GridModel &g = d.geCharges;
+    g = ui::GridModel();
     g.setCols(4);
     g.setRows(7);
-    g.setHeader(kChargesHeader);
+    g.setFormatString(kChargesHeader);
     const char *labels[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
                             "e. Meds bought & Lab performed outside hosp. during conf'nt"};
     for (int r = 1; r <= 5; ++r)
@@ -95,12 +73,12 @@ void EntryACRLogic::layoutChargesGrid(EntryACRData &d)
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
 }
 
-void EntryACRLogic::DoctorsGrid_Init(GridData &g)
+void EntryACRLogic::DoctorsGrid_Init(ui::GridModel &g)
 {
-    g = GridData();
+    g = ui::GridModel();
     g.setCols(8);
     g.setRows(25);
-    g.setHeader(kDoctorsHeader);
+    g.setFormatString(kDoctorsHeader);
     const char *roles[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist", "Obstetrician", "Pediatrician"};
     for (int rank = 1; rank <= 4; ++rank)
         for (int k = 0; k < 6; ++k) {
@@ -398,11 +376,10 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     // The cardiologist, obstetrician and pediatrician rows: the claim's stored doctors of the
     // role, else the computation's doctor lines.
     {
-        LoadingDoctorsGrid cells(d.geDoctors);
         claims::doctors::DoctorLookup &lookup = claims::doctors::doctorLookup();
-        claims::doctors::FixedDoctorsGrid::loadCardiologistRows(db_, d.IdNum, cells, lookup);
-        claims::doctors::FixedDoctorsGrid::loadObstetricianRows(db_, d.IdNum, cells, lookup);
-        claims::doctors::FixedDoctorsGrid::loadPediatricianRows(db_, d.IdNum, cells, lookup);
+        claims::doctors::FixedDoctorsGrid::loadCardiologistRows(db_, d.IdNum, d.geDoctors, lookup);
+        claims::doctors::FixedDoctorsGrid::loadObstetricianRows(db_, d.IdNum, d.geDoctors, lookup);
+        claims::doctors::FixedDoctorsGrid::loadPediatricianRows(db_, d.IdNum, d.geDoctors, lookup);
     }
     GetRVSInfo(d, true);
 }
@@ -410,7 +387,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
 void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
 {
     suite::ClaimLibrary &claim = suite::ClaimLib();
-    GridData &g = d.geCharges;
+    ui::GridModel &g = d.geCharges;
     auto &ch = claim.Amounts.Charges;
     if (ch.Open(d.IdNum)) {
         const shared::Money col1[] = {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside};
@@ -445,7 +422,7 @@ void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
 void EntryACRLogic::fillDoctorsFromClaim(EntryACRData &d)
 {
     suite::ClaimLibrary &claim = suite::ClaimLib();
-    GridData &g = d.geDoctors;
+    ui::GridModel &g = d.geDoctors;
     auto write = [&](const auto &list, const int rows[4]) {
         for (int i = 1; i <= list.Count() && i <= 4; ++i) {
             const auto &e = list.Item(i);
@@ -580,7 +557,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     }
 
     auto &c = suite::ClaimLib().Amounts.Computation;
-    GridData &g = d.geCharges;
+    ui::GridModel &g = d.geCharges;
     if (c.Open(d.IdNum)) {
         const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
         const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
@@ -610,7 +587,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
                                                const QString &attendingName, const QDateTime &admission,
                                                const QDateTime &registryDischarge)
 {
-    GridData &g = d.geDoctors;
+    ui::GridModel &g = d.geDoctors;
     const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {d.IdNum});
     if (rs.isEmpty()) {
         if (outPatient || attendingCode.isEmpty())
@@ -741,7 +718,7 @@ void EntryACRLogic::GetDiagnosisLaterality(EntryACRData &d, const QString &idNum
         {idNum.trimmed(), diagId});
     if (rs.isEmpty())
         return;
-    GridData &g = d.geDx;
+    ui::GridModel &g = d.geDx;
     g.setTextMatrix(row, 3, rs.text(QStringLiteral("RVSCode")));
     g.setTextMatrix(row, 4, rs.text(QStringLiteral("RelatedOperation")));
     g.setTextMatrix(row, 5, rs.text(QStringLiteral("DateOfOperation")));
@@ -761,7 +738,7 @@ bool EntryACRLogic::GetDiagnosis(const QString &idNum)
     return !db_.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
 }
 
-bool EntryACRLogic::WithICDCode(const GridData &dx)
+bool EntryACRLogic::WithICDCode(const ui::GridModel &dx)
 {
     for (int r = 1; r < dx.Rows(); ++r)
         if (!dx.TextMatrix(r, 2).isEmpty())
@@ -843,7 +820,7 @@ QVector<Item> splitItems(const QString &text)
 
 void fillItems(EntryACRData &d, const QString &text, bool withCodes)
 {
-    GridData &g = d.geDx;
+    ui::GridModel &g = d.geDx;
     if (text.isEmpty()) {
         if (g.Rows() < 6)
             g.setRows(6);

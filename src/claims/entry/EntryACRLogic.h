@@ -57,14 +57,14 @@ public:
     void load(EntryACRData &d);
     void layoutDiagnosisGrid(EntryACRData &d);
     void layoutChargesGrid(EntryACRData &d);
-    static void DoctorsGrid_Init(GridData &g);
+    static void DoctorsGrid_Init(ui::GridModel &g);
     void LoadInfo(EntryACRData &d, const QString &idNum);
     int GetPatientDays(const QString &idNum);
     void GetRVSInfo(EntryACRData &d, bool found);
     QString GetCaseType(EntryACRData &d);
     void GetDiagnosisLaterality(EntryACRData &d, const QString &idNum, const QString &diagId, int row);
     bool GetDiagnosis(const QString &idNum);
-    static bool WithICDCode(const GridData &dx);
+    static bool WithICDCode(const ui::GridModel &dx);
     void GetPatientHistory(EntryACRData &d);
     static void FillDiagnosisGrid(EntryACRData &d, QString text);
     static void FillDiagnosisGridWithICD(EntryACRData &d, QString text);
@@ -95,12 +95,12 @@ public:
     static void recomputeCharges(EntryACRData &d);
     // The completeness rules of the diagnosis grid for a key in (row, col) (the marks' key
     // toggling is done by the caller when the rule lets the key through).
-    static DxRule diagnosisKeyRule(const GridData &dx, int row, int col);
+    static DxRule diagnosisKeyRule(const ui::GridModel &dx, int row, int col);
     // Marks of a line: the key of col toggles it and clears the others (6..9); a click (6..8).
-    static void markByKey(GridData &dx, int row, int col);
-    static void markByClick(GridData &dx, int row, int col);
+    static void markByKey(ui::GridModel &dx, int row, int col);
+    static void markByClick(ui::GridModel &dx, int row, int col);
     // The first diagnosis row passes the save's check 9.
-    static bool firstDiagnosisRowComplete(const GridData &dx);
+    static bool firstDiagnosisRowComplete(const ui::GridModel &dx);
 
     // --- Checks and commands ---------------------------------------------------------------------
     Validation validate(const EntryACRData &d) const;

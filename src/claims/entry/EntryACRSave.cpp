@@ -120,13 +120,13 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
         }
     }
 
-    const GridData &g = d.geCharges;
+    const ui::GridModel &g = d.geCharges;
     auto a = [&](int r, int c) { return shared::Money::readOrZero(g.TextMatrix(r, c)); };
     claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
                                      a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
 
     // Doctors: physicians (rows 1, 7), surgeons (2, 8, 14, 20), anesthesiologists (4, 10, 16, 22).
-    const GridData &dg = d.geDoctors;
+    const ui::GridModel &dg = d.geDoctors;
     suite::DoctorLibrary &doctors = suite::DoctorLib();
     auto store = [&](auto &list, const QVector<int> &rows, bool physician, bool anesthesiologist) {
         const int count = list.Count();
@@ -190,7 +190,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
 
 void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
 {
-    const GridData &g = d.geDx;
+    const ui::GridModel &g = d.geDx;
     QStringList &desc = diagnosisDescriptions();
     QStringList &codes = diagnosisCodes();
     for (int n = 6; n <= 20; ++n) {

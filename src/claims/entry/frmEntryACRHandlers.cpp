@@ -40,7 +40,6 @@
 
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
-using claims::entry::GridData;
 
 namespace {
 
@@ -123,7 +122,7 @@ void frmEntryACR::Form_Load()
     geDx->setRows(std::max(30, data_.geDx.Rows()));
     geDx->setFixedCols(1);
     geDx->setFixedRows(1);
-    geDx->setFormatString(data_.geDx.formatString);
+    geDx->setFormatString(data_.geDx.FormatString());
     const int dxWidths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
     for (int c = 0; c < 10; ++c)
         geDx->setColWidth(c, dxWidths[c]);
@@ -138,7 +137,7 @@ void frmEntryACR::Form_Load()
     geCharges->setRows(7);
     geCharges->setFixedRows(1);
     geCharges->setFixedCols(1);
-    geCharges->setFormatString(data_.geCharges.formatString);
+    geCharges->setFormatString(data_.geCharges.FormatString());
     geCharges->setChargesGridFlag(true);
     geCharges->setColWidth(2, 16000 / 7);
     geCharges->setColWidth(0, 4 * 1300 - 175);
@@ -204,7 +203,7 @@ void frmEntryACR::SaveConfinementInfo()
 // ---------------------------------------------------------------------------------------------
 // Values to and from the controls
 
-void frmEntryACR::applyGrid(ui::EntryGrid *grid, const GridData &g)
+void frmEntryACR::applyGrid(ui::EntryGrid *grid, const ui::GridModel &g)
 {
     if (grid->Rows() != g.Rows())
         grid->setRows(g.Rows());
@@ -213,7 +212,7 @@ void frmEntryACR::applyGrid(ui::EntryGrid *grid, const GridData &g)
             grid->setTextMatrix(r, c, g.TextMatrix(r, c));
 }
 
-void frmEntryACR::collectGrid(ui::EntryGrid *grid, GridData &g) const
+void frmEntryACR::collectGrid(ui::EntryGrid *grid, ui::GridModel &g) const
 {
     g.setCols(grid->Cols());
     g.setRows(grid->Rows());
@@ -998,7 +997,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     }
     if (shared::hospital().isAllowFieldsCF2)
         return;
-    GridData g;
+    ui::GridModel g;
     collectGrid(geDx, g);
     const claims::entry::DxRule rule = EntryACRLogic::diagnosisKeyRule(g, row, col);
     if (rule.stop) {
@@ -1039,7 +1038,7 @@ void frmEntryACR::geDx_CellClick()
     const int col = geDx->Col();
     if (col < 6 || col > 8)
         return;
-    GridData g;
+    ui::GridModel g;
     collectGrid(geDx, g);
     EntryACRLogic::markByClick(g, row, col);
     for (int c = 6; c <= 8; ++c)
@@ -1441,7 +1440,7 @@ void frmEntryACR::cmdMedDiag_Click()
         codes << dialog.ICD(k);
         descriptions << dialog.ICDDesc(k);
     }
-    GridData g;
+    ui::GridModel g;
     collectGrid(geDx, g);
     if (!EntryACRLogic::WithICDCode(g))
         for (int k = 1; k <= 5; ++k)

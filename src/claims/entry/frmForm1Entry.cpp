@@ -11,6 +11,7 @@
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -35,7 +36,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -43,7 +43,7 @@
 
 #include <functional>
 
-using claims::doctors::TableGrid;
+using ui::EntryGrid;
 namespace ohg = claims::form1::OtherHospitalGrid;
 namespace lk = claims::lookups;
 
@@ -339,20 +339,17 @@ void frmForm1Entry::buildUi()
     auto *ot = new QVBoxLayout(otherTab);
     auto *otherFrame = new QGroupBox(QStringLiteral("List of Consultation/Confinement  in Other Hospital"));
     auto *of = new QVBoxLayout(otherFrame);
-    geList = named(new TableGrid(ohg::kCols), QStringLiteral("geList"));
-    geList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    geList = named(new EntryGrid, QStringLiteral("geList"));
     geList->setWordWrap(true);
-    geList->setFormatString(ohg::formatString());
-    for (int c = 0; c < ohg::kCols; ++c)
-        geList->setColumnWidthTwips(c, ohg::columnWidths()[c]);
     of->addWidget(geList);
-    txtEntry = named(new QLineEdit(geList->viewport()), QStringLiteral("txtEntry"));
-    txtEntry->hide();
-    txtMBCondate = named(new QLineEdit(geList->viewport()), QStringLiteral("txtMBCondate"));
+    // The rows are typed in two boxes floating over the current cell: the period in a masked box,
+    // every other column in a text box.
+    txtEntry = named(new QLineEdit, QStringLiteral("txtEntry"));
+    txtMBCondate = named(new QLineEdit, QStringLiteral("txtMBCondate"));
     txtMBCondate->setInputMask(QStringLiteral("99/99/9999-99/99/9999;_"));
-    txtMBCondate->hide();
-    txtEntry->installEventFilter(this);
-    txtMBCondate->installEventFilter(this);
+    geList->setFloatingEditor(txtEntry);
+    geList->setFloatingEditor(txtMBCondate, ohg::ColPeriod);
+    ohg::init(*geList);
     cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
     of->addWidget(cmdDelete, 0, Qt::AlignRight);
     ot->addWidget(otherFrame);
@@ -362,8 +359,8 @@ void frmForm1Entry::buildUi()
     auto *lt = new QVBoxLayout(listTab);
     auto *listFrame = new QGroupBox(QStringLiteral("List of Consultation/Confinement"));
     auto *lf = new QVBoxLayout(listFrame);
-    grdListConsultation = named(new TableGrid(7), QStringLiteral("grdListConsultation"));
-    grdListConsultation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdListConsultation = named(new EntryGrid, QStringLiteral("grdListConsultation"));
+    grdListConsultation->SetReadOnly(true);
     lf->addWidget(grdListConsultation);
     lt->addWidget(listFrame);
     SSTab1->addTab(listTab, QStringLiteral("List of Confinement"));
@@ -378,8 +375,8 @@ void frmForm1Entry::buildUi()
     numRow->addWidget(cmdMemberNumber);
     numRow->addStretch();
     ac->addLayout(numRow);
-    grdMemberAccountList = named(new TableGrid(9), QStringLiteral("grdMemberAccountList"));
-    grdMemberAccountList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMemberAccountList = named(new EntryGrid, QStringLiteral("grdMemberAccountList"));
+    grdMemberAccountList->SetReadOnly(true);
     ac->addWidget(grdMemberAccountList);
     SSTab1->addTab(acctTab, QStringLiteral("Member Account"));
     root->addWidget(SSTab1, 1);
@@ -461,8 +458,14 @@ void frmForm1Entry::buildUi()
         }
         ui::Prompt::message(QStringLiteral("No calculator program was found on this workstation."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     });
-    ui::connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
-    ui::connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
+    // Enter runs the list's own storing and moving; typed characters follow the column's kind.
+    ui::connect(geList, &EntryGrid::CellKeyDown, this, [this](int &code, int) { geList_KeyDown(code); });
+    ui::connect(geList, &EntryGrid::CellKeyPress, this, [this](int &key) {
+        if (key == 13)
+            return;
+        const QChar accepted = ohg::filterKey(geList->Col(), QChar(key));
+        key = accepted.isNull() ? 0 : accepted.unicode();
+    });
 }
 
 void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabled); }
@@ -650,11 +653,10 @@ void frmForm1Entry::ClearForm1Fields()
     txtEmplrNumber->clear();
     txtMedCode->clear();
     txtMedDescription->clear();
-    const QScopedValueRollback<bool> quiet(editing_, true);
-    for (TableGrid *g : {geList, grdListConsultation, grdMemberAccountList}) {
-        g->clearContents();
-        for (int c = 0; c < g->columnCount(); ++c)
-            g->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    for (EntryGrid *g : {geList, grdListConsultation, grdMemberAccountList}) {
+        g->ClearGrid();
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setTextMatrix(0, c, QString());
         g->setRows(2);
     }
     for (QRadioButton *o : optRelative)
@@ -663,11 +665,8 @@ void frmForm1Entry::ClearForm1Fields()
 
 void frmForm1Entry::LoadOtherHospitalConfinements()
 {
-    txtEntry->hide();
-    txtMBCondate->hide();
-    // Refilling the list moves its current cell; that must not open the cell editor (and take the
-    // focus from the box the clerk is typing in).
-    const QScopedValueRollback<bool> quiet(editing_, true);
+    // Refilling the list closes its boxes; it opens none (the focus stays in the box the clerk is
+    // typing in).
     ohg::load(conn(), txtPatInfo[0]->text(), txtMemNumber->text(), *geList);
     geList->setFormatString(ohg::formatString());
     // Loaded rows number from 1; the patient's own confinement list is then laid out again.
@@ -718,18 +717,19 @@ void frmForm1Entry::StoreEditorText() { geList->setTextMatrix(geList->Row(), geL
 
 void frmForm1Entry::HideCellEditor()
 {
+    geList->dropEdit();
     txtEntry->hide();
     geList->setFocus();
 }
 
-void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
+void frmForm1Entry::showGridRecordset(EntryGrid *grid, const db::Recordset &rs)
 {
     grid->setRows(1);
     int r = 0;
     for (const QVariantList &row : rs.rows()) {
         ++r;
         grid->setRows(r + 1);
-        for (int c = 0; c < row.size() && c < grid->columnCount(); ++c)
+        for (int c = 0; c < row.size() && c < grid->Cols(); ++c)
             grid->setTextMatrix(r, c, db::valueText(row[c]));
     }
     if (r == 0)
@@ -738,27 +738,27 @@ void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
 
 void frmForm1Entry::InitConsultationGrid()
 {
-    grdListConsultation->setColumnCount(7);
+    grdListConsultation->setCols(7);
     grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
     const int widths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
     for (int c = 0; c < 7; ++c)
-        grdListConsultation->setColumnWidthTwips(c, widths[c]);
+        grdListConsultation->setColWidth(c, widths[c]);
 }
 
 void frmForm1Entry::initGridMember()
 {
-    grdMemberAccountList->setColumnCount(9);
+    grdMemberAccountList->setCols(9);
     grdMemberAccountList->setFormatString(
         QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
     const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
     for (int c = 0; c < 9; ++c)
-        grdMemberAccountList->setColumnWidthTwips(c, widths[c]);
+        grdMemberAccountList->setColWidth(c, widths[c]);
 }
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
-    grdMemberAccountList->clearContents();
+    grdMemberAccountList->ClearGrid();
     showGridRecordset(grdMemberAccountList, rs);
     initGridMember();
 }
@@ -1104,44 +1104,34 @@ void frmForm1Entry::cmdDelete_Click()
 {
     if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList); }))
         return;
+    geList->dropEdit();
     txtEntry->hide();
 }
 
-void frmForm1Entry::openEditor()
-{
-    if (editing_)
-        return;
-    const int col = geList->Col();
-    txtEntry->hide();
-    txtMBCondate->hide();
-    if (geList->currentRow() < 0 || ohg::isLocked(col))
-        return;
-    QLineEdit *editor = col == ohg::ColPeriod ? txtMBCondate : txtEntry;
-    QString text = geList->TextMatrix(geList->Row(), col);
-    if (col == ohg::ColPeriod && text.isEmpty())
-        text = ohg::blankPeriod();
-    const QRect cell = geList->visualItemRect(geList->item(geList->currentRow(), col) ? geList->item(geList->currentRow(), col) : nullptr);
-    QRect r = cell;
-    if (!r.isValid())
-        r = QRect(geList->columnViewportPosition(col), geList->rowViewportPosition(geList->currentRow()), geList->columnWidth(col),
-                  geList->rowHeight(geList->currentRow()));
-    editor->setGeometry(r.adjusted(0, 0, -1, -1));
-    editor->setText(text);
-    editor->show();
-    editor->selectAll();
-    editor->setFocus();
-}
+void frmForm1Entry::openEditor() { geList->enterCell(geList->Row(), geList->Col()); }
 
 void frmForm1Entry::geList_Enter(const QString &text)
 {
-    editing_ = true;
-    const bool ok = ohg::enterPressed(*geList, text);
-    editing_ = false;
-    if (!ok) {
+    geList->dropEdit();
+    // A refused period stays typed in its cell, and its box stays where it is.
+    if (!ohg::enterPressed(*geList, text))
         ui::Prompt::message(QStringLiteral("Invalid Date Format"), QString(), ui::Prompt::Icon::Information);
+    openEditor();
+}
+
+void frmForm1Entry::geList_KeyDown(int &keyCode)
+{
+    if (keyCode != 13)
+        return;
+    keyCode = 0; // the list stores and moves by its own rules
+    const int col = geList->Col();
+    if (col == ohg::ColEncodedBy || col == ohg::ColCtr) {
+        geList->dropEdit();
+        ohg::moveToNextCell(*geList);
+        openEditor();
         return;
     }
-    openEditor();
+    geList_Enter(geList->EditText());
 }
 
 bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
@@ -1150,62 +1140,6 @@ bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
         // After the focus change, so that a mouse click placing the cursor does not undo it.
         QTimer::singleShot(0, txtEmplrNumber, [box = txtEmplrNumber] { box->selectAll(); });
         return false;
-    }
-    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        auto *editor = static_cast<QLineEdit *>(watched);
-        const int row = geList->Row();
-        const int col = geList->Col();
-        switch (ke->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (col == ohg::ColEncodedBy || col == ohg::ColCtr) {
-                editing_ = true;
-                ohg::moveToNextCell(*geList);
-                editing_ = false;
-                openEditor();
-            } else {
-                geList_Enter(editor->text());
-            }
-            return true;
-        case Qt::Key_Up:
-            if (row > 1)
-                geList->setRow(row - 1);
-            return true;
-        case Qt::Key_Down:
-            if (row < geList->Rows() - 1)
-                geList->setRow(row + 1);
-            return true;
-        case Qt::Key_Right:
-            if (watched == txtMBCondate)
-                geList->setCol(ohg::ColHospital);
-            else if (col < ohg::ColEnd)
-                geList->setCol(col + 1);
-            return true;
-        case Qt::Key_Left:
-            if (col > 1)
-                geList->setCol(col - 1);
-            return true;
-        default:
-            if (!ke->text().isEmpty()) {
-                const QChar ch = ke->text().at(0);
-                const QChar accepted = ohg::filterKey(col, ch);
-                if (accepted.isNull())
-                    return true;
-                if (accepted != ch) {
-                    editor->insert(QString(accepted));
-                    return true;
-                }
-            }
-            break;
-        }
-    }
-    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::FocusOut) {
-        auto *editor = static_cast<QLineEdit *>(watched);
-        if (QApplication::focusWidget() != txtEntry && QApplication::focusWidget() != txtMBCondate) {
-            editor->setText(watched == txtMBCondate ? ohg::blankPeriod() : QString());
-            editor->hide();
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -112,8 +112,8 @@ TEST(EntryGrid, ClerkEditRaisesCellChangedAndFormatsMoney)
     typeInto(cg.grid, 3, 1, QStringLiteral("1,234.505"));
     EXPECT_EQ(cg.grid.TextMatrix(3, 1), QStringLiteral("1234.51"));
     // What no amount can hold (pasted, or in a column without a length) is not kept.
-    EXPECT_EQ(EntryGrid::normaliseAmount(QStringLiteral("1e400")), QString());
-    EXPECT_EQ(EntryGrid::normaliseAmount(QStringLiteral("-0.005")), QStringLiteral("-0.01"));
+    EXPECT_EQ(ui::GridModel::normaliseAmount(QStringLiteral("1e400")), QString());
+    EXPECT_EQ(ui::GridModel::normaliseAmount(QStringLiteral("-0.005")), QStringLiteral("-0.01"));
 }
 
 TEST(EntryGrid, LockedRowsColumnsAndReadOnlyRefuseTyping)

@@ -127,7 +127,7 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const claims::doctors::GridCells &otherHospitals)
+qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
     const QString id = d.idNum.trimmed();
     const QString member = d.member.memberNumber.trimmed();

@@ -1,5 +1,5 @@
 #pragma once
-#include "claims/entry/doctors/GridCells.h"
+#include "platform/ui/GridModel.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -66,7 +66,7 @@ struct SaveOptions {
 // Returns the claim's new save counter (-1 when it has no claim row yet). Throws db::Error when
 // the database refuses a statement, suite::ClaimChangedError when the claim was saved elsewhere
 // after `openedVersion` was read.
-qint64 saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const claims::doctors::GridCells &otherHospitals);
+qint64 saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
 
 // The patient's consultations and confinements in this hospital.
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum);
