@@ -1,171 +1,184 @@
-// Loading the main window's five patient lists (with their row colours) and one search over a
-// SQLite database of 100,000 admissions and claims.
+// The main window's five patient lists over a hospital of 100,000 admissions and claims: for each
+// list the time to its first screenful (what the clerk waits for after Search), the time to read
+// the whole list as the view scrolls to its end, the same statement read bare through the
+// database's own client library, and the memory the whole list takes.
 //
 //   cmake -S . -B build -DCLAIMS_BUILD_BENCHMARKS=ON && cmake --build build --target bench_patient_lists
-//   build/bench/bench_patient_lists
-#include "platform/db/Connection.h"
+//   build/bench/bench_patient_lists [--db=<connection string>] [Google Benchmark flags]
+#include "BenchDatabase.h"
+
 #include "platform/suite/Suite.h"
-#include "server/Database.h"
+#include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
 #include "startup/PatientLists.h"
 #include "startup/frmMedicare.h"
-#include "platform/ui/RecordsetModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
-#include <QDateTime>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace startup;
 
 namespace {
 
-constexpr int kAdmissions = 100000;
-constexpr int kPatients = 40000;
-constexpr int kOutPatients = 20000;
+std::unique_ptr<bench::Hospital> g_hospital;
+std::unique_ptr<frmMedicare> g_window;
 
-std::unique_ptr<QTemporaryDir> g_dir;
-std::unique_ptr<db::Connection> g_db;
-
-const char *kLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "TOMAS", "ANDRADA",
-                            "CASTILLO", "FLORES", "VILLANUEVA", "RAMOS", "CASTRO", "RIVERA", "AQUINO", "NAVARRO", "SALAZAR", "MERCADO"};
-
-void fill(db::Connection &c)
+frmMedicare &window()
 {
-    const QDate today = c.serverToday();
-    c.transaction([&] {
-        for (int p = 0; p < kPatients; ++p)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {QStringLiteral("H%1").arg(p, 6, 10, QLatin1Char('0')), QString::fromLatin1(kLastNames[p % 20]) + QString::number(p % 97),
-                       QStringLiteral("FIRST%1").arg(p), QStringLiteral("M"), p % 2 ? QStringLiteral("M") : QStringLiteral("F"),
-                       QDate(1950 + p % 60, 1 + p % 12, 1 + p % 28)});
-        for (int a = 0; a < kAdmissions; ++a) {
-            const QString id = QString::number(2000000 + a);
-            const QString hosp = QStringLiteral("H%1").arg(a % kPatients, 6, 10, QLatin1Char('0'));
-            const QDateTime adm(today.addDays(-(a % 700) - 1), QTime(8, 0));
-            const bool confined = a % 10 == 0;
-            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES (?, ?, ?, ?, ?)"),
-                      {id, hosp, adm, confined ? QVariant() : QVariant(adm.addDays(3)), QStringLiteral("ACC%1").arg(a)});
-            if (a % 2 == 0)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES (?, ?)"), {id, QStringLiteral("M%1").arg(a)});
-            if (confined)
-                continue;
-            // A claim for every discharged admission; most of them computed.
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, AdmDate, dcrdate, isFiled, TransDate, MemberType, "
-                                     "TransmittalNum, isForm2Printed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {id, hosp, adm, adm.addDays(3), a % 3 == 0, a % 5 == 0 ? QVariant(adm.addDays(10)) : QVariant(), QString::number(1 + a % 6),
-                       a % 5 == 0 ? QStringLiteral("T%1").arg(a / 100) : QString(), a % 7 == 0});
-            if (a % 4 != 1)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID, ComputedDate) VALUES (?, 'BENCH', ?)"),
-                          {id, QDateTime(a % 50 == 0 ? today : adm.date().addDays(4), QTime(15, 0))});
-            if (a % 9 == 0)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax) VALUES (?, ?, '1', 5000, 100)"),
-                          {id, QStringLiteral("OR%1").arg(a)});
-        }
-        for (int v = 0; v < kOutPatients; ++v)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES (?, ?, ?, ?, ?)"),
-                      {QStringLiteral("%1B").arg(5000000 + v), QStringLiteral("H%1").arg(v % kPatients, 6, 10, QLatin1Char('0')),
-                       QDateTime(today.addDays(-(v % 300)), QTime(9, 0)), QDateTime(today.addDays(-(v % 300)), QTime(15, 0)), QStringLiteral("OPA%1").arg(v)});
-    });
-}
-
-db::Connection &database()
-{
-    if (!g_db) {
-        g_dir = std::make_unique<QTemporaryDir>();
-        g_db = db::Connection::connect(QStringLiteral("sqlite:") + g_dir->path());
-        db::setDefaultConnection(g_db.get());
-        server::createSchema(*g_db);
-        fill(*g_db);
+    if (!g_window) {
+        g_window = std::make_unique<frmMedicare>();
+        g_window->onUnload = [] {};
     }
-    return *g_db;
+    return *g_window;
 }
 
-void loadList(benchmark::State &state, int tab, ListFilters filters)
+// The long lists: past out-patient visits, claims computed on any day.
+void showAll(frmMedicare &w, const QString &search = {}, int tab = -1)
 {
-    db::Connection &c = database();
-    const PatientListSource source = claimLibraryListSource();
+    w.optPast->setChecked(true);
+    w.chkRecent->setChecked(false);
+    for (int i = 0; i < 5; ++i)
+        w.txtSearch[i]->setText(i == tab ? search : QString());
+}
+
+// Reads the rest of a list the way the view does when it is scrolled to the end.
+int readToEnd(ui::RecordsetModel *m)
+{
+    while (m->canFetchMore({}))
+        m->fetchMore({});
+    return m->rowCount();
+}
+
+void firstPage(benchmark::State &state, int tab, const QString &search = {})
+{
+    frmMedicare &w = window();
+    w.ssTabMed->setCurrentIndex(tab);
+    showAll(w, search, tab);
+    for (auto _ : state)
+        w.LoadLists(tab);
+    state.counters["rows shown"] = w.listModel(tab)->rowCount();
+}
+
+void fullList(benchmark::State &state, int tab)
+{
+    frmMedicare &w = window();
+    w.ssTabMed->setCurrentIndex(tab);
+    showAll(w);
     int rows = 0;
+    bench::Memory memory;
     for (auto _ : state) {
-        const db::Recordset rs = fetchList(tab, filters, source, c);
-        QVector<QColor> colours;
-        if (tab == TabInPatient || tab == TabOutPatient)
-            colours = papersCompleteColours(rs, claimColumn(tab), c);
-        else if (tab == TabComputed || tab == TabPosted)
-            colours = claimStatusColours(rs, tab, c);
-        else if (rs.RecordCount() > 0)
-            benchmark::DoNotOptimize(source.confinements(db::valueText(rs.valueAt(0, kDischargedHospNumColumn))));
-        rows = rs.RecordCount();
-        benchmark::DoNotOptimize(colours);
+        // The list starts empty, so the step's memory is the whole list's.
+        state.PauseTiming();
+        w.listModel(tab)->setEmpty(listFormatString(tab));
+        state.ResumeTiming();
+        const bench::Memory m = bench::measureMemory([&] {
+            w.LoadLists(tab);
+            rows = readToEnd(w.listModel(tab));
+        });
+        memory.peakMb = std::max(memory.peakMb, m.peakMb);
+        memory.heldMb = std::max(memory.heldMb, m.heldMb);
     }
+    state.counters["rows"] = rows;
+    state.counters["peak MB"] = memory.peakMb;
+    state.counters["held MB"] = memory.heldMb;
+}
+
+// The statement behind each list, as the list code runs it for the whole list.
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+Statement bareStatement(int tab)
+{
+    db::Connection &c = g_hospital->conn();
+    const QDateTime unset(QDate(1900, 1, 1), QTime(0, 0));
+    switch (tab) {
+    case TabInPatient:
+        return {QStringLiteral("SELECT p.IDNum, p.AdmDate, p.DcrDate, p.AccountNum, m.LastName, m.FirstName, m.MiddleName "
+                               "FROM Patient_Data..tbPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                               "WHERE (p.DcrDate IS NULL OR p.DcrDate <= ?) ORDER BY m.LastName, m.FirstName, p.IDNum"),
+                {unset}};
+    case TabOutPatient:
+        return {QStringLiteral("SELECT p.IDNum, p.AdmDate, p.DcrDate, p.AccountNum, m.LastName, m.FirstName, m.MiddleName, m.BirthDate "
+                               "FROM Patient_Data..tbOutPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                               "WHERE p.DcrDate > ? AND p.AdmDate < ? ORDER BY m.LastName, m.FirstName, p.AdmDate DESC"),
+                {unset, QDateTime(c.serverToday(), QTime(0, 0))}};
+    case TabDischarge:
+        return {QStringLiteral("SELECT p.HospNum, p.IDNum, p.AdmDate, m.LastName, m.FirstName, m.MiddleName, m.BirthDate "
+                               "FROM Patient_Data..tbPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                               "WHERE p.DcrDate > ? ORDER BY m.LastName, m.FirstName, p.HospNum, p.AdmDate DESC"),
+                {unset}};
+    case TabComputed:
+        return {QStringLiteral("SELECT COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS \"Patient Name\", "
+                               "a.IDNum AS \"Admission #\", COALESCE(p.AccountNum, '') AS \"Account #\", "
+                               "p.DcrDate AS \"Discharged\", COALESCE(a.UserID, '') AS \"Computed by\", p.HospNum AS \"Hospital #\", "
+                               "CASE WHEN COALESCE(t.isForm2Printed, 0) = 1 THEN 'True' ELSE 'False' END AS \"Printed\", "
+                               "a.ComputedDate AS \"Date Computed\", "
+                               "CASE WHEN COALESCE(t.isCreditMemo, 0) = 1 THEN 'True' ELSE 'False' END AS \"Credit Memo\" "
+                               "FROM Medicare..tbMedActual a JOIN Patient_Data..tbPatient p ON p.IDNum = a.IDNum "
+                               "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                               "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1 ORDER BY m.LastName, m.FirstName, a.IDNum"),
+                {}};
+    case TabPosted:
+        return {QStringLiteral("SELECT COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS \"Patient Name\", "
+                               "COALESCE(f.MemberNumber, '') AS \"Member Number\", "
+                               "p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", t.IDNum AS \"Admission #\", "
+                               "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\" "
+                               "FROM Medicare..tbMedPatient t JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
+                               "JOIN Patient_Data..tbPatient p ON p.IDNum = t.IDNum JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
+                               "LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum WHERE 1 = 1 ORDER BY 1, t.IDNum"),
+                {}};
+    }
+    return {};
+}
+
+void bareQuery(benchmark::State &state, int tab)
+{
+    const Statement s = bareStatement(tab);
+    int rows = 0;
+    for (auto _ : state)
+        rows = bench::readBare(g_hospital->conn(), s.sql, s.params);
     state.counters["rows"] = rows;
 }
 
-ListFilters allRows()
+void registerAll()
 {
-    ListFilters f;
-    f.registration = 0;
-    f.computedToday = false;
-    return f;
+    const char *names[] = {"Confined", "OutPatients", "Discharged", "Computed", "Posted"};
+    for (int tab = 0; tab < 5; ++tab) {
+        const std::string n = names[tab];
+        benchmark::RegisterBenchmark((n + "/FirstPage").c_str(), [tab](benchmark::State &s) { firstPage(s, tab); })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "/FullList").c_str(), [tab](benchmark::State &s) { fullList(s, tab); })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "/BareQuery").c_str(), [tab](benchmark::State &s) { bareQuery(s, tab); })->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Search/ComputedByName", [](benchmark::State &s) { firstPage(s, TabComputed, QStringLiteral("CRUZ1")); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Search/PostedById", [](benchmark::State &s) { firstPage(s, TabPosted, QStringLiteral("20123")); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Search/ConfinedByName", [](benchmark::State &s) { firstPage(s, TabInPatient, QStringLiteral("TOMAS")); })
+        ->Unit(benchmark::kMillisecond);
 }
-
-void BM_ConfinedList(benchmark::State &s) { loadList(s, TabInPatient, allRows()); }
-void BM_OutPatientList(benchmark::State &s) { loadList(s, TabOutPatient, allRows()); }
-void BM_DischargedList(benchmark::State &s) { loadList(s, TabDischarge, allRows()); }
-void BM_ComputedList(benchmark::State &s) { loadList(s, TabComputed, allRows()); }
-void BM_ComputedListToday(benchmark::State &s) { loadList(s, TabComputed, ListFilters{}); }
-void BM_PostedList(benchmark::State &s) { loadList(s, TabPosted, allRows()); }
-void BM_SearchComputedByName(benchmark::State &s)
-{
-    ListFilters f = allRows();
-    f.search[3] = QStringLiteral("CRUZ1");
-    loadList(s, TabComputed, f);
-}
-void BM_SearchPostedById(benchmark::State &s)
-{
-    ListFilters f = allRows();
-    f.search[4] = QStringLiteral("20123");
-    loadList(s, TabPosted, f);
-}
-
-// The whole window path: query, model, column set-up and colours of the computed list.
-void BM_WindowLoadsComputedList(benchmark::State &state)
-{
-    database();
-    frmMedicare window;
-    window.ssTabMed->setCurrentIndex(TabComputed);
-    window.chkRecent->setChecked(false);
-    for (auto _ : state)
-        window.LoadLists(TabComputed);
-    state.counters["rows"] = window.listModel(TabComputed)->rowCount();
-}
-
-BENCHMARK(BM_ConfinedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutPatientList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DischargedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputedListToday)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PostedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchComputedByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchPostedById)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowLoadsComputedList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString cs = bench::takeDatabaseArgument(argc, argv);
     QApplication app(argc, argv);
+    g_hospital = std::make_unique<bench::Hospital>(cs);
+    db::setDefaultConnection(&g_hospital->conn());
     shared::hospital().ClientName = QStringLiteral("BENCH");
+    registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     suite::resetLibraries();
     db::setDefaultConnection(nullptr);
-    g_db.reset();
+    g_hospital.reset();
     return 0;
 }
