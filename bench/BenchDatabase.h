@@ -8,6 +8,7 @@
 //                                         that PostgreSQL database (filled when empty, reused after)
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/LocalTimeZone.h"
 #include "platform/db/SqlDialect.h"
 #include "server/Database.h"
 
@@ -25,10 +26,14 @@
 #include <malloc.h>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <memory>
 #include <stdexcept>
 
 namespace bench {
+
+// The sample hospital's settings and users come with the rows; its users sign in with this.
+inline const QString kSamplePassword = QStringLiteral("bench-sample-pass");
 
 constexpr int kAdmissions = 100000;
 constexpr int kPatients = 40000;
@@ -72,17 +77,23 @@ private:
     QVariantList params_;
 };
 
-// 40,000 patients, 100,000 admissions (one in ten still confined), a claim for every discharged
+// The sample hospital (settings, users, a few patients), then 40,000 patients, 100,000 admissions (one in ten still confined), a claim for every discharged
 // admission (three in four computed, one in five transmitted, one in three filed), claim form 1
-// for every second admission, 20,000 out-patient visits.
+// for every second admission, 20,000 out-patient visits (a few of them today). Admissions and
+// visits go to patients drawn at random (with a fixed seed), so that every list's rows spread over
+// the whole alphabet as they do in a hospital.
 inline void fill(db::Connection &c)
 {
     const QDate today = c.serverToday();
+    std::mt19937 random(20240601);
+    auto chance = [&](int percent) { return int(random() % 100) < percent; };
+    auto patientOf = [&] { return QStringLiteral("BN%1").arg(int(random() % kPatients), 6, 10, QLatin1Char('0')); };
+    server::loadSampleData(c, {kSamplePassword});
     c.transaction([&] {
         {
             BulkInsert master(c, QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate)"), 6);
             for (int p = 0; p < kPatients; ++p)
-                master.add({QStringLiteral("H%1").arg(p, 6, 10, QLatin1Char('0')), QString::fromLatin1(lastName(p)) + QString::number(p % 97),
+                master.add({QStringLiteral("BN%1").arg(p, 6, 10, QLatin1Char('0')), QString::fromLatin1(lastName(p)) + QString::number(p % 97),
                             QStringLiteral("FIRST%1").arg(p), QStringLiteral("M"), p % 2 ? QStringLiteral("M") : QStringLiteral("F"),
                             QDate(1950 + p % 60, 1 + p % 12, 1 + p % 28)});
         }
@@ -95,26 +106,30 @@ inline void fill(db::Connection &c)
         BulkInsert payment(c, QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax)"), 5);
         for (int a = 0; a < kAdmissions; ++a) {
             const QString id = QString::number(2000000 + a);
-            const QString hosp = QStringLiteral("H%1").arg(a % kPatients, 6, 10, QLatin1Char('0'));
-            const QDateTime adm(today.addDays(-(a % 700) - 1), QTime(8, 0));
-            const bool confined = a % 10 == 0;
+            const QString hosp = patientOf();
+            const bool confined = chance(10);
+            // The confined were admitted lately; the others over two years.
+            const QDateTime adm(today.addDays(confined ? -int(random() % 20) : -int(random() % 700) - 4), QTime(8, 0));
             patient.add({id, hosp, adm, confined ? QVariant() : QVariant(adm.addDays(3)), QStringLiteral("ACC%1").arg(a)});
-            if (a % 2 == 0)
+            if (chance(50))
                 form1.add({id, QStringLiteral("M%1").arg(a)});
             if (confined)
                 continue;
-            claim.add({id, hosp, adm, adm.addDays(3), a % 3 == 0 ? 1 : 0, a % 5 == 0 ? QVariant(adm.addDays(10)) : QVariant(),
-                       QString::number(1 + a % 6), a % 5 == 0 ? QStringLiteral("T%1").arg(a / 100) : QString(), a % 7 == 0 ? 1 : 0});
-            if (a % 4 != 1)
-                actual.add({id, QStringLiteral("BENCH"), QDateTime(a % 50 == 0 ? today : adm.date().addDays(4), QTime(15, 0))});
-            if (a % 9 == 0)
+            const bool transmitted = chance(20);
+            claim.add({id, hosp, adm, adm.addDays(3), chance(33) ? 1 : 0, transmitted ? QVariant(adm.addDays(10)) : QVariant(),
+                       QString::number(1 + random() % 6), transmitted ? QStringLiteral("T%1").arg(a / 100) : QString(), chance(14) ? 1 : 0});
+            if (chance(75))
+                actual.add({id, QStringLiteral("BENCH"), QDateTime(chance(1) ? today : adm.date().addDays(4), QTime(15, 0))});
+            if (chance(11))
                 payment.add({id, QStringLiteral("OR%1").arg(a), QStringLiteral("1"), 5000, 100});
         }
         BulkInsert visit(c, QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum)"), 5);
-        for (int v = 0; v < kOutPatients; ++v)
-            visit.add({QStringLiteral("%1B").arg(5000000 + v), QStringLiteral("H%1").arg(v % kPatients, 6, 10, QLatin1Char('0')),
-                       QDateTime(today.addDays(-(v % 300)), QTime(9, 0)), QDateTime(today.addDays(-(v % 300)), QTime(15, 0)),
-                       QStringLiteral("OPA%1").arg(v)});
+        for (int v = 0; v < kOutPatients; ++v) {
+            const QDate day = today.addDays(-int(random() % 300));
+            const bool open = day == today && chance(50);
+            visit.add({QStringLiteral("%1B").arg(5000000 + v), patientOf(), QDateTime(day, QTime(9, 0)),
+                       open ? QVariant() : QVariant(QDateTime(day, QTime(15, 0))), QStringLiteral("OPA%1").arg(v)});
+        }
     });
     // A PostgreSQL server gathers its statistics by itself after a load like this one; SQLite
     // keeps none unless the program asks, and the program does not.
@@ -149,11 +164,11 @@ public:
         connectionString_ = connectionString;
         conn_ = db::Connection::connect(connectionString);
         server::createSchema(*conn_);
-        const int admissions = conn_->scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbPatient")).toInt();
-        if (admissions == 0) {
+        const int patients = conn_->scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbMaster WHERE HospNum LIKE 'BN%'")).toInt();
+        if (patients == 0 && server::isNewDatabase(*conn_)) {
             std::fprintf(stderr, "Filling %s with %d admissions...\n", qPrintable(conn_->ConnectionString()), kAdmissions);
             fill(*conn_);
-        } else if (admissions != kAdmissions) {
+        } else if (patients != kPatients) {
             throw std::runtime_error("the benchmark database holds other rows: give an empty database");
         }
     }

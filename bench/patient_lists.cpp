@@ -7,10 +7,12 @@
 //   build/bench/bench_patient_lists [--db=<connection string>] [Google Benchmark flags]
 #include "BenchDatabase.h"
 
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
 #include "startup/PatientLists.h"
+#include "server/procedures/ListQueries.h"
 #include "startup/frmMedicare.h"
 
 #include <QApplication>
@@ -74,6 +76,7 @@ void fullList(benchmark::State &state, int tab)
         // The list starts empty, so the step's memory is the whole list's.
         state.PauseTiming();
         w.listModel(tab)->setEmpty(listFormatString(tab));
+        w.PatientListRecordset = db::Recordset();
         state.ResumeTiming();
         const bench::Memory m = bench::measureMemory([&] {
             w.LoadLists(tab);
@@ -88,57 +91,31 @@ void fullList(benchmark::State &state, int tab)
 }
 
 // The statement behind each list, as the list code runs it for the whole list.
-struct Statement {
-    QString sql;
-    QVariantList params;
-};
-Statement bareStatement(int tab)
+db::ListQuery::Statement bareStatement(int tab)
 {
     db::Connection &c = g_hospital->conn();
-    const QDateTime unset(QDate(1900, 1, 1), QTime(0, 0));
+    frmMedicare &w = window();
+    showAll(w);
+    const ListFilters f = w.currentFilters();
     switch (tab) {
-    case TabInPatient:
-        return {QStringLiteral("SELECT p.IDNum, p.AdmDate, p.DcrDate, p.AccountNum, m.LastName, m.FirstName, m.MiddleName "
-                               "FROM Patient_Data..tbPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                               "WHERE (p.DcrDate IS NULL OR p.DcrDate <= ?) ORDER BY m.LastName, m.FirstName, p.IDNum"),
-                {unset}};
-    case TabOutPatient:
-        return {QStringLiteral("SELECT p.IDNum, p.AdmDate, p.DcrDate, p.AccountNum, m.LastName, m.FirstName, m.MiddleName, m.BirthDate "
-                               "FROM Patient_Data..tbOutPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                               "WHERE p.DcrDate > ? AND p.AdmDate < ? ORDER BY m.LastName, m.FirstName, p.AdmDate DESC"),
-                {unset, QDateTime(c.serverToday(), QTime(0, 0))}};
-    case TabDischarge:
-        return {QStringLiteral("SELECT p.HospNum, p.IDNum, p.AdmDate, m.LastName, m.FirstName, m.MiddleName, m.BirthDate "
-                               "FROM Patient_Data..tbPatient p LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                               "WHERE p.DcrDate > ? ORDER BY m.LastName, m.FirstName, p.HospNum, p.AdmDate DESC"),
-                {unset}};
-    case TabComputed:
-        return {QStringLiteral("SELECT COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS \"Patient Name\", "
-                               "a.IDNum AS \"Admission #\", COALESCE(p.AccountNum, '') AS \"Account #\", "
-                               "p.DcrDate AS \"Discharged\", COALESCE(a.UserID, '') AS \"Computed by\", p.HospNum AS \"Hospital #\", "
-                               "CASE WHEN COALESCE(t.isForm2Printed, 0) = 1 THEN 'True' ELSE 'False' END AS \"Printed\", "
-                               "a.ComputedDate AS \"Date Computed\", "
-                               "CASE WHEN COALESCE(t.isCreditMemo, 0) = 1 THEN 'True' ELSE 'False' END AS \"Credit Memo\" "
-                               "FROM Medicare..tbMedActual a JOIN Patient_Data..tbPatient p ON p.IDNum = a.IDNum "
-                               "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                               "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1 ORDER BY m.LastName, m.FirstName, a.IDNum"),
-                {}};
-    case TabPosted:
-        return {QStringLiteral("SELECT COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '') AS \"Patient Name\", "
-                               "COALESCE(f.MemberNumber, '') AS \"Member Number\", "
-                               "p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", t.IDNum AS \"Admission #\", "
-                               "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\" "
-                               "FROM Medicare..tbMedPatient t JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
-                               "JOIN Patient_Data..tbPatient p ON p.IDNum = t.IDNum JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                               "LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum WHERE 1 = 1 ORDER BY 1, t.IDNum"),
-                {}};
+    case TabInPatient: return suite::confinedPatientsQuery(f.search[0]).allStatement();
+    case TabOutPatient: return suite::outPatientsQuery(c, outPatientSearchKey(f.search[1]), f.registration, f.sex[0]).allStatement();
+    case TabDischarge: return suite::dischargedPatientsQuery(f.search[2], f.sex[1]).allStatement();
+    case TabComputed: {
+        const ProcedureCall call = computedListCall(f.search[3], f.sex[2], f.computedType, f.computedToday);
+        return server::computedListQuery(c, call.args, searchesById(f.search[3])).allStatement();
+    }
+    case TabPosted: {
+        const ProcedureCall call = postedListCall(f.search[4], f.typeText, f.typeIndex, f.postedType, f.withPayments);
+        return server::postedListQuery(call.args, searchesById(f.search[4])).allStatement();
+    }
     }
     return {};
 }
 
 void bareQuery(benchmark::State &state, int tab)
 {
-    const Statement s = bareStatement(tab);
+    const db::ListQuery::Statement s = bareStatement(tab);
     int rows = 0;
     for (auto _ : state)
         rows = bench::readBare(g_hospital->conn(), s.sql, s.params);
@@ -166,6 +143,7 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
+    db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString cs = bench::takeDatabaseArgument(argc, argv);
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "app/ProgramOptions.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/LocalTimeZone.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    db::pinLocalTimeZone();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE"));

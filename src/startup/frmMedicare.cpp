@@ -398,6 +398,9 @@ QWidget *frmMedicare::buildTab(int tab)
         grid->setObjectName(name);
         model = new ui::RecordsetModel(grid);
         grid->setModel(model);
+        connect(model, &ui::RecordsetModel::fetchFailed, this, [this](const QString &message) {
+            sbPanel[1]->setText(QStringLiteral("The rest of the list could not be read: %1").arg(message));
+        });
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -622,26 +625,26 @@ void frmMedicare::LoadLists(int tab)
     grid->setUpdatesEnabled(false);
     PatientListRecordset = db::Recordset();
     try {
-        PatientListRecordset = fetchList(tab, currentFilters(), source_, conn());
+        // The first page now, the rest as the list is scrolled; each row comes with its colour.
+        model->setPager(std::make_unique<PatientListPager>(tab, currentFilters(), source_, conn()),
+                        tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
+        PatientListRecordset = model->recordset();
     } catch (const db::Error &e) {
         PatientListRecordset = db::Recordset();
         grid->setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
         sbPanel[1]->clear();
-        model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
         ui::Prompt::message(QStringLiteral("The list could not be loaded:\n%1").arg(e.message()), QStringLiteral("Error"), ui::Prompt::Icon::Critical,
                             ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
         return;
     }
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, false);
-    if (PatientListRecordset.RecordCount() < 1) {
-        model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
+    if (model->isEmptyList()) {
         const int charWidth = grid->fontMetrics().averageCharWidth();
         for (int c = 0; c < model->formatWidths().size(); ++c)
             grid->setColumnWidth(c, std::max(40, model->formatWidths()[c] * charWidth));
     } else {
-        model->setRecordset(PatientListRecordset);
         const QStringList formatHeaders = ui::RecordsetModel::formatHeaders(listFormatString(tab));
         const int charWidth = grid->fontMetrics().averageCharWidth();
         const QStringList widths = listFormatString(tab).split(QLatin1Char('|'));
@@ -652,19 +655,10 @@ void frmMedicare::LoadLists(int tab)
     }
     grid->setCurrentIndex(model->index(0, 0));
     grid->setUpdatesEnabled(true);
-    try {
-        if (tab == TabInPatient || tab == TabOutPatient)
-            CheckIfPapersComplete(tab);
-        else if (tab == TabDischarge)
-            LoadSubReceivableList(cell(grid, kDischargedHospNumColumn));
-        else
-            Put_ColorDetails(tab);
-    } catch (const db::Error &e) {
-        sbPanel[1]->setText(QStringLiteral("Colours not shown: %1").arg(e.message()));
-    }
+    if (tab == TabDischarge)
+        LoadSubReceivableList(cell(grid, kDischargedHospNumColumn));
     shared::SetGridHighlight(grid, true, tab == TabDischarge ? paleBlue() : QApplication::palette().color(QPalette::ToolTipBase));
-    if (!sbPanel[1]->text().startsWith(QLatin1String("Colours")))
-        sbPanel[1]->clear();
+    sbPanel[1]->clear();
     QApplication::restoreOverrideCursor();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 namespace db::schema {
 
@@ -74,9 +75,15 @@ void createTable(Connection &conn, const Table &t)
     conn.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(t), defs.join(QStringLiteral(", "))));
 }
 
+// An index may be on expressions ("UPPER(LastName)"): its name keeps their letters and digits.
 QString indexName(const Table &t, const QStringList &cols)
 {
-    return QStringLiteral("ix_%1_%2").arg(t.name, cols.join(QLatin1Char('_'))).toLower();
+    static const QRegularExpression other(QStringLiteral("[^a-z0-9]+"));
+    QString name = QStringLiteral("ix_%1_%2").arg(t.name, cols.join(QLatin1Char('_'))).toLower();
+    name.replace(other, QStringLiteral("_"));
+    while (name.endsWith(QLatin1Char('_')))
+        name.chop(1);
+    return name;
 }
 
 void createIndexes(Connection &conn, const Table &t)

@@ -32,7 +32,7 @@ struct Table {
     QString name;
     QVector<Column> columns;
     QStringList primaryKey;      // optional
-    QVector<QStringList> indexes; // optional, non-unique
+    QVector<QStringList> indexes; // optional, non-unique; each part a column or an expression of columns
 };
 
 // The databases of the hospital suite, in attach order (the first is the default database).
