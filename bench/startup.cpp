@@ -146,12 +146,22 @@ void BM_MainWindow(benchmark::State &state)
     }
 }
 
+// The main window's load asks whether any claim's filing period nearly elapsed (a setting of the
+// sample hospital): the one query of the load over every claim.
+void BM_NearlyElapsedCheck(benchmark::State &state)
+{
+    Session s;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.connection->call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims")));
+}
+
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDatabase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConnectLibraries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearlyElapsedCheck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
