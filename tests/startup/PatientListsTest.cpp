@@ -402,8 +402,8 @@ TEST_P(PatientListPagingTest, EveryListReadsAPageAtATimeInItsOrderWithItsColours
         EXPECT_EQ(painted > 0, tab != TabDischarge);
     }
 
-    // The order: upper-cased last and first names (missing ones first), then the claim. (SQLite
-    // orders texts byte by byte; a PostgreSQL server may order them by its language.)
+    // The order: upper-cased last and first names (missing ones first), the patient, then the
+    // claim. (SQLite orders texts byte by byte; a PostgreSQL server may order them by its language.)
     if (GetParam() != db::Backend::SQLite)
         return;
     const db::Recordset confined = fetchList(TabInPatient, f, claimLibraryListSource(), conn());
@@ -415,7 +415,7 @@ TEST_P(PatientListPagingTest, EveryListReadsAPageAtATimeInItsOrderWithItsColours
     for (int r = 0; r < masters.RecordCount(); ++r)
         firstName.insert(masters.valueAt(r, 0).toString(), masters.valueAt(r, 1).toString());
     auto key = [&](const QString &id) {
-        return std::make_tuple(lastName.value(hospOf.value(id)).toUpper(), firstName.value(hospOf.value(id)).toUpper(), id);
+        return std::make_tuple(lastName.value(hospOf.value(id)).toUpper(), firstName.value(hospOf.value(id)).toUpper(), hospOf.value(id), id);
     };
     QStringList sorted = ids;
     std::sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) { return key(a) < key(b); });

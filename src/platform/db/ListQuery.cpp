@@ -12,28 +12,29 @@ QString tuple(const QStringList &items) { return QLatin1Char('(') + items.join(Q
 
 QString marks(int n) { return tuple(QStringList(n, QStringLiteral("?"))); }
 
-// The rows whose key comes after `after`. The whole key compares as a row value; its leading parts
-// are repeated as plain comparisons, which a database can use to start its walk of an index (and
-// to skip the rows of one table before joining the next).
-QString afterKey(const QStringList &keys, const QVariantList &after, QVariantList &params)
+// The rows whose key comes after `after`. The keys before the last tell a group of rows apart (a
+// patient), the last one a row within its group (a claim): the group's part compares as one row
+// value, which a database walks its index by (PostgreSQL also estimates it by that index's
+// statistics, and so keeps walking the index rather than sorting the rest of a long list). SQLite
+// starts its walk from a plain comparison of the first key, which is added for it.
+QString afterKey(const QStringList &keys, const QVariantList &after, Backend backend, QVariantList &params)
 {
     const int n = int(keys.size());
     if (after.isEmpty() || n == 0)
         return {};
-    QString sql;
     if (n == 1) {
-        sql = QStringLiteral(" AND %1 > ?").arg(keys[0]);
         params << after.value(0);
-        return sql;
+        return QStringLiteral(" AND %1 > ?").arg(keys[0]);
     }
-    sql = QStringLiteral(" AND %1 >= ?").arg(keys[0]);
-    params << after.value(0);
-    if (n > 2) {
-        sql += QStringLiteral(" AND %1 >= %2").arg(tuple(keys.mid(0, n - 1)), marks(n - 1));
-        params << after.mid(0, n - 1);
+    QString sql;
+    if (backend == Backend::SQLite) {
+        sql = QStringLiteral(" AND %1 >= ?").arg(keys[0]);
+        params << after.value(0);
     }
-    sql += QStringLiteral(" AND %1 > %2").arg(tuple(keys), marks(n));
-    params << after.mid(0, n);
+    const QStringList group = keys.mid(0, n - 1);
+    const QVariantList groupValues = after.mid(0, n - 1);
+    sql += QStringLiteral(" AND %1 >= %2 AND (%1 > %2 OR %3 > ?)").arg(tuple(group), marks(n - 1), keys[n - 1]);
+    params << groupValues << groupValues << after.value(n - 1);
     return sql;
 }
 
@@ -89,7 +90,7 @@ QString firstKeyColumn() { return keyAlias(0); }
 
 void ListQuery::addCondition(const QString &sql, const QVariantList &values, const QString &from) { anyOf.append({sql, values, from}); }
 
-ListQuery::Statement ListQuery::pageStatement(const QVariantList &after, int limit) const
+ListQuery::Statement ListQuery::pageStatement(const QVariantList &after, int limit, Backend backend) const
 {
     const QString select = QStringLiteral("SELECT ") + (QStringList{columns} + keyColumns(keys) + extras).join(QStringLiteral(", ")) +
                            QLatin1Char(' ');
@@ -101,7 +102,7 @@ ListQuery::Statement ListQuery::pageStatement(const QVariantList &after, int lim
             sql += QStringLiteral(" AND (%1)").arg(condition->sql);
             s.params << condition->params;
         }
-        sql += afterKey(keys, after, s.params);
+        sql += afterKey(keys, after, backend, s.params);
         return sql;
     };
     if (anyOf.size() <= 1) {
@@ -130,7 +131,7 @@ ListQuery::Statement ListQuery::pageStatement(const QVariantList &after, int lim
 ListQuery::Statement ListQuery::allStatement() const
 {
     if (anyOf.size() > 1)
-        return pageStatement({}, 0);
+        return pageStatement({}, 0, Backend::SQLite);
     const QString rows = !anyOf.isEmpty() && !anyOf[0].from.isEmpty() ? anyOf[0].from : from;
     Statement s{QStringLiteral("SELECT %1 %2").arg(columns, rows), columnParams + params};
     if (!anyOf.isEmpty()) {
@@ -165,8 +166,25 @@ ListQuery::Statement ListQuery::countStatement() const
 
 Recordset ListQuery::page(Connection &c, const QVariantList &after, int limit) const
 {
-    const Statement s = pageStatement(after, limit);
-    return c.open(s.sql, s.params);
+    const Statement s = pageStatement(after, limit, c.backend());
+    if (c.backend() != Backend::PostgreSQL)
+        return c.open(s.sql, s.params);
+    // A page reads a few rows by their indexes, whose pages a working server holds in memory.
+    // PostgreSQL's default costs take each index read for a disk seek and, near the end of a long
+    // list or for a narrow filter, would rather read whole tables and sort them: for the page's
+    // statement its index reads are costed as cheap as they are.
+    c.execute(QStringLiteral("SET random_page_cost = 1.1"));
+    try {
+        Recordset rs = c.open(s.sql, s.params);
+        c.execute(QStringLiteral("RESET random_page_cost"));
+        return rs;
+    } catch (const Error &) {
+        try {
+            c.execute(QStringLiteral("RESET random_page_cost"));
+        } catch (const Error &) {
+        }
+        throw;
+    }
 }
 
 Recordset ListQuery::all(Connection &c) const

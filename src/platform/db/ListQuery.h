@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Recordset.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,10 @@ struct ListQuery {
         QString from;
     };
     QVector<Condition> anyOf;
-    // The order: expressions that are never NULL and that together tell every row apart (the row's
-    // own number last), ascending.
+    // The order: expressions that are never NULL and that together tell every row apart,
+    // ascending. The last is the row's own number; those before it tell a group of rows apart
+    // (a patient, whose claims the rows are) and should be what an index of the table read first
+    // holds, in its order.
     QStringList keys;
     // Values a page carries after its key for the caller's own use (a row's colour): "expr AS Name".
     QStringList extras;
@@ -57,7 +60,7 @@ struct ListQuery {
     };
     Statement allStatement() const;
     Statement countStatement() const;
-    Statement pageStatement(const QVariantList &after, int limit) const;
+    Statement pageStatement(const QVariantList &after, int limit, Backend backend) const;
 };
 
 // The column of a page that holds its first key.

@@ -48,13 +48,17 @@ QString sexFilter(int sex, QVariantList &params, const QString &column)
     return {};
 }
 
-// The patients' order, which the lists page by: the upper-cased last and first names, then the
-// number. A search by name compares the start of the same upper-cased last name, so that both walk
-// the patients' name index (Patient_Data..tbMaster, in src/server/schema/).
+// The order the lists page by: the upper-cased last and first names and the hospital number (the
+// patients' name index, Patient_Data..tbMaster in src/server/schema/), then the patient's own
+// admission or visit. A search by name compares the start of the same upper-cased last name, so
+// that both walk that index.
 const char *kLastNameKey = "UPPER(COALESCE(m.LastName, ''))";
 QStringList byName(const char *number)
 {
-    return {QLatin1String(kLastNameKey), QStringLiteral("UPPER(COALESCE(m.FirstName, ''))"), QString::fromLatin1(number)};
+    QStringList keys{QLatin1String(kLastNameKey), QStringLiteral("UPPER(COALESCE(m.FirstName, ''))"), QStringLiteral("m.HospNum")};
+    if (number)
+        keys << QString::fromLatin1(number);
+    return keys;
 }
 
 // Whether a claim has its claim form 1 (the confined and out-patient lists paint such rows): the
@@ -186,7 +190,7 @@ db::ListQuery dischargedPatientsQuery(const QString &searchText, int sex)
         q.addCondition(db::startsWith(QLatin1String(kLastNameKey), text.toUpper(), nameValues), nameValues);
         q.addCondition(db::startsWith(QStringLiteral("m.HospNum"), text, numberValues), numberValues);
     }
-    q.keys = byName("m.HospNum");
+    q.keys = byName(nullptr);
     return q;
 }
 

@@ -30,13 +30,16 @@ QString sexCode(int code)
 const QStringList kClaimStatus{QStringLiteral("CASE WHEN t.TransDate >= '1901-01-01 00:00:00' THEN 1 ELSE 0 END AS Transmitted"),
                                QStringLiteral("CASE WHEN COALESCE(t.isFiled, 0) <> 0 THEN 1 ELSE 0 END AS Filed")};
 
-// The patients' order: the upper-cased last and first names, then the claim. A search by name
-// compares the start of the same upper-cased last name, so that both walk the patients' name index
-// (Patient_Data..tbMaster, in src/server/schema/).
+// The order the lists page by: the upper-cased last and first names and the hospital number (the
+// patients' name index, Patient_Data..tbMaster in src/server/schema/), then the patient's claim. A
+// search by name compares the start of the same upper-cased last name, so that both walk that index.
 const char *kLastNameKey = "UPPER(COALESCE(m.LastName, ''))";
 QStringList byName(const char *claim)
 {
-    return {QLatin1String(kLastNameKey), QStringLiteral("UPPER(COALESCE(m.FirstName, ''))"), QString::fromLatin1(claim)};
+    QStringList keys{QLatin1String(kLastNameKey), QStringLiteral("UPPER(COALESCE(m.FirstName, ''))"), QStringLiteral("m.HospNum")};
+    if (claim)
+        keys << QString::fromLatin1(claim);
+    return keys;
 }
 
 } // namespace
