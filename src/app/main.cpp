@@ -3,8 +3,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
+#include "shared/ProgramVersion.h"
 #include "startup/Startup.h"
 
 #include <QApplication>
@@ -12,9 +15,10 @@
 int main(int argc, char *argv[])
 {
     db::pinLocalTimeZone();
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE"));
+    QApplication::setApplicationVersion(shared::programVersion());
 
     app::ProgramOptions options = app::ProgramOptions::parse(QApplication::arguments());
     std::unique_ptr<db::Connection> connection;
@@ -29,8 +33,12 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         startup::Startup start(connection.get());
-        // A cancelled sign-in ends the program without a window or a message.
-        if (start.Main() != startup::Startup::Outcome::Cancelled)
+        // A cancelled sign-in ends the program without a window or a message; a start-up that
+        // stopped on an error says why before the program ends.
+        auto outcome = startup::Startup::Outcome::Cancelled;
+        if (!ui::guard(QStringLiteral("The start-up"), [&] { outcome = start.Main(); }))
+            result = 1;
+        else if (outcome != startup::Startup::Outcome::Cancelled)
             result = QApplication::exec();
     }
     suite::setActiveUser(nullptr);

@@ -19,6 +19,11 @@ SeedRegistrar::SeedRegistrar(int order, const char *name, Seeder seeder)
     seeders().emplace(order, std::make_pair(QString::fromLatin1(name), std::move(seeder)));
 }
 
+QStringList sampleSettingsNames()
+{
+    return {QStringLiteral("current"), QStringLiteral("eclaims"), QStringLiteral("case-rate"), QStringLiteral("legacy")};
+}
+
 void createSchema(db::Connection &connection) { db::schema::ensure(connection); }
 
 bool isNewDatabase(db::Connection &connection)

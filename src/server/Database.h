@@ -8,7 +8,19 @@ namespace server {
 struct SampleOptions {
     // The password of the sample sign-in users; the caller chooses it or makes one up.
     QString userPassword;
+    // The sample hospital's settings, one of sampleSettingsNames().
+    QString settings = QStringLiteral("current");
 };
+
+// The settings a sample database can be made with:
+//   current    the current claim forms, every screen usable, no extra checks (the default);
+//   eclaims    the electronic-claims phase: claim form 1 checks the member online, claim form 2
+//              prints after its tracking number is checked, the benefit eligibility form is
+//              asked for, and saves need a supervisor's access code;
+//   case-rate  the case-rate era: the all-case-rate forms start a year from now, so the sample
+//              claims open in the case-rate-era screens;
+//   legacy     the forms before the case-rate era: both implementation dates a year from now.
+QStringList sampleSettingsNames();
 
 // Creates or upgrades every database and table of the program; existing rows are kept.
 void createSchema(db::Connection &connection);

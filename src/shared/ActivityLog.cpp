@@ -41,15 +41,22 @@ QString GetUserName(db::Connection &c, const QString &employeeCode)
 
 QString GetUserName(const QString &employeeCode) { return GetUserName(program(), employeeCode); }
 
-QString GetUserInitial(db::Connection &c, const QString &employeeCode)
+QString GetUserInitial(db::Connection &c, const QString &employeeCode, const QString &departmentId)
 {
+    // A user may have a row in several departments: the signed-in department's initials hold;
+    // without such a row, the lowest department's, so the answer does not depend on row order.
     const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Initial, '') AS Initial FROM Password..tbPasswordMaster "
-                                                   "WHERE EmployeeID = ? ORDER BY DepartmentID LIMIT 1"),
-                                    {employeeCode.trimmed()});
+                                                   "WHERE EmployeeID = ? "
+                                                   "ORDER BY CASE WHEN DepartmentID = ? THEN 0 ELSE 1 END, DepartmentID LIMIT 1"),
+                                    {employeeCode.trimmed(), departmentId.trimmed()});
     return rs.RecordCount() > 0 ? rs.text(QStringLiteral("Initial")) : QString();
 }
 
-QString GetUserInitial() { return GetUserInitial(program(), signedInEmployeeCode()); }
+QString GetUserInitial()
+{
+    const suite::UserAccount *user = suite::ActiveUser();
+    return GetUserInitial(program(), signedInEmployeeCode(), user ? user->PasswordDeptCode : QString());
+}
 
 bool HasMenuRight(db::Connection &c, const QString &employeeCode, const QString &menuId)
 {

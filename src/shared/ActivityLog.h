@@ -21,8 +21,10 @@ void SaveUserLog(const QString &remarks, const QString &claim);
 QString GetUserName(db::Connection &c, const QString &employeeCode);
 QString GetUserName(const QString &employeeCode);
 
-// The signed-in user's initials (Password..tbPasswordMaster); empty when there is no row.
-QString GetUserInitial(db::Connection &c, const QString &employeeCode);
+// A user's initials (Password..tbPasswordMaster) in the given department, else in the lowest
+// department of the user; the signed-in user's are those of the signed-in department. Empty when
+// there is no row.
+QString GetUserInitial(db::Connection &c, const QString &employeeCode, const QString &departmentId = QString());
 QString GetUserInitial();
 
 // Whether the user holds the menu right (a row of Medicare..tbMedUserSetting with status 1).

@@ -5,7 +5,6 @@
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
-#include "claims/entry/EntryLookups.h"
 #include "shared/lookups/Lookups.h"
 
 namespace startup {

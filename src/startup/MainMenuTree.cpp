@@ -116,4 +116,15 @@ const MainMenuItem *findMainMenuItem(const QString &name)
     return nullptr;
 }
 
+QString mainMenuPath(const QString &name)
+{
+    QStringList captions;
+    for (const MainMenuItem *m = findMainMenuItem(name); m && !m->isSeparator();
+         m = m->parent ? findMainMenuItem(QString::fromLatin1(m->parent)) : nullptr) {
+        // Without the mnemonic marks.
+        captions.prepend(QString::fromUtf8(m->caption).remove(QLatin1Char('&')).trimmed());
+    }
+    return captions.join(QStringLiteral(" > "));
+}
+
 } // namespace startup

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QVector>
 
 // The menu tree of the main window, in display order.
@@ -17,5 +18,7 @@ struct MainMenuItem {
 
 const QVector<MainMenuItem> &mainMenuTree();
 const MainMenuItem *findMainMenuItem(const QString &name);
+// The way to an item through the menus, as the clerk reads it: "Reports > Claim Form 1 > Template".
+QString mainMenuPath(const QString &name);
 
 } // namespace startup

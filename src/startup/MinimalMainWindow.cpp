@@ -3,6 +3,7 @@
 #include "admin/UserSetting.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "startup/Startup.h"
 
@@ -81,14 +82,14 @@ MinimalMainWindow::MinimalMainWindow(QWidget *parent) : QMainWindow(parent)
     QMenu *options = menus_.value(QStringLiteral("mnuOptions"));
     QAction *users = options->addAction(QStringLiteral("U&sers..."));
     users->setObjectName(QStringLiteral("mnuUsers"));
-    connect(users, &QAction::triggered, this, [this] { OpenUsers(); });
+    ui::connect(users, &QAction::triggered, this, [this] { OpenUsers(); });
     options->addSeparator();
     QAction *lock = options->addAction(QStringLiteral("&Lock"));
     lock->setObjectName(QStringLiteral("mnuLock"));
-    connect(lock, &QAction::triggered, this, [this] { Lock(this); });
+    ui::connect(lock, &QAction::triggered, this, [this] { Lock(this); });
     QAction *exit = options->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    ui::connect(exit, &QAction::triggered, this, &QWidget::close);
 
     auto *body = new QLabel(QStringLiteral("Choose a command from the menus."), this);
     body->setAlignment(Qt::AlignCenter);

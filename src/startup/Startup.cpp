@@ -5,6 +5,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteServices.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "startup/SharedDialogCommands.h"
@@ -12,6 +13,8 @@
 #include "startup/frmSplash.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -191,7 +194,7 @@ Startup::Outcome Startup::Main()
         // 11. The splash stays with its EXIT button.
         steps_ << QStringLiteral("failed");
         splash_->cmdExit->show();
-        QObject::connect(splash_, &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
+        ui::connect(splash_.data(), &QDialog::finished, qApp, [] { QCoreApplication::exit(0); });
         return Outcome::Failed;
     }
     splash_->done(QDialog::Accepted);
@@ -226,12 +229,52 @@ bool Unlock(QWidget *mainWindow)
     return true;
 }
 
+ProgramLock::ProgramLock(QWidget *mainWindow) : mainWindow_(mainWindow), active_(QApplication::activeWindow())
+{
+    // Every window of the program goes out of sight: the main window with its lists, claim form 1
+    // and the report windows. A window that runs its own modal loop stays: hiding it would end
+    // that loop.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Desktop || w->isModal())
+            continue;
+        w->hide();
+        if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+            continue; // a tip or an open menu is not brought back
+        hidden_ << w;
+    }
+    // The lock screen covers the screen; closing it never ends the program.
+    splash_.setAttribute(Qt::WA_QuitOnClose, false);
+    splash_.setFormType(QStringLiteral("StandBy"));
+    splash_.unlock = [this] {
+        if (!Unlock(mainWindow_))
+            return false;
+        bringBack(); // before the lock screen goes, so that the program always has a window open
+        return true;
+    };
+    QScreen *screen = mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        splash_.setGeometry(screen->availableGeometry());
+    splash_.setWindowState(Qt::WindowMaximized);
+}
+
+ProgramLock::~ProgramLock() { bringBack(); }
+
+void ProgramLock::bringBack()
+{
+    for (const QPointer<QWidget> &w : hidden_)
+        if (w)
+            w->show();
+    hidden_.clear();
+    if (QWidget *back = active_ ? active_.data() : mainWindow_.data()) {
+        back->raise();
+        back->activateWindow();
+    }
+}
+
 void Lock(QWidget *mainWindow)
 {
-    frmSplash splash(mainWindow);
-    splash.setFormType(QStringLiteral("StandBy"));
-    splash.unlock = [mainWindow] { return Unlock(mainWindow); };
-    splash.exec();
+    ProgramLock lock(mainWindow);
+    lock.screen().exec();
 }
 
 } // namespace startup

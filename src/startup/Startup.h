@@ -1,6 +1,7 @@
 #pragma once
 #include "startup/frmSplash.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,24 @@ void setSiteReportPath();
 // The lock command: covers the program with the lock screen until a user signs in. After a
 // successful unlock the new user's menu rights and initials apply. Returns when unlocked.
 void Lock(QWidget *mainWindow);
+
+// What the lock does while it lasts: every window of the program is hidden and the lock screen
+// (not yet shown) is made to cover the screen; a successful UNLOCK brings the windows back.
+class ProgramLock {
+public:
+    explicit ProgramLock(QWidget *mainWindow);
+    ~ProgramLock();
+    ProgramLock(const ProgramLock &) = delete;
+    ProgramLock &operator=(const ProgramLock &) = delete;
+    frmSplash &screen() { return splash_; }
+
+private:
+    void bringBack();
+    QPointer<QWidget> mainWindow_;
+    QPointer<QWidget> active_;
+    QList<QPointer<QWidget>> hidden_;
+    frmSplash splash_;
+};
 // What UNLOCK does: a new user account signs in; on success it becomes the active user, the
 // connection is set up again and the new user's rights are applied. False when nobody signed in.
 bool Unlock(QWidget *mainWindow);

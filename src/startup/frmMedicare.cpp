@@ -1,4 +1,5 @@
 #include "startup/DataEntryRouter.h"
+#include "platform/ui/Guard.h"
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
@@ -7,9 +8,11 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/PatientLookups.h"
@@ -34,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -42,7 +46,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVersionNumber>
 
 namespace startup {
 
@@ -57,8 +60,6 @@ db::Connection &conn()
 }
 
 QString site() { return shared::hospital().ClientName; }
-
-QString plainCaption(const char *caption) { return QString::fromUtf8(caption).remove(QLatin1Char('&')); }
 
 // The frames of a blinking notice: a bell-like disc whose glow rises and falls.
 QVector<QIcon> noticeFrames(int count, const QColor &colour)
@@ -83,13 +84,48 @@ QVector<QIcon> noticeFrames(int count, const QColor &colour)
     return frames;
 }
 
+// A caption broken at the blank nearest its middle.
+QString twoLines(const QString &caption)
+{
+    int best = -1;
+    for (int i = 0; i < caption.size(); ++i)
+        if (caption[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - int(caption.size()) / 2) < std::abs(best - int(caption.size()) / 2)))
+            best = i;
+    if (best < 0)
+        return caption;
+    return caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
+
+// A closed padlock.
+QIcon padlockIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(10, 4, 12, 16), 6, 6);
+    p.setPen(QPen(QColor(120, 85, 20), 1.5));
+    p.setBrush(QColor(220, 170, 40));
+    p.drawRoundedRect(QRectF(6, 14, 20, 15), 2, 2);
+    p.setBrush(QColor(60, 45, 10));
+    p.drawEllipse(QRectF(14, 18, 4, 4));
+    p.drawRect(QRectF(15, 21, 2, 5));
+    return QIcon(pm);
+}
+
 } // namespace
 
 frmMedicare::frmMedicare(QWidget *parent) : QMainWindow(parent), source_(claimLibraryListSource())
 {
     setObjectName(QStringLiteral("frmMedicare"));
     setWindowTitle(QStringLiteral("ZORVIC PhilHealth"));
-    resize(1100, 760);
+    // The clerk works in it all day: it opens maximised, and is sized to the screen for a window
+    // manager that does not maximise.
+    if (const QScreen *s = screen())
+        resize(s->availableGeometry().size() - QSize(16, 40)); // room for the window frame
+    setWindowState(windowState() | Qt::WindowMaximized);
     onUnload = [] { QCoreApplication::quit(); };
     buildUi();
     // The user-rights code acts on the main menu model; the window mirrors it item by item.
@@ -119,7 +155,7 @@ void frmMedicare::syncMenuItem(const QString &item)
 void frmMedicare::refreshUser()
 {
     const suite::UserAccount *user = suite::ActiveUser();
-    sbPanel[2]->setText(user ? user->Initial() : QString());
+    sbPanel[StatusUser]->setText(user ? user->Initial() : QString());
 }
 
 QString frmMedicare::IdNum() const { return shared::session().CurrentIdNum; }
@@ -142,7 +178,7 @@ void frmMedicare::buildUi()
         ssTabMed->addTab(buildTab(i), QString::fromLatin1(captions[i]));
     layout->addWidget(ssTabMed);
     setCentralWidget(central);
-    connect(ssTabMed, &QTabWidget::currentChanged, this, &frmMedicare::tabChanged);
+    ui::connect(ssTabMed, &QTabWidget::currentChanged, this, &frmMedicare::tabChanged);
 
     sbMedicare = new QStatusBar(this);
     sbMedicare->setObjectName(QStringLiteral("sbMedicare"));
@@ -153,6 +189,8 @@ void frmMedicare::buildUi()
         sbMedicare->addWidget(sbPanel[i], i == 1 ? 1 : 0);
     }
     setStatusBar(sbMedicare);
+    // A command stopped by an error leaves no progress text ("Loading List...") behind.
+    ui::onHandlerError(this, [this] { sbPanel[StatusProgress]->clear(); });
 
     // The window sees every key before its controls: Escape anywhere in it closes it (through
     // the closing question).
@@ -169,15 +207,15 @@ void frmMedicare::buildUi()
     TimerRTH->setInterval(55000);
     imgNotification = noticeFrames(16, QColor(230, 120, 0));
     ImgListRTH = noticeFrames(3, QColor(200, 30, 30));
-    connect(timerImg, &QTimer::timeout, this, [this] {
+    ui::connect(timerImg, &QTimer::timeout, this, [this] {
         notificationPicture_ = notificationBlink_.next(int(imgNotification.size()));
         btnNotification->setIcon(imgNotification.value(notificationPicture_ - 1));
     });
-    connect(TimerImg2, &QTimer::timeout, this, [this] {
+    ui::connect(TimerImg2, &QTimer::timeout, this, [this] {
         rthPicture_ = rthBlink_.next(int(ImgListRTH.size()));
         btnRTH->setIcon(ImgListRTH.value(rthPicture_ - 1));
     });
-    connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::CheckRTHClaims);
+    ui::connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::CheckRTHClaims);
 }
 
 void frmMedicare::buildMenus()
@@ -207,7 +245,7 @@ void frmMedicare::buildMenus()
         } else {
             action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
             if (name != QLatin1String("mnuAutoSearch"))
-                connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+                ui::connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
         }
         action->setObjectName(name);
         if (m.shortcut)
@@ -219,7 +257,7 @@ void frmMedicare::buildMenus()
     // Auto Search carries a check mark; the five Search buttons follow it.
     QAction *autoSearchItem = items_.value(QStringLiteral("mnuAutoSearch"));
     autoSearchItem->setCheckable(true);
-    connect(autoSearchItem, &QAction::toggled, this, [this](bool on) {
+    ui::connect(autoSearchItem, &QAction::toggled, this, [this](bool on) {
         for (QPushButton *b : cmdSearch)
             if (b)
                 b->setEnabled(!on);
@@ -256,14 +294,18 @@ void frmMedicare::buildToolbar()
         if (!buttons[i].text) {
             a = tbMedicare->addSeparator();
         } else {
-            a = tbMedicare->addAction(style()->standardIcon(buttons[i].icon), QString::fromLatin1(buttons[i].text));
-            a->setToolTip(QString::fromLatin1(buttons[i].text));
-            connect(a, &QAction::triggered, this, [this, i] { toolbarButtonClick(i); });
+            const QString text = QString::fromLatin1(buttons[i].text);
+            a = tbMedicare->addAction(style()->standardIcon(buttons[i].icon), text);
+            a->setToolTip(text);
+            // Under the picture the caption takes two short lines, so that every control of the
+            // bar fits a 1366-pixel screen.
+            a->setIconText(twoLines(text));
+            ui::connect(a, &QAction::triggered, this, [this, i] { toolbarButtonClick(i); });
         }
         a->setObjectName(QStringLiteral("tbMedicare_Button%1").arg(i));
         tbButton[i] = a;
     }
-    tbButton[5]->setEnabled(false);
+    tbButton[ToolFeeUpdate]->setEnabled(false);
 
     tbMedicare->addSeparator();
     auto addCheck = [this](QCheckBox *&box, const char *name, const char *text, Treatment which) {
@@ -272,20 +314,27 @@ void frmMedicare::buildToolbar()
         box->setEnabled(false);
         tbMedicare->addWidget(box);
         // Only the user's click writes; the program setting the box writes nothing.
-        connect(box, &QCheckBox::clicked, this, [this, which](bool checked) { treatmentClicked(which, checked); });
+        ui::connect(box, &QCheckBox::clicked, this, [this, which](bool checked) { treatmentClicked(which, checked); });
     };
     addCheck(chkHemo, "chkHemo", "Hemodialysis", Treatment::Hemodialysis);
     addCheck(chkRT, "chkRT", "Radiotherapy", Treatment::Radiotherapy);
     addCheck(chkChemo, "chkChemo", "Chemo", Treatment::Chemo);
 
     tbMedicare->addSeparator();
+    actLock = tbMedicare->addAction(padlockIcon(), QStringLiteral("Lock"));
+    actLock->setObjectName(QStringLiteral("tbMedicare_Lock"));
+    actLock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    actLock->setShortcutContext(Qt::ApplicationShortcut); // also from claim form 1 and the report windows
+    actLock->setToolTip(QStringLiteral("Lock the program until somebody signs in (Ctrl+L)"));
+    ui::connect(actLock, &QAction::triggered, this, [this] { runMenuCommand(QStringLiteral("mnuLock")); });
+
     btnNotification = new QToolButton(tbMedicare);
     btnNotification->setObjectName(QStringLiteral("btnNotification"));
     btnNotification->setIconSize(QSize(32, 32));
     btnNotification->setToolTip(QStringLiteral("Nearly Elapsed Claims"));
     btnNotificationAction_ = tbMedicare->addWidget(btnNotification);
     btnNotificationAction_->setVisible(false);
-    connect(btnNotification, &QToolButton::clicked, this, [this] {
+    ui::connect(btnNotification, &QToolButton::clicked, this, [this] {
         if (windows.nearlyElapsedClaims)
             windows.nearlyElapsedClaims();
         else
@@ -298,7 +347,7 @@ void frmMedicare::buildToolbar()
     btnRTH->setToolTip(QStringLiteral("List of RTH"));
     btnRTHAction_ = tbMedicare->addWidget(btnRTH);
     btnRTHAction_->setVisible(false);
-    connect(btnRTH, &QToolButton::clicked, this, [this] {
+    ui::connect(btnRTH, &QToolButton::clicked, this, [this] {
         if (windows.rthList)
             windows.rthList();
         else
@@ -331,8 +380,8 @@ QWidget *frmMedicare::buildTab(int tab)
     sh->addWidget(txtSearch[tab], 1);
     sh->addWidget(cmdSearch[tab]);
     top->addWidget(fraSearch[tab], 2);
-    connect(cmdSearch[tab], &QPushButton::clicked, this, [this, tab] { searchCommand(tab); });
-    connect(txtSearch[tab], &QLineEdit::textChanged, this, [this, tab] { filterChanged(tab); });
+    ui::connect(cmdSearch[tab], &QPushButton::clicked, this, [this, tab] { searchCommand(tab); });
+    ui::connect(txtSearch[tab], &QLineEdit::textChanged, this, [this, tab] { filterChanged(tab); });
 
     auto group = [&](const QString &caption, const QString &name) {
         auto *g = new QGroupBox(caption, page);
@@ -346,7 +395,7 @@ QWidget *frmMedicare::buildTab(int tab)
         b->setObjectName(name);
         b->setChecked(on);
         g->layout()->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this, searchIndex] { filterChanged(searchIndex); });
+        ui::connect(b, &QRadioButton::clicked, this, [this, searchIndex] { filterChanged(searchIndex); });
     };
     auto sexGroup = [&](int index, const QString &caption) {
         QGroupBox *g = group(caption, QStringLiteral("fraSex_%1").arg(index));
@@ -359,14 +408,14 @@ QWidget *frmMedicare::buildTab(int tab)
         QGroupBox *reg = group(QStringLiteral("&D. Registration"), QStringLiteral("fraRegistration"));
         option(reg, optCurrent, QStringLiteral("Current"), QStringLiteral("optCurrent"), true, tab);
         option(reg, optPast, QStringLiteral("Past"), QStringLiteral("optPast"), false, tab);
-        sexGroup(0, QStringLiteral("&E. List by"));
+        sexGroup(SexOfOutPatients, QStringLiteral("&E. List by"));
     } else if (tab == TabDischarge) {
-        sexGroup(1, QStringLiteral("&H. List by"));
+        sexGroup(SexOfDischarged, QStringLiteral("&H. List by"));
     } else if (tab == TabComputed) {
-        sexGroup(2, QStringLiteral("&M. List by"));
+        sexGroup(SexOfComputed, QStringLiteral("&M. List by"));
         QGroupBox *type = group(QStringLiteral("&L. Patient Type"), QStringLiteral("fraInOut"));
-        option(type, optInOut[0], QStringLiteral("I.P."), QStringLiteral("optInOut_0"), true, tab);
-        option(type, optInOut[1], QStringLiteral("O.P"), QStringLiteral("optInOut_1"), false, tab);
+        option(type, optInOut[ComputedInPatient], QStringLiteral("I.P."), QStringLiteral("optInOut_0"), true, tab);
+        option(type, optInOut[ComputedOutPatient], QStringLiteral("O.P"), QStringLiteral("optInOut_1"), false, tab);
         chkRecent = new QCheckBox(QStringLiteral("Show patients computed today"), page);
         chkRecent->setObjectName(QStringLiteral("chkRecent"));
         chkRecent->setChecked(true);
@@ -374,7 +423,7 @@ QWidget *frmMedicare::buildTab(int tab)
         cmdPrintCM = new QPushButton(QStringLiteral("&Print CM"), page);
         cmdPrintCM->setObjectName(QStringLiteral("cmdPrintCM"));
         top->addWidget(cmdPrintCM);
-        connect(cmdPrintCM, &QPushButton::clicked, this, &frmMedicare::printCM);
+        ui::connect(cmdPrintCM, &QPushButton::clicked, this, &frmMedicare::printCM);
     } else if (tab == TabPosted) {
         QGroupBox *type = group(QStringLiteral("&Q. Type"), QStringLiteral("fraType"));
         cmbType = new QComboBox(type);
@@ -382,11 +431,11 @@ QWidget *frmMedicare::buildTab(int tab)
         cmbType->setEditable(false); // the entry is chosen from the list, never typed
         cmbType->setMinimumWidth(160);
         type->layout()->addWidget(cmbType);
-        connect(cmbType, &QComboBox::activated, this, [this] { filterChanged(TabPosted); });
+        ui::connect(cmbType, &QComboBox::activated, this, [this] { filterChanged(TabPosted); });
         QGroupBox *pt = group(QStringLiteral("&P. Patient Type"), QStringLiteral("fraPatientType"));
-        option(pt, optPT[0], QStringLiteral("I.P."), QStringLiteral("optPT_0"), true, tab);
-        option(pt, optPT[1], QStringLiteral("O.P."), QStringLiteral("optPT_1"), false, tab);
-        option(pt, optPT[2], QStringLiteral("Direct Filer"), QStringLiteral("optPT_2"), false, tab);
+        option(pt, optPT[PostedInPatient], QStringLiteral("I.P."), QStringLiteral("optPT_0"), true, tab);
+        option(pt, optPT[PostedOutPatient], QStringLiteral("O.P."), QStringLiteral("optPT_1"), false, tab);
+        option(pt, optPT[PostedDirectFiler], QStringLiteral("Direct Filer"), QStringLiteral("optPT_2"), false, tab);
         chkWithPayments = new QCheckBox(QStringLiteral("Show patients with posted payments"), page);
         chkWithPayments->setObjectName(QStringLiteral("chkWithPayments"));
         top->addWidget(chkWithPayments);
@@ -399,7 +448,7 @@ QWidget *frmMedicare::buildTab(int tab)
         model = new ui::RecordsetModel(grid);
         grid->setModel(model);
         connect(model, &ui::RecordsetModel::fetchFailed, this, [this](const QString &message) {
-            sbPanel[1]->setText(QStringLiteral("The rest of the list could not be read: %1").arg(message));
+            sbPanel[StatusProgress]->setText(QStringLiteral("The rest of the list could not be read: %1").arg(message));
         });
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -422,13 +471,14 @@ QWidget *frmMedicare::buildTab(int tab)
     new QVBoxLayout(fraList[tab]);
     flexMSHList[tab] = makeGrid(fraList[tab], QStringLiteral("flexMSHList_%1").arg(tab), models_[tab]);
     models_[tab]->setEmpty(listFormatString(tab));
+    ui::fitColumnsToContents(flexMSHList[tab]);
     v->addWidget(fraList[tab], 1);
 
     QTableView *grid = flexMSHList[tab];
     grid->installEventFilter(this);
-    connect(grid, &QTableView::clicked, this, &frmMedicare::listClicked);
-    connect(grid, &QTableView::doubleClicked, this, &frmMedicare::listDoubleClicked);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, tab](const QModelIndex &now, const QModelIndex &before) {
+    ui::connect(grid, &QTableView::clicked, this, &frmMedicare::listClicked);
+    ui::connect(grid, &QTableView::doubleClicked, this, &frmMedicare::listDoubleClicked);
+    ui::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, tab](const QModelIndex &now, const QModelIndex &before) {
         if (now.row() == before.row())
             return;
         if (tab == TabDischarge)
@@ -436,23 +486,24 @@ QWidget *frmMedicare::buildTab(int tab)
         if (tab == ssTabMed->currentIndex())
             listFocus();
     });
-    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint &pos) {
+    ui::connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint &pos) {
         if (QMenu *m = menus_.value(QStringLiteral("mnuDataEntry")))
             m->popup(grid->viewport()->mapToGlobal(pos));
     });
 
     if (tab == TabDischarge) {
         // The discharged list and the confinement sub-list share the tab's height.
-        fraList[5] = new QGroupBox(QStringLiteral("&J. List of Confinements"), page);
-        fraList[5]->setObjectName(QStringLiteral("fraList_5"));
-        new QVBoxLayout(fraList[5]);
-        flexMSHSubList = makeGrid(fraList[5], QStringLiteral("flexMSHSubList"), subModel_);
+        fraList[ConfinementListFrame] = new QGroupBox(QStringLiteral("&J. List of Confinements"), page);
+        fraList[ConfinementListFrame]->setObjectName(QStringLiteral("fraList_5"));
+        new QVBoxLayout(fraList[ConfinementListFrame]);
+        flexMSHSubList = makeGrid(fraList[ConfinementListFrame], QStringLiteral("flexMSHSubList"), subModel_);
         subModel_->setEmpty(confinementFormatString());
-        v->addWidget(fraList[5], 1);
+        ui::fitColumnsToContents(flexMSHSubList);
+        v->addWidget(fraList[ConfinementListFrame], 1);
         flexMSHSubList->installEventFilter(this);
-        connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
-        connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { subListFocus(); });
-        connect(flexMSHSubList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        ui::connect(flexMSHSubList, &QTableView::clicked, this, &frmMedicare::subListClicked);
+        ui::connect(flexMSHSubList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { subListFocus(); });
+        ui::connect(flexMSHSubList, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
             if (QMenu *m = menus_.value(QStringLiteral("mnuDataEntry")))
                 m->popup(flexMSHSubList->viewport()->mapToGlobal(pos));
         });
@@ -485,10 +536,7 @@ void frmMedicare::load()
         TimerRTH->start();
     items_.value(QStringLiteral("mnuReason"))->setEnabled(false);
     loaded_ = true;
-    QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    if (v.isNull())
-        v = QVersionNumber(1, 0, 0);
-    setWindowTitle(QStringLiteral("ZORVIC PhilHealth v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+    setWindowTitle(QStringLiteral("ZORVIC PhilHealth v.") + shared::programVersion());
     cmdPrintCM->setVisible(site() == QLatin1String("QELT"));
 }
 
@@ -500,7 +548,7 @@ QStringList frmMedicare::membershipTypeNames()
         for (int i = 1; i <= types.Count(); ++i)
             names << types.Item(i).TypeName;
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(QStringLiteral("Membership types not loaded: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Membership types not loaded: %1").arg(e.message()));
     }
     return names;
 }
@@ -520,8 +568,9 @@ void frmMedicare::closeEvent(QCloseEvent *e)
         e->accept();
         return;
     }
+    // No is the default: an Escape or Enter pressed by mistake does not end the program.
     if (ui::Prompt::message(QStringLiteral("Are you sure to close the Medicare program?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
-                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes, this) != ui::Prompt::Answer::Yes) {
+                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes) {
         e->ignore();
         return;
     }
@@ -595,7 +644,7 @@ int frmMedicare::optSex(int index) const
     return sexCode(optFemale[index]->isChecked(), optMale[index]->isChecked(), optAll[index]->isChecked());
 }
 
-int frmMedicare::optPatientType() const { return postedPatientTypeCode(optPT[2]->isChecked(), optPT[1]->isChecked(), optPT[0]->isChecked()); }
+int frmMedicare::optPatientType() const { return postedPatientTypeCode(optPT[PostedDirectFiler]->isChecked(), optPT[PostedOutPatient]->isChecked(), optPT[PostedInPatient]->isChecked()); }
 
 ListFilters frmMedicare::currentFilters() const
 {
@@ -605,7 +654,7 @@ ListFilters frmMedicare::currentFilters() const
     f.registration = optRegistration();
     for (int i = 0; i < 3; ++i)
         f.sex[i] = optSex(i);
-    f.computedType = computedPatientTypeCode(optInOut[1]->isChecked(), optInOut[0]->isChecked());
+    f.computedType = computedPatientTypeCode(optInOut[ComputedOutPatient]->isChecked(), optInOut[ComputedInPatient]->isChecked());
     f.computedToday = chkRecent->isChecked();
     f.typeText = cmbType->currentText();
     f.typeIndex = cmbType->currentIndex();
@@ -619,7 +668,7 @@ void frmMedicare::LoadLists(int tab)
     if (tab < 0 || tab > 4)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    sbPanel[1]->setText(QStringLiteral("Loading List..."));
+    sbPanel[StatusProgress]->setText(QStringLiteral("Loading List..."));
     QTableView *grid = flexMSHList[tab];
     ui::RecordsetModel *model = models_[tab];
     grid->setUpdatesEnabled(false);
@@ -629,36 +678,24 @@ void frmMedicare::LoadLists(int tab)
         model->setPager(std::make_unique<PatientListPager>(tab, currentFilters(), source_, conn()),
                         tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
         PatientListRecordset = model->recordset();
-    } catch (const db::Error &e) {
-        PatientListRecordset = db::Recordset();
+    } catch (...) {
+        // The rows of the previous filters do not stay up as if they answered these (the model
+        // shows the empty list); the command's guard tells the clerk why and takes the hourglass
+        // down.
         grid->setUpdatesEnabled(true);
-        QApplication::restoreOverrideCursor();
-        sbPanel[1]->clear();
-        ui::Prompt::message(QStringLiteral("The list could not be loaded:\n%1").arg(e.message()), QStringLiteral("Error"), ui::Prompt::Icon::Critical,
-                            ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-        return;
+        throw;
     }
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, false);
-    if (model->isEmptyList()) {
-        const int charWidth = grid->fontMetrics().averageCharWidth();
-        for (int c = 0; c < model->formatWidths().size(); ++c)
-            grid->setColumnWidth(c, std::max(40, model->formatWidths()[c] * charWidth));
-    } else {
-        const QStringList formatHeaders = ui::RecordsetModel::formatHeaders(listFormatString(tab));
-        const int charWidth = grid->fontMetrics().averageCharWidth();
-        const QStringList widths = listFormatString(tab).split(QLatin1Char('|'));
-        for (int c = 0; c < model->columnCount(); ++c)
-            grid->setColumnWidth(c, c < widths.size() ? std::max(40, int(widths[c].size()) * charWidth) : 110);
-        if (tab == TabComputed && model->columnCount() > 1)
-            grid->setColumnHidden(kComputedFlagColumn, true);
-    }
+    if (!model->isEmptyList() && tab == TabComputed && model->columnCount() > 1)
+        grid->setColumnHidden(kComputedFlagColumn, true);
+    ui::fitColumnsToContents(grid);
     grid->setCurrentIndex(model->index(0, 0));
     grid->setUpdatesEnabled(true);
     if (tab == TabDischarge)
         LoadSubReceivableList(cell(grid, kDischargedHospNumColumn));
     shared::SetGridHighlight(grid, true, tab == TabDischarge ? paleBlue() : QApplication::palette().color(QPalette::ToolTipBase));
-    sbPanel[1]->clear();
+    sbPanel[StatusProgress]->clear();
     QApplication::restoreOverrideCursor();
 }
 
@@ -669,17 +706,14 @@ void frmMedicare::LoadSubReceivableList(const QString &HospNum)
     try {
         ReceivableRecordset = source_.confinements(HospNum);
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(e.message());
+        sbPanel[StatusProgress]->setText(e.message());
     }
     if (ReceivableRecordset.RecordCount() < 1) {
         subModel_->setEmpty(confinementFormatString());
     } else {
         subModel_->setRecordset(ReceivableRecordset);
     }
-    const QStringList widths = confinementFormatString().split(QLatin1Char('|'));
-    const int charWidth = flexMSHSubList->fontMetrics().averageCharWidth();
-    for (int c = 0; c < subModel_->columnCount(); ++c)
-        flexMSHSubList->setColumnWidth(c, c < widths.size() ? std::max(60, int(widths[c].size()) * charWidth) : 110);
+    ui::fitColumnsToContents(flexMSHSubList);
     flexMSHSubList->setCurrentIndex(subModel_->index(0, 0));
     flexMSHSubList->setUpdatesEnabled(true);
     shared::SetGridHighlight(flexMSHSubList, true, QApplication::palette().color(QPalette::ToolTipBase));
@@ -716,11 +750,11 @@ QString frmMedicare::cell(QTableView *grid, int column) const
 QString frmMedicare::GetIDNUM() const
 {
     switch (ssTabMed->currentIndex()) {
-    case TabInPatient: return cell(flexMSHList[0], 4);
-    case TabOutPatient: return cell(flexMSHList[1], 1);
+    case TabInPatient: return cell(flexMSHList[TabInPatient], 4);
+    case TabOutPatient: return cell(flexMSHList[TabOutPatient], 1);
     case TabDischarge: return cell(flexMSHSubList, kSubListClaimColumn);
-    case TabComputed: return cell(flexMSHList[3], 1);
-    case TabPosted: return cell(flexMSHList[4], 4);
+    case TabComputed: return cell(flexMSHList[TabComputed], 1);
+    case TabPosted: return cell(flexMSHList[TabPosted], 4);
     default: return {};
     }
 }
@@ -740,7 +774,7 @@ void frmMedicare::setChecksFor(const QString &idNum)
             chkRT->setChecked(f.radiotherapy);
         }
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(e.message());
+        sbPanel[StatusProgress]->setText(e.message());
     }
 }
 
@@ -768,7 +802,7 @@ void frmMedicare::showAvailabilityForRow(const QString &idNum)
     } catch (const db::Error &) {
     }
     const bool on = automaticComputationForRow(shared::session(), site(), hasForm1);
-    tbButton[4]->setEnabled(on);
+    tbButton[ToolAutomaticComputation]->setEnabled(on);
     items_.value(QStringLiteral("mnuAutomaticComputation"))->setEnabled(on);
 }
 
@@ -797,17 +831,13 @@ void frmMedicare::subListClicked()
 void frmMedicare::listDoubleClicked()
 {
     const int tab = ssTabMed->currentIndex();
-    if (tab == TabPosted && optPT[2]->isChecked()) {
+    if (tab == TabPosted && optPT[PostedDirectFiler]->isChecked()) {
         const QString id = cell(flexMSHList[TabPosted], 4).trimmed();
         if (!id.isEmpty()
             && ui::Prompt::message(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
                                    ui::Prompt::Icon::Information, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this)
                    == ui::Prompt::Answer::Yes) {
-            try {
-                conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {id});
-            } catch (const db::Error &e) {
-                ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-            }
+            conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {id});
             searchCommand(TabPosted);
         }
     }
@@ -823,12 +853,7 @@ void frmMedicare::listDoubleClicked()
 
 void frmMedicare::treatmentClicked(Treatment which, bool checked)
 {
-    const QString id = GetIDNUM().trimmed();
-    try {
-        writeTreatmentFlag(conn(), id, which, checked);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-    }
+    writeTreatmentFlag(conn(), GetIDNUM().trimmed(), which, checked);
 }
 
 void frmMedicare::searchCommand(int index)
@@ -896,39 +921,39 @@ void frmMedicare::EnableDisableOptions(int tab)
 {
     const CommandAvailability a = availabilityForTab(tab, shared::session(), site());
     auto set = [this](int button, const char *item, bool on) {
-        if (button > 0)
+        if (button != ToolNone)
             tbButton[button]->setEnabled(on);
         if (item)
             items_.value(QString::fromLatin1(item))->setEnabled(on);
     };
-    set(3, "mnuMedicareDataEntry", a.dataEntry);
-    set(4, "mnuAutomaticComputation", a.automaticComputation);
-    set(5, "mnuFeeAdjustment", a.feeAdjustment);
-    set(7, "mnuPaymentEntry", a.paymentEntry);
-    set(9, "mnuSOAComplete", a.soaComplete);
-    set(10, "mnuForm3", a.claimForm34);
-    set(11, nullptr, a.claimForm2Button);
-    set(0, "mnuMedicareClaim", a.claimForm2Menu);
-    set(12, "mnuTransmittalReport", a.transmittalReport);
+    set(ToolDataEntry, "mnuMedicareDataEntry", a.dataEntry);
+    set(ToolAutomaticComputation, "mnuAutomaticComputation", a.automaticComputation);
+    set(ToolFeeUpdate, "mnuFeeAdjustment", a.feeAdjustment);
+    set(ToolPaymentEntry, "mnuPaymentEntry", a.paymentEntry);
+    set(ToolStatementOfAccounts, "mnuSOAComplete", a.soaComplete);
+    set(ToolForm3And4, "mnuForm3", a.claimForm34);
+    set(ToolClaimForm2, nullptr, a.claimForm2Button);
+    set(ToolNone, "mnuMedicareClaim", a.claimForm2Menu);
+    set(ToolTransmittalReport, "mnuTransmittalReport", a.transmittalReport);
 }
 
 void frmMedicare::toolbarButtonClick(int index)
 {
-    if (index < 1 || index > 12 || !tbButton[index]->isEnabled())
+    if (index < ToolManualPosting || index > ToolTransmittalReport || !tbButton[index]->isEnabled())
         return;
     switch (index) {
-    case 3: runMenuCommand(QStringLiteral("mnuMedicareDataEntry")); break;
-    case 4: runMenuCommand(QStringLiteral("mnuAutomaticComputation")); break;
-    case 7: runMenuCommand(QStringLiteral("mnuPaymentEntry")); break;
-    case 9:
+    case ToolDataEntry: runMenuCommand(QStringLiteral("mnuMedicareDataEntry")); break;
+    case ToolAutomaticComputation: runMenuCommand(QStringLiteral("mnuAutomaticComputation")); break;
+    case ToolPaymentEntry: runMenuCommand(QStringLiteral("mnuPaymentEntry")); break;
+    case ToolStatementOfAccounts:
         if (commands_.contains(QStringLiteral("StatementOfAccounts")))
             commands_.value(QStringLiteral("StatementOfAccounts"))();
         else
-            notAvailable(QStringLiteral("Statement of Accounts"));
+            notAvailable(QStringLiteral("Toolbar > Statement of Accounts"));
         break;
-    case 10: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
-    case 11: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
-    case 12: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
+    case ToolForm3And4: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
+    case ToolClaimForm2: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
+    case ToolTransmittalReport: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
     default: break; // 1, 2, 5, 6 and 8 do nothing
     }
 }
@@ -944,7 +969,7 @@ void frmMedicare::runMenuCommand(const QString &name)
         return;
     }
     if (name == QLatin1String("mnuMedicareDataEntry")) {
-        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[2] && optPT[2]->isChecked()}, this);
+        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, this);
         return;
     }
     if (name == QLatin1String("mnuForm1")) {
@@ -970,7 +995,7 @@ void frmMedicare::runMenuCommand(const QString &name)
     const MainMenuItem *m = findMainMenuItem(name);
     if (!m || m->noCommand)
         return;
-    notAvailable(plainCaption(m->caption));
+    notAvailable(mainMenuPath(name));
 }
 
 void frmMedicare::OpenUsers()
@@ -1027,7 +1052,7 @@ void frmMedicare::CheckElapsedClaims()
             timerImg->stop();
         shared::LoadServerDate(c);
     } catch (const db::Error &e) {
-        sbPanel[1]->setText(QStringLiteral("Nearly elapsed claims not checked: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Nearly elapsed claims not checked: %1").arg(e.message()));
     }
 }
 
@@ -1042,7 +1067,7 @@ void frmMedicare::CheckRTHClaims()
             TimerImg2->stop();
     } catch (const db::Error &e) {
         // The timer goes on; the next tick tries again.
-        sbPanel[1]->setText(QStringLiteral("Returned claims not checked: %1").arg(e.message()));
+        sbPanel[StatusProgress]->setText(QStringLiteral("Returned claims not checked: %1").arg(e.message()));
     }
 }
 

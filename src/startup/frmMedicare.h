@@ -47,6 +47,31 @@ public:
     QString IdNum() const;
     void setIdNum(const QString &idNum);
 
+    // Indexes of the control arrays. The tab arrays (frmMain, fraList, flexMSHList, fraSearch,
+    // txtSearch, cmdSearch) take a ListTab; fraList has one more frame, the confinement list.
+    enum ListFrame { ConfinementListFrame = 5 };
+    // optAll, optMale, optFemale: the "List by" group of a tab.
+    enum SexGroup { SexOfOutPatients = 0, SexOfDischarged = 1, SexOfComputed = 2 };
+    // optInOut: the computed list's patient type.
+    enum ComputedType { ComputedInPatient = 0, ComputedOutPatient = 1 };
+    // optPT: the posted list's patient type.
+    enum PostedType { PostedInPatient = 0, PostedOutPatient = 1, PostedDirectFiler = 2 };
+    // sbPanel: the status bar's panels (0 unused).
+    enum StatusPanel { StatusProgress = 1, StatusUser = 2 };
+    // tbButton: the toolbar's buttons (0 unused: no button; 2, 6 and 8 are separators).
+    enum ToolbarButton {
+        ToolNone = 0,
+        ToolManualPosting = 1,
+        ToolDataEntry = 3,
+        ToolAutomaticComputation = 4,
+        ToolFeeUpdate = 5,
+        ToolPaymentEntry = 7,
+        ToolStatementOfAccounts = 9,
+        ToolForm3And4 = 10,
+        ToolClaimForm2 = 11,
+        ToolTransmittalReport = 12
+    };
+
     // --- Controls ---
     QTabWidget *ssTabMed = nullptr;
     std::array<QWidget *, 5> frmMain{};
@@ -74,6 +99,9 @@ public:
     QCheckBox *chkHemo = nullptr;
     QCheckBox *chkRT = nullptr;
     QCheckBox *chkChemo = nullptr;
+    // Locks the program (toolbar and Ctrl+L): for every signed-in user, whatever the rights do to
+    // the Options menu.
+    QAction *actLock = nullptr;
     QToolButton *btnNotification = nullptr;
     QToolButton *btnRTH = nullptr;
     QTimer *timerImg = nullptr;

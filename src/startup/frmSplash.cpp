@@ -1,5 +1,6 @@
 #include "startup/frmSplash.h"
 
+#include "platform/ui/Guard.h"
 #include "shared/HospitalSettings.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,8 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto *layout = new QVBoxLayout(this);
+    // The stretches keep the contents in the middle when the lock screen covers the screen.
+    layout->addStretch(1);
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setAlignment(Qt::AlignCenter);
@@ -37,11 +40,18 @@ frmSplash::frmSplash(QWidget *parent) : QDialog(parent)
     pb->setTextVisible(false);
     layout->addWidget(pb);
 
+    lblLocked = new QLabel(QStringLiteral("The program is locked. Click UNLOCK and sign in to go on."), this);
+    lblLocked->setObjectName(QStringLiteral("lblLocked"));
+    lblLocked->setAlignment(Qt::AlignCenter);
+    lblLocked->hide();
+    layout->addWidget(lblLocked);
+
     cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->hide();
     layout->addWidget(cmdExit, 0, Qt::AlignCenter);
-    connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
+    layout->addStretch(1);
+    ui::connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
 
     load();
 }
@@ -69,6 +79,7 @@ void frmSplash::load()
     setWindowTitle(QStringLiteral("PhilHealth Claims - Locked"));
     lblLoad->hide();
     pb->hide();
+    lblLocked->show();
     cmdExit->setText(QStringLiteral("UNLOCK"));
     cmdExit->show();
 }

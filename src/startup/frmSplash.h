@@ -23,6 +23,7 @@ public:
     QLabel *lblLoad = nullptr;
     QPushButton *cmdExit = nullptr;
     QLabel *imgLogo = nullptr;
+    QLabel *lblLocked = nullptr; // the lock screen's hint
 
     // UNLOCK: signs a user in; true when somebody signed in. Installed by the start-up.
     std::function<bool()> unlock;

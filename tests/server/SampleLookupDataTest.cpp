@@ -31,7 +31,7 @@ TEST_P(SampleLookupDataTest, SampleDataIsEnoughToEnterAClaim)
     EXPECT_EQ(MembershipTypeLib().OperatingRoomRates().Count(), 4);
 
     ClaimLibrary claim(&conn());
-    ASSERT_TRUE(claim.Member.Open("01-000000001-1"));
+    ASSERT_TRUE(claim.Member.Open("19-051234567-3"));
     EXPECT_FALSE(claim.Member.Employer.Name.isEmpty());
     EXPECT_FALSE(claim.Member.Place().isEmpty());
     ASSERT_TRUE(DoctorLib().FindDoctor("D001"));

@@ -50,6 +50,13 @@ TEST_P(ActivityLogTest, UserLookUps)
     suite::setActiveUser(std::move(account));
     EXPECT_TRUE(shared::HasMenuRight("211"));
     EXPECT_EQ(shared::GetUserInitial(), "SC1");
+    // A row in a lower department does not take the place of the signed-in department's.
+    conn().execute("INSERT INTO Password..tbPasswordMaster (EmployeeID, DepartmentID, Initial) VALUES (?, ?, ?)",
+                   {"CLERK01", "00", "XX"});
+    suite::ActiveUser()->PasswordDeptCode = QStringLiteral("8");
+    EXPECT_EQ(shared::GetUserInitial(), "SC1");
+    EXPECT_EQ(shared::GetUserInitial(conn(), "CLERK01", "00"), "XX");
+    EXPECT_EQ(shared::GetUserInitial(conn(), "CLERK01", "PHC"), "XX");
     shared::SaveUserLog("Open Automatic Computation", " 777 ");
     EXPECT_EQ(conn().scalar("SELECT userid FROM Medicare..tbMedLogs WHERE IDNum = '777'").toString(), "CLERK01");
     suite::setActiveUser(nullptr);

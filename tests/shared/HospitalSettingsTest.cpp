@@ -32,8 +32,8 @@ TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
     EXPECT_EQ(s.HospitalName, "SAMPLE GENERAL HOSPITAL");
     EXPECT_EQ(s.ClientName, "SAMPLE");
     EXPECT_EQ(s.HospitalRegion, "REGION IV-A");
-    EXPECT_TRUE(s.isAllowUserVerification);
-    EXPECT_TRUE(s.ActivatePhase1);
+    EXPECT_FALSE(s.isAllowUserVerification); // the sample hospital of today asks no access code
+    EXPECT_FALSE(s.ActivatePhase1);
     EXPECT_TRUE(s.isAllowShowReportDescription);
     EXPECT_TRUE(s.ServerDate.isValid());
     EXPECT_TRUE(shared::session().UserValidated);

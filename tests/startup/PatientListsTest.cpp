@@ -71,7 +71,7 @@ TEST_P(PatientListsTest, EveryListFillsAndFilters)
     const db::Recordset confined = list(TabInPatient, f);
     EXPECT_EQ(confined.RecordCount(), 5);
     EXPECT_TRUE(column(confined, 4).contains("2400101"));
-    f.search[0] = "sample-s";
+    f.search[0] = "sant";
     EXPECT_EQ(column(list(TabInPatient, f), 4), QStringList{"2400102"});
     f.search[0] = "2400104";
     EXPECT_EQ(column(list(TabInPatient, f), 4), QStringList{"2400104"});
@@ -82,7 +82,7 @@ TEST_P(PatientListsTest, EveryListFillsAndFilters)
     EXPECT_EQ(list(TabOutPatient, f).RecordCount(), 3); // today's visits
     f.registration = 2;
     EXPECT_EQ(column(list(TabOutPatient, f), 1), (QStringList{"1100204B", "1100205B"}));
-    f.sex[0] = 3; // female: SAMPLE-CASTILLO only
+    f.sex[0] = 3; // female: CASTILLO only
     EXPECT_EQ(column(list(TabOutPatient, f), 1), QStringList{"1100205B"});
 
     const db::Recordset discharged = list(TabDischarge, f);

@@ -1,3 +1,4 @@
+#include "admin/MenuModel.h"
 #include "admin/UserSetting.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
@@ -15,6 +16,7 @@
 #include "platform/suite/SignInDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QTimer>
@@ -301,6 +303,100 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     EXPECT_FALSE(shared::session().RightPaymentEntry);
     EXPECT_FALSE(window->menuItem("mnuBatchPayment")->isEnabled());
     EXPECT_EQ(window->sbPanel[2]->text(), "SE");
+    delete window;
+}
+
+// A database error while signing in, at start-up or at the lock screen, is shown with the
+// command that failed; the sign-in dialog and the lock screen stay, and nobody is signed in.
+TEST_P(StartupTest, ADatabaseErrorAtSignInOrUnlockIsShownAndTheScreenStays)
+{
+    signIn.next = {{"CLERK02", kPassword}};
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    auto *window = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+    ASSERT_NE(window, nullptr);
+    conn().execute("DROP TABLE Password..tbPasswordMaster");
+
+    startup::frmSplash lock;
+    lock.setFormType("StandBy");
+    lock.unlock = [window] { return startup::Unlock(window); };
+    lock.show();
+    signIn.next = {{"SUP01", kPassword}};
+    lock.cmdExit->click();
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.requests()[0].text.startsWith("\"UNLOCK\" (frmSplash.cmdExit) could not be completed.\n\n"))
+        << prompt.requests()[0].text.toStdString();
+    EXPECT_TRUE(lock.isVisible());
+    EXPECT_NE(lock.result(), QDialog::Accepted);
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "CLERK02");
+
+    suite::UserStore store(conn());
+    suite::SignInDialog dialog(store, "8");
+    dialog.show();
+    dialog.txtUserID->setText("SUP01");
+    dialog.txtPassword->setText(kPassword);
+    dialog.cmdOK->click();
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_TRUE(prompt.requests()[1].text.startsWith("\"OK\" (SignInDialog.cmdOK) could not be completed.\n\n"))
+        << prompt.requests()[1].text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.user());
+    delete window;
+}
+
+// The lock hides every window of the program, the main window with its patient lists and a
+// modeless window alike, until somebody signs in; it is there for a user whose rights take the
+// Options menu away.
+TEST_P(StartupTest, TheLockScreenCoversTheWholeProgramUntilSomebodySignsIn)
+{
+    signIn.next = {{"CLERK02", kPassword}};
+    Startup start(&conn(), libraries());
+    ASSERT_EQ(start.Main(), Startup::Outcome::Running);
+    auto *window = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+    ASSERT_NE(window, nullptr);
+    window->LoadLists(0);
+    QDialog modeless; // as claim form 1 or a report window
+    modeless.show();
+
+    admin::mainMenuModel().setVisible("mnuOptions", false);
+    admin::mainMenuModel().setEnabled("mnuOptions", false);
+    ASSERT_NE(window->actLock, nullptr);
+    EXPECT_TRUE(window->actLock->isEnabled());
+    EXPECT_TRUE(window->actLock->isVisible());
+    EXPECT_EQ(window->actLock->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(window->actLock->shortcutContext(), Qt::ApplicationShortcut);
+
+    // The toolbar button (and Ctrl+L) runs the lock command.
+    int locks = 0;
+    window->setCommand("mnuLock", [&] { ++locks; });
+    window->actLock->trigger();
+    EXPECT_EQ(locks, 1);
+
+    {
+        startup::ProgramLock lock(window);
+        startup::frmSplash &screen = lock.screen();
+        screen.show(); // as the lock command's modal show does
+        EXPECT_EQ(screen.FormType(), "StandBy");
+        EXPECT_TRUE(screen.windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(screen.lblLocked->isVisible());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(modeless.isVisible());
+
+        signIn.next = {{"SUP01", "not-the-password"}};
+        screen.cmdExit->click();
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(modeless.isVisible());
+
+        signIn.next = {{"SUP01", kPassword}};
+        screen.cmdExit->click();
+        EXPECT_EQ(screen.result(), QDialog::Accepted);
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(modeless.isVisible());
+    }
+    EXPECT_EQ(suite::ActiveUser()->EmployeeCode(), "SUP01");
+    window->onUnload = [] {};
     delete window;
 }
 

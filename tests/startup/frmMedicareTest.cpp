@@ -1,16 +1,20 @@
+#include "platform/db/Error.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "server/demo/patients.h"
 #include "shared/HospitalSettings.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "startup/MainMenuTree.h"
 #include "startup/frmMedicare.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -108,7 +112,7 @@ TEST_P(frmMedicareTest, FrameMenusAndLoadState)
     EXPECT_FALSE(w.menuItem("mnuReason")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuPHICReceived")->isEnabled());
     EXPECT_FALSE(w.menuItem("mnuAutoSearch")->isChecked());
-    EXPECT_TRUE(w.windowTitle().startsWith("ZORVIC PhilHealth v."));
+    EXPECT_EQ(w.windowTitle(), "ZORVIC PhilHealth v." + shared::programVersion());
     EXPECT_TRUE(w.cmdPrintCM->isHidden());
     EXPECT_EQ(w.cmbType->itemText(0), "ALL");
     EXPECT_EQ(w.cmbType->currentIndex(), 0);
@@ -240,7 +244,7 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
     w.toolbarButtonClick(12);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Transmittal Report\" is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Transmittal Report\" is not available yet."});
     prompt.clear();
     w.runMenuCommand("mnuExit");
     EXPECT_TRUE(prompt.requests().isEmpty());
@@ -273,7 +277,7 @@ TEST_P(frmMedicareTest, SearchBoxesFiltersAndAutoSearch)
         EXPECT_FALSE(w.cmdSearch[i]->isEnabledTo(w.frmMain[i])) << i;
     w.optAll[0]->click(); // reloads at once
     EXPECT_EQ(w.listModel(1)->rowCount(), 3);
-    QTest::keyClicks(w.txtSearch[1], "sample-m");
+    QTest::keyClicks(w.txtSearch[1], "mend");
     EXPECT_EQ(w.listModel(1)->cellText(0, 1), "1100201B");
     w.runMenuCommand("mnuAutoSearch");
     for (int i = 0; i < 5; ++i)
@@ -353,6 +357,62 @@ TEST_P(frmMedicareTest, DirectFilingDeletionAsksFirst)
     EXPECT_TRUE(prompt.requests().isEmpty());
 }
 
+// A command that fails on a database error tells the clerk which command and why, through the
+// prompt; the hourglass and the progress text are gone, and the window goes on working: a menu
+// command, a button and a double-click on a list.
+TEST_P(frmMedicareTest, AFailingCommandIsShownAndTheWindowGoesOn)
+{
+    frmMedicare &w = open();
+    w.show();
+    bool down = true;
+    PatientListSource source = claimLibraryListSource();
+    const auto confined = source.confined;
+    source.confined = [&](const QString &text, const db::PageRequest &page) {
+        if (down)
+            throw db::Error(QStringLiteral("server closed the connection unexpectedly"));
+        return confined(text, page);
+    };
+    w.setListSource(source);
+    ui::ScriptedPrompt prompt;
+
+    w.menuItem("mnuRefresh")->trigger();
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_EQ(prompt.requests()[0].text, "\"Refresh\" (frmMedicare.mnuRefresh) could not be completed.\n\n"
+                                         "server closed the connection unexpectedly");
+    EXPECT_EQ(prompt.requests()[0].title, "Error");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.sbPanel[1]->text(), "");
+    EXPECT_TRUE(w.listModel(0)->isEmptyList());
+
+    w.txtSearch[0]->setText("SAMPLE");
+    ASSERT_TRUE(w.cmdSearch[0]->isEnabled());
+    w.cmdSearch[0]->click();
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_TRUE(prompt.requests()[1].text.startsWith("\"Search\" (frmMedicare.cmdSearch_0) could not be completed.\n\n"));
+
+    down = false;
+    w.txtSearch[0]->clear();
+    w.menuItem("mnuRefresh")->trigger();
+    EXPECT_EQ(prompt.requests().size(), 2);
+    EXPECT_FALSE(w.listModel(0)->isEmptyList());
+
+    // Deleting a direct filing whose rows cannot be deleted.
+    w.ssTabMed->setCurrentIndex(4);
+    w.optPT[2]->setChecked(true);
+    w.LoadLists(4);
+    selectRow(w.flexMSHList[4], 0);
+    conn().execute("DROP TABLE Medicare..tbMedDiagnosis");
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    emit w.flexMSHList[4]->doubleClicked(w.flexMSHList[4]->currentIndex());
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_EQ(prompt.requests()[0].text, "Are you sure you want to delete this record?");
+    EXPECT_TRUE(prompt.requests()[1].text.startsWith("frmMedicare.flexMSHList_4 could not be completed.\n\n")) << prompt.requests()[1].text.toStdString();
+    EXPECT_EQ(w.listModel(4)->rowCount(), 2); // nothing was deleted
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(unloads_, 0);
+}
+
 TEST_P(frmMedicareTest, ClosingAsksAndEscapeCloses)
 {
     frmMedicare &w = open();
@@ -364,6 +424,7 @@ TEST_P(frmMedicareTest, ClosingAsksAndEscapeCloses)
     EXPECT_EQ(prompt.requests()[0].text, "Are you sure to close the Medicare program?");
     EXPECT_EQ(prompt.requests()[0].title, "MESSAGE");
     EXPECT_EQ(prompt.requests()[0].buttons, ui::Prompt::Buttons::YesNo);
+    EXPECT_EQ(prompt.requests()[0].defaultAnswer, Answer::No); // a stray Enter keeps the program open
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(unloads_, 0);
     prompt.answer(Answer::Yes);

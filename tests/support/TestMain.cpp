@@ -1,14 +1,15 @@
 #include "platform/db/LocalTimeZone.h"
+#include "platform/ui/Application.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test program runs with a headless application object, so widgets can be built.
+// Every test program runs with the program's application object, headless, so widgets can be
+// built and an error that escapes a handler is reported as in the program.
 int main(int argc, char **argv)
 {
     db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-TEST"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE-TEST"));
     ::testing::InitGoogleTest(&argc, argv);

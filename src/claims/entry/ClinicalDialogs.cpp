@@ -1,6 +1,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 
 #include "claims/entry/ClaimLookups.h"
+#include "platform/ui/Guard.h"
 #include "shared/lookups/Lookups.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
@@ -47,7 +48,7 @@ QPushButton *closeButton(QDialog *d, const QString &name, const QString &caption
 {
     auto *b = new QPushButton(caption);
     b->setObjectName(name);
-    QObject::connect(b, &QPushButton::clicked, d, &QDialog::accept);
+    ui::connect(b, &QPushButton::clicked, d, &QDialog::accept);
     return b;
 }
 
@@ -311,19 +312,15 @@ frmBenefitList::frmBenefitList(QWidget *parent, db::Connection *connection) : QD
     root->addLayout(halves, 1);
     cmdClose = closeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     root->addWidget(cmdClose, 0, Qt::AlignRight);
-    // A database error of a click is shown; the dialog stays open with what it shows.
+    // An error of a click is shown; the dialog stays open with what it shows.
     auto guarded = [](auto &&handler) {
-        try {
-            handler();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        ui::guard(ui::Failure{QStringLiteral("The case rates could not be read:\n"), QStringLiteral("MESSAGE")}, handler);
     };
-    connect(grdBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
+    ui::connect(grdBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
         const QTableWidgetItem *it = grdBenefits->item(row, 1);
         guarded([&] { LoadCaseRates(it ? it->text() : QString()); });
     });
-    connect(grdOtherBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
+    ui::connect(grdOtherBenefits, &QTableWidget::cellClicked, this, [this, guarded](int row) {
         const QTableWidgetItem *it = grdOtherBenefits->item(row, 1);
         guarded([&] { LoadOtherCaseRates(it ? it->text() : QString()); });
     });

@@ -3,23 +3,20 @@
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,45 +36,12 @@ QString dateText(const QVariant &v)
     return d.date().toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-QString cellText(const QTableWidget *t, int r, int c)
+QLineEdit *cellBox(const QString &name)
 {
-    const QTableWidgetItem *it = t->item(r, c);
-    return it ? it->text() : QString();
-}
-
-void setCellText(QTableWidget *t, int r, int c, const QString &text)
-{
-    if (QTableWidgetItem *it = t->item(r, c))
-        it->setText(text);
-    else
-        t->setItem(r, c, new QTableWidgetItem(text));
-}
-
-// A cell editor floating over a grid cell: the cell's rectangle inside the grid's viewport,
-// one pixel smaller so the grid lines stay visible.
-void placeOverCell(QLineEdit *box, const QTableWidget *grid, int row, int col)
-{
-    const QRect cell(grid->columnViewportPosition(col), grid->rowViewportPosition(row), grid->columnWidth(col), grid->rowHeight(row));
-    box->setGeometry(cell.adjusted(0, 0, -1, -1));
-}
-
-QLineEdit *floatingEditor(QTableWidget *grid, const QString &name)
-{
-    auto *box = new QLineEdit(grid->viewport());
+    auto *box = new QLineEdit;
     box->setObjectName(name);
     box->setFrame(false);
-    box->hide();
     return box;
-}
-
-bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-// Losing the focus to another control of the window hides an editor; a window switch or a
-// pop-up (the access-code dialog, a menu) leaves it where it is.
-bool hidesOnFocusOut(const QEvent *event)
-{
-    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 } // namespace
 
@@ -115,6 +79,7 @@ QPair<int, int> arrowMove(int key, int row, int col, int rows, int cols)
 // ---------------------------------------------------------------------------------------------
 frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
 {
+    namespace keys = claims::doctors::DoctorOrderKeys;
     setObjectName(QStringLiteral("frmDoctorType"));
     setWindowTitle(QStringLiteral("Update Doctor Type"));
     auto *root = new QVBoxLayout(this);
@@ -134,40 +99,29 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     head->addRow(QStringLiteral("Adm. Date"), txtAdmDate);
     head->addRow(QStringLiteral("Dcr. Date"), txtDcrDate);
     root->addLayout(head);
-    grdOrder = new QTableWidget(0, 7);
+    grdOrder = new ui::EntryGrid;
     grdOrder->setObjectName(QStringLiteral("grdOrder"));
-    grdOrder->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Doctor ID"), QStringLiteral("Doctor Name"), QStringLiteral("Amount"),
-                                         QStringLiteral("Medicare"), QStringLiteral("Order"), QString()});
-    const int widths[] = {300, 800, 2950, 1000, 1000, 800, 50};
-    for (int c = 0; c < 7; ++c)
-        grdOrder->setColumnWidth(c, widths[c] / 15 + 4);
-    grdOrder->verticalHeader()->setVisible(false);
-    grdOrder->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdOrder->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdOrder->setTabKeyNavigation(false); // Tab leaves the grid (and its editor)
-    grdOrder->setEnabled(false);
+    grdOrder->setCols(keys::kCols);
+    grdOrder->setRows(1);
+    grdOrder->setGridEnabled(false);
     root->addWidget(grdOrder, 1);
-    txtEntry = floatingEditor(grdOrder, QStringLiteral("txtEntry"));
-    txtEntry->installEventFilter(this);
-    connect(grdOrder, &QTableWidget::currentCellChanged, this, [this] { grdOrder_EnterCell(); });
-    // A click on the cell already current opens the editor again after it was hidden.
-    connect(grdOrder, &QTableWidget::cellClicked, this, [this] { grdOrder_EnterCell(); });
-    // The editor scrolls with the cell it lies over.
-    for (QScrollBar *bar : {grdOrder->verticalScrollBar(), grdOrder->horizontalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (txtEntry->isVisible())
-                placeOverCell(txtEntry, grdOrder, entryRow_, entryCol_);
-        });
+    // The order is typed in a box floating over the current cell.
+    txtEntry = cellBox(QStringLiteral("txtEntry"));
+    grdOrder->setFloatingEditor(txtEntry);
+    // Enter goes to the next editable column of the row, or back to the row number when there is
+    // none; from there the next Enter comes back to the first editable column.
+    ui::connect(grdOrder, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
+        if (key == 13)
+            grdOrder->enterCell(grdOrder->Row(), keys::nextEditableColumn(grdOrder->Col(), grdOrder->Cols()));
+    });
     cmdUpdate = new QPushButton(QStringLiteral("UPDATE"));
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
     root->addWidget(cmdUpdate, 0, Qt::AlignRight);
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] {
-        try {
+    ui::connect(cmdUpdate, &QPushButton::clicked, this, [this] {
+        ui::guard(ui::Failure{QStringLiteral("The doctors' order was not updated: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdUpdate_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The doctors' order was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 
@@ -200,23 +154,31 @@ void frmDoctorType::load()
         }
     }
     const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetDoctorType"), {idNum_});
-    txtEntry->hide();
-    grdOrder->setRowCount(0);
-    if (rs.isEmpty())
-        return;
-    grdOrder->setEnabled(true);
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        grdOrder->insertRow(r);
-        auto *num = new QTableWidgetItem(QStringLiteral(" ") + QString::number(r + 1));
-        num->setFlags(num->flags() & ~Qt::ItemIsEditable);
-        grdOrder->setItem(r, 0, num);
-        for (int c2 = 0; c2 < 6 && c2 < rs.fieldCount(); ++c2) {
-            auto *it = new QTableWidgetItem(db::valueText(rs.valueAt(r, c2)));
-            if (c2 < 4)
-                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-            grdOrder->setItem(r, c2 + 1, it);
-        }
+    grdOrder->setRows(1);
+    if (!rs.isEmpty()) {
+        grdOrder->setGridEnabled(true);
+        grdOrder->setRows(rs.RecordCount() + 1);
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            for (int c2 = 0; c2 < 6 && c2 < rs.fieldCount(); ++c2)
+                grdOrder->setTextMatrix(r + 1, c2 + 1, db::valueText(rs.valueAt(r, c2)));
     }
+    Grid_Init();
+}
+
+void frmDoctorType::Grid_Init()
+{
+    namespace keys = claims::doctors::DoctorOrderKeys;
+    for (int c = 0; c < keys::kCols; ++c)
+        grdOrder->SetColumnLocked(c, false);
+    grdOrder->setCols(keys::kCols);
+    grdOrder->setFormatString(QStringLiteral("^# |^Doctor ID |<Doctor Name |<Amount |<Medicare |<Order"));
+    const int widths[keys::kCols] = {300, 800, 2950, 1000, 1000, 800, 50};
+    for (int c = 0; c < keys::kCols; ++c)
+        grdOrder->setColWidth(c, widths[c]);
+    for (int r = 1; r < grdOrder->Rows(); ++r)
+        grdOrder->setTextMatrix(r, 0, QStringLiteral(" ") + QString::number(r));
+    for (int c = 0; c < keys::kCols; ++c)
+        grdOrder->SetColumnLocked(c, keys::isLocked(c));
 }
 
 int frmDoctorType::exec()
@@ -225,72 +187,19 @@ int frmDoctorType::exec()
     return QDialog::exec();
 }
 
-void frmDoctorType::grdOrder_EnterCell()
-{
-    namespace keys = claims::doctors::DoctorOrderKeys;
-    const int row = grdOrder->currentRow();
-    const int col = grdOrder->currentColumn();
-    if (row < 0 || col < 0 || grdOrder->isRowHidden(row) || grdOrder->rowHeight(row) <= 0 || keys::isLocked(col))
-        return;
-    entryRow_ = row;
-    entryCol_ = col;
-    placeOverCell(txtEntry, grdOrder, row, col);
-    txtEntry->setText(cellText(grdOrder, row, col));
-    txtEntry->show();
-    txtEntry->selectAll();
-    txtEntry->setFocus();
-}
-
-bool frmDoctorType::eventFilter(QObject *watched, QEvent *event)
-{
-    namespace keys = claims::doctors::DoctorOrderKeys;
-    if (watched != txtEntry)
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut && hidesOnFocusOut(event)) {
-        txtEntry->hide();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const int row = grdOrder->currentRow();
-    const int col = grdOrder->currentColumn();
-    if (row < 0 || col < 0)
-        return false;
-    if (isEnterKey(key)) {
-        // Only the order column takes the typed text; the cursor then goes to the next editable
-        // column of the row (or back to the row number when there is none).
-        if (col == keys::kOrderCol)
-            setCellText(grdOrder, row, col, txtEntry->text());
-        grdOrder->setCurrentCell(row, keys::nextEditableColumn(col, grdOrder->columnCount()));
-        grdOrder_EnterCell();
-        return true;
-    }
-    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
-        // Arrows move without storing: text typed and left this way is dropped.
-        const auto [r, c] = keys::arrowMove(key, row, col, grdOrder->rowCount(), grdOrder->columnCount());
-        if (r != row || c != col) {
-            grdOrder->setCurrentCell(r, c);
-            grdOrder_EnterCell();
-        }
-        return true;
-    }
-    return false;
-}
-
 bool frmDoctorType::cmdUpdate_Click()
 {
     if (!claims::lookups::validateUser(QStringLiteral("Update Doctor Type")))
         return false;
     db::Connection &c = connOf(conn_);
     c.transaction([&] {
-        for (int r = 0; r < grdOrder->rowCount(); ++r) {
-            const QString order = cellText(grdOrder, r, 5).trimmed();
+        for (int r = 1; r < grdOrder->Rows(); ++r) {
+            const QString order = grdOrder->TextMatrix(r, 5).trimmed();
             const QString code = claims::doctors::typeCodeForOrder(order);
             // An order outside 1 to 12 names no slot: that doctor keeps his type.
             if (code.isEmpty())
                 continue;
-            c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {idNum_, cellText(grdOrder, r, 1).trimmed(), code, order});
+            c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {idNum_, grdOrder->TextMatrix(r, 1).trimmed(), code, order});
         }
     });
     return true;
@@ -304,16 +213,17 @@ QString formatString(const QString &shareCaption)
     return QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>%1 |>Patient |<Services Performed |<Date Performed").arg(shareCaption);
 }
 
-void init(MemoryGrid &copy, const QString &shareCaption)
+void init(ui::GridModel &copy, const QString &shareCaption)
 {
+    copy.setCols(8);
     copy.setRows(1);
     copy.setRows(kCopiedRows + 1);
-    const QStringList captions = formatString(shareCaption).split(QLatin1Char('|'));
-    for (int c = 0; c < captions.size() && c < copy.Cols(); ++c)
-        copy.setTextMatrix(0, c, captions[c].mid(1));
+    copy.setFixedRows(1);
+    copy.setFixedCols(1);
+    copy.setFormatString(formatString(shareCaption));
 }
 
-void copyRows(const GridCells *source, MemoryGrid &copy)
+void copyRows(const ui::GridModel *source, ui::GridModel &copy)
 {
     if (!source)
         return;
@@ -322,7 +232,7 @@ void copyRows(const GridCells *source, MemoryGrid &copy)
             copy.setTextMatrix(r, c, source->TextMatrix(r, c));
 }
 
-QStringList keepDoctorRows(MemoryGrid &copy)
+QStringList keepDoctorRows(ui::GridModel &copy)
 {
     for (int r = copy.Rows() - 1; r >= 1; --r)
         if (copy.TextMatrix(r, 1).isEmpty())
@@ -381,47 +291,39 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
         lblDrName[i] = new QLabel;
         lblDrName[i]->setObjectName(QStringLiteral("lblDrName_%1").arg(i));
         v->addWidget(lblDrName[i]);
-        grdDoctor[i] = new QTableWidget(1, 2);
+        grdDoctor[i] = new ui::EntryGrid;
         grdDoctor[i]->setObjectName(QStringLiteral("grdDoctor_%1").arg(i));
-        grdDoctor[i]->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Date of Discharges")});
-        grdDoctor[i]->setColumnWidth(0, 20);
-        grdDoctor[i]->setColumnWidth(1, 4000 / 15);
-        grdDoctor[i]->verticalHeader()->setVisible(false);
-        grdDoctor[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grdDoctor[i]->setSelectionMode(QAbstractItemView::SingleSelection);
-        grdDoctor[i]->setTabKeyNavigation(false); // Tab leaves the list (and its date box)
-        grdDoctor[i]->installEventFilter(this);
         v->addWidget(grdDoctor[i], 1);
-        // The dates are typed in the box floating over the current cell, never in the list.
-        txtDate[i] = floatingEditor(grdDoctor[i], QStringLiteral("txtDate_%1").arg(i));
-        txtDate[i]->installEventFilter(this);
-        connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
-            const int row = grdDoctor[i]->currentRow();
-            if (row >= 0)
-                setCellText(grdDoctor[i], row, 1, text);
+        // The dates are typed in the box floating over the current cell; every change of it is
+        // the cell's text at once.
+        txtDate[i] = cellBox(QStringLiteral("txtDate_%1").arg(i));
+        grdDoctor[i]->setFloatingEditor(txtDate[i]);
+        GridInit(i);
+        ui::connect(txtDate[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            grdDoctor[i]->setTextMatrix(grdDoctor[i]->Row(), 1, text);
         });
-        connect(grdDoctor[i], &QTableWidget::currentCellChanged, this, [this, i] { layDateBox(i); });
-        connect(grdDoctor[i]->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i] {
-            if (txtDate[i]->isVisible())
-                placeDateBox(i);
+        // Enter and the Up and Down arrows follow the list's own rules.
+        ui::connect(grdDoctor[i], &ui::EntryGrid::CellKeyDown, this, [this, i](int &code, int) {
+            if (code == 13 || code == 38 || code == 40) {
+                dateBoxKey(i, code);
+                code = 0;
+            }
         });
         cmdDelete[i] = new QPushButton(QStringLiteral("&Delete"));
         cmdDelete[i]->setObjectName(QStringLiteral("cmdDelete_%1").arg(i));
         v->addWidget(cmdDelete[i], 0, Qt::AlignRight);
-        connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
+        ui::connect(cmdDelete[i], &QPushButton::clicked, this, [this, i] { cmdDelete_Click(i); });
         SSTab->addTab(page, QStringLiteral("Doctor %1").arg(i + 1));
     }
     root->addWidget(SSTab, 1);
     cmdSave = new QPushButton(QStringLiteral("&Save"));
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     root->addWidget(cmdSave, 0, Qt::AlignRight);
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        try {
+    ui::connect(cmdSave, &QPushButton::clicked, this, [this] {
+        ui::guard(ui::Failure{QStringLiteral("The service dates were not saved: "), QStringLiteral("MESSAGE")}, [this] {
             if (cmdSave_Click())
                 accept();
-        } catch (const db::Error &e) {
-            ui::Prompt::message(QStringLiteral("The service dates were not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        });
     });
 }
 
@@ -437,11 +339,7 @@ void frmDoctorServices::load()
     for (int i = 0; i < 9; ++i) {
         SSTab->setTabVisible(i, i < codes_.size() || (i == 0 && codes_.isEmpty()));
         lblDrName[i]->clear();
-        txtDate[i]->hide();
-        grdDoctor[i]->blockSignals(true);
-        grdDoctor[i]->clearContents();
-        grdDoctor[i]->setRowCount(1);
-        grdDoctor[i]->blockSignals(false);
+        GridInit(i);
     }
     lblHeading->setVisible(codes_.size() <= 5);
     for (int i = 0; i < codes_.size(); ++i) {
@@ -472,109 +370,60 @@ int frmDoctorServices::exec()
     return QDialog::exec();
 }
 
-void frmDoctorServices::placeDateBox(int tab)
+void frmDoctorServices::GridInit(int tab)
 {
-    const int row = grdDoctor[tab]->currentRow();
-    if (row >= 0)
-        placeOverCell(txtDate[tab], grdDoctor[tab], row, 1);
+    ui::EntryGrid *g = grdDoctor[tab];
+    g->dropEdit();
+    txtDate[tab]->hide();
+    g->setCols(2);
+    g->setRows(1);
+    g->setRows(2);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setFormatString(QStringLiteral("#|Date of Discharges"));
+    g->setColWidth(0, 300);
+    g->setColWidth(1, 4000);
 }
 
-void frmDoctorServices::layDateBox(int tab)
-{
-    QTableWidget *g = grdDoctor[tab];
-    if (g->rowCount() == 0)
-        return;
-    // The date column is the only one the box covers: the row number column stays fixed.
-    if (g->currentRow() < 0 || g->currentColumn() != 1) {
-        g->setCurrentCell(std::max(0, g->currentRow()), 1); // raises currentCellChanged, which lays the box
-        if (g->currentColumn() == 1)
-            return;
-    }
-    placeDateBox(tab);
-    txtDate[tab]->setText(cellText(g, g->currentRow(), 1));
-    txtDate[tab]->show();
-    txtDate[tab]->selectAll();
-    txtDate[tab]->setFocus();
-}
-
-void frmDoctorServices::dateBoxKey(int tab, int key)
+void frmDoctorServices::dateBoxKey(int tab, int keyCode)
 {
     namespace keys = claims::doctors::ServiceDateKeys;
-    QTableWidget *g = grdDoctor[tab];
-    const int row = g->currentRow();
+    ui::EntryGrid *g = grdDoctor[tab];
+    const int row = g->Row() - 1; // the list's rows count from 0
     if (row < 0)
         return;
-    if (isEnterKey(key)) {
+    if (keyCode == 13) {
         if (!keys::enterAddsRow(dates(tab), row))
             return;
-        g->setRowCount(g->rowCount() + 1);
-        g->setCurrentCell(row + 1, 1);
-        layDateBox(tab);
+        g->setRows(g->Rows() + 1);
+        g->enterCell(row + 2, 1);
         return;
     }
-    const keys::Move move = keys::arrowMove(key, dates(tab), row);
+    const keys::Move move = keys::arrowMove(keyCode == 38 ? Qt::Key_Up : Qt::Key_Down, dates(tab), row);
     if (move.row == row && move.removed < 0)
         return;
-    // The row just left goes when its date is empty; the cursor stays on the row moved to.
-    g->blockSignals(true);
+    // The row just left goes when its date is empty; the box follows the cursor.
+    g->dropEdit();
     if (move.removed >= 0)
-        g->removeRow(move.removed);
-    g->setCurrentCell(move.row, 1);
-    g->blockSignals(false);
-    layDateBox(tab);
-}
-
-bool frmDoctorServices::eventFilter(QObject *watched, QEvent *event)
-{
-    for (int i = 0; i < 9; ++i) {
-        if (watched == grdDoctor[i]) {
-            if (event->type() == QEvent::FocusIn)
-                layDateBox(i);
-            return false;
-        }
-        if (watched == txtDate[i]) {
-            if (event->type() == QEvent::FocusOut && hidesOnFocusOut(event)) {
-                txtDate[i]->hide();
-                return false;
-            }
-            if (event->type() != QEvent::KeyPress)
-                return false;
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Backtab) {
-                // Back past the list: focusing the list itself would only reopen the box.
-                QWidget *w = grdDoctor[i]->previousInFocusChain();
-                while (w && w != grdDoctor[i] && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()))
-                    w = w->previousInFocusChain();
-                if (w && w != grdDoctor[i])
-                    w->setFocus(Qt::BacktabFocusReason);
-                return true;
-            }
-            if (!isEnterKey(key) && key != Qt::Key_Up && key != Qt::Key_Down)
-                return false;
-            dateBoxKey(i, key);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+        g->RemoveRow(move.removed + 1);
+    g->enterCell(move.row + 1, 1);
 }
 
 QStringList frmDoctorServices::dates(int tab) const
 {
     QStringList out;
-    for (int r = 0; r < grdDoctor[tab]->rowCount(); ++r)
-        out << cellText(grdDoctor[tab], r, 1);
+    for (int r = 1; r < grdDoctor[tab]->Rows(); ++r)
+        out << grdDoctor[tab]->TextMatrix(r, 1);
     return out;
 }
 
 void frmDoctorServices::setDates(int tab, const QStringList &list)
 {
-    QTableWidget *g = grdDoctor[tab];
-    g->blockSignals(true);
-    g->clearContents();
-    g->setRowCount(std::max<int>(1, int(list.size())));
+    ui::EntryGrid *g = grdDoctor[tab];
+    g->setRows(1);
+    g->setRows(std::max<int>(1, int(list.size())) + 1);
     for (int r = 0; r < list.size(); ++r)
-        g->setItem(r, 1, new QTableWidgetItem(list[r]));
-    g->blockSignals(false);
+        g->setTextMatrix(r + 1, 1, list[r]);
 }
 
 void frmDoctorServices::cmdDelete_Click(int tab)
@@ -583,17 +432,17 @@ void frmDoctorServices::cmdDelete_Click(int tab)
         return;
     if (tab < 0 || tab >= codes_.size())
         return;
-    QTableWidget *g = grdDoctor[tab];
-    const int row = std::max(0, g->currentRow());
+    ui::EntryGrid *g = grdDoctor[tab];
+    const int row = std::max(1, g->Row());
     connOf(conn_).execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                          {idNum_, codes_[tab], row + 1});
-    g->blockSignals(true);
-    if (g->rowCount() > 1)
-        g->removeRow(row);
-    else
-        g->setItem(0, 1, new QTableWidgetItem(QString()));
-    g->blockSignals(false);
+                          {idNum_, codes_[tab], row});
+    g->dropEdit();
     txtDate[tab]->hide();
+    // The list keeps one row: the only row left is emptied.
+    if (g->Rows() > 2)
+        g->RemoveRow(row);
+    else
+        g->setTextMatrix(1, 1, QString());
 }
 
 bool frmDoctorServices::cmdSave_Click()
@@ -623,10 +472,11 @@ frmDoctorInclusiveDates::frmDoctorInclusiveDates(QWidget *parent, db::Connection
     SSTab->setObjectName(QStringLiteral("SSTab"));
     for (int i = 0; i < 4; ++i) {
         auto *page = new QWidget;
-        grdDoctor[i] = new QTableWidget(1, 2);
+        grdDoctor[i] = new ui::EntryGrid;
         grdDoctor[i]->setObjectName(QStringLiteral("grdDoctor_%1").arg(i));
-        grdDoctor[i]->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Date of Discharges")});
-        grdDoctor[i]->verticalHeader()->setVisible(false);
+        grdDoctor[i]->setFormatString(QStringLiteral("#|Date of Discharges"));
+        grdDoctor[i]->setColWidth(0, 300);
+        grdDoctor[i]->setColWidth(1, 4000);
         (new QVBoxLayout(page))->addWidget(grdDoctor[i]);
         SSTab->addTab(page, QStringLiteral("Doctor %1").arg(i + 1));
     }

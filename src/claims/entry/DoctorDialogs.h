@@ -1,6 +1,6 @@
 #pragma once
-#include "claims/entry/doctors/GridCells.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/GridModel.h"
 
 #include <QDialog>
 #include <QPair>
@@ -8,10 +8,13 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
 class QComboBox;
 class QTabWidget;
 class QLabel;
+
+namespace ui {
+class EntryGrid;
+}
 
 // Key rules of the order grid's cell editor. Rows count the data rows from 0; columns are the
 // grid's own (0 the row number, 5 the order, 6 the narrow last column).
@@ -44,22 +47,19 @@ public:
     QLineEdit *txtIDNum = nullptr;
     QLineEdit *txtAdmDate = nullptr;
     QLineEdit *txtDcrDate = nullptr;
-    QTableWidget *grdOrder = nullptr;
-    // The cell editor laid over the current editable cell of grdOrder.
+    // The doctors with their order numbers: row 0 the header, column 0 the row numbers; only
+    // the order (and the narrow last column) take typing.
+    ui::EntryGrid *grdOrder = nullptr;
+    // The box floating over grdOrder's current editable cell.
     QLineEdit *txtEntry = nullptr;
     QPushButton *cmdUpdate = nullptr;
 
-    // Lays the editor over the current cell when that cell is editable (EnterCell).
-    void grdOrder_EnterCell();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Lays the order grid out over the rows the load put in it.
+    void Grid_Init();
 
 private:
     db::Connection *conn_;
     QString idNum_;
-    int entryRow_ = 0; // the cell the editor was last laid over
-    int entryCol_ = 0;
 };
 
 // The hidden working copy of a caller's fixed-row doctors grid that the service-date dialogs
@@ -69,11 +69,11 @@ constexpr int kCopiedRows = 10;
 // The copy's header; shareCaption names the PhilHealth share column ("Medicare", "PhilHealth").
 QString formatString(const QString &shareCaption);
 // Sets the copy up empty (geDoctor_Init).
-void init(MemoryGrid &copy, const QString &shareCaption);
+void init(ui::GridModel &copy, const QString &shareCaption);
 // Copies rows 1 to 10, columns Code to Date Performed, of the caller's grid (SetGrid).
-void copyRows(const GridCells *source, MemoryGrid &copy);
+void copyRows(const ui::GridModel *source, ui::GridModel &copy);
 // Takes out the rows without a code and answers the codes that stay, in order (CheckGrdDoctor).
-QStringList keepDoctorRows(MemoryGrid &copy);
+QStringList keepDoctorRows(ui::GridModel &copy);
 } // namespace claims::doctors::ServiceDoctors
 
 // Key rules of a service date list. Rows count from 0; `dates` are the listed dates in order.
@@ -99,7 +99,7 @@ public:
     explicit frmDoctorServices(QWidget *parent = nullptr, db::Connection *connection = nullptr);
     void setIdNum(const QVariant &v) { idNum_ = v.toString(); }
     QString IdNum() const { return idNum_; }
-    void setGrdDoctors(const claims::doctors::GridCells *grid) { grid_ = grid; }
+    void setGrdDoctors(const ui::GridModel *grid) { grid_ = grid; }
     void load();
     int exec() override;
     // The doctor codes of the tabs, in order.
@@ -116,26 +116,25 @@ public:
     QLabel *lblHeading = nullptr;
     QTabWidget *SSTab = nullptr;
     QLabel *lblDrName[9] = {};
-    QTableWidget *grdDoctor[9] = {};
+    // The date lists: row 0 the header, column 1 the dates, one date to a row.
+    ui::EntryGrid *grdDoctor[9] = {};
     // The date box floating over the current cell of each list.
     QLineEdit *txtDate[9] = {};
     QPushButton *cmdDelete[9] = {};
     QPushButton *cmdSave = nullptr;
 
     // The hidden working copy of the caller's grid.
-    claims::doctors::MemoryGrid geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
+    ui::GridModel geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Sets a tab's date list up empty (the header and one row).
+    void GridInit(int tab);
 
 private:
-    // Lays the date box of a tab over its list's current cell, showing the cell's text selected.
-    void layDateBox(int tab);
-    void placeDateBox(int tab);
-    void dateBoxKey(int tab, int key);
+    // Enter, Up or Down (13, 38, 40) in a tab's date list.
+    void dateBoxKey(int tab, int keyCode);
 
     db::Connection *conn_;
-    const claims::doctors::GridCells *grid_ = nullptr;
+    const ui::GridModel *grid_ = nullptr;
     QString idNum_;
     QStringList codes_;
 };
@@ -150,20 +149,20 @@ public:
     explicit frmDoctorInclusiveDates(QWidget *parent = nullptr, db::Connection *connection = nullptr);
     void setIdNum(const QVariant &v) { idNum_ = v.toString(); }
     QString IdNum() const { return idNum_; }
-    void setGrdDoctors(const claims::doctors::GridCells *grid) { grid_ = grid; }
-    const claims::doctors::GridCells *GrdDoctors() const { return grid_; }
+    void setGrdDoctors(const ui::GridModel *grid) { grid_ = grid; }
+    const ui::GridModel *GrdDoctors() const { return grid_; }
     void load();
     int exec() override;
     void geDoctor_Init();
     void SetGrid();
 
     QTabWidget *SSTab = nullptr;
-    QTableWidget *grdDoctor[4] = {};
-    claims::doctors::MemoryGrid geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
+    ui::EntryGrid *grdDoctor[4] = {};
+    ui::GridModel geDoctors1{claims::doctors::ServiceDoctors::kCopiedRows + 1, 8};
 
 private:
     db::Connection *conn_;
-    const claims::doctors::GridCells *grid_ = nullptr;
+    const ui::GridModel *grid_ = nullptr;
     QString idNum_;
 };
 

@@ -6,6 +6,7 @@
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/db/Error.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
@@ -13,7 +14,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -28,9 +28,9 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     auto *root = new QVBoxLayout(this);
     auto *stack = stack_ = new QStackedLayout;
     stack->setStackingMode(QStackedLayout::StackAll);
-    geDoctors = new TableGrid(FixedDoctorsGrid::kCols);
+    geDoctors = new ui::EntryGrid;
     geDoctors->setObjectName(QStringLiteral("geDoctors"));
-    geDoctorsNew = new TableGrid(DoctorsNewGrid::kCols);
+    geDoctorsNew = new ui::EntryGrid;
     geDoctorsNew->setObjectName(QStringLiteral("geDoctorsNew"));
     stack->addWidget(geDoctors);
     stack->addWidget(geDoctorsNew);
@@ -70,58 +70,47 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
     mnuPediatrician = item(QStringLiteral("mnuPediatrician"), QStringLiteral("Pediatrician"));
     mnuReferral = item(QStringLiteral("mnuReferral"), QStringLiteral("Referral"));
     for (QAction *a : {mnuPhysician, mnuSurgeon, mnuAnes, mnuCardio, mnuObstetrician, mnuPediatrician, mnuReferral})
-        connect(a, &QAction::triggered, this, [this, a] { chooseRole(a->text()); });
+        ui::connect(a, &QAction::triggered, this, [this, a] { chooseRole(a->text()); });
 
-    connect(cmdAddDoc, &QPushButton::clicked, this, [this] { cmdAddDoc_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
-    connect(cmdServicesEntry, &QPushButton::clicked, this, [this] { cmdServicesEntry_Click(); });
-    connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
-    connect(geDoctorsNew, &TableGrid::rightClicked, this, [this] {
-        if (DoctorsNewGrid::roleMenuAllowed(*geDoctorsNew))
+    ui::connect(cmdAddDoc, &QPushButton::clicked, this, [this] { cmdAddDoc_Click(); });
+    ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    ui::connect(cmdOrder, &QPushButton::clicked, this, [this] { cmdOrder_Click(); });
+    ui::connect(cmdServicesEntry, &QPushButton::clicked, this, [this] { cmdServicesEntry_Click(); });
+    ui::connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
+    // The role menu on a right click on a row with a doctor; the look-up on the Code column.
+    ui::connect(geDoctorsNew, &ui::EntryGrid::CellMouseDown, this, [this](int &button, int, float, float) {
+        if (button == 2 && DoctorsNewGrid::roleMenuAllowed(*geDoctorsNew))
             mnuDoctors->popup(QCursor::pos());
     });
-    // The look-up of the Code column: a double click on it or F2.
-    connect(geDoctorsNew, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
-        if (col == 1)
-            geDoctorsNew_LookupRequest();
-    });
-    geDoctorsNew->installEventFilter(this);
+    ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
+    connectFixedGrid();
 }
 
-void DoctorsPanel::setFixedGrid(GridCells *grid)
+void DoctorsPanel::connectFixedGrid()
 {
-    fixed_ = grid;
-    fixedEntry_ = nullptr;
-    if (grid && geDoctors) {
-        stack_->removeWidget(geDoctors);
-        geDoctors->hide();
-        geDoctors->setObjectName(QStringLiteral("geDoctorsPanelCopy"));
-    }
+    geDoctors->setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
+    ui::connect(geDoctors, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
+    ui::connect(geDoctors, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
+    ui::connect(geDoctors, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
 }
 
 void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
 {
-    ownedFixed_ = std::make_unique<GridAdapter<ui::EntryGrid>>(grid);
-    setFixedGrid(ownedFixed_.get());
-    fixedEntry_ = &grid;
+    if (&grid == geDoctors)
+        return;
+    stack_->removeWidget(geDoctors);
+    delete geDoctors;
+    geDoctors = &grid;
     // Same place as geDoctorsNew and beneath it: shown, holding data, but covered.
     stack_->insertWidget(0, &grid);
     stack_->setCurrentWidget(geDoctorsNew);
     geDoctorsNew->raise();
-    grid.setFocusPolicy(Qt::NoFocus); // the Tab key never lands in the covered grid
-    connect(&grid, &ui::EntryGrid::LookupRequest, this, [this] { geDoctors_LookupRequest(); });
-    connect(&grid, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDoctors_CellKeyPress(key); });
-    connect(&grid, &ui::EntryGrid::LeaveCell, this, [this] { geDoctors_LeaveCell(); });
+    connectFixedGrid();
 }
 
 void DoctorsPanel::guarded(const QString &failure, const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(failure + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{failure, QStringLiteral("Message")}, step);
 }
 
 db::Connection &DoctorsPanel::conn() const
@@ -141,65 +130,16 @@ FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
 
 void DoctorsPanel::DoctorsGrid_Init()
 {
-    const bool showDate = shared::hospital().IsAllowShowPerformedDate;
-    const QVector<int> widths = FixedDoctorsGrid::columnWidths(FixedDoctorsGrid::kGridWidth, showDate);
-    const int *maxLengths = FixedDoctorsGrid::columnMaxLengths();
-    const int *kinds = FixedDoctorsGrid::columnKinds();
-    if (fixedEntry_) {
-        ui::EntryGrid &g = *fixedEntry_;
-        g.setScrollBars(3);
-        g.setGridStyleOption(0);
-        g.setCols(FixedDoctorsGrid::kCols);
-        g.setRows(FixedDoctorsGrid::kRows);
-        g.setFixedCols(1);
-        g.setFixedRows(1);
-        g.setFormatString(FixedDoctorsGrid::formatString());
-        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
-            if (maxLengths[c] > 0)
-                g.SetColumnMaxLength(c, maxLengths[c]);
-        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
-            g.setColWidth(c, widths[c]);
-        FixedDoctorsGrid::init(*fixed_);
-        for (int c = 0; c < FixedDoctorsGrid::kCols; ++c)
-            if (kinds[c] != 0)
-                g.SetColumnType(c, kinds[c]);
-        g.SetColumnLocked(2, true);
-        g.SetColumnLocked(7, !showDate);
-        g.SetColumnLookup(1, 1);
-        return;
-    }
-    if (fixed_) {
-        FixedDoctorsGrid::init(*fixed_);
-        return;
-    }
-    geDoctors->setFormatString(FixedDoctorsGrid::formatString());
-    for (int c = 0; c < widths.size(); ++c)
-        geDoctors->setColumnWidthTwips(c, widths[c]);
-    geDoctors->setColumnHidden(7, !showDate);
-    FixedDoctorsGrid::init(*geDoctors);
-    for (int c = 0; c < FixedDoctorsGrid::kCols; ++c) {
-        geDoctors->setColumnMaxLength(c, maxLengths[c]);
-        geDoctors->setColumnType(c, kinds[c]);
-    }
-    geDoctors->setColumnLocked(0, true);
-    geDoctors->setColumnLocked(2, true);
-    geDoctors->setColumnLocked(7, !showDate);
+    geDoctors->setScrollBars(3);
+    geDoctors->setGridStyleOption(0);
+    FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate);
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()
 {
-    geDoctorsNew->setFormatString(DoctorsNewGrid::formatString());
-    for (int c = 0; c < DoctorsNewGrid::kCols; ++c)
-        geDoctorsNew->setColumnWidthTwips(c, DoctorsNewGrid::columnWidths()[c]);
-    for (int c = 0; c < DoctorsNewGrid::kCols; ++c) {
-        geDoctorsNew->setColumnMaxLength(c, DoctorsNewGrid::columnMaxLengths()[c]);
-        geDoctorsNew->setColumnType(c, DoctorsNewGrid::columnKinds()[c]);
-    }
-    // The role comes from the role menu only; the name from the look-up.
-    geDoctorsNew->setColumnLocked(0, true);
-    geDoctorsNew->setColumnLocked(2, true);
-    geDoctorsNew->setColumnLocked(7, !shared::hospital().IsAllowShowPerformedDate);
-    DoctorsNewGrid::init(*geDoctorsNew);
+    geDoctorsNew->setScrollBars(2);
+    geDoctorsNew->setGridStyleOption(0);
+    DoctorsNewGrid::init(*geDoctorsNew, shared::hospital().IsAllowShowPerformedDate);
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
 }
 
@@ -222,8 +162,8 @@ void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
     doctors.Physicians.clear();
     doctors.Surgeons.clear();
     doctors.Anesthesiologists.clear();
-    MemoryGrid fixed(FixedDoctorsGrid::kRows, FixedDoctorsGrid::kCols);
-    FixedDoctorsGrid::init(fixed);
+    ui::GridModel fixed;
+    FixedDoctorsGrid::init(fixed, false);
     FixedDoctorsGrid::fillFromLines(fixed, DoctorsNewGrid::lines(*geDoctorsNew));
     for (const auto &slot : FixedDoctorsGrid::slotLines(fixed)) {
         const DoctorLine &l = slot.line;
@@ -233,13 +173,14 @@ void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
         while (!base.isEmpty() && base.back().isDigit())
             base.chop(1);
         if (base == QLatin1String("P"))
-            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, l.actual,
-                                   l.philhealth, l.patient, QString(), QString());
+            doctors.Physicians.Add(doctors.Physicians.Count() + 1, l.name, l.code, l.services, when, l.actual.toDouble(),
+                                   l.philhealth.toDouble(), l.patient.toDouble(), QString(), QString());
         else if (base == QLatin1String("S"))
-            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth, l.patient, QString(), QString());
+            doctors.Surgeons.Add(doctors.Surgeons.Count() + 1, l.code, l.name, l.services, when, l.actual.toDouble(), l.philhealth.toDouble(),
+                                 l.patient.toDouble(), QString(), QString());
         else if (base == QLatin1String("A"))
-            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, l.actual, l.philhealth, l.patient,
-                                          QString(), QString());
+            doctors.Anesthesiologists.Add(doctors.Anesthesiologists.Count() + 1, l.code, l.name, l.services, when, l.actual.toDouble(),
+                                          l.philhealth.toDouble(), l.patient.toDouble(), QString(), QString());
     }
 }
 
@@ -257,11 +198,8 @@ void DoctorsPanel::cmdAddDoc_Click()
 
 void DoctorsPanel::cmdDelete_Click()
 {
-    try {
-        DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The doctor was not removed: ") + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
-    }
+    guarded(QStringLiteral("The doctor was not removed: "),
+            [this] { DoctorsNewGrid::removeDoctor(conn(), values().idNum, claims::lookups::currentEmployeeCode(), *geDoctorsNew); });
 }
 
 void DoctorsPanel::cmdOrder_Click()
@@ -273,10 +211,7 @@ void DoctorsPanel::cmdOrder_Click()
     });
     // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors.
     guarded(QStringLiteral("The doctors could not be reloaded: "), [this] {
-        GridCells &fixed = fixedGrid();
-        for (int r = 1; r < fixed.Rows(); ++r)
-            for (int c = 0; c < fixed.Cols(); ++c)
-                fixed.setTextMatrix(r, c, QString());
+        fixedGrid().ClearGrid();
         DoctorsGrid_Init();
         LoadDoctorInfo();
     });
@@ -327,13 +262,3 @@ void DoctorsPanel::geDoctors_LeaveCell()
 }
 
 void DoctorsPanel::chooseRole(const QString &roleName) { DoctorsNewGrid::setRole(*geDoctorsNew, roleName); }
-
-bool DoctorsPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == geDoctorsNew && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2 &&
-        geDoctorsNew->Col() == 1) {
-        geDoctorsNew_LookupRequest();
-        return true;
-    }
-    return QGroupBox::eventFilter(watched, event);
-}

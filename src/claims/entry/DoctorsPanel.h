@@ -1,11 +1,9 @@
 #pragma once
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
-#include "claims/entry/doctors/TableGrid.h"
 #include "platform/db/Connection.h"
 
 #include <QGroupBox>
 #include <functional>
-#include <memory>
 
 class QMenu;
 class QAction;
@@ -29,20 +27,12 @@ class DoctorsPanel : public QGroupBox {
 public:
     explicit DoctorsPanel(QWidget *parent = nullptr, db::Connection *connection = nullptr);
 
-    // A screen that keeps its own fixed-row grid hands it over here; the panel's own geDoctors
-    // is then taken out (the screen's grid keeps the name).
-    void setFixedGrid(claims::doctors::GridCells *grid);
-    claims::doctors::GridCells &fixedGrid() const { return fixed_ ? *fixed_ : *geDoctors; }
-    template <typename Grid>
-    void useFixedGrid(Grid &grid)
-    {
-        ownedFixed_ = std::make_unique<claims::doctors::GridAdapter<Grid>>(grid);
-        setFixedGrid(ownedFixed_.get());
-    }
-    // The entry screen's own fixed-row grid: it goes under geDoctorsNew in the same place (so the
-    // clerk never sees it, though it stays a live widget), takes the fixed-row layout from
-    // DoctorsGrid_Init and its look-up, Enter and leave-cell events run the fixed-row rules.
+    // The entry screen's own fixed-row grid: it replaces the panel's own geDoctors (and keeps the
+    // name), goes under geDoctorsNew in the same place (so the clerk never sees it, though it stays
+    // a live widget), takes the fixed-row layout from DoctorsGrid_Init and its look-up, Enter and
+    // leave-cell events run the fixed-row rules.
     void useFixedGrid(ui::EntryGrid &grid);
+    ui::EntryGrid &fixedGrid() const { return *geDoctors; }
 
     // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
     std::function<claims::doctors::FixedDoctorsGrid::ScreenValues()> screenValues;
@@ -79,8 +69,10 @@ public:
     void geDoctors_LeaveCell();
     void chooseRole(const QString &roleName);
 
-    claims::doctors::TableGrid *geDoctorsNew = nullptr;
-    claims::doctors::TableGrid *geDoctors = nullptr;
+    // The grid the clerk edits, one row per doctor.
+    ui::EntryGrid *geDoctorsNew = nullptr;
+    // The fixed-row grid beneath it (the panel's own, or the screen's).
+    ui::EntryGrid *geDoctors = nullptr;
     QPushButton *cmdMD = nullptr;
     QPushButton *cmdDelete = nullptr;
     QPushButton *cmdAddDoc = nullptr;
@@ -96,17 +88,12 @@ public:
     QAction *mnuPediatrician = nullptr;
     QAction *mnuReferral = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Runs a step that reads or writes the database; a database error is shown, not thrown on.
     void guarded(const QString &failure, const std::function<void()> &step);
     claims::doctors::FixedDoctorsGrid::ScreenValues values() const;
     db::Connection &conn() const;
+    void connectFixedGrid();
     db::Connection *conn_;
-    claims::doctors::GridCells *fixed_ = nullptr;
-    std::unique_ptr<claims::doctors::GridCells> ownedFixed_;
-    ui::EntryGrid *fixedEntry_ = nullptr;
     QStackedLayout *stack_ = nullptr;
 };

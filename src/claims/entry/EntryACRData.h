@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/GridModel.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -8,29 +10,6 @@
 #include <array>
 
 namespace claims::entry {
-
-// The cells of an entry grid without the widget: row 0 the header, column 0 the labels; reads
-// outside the grid give empty text, writes outside are ignored. The screen copies it to and from
-// its EntryGrid controls.
-class GridData {
-public:
-    int Rows() const { return int(cells_.size()); }
-    int Cols() const { return cols_; }
-    void setRows(int rows);
-    void setCols(int cols);
-    QString TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString &text);
-    // (totalRow, destCol) receives the total of `col` over rows 1 .. totalRow-1, two decimals.
-    void SumColumn(int col, int totalRow, int destCol);
-    // Header captions from a format string ("<A|>B"); more captions than columns widen the grid.
-    void setHeader(const QString &format);
-    QString formatString;
-    bool operator==(const GridData &o) const = default;
-
-private:
-    QVector<QStringList> cells_;
-    int cols_ = 0;
-};
 
 // An option group: the index of the selected option, -1 when none is selected.
 using OptionIndex = int;
@@ -98,12 +77,12 @@ struct EntryACRData {
     QString txtAdmDx;
     QString txtRVS;
     QString txtIllnessCode;
-    GridData geDx;
+    ui::GridModel geDx;
     bool cmdMedDiagEnabled = false;
     bool WithICDFromText = false;
 
     // --- Charges tab -------------------------------------------------------------------------
-    GridData geCharges;
+    ui::GridModel geCharges;
     bool chargesRow1Locked = false;
     QString txtTotalDrugs;
     QString txtTotalLab;
@@ -112,7 +91,7 @@ struct EntryACRData {
     QString txtFooter;
 
     // --- Doctors tab -------------------------------------------------------------------------
-    GridData geDoctors;
+    ui::GridModel geDoctors;
     QString lblfirstPF = QStringLiteral("0.00");
     QString lblSecondPF = QStringLiteral("0.00");
     QString lblPF = QStringLiteral("0.00");

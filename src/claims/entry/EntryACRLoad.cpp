@@ -8,7 +8,6 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
-#include "claims/entry/EntryLookups.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "shared/lookups/Lookups.h"
 
@@ -50,28 +49,6 @@ QString mdy(const QDateTime &v)
     return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
-// The fixed-row doctors grid's cells while a claim loads: no cell is current yet (the screen
-// shows the cells afterwards), so the doctors logic writes cells only.
-class LoadingDoctorsGrid : public claims::doctors::GridCells {
-public:
-    explicit LoadingDoctorsGrid(GridData &g) : g_(g) {}
-    int Rows() const override { return g_.Rows(); }
-    void setRows(int rows) override { g_.setRows(rows); }
-    int Cols() const override { return g_.Cols(); }
-    QString TextMatrix(int row, int col) const override { return g_.TextMatrix(row, col); }
-    void setTextMatrix(int row, int col, const QString &text) override { g_.setTextMatrix(row, col, text); }
-    void RemoveRow(int) override {}
-    int Row() const override { return 0; }
-    void setRow(int) override {}
-    int Col() const override { return 0; }
-    void setCol(int) override {}
-    QString EditText() const override { return {}; }
-    void setEditText(const QString &) override {}
-
-private:
-    GridData &g_;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -79,22 +56,22 @@ private:
 
 void EntryACRLogic::layoutDiagnosisGrid(EntryACRData &d)
 {
-    GridData &g = d.geDx;
-    g = GridData();
+    ui::GridModel &g = d.geDx;
+    g = ui::GridModel();
     g.setCols(9);
     g.setRows(30);
-    g.setHeader(kDxHeader);
+    g.setFormatString(kDxHeader);
     for (int r = 1; r <= 25; ++r)
         g.setTextMatrix(r, 0, QString::number(r));
 }
 
 void EntryACRLogic::layoutChargesGrid(EntryACRData &d)
 {
-    GridData &g = d.geCharges;
-    g = GridData();
+    ui::GridModel &g = d.geCharges;
+    g = ui::GridModel();
     g.setCols(4);
     g.setRows(7);
-    g.setHeader(kChargesHeader);
+    g.setFormatString(kChargesHeader);
     const char *labels[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
                             "e. Meds bought & Lab performed outside hosp. during conf'nt"};
     for (int r = 1; r <= 5; ++r)
@@ -102,12 +79,12 @@ void EntryACRLogic::layoutChargesGrid(EntryACRData &d)
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
 }
 
-void EntryACRLogic::DoctorsGrid_Init(GridData &g)
+void EntryACRLogic::DoctorsGrid_Init(ui::GridModel &g)
 {
-    g = GridData();
+    g = ui::GridModel();
     g.setCols(8);
     g.setRows(25);
-    g.setHeader(kDoctorsHeader);
+    g.setFormatString(kDoctorsHeader);
     const char *roles[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist", "Obstetrician", "Pediatrician"};
     for (int rank = 1; rank <= 4; ++rank)
         for (int k = 0; k < 6; ++k) {
@@ -157,15 +134,15 @@ void EntryACRLogic::load(EntryACRData &d)
     d.cmdMedDiagEnabled = GetDiagnosis(id);
 
     LoadACRPackageList(d, 0);
-    LoadACRPackageByID(d, 0, claims::entry::lookups::GetPackageID(trimmed));
+    LoadACRPackageByID(d, 0, shared::GetPackageID(trimmed));
     LoadACRPackageList(d, 1);
-    LoadACRPackageByID(d, 1, claims::entry::lookups::GetSecondPackageID(trimmed));
+    LoadACRPackageByID(d, 1, shared::GetSecondPackageID(trimmed));
 
     LoadInfo(d, id);
     cmbpackage_Click(d, 0);
     LoadPayOrService(d);
     LoadMemberDetails(d);
-    d.chkFiled = claims::entry::lookups::IsClaimFiled(id);
+    d.chkFiled = shared::IsClaimFiled(id);
     d.txtFooter = GetFooterRemarks(id);
     LoadMemberType(d);
     LoadAdmMedicareType(d);
@@ -244,8 +221,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
 
     if (!outPatient) {
         // Discharge: the claim's, the admission record's, or now while the patient is confined.
-        claims::entry::lookups::GetDischargeDate(d.IdNum);
-        const QString dd = claims::entry::lookups::DischargeDate;
+        shared::GetDischargeDate(d.IdNum);
+        const QString dd = shared::DischargeDate;
         const QString cd = claim.DischargeDateTime;
         const QDateTime claimDcr = parseDateTimeText(cd);
         const QDateTime recordDcr = parseDateTimeText(dd);
@@ -253,7 +230,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
             d.dtpDcr = v;
             d.dpDcrTime = v.time();
         };
-        if (!cd.isEmpty() && cd == dd && claimDcr.isValid()) {
+        // The two texts come in different forms; the same discharge is the same date and time.
+        if (!cd.isEmpty() && claimDcr.isValid() && claimDcr == recordDcr) {
             useBoth(claimDcr);
         } else if (cd.isEmpty() || !claimDcr.isValid()) {
             // No usable discharge on the claim: the admission record's, else now.
@@ -277,7 +255,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     } else {
         d.dpAdmTime = claim.AdmissionDateTime.time();
         if (d.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
-            const QString t = claims::entry::lookups::GetAdmissionDateTime(d.IdNum);
+            const QString t = shared::GetAdmissionDateTime(d.IdNum);
             const QTime tt = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
             if (tt.isValid())
                 d.dpAdmTime = tt;
@@ -404,11 +382,10 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     // The cardiologist, obstetrician and pediatrician rows: the claim's stored doctors of the
     // role, else the computation's doctor lines.
     {
-        LoadingDoctorsGrid cells(d.geDoctors);
         claims::doctors::DoctorLookup &lookup = claims::doctors::doctorLookup();
-        claims::doctors::FixedDoctorsGrid::loadCardiologistRows(db_, d.IdNum, cells, lookup);
-        claims::doctors::FixedDoctorsGrid::loadObstetricianRows(db_, d.IdNum, cells, lookup);
-        claims::doctors::FixedDoctorsGrid::loadPediatricianRows(db_, d.IdNum, cells, lookup);
+        claims::doctors::FixedDoctorsGrid::loadCardiologistRows(db_, d.IdNum, d.geDoctors, lookup);
+        claims::doctors::FixedDoctorsGrid::loadObstetricianRows(db_, d.IdNum, d.geDoctors, lookup);
+        claims::doctors::FixedDoctorsGrid::loadPediatricianRows(db_, d.IdNum, d.geDoctors, lookup);
     }
     GetRVSInfo(d, true);
 }
@@ -416,7 +393,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
 void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
 {
     suite::ClaimLibrary &claim = suite::ClaimLib();
-    GridData &g = d.geCharges;
+    ui::GridModel &g = d.geCharges;
     auto &ch = claim.Amounts.Charges;
     if (ch.Open(d.IdNum)) {
         const double col1[] = {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside};
@@ -451,7 +428,7 @@ void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
 void EntryACRLogic::fillDoctorsFromClaim(EntryACRData &d)
 {
     suite::ClaimLibrary &claim = suite::ClaimLib();
-    GridData &g = d.geDoctors;
+    ui::GridModel &g = d.geDoctors;
     auto write = [&](const auto &list, const int rows[4]) {
         for (int i = 1; i <= list.Count() && i <= 4; ++i) {
             const auto &e = list.Item(i);
@@ -498,8 +475,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.dtpAdm = rec->AdmissionDate;
     d.dpAdmTime = rec->AdmissionDate.time();
     if (!outPatient) {
-        const QString dcr = claims::entry::lookups::GetDischargeDate(d.IdNum);
-        const QDateTime recordDcr = parseDateTimeText(claims::entry::lookups::DischargeDate);
+        const QString dcr = shared::GetDischargeDate(d.IdNum);
+        const QDateTime recordDcr = parseDateTimeText(shared::DischargeDate);
         const QDateTime when = (dcr.isEmpty() || !recordDcr.isValid()) ? now() : recordDcr;
         d.dtpDcr = QDateTime(when.date(), when.time());
         d.dpDcrTime = when.time();
@@ -546,7 +523,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     d.txtPatInfo[7] = p.Age;
 
     if (outPatient) {
-        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+        const int t = shared::GetClaimMemberType(d.IdNum);
         if (t == 0) {
             d.cmbTypeIndex = -1;
             d.cmbTypeText = QStringLiteral("NON-PHIC");
@@ -586,7 +563,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     }
 
     auto &c = suite::ClaimLib().Amounts.Computation;
-    GridData &g = d.geCharges;
+    ui::GridModel &g = d.geCharges;
     if (c.Open(d.IdNum)) {
         const double col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
         const double col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
@@ -602,8 +579,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     g.SumColumn(2, 6, 2);
     g.SumColumn(3, 6, 3);
 
-    if (claims::entry::lookups::LoadMemberRelationship(d.IdNum.trimmed(), QString())) {
-        const QString rel = claims::entry::lookups::PatientRelationship;
+    if (shared::LoadMemberRelationship(d.IdNum.trimmed(), d.txtPatInfo[1].trimmed())) {
+        const QString rel = shared::PatientRelationship;
         d.optRel = rel == QLatin1String("S") ? 1 : rel == QLatin1String("C") ? 2 : rel == QLatin1String("P") ? 3 : 0;
         copyPatientToMember(d);
     }
@@ -616,7 +593,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
                                                const QString &attendingName, const QDateTime &admission,
                                                const QDateTime &registryDischarge)
 {
-    GridData &g = d.geDoctors;
+    ui::GridModel &g = d.geDoctors;
     const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {d.IdNum});
     if (rs.isEmpty()) {
         if (outPatient || attendingCode.isEmpty())
@@ -629,7 +606,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         g.setTextMatrix(row, 3, amountText(cellAmount(g.TextMatrix(row, 4)) + cellAmount(g.TextMatrix(row, 5))));
         if (isSite("QAH")) {
             const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
-            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : claims::entry::lookups::DischargeDate;
+            const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : shared::DischargeDate;
             g.setTextMatrix(row, 6, admission.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + end);
         } else {
             g.setTextMatrix(row, 6, QStringLiteral("Daily Visit"));
@@ -747,7 +724,7 @@ void EntryACRLogic::GetDiagnosisLaterality(EntryACRData &d, const QString &idNum
         {idNum.trimmed(), diagId});
     if (rs.isEmpty())
         return;
-    GridData &g = d.geDx;
+    ui::GridModel &g = d.geDx;
     g.setTextMatrix(row, 3, rs.text(QStringLiteral("RVSCode")));
     g.setTextMatrix(row, 4, rs.text(QStringLiteral("RelatedOperation")));
     g.setTextMatrix(row, 5, rs.text(QStringLiteral("DateOfOperation")));
@@ -767,7 +744,7 @@ bool EntryACRLogic::GetDiagnosis(const QString &idNum)
     return !db_.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
 }
 
-bool EntryACRLogic::WithICDCode(const GridData &dx)
+bool EntryACRLogic::WithICDCode(const ui::GridModel &dx)
 {
     for (int r = 1; r < dx.Rows(); ++r)
         if (!dx.TextMatrix(r, 2).isEmpty())
@@ -849,7 +826,7 @@ QVector<Item> splitItems(const QString &text)
 
 void fillItems(EntryACRData &d, const QString &text, bool withCodes)
 {
-    GridData &g = d.geDx;
+    ui::GridModel &g = d.geDx;
     if (text.isEmpty()) {
         if (g.Rows() < 6)
             g.setRows(6);
@@ -1021,7 +998,7 @@ void EntryACRLogic::LoadMemberType(EntryACRData &d)
     db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MemberType,'0') AS MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                 {d.IdNum.trimmed()});
     if (rs.isEmpty()) {
-        const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+        const int t = shared::GetClaimMemberType(d.IdNum);
         if (t != 0) {
             d.cmbTypeIndex = t - 1;
             d.cmbTypeText = d.memberTypes.value(t - 1);

@@ -57,11 +57,6 @@ QDateTime parseDateTimeText(const QString &text)
     return {};
 }
 
-QString programVersion()
-{
-    return QStringLiteral("1.0.0");
-}
-
 // --- Code mappers ---------------------------------------------------------------------------------
 
 QString EntryACRLogic::GetSex(const EntryACRData &d)
@@ -176,7 +171,7 @@ bool EntryACRLogic::patientColumnRecomputed(const EntryACRData &d)
 
 void EntryACRLogic::recomputeCharges(EntryACRData &d)
 {
-    GridData &g = d.geCharges;
+    ui::GridModel &g = d.geCharges;
     if (patientColumnRecomputed(d)) {
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3, amountText(cellAmount(g.TextMatrix(r, 1)) - cellAmount(g.TextMatrix(r, 2))));
@@ -190,7 +185,7 @@ void EntryACRLogic::recomputeCharges(EntryACRData &d)
     }
 }
 
-DxRule EntryACRLogic::diagnosisKeyRule(const GridData &dx, int row, int col)
+DxRule EntryACRLogic::diagnosisKeyRule(const ui::GridModel &dx, int row, int col)
 {
     auto cell = [&](int r, int c) { return dx.TextMatrix(r, c); };
     if (row > 1) {
@@ -238,7 +233,7 @@ DxRule EntryACRLogic::diagnosisKeyRule(const GridData &dx, int row, int col)
     return {};
 }
 
-void EntryACRLogic::markByKey(GridData &dx, int row, int col)
+void EntryACRLogic::markByKey(ui::GridModel &dx, int row, int col)
 {
     for (int k = 6; k <= 9; ++k) {
         const bool was = dx.TextMatrix(row, k) == QLatin1String("X");
@@ -246,7 +241,7 @@ void EntryACRLogic::markByKey(GridData &dx, int row, int col)
     }
 }
 
-void EntryACRLogic::markByClick(GridData &dx, int row, int col)
+void EntryACRLogic::markByClick(ui::GridModel &dx, int row, int col)
 {
     if (col < 6 || col > 8)
         return;
@@ -256,7 +251,7 @@ void EntryACRLogic::markByClick(GridData &dx, int row, int col)
     }
 }
 
-bool EntryACRLogic::firstDiagnosisRowComplete(const GridData &dx)
+bool EntryACRLogic::firstDiagnosisRowComplete(const ui::GridModel &dx)
 {
     if (!dx.TextMatrix(1, 1).isEmpty() && !dx.TextMatrix(1, 2).isEmpty())
         return true;

@@ -8,6 +8,9 @@
 namespace db {
 class Connection;
 }
+namespace suite {
+class ClaimChangedError;
+}
 
 namespace claims::entry {
 
@@ -54,14 +57,14 @@ public:
     void load(EntryACRData &d);
     void layoutDiagnosisGrid(EntryACRData &d);
     void layoutChargesGrid(EntryACRData &d);
-    static void DoctorsGrid_Init(GridData &g);
+    static void DoctorsGrid_Init(ui::GridModel &g);
     void LoadInfo(EntryACRData &d, const QString &idNum);
     int GetPatientDays(const QString &idNum);
     void GetRVSInfo(EntryACRData &d, bool found);
     QString GetCaseType(EntryACRData &d);
     void GetDiagnosisLaterality(EntryACRData &d, const QString &idNum, const QString &diagId, int row);
     bool GetDiagnosis(const QString &idNum);
-    static bool WithICDCode(const GridData &dx);
+    static bool WithICDCode(const ui::GridModel &dx);
     void GetPatientHistory(EntryACRData &d);
     static void FillDiagnosisGrid(EntryACRData &d, QString text);
     static void FillDiagnosisGridWithICD(EntryACRData &d, QString text);
@@ -92,19 +95,21 @@ public:
     static void recomputeCharges(EntryACRData &d);
     // The completeness rules of the diagnosis grid for a key in (row, col) (the marks' key
     // toggling is done by the caller when the rule lets the key through).
-    static DxRule diagnosisKeyRule(const GridData &dx, int row, int col);
+    static DxRule diagnosisKeyRule(const ui::GridModel &dx, int row, int col);
     // Marks of a line: the key of col toggles it and clears the others (6..9); a click (6..8).
-    static void markByKey(GridData &dx, int row, int col);
-    static void markByClick(GridData &dx, int row, int col);
+    static void markByKey(ui::GridModel &dx, int row, int col);
+    static void markByClick(ui::GridModel &dx, int row, int col);
     // The first diagnosis row passes the save's check 9.
-    static bool firstDiagnosisRowComplete(const GridData &dx);
+    static bool firstDiagnosisRowComplete(const ui::GridModel &dx);
 
     // --- Checks and commands ---------------------------------------------------------------------
     Validation validate(const EntryACRData &d) const;
     // Shows the failed check's message through the prompt seam (nothing when it passed).
     static void showValidation(const Validation &v);
 
-    enum class Outcome { Stopped, Refused, Saved, Printed };
+    // Changed: another workstation saved the claim after this screen loaded it; nothing was
+    // stored and the screen loads the claim again.
+    enum class Outcome { Stopped, Refused, Saved, Printed, Changed };
     // The save command after its first check: validation, verification, required fields, PBEF,
     // then everything in one transaction. Shows its messages through the prompt seam.
     Outcome save(EntryACRData &d);
@@ -113,6 +118,8 @@ public:
     // The checks the save and print commands share, in order: validation, verification, the
     // required fields (saving only) and PBEF. An outcome when the command stops; none to go on.
     std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving);
+    // Tells the clerk that the claim was saved elsewhere and will be loaded again.
+    static void showChanged(const suite::ClaimChangedError &e);
 
     // Print type of the chosen options, and whether it decides IsMaternityClaim (and to what).
     struct PrintChoice {
@@ -172,7 +179,5 @@ private:
 // Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",
 // "yyyy-MM-dd[ HH:mm:ss]"); invalid when the text is none of them.
 QDateTime parseDateTimeText(const QString &text);
-// The program's version as the change-log rows carry it.
-QString programVersion();
 
 } // namespace claims::entry

@@ -9,8 +9,8 @@
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
-#include "claims/entry/EntryLookups.h"
 #include "shared/lookups/Lookups.h"
 
 #include <QSettings>
@@ -120,13 +120,13 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
         }
     }
 
-    const GridData &g = d.geCharges;
+    const ui::GridModel &g = d.geCharges;
     auto a = [&](int r, int c) { return cellAmount(g.TextMatrix(r, c)); };
     claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
                                      a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
 
     // Doctors: physicians (rows 1, 7), surgeons (2, 8, 14, 20), anesthesiologists (4, 10, 16, 22).
-    const GridData &dg = d.geDoctors;
+    const ui::GridModel &dg = d.geDoctors;
     suite::DoctorLibrary &doctors = suite::DoctorLib();
     auto store = [&](auto &list, const QVector<int> &rows, bool physician, bool anesthesiologist) {
         const int count = list.Count();
@@ -174,7 +174,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     store(claim.Doctors.Anesthesiologists, {4, 10, 16, 22}, false, true);
 
     // The member-type combo shows the type the database held before this save.
-    const int t = claims::entry::lookups::GetClaimMemberType(d.IdNum);
+    const int t = shared::GetClaimMemberType(d.IdNum);
     if (t != 0) {
         d.cmbTypeIndex = t - 1;
         d.cmbTypeText = d.memberTypes.value(t - 1);
@@ -190,7 +190,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
 
 void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
 {
-    const GridData &g = d.geDx;
+    const ui::GridModel &g = d.geDx;
     QStringList &desc = diagnosisDescriptions();
     QStringList &codes = diagnosisCodes();
     for (int n = 6; n <= 20; ++n) {
@@ -371,7 +371,7 @@ void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString
 {
     db_.execute(QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {hospNum, idNum, db_.serverNow(), employeeCode(), remarks, QStringLiteral("PhilHealth"), programVersion()});
+                {hospNum, idNum, db_.serverNow(), employeeCode(), remarks, QStringLiteral("PhilHealth"), shared::programVersion()});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -415,6 +415,8 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     EntryACRData work = d;
     try {
         db_.transaction([&] {
+            // The claim is locked before anything of it is written, as every save of a claim does.
+            suite::lockClaimForSave(db_, tid);
             runSaves(work);
             SaveFooterRemarks(tid, work.txtFooter.trimmed());
             if (shared::GetSwitchValue(QStringLiteral("4")))
@@ -450,14 +452,24 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                          QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
                      tid);
         });
+    } catch (const suite::ClaimChangedError &e) {
+        showChanged(e);
+        return Outcome::Changed;
     } catch (const db::Error &e) {
-        // Nothing of the claim was stored; the screen keeps the clerk's entries.
-        suite::ClaimLib().Open(d.IdNum);
+        // Nothing of the claim was stored; the screen keeps the clerk's entries, and the claim
+        // object still counts the claim as the screen loaded it, so a save from this screen
+        // after another workstation's is still caught.
         ui::Prompt::message(QStringLiteral("The claim was not saved. ") + e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
         return Outcome::Stopped;
     }
     d = work;
     return Outcome::Saved;
+}
+
+void EntryACRLogic::showChanged(const suite::ClaimChangedError &e)
+{
+    ui::Prompt::message(e.message() + QStringLiteral(" The claim is loaded again as it is stored now; enter your changes again and save."),
+                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
 }
 
 // The saves that the save and print commands share: the claim object, the diagnosis lines, the
@@ -492,6 +504,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     const PrintChoice choice = printChoice(work);
     try {
         db_.transaction([&] {
+            suite::lockClaimForSave(db_, tid);
             runSaves(work);
             claims::printing::SetForm2Payee(work.optDC == 0 ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
             claims::printing::SetForm2PayOption(work.optPS == 0 ? QStringLiteral("Pay") : QStringLiteral("Service"));
@@ -522,8 +535,10 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
             writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
             writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
         });
+    } catch (const suite::ClaimChangedError &e) {
+        showChanged(e);
+        return Outcome::Changed;
     } catch (const db::Error &e) {
-        suite::ClaimLib().Open(d.IdNum);
         ui::Prompt::message(QStringLiteral("The claim was not saved and claim form 2 was not printed. ") + e.message(), QString(),
                             ui::Prompt::Icon::Critical);
         return Outcome::Stopped;

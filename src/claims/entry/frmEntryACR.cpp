@@ -5,6 +5,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/FloatingPanel.h"
+#include "platform/ui/ScreenFit.h"
 #include "shared/Session.h"
 
 #include <QButtonGroup>
@@ -91,6 +93,16 @@ QPushButton *button(const QString &text, const QString &name)
     return named(new QPushButton(text), name);
 }
 
+// A tab page in a scroll area without a frame of its own.
+QScrollArea *scrolled(QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
+}
+
 } // namespace
 
 frmEntryACR::frmEntryACR(QWidget *parent) : QDialog(parent)
@@ -118,10 +130,16 @@ void frmEntryACR::setIdNum(const QString &idNum)
 void frmEntryACR::buildLayout()
 {
     auto *root = new QVBoxLayout(this);
+    // Tight spacing: on a 768-pixel screen every line given to the patient frame is taken from
+    // the tab pages below it.
+    root->setContentsMargins(6, 4, 6, 4);
+    root->setSpacing(4);
 
     // --- Patient frame ----------------------------------------------------------------------
     fraPatInfo = group(QStringLiteral("&Patient Information"), QStringLiteral("fraPatInfo"));
     auto *pg = new QGridLayout(fraPatInfo);
+    pg->setContentsMargins(6, 2, 6, 4);
+    pg->setVerticalSpacing(2);
     for (int i = 0; i < 11; ++i) {
         txtPatInfo[i] = edit(idx("txtPatInfo", i));
         txtPatInfo[i]->installEventFilter(this);
@@ -151,8 +169,22 @@ void frmEntryACR::buildLayout()
     txtDays->installEventFilter(this);
     {
         auto *l = new QHBoxLayout(Frame3);
+        l->setContentsMargins(6, 2, 6, 2);
         l->addWidget(txtDays);
         l->addWidget(lblPatInfo[14]);
+    }
+
+    // Alt with the underlined letter of a caption moves to its field.
+    const std::pair<int, QWidget *> buddies[] = {{0, txtPatInfo[0]}, {1, txtPatInfo[1]}, {2, txtPatInfo[2]}, {3, txtPatInfo[3]},
+                                                 {4, txtPatInfo[4]}, {5, txtPatInfo[5]}, {6, txtPatInfo[6]}, {7, txtPatInfo[7]},
+                                                 {8, txtPatInfo[8]}, {9, txtPatInfo[9]}, {10, txtPatInfo[10]}, {11, cmbType},
+                                                 {12, dtpAdm}, {13, dpAdmTime}, {14, txtDays}, {15, dtpDcr}};
+    for (const auto &[i, field] : buddies)
+        lblPatInfo[i]->setBuddy(field);
+    // "Place" and the first "Patient PIN " caption have no place of their own on the screen.
+    for (int i : {6, 10}) {
+        lblPatInfo[i]->setParent(fraPatInfo);
+        lblPatInfo[i]->hide();
     }
 
     int r = 0;
@@ -204,7 +236,11 @@ void frmEntryACR::buildLayout()
     ++r;
     pg->addWidget(lblPatInfo[15], r, 0);
     pg->addWidget(dtpDcr, r, 1);
-    pg->addWidget(label(QStringLiteral("Tim&e Discharged")), r, 2);
+    {
+        QLabel *caption = label(QStringLiteral("Tim&e Discharged"));
+        caption->setBuddy(dpDcrTime);
+        pg->addWidget(caption, r, 2);
+    }
     pg->addWidget(dpDcrTime, r, 3);
     ++r;
 
@@ -229,6 +265,7 @@ void frmEntryACR::buildLayout()
     optPS = {radio(QStringLiteral("PAY"), idx("optPS", 0)), radio(QStringLiteral("SERVICE"), idx("optPS", 1))};
     auto fill = [](QGroupBox *box, std::initializer_list<QWidget *> ws) {
         auto *l = new QHBoxLayout(box);
+        l->setContentsMargins(6, 2, 6, 2);
         for (QWidget *w : ws)
             l->addWidget(w);
     };
@@ -252,12 +289,14 @@ void frmEntryACR::buildLayout()
     stMed = named(new QTabWidget, QStringLiteral("stMed"));
     for (int i = 0; i < 4; ++i)
         frmMain[i] = named(new QFrame, idx("frmMain", i));
-    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildSpecialTab(), QStringLiteral("&5. Special Consideration"));
-    stMed->addTab(buildConsentTab(), QStringLiteral("&6. Consent to APRs"));
+    // Each page scrolls on its own, so that on a small screen the patient frame above and the
+    // command bar below stay in sight.
+    stMed->addTab(scrolled(buildMemberTab()), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(scrolled(buildChargesTab()), QStringLiteral("&3. Charges"));
+    stMed->addTab(scrolled(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolled(buildSpecialTab()), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(scrolled(buildConsentTab()), QStringLiteral("&6. Consent to APRs"));
     root->addWidget(stMed, 1);
 
     // --- Print options and wait frames ------------------------------------------------------------
@@ -286,7 +325,6 @@ void frmEntryACR::buildLayout()
     optHemo[0]->setChecked(true);
     OptPrint[1]->setChecked(true);
     fraPrint->hide();
-    root->addWidget(fraPrint);
 
     fraWait = named(new QFrame, QStringLiteral("fraWait"));
     {
@@ -295,7 +333,6 @@ void frmEntryACR::buildLayout()
     }
     fraWait->setFrameShape(QFrame::Box);
     fraWait->hide();
-    root->addWidget(fraWait);
 
     // --- Command bar -----------------------------------------------------------------------------
     Frame12 = named(new QFrame, QStringLiteral("Frame12"));
@@ -338,7 +375,14 @@ void frmEntryACR::buildLayout()
     }
     root->addWidget(Frame12);
     root->addWidget(txtPF);
-    resize(1100, 820);
+
+    // The print options and the wait notice float over the form when their commands show them:
+    // the print options just above the command bar on the right, the notice in the middle.
+    ui::floatOver(fraPrint, this, [this](const QSize &panel, const QSize &host) {
+        return QPoint(host.width() - panel.width() - 8, Frame12->geometry().top() - panel.height());
+    });
+    ui::floatOver(fraWait, this, ui::centred());
+    ui::resizeWithinScreen(this, QSize(1100, 820));
 }
 
 QWidget *frmEntryACR::buildMemberTab()
@@ -549,6 +593,7 @@ QWidget *frmEntryACR::buildDiagnosisTab()
     }
     fraDx[0] = group(QStringLiteral("&Diagnosis"), idx("fraDx", 0));
     geDx = named(new ui::EntryGrid, QStringLiteral("geDx"));
+    geDx->setMinimumHeight(150); // a few lines at least; the page scrolls on a small screen
     {
         auto *f = new QVBoxLayout(fraDx[0]);
         f->addWidget(geDx);
@@ -678,18 +723,24 @@ QWidget *frmEntryACR::buildSpecialTab()
     fraSpecial = named(new QFrame, QStringLiteral("fraSpecial"));
     auto *l = new QGridLayout(fraSpecial);
 
-    Frame5 = group(QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate the procedure/session dates [mm-dd-yyyy]"),
-                   QStringLiteral("Frame5"));
+    // The long caption of the repetitive procedures wraps inside its frame: as the frame's title
+    // it would make the page wider than the screen.
+    Frame5 = group(QString(), QStringLiteral("Frame5"));
     const char *procs[] = {"Hemodialysis", "Peritoneal Dialysis", "Radiotherapy (LINAC)", "Radiotherapy (COBALT)", "Blood Transfusion",
                            "Brachytherapy", "Chemotheraphy", "Simple Debridement", "Radiotherapy (IMRT)"};
     {
         auto *f = new QGridLayout(Frame5);
+        QLabel *caption = label(
+            QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate the procedure/session dates [mm-dd-yyyy]"),
+            QStringLiteral("lblFrame5"));
+        caption->setWordWrap(true);
+        f->addWidget(caption, 0, 0, 1, 2);
         for (int i = 0; i < 9; ++i) {
             chkProcedure[i] = check(QString::fromLatin1(procs[i]), idx("chkProcedure", i));
             txtProcedures[i] = edit(idx("txtProcedures", i));
             txtProcedures[i]->setReadOnly(true);
-            f->addWidget(chkProcedure[i], i, 0);
-            f->addWidget(txtProcedures[i], i, 1);
+            f->addWidget(chkProcedure[i], i + 1, 0);
+            f->addWidget(txtProcedures[i], i + 1, 1);
         }
     }
     Frame7 = group(QStringLiteral("For TB DOTS Package"), QStringLiteral("Frame7"));
@@ -712,7 +763,7 @@ QWidget *frmEntryACR::buildSpecialTab()
         auto *f = new QGridLayout(Frame10);
         for (int i = 0; i < 9; ++i) {
             chkEssentialNBCare[i] = check(QString::fromLatin1(nb[i]), idx("chkEssentialNBCare", i));
-            f->addWidget(chkEssentialNBCare[i], i / 2, i % 2);
+            f->addWidget(chkEssentialNBCare[i], i, 0);
         }
     }
     Frame9 = group(QStringLiteral("For Newborn Care Package"), QStringLiteral("Frame9"));
@@ -732,12 +783,13 @@ QWidget *frmEntryACR::buildSpecialTab()
             chkNewbornCP[i] = check(QString::fromLatin1(ncp[i]), idx("chkNewbornCP", i));
             optNewbornCP[i] = radio(QString::fromLatin1(ncpo[i]), idx("optNewbornCP", i));
             optNewbornCP[i]->setEnabled(false);
-            f->addWidget(chkNewbornCP[i], i, 0);
+            f->addWidget(chkNewbornCP[i], i, 0, 1, 3);
         }
-        f->addWidget(label(QStringLiteral("Filter Card No. : ")), 0, 1);
-        f->addWidget(txtFilterCardNo, 0, 2);
-        f->addWidget(label(QStringLiteral("Registry Card No. : ")), 1, 1);
-        f->addWidget(txtNHSRegCardNo, 1, 2);
+        f->addWidget(label(QStringLiteral("Filter Card No. : ")), 3, 1);
+        f->addWidget(txtFilterCardNo, 3, 2);
+        f->addWidget(label(QStringLiteral("Registry Card No. : ")), 4, 1);
+        f->addWidget(txtNHSRegCardNo, 4, 2);
+        f->setColumnMinimumWidth(0, 16);
         auto *ears = new QGridLayout;
         ears->addWidget(label(QStringLiteral("Right Ear")), 0, 0);
         ears->addWidget(chkNHSTRightEarP, 0, 1);
@@ -747,7 +799,7 @@ QWidget *frmEntryACR::buildSpecialTab()
         ears->addWidget(chkNHSTLeftEarP, 1, 1);
         ears->addWidget(chkNHSTLeftEarR, 1, 2);
         ears->addWidget(chkNHSTLeftEarNP, 1, 3);
-        f->addLayout(ears, 2, 1, 1, 2);
+        f->addLayout(ears, 5, 1, 1, 2);
     }
     Frame8 = group(QStringLiteral("For Animal Bite Package"), QStringLiteral("Frame8"));
     const char *ab[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
@@ -788,20 +840,20 @@ QWidget *frmEntryACR::buildSpecialTab()
         f->addRow(QStringLiteral("Right Eye IOL Sticker Number : "), txtCataract[2]);
         f->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), dtpCataractExpiryDate[1]);
     }
-    l->addWidget(Frame5, 0, 0, 2, 1);
-    l->addWidget(Frame9, 0, 1);
-    l->addWidget(Frame10, 1, 1);
-    l->addWidget(Frame7, 2, 0);
-    l->addWidget(Frame8, 2, 1);
-    l->addWidget(Frame15, 3, 0);
-    l->addWidget(Frame23, 3, 1);
-    l->addWidget(Frame11, 4, 0);
-    l->addWidget(Frame6, 4, 1);
-    l->addWidget(frmLMP, 5, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(fraSpecial);
-    return scroll;
+    // Two columns of frames, narrow enough for the screen's width; the page scrolls down.
+    auto *left = new QVBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame5, Frame7, Frame8, Frame15})
+        left->addWidget(w);
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame9, Frame10, Frame23, Frame11, Frame6, frmLMP})
+        right->addWidget(w);
+    right->addStretch(1);
+    l->addLayout(left, 0, 0);
+    l->addLayout(right, 0, 1);
+    l->setColumnStretch(0, 1);
+    l->setColumnStretch(1, 1);
+    return fraSpecial;
 }
 
 QWidget *frmEntryACR::buildConsentTab()

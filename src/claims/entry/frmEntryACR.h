@@ -281,8 +281,8 @@ private:
     void connectRules();
     void Form_Load();
     void collect();
-    void applyGrid(ui::EntryGrid *grid, const claims::entry::GridData &g);
-    void collectGrid(ui::EntryGrid *grid, claims::entry::GridData &g) const;
+    void applyGrid(ui::EntryGrid *grid, const ui::GridModel &g);
+    void collectGrid(ui::EntryGrid *grid, ui::GridModel &g) const;
     void updateEnables();
     void markRed(const QString &objectName);
     void setColour(QWidget *w, bool red);

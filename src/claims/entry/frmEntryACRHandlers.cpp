@@ -8,6 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/ui/Guard.h"
 #include "reports/viewer/frmView.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -38,7 +39,6 @@
 
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
-using claims::entry::GridData;
 
 namespace {
 
@@ -114,21 +114,14 @@ void frmEntryACR::Form_Load()
     FocusToEmployerNumber = FocusToEmployerName = FocusToMemberType = WithICDFromText = false;
     SkipTabFocus = true;
     lblStatus->clear();
-    loadIncomplete_ = false;
-    try {
-        logic_->load(data_);
-    } catch (const db::Error &e) {
-        loadIncomplete_ = true;
-        ui::Prompt::message(QStringLiteral("The claim could not be loaded completely. ") + e.message(), kMedicare,
-                            ui::Prompt::Icon::Critical);
-    }
+    loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { logic_->load(data_); });
 
     // Grid layouts.
     geDx->setCols(9);
     geDx->setRows(std::max(30, data_.geDx.Rows()));
     geDx->setFixedCols(1);
     geDx->setFixedRows(1);
-    geDx->setFormatString(data_.geDx.formatString);
+    geDx->setFormatString(data_.geDx.FormatString());
     const int dxWidths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
     for (int c = 0; c < 10; ++c)
         geDx->setColWidth(c, dxWidths[c]);
@@ -143,7 +136,7 @@ void frmEntryACR::Form_Load()
     geCharges->setRows(7);
     geCharges->setFixedRows(1);
     geCharges->setFixedCols(1);
-    geCharges->setFormatString(data_.geCharges.formatString);
+    geCharges->setFormatString(data_.geCharges.FormatString());
     geCharges->setChargesGridFlag(true);
     geCharges->setColWidth(2, 16000 / 7);
     geCharges->setColWidth(0, 4 * 1300 - 175);
@@ -163,11 +156,9 @@ void frmEntryACR::Form_Load()
     showData(data_);
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
     logic_->hooks().saveDoctors = [this](EntryACRData &) { doctorsPanel->SaveDoctors(); };
-    try {
-        doctorsPanel->DoctorsNewGrid_Init();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The claim's doctors could not be loaded. ") + e.message(), kMedicare, ui::Prompt::Icon::Critical);
-    }
+    // Saving would store the doctors the screen could not read as removed.
+    if (!ui::guard(ui::Failure{QStringLiteral("The claim's doctors could not be loaded. "), kMedicare}, [this] { doctorsPanel->DoctorsNewGrid_Init(); }))
+        loadIncomplete_ = true;
     stMed->setCurrentIndex(0);
     loaded_ = true;
     loadedId_ = IdNum();
@@ -211,7 +202,7 @@ void frmEntryACR::SaveConfinementInfo()
 // ---------------------------------------------------------------------------------------------
 // Values to and from the controls
 
-void frmEntryACR::applyGrid(ui::EntryGrid *grid, const GridData &g)
+void frmEntryACR::applyGrid(ui::EntryGrid *grid, const ui::GridModel &g)
 {
     if (grid->Rows() != g.Rows())
         grid->setRows(g.Rows());
@@ -220,7 +211,7 @@ void frmEntryACR::applyGrid(ui::EntryGrid *grid, const GridData &g)
             grid->setTextMatrix(r, c, g.TextMatrix(r, c));
 }
 
-void frmEntryACR::collectGrid(ui::EntryGrid *grid, GridData &g) const
+void frmEntryACR::collectGrid(ui::EntryGrid *grid, ui::GridModel &g) const
 {
     g.setCols(grid->Cols());
     g.setRows(grid->Rows());
@@ -571,23 +562,23 @@ void frmEntryACR::connectRules()
     cmbType->lineEdit()->setReadOnly(true);
     cmbType->installEventFilter(this);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
-    connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmEntryACR::Command3_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::cmdCancel_Click);
-    connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
-    connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
-    connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
-    connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
+    ui::connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
+    ui::connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
+    ui::connect(Command3, &QPushButton::clicked, this, &frmEntryACR::Command3_Click);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::cmdCancel_Click);
+    ui::connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
+    ui::connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
+    ui::connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
+    ui::connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
+    ui::connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
+    ui::connect(Command1, &QPushButton::clicked, this, [this] {
         // The medical records' procedures, for reading only.
         frmProcedures dialog(this);
         dialog.setIdNum(IdNum());
         dialog.exec();
     });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // A chosen admitting PhilHealth type is stored at once; a cancelled picker changes nothing.
         frmMedType picker(this);
         picker.exec();
@@ -597,47 +588,47 @@ void frmEntryACR::connectRules()
         txtMedDescription->setText(picker.PHICDescription());
         cmdUpdateMedicare_Click();
     });
-    connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
+    ui::connect(chkFiled, &QCheckBox::clicked, this, [this](bool on) {
         db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0});
     });
 
-    connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
+    ui::connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
     for (int i = 0; i < 9; ++i)
-        connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i] { chkProcedure_Click(i); });
+        ui::connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i] { chkProcedure_Click(i); });
     for (auto *c : chkNewbornCP)
-        connect(c, &QCheckBox::toggled, this, [this] { chkNewbornCP_Click(); });
+        ui::connect(c, &QCheckBox::toggled, this, [this] { chkNewbornCP_Click(); });
     for (QCheckBox *c : {chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP})
-        connect(c, &QCheckBox::toggled, this, [this, c] { hearingBox_Click(c); });
+        ui::connect(c, &QCheckBox::toggled, this, [this, c] { hearingBox_Click(c); });
     for (auto *o : optDisposition)
-        connect(o, &QRadioButton::toggled, this, [this] { optDisposition_Click(); });
+        ui::connect(o, &QRadioButton::toggled, this, [this] { optDisposition_Click(); });
     for (auto *o : optReferred)
-        connect(o, &QRadioButton::toggled, this, [this] { optReferred_Click(); });
-    connect(txtReferredIHCPAccreCode, &QLineEdit::textChanged, this, [this] { txtReferredIHCPAccreCode_Change(); });
-    connect(txtReferredHCIName, &QLineEdit::textChanged, this, [this] { txtReferredHCIName_Change(); });
+        ui::connect(o, &QRadioButton::toggled, this, [this] { optReferred_Click(); });
+    ui::connect(txtReferredIHCPAccreCode, &QLineEdit::textChanged, this, [this] { txtReferredIHCPAccreCode_Change(); });
+    ui::connect(txtReferredHCIName, &QLineEdit::textChanged, this, [this] { txtReferredHCIName_Change(); });
     for (auto *o : optTBDots)
-        connect(o, &QRadioButton::toggled, this, [this] { optTBDots_Click(); });
-    connect(txtNTPCardNo, &QLineEdit::textChanged, this, [this] { txtNTPCardNo_Change(); });
+        ui::connect(o, &QRadioButton::toggled, this, [this] { optTBDots_Click(); });
+    ui::connect(txtNTPCardNo, &QLineEdit::textChanged, this, [this] { txtNTPCardNo_Change(); });
     for (int i = 0; i < 6; ++i)
-        connect(optRepresentativeRel[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        ui::connect(optRepresentativeRel[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optRepresentativeRel_Click(i);
         });
     for (int i = 0; i < 3; ++i)
-        connect(optResonForSigning[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        ui::connect(optResonForSigning[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 optResonForSigning_Click(i);
         });
-    connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[5], txtPatInfo[6]); });
-    connect(txtMember[3], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[3], txtMember[4]); });
+    ui::connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[5], txtPatInfo[6]); });
+    ui::connect(txtMember[3], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[3], txtMember[4]); });
     for (auto *o : optRel)
-        connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
-    connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
+        ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
+    ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
         if (!applying_ && txtMemNumber->isModified()) {
             txtMemNumber->setModified(false);
             memberLookup(false);
         }
     });
-    connect(cmdMemberList, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] {
         const auto &types = suite::MembershipTypeLib().Types();
         const int pos = cmbType->currentIndex() + 1;
         const QString code = (pos >= 1 && pos <= types.Count()) ? QString::number(types.Item(pos).TypeCode) : QString();
@@ -649,7 +640,7 @@ void frmEntryACR::connectRules()
         txtMemNumber->setText(number);
         memberLookup(false);
     });
-    connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
         const QString number = suite::EmployerListLib().PickEmployer(this);
         if (number.isEmpty()) {
             cmdEmployerList->setFocus();
@@ -662,7 +653,7 @@ void frmEntryACR::connectRules()
             txtMember[6]->setText(e.Address);
         }
     });
-    connect(cmdFindZip, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdFindZip, &QPushButton::clicked, this, [this] {
         const QString zip = suite::PostalCodeListLib().PickZipCode(txtPatInfo[5]->text().trimmed(), this);
         if (zip.isEmpty())
             return;
@@ -672,7 +663,7 @@ void frmEntryACR::connectRules()
             sendTab(txtPatInfo[5]);
         }
     });
-    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
         const QString zip = suite::PostalCodeListLib().PickZipCode(QString(), this);
         if (zip.isEmpty())
             return;
@@ -680,7 +671,7 @@ void frmEntryACR::connectRules()
         if (suite::PostalCodeLib().FindZipCode(zip))
             txtMember[4]->setText(suite::PostalCodeLib().Place());
     });
-    connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
+    ui::connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
         if (applying_)
             return;
         const int age = int(shared::val(txtPatInfo[7]->text()));
@@ -694,20 +685,20 @@ void frmEntryACR::connectRules()
         applying_ = false;
         txtPatInfo[7]->setText(QString::number(next));
     });
-    connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
-    connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
-    connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
-    connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
+    ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
+    ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
+    ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_LeaveCell(); });
+    ui::connect(geDx, &ui::EntryGrid::CellClick, this, [this] { geDx_CellClick(); });
     for (int k = 0; k < 2; ++k) {
-        connect(cmbpackage[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbpackage_Change(k); });
-        connect(cmbpackage[k], &QComboBox::activated, this, [this, k] {
+        ui::connect(cmbpackage[k], &QComboBox::currentIndexChanged, this, [this, k] { cmbpackage_Change(k); });
+        ui::connect(cmbpackage[k], &QComboBox::activated, this, [this, k] {
             collect();
             logic_->cmbpackage_Click(data_, k);
             fraCase->setEnabled(data_.fraCaseEnabled);
         });
     }
-    connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });
-    connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
+    ui::connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });
+    ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1009,7 +1000,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     }
     if (shared::hospital().isAllowFieldsCF2)
         return;
-    GridData g;
+    ui::GridModel g;
     collectGrid(geDx, g);
     const claims::entry::DxRule rule = EntryACRLogic::diagnosisKeyRule(g, row, col);
     if (rule.stop) {
@@ -1050,7 +1041,7 @@ void frmEntryACR::geDx_CellClick()
     const int col = geDx->Col();
     if (col < 6 || col > 8)
         return;
-    GridData g;
+    ui::GridModel g;
     collectGrid(geDx, g);
     EntryACRLogic::markByClick(g, row, col);
     for (int c = 6; c <= 8; ++c)
@@ -1315,6 +1306,11 @@ void frmEntryACR::cmdSave_Click()
     if (!data_.MissingFieldName.isEmpty())
         MissingFieldName = data_.MissingFieldName;
     txtDays_Change();
+    if (outcome == EntryACRLogic::Outcome::Changed) {
+        // Saved at another workstation meanwhile: show the claim as it is stored now.
+        Form_Load();
+        return;
+    }
     if (outcome != EntryACRLogic::Outcome::Saved)
         return;
     SkipCloseQuestion = true;
@@ -1349,6 +1345,8 @@ void frmEntryACR::cmdPrint_Click()
         fraPrint->hide();
     }
     lblStatus->clear();
+    if (outcome == EntryACRLogic::Outcome::Changed)
+        Form_Load();
 }
 
 void frmEntryACR::cmdChkMDR_Click()
@@ -1398,15 +1396,14 @@ void frmEntryACR::cmdCharges_Click()
     const QString user = shared::signedInEmployeeCode();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lblStatus->setText(QStringLiteral("Gathering Data..."));
-    try {
+    const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
         c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
         bool numeric = false;
         id.trimmed().toDouble(&numeric);
         c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
-    } catch (const db::Error &e) {
-        QApplication::restoreOverrideCursor();
+    });
+    if (!gathered) {
         lblStatus->clear();
-        ui::Prompt::message(e.message(), kMedicare, ui::Prompt::Icon::Critical);
         return;
     }
     lblStatus->setText(QStringLiteral("Generating Report"));
@@ -1446,7 +1443,7 @@ void frmEntryACR::cmdMedDiag_Click()
         codes << dialog.ICD(k);
         descriptions << dialog.ICDDesc(k);
     }
-    GridData g;
+    ui::GridModel g;
     collectGrid(geDx, g);
     if (!EntryACRLogic::WithICDCode(g))
         for (int k = 1; k <= 5; ++k)

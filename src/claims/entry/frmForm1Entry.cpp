@@ -11,11 +11,18 @@
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/FloatingPanel.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "shared/dialogs/frmSearch.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,7 +36,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -37,7 +43,7 @@
 
 #include <functional>
 
-using claims::doctors::TableGrid;
+using ui::EntryGrid;
 namespace ohg = claims::form1::OtherHospitalGrid;
 namespace lk = claims::lookups;
 
@@ -55,17 +61,15 @@ T *named(T *w, const QString &name)
     return w;
 }
 
-// Runs a handler of the form; a database error is shown to the clerk instead of ending the
-// program, and the form keeps what it holds.
+// Runs a step of the form under the program's guard: an error is shown to the clerk and the form
+// keeps what it holds.
 template <typename F>
 void guarded(F &&handler)
 {
-    try {
-        handler();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-    }
+    ui::guard(ui::Failure{QStringLiteral("Claim form 1 could not complete the step:\n"), QStringLiteral("MESSAGE")}, std::forward<F>(handler));
 }
+
+ui::Failure failure(const char *text) { return {QString::fromUtf8(text), QStringLiteral("MESSAGE")}; }
 
 // The member type list: runs its hook before every drop-down, whether opened by the mouse or
 // from the keyboard.
@@ -85,7 +89,7 @@ void setRed(QLabel *label, bool red) { label->setStyleSheet(red ? QStringLiteral
 // Typed letters become capitals (and, where asked, an apostrophe a blank).
 void upperOnEdit(QLineEdit *box, bool apostropheToBlank = false)
 {
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
+    ui::connect(box, &QLineEdit::textEdited, box, [box, apostropheToBlank](const QString &text) {
         QString t = text.toUpper();
         if (apostropheToBlank)
             t.replace(QLatin1Char('\''), QLatin1Char(' '));
@@ -103,11 +107,18 @@ frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDia
     setObjectName(QStringLiteral("frmForm1Entry"));
     setWindowTitle(QStringLiteral("Form 1 Entry"));
     buildUi();
-    try {
-        Form_Load();
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 could not be loaded: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-    }
+    loadShowingErrors();
+}
+
+void frmForm1Entry::loadShowingErrors()
+{
+    loadIncomplete_ = !ui::guard(failure("Claim form 1 could not be loaded: "), [this] { Form_Load(); });
+}
+
+void frmForm1Entry::readClaimVersion()
+{
+    versionId_ = shared::session().Form1IdNum.trimmed();
+    openedVersion_ = suite::claimVersion(conn(), versionId_);
 }
 
 frmForm1Entry::~frmForm1Entry() = default;
@@ -132,7 +143,7 @@ frmForm1Entry *frmForm1Entry::openFromMainWindow(const QString &selectedIdNum, Q
     shared::session().Form1IdNum = selectedIdNum;
     if (db::Connection *c = db::defaultConnection()) {
         try {
-            lk::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
+            shared::SaveLog(*c, lk::currentEmployeeCode(), QStringLiteral("Open PhilHealth Form1 Entry"), selectedIdNum.trimmed());
         } catch (const db::Error &) {
             // The form opens even when the activity log cannot be written.
         }
@@ -165,7 +176,9 @@ void frmForm1Entry::buildUi()
     fraMember = named(new QGroupBox, QStringLiteral("fraMember"));
     auto *pg = new QGridLayout(fraMember);
     auto field = [&](const QString &label, QLineEdit *box, int row, int col) {
-        pg->addWidget(new QLabel(label), row, col);
+        auto *caption = new QLabel(label);
+        caption->setBuddy(box); // Alt with the underlined letter moves to the box
+        pg->addWidget(caption, row, col);
         pg->addWidget(box, row, col + 1);
     };
     for (int i = 0; i < 3; ++i) {
@@ -232,7 +245,9 @@ void frmForm1Entry::buildUi()
     auto *typeCombo = named(new TypeCombo, QStringLiteral("cmbType"));
     typeCombo->beforePopup = [this] { guarded([this] { LoadMemberInfo(); }); };
     cmbType = typeCombo;
-    mg->addWidget(new QLabel(QStringLiteral("T&ype")), 0, 3);
+    auto *typeCaption = new QLabel(QStringLiteral("T&ype"));
+    typeCaption->setBuddy(cmbType);
+    mg->addWidget(typeCaption, 0, 3);
     mg->addWidget(cmbType, 0, 4);
     mg->addWidget(new QLabel(QStringLiteral("Last Name")), 1, 0);
     mg->addWidget(txtMember[12], 1, 1);
@@ -324,20 +339,17 @@ void frmForm1Entry::buildUi()
     auto *ot = new QVBoxLayout(otherTab);
     auto *otherFrame = new QGroupBox(QStringLiteral("List of Consultation/Confinement  in Other Hospital"));
     auto *of = new QVBoxLayout(otherFrame);
-    geList = named(new TableGrid(ohg::kCols), QStringLiteral("geList"));
-    geList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    geList = named(new EntryGrid, QStringLiteral("geList"));
     geList->setWordWrap(true);
-    geList->setFormatString(ohg::formatString());
-    for (int c = 0; c < ohg::kCols; ++c)
-        geList->setColumnWidthTwips(c, ohg::columnWidths()[c]);
     of->addWidget(geList);
-    txtEntry = named(new QLineEdit(geList->viewport()), QStringLiteral("txtEntry"));
-    txtEntry->hide();
-    txtMBCondate = named(new QLineEdit(geList->viewport()), QStringLiteral("txtMBCondate"));
+    // The rows are typed in two boxes floating over the current cell: the period in a masked box,
+    // every other column in a text box.
+    txtEntry = named(new QLineEdit, QStringLiteral("txtEntry"));
+    txtMBCondate = named(new QLineEdit, QStringLiteral("txtMBCondate"));
     txtMBCondate->setInputMask(QStringLiteral("99/99/9999-99/99/9999;_"));
-    txtMBCondate->hide();
-    txtEntry->installEventFilter(this);
-    txtMBCondate->installEventFilter(this);
+    geList->setFloatingEditor(txtEntry);
+    geList->setFloatingEditor(txtMBCondate, ohg::ColPeriod);
+    ohg::init(*geList);
     cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
     of->addWidget(cmdDelete, 0, Qt::AlignRight);
     ot->addWidget(otherFrame);
@@ -347,8 +359,8 @@ void frmForm1Entry::buildUi()
     auto *lt = new QVBoxLayout(listTab);
     auto *listFrame = new QGroupBox(QStringLiteral("List of Consultation/Confinement"));
     auto *lf = new QVBoxLayout(listFrame);
-    grdListConsultation = named(new TableGrid(7), QStringLiteral("grdListConsultation"));
-    grdListConsultation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdListConsultation = named(new EntryGrid, QStringLiteral("grdListConsultation"));
+    grdListConsultation->SetReadOnly(true);
     lf->addWidget(grdListConsultation);
     lt->addWidget(listFrame);
     SSTab1->addTab(listTab, QStringLiteral("List of Confinement"));
@@ -363,8 +375,8 @@ void frmForm1Entry::buildUi()
     numRow->addWidget(cmdMemberNumber);
     numRow->addStretch();
     ac->addLayout(numRow);
-    grdMemberAccountList = named(new TableGrid(9), QStringLiteral("grdMemberAccountList"));
-    grdMemberAccountList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMemberAccountList = named(new EntryGrid, QStringLiteral("grdMemberAccountList"));
+    grdMemberAccountList->SetReadOnly(true);
     ac->addWidget(grdMemberAccountList);
     SSTab1->addTab(acctTab, QStringLiteral("Member Account"));
     root->addWidget(SSTab1, 1);
@@ -372,7 +384,6 @@ void frmForm1Entry::buildUi()
     fraWait = named(new QGroupBox, QStringLiteral("fraWait"));
     (new QVBoxLayout(fraWait))->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database.")));
     fraWait->hide();
-    root->addWidget(fraWait);
 
     auto *cmds = new QHBoxLayout;
     cmdCheckMDR = named(new QPushButton(QStringLiteral("Save")), QStringLiteral("cmdCheckMDR"));
@@ -385,14 +396,16 @@ void frmForm1Entry::buildUi()
         cmds->addWidget(b);
     }
     root->addLayout(cmds);
+    // The notice floats over the form while the internet check runs: the window does not grow.
+    ui::floatOver(fraWait, this, ui::centred());
 
     // Wiring.
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-    connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
-    connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
-    connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
-    connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
-    connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    ui::connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+    ui::connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
+    ui::connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
+    ui::connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
+    ui::connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
         if (zip.isEmpty()) {
             txtMember[6]->clear();
             return;
@@ -402,37 +415,37 @@ void frmForm1Entry::buildUi()
                 txtMember[6]->setText(*place);
         });
     });
-    connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
-    connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
-    connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
-    connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
+    ui::connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
+    ui::connect(txtMemberNumber, &QLineEdit::returnPressed, this, [this] { cmdMemberNumber_Click(); });
+    ui::connect(txtMedCode, &QLineEdit::textChanged, this, [this](const QString &code) { txtMedCode_Change(code); });
+    ui::connect(txtMedCode, &QLineEdit::returnPressed, this, [this] {
         if (txtMedCode->text().isEmpty())
             cmdHelp_Click();
         else
             guarded([this] { LoadMedicareType(txtMedCode->text()); });
     });
-    connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
+    ui::connect(txtAttdngDrCode, &QLineEdit::returnPressed, this, [this] { cmdAttdngDr_Click(); });
     for (int i = 0; i < 4; ++i)
-        connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
+        ui::connect(optRelative[i], &QRadioButton::clicked, this, [this, i] {
             for (int k = 0; k < 4; ++k)
                 if (k != i)
                     optRelative[k]->setChecked(false);
             optRelative[i]->setChecked(true);
             guarded([this, i] { optRelative_Click(i); });
         });
-    connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
-    connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
-    connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
-    connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
-    connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
-    connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdCal, &QPushButton::clicked, this, [] {
+    ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] { cmdMemberList_Click(); });
+    ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] { cmdEmployerList_Click(); });
+    ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] { cmdMemFindZip_Click(); });
+    ui::connect(cmdMemberNumber, &QPushButton::clicked, this, [this] { cmdMemberNumber_Click(); });
+    ui::connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    ui::connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
+    ui::connect(cmdAttdngDr, &QPushButton::clicked, this, [this] { cmdAttdngDr_Click(); });
+    ui::connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    ui::connect(cmdCheckMDR, &QPushButton::clicked, this, [this] { cmdCheckMDR_Click(); });
+    ui::connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    ui::connect(cmdCal, &QPushButton::clicked, this, [] {
         if (claims::form1::form1Services().startCalculator) {
             claims::form1::form1Services().startCalculator();
             return;
@@ -445,8 +458,14 @@ void frmForm1Entry::buildUi()
         }
         ui::Prompt::message(QStringLiteral("No calculator program was found on this workstation."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     });
-    connect(geList, &QTableWidget::currentCellChanged, this, [this] { openEditor(); });
-    connect(geList, &QTableWidget::cellDoubleClicked, this, [this] { openEditor(); });
+    // Enter runs the list's own storing and moving; typed characters follow the column's kind.
+    ui::connect(geList, &EntryGrid::CellKeyDown, this, [this](int &code, int) { geList_KeyDown(code); });
+    ui::connect(geList, &EntryGrid::CellKeyPress, this, [this](int &key) {
+        if (key == 13)
+            return;
+        const QChar accepted = ohg::filterKey(geList->Col(), QChar(key));
+        key = accepted.isNull() ? 0 : accepted.unicode();
+    });
 }
 
 void frmForm1Entry::setSaveEnabled(bool enabled) { cmdCheckMDR->setEnabled(enabled); }
@@ -468,6 +487,8 @@ void frmForm1Entry::Form_Load()
     LoadMemberInfo();
     const shared::Session &ses = shared::session();
     if (!ses.Form1HospNum.isEmpty()) {
+        // Before the data: a save that comes between is then noticed, never missed.
+        readClaimVersion();
         LoadPatientInfo();
         loadMemberInformation();
         if (s.EnablePFPHICValidCF1)
@@ -565,10 +586,9 @@ void frmForm1Entry::LoadPatientAttendingDoctor()
 
 void frmForm1Entry::LoadRelationship()
 {
-    QString code;
-    if (!lk::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed(), code))
+    if (!shared::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed()))
         return;
-    const int option = claims::form1::relationshipOption(code);
+    const int option = claims::form1::relationshipOption(shared::PatientRelationship);
     for (int i = 0; i < 4; ++i)
         optRelative[i]->setChecked(i == option);
     if (option >= 0)
@@ -617,6 +637,7 @@ void frmForm1Entry::cmdSearch_Click()
         ClearForm1Fields();
         if (shared::session().Form1HospNum.isEmpty())
             return;
+        readClaimVersion();
         LoadPatientInfo();
         loadMemberInformation();
         LoadRelationship();
@@ -632,11 +653,10 @@ void frmForm1Entry::ClearForm1Fields()
     txtEmplrNumber->clear();
     txtMedCode->clear();
     txtMedDescription->clear();
-    const QScopedValueRollback<bool> quiet(editing_, true);
-    for (TableGrid *g : {geList, grdListConsultation, grdMemberAccountList}) {
-        g->clearContents();
-        for (int c = 0; c < g->columnCount(); ++c)
-            g->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+    for (EntryGrid *g : {geList, grdListConsultation, grdMemberAccountList}) {
+        g->ClearGrid();
+        for (int c = 0; c < g->Cols(); ++c)
+            g->setTextMatrix(0, c, QString());
         g->setRows(2);
     }
     for (QRadioButton *o : optRelative)
@@ -645,11 +665,8 @@ void frmForm1Entry::ClearForm1Fields()
 
 void frmForm1Entry::LoadOtherHospitalConfinements()
 {
-    txtEntry->hide();
-    txtMBCondate->hide();
-    // Refilling the list moves its current cell; that must not open the cell editor (and take the
-    // focus from the box the clerk is typing in).
-    const QScopedValueRollback<bool> quiet(editing_, true);
+    // Refilling the list closes its boxes; it opens none (the focus stays in the box the clerk is
+    // typing in).
     ohg::load(conn(), txtPatInfo[0]->text(), txtMemNumber->text(), *geList);
     geList->setFormatString(ohg::formatString());
     // Loaded rows number from 1; the patient's own confinement list is then laid out again.
@@ -700,18 +717,19 @@ void frmForm1Entry::StoreEditorText() { geList->setTextMatrix(geList->Row(), geL
 
 void frmForm1Entry::HideCellEditor()
 {
+    geList->dropEdit();
     txtEntry->hide();
     geList->setFocus();
 }
 
-void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
+void frmForm1Entry::showGridRecordset(EntryGrid *grid, const db::Recordset &rs)
 {
     grid->setRows(1);
     int r = 0;
     for (const QVariantList &row : rs.rows()) {
         ++r;
         grid->setRows(r + 1);
-        for (int c = 0; c < row.size() && c < grid->columnCount(); ++c)
+        for (int c = 0; c < row.size() && c < grid->Cols(); ++c)
             grid->setTextMatrix(r, c, db::valueText(row[c]));
     }
     if (r == 0)
@@ -720,27 +738,27 @@ void frmForm1Entry::showGridRecordset(TableGrid *grid, const db::Recordset &rs)
 
 void frmForm1Entry::InitConsultationGrid()
 {
-    grdListConsultation->setColumnCount(7);
+    grdListConsultation->setCols(7);
     grdListConsultation->setFormatString(QStringLiteral("^Hospital #|^Admission #|^Admission Date|^Discharge Date|^Age|^Address|^Account #"));
     const int widths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
     for (int c = 0; c < 7; ++c)
-        grdListConsultation->setColumnWidthTwips(c, widths[c]);
+        grdListConsultation->setColWidth(c, widths[c]);
 }
 
 void frmForm1Entry::initGridMember()
 {
-    grdMemberAccountList->setColumnCount(9);
+    grdMemberAccountList->setCols(9);
     grdMemberAccountList->setFormatString(
         QStringLiteral("^Adm. No.|<Patient Name|^Adm. Date|^Dcr. Date|>Room and Board|>Medicine and Drugs|>Others|>OR|>Outside Med"));
     const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
     for (int c = 0; c < 9; ++c)
-        grdMemberAccountList->setColumnWidthTwips(c, widths[c]);
+        grdMemberAccountList->setColWidth(c, widths[c]);
 }
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
-    grdMemberAccountList->clearContents();
+    grdMemberAccountList->ClearGrid();
     showGridRecordset(grdMemberAccountList, rs);
     initGridMember();
 }
@@ -896,12 +914,8 @@ void frmForm1Entry::cmdUpdateMedicare_Click()
 {
     if (txtPatInfo[0]->text().isEmpty())
         return;
-    try {
-        UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text());
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The membership type was not updated: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("The membership type was not updated: "), [this] { UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text()); }))
         return;
-    }
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     guarded([this] { LoadAdmMedicareType(); });
 }
@@ -950,6 +964,11 @@ void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
 bool frmForm1Entry::SaveForm1()
 {
     // A refused access code ends the save silently: its dialog has told the clerk.
+    if (loadIncomplete_) {
+        ui::Prompt::message(QStringLiteral("Claim form 1 was not loaded completely, so it is not saved. Close this window and open it again."),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+        return false;
+    }
     if (!lk::validateUser(QStringLiteral("Save Form 1")))
         return false;
     if (txtMemNumber->text().isEmpty()) {
@@ -982,15 +1001,27 @@ bool frmForm1Entry::SaveForm1()
     o.employeeCode = lk::currentEmployeeCode();
     o.userName = lk::GetUserName(lk::currentEmployeeCode());
     o.clientName = lk::settings().ClientName;
-    o.programVersion = lk::programVersion();
+    o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
-    try {
-        claims::form1::saveForm1(conn(), d, o, *geList);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not saved: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (openedVersion_ && versionId_ == d.idNum.trimmed())
+        d.openedVersion = openedVersion_;
+    QString changed;
+    const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
+        try {
+            openedVersion_ = claims::form1::saveForm1(conn(), d, o, *geList);
+            versionId_ = d.idNum.trimmed();
+        } catch (const suite::ClaimChangedError &e) {
+            changed = e.message();
+        }
+    });
+    if (!changed.isEmpty()) {
+        ui::Prompt::message(changed + QStringLiteral(" Claim form 1 is loaded again as it is stored now; enter your changes again and save."),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+        ClearForm1Fields();
+        loadShowingErrors();
         return false;
     }
-    return true;
+    return saved;
 }
 
 void frmForm1Entry::cmdCheckMDR_Click()
@@ -1053,19 +1084,16 @@ void frmForm1Entry::btnRefresh_Click()
     if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return;
-    try {
-        conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Claim form 1 was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("Claim form 1 was not deleted: "),
+                   [this] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()}); }))
         return;
-    }
     close();
 }
 
 void frmForm1Entry::cmdClose_Click()
 {
     try {
-        lk::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+        shared::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
     } catch (const db::Error &) {
         // Closing does not wait on the activity log.
     }
@@ -1074,50 +1102,36 @@ void frmForm1Entry::cmdClose_Click()
 
 void frmForm1Entry::cmdDelete_Click()
 {
-    try {
-        ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The confinement was not deleted: ") + e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
+    if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList); }))
         return;
-    }
+    geList->dropEdit();
     txtEntry->hide();
 }
 
-void frmForm1Entry::openEditor()
-{
-    if (editing_)
-        return;
-    const int col = geList->Col();
-    txtEntry->hide();
-    txtMBCondate->hide();
-    if (geList->currentRow() < 0 || ohg::isLocked(col))
-        return;
-    QLineEdit *editor = col == ohg::ColPeriod ? txtMBCondate : txtEntry;
-    QString text = geList->TextMatrix(geList->Row(), col);
-    if (col == ohg::ColPeriod && text.isEmpty())
-        text = ohg::blankPeriod();
-    const QRect cell = geList->visualItemRect(geList->item(geList->currentRow(), col) ? geList->item(geList->currentRow(), col) : nullptr);
-    QRect r = cell;
-    if (!r.isValid())
-        r = QRect(geList->columnViewportPosition(col), geList->rowViewportPosition(geList->currentRow()), geList->columnWidth(col),
-                  geList->rowHeight(geList->currentRow()));
-    editor->setGeometry(r.adjusted(0, 0, -1, -1));
-    editor->setText(text);
-    editor->show();
-    editor->selectAll();
-    editor->setFocus();
-}
+void frmForm1Entry::openEditor() { geList->enterCell(geList->Row(), geList->Col()); }
 
 void frmForm1Entry::geList_Enter(const QString &text)
 {
-    editing_ = true;
-    const bool ok = ohg::enterPressed(*geList, text);
-    editing_ = false;
-    if (!ok) {
+    geList->dropEdit();
+    // A refused period stays typed in its cell, and its box stays where it is.
+    if (!ohg::enterPressed(*geList, text))
         ui::Prompt::message(QStringLiteral("Invalid Date Format"), QString(), ui::Prompt::Icon::Information);
+    openEditor();
+}
+
+void frmForm1Entry::geList_KeyDown(int &keyCode)
+{
+    if (keyCode != 13)
+        return;
+    keyCode = 0; // the list stores and moves by its own rules
+    const int col = geList->Col();
+    if (col == ohg::ColEncodedBy || col == ohg::ColCtr) {
+        geList->dropEdit();
+        ohg::moveToNextCell(*geList);
+        openEditor();
         return;
     }
-    openEditor();
+    geList_Enter(geList->EditText());
 }
 
 bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
@@ -1126,62 +1140,6 @@ bool frmForm1Entry::eventFilter(QObject *watched, QEvent *event)
         // After the focus change, so that a mouse click placing the cursor does not undo it.
         QTimer::singleShot(0, txtEmplrNumber, [box = txtEmplrNumber] { box->selectAll(); });
         return false;
-    }
-    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        auto *editor = static_cast<QLineEdit *>(watched);
-        const int row = geList->Row();
-        const int col = geList->Col();
-        switch (ke->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (col == ohg::ColEncodedBy || col == ohg::ColCtr) {
-                editing_ = true;
-                ohg::moveToNextCell(*geList);
-                editing_ = false;
-                openEditor();
-            } else {
-                geList_Enter(editor->text());
-            }
-            return true;
-        case Qt::Key_Up:
-            if (row > 1)
-                geList->setRow(row - 1);
-            return true;
-        case Qt::Key_Down:
-            if (row < geList->Rows() - 1)
-                geList->setRow(row + 1);
-            return true;
-        case Qt::Key_Right:
-            if (watched == txtMBCondate)
-                geList->setCol(ohg::ColHospital);
-            else if (col < ohg::ColEnd)
-                geList->setCol(col + 1);
-            return true;
-        case Qt::Key_Left:
-            if (col > 1)
-                geList->setCol(col - 1);
-            return true;
-        default:
-            if (!ke->text().isEmpty()) {
-                const QChar ch = ke->text().at(0);
-                const QChar accepted = ohg::filterKey(col, ch);
-                if (accepted.isNull())
-                    return true;
-                if (accepted != ch) {
-                    editor->insert(QString(accepted));
-                    return true;
-                }
-            }
-            break;
-        }
-    }
-    if ((watched == txtEntry || watched == txtMBCondate) && event->type() == QEvent::FocusOut) {
-        auto *editor = static_cast<QLineEdit *>(watched);
-        if (QApplication::focusWidget() != txtEntry && QApplication::focusWidget() != txtMBCondate) {
-            editor->setText(watched == txtMBCondate ? ohg::blankPeriod() : QString());
-            editor->hide();
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

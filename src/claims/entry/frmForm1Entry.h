@@ -1,5 +1,5 @@
 #pragma once
-#include "claims/entry/doctors/TableGrid.h"
+#include <optional>
 #include "platform/db/Connection.h"
 
 #include <QDialog>
@@ -13,6 +13,10 @@ class QTabWidget;
 class QGroupBox;
 class QDateEdit;
 class QComboBox;
+
+namespace ui {
+class EntryGrid;
+}
 
 // Claim form 1 ("Form 1 Entry"): the member, employer, relationship, attending doctor and
 // confinements in other hospitals of the claim handed over in the session's
@@ -121,12 +125,13 @@ public:
     QPushButton *cmdAttdngDr = nullptr;
     QLineEdit *txtAttdngDr = nullptr;
     QDateEdit *dtpReceived = nullptr;
-    claims::doctors::TableGrid *geList = nullptr;
+    // The confinements in other hospitals, typed in the floating boxes txtEntry and txtMBCondate.
+    ui::EntryGrid *geList = nullptr;
     QLineEdit *txtEntry = nullptr;
     QLineEdit *txtMBCondate = nullptr;
     QPushButton *cmdDelete = nullptr;
-    claims::doctors::TableGrid *grdListConsultation = nullptr;
-    claims::doctors::TableGrid *grdMemberAccountList = nullptr;
+    ui::EntryGrid *grdListConsultation = nullptr;
+    ui::EntryGrid *grdMemberAccountList = nullptr;
     QLineEdit *txtMemberNumber = nullptr;
     QPushButton *cmdMemberNumber = nullptr;
     QGroupBox *fraWait = nullptr;
@@ -144,14 +149,24 @@ protected:
 private:
     void buildUi();
     void Form_Load();
+    // Form_Load, telling the clerk when it stops on a database error (the form then refuses to save).
+    void loadShowingErrors();
+    // Notes the save counter of the claim being loaded, so that its save can tell whether another
+    // save of the claim came in between.
+    void readClaimVersion();
     void fillMember(const QString &memberNumber, bool moveFocus);
     void fillEmployer(const QString &employerNumber, bool byNumber);
+    // Opens the floating box over the current cell again (after the grid moved its cursor).
     void openEditor();
+    void geList_KeyDown(int &keyCode);
     void setSaveEnabled(bool enabled) ;
-    void showGridRecordset(claims::doctors::TableGrid *grid, const db::Recordset &rs);
+    void showGridRecordset(ui::EntryGrid *grid, const db::Recordset &rs);
     db::Connection &conn();
 
     db::Connection *conn_;
-    bool editing_ = false;
     QString getIdNum_;
+    // The last load stopped on a database error: a save would store what was not read as empty.
+    bool loadIncomplete_ = false;
+    QString versionId_;                  // the claim whose save counter was noted
+    std::optional<qint64> openedVersion_; // its counter then
 };

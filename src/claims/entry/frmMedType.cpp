@@ -2,6 +2,7 @@
 
 #include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QHBoxLayout>
@@ -46,19 +47,15 @@ frmMedType::frmMedType(QWidget *parent, db::Connection *connection) : QDialog(pa
     buttons->addWidget(cmdCancel);
     root->addLayout(buttons);
 
-    // A database error while listing is shown and the list keeps what it held.
+    // An error while listing is shown and the list keeps what it held.
     auto refill = [this](const QString &t) {
-        try {
-            fill(t);
-        } catch (const db::Error &e) {
-            ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Critical);
-        }
+        ui::guard(ui::Failure{QStringLiteral("The membership types could not be listed:\n"), QStringLiteral("MESSAGE")}, [&] { fill(t); }, this);
     };
-    connect(txtSearch, &QLineEdit::textChanged, this, refill);
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this, refill] { refill(txtSearch->text()); });
-    connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(GridMedType, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
+    ui::connect(txtSearch, &QLineEdit::textChanged, this, refill);
+    ui::connect(txtSearch, &QLineEdit::returnPressed, this, [this, refill] { refill(txtSearch->text()); });
+    ui::connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connect(GridMedType, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
     txtSearch->installEventFilter(this);
     GridMedType->installEventFilter(this);
     fill(QString());

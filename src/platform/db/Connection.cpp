@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -57,6 +58,75 @@ void fnDatePart(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_text(ctx, s.constData(), int(s.size()), SQLITE_TRANSIENT);
     }
     }
+}
+
+sqlite3 *sqliteHandle(QSqlDatabase &db)
+{
+    if (!db.isValid() || !db.isOpen())
+        return nullptr;
+    QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 **>(h.data());
+}
+
+// The position of a statement's n-th (0-based) `?` outside quoted text, or -1.
+int placeholderPosition(const QString &sql, int n)
+{
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            quote = c;
+        else if (c == QLatin1Char('?') && n-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// The column a statement's n-th value goes to, where the text says it plainly: "Column = ?" or
+// the n-th column of "INSERT INTO t (a, b, ...) VALUES (?, ?, ...)". Empty otherwise.
+QString parameterColumn(const QString &sql, int n)
+{
+    const int at = placeholderPosition(sql, n);
+    if (at < 0)
+        return {};
+    int i = at - 1;
+    while (i >= 0 && sql[i].isSpace())
+        --i;
+    if (i >= 0 && (sql[i] == QLatin1Char('=') || sql[i] == QLatin1Char('<') || sql[i] == QLatin1Char('>'))) {
+        while (i >= 0 && (sql[i] == QLatin1Char('=') || sql[i] == QLatin1Char('<') || sql[i] == QLatin1Char('>') || sql[i].isSpace()))
+            --i;
+        const int end = i + 1;
+        while (i >= 0 && isNameChar(sql[i]))
+            --i;
+        return sql.mid(i + 1, end - i - 1);
+    }
+    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\s+INTO\\s+[\\w.\\[\\]]+\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = insert.match(sql);
+    if (!m.hasMatch() || at < m.capturedEnd(0))
+        return {};
+    int item = 0, depth = 0;
+    for (int k = int(m.capturedEnd(0)); k < at; ++k) {
+        const QChar c = sql[k];
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0)
+            ++item;
+        if (depth < 0)
+            return {};
+    }
+    return m.captured(1).split(QLatin1Char(',')).value(item).trimmed();
 }
 
 void fnDaysBetween(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -115,14 +185,22 @@ Connection::~Connection()
 void Connection::openSqlite(const QString &folder)
 {
     const bool memory = folder == QLatin1String(":memory:");
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db_.setDatabaseName(QStringLiteral(":memory:"));
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(commandTimeout_ * 1000));
-    if (!db_.open())
-        throw Error(errorText(db_.lastError()));
     QDir dir(folder);
     if (!memory && !dir.exists() && !QDir().mkpath(folder))
         throw Error(QStringLiteral("Cannot create the database folder %1").arg(folder));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    // A claim's save writes several of the folder's files in one transaction. SQLite commits such
+    // a transaction in all files or none (through a super-journal written beside the main file)
+    // only when the main database is a real file and every file keeps a rollback journal: with an
+    // in-memory main database, or in WAL mode, each file commits on its own and a killed program
+    // can leave one file new and another old. So the main database is the folder's own "Suite.db"
+    // (it holds no tables), the databases are attached to it, and every file uses DELETE journal
+    // mode with full syncs. Folders made before keep their files as they are; Suite.db is added.
+    db_.setDatabaseName(memory ? QStringLiteral(":memory:") : dir.absoluteFilePath(QStringLiteral("Suite.db")));
+    // Another program saving in the same folder holds the files for a moment: wait for it.
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(commandTimeout_ * 1000));
+    if (!db_.open())
+        throw Error(errorText(db_.lastError()));
     // Every database of the suite is attached under its own name; the default database is
     // attached first so that unqualified names resolve there.
     for (const QString &name : schema::databases()) {
@@ -136,6 +214,22 @@ void Connection::openSqlite(const QString &folder)
         // a look-up by key touch pages all over the files.
         if (!memory)
             QSqlQuery(db_).exec(QStringLiteral("PRAGMA %1.mmap_size = 268435456").arg(name));
+    }
+    if (!memory) {
+        QStringList files{QStringLiteral("main")};
+        files += schema::databases();
+        for (const QString &name : files) {
+            QSqlQuery q(db_);
+            if (!q.exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(name)) || !q.next())
+                throw Error(errorText(q.lastError()));
+            if (q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+                throw Error(QStringLiteral("The database file %1 could not be set to the journal mode that commits a save in every file "
+                                           "together (it is in mode %2). Close the other programs that use the folder and try again.")
+                                .arg(name, q.value(0).toString()));
+            q.finish();
+            if (!q.exec(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(name)))
+                throw Error(errorText(q.lastError()));
+        }
     }
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     registerFunctions();
@@ -176,10 +270,7 @@ void Connection::openPostgres(const QString &url)
 
 void Connection::registerFunctions()
 {
-    QVariant h = db_.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3 *handle = *static_cast<sqlite3 **>(h.data());
+    sqlite3 *handle = sqliteHandle(db_);
     if (!handle)
         return;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -209,6 +300,9 @@ void Connection::setCommandTimeout(int seconds)
     if (backend_ == Backend::PostgreSQL && db_.isOpen()) {
         QSqlQuery q(db_);
         q.exec(QStringLiteral("SET statement_timeout TO %1").arg(qMax(0, seconds) * 1000));
+    } else if (sqlite3 *handle = sqliteHandle(db_)) {
+        // How long a statement waits for another program's save in the same folder.
+        sqlite3_busy_timeout(handle, qMax(0, seconds) * 1000);
     }
 }
 
@@ -233,15 +327,26 @@ QSqlQuery Connection::run(const QString &sql, const QVariantList &params)
     if (params.isEmpty()) {
         // Nothing to bind: run the text as it is (statements such as DDL cannot be prepared).
         if (!q.exec(text))
-            throw Error(errorText(q.lastError()), sql);
+            throw lockError(errorText(q.lastError()), sql);
         return q;
     }
     if (!q.prepare(text))
         throw Error(errorText(q.lastError()), sql);
-    for (const QVariant &p : params)
-        q.addBindValue(bindable(p));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant value = bindable(params[i]);
+        // PostgreSQL cannot store a NUL character in text (SQLite would cut the text there when
+        // reading it back): both refuse it here, naming the value, instead of a server message.
+        if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(0))) {
+            const QString column = parameterColumn(sql, i);
+            throw Error(QStringLiteral("The text of parameter %1%2 contains a NUL character, which the database cannot store.")
+                            .arg(i + 1)
+                            .arg(column.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(column)),
+                        sql);
+        }
+        q.addBindValue(value);
+    }
     if (!q.exec())
-        throw Error(errorText(q.lastError()), sql);
+        throw lockError(errorText(q.lastError()), sql);
     return q;
 }
 
@@ -293,23 +398,105 @@ Recordset Connection::call(const QString &procedure, const QVariantList &args)
     return (*p)(*this, args);
 }
 
-void Connection::transaction(const std::function<void()> &work)
+Error Connection::lockError(const QString &serverText, const QString &statement) const
 {
-    const int level = depth_;
-    const QString savepoint = QStringLiteral("claims_sp%1").arg(level);
-    if (level == 0) {
+    // SQLite's "database is locked" once the wait for another program's save has run out.
+    if (backend_ != Backend::SQLite || !(serverText.contains(QLatin1String("locked")) || serverText.contains(QLatin1String("busy"))))
+        return Error(serverText, statement);
+    return Error(QStringLiteral("The database is busy: another program or workstation did not finish its save within %1 seconds. "
+                                "Try again in a moment. (%2)")
+                     .arg(commandTimeout_)
+                     .arg(serverText),
+                 statement);
+}
+
+void Connection::beginOutermost(bool write)
+{
+    if (backend_ == Backend::SQLite) {
+        // A write takes the folder's write lock at once (IMMEDIATE): two programs that both read
+        // and then wanted to write would otherwise wait on each other until one fails. A read
+        // takes the read lock of every file at once, in the same order as writers take theirs,
+        // so that it sees one state of all the files and never waits for a save that waits for it.
+        QSqlQuery q(db_);
+        if (!q.exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
+            const QString t = errorText(q.lastError());
+            throw lockError(t);
+        }
+        if (!write) {
+            QStringList parts;
+            for (const QString &name : schema::databases())
+                parts << QStringLiteral("(SELECT COUNT(*) FROM %1.sqlite_master)").arg(name);
+            if (!q.exec(QStringLiteral("SELECT ") + parts.join(QStringLiteral(" + ")))) {
+                const QString t = errorText(q.lastError());
+                QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+                throw lockError(t);
+            }
+            q.finish();
+        }
+        return;
+    }
+    if (write) {
         if (!db_.transaction())
             throw Error(errorText(db_.lastError()));
     } else {
-        run(QStringLiteral("SAVEPOINT ") + savepoint, {});
+        // One snapshot of the whole database for every statement of the read.
+        QSqlQuery q(db_);
+        if (!q.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")))
+            throw Error(errorText(q.lastError()));
     }
+}
+
+void Connection::commitOutermost()
+{
+    // The driver's commit also notices a PostgreSQL transaction that an error had already ended.
+    if (!db_.commit()) {
+        const QString t = errorText(db_.lastError());
+        db_.rollback();
+        throw lockError(t);
+    }
+}
+
+void Connection::rollbackOutermost() { db_.rollback(); }
+
+void Connection::runUndo(int aboveLevel)
+{
+    // The undo steps of the rolled-back levels, newest first.
+    std::vector<std::function<void()>> steps;
+    for (auto it = undo_.begin(); it != undo_.end();) {
+        if (it->first > aboveLevel) {
+            steps.push_back(std::move(it->second));
+            it = undo_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        (*it)();
+}
+
+void Connection::onRollback(std::function<void()> undo)
+{
+    if (depth_ > 0)
+        undo_.emplace_back(depth_, std::move(undo));
+}
+
+void Connection::transaction(const std::function<void()> &work)
+{
+    if (readOnly_)
+        throw Error(QStringLiteral("A save cannot run inside a read of the database."));
+    const int level = depth_;
+    const QString savepoint = QStringLiteral("claims_sp%1").arg(level);
+    if (level == 0)
+        beginOutermost(true);
+    else
+        run(QStringLiteral("SAVEPOINT ") + savepoint, {});
     ++depth_;
     try {
         work();
     } catch (...) {
         --depth_;
         if (level == 0) {
-            db_.rollback();
+            rollbackOutermost();
         } else {
             try {
                 run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint, {});
@@ -317,18 +504,48 @@ void Connection::transaction(const std::function<void()> &work)
             } catch (const Error &) {
             }
         }
+        runUndo(level);
         throw;
     }
     --depth_;
     if (level == 0) {
-        if (!db_.commit()) {
-            const QString msg = errorText(db_.lastError());
-            db_.rollback();
-            throw Error(msg);
+        try {
+            commitOutermost();
+        } catch (...) {
+            runUndo(0);
+            throw;
         }
+        undo_.clear();
     } else {
         run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint, {});
+        // What the inner level did now stands or falls with this level.
+        for (auto &step : undo_)
+            if (step.first > level)
+                step.first = level;
     }
+}
+
+void Connection::readTransaction(const std::function<void()> &work)
+{
+    if (depth_ > 0) {
+        // Inside a save: its transaction already holds what it reads.
+        work();
+        return;
+    }
+    beginOutermost(false);
+    ++depth_;
+    readOnly_ = true;
+    try {
+        work();
+    } catch (...) {
+        --depth_;
+        readOnly_ = false;
+        rollbackOutermost();
+        throw;
+    }
+    --depth_;
+    readOnly_ = false;
+    commitOutermost();
 }
 
 QDateTime Connection::serverNow()

@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSqlQuery;
 
@@ -19,7 +21,8 @@ namespace db {
 //
 // Connection strings:
 //   sqlite:<folder>      one file per database in the folder ("Medicare.db", "Patient_Data.db", ...),
-//                        created when missing and attached under the database's name
+//                        created when missing and attached under the database's name to the
+//                        folder's "Suite.db", so that a save commits in all its files or in none
 //   sqlite::memory:      the same, every database in memory (tests)
 //   postgresql://user[:password]@host[:port]/dbname[?host=/socket/dir]
 //                        one schema per database; without a password in the string the client
@@ -48,9 +51,18 @@ public:
     Recordset call(const QString &procedure, const QVariantList &args = {});
 
     // Runs `work` so that all its statements are stored or none: commits when it returns,
-    // rolls back and rethrows when it throws. Nested calls become savepoints.
+    // rolls back and rethrows when it throws. Nested calls become savepoints. On SQLite the
+    // outermost one takes the folder's write lock at once, so saves of two programs take turns.
     void transaction(const std::function<void()> &work);
+    // Runs reads that must see one state of the database (no other save half-way between them):
+    // one snapshot on PostgreSQL, every file's read lock on SQLite. Inside a transaction it just
+    // runs `work`. A save inside it is refused.
+    void readTransaction(const std::function<void()> &work);
     bool inTransaction() const { return depth_ > 0; }
+    // Inside a transaction: `undo` runs when the work of the current level is rolled back (its
+    // own or an enclosing level's), so that objects holding what they stored can forget it.
+    // Outside a transaction it does nothing.
+    void onRollback(std::function<void()> undo);
 
     // The server's current date and time (whole seconds).
     QDateTime serverNow();
@@ -82,6 +94,11 @@ private:
     void openPostgres(const QString &url);
     void registerFunctions();
     QSqlQuery run(const QString &sql, const QVariantList &params);
+    void beginOutermost(bool write);
+    void commitOutermost();
+    void rollbackOutermost();
+    void runUndo(int aboveLevel);
+    Error lockError(const QString &serverText, const QString &statement = {}) const;
 
     QSqlDatabase db_;
     QString name_;
@@ -90,6 +107,8 @@ private:
     QString defaultDatabase_ = QStringLiteral("Medicare");
     int commandTimeout_ = 30;
     int depth_ = 0;
+    bool readOnly_ = false;
+    std::vector<std::pair<int, std::function<void()>>> undo_; // level, step
     QDateTime fixedNow_;
 };
 

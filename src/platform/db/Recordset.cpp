@@ -155,6 +155,7 @@ QDate Recordset::toDate(const QString &name) const
     const QDateTime dt = toDateTime(name);
     return dt.isValid() ? dt.date() : unsetDate();
 }
+shared::Money Recordset::money(const QString &name) const { return shared::Money::fromVariant(value(name)); }
 QDateTime Recordset::toDateTime(const QString &name) const
 {
     const QDateTime dt = db::toDateTime(value(name));

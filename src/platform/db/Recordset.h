@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "shared/Money.h"
+
 namespace db {
 
 // The unset date of the claim tables.
@@ -55,6 +57,7 @@ public:
     int toInt(const QString &name) const;
     qint64 toInt64(const QString &name) const;
     double toDouble(const QString &name) const;
+    shared::Money money(const QString &name) const; // an amount, exact to the centavo
     bool toBool(const QString &name) const;
     QDate toDate(const QString &name) const;
     QDateTime toDateTime(const QString &name) const;

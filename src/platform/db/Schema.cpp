@@ -2,9 +2,13 @@
 
 #include "platform/db/Connection.h"
 
+#include <QCryptographicHash>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
 
 namespace db::schema {
 
@@ -16,25 +20,66 @@ QVector<Table> &registry()
     return r;
 }
 
-QStringList &typeConflicts()
+QStringList &duplicates()
 {
-    static QStringList c;
-    return c;
+    static QStringList d;
+    return d;
 }
 
-QString typeName(Type t, Backend b)
+QVector<UpgradeStep> &ladder()
 {
-    const bool lite = b == Backend::SQLite;
+    static QVector<UpgradeStep> l;
+    return l;
+}
+
+QString lower(const QString &s) { return s.toLower(); }
+QString keyOf(const QString &database, const QString &name) { return lower(database) + QLatin1Char('.') + lower(name); }
+QString qualified(const Table &t) { return t.database + QLatin1Char('.') + t.name; }
+
+// The version and fingerprint of the schema, kept in the default database.
+const Table &versionTable()
+{
+    static const Table t{QStringLiteral("Medicare"),
+                         QStringLiteral("tbSchemaVersion"),
+                         {{QStringLiteral("Version"), Type::Int},
+                          {QStringLiteral("UpdatedOn"), Type::Date},
+                          {QStringLiteral("Fingerprint"), Type::Text, {}, 3}},
+                         {},
+                         {},
+                         {}};
+    return t;
+}
+
+QVector<Table> allTables()
+{
+    QVector<Table> all = registry();
+    all.prepend(versionTable());
+    return all;
+}
+
+const char *const kPostgresFunctions[] = {
+    // The portable functions the SQLite connection registers in C++.
+    "CREATE OR REPLACE FUNCTION medicare.YearOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(YEAR FROM $1)::integer' LANGUAGE sql IMMUTABLE",
+    "CREATE OR REPLACE FUNCTION medicare.MonthOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(MONTH FROM $1)::integer' LANGUAGE sql IMMUTABLE",
+    "CREATE OR REPLACE FUNCTION medicare.DayOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(DAY FROM $1)::integer' LANGUAGE sql IMMUTABLE",
+    "CREATE OR REPLACE FUNCTION medicare.DateOf(timestamp) RETURNS timestamp(0) AS 'SELECT date_trunc(''day'', $1)::timestamp(0)' LANGUAGE sql IMMUTABLE",
+    "CREATE OR REPLACE FUNCTION medicare.DaysBetween(timestamp, timestamp) RETURNS integer AS 'SELECT ($2::date - $1::date)' LANGUAGE sql IMMUTABLE",
+};
+
+// How PostgreSQL's format_type() shows a declared type.
+QString postgresShownType(Type t)
+{
     switch (t) {
-    case Type::Text: return QStringLiteral("TEXT");
-    case Type::Int: return QStringLiteral("INTEGER");
-    case Type::BigInt: return lite ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
-    case Type::Money: return lite ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
-    case Type::Date: return lite ? QStringLiteral("TEXT") : QStringLiteral("TIMESTAMP(0)");
-    case Type::Bool: return lite ? QStringLiteral("INTEGER") : QStringLiteral("SMALLINT");
-    case Type::Serial: return lite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("SERIAL PRIMARY KEY");
+    case Type::Text: return QStringLiteral("text");
+    case Type::Int:
+    case Type::Serial: return QStringLiteral("integer");
+    case Type::BigInt: return QStringLiteral("bigint");
+    case Type::Money: return QStringLiteral("numeric(18,2)");
+    case Type::Real: return QStringLiteral("double precision");
+    case Type::Date: return QStringLiteral("timestamp(0) without time zone");
+    case Type::Bool: return QStringLiteral("smallint");
     }
-    return QStringLiteral("TEXT");
+    return QStringLiteral("text");
 }
 
 // Defaults are the program's own constants, written as SQL literals.
@@ -43,75 +88,188 @@ QString defaultLiteral(const Column &c)
     const QVariant &v = c.defaultValue;
     if (!v.isValid())
         return {};
-    QString lit;
     switch (c.type) {
     case Type::Int:
     case Type::BigInt:
-    case Type::Bool: lit = QString::number(v.toLongLong()); break;
-    case Type::Money: lit = QString::number(v.toDouble(), 'g', 15); break;
+    case Type::Bool: return QString::number(v.toLongLong());
+    case Type::Money:
+    case Type::Real: return QString::number(v.toDouble(), 'g', 15);
     default: {
         QString s = valueText(bindable(v));
         s.replace(QLatin1Char('\''), QStringLiteral("''"));
-        lit = QLatin1Char('\'') + s + QLatin1Char('\'');
+        return QLatin1Char('\'') + s + QLatin1Char('\'');
     }
     }
-    return QStringLiteral(" DEFAULT ") + lit;
 }
 
-QString columnDefinition(const Column &c, Backend b) { return c.name + QLatin1Char(' ') + typeName(c.type, b) + defaultLiteral(c); }
-
-QString qualified(const Table &t) { return t.database + QLatin1Char('.') + t.name; }
-
-void createTable(Connection &conn, const Table &t)
+QString columnDefinition(const Column &c, Backend b)
 {
-    QStringList defs;
-    bool hasSerial = false;
-    for (const Column &c : t.columns) {
-        defs << columnDefinition(c, conn.backend());
-        hasSerial = hasSerial || c.type == Type::Serial;
-    }
-    if (!t.primaryKey.isEmpty() && !hasSerial)
-        defs << QStringLiteral("PRIMARY KEY (%1)").arg(t.primaryKey.join(QStringLiteral(", ")));
-    conn.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(t), defs.join(QStringLiteral(", "))));
+    const QString lit = defaultLiteral(c);
+    return c.name + QLatin1Char(' ') + columnTypeName(c.type, b) + (lit.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + lit);
 }
 
-// An index may be on expressions ("UPPER(LastName)"): its name keeps their letters and digits.
-QString indexName(const Table &t, const QStringList &cols)
+const Column *findColumn(const Table &t, const QString &name)
+{
+    for (const Column &c : t.columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+// What the database holds: its tables with their columns, and its index names.
+struct Catalog {
+    QHash<QString, QSet<QString>> columns; // "db.table" -> column names, all lower-case
+    QSet<QString> indexes;                 // "db.index"
+};
+
+Catalog readCatalog(Connection &conn)
+{
+    Catalog cat;
+    if (conn.backend() == Backend::SQLite) {
+        for (const QString &d : databases()) {
+            // Names of databases come from the program's own list, never from input.
+            const Recordset cols = conn.open(QStringLiteral("SELECT m.name, p.name FROM %1.sqlite_master m JOIN pragma_table_info(m.name, '%1') p "
+                                                            "WHERE m.type IN ('table', 'view')")
+                                                 .arg(d));
+            for (const QVariantList &r : cols.rows())
+                cat.columns[keyOf(d, r[0].toString())].insert(lower(r[1].toString()));
+            const Recordset ix = conn.open(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(d));
+            for (const QVariantList &r : ix.rows())
+                cat.indexes.insert(keyOf(d, r[0].toString()));
+        }
+        return cat;
+    }
+    QStringList schemas;
+    for (const QString &d : databases())
+        schemas << QLatin1Char('\'') + lower(d) + QLatin1Char('\'');
+    const QString in = schemas.join(QStringLiteral(", "));
+    const Recordset cols = conn.open(QStringLiteral("SELECT n.nspname, c.relname, a.attname FROM pg_catalog.pg_attribute a "
+                                                    "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                                                    "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                                    "WHERE n.nspname IN (%1) AND c.relkind IN ('r', 'v', 'p', 'f') AND a.attnum > 0 "
+                                                    "AND NOT a.attisdropped")
+                                         .arg(in));
+    for (const QVariantList &r : cols.rows())
+        cat.columns[keyOf(r[0].toString(), r[1].toString())].insert(lower(r[2].toString()));
+    const Recordset ix = conn.open(QStringLiteral("SELECT schemaname, indexname FROM pg_catalog.pg_indexes WHERE schemaname IN (%1)").arg(in));
+    for (const QVariantList &r : ix.rows())
+        cat.indexes.insert(keyOf(r[0].toString(), r[1].toString()));
+    return cat;
+}
+
+// Creates the missing tables and columns among those declared before version `below`.
+void addMissing(Connection &conn, Catalog &cat, int below)
+{
+    for (const Table &t : allTables()) {
+        QVector<Column> cols;
+        for (const Column &c : t.columns)
+            if (c.since < below)
+                cols << c;
+        if (cols.isEmpty())
+            continue;
+        const QString key = keyOf(t.database, t.name);
+        auto known = cat.columns.find(key);
+        if (known == cat.columns.end()) {
+            QStringList defs;
+            QSet<QString> names;
+            bool hasSerial = false;
+            for (const Column &c : cols) {
+                defs << columnDefinition(c, conn.backend());
+                names.insert(lower(c.name));
+                hasSerial = hasSerial || c.type == Type::Serial;
+            }
+            const bool keyPresent = std::all_of(t.primaryKey.cbegin(), t.primaryKey.cend(), [&](const QString &k) { return names.contains(lower(k)); });
+            if (!t.primaryKey.isEmpty() && keyPresent && !hasSerial)
+                defs << QStringLiteral("PRIMARY KEY (%1)").arg(t.primaryKey.join(QStringLiteral(", ")));
+            conn.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(qualified(t), defs.join(QStringLiteral(", "))));
+            cat.columns.insert(key, names);
+            continue;
+        }
+        for (const Column &c : cols) {
+            if (known->contains(lower(c.name)))
+                continue;
+            Column added = c;
+            if (added.type == Type::Serial)
+                added.type = Type::BigInt; // a key cannot be added to a table that has rows
+            conn.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(qualified(t), columnDefinition(added, conn.backend())));
+            known->insert(lower(c.name));
+        }
+    }
+}
+
+// An index on expressions ("UPPER(LastName)") keeps their letters and digits in its name; a name
+// longer than PostgreSQL keeps (63 characters) ends in a hash of the whole.
+QString indexName(const Table &t, const QStringList &cols, bool unique)
 {
     static const QRegularExpression other(QStringLiteral("[^a-z0-9]+"));
-    QString name = QStringLiteral("ix_%1_%2").arg(t.name, cols.join(QLatin1Char('_'))).toLower();
+    QString name = QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
     name.replace(other, QStringLiteral("_"));
     while (name.endsWith(QLatin1Char('_')))
         name.chop(1);
+    if (name.size() > 63)
+        name = name.left(54) + QLatin1Char('_') + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     return name;
 }
 
-void createIndexes(Connection &conn, const Table &t)
+void createIndex(Connection &conn, const Catalog &cat, const Table &t, const QStringList &cols, bool unique)
 {
-    for (const QStringList &cols : t.indexes) {
-        const QString name = indexName(t, cols);
-        if (conn.backend() == Backend::SQLite)
-            conn.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
-                             .arg(t.database, name, t.name, cols.join(QStringLiteral(", "))));
-        else
-            conn.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                             .arg(name, qualified(t), cols.join(QStringLiteral(", "))));
+    const QString name = indexName(t, cols, unique);
+    if (cat.indexes.contains(keyOf(t.database, name)))
+        return;
+    const QString kind = unique ? QStringLiteral("UNIQUE INDEX") : QStringLiteral("INDEX");
+    if (conn.backend() == Backend::SQLite)
+        conn.execute(QStringLiteral("CREATE %1 IF NOT EXISTS %2.%3 ON %4 (%5)").arg(kind, t.database, name, t.name, cols.join(QStringLiteral(", "))));
+    else
+        conn.execute(QStringLiteral("CREATE %1 IF NOT EXISTS %2 ON %3 (%4)").arg(kind, name, qualified(t), cols.join(QStringLiteral(", "))));
+}
+
+void createIndexes(Connection &conn, const Catalog &cat)
+{
+    for (const Table &t : allTables()) {
+        for (const QStringList &cols : t.indexes)
+            createIndex(conn, cat, t, cols, false);
+        for (const QStringList &cols : t.uniqueIndexes)
+            createIndex(conn, cat, t, cols, true);
     }
 }
 
-void createPostgresFunctions(Connection &conn)
+struct Recorded {
+    int version = 0; // 0: nothing recorded
+    QString fingerprint;
+};
+
+Recorded readRecorded(Connection &conn)
 {
-    // The portable functions the SQLite connection registers in C++.
-    const char *defs[] = {
-        "CREATE OR REPLACE FUNCTION medicare.YearOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(YEAR FROM $1)::integer' LANGUAGE sql IMMUTABLE",
-        "CREATE OR REPLACE FUNCTION medicare.MonthOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(MONTH FROM $1)::integer' LANGUAGE sql IMMUTABLE",
-        "CREATE OR REPLACE FUNCTION medicare.DayOf(timestamp) RETURNS integer AS 'SELECT EXTRACT(DAY FROM $1)::integer' LANGUAGE sql IMMUTABLE",
-        "CREATE OR REPLACE FUNCTION medicare.DateOf(timestamp) RETURNS timestamp(0) AS 'SELECT date_trunc(''day'', $1)::timestamp(0)' LANGUAGE sql IMMUTABLE",
-        "CREATE OR REPLACE FUNCTION medicare.DaysBetween(timestamp, timestamp) RETURNS integer AS 'SELECT ($2::date - $1::date)' LANGUAGE sql IMMUTABLE",
-    };
-    for (const char *d : defs)
-        conn.execute(QString::fromLatin1(d));
+    Recorded r;
+    // information_schema is slow on PostgreSQL; to_regclass asks the catalog directly.
+    const bool exists = conn.backend() == Backend::PostgreSQL
+                            ? !conn.scalar(QStringLiteral("SELECT to_regclass('medicare.tbschemaversion')")).isNull()
+                            : conn.tableExists(versionTable().database, versionTable().name);
+    if (!exists)
+        return r;
+    const Recordset rs = conn.open(QStringLiteral("SELECT * FROM Medicare..tbSchemaVersion"));
+    if (rs.isEmpty())
+        return r;
+    r.version = rs.toInt(QStringLiteral("Version"));
+    if (rs.fieldIndex(QStringLiteral("Fingerprint")) >= 0)
+        r.fingerprint = rs.text(QStringLiteral("Fingerprint"));
+    return r;
 }
+
+void refuseNewer(const Recorded &r)
+{
+    if (r.version > kSchemaVersion)
+        throw Error(QStringLiteral("This database was upgraded by a newer version of the program (schema version %1; this program knows "
+                                   "versions up to %2). Install the newer version on this workstation.")
+                        .arg(r.version)
+                        .arg(kSchemaVersion));
+}
+
+bool matches(const Recorded &r, const QString &fp) { return r.version == kSchemaVersion && r.fingerprint == fp; }
+
+// Any key taken by this program; PostgreSQL holds it until the transaction ends, so that two
+// workstations starting together upgrade one after the other.
+constexpr qint64 kUpgradeLock = 0x436c61696d73; // "Claims"
 
 } // namespace
 
@@ -123,25 +281,26 @@ const QStringList &databases()
     return names;
 }
 
+QString columnTypeName(Type t, Backend b)
+{
+    const bool lite = b == Backend::SQLite;
+    switch (t) {
+    case Type::Text: return QStringLiteral("TEXT");
+    case Type::Int: return QStringLiteral("INTEGER");
+    case Type::BigInt: return lite ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
+    case Type::Money: return lite ? QStringLiteral("REAL") : QStringLiteral("NUMERIC(18,2)");
+    case Type::Real: return lite ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+    case Type::Date: return lite ? QStringLiteral("TEXT") : QStringLiteral("TIMESTAMP(0)");
+    case Type::Bool: return lite ? QStringLiteral("INTEGER") : QStringLiteral("SMALLINT");
+    case Type::Serial: return lite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("SERIAL PRIMARY KEY");
+    }
+    return QStringLiteral("TEXT");
+}
+
 void registerTable(const Table &table)
 {
-    for (Table &t : registry()) {
-        if (t.database.compare(table.database, Qt::CaseInsensitive) != 0 || t.name.compare(table.name, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const Column &c : table.columns) {
-            const auto known = std::find_if(t.columns.cbegin(), t.columns.cend(), [&](const Column &k) {
-                return k.name.compare(c.name, Qt::CaseInsensitive) == 0;
-            });
-            if (known == t.columns.cend())
-                t.columns.append(c);
-            else if (known->type != c.type)
-                typeConflicts().append(QStringLiteral("%1..%2.%3").arg(t.database, t.name, c.name));
-        }
-        if (t.primaryKey.isEmpty())
-            t.primaryKey = table.primaryKey;
-        for (const QStringList &ix : table.indexes)
-            if (!t.indexes.contains(ix))
-                t.indexes.append(ix);
+    if (findTable(table.database, table.name)) {
+        duplicates().append(table.database + QStringLiteral("..") + table.name);
         return;
     }
     registry().append(table);
@@ -155,8 +314,6 @@ Registrar::Registrar(std::initializer_list<Table> tables)
 
 const QVector<Table> &tables() { return registry(); }
 
-QStringList columnTypeConflicts() { return typeConflicts(); }
-
 const Table *findTable(const QString &database, const QString &name)
 {
     for (const Table &t : registry())
@@ -165,38 +322,392 @@ const Table *findTable(const QString &database, const QString &name)
     return nullptr;
 }
 
+QStringList duplicateTables() { return duplicates(); }
+
+QStringList columnTypeConflicts()
+{
+    QStringList out;
+    for (const Table &t : registry()) {
+        QHash<QString, Type> seen;
+        for (const Column &c : t.columns) {
+            const auto it = seen.constFind(lower(c.name));
+            if (it != seen.cend() && *it != c.type)
+                out << QStringLiteral("%1..%2.%3").arg(t.database, t.name, c.name);
+            seen.insert(lower(c.name), c.type);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The columns a part of an index names: the part itself, or the names in an expression
+// ("UPPER(COALESCE(LastName, ''))") that are neither functions nor quoted text.
+QStringList columnsOf(const QString &part)
+{
+    static const QRegularExpression quoted(QStringLiteral("'(?:[^']|'')*'"));
+    static const QRegularExpression word(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*(\\()?"));
+    QString code = part;
+    code.replace(quoted, QStringLiteral("''"));
+    QStringList names;
+    for (auto it = word.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).isEmpty())
+            names << m.captured(1);
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList declarationErrors()
+{
+    QStringList out;
+    for (const QString &d : duplicates())
+        out << QStringLiteral("%1 is declared more than once").arg(d);
+    for (const Table &t : registry()) {
+        const QString name = t.database + QStringLiteral("..") + t.name;
+        if (!databases().contains(t.database, Qt::CaseInsensitive))
+            out << QStringLiteral("%1: unknown database").arg(name);
+        QSet<QString> seen;
+        for (const Column &c : t.columns) {
+            if (seen.contains(lower(c.name)))
+                out << QStringLiteral("%1.%2 is declared twice").arg(name, c.name);
+            seen.insert(lower(c.name));
+            if (c.since < 1 || c.since > kSchemaVersion)
+                out << QStringLiteral("%1.%2: version %3 is not one of 1 to %4").arg(name, c.name).arg(c.since).arg(kSchemaVersion);
+        }
+        auto checkColumns = [&](const QStringList &cols, const char *what) {
+            if (cols.isEmpty())
+                out << QStringLiteral("%1: an empty %2").arg(name, QLatin1String(what));
+            for (const QString &part : cols)
+                for (const QString &k : columnsOf(part))
+                    if (!seen.contains(lower(k)))
+                        out << QStringLiteral("%1: the %2 names %3, which is not a column").arg(name, QLatin1String(what), k);
+        };
+        if (!t.primaryKey.isEmpty())
+            checkColumns(t.primaryKey, "primary key");
+        for (const QStringList &ix : t.indexes)
+            checkColumns(ix, "index");
+        for (const QStringList &ix : t.uniqueIndexes)
+            checkColumns(ix, "unique key");
+    }
+    int expected = 2;
+    for (const UpgradeStep &s : ladder()) {
+        if (s.version != expected)
+            out << QStringLiteral("the upgrade step to version %1 stands where the step to version %2 belongs").arg(s.version).arg(expected);
+        expected = s.version + 1;
+    }
+    if (expected != kSchemaVersion + 1)
+        out << QStringLiteral("the upgrade steps end at version %1, not at the program's version %2").arg(expected - 1).arg(kSchemaVersion);
+    return out;
+}
+
+UpgradeLadder::UpgradeLadder(std::initializer_list<UpgradeStep> steps)
+{
+    for (const UpgradeStep &s : steps)
+        ladder().append(s);
+}
+
+const QVector<UpgradeStep> &upgradeSteps() { return ladder(); }
+
+QString fingerprint(Backend backend)
+{
+    QVector<Table> all = allTables();
+    std::sort(all.begin(), all.end(), [](const Table &a, const Table &b) { return keyOf(a.database, a.name) < keyOf(b.database, b.name); });
+    QStringList lines;
+    lines << QStringLiteral("version %1").arg(kSchemaVersion);
+    for (const UpgradeStep &s : ladder())
+        lines << QStringLiteral("step %1 %2").arg(s.version).arg(QLatin1String(s.what));
+    for (const Table &t : all) {
+        lines << QStringLiteral("table %1 key %2").arg(keyOf(t.database, t.name), lower(t.primaryKey.join(QLatin1Char(','))));
+        for (const Column &c : t.columns)
+            lines << QStringLiteral(" %1 %2 %3 %4").arg(lower(c.name), columnTypeName(c.type, backend), defaultLiteral(c)).arg(c.since);
+        for (const QStringList &ix : t.indexes)
+            lines << QStringLiteral(" index %1").arg(lower(ix.join(QLatin1Char(','))));
+        for (const QStringList &ix : t.uniqueIndexes)
+            lines << QStringLiteral(" unique %1").arg(lower(ix.join(QLatin1Char(','))));
+    }
+    if (backend == Backend::PostgreSQL)
+        for (const char *f : kPostgresFunctions)
+            lines << QString::fromLatin1(f);
+    return QString::fromLatin1(QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+int recordedVersion(Connection &connection) { return readRecorded(connection).version; }
+
 void ensure(Connection &conn)
 {
+    const QStringList errors = declarationErrors();
+    if (!errors.isEmpty())
+        throw Error(QStringLiteral("The program's table declarations are faulty: %1.").arg(errors.join(QStringLiteral("; "))));
+    const QString fp = fingerprint(conn.backend());
+    Recorded recorded = readRecorded(conn);
+    if (matches(recorded, fp))
+        return;
+    refuseNewer(recorded);
     conn.transaction([&] {
         if (conn.backend() == Backend::PostgreSQL) {
+            conn.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kUpgradeLock});
+            // Another workstation may have upgraded while this one waited.
+            recorded = readRecorded(conn);
+            if (matches(recorded, fp))
+                return;
+            refuseNewer(recorded);
             for (const QString &d : databases())
-                conn.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.toLower()));
-            createPostgresFunctions(conn);
+                conn.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(lower(d)));
+            for (const char *f : kPostgresFunctions)
+                conn.execute(QString::fromLatin1(f));
         }
-        static const Table version{QStringLiteral("Medicare"), QStringLiteral("tbSchemaVersion"),
-                                   {{QStringLiteral("Version"), Type::Int}, {QStringLiteral("UpdatedOn"), Type::Date}}, {}, {}};
-        QVector<Table> all = registry();
-        all.prepend(version);
-        for (const Table &t : all) {
-            if (!conn.tableExists(t.database, t.name)) {
-                createTable(conn, t);
-            } else {
-                const QStringList existing = conn.tableColumns(t.database, t.name);
-                for (const Column &c : t.columns) {
-                    if (existing.contains(c.name, Qt::CaseInsensitive))
-                        continue;
-                    Column added = c;
-                    if (added.type == Type::Serial)
-                        added.type = Type::BigInt; // a key cannot be added to a table that has rows
-                    conn.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(qualified(t), columnDefinition(added, conn.backend())));
-                }
+        Catalog cat = readCatalog(conn);
+        // A database without a recorded version is new (made in the latest shape, no step to run)
+        // unless it already holds tables of the program.
+        int from = recorded.version;
+        if (from == 0) {
+            const bool hasTables = std::any_of(registry().cbegin(), registry().cend(),
+                                               [&](const Table &t) { return cat.columns.contains(keyOf(t.database, t.name)); });
+            from = hasTables ? 1 : kSchemaVersion;
+        }
+        for (const UpgradeStep &step : ladder()) {
+            if (step.version <= from)
+                continue;
+            addMissing(conn, cat, step.version);
+            try {
+                step.run(conn);
+            } catch (const Error &e) {
+                throw Error(QStringLiteral("Upgrading the database to version %1 (%2) failed: %3").arg(step.version).arg(QLatin1String(step.what), e.message()),
+                            e.statement());
             }
-            createIndexes(conn, t);
+            cat = readCatalog(conn);
         }
+        addMissing(conn, cat, INT_MAX);
+        createIndexes(conn, cat);
         conn.execute(QStringLiteral("DELETE FROM Medicare..tbSchemaVersion"));
-        conn.execute(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn) VALUES (?, ?)"),
-                     {kSchemaVersion, conn.serverNow()});
+        conn.execute(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn, Fingerprint) VALUES (?, ?, ?)"),
+                     {kSchemaVersion, conn.serverNow(), fp});
     });
+}
+
+void upsert(Connection &conn, const QString &database, const QString &table, const QVector<Value> &key, const QVector<Value> &values)
+{
+    const Table *t = findTable(database, table);
+    if (!t)
+        throw Error(QStringLiteral("%1..%2 is not a declared table.").arg(database, table));
+    QStringList keyCols, cols, marks, sets;
+    QVariantList params;
+    auto take = [&](const Value &v) {
+        const Column *c = findColumn(*t, v.column);
+        if (!c)
+            throw Error(QStringLiteral("%1..%2 declares no column %3.").arg(database, table, v.column));
+        cols << c->name;
+        marks << QStringLiteral("?");
+        params << v.value;
+        return c->name;
+    };
+    for (const Value &v : key)
+        keyCols << take(v);
+    for (const Value &v : values)
+        sets << QStringLiteral("%1 = excluded.%1").arg(take(v));
+    auto sameColumns = [&](const QStringList &declaredKey) {
+        if (declaredKey.size() != keyCols.size())
+            return false;
+        return std::all_of(declaredKey.cbegin(), declaredKey.cend(), [&](const QString &k) { return keyCols.contains(k, Qt::CaseInsensitive); });
+    };
+    bool unique = !t->primaryKey.isEmpty() && sameColumns(t->primaryKey);
+    for (const QStringList &u : t->uniqueIndexes)
+        unique = unique || sameColumns(u);
+    if (!unique)
+        throw Error(QStringLiteral("%1 is not a key of %2..%3.").arg(keyCols.join(QStringLiteral(", ")), database, table));
+    const QString action = sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(QStringLiteral(", "));
+    conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO %5")
+                     .arg(qualified(*t), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), keyCols.join(QStringLiteral(", ")), action),
+                 params);
+}
+
+QHash<QString, QString> storedColumnTypes(Connection &conn, const QString &database, const QString &table)
+{
+    QHash<QString, QString> out;
+    const Recordset rs =
+        conn.backend() == Backend::SQLite
+            // Names of databases and tables come from the program's own declarations, never from input.
+            ? conn.open(QStringLiteral("SELECT name, type FROM pragma_table_info('%1', '%2')").arg(table, database))
+            : conn.open(QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_catalog.pg_attribute a "
+                                       "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                                       "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                       "WHERE n.nspname = lower(?) AND c.relname = lower(?) AND a.attnum > 0 AND NOT a.attisdropped"),
+                        {database, table});
+    for (const QVariantList &r : rs.rows())
+        out.insert(lower(r[0].toString()), lower(r[1].toString()));
+    return out;
+}
+
+QString storedColumnType(Connection &conn, const QString &database, const QString &table, const QString &column)
+{
+    return storedColumnTypes(conn, database, table).value(lower(column));
+}
+
+namespace {
+
+struct StoredColumn {
+    QString name;
+    QString type;
+};
+
+QVector<StoredColumn> storedColumns(Connection &conn, const QString &database, const QString &table)
+{
+    QVector<StoredColumn> out;
+    const Recordset rs = conn.open(QStringLiteral("SELECT name, type FROM pragma_table_info('%1', '%2') ORDER BY cid").arg(table, database));
+    for (const QVariantList &r : rs.rows())
+        out.append({r[0].toString(), r[1].toString()});
+    return out;
+}
+
+// SQLite cannot change a column's type in place: the table is copied into a new one of the
+// declared shape (columns no longer declared keep their stored type), then takes its name.
+// Its indexes go with the old table; ensure() makes them again after the steps.
+void rebuildSqliteTable(Connection &conn, const Table &t)
+{
+    const QVector<StoredColumn> stored = storedColumns(conn, t.database, t.name);
+    QStringList defs, names;
+    QSet<QString> present;
+    bool hasSerial = false;
+    for (const StoredColumn &s : stored) {
+        const Column *declared = findColumn(t, s.name);
+        defs << (declared ? columnDefinition(*declared, Backend::SQLite) : s.name + QLatin1Char(' ') + s.type);
+        hasSerial = hasSerial || (declared && declared->type == Type::Serial);
+        names << s.name;
+        present.insert(lower(s.name));
+    }
+    const bool keyPresent = std::all_of(t.primaryKey.cbegin(), t.primaryKey.cend(), [&](const QString &k) { return present.contains(lower(k)); });
+    if (!t.primaryKey.isEmpty() && keyPresent && !hasSerial)
+        defs << QStringLiteral("PRIMARY KEY (%1)").arg(t.primaryKey.join(QStringLiteral(", ")));
+    const QString work = t.name + QStringLiteral("_upgrade");
+    const QString cols = names.join(QStringLiteral(", "));
+    conn.execute(QStringLiteral("CREATE TABLE %1.%2 (%3)").arg(t.database, work, defs.join(QStringLiteral(", "))));
+    conn.execute(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %1.%4").arg(t.database, work, cols, t.name));
+    conn.execute(QStringLiteral("DROP TABLE %1.%2").arg(t.database, t.name));
+    conn.execute(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3").arg(t.database, work, t.name));
+}
+
+const Table &declared(const QString &database, const QString &table)
+{
+    const Table *t = findTable(database, table);
+    if (!t)
+        throw Error(QStringLiteral("%1..%2 is not a declared table.").arg(database, table));
+    return *t;
+}
+
+} // namespace
+
+void changeColumnTypes(Connection &conn, const QString &database, const QString &table, const QStringList &columns, const QString &usingTemplate)
+{
+    const Table &t = declared(database, table);
+    const QHash<QString, QString> stored = storedColumnTypes(conn, database, table);
+    QVector<const Column *> changing;
+    for (const QString &name : columns) {
+        const Column *c = findColumn(t, name);
+        if (!c)
+            throw Error(QStringLiteral("%1..%2 declares no column %3.").arg(database, table, name));
+        const QString now = stored.value(lower(name));
+        const QString wanted = conn.backend() == Backend::SQLite ? lower(columnTypeName(c->type, Backend::SQLite)) : postgresShownType(c->type);
+        if (!now.isEmpty() && now != wanted)
+            changing << c;
+    }
+    if (changing.isEmpty())
+        return;
+    if (conn.backend() == Backend::SQLite) {
+        rebuildSqliteTable(conn, t);
+        return;
+    }
+    QStringList clauses;
+    for (const Column *c : changing) {
+        const QString type = columnTypeName(c->type, Backend::PostgreSQL);
+        const QString expr = usingTemplate.isEmpty() ? QStringLiteral("%1::%2").arg(c->name, type) : QString(usingTemplate).arg(c->name);
+        clauses << QStringLiteral("ALTER COLUMN %1 DROP DEFAULT").arg(c->name) << QStringLiteral("ALTER COLUMN %1 TYPE %2 USING %3").arg(c->name, type, expr);
+        const QString lit = defaultLiteral(*c);
+        if (!lit.isEmpty())
+            clauses << QStringLiteral("ALTER COLUMN %1 SET DEFAULT %2").arg(c->name, lit);
+    }
+    conn.execute(QStringLiteral("ALTER TABLE %1 %2").arg(qualified(t), clauses.join(QStringLiteral(", "))));
+}
+
+void changeColumnType(Connection &conn, const QString &database, const QString &table, const QString &column, const QString &usingTemplate)
+{
+    changeColumnTypes(conn, database, table, {column}, usingTemplate);
+}
+
+void renameColumn(Connection &conn, const QString &database, const QString &table, const QString &from, const QString &to)
+{
+    const Table &t = declared(database, table);
+    if (storedColumnType(conn, database, table, from).isEmpty())
+        return;
+    const QString target = qualified(t);
+    if (storedColumnType(conn, database, table, to).isEmpty()) {
+        conn.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(target, from, to));
+        return;
+    }
+    // Both are there (the new one added empty): keep the old values, then drop the old column.
+    conn.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(target, to, from));
+    conn.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(target, from));
+}
+
+int removeDuplicates(Connection &conn, const QString &database, const QString &table, const QStringList &key)
+{
+    const Table &t = declared(database, table);
+    const QString target = qualified(t);
+    QStringList notNull, same;
+    for (const QString &k : key) {
+        notNull << k + QStringLiteral(" IS NOT NULL");
+        same << QStringLiteral("a.%1 = b.%1").arg(k);
+    }
+    if (conn.backend() == Backend::SQLite)
+        return conn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND rowid NOT IN (SELECT MAX(rowid) FROM %1 WHERE %2 GROUP BY %3)")
+                                .arg(target, notNull.join(QStringLiteral(" AND ")), key.join(QStringLiteral(", "))));
+    return conn.execute(QStringLiteral("DELETE FROM %1 a USING %1 b WHERE %2 AND a.ctid < b.ctid").arg(target, same.join(QStringLiteral(" AND "))));
+}
+
+int renumberDuplicates(Connection &conn, const QString &database, const QString &table, const QStringList &group, const QString &number)
+{
+    const Table &t = declared(database, table);
+    const QString target = qualified(t);
+    // The row's own address: SQLite's rowid, PostgreSQL's ctid (as text).
+    const bool lite = conn.backend() == Backend::SQLite;
+    const QString rowId = lite ? QStringLiteral("rowid") : QStringLiteral("ctid::text");
+    QStringList notNull;
+    for (const QString &k : group + QStringList{number})
+        notNull << k + QStringLiteral(" IS NOT NULL");
+    const QString cols = group.join(QStringLiteral(", "));
+    const Recordset rows = conn.open(QStringLiteral("SELECT %1 AS row_id, %2, %3 FROM %4 WHERE %5 ORDER BY %2, %3, %6")
+                                         .arg(rowId, cols, number, target, notNull.join(QStringLiteral(" AND ")),
+                                              lite ? QStringLiteral("rowid") : QStringLiteral("ctid")));
+    QHash<QString, qint64> highest; // group -> its highest number
+    QSet<QString> seen;             // group + number
+    for (const QVariantList &r : rows.rows()) {
+        QStringList parts;
+        for (int i = 0; i < group.size(); ++i)
+            parts << valueText(r[1 + i]);
+        const QString g = parts.join(QChar(0x1f));
+        const qint64 n = qint64(valueDouble(r[1 + group.size()]));
+        highest[g] = std::max(highest.value(g, n), n);
+    }
+    int moved = 0;
+    for (const QVariantList &r : rows.rows()) {
+        QStringList parts;
+        for (int i = 0; i < group.size(); ++i)
+            parts << valueText(r[1 + i]);
+        const QString g = parts.join(QChar(0x1f));
+        const qint64 n = qint64(valueDouble(r[1 + group.size()]));
+        const QString line = g + QChar(0x1f) + QString::number(n);
+        if (!seen.contains(line)) {
+            seen.insert(line);
+            continue;
+        }
+        const qint64 next = ++highest[g];
+        conn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(target, number, lite ? QStringLiteral("rowid") : QStringLiteral("ctid")),
+                     {next, lite ? r[0] : QVariant(r[0].toString())});
+        ++moved;
+    }
+    return moved;
 }
 
 } // namespace db::schema

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/db/SqlDialect.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,12 +13,13 @@ class Connection;
 
 namespace schema {
 
-// Portable column types; each backend gets its own spelling.
+// Portable column types; each backend gets its own spelling (SQLite / PostgreSQL).
 enum class Type {
     Text,   // TEXT / text
     Int,    // INTEGER / integer
     BigInt, // INTEGER / bigint
-    Money,  // REAL / double precision (also any other floating amount)
+    Money,  // REAL / numeric(18,2): an amount in pesos, exact to the centavo on PostgreSQL
+    Real,   // REAL / double precision: a quantity, a unit count or a rate that is not an amount
     Date,   // TEXT "yyyy-MM-dd HH:mm:ss" / timestamp(0)
     Bool,   // INTEGER 0/1 / smallint 0/1
     Serial  // an automatic number that is the table's key
@@ -25,21 +29,42 @@ struct Column {
     QString name;
     Type type = Type::Text;
     QVariant defaultValue = {}; // a default the server fills in when an insert leaves the column out
+    int since = 1;              // the schema version that added the column
 };
 
 struct Table {
     QString database; // "Medicare", "Patient_Data", ...
     QString name;
     QVector<Column> columns;
-    QStringList primaryKey;      // optional
-    QVector<QStringList> indexes; // optional, non-unique; each part a column or an expression of columns
+    QStringList primaryKey = {};             // optional
+    QVector<QStringList> indexes = {};       // optional, non-unique; each part a column or an expression of columns
+    QVector<QStringList> uniqueIndexes = {}; // optional: a key such as (claim, line) that no two rows share
 };
 
 // The databases of the hospital suite, in attach order (the first is the default database).
 const QStringList &databases();
 
-// Adds a table, or the columns and indexes a table does not have yet when another part of the
-// program registered it already. Names compare without regard to case.
+// The schema version this build writes: the version of the last upgrade step.
+//
+// How the schema changes:
+//  - A new column, table or index: add it to its table's one declaration in src/server/schema,
+//    a column with `since` = the version of the release that adds it (kSchemaVersion, or the
+//    next number when that release also adds a step). Adding needs no step: the check at
+//    start-up sees that the declarations changed and creates what is missing.
+//  - What adding cannot do (a type change, a rename, a data conversion, a unique key over rows
+//    that may repeat it): raise kSchemaVersion to N, change the declaration to the new shape,
+//    and append `{N, "what it does", &toVersionN}` to the ladder in src/server/schema/upgrades.cpp.
+//    The step gets the connection inside the upgrade's transaction and the database in the
+//    shape of version N-1 (every column declared `since` < N is there); changeColumnTypes,
+//    renameColumn, removeDuplicates and renumberDuplicates below do the usual work on both
+//    backends. A step must be harmless where its work is already done. Example, a claim column
+//    going from a number to text:
+//        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
+//  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest).
+constexpr int kSchemaVersion = 3;
+
+// Adds a table. A table is declared once: a second declaration of the same table is kept out
+// and reported by declarationErrors(). Names compare without regard to case.
 void registerTable(const Table &table);
 
 // Registers at static initialisation: `static const db::schema::Registrar reg{{...}};`
@@ -48,16 +73,81 @@ struct Registrar {
 };
 
 const QVector<Table> &tables();
-// Columns that two parts of the program registered with different types (the first one holds).
-QStringList columnTypeConflicts();
 const Table *findTable(const QString &database, const QString &name);
 
-// Creates every database, table, column and index that is missing; keeps every existing row.
-// Records the program's schema version in Medicare..tbSchemaVersion.
+// Tables declared more than once ("Medicare..tbMedPatient").
+QStringList duplicateTables();
+// Columns declared twice in one table with different types.
+QStringList columnTypeConflicts();
+// Every fault of the declarations and the upgrade ladder: the two lists above, a column
+// declared twice, a key or index over an undeclared column, a column `since` a version this
+// build does not know, steps that do not run 2, 3, ... kSchemaVersion. ensure() refuses to
+// run while any is present.
+QStringList declarationErrors();
+
+// One numbered upgrade step: brings a database of version `version` - 1 to `version`.
+struct UpgradeStep {
+    int version;
+    const char *what;
+    void (*run)(Connection &);
+};
+// Sets the ladder (once, from src/server/schema/upgrades.cpp).
+struct UpgradeLadder {
+    UpgradeLadder(std::initializer_list<UpgradeStep> steps);
+};
+const QVector<UpgradeStep> &upgradeSteps();
+
+// Creates every database, table, column and index that is missing and runs the upgrade steps
+// past the database's recorded version, in one transaction; keeps every existing row. Records
+// the version and a fingerprint of the declarations in Medicare..tbSchemaVersion; when both
+// match this build, it returns after reading them, without walking the tables. Throws db::Error when the declarations
+// are faulty, a step fails (nothing of the upgrade is kept), or the database was made by a
+// newer version of the program.
 void ensure(Connection &connection);
 
-// The schema version this build writes; raise it when a release changes the schema.
-constexpr int kSchemaVersion = 1;
+// The fingerprint of the declarations (and the ladder) as ensure() records it for a backend.
+QString fingerprint(Backend backend);
+// The version recorded in the database (0 when none).
+int recordedVersion(Connection &connection);
+
+// One column's value in an upsert.
+struct Value {
+    QString column;
+    QVariant value;
+};
+// Stores a row by its key in one statement: adds it, or, when a row with that key is there,
+// sets the given columns of that row (two workstations storing one key at once end with one
+// row). The table and every column must be declared (their names are the program's, never
+// input), and the key columns must be the table's primary key or one of its unique keys.
+// Throws db::Error otherwise, or when the statement fails.
+void upsert(Connection &connection, const QString &database, const QString &table, const QVector<Value> &key, const QVector<Value> &values);
+
+// Helpers for upgrade steps.
+// Changes columns to their declared types, in one pass over the table. PostgreSQL converts in
+// place (`usingTemplate` may say how, with %1 for the column's name; the default is a plain
+// cast); SQLite copies the table into a new one of the declared shape. Columns that already have
+// their type, or are not there yet (adding them gives them the declared type), are left alone.
+void changeColumnTypes(Connection &connection, const QString &database, const QString &table, const QStringList &columns,
+                       const QString &usingTemplate = {});
+void changeColumnType(Connection &connection, const QString &database, const QString &table, const QString &column,
+                      const QString &usingTemplate = {});
+// Renames a column (the declaration names the new one); does nothing when the old one is gone.
+void renameColumn(Connection &connection, const QString &database, const QString &table, const QString &from, const QString &to);
+// Removes the rows that repeat another row's key, keeping one of them (on SQLite the one added
+// last, on PostgreSQL the one stored last), so that a unique key can be put on it. Rows with an empty (NULL) part of the key are kept.
+int removeDuplicates(Connection &connection, const QString &database, const QString &table, const QStringList &key);
+// Gives each row that repeats another row's (group, number) the next free number of its group,
+// so that distinct rows sharing a line number are all kept under a unique key on (group, number).
+// `number` is a whole-number column. Returns the number of rows renumbered.
+int renumberDuplicates(Connection &connection, const QString &database, const QString &table, const QStringList &group,
+                       const QString &number);
+// The backend's spelling of a declared column's type.
+QString columnTypeName(Type type, Backend backend);
+// The types of a table's columns as the database stores them, by lower-case column name and
+// lower-case ("numeric(18,2)", "double precision", "real", "text"); empty when there is no table.
+QHash<QString, QString> storedColumnTypes(Connection &connection, const QString &database, const QString &table);
+// One column's stored type; empty when the column does not exist.
+QString storedColumnType(Connection &connection, const QString &database, const QString &table, const QString &column);
 
 } // namespace schema
 } // namespace db

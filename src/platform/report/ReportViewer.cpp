@@ -1,6 +1,7 @@
 #include "platform/report/ReportViewer.h"
 
 #include "platform/report/Render.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -141,20 +142,20 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     splitter_->setStretchFactor(1, 1);
     outer->addWidget(splitter_, 1);
 
-    connect(firstButton_, &QToolButton::clicked, this, [this] { showPage(0); });
-    connect(prevButton_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
-    connect(nextButton_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(lastButton_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
-    connect(pageBox_, &QLineEdit::returnPressed, this, [this] { showPage(pageBox_->text().toInt() - 1); });
-    connect(printButton_, &QToolButton::clicked, this, &ReportViewer::onPrintButton);
-    connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this](int) {
+    ui::connect(firstButton_, &QToolButton::clicked, this, [this] { showPage(0); });
+    ui::connect(prevButton_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+    ui::connect(nextButton_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+    ui::connect(lastButton_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    ui::connect(pageBox_, &QLineEdit::returnPressed, this, [this] { showPage(pageBox_->text().toInt() - 1); });
+    ui::connect(printButton_, &QToolButton::clicked, this, &ReportViewer::onPrintButton);
+    ui::connect(zoomBox_, &QComboBox::currentIndexChanged, this, [this](int) {
         const double z = zoomBox_->currentData().toDouble();
         if (z < 0)
             fitWidth();
         else
             setZoom(z);
     });
-    connect(groupTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+    ui::connect(groupTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
         if (item)
             showPage(item->data(0, Qt::UserRole).toInt());
     });
@@ -275,11 +276,22 @@ void ReportViewer::setPrinterChooser(PrinterChooser chooser) { printerChooser() 
 void ReportViewer::setSaveFileChooser(SaveFileChooser chooser) { saveChooser() = std::move(chooser); }
 bool ReportViewer::hasSaveFileChooser() { return bool(saveChooser()); }
 
-QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter)
+QString ReportViewer::chooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder)
 {
     if (saveChooser())
         return saveChooser()(parent, title, filter);
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+QString ReportViewer::withExportSuffix(const QString &path, int format)
+{
+    const QString suffix = format == ExportOptions::Excel      ? QStringLiteral(".xlsx")
+                           : format == ExportOptions::RichText ? QStringLiteral(".rtf")
+                           : format == ExportOptions::PDF      ? QStringLiteral(".pdf")
+                                                               : QString();
+    if (path.isEmpty() || suffix.isEmpty() || path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    return path + suffix;
 }
 
 bool ReportViewer::PrintReport()
@@ -339,7 +351,7 @@ void ReportViewer::onExport(int format)
     const QString filter = format == ExportOptions::Excel ? tr("Excel workbook (*.xlsx)")
                            : format == ExportOptions::RichText ? tr("Rich Text Format (*.rtf)")
                                                                : tr("PDF (*.pdf)");
-    const QString path = chooseSaveFile(this, tr("Export Report"), filter);
+    const QString path = withExportSuffix(chooseSaveFile(this, tr("Export Report"), filter, exportFolder_), format);
     if (path.isEmpty())
         return;
     try {

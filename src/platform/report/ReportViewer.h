@@ -57,8 +57,15 @@ public:
     // Where export file names come from: by default a save dialog; an empty name cancels.
     using SaveFileChooser = std::function<QString(QWidget *parent, const QString &title, const QString &filter)>;
     static void setSaveFileChooser(SaveFileChooser chooser);
-    static QString chooseSaveFile(QWidget *parent, const QString &title, const QString &filter);
+    // The save dialog starts in `folder` (the program's output folder) when it is given.
+    static QString chooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder = {});
     static bool hasSaveFileChooser();
+    // The folder the export button's save dialog starts in.
+    void setExportFolder(const QString &folder) { exportFolder_ = folder; }
+    QString exportFolder() const { return exportFolder_; }
+    // The export file name with the format's suffix (".pdf", ".xlsx", ".rtf") added when the
+    // typed name does not end with it ("January.2024" becomes "January.2024.pdf").
+    static QString withExportSuffix(const QString &path, int format);
 
 signals:
     // The user printed from the viewer's own print button.
@@ -78,6 +85,7 @@ private:
     int page_ = 0;
     double zoom_ = 1.0;
     bool optionA_ = false, optionB_ = false, groupTreeShown_ = true;
+    QString exportFolder_;
 
     QToolButton *firstButton_, *prevButton_, *nextButton_, *lastButton_, *printButton_, *exportButton_;
     QLineEdit *pageBox_;

@@ -48,7 +48,65 @@ QDateTime loadedDate(const db::Recordset &rs, const QString &col)
 
 QString docType(const QString &role, int rank) { return rank <= 1 ? role : role + QString::number(rank); }
 
+// The key space of the claim-number locks among the database's transaction locks ("CLM").
+constexpr int kClaimLockSpace = 0x434C4D;
+
+// A claim number as a lock key: FNV-1a of its text, the same on every workstation.
+qint32 claimLockKey(const QString &id)
+{
+    quint32 h = 2166136261u;
+    for (const char ch : id.toUpper().toUtf8()) {
+        h ^= quint8(ch);
+        h *= 16777619u;
+    }
+    return qint32(h);
+}
+
 } // namespace
+
+qint64 claimVersion(db::Connection &c, const QString &idNum)
+{
+    const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
+    return v.isNull() ? -1 : v.toLongLong();
+}
+
+qint64 lockClaimForSave(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (!c.inTransaction())
+        throw db::Error(QStringLiteral("Claim %1 can be locked for a save only inside the save's transaction.").arg(id));
+    if (c.backend() == db::Backend::PostgreSQL) {
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), {kClaimLockSpace, claimLockKey(id)});
+        const QVariant v = c.scalar(QStringLiteral("SELECT COALESCE(RowVersion, 0) FROM Medicare..tbMedPatient WHERE IDNum = ? FOR UPDATE"), {id});
+        return v.isNull() ? -1 : v.toLongLong();
+    }
+    // SQLite: the save's transaction already holds the folder's write lock.
+    return claimVersion(c, id);
+}
+
+void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 currentVersion)
+{
+    if (openedVersion == currentVersion)
+        return;
+    const QString id = idNum.trimmed();
+    if (openedVersion < 0)
+        throw ClaimChangedError(QStringLiteral("Claim %1 was stored at another workstation after it was started here, so it was not saved "
+                                               "over that claim.")
+                                    .arg(id));
+    if (currentVersion < 0)
+        throw ClaimChangedError(QStringLiteral("Claim %1 was deleted at another workstation after it was opened here, so it was not saved.").arg(id));
+    throw ClaimChangedError(QStringLiteral("Claim %1 was saved at another workstation after it was opened here, so it was not saved: "
+                                           "saving it would overwrite or remove what was saved there.")
+                                .arg(id));
+}
+
+qint64 countClaimSave(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET RowVersion = COALESCE(RowVersion, 0) + 1 WHERE IDNum = ?"), {id}) == 0)
+        return -1;
+    return claimVersion(c, id);
+}
 
 QDateTime zeroDateTime() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
 QDateTime unsetClaimDateTime() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
@@ -312,6 +370,7 @@ bool BenefitComputation::Save(const QString &idNum, const QString &hospNum, doub
         return false;
     db::Connection &c = connectionOf(lib_);
     c.transaction([&] {
+        lockClaimForSave(c, id);
         const bool exists = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {id}).toInt() > 0;
         const QVariantList amounts{money(aRB), money(aDrugs), money(aXray), money(aOR),  money(phRB), money(phDrugs),
                                    money(phXray), money(phOR), money(pRB),  money(pDrugs), money(pXray), money(pOR)};
@@ -620,6 +679,8 @@ void ClaimLibrary::clear()
     isDenied_ = isRefunded_ = false;
     refundDate_ = QDate(1900, 1, 1);
     stored_ = false;
+    openIncomplete_ = false;
+    version_ = -1;
     loadedId_.clear();
     loaded_.reset();
     attach();
@@ -684,13 +745,26 @@ bool ClaimLibrary::Open(const QString &idNum)
 {
     db::Connection &c = db();
     const QString id = idNum.trimmed();
+    // Until every part is read, the object does not hold the stored claim and must not save it
+    // (the parts not read would be stored empty).
+    openIncomplete_ = true;
+    bool found = false;
+    c.readTransaction([&] { found = load(c, id); });
+    openIncomplete_ = false;
+    return found;
+}
+
+bool ClaimLibrary::load(db::Connection &c, const QString &id)
+{
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
     clear();
+    openIncomplete_ = true;
     IdNum = id;
     if (rs.isEmpty())
         return false;
 
     stored_ = true;
+    version_ = rs.toInt64("RowVersion");
     IdNum = rs.text("IDNum");
     HospNum = rs.text("HospNum");
     PatientLastName = rs.text("LastName");
@@ -817,6 +891,10 @@ bool ClaimLibrary::isModified() const
 void ClaimLibrary::Save()
 {
     const QString id = IdNum.trimmed();
+    if (openIncomplete_)
+        throw db::Error(QStringLiteral("Claim %1 was not opened completely (reading it stopped on a database error), so it is not saved: "
+                                       "the parts not read would be stored empty. Open the claim again.")
+                            .arg(id));
     if (id.isEmpty())
         throw db::Error(QStringLiteral("The claim has no claim number."));
     // A discharge text that is not a date would be stored as "not discharged": refuse it.
@@ -829,9 +907,14 @@ void ClaimLibrary::Save()
     const Snapshot *before = (stored_ && loaded_ && loadedId_ == id) ? loaded_.get() : nullptr;
     const QString user = Audit.User.EmployeeCode;
 
+    qint64 savedVersion = -1;
     c.transaction([&] {
+        // The claim first, then its tables: a save from a screen opened before another save of
+        // this claim stops here instead of overwriting that save's lines.
+        const qint64 current = lockClaimForSave(c, id);
+        checkClaimUnchanged(id, (stored_ && loadedId_.trimmed() == id) ? version_ : -1, current);
         const QDateTime stamp = c.serverNow();
-        const bool rowExists = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}).toInt() > 0;
+        const bool rowExists = current >= 0;
 
         // Claim row.
         if (!rowExists) {
@@ -979,6 +1062,21 @@ void ClaimLibrary::Save()
                           ins);
             }
         }
+
+        savedVersion = countClaimSave(c, id);
+        // Inside a caller's transaction that rolls back later, nothing of this save stays: the
+        // object then goes back to what it held as stored before.
+        std::shared_ptr<const Snapshot> previous(loaded_ ? new Snapshot(*loaded_) : nullptr);
+        c.onRollback([this, alive = std::weak_ptr<int>(alive_), stored = stored_, loadedId = loadedId_, version = version_,
+                      claimDate = claimDate_, previous] {
+            if (alive.expired())
+                return;
+            stored_ = stored;
+            loadedId_ = loadedId;
+            version_ = version;
+            claimDate_ = claimDate;
+            loaded_ = previous ? std::make_unique<Snapshot>(*previous) : nullptr;
+        });
     });
 
     // Stored: what is held is now what the tables hold.
@@ -989,6 +1087,7 @@ void ClaimLibrary::Save()
             claimDate_ = db::toDateTime(c.scalar(QStringLiteral("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id})).date();
     }
     stored_ = true;
+    version_ = savedVersion;
     loadedId_ = id;
     loaded_ = std::make_unique<Snapshot>(snapshot());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Error.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
@@ -30,6 +31,29 @@ class Connection;
 //   Medicare..tbMedActual   the saved benefit computation
 //   Medicare..tbMedPayment  the insurer's payments (read only here)
 namespace suite {
+
+// A save refused because another save of the same claim was stored after this claim was opened
+// (at another workstation or in another screen): storing it would overwrite, or delete, what that
+// save wrote. The screen tells the clerk and opens the claim again.
+class ClaimChangedError : public db::Error {
+public:
+    using db::Error::Error;
+};
+
+// Saves of one claim take turns. Every save that writes a claim's tables calls this first, inside
+// its transaction and before it writes anything, so that two saves never take their locks in
+// opposite orders: the claim number first (so two first saves of a new claim take turns too),
+// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion), -1 when the
+// claim has no claim row yet.
+qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
+// Throws ClaimChangedError when the counter read under the lock is not the one the screen or
+// object read when it opened the claim (-1: opened as a new claim).
+void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 currentVersion);
+// Counts one more save of the claim, inside the save's transaction; returns the new counter
+// (-1 when the claim has no claim row).
+qint64 countClaimSave(db::Connection &c, const QString &idNum);
+// The claim's save counter as stored (-1 when it has no claim row).
+qint64 claimVersion(db::Connection &c, const QString &idNum);
 
 // Money amounts are doubles rounded to two places where stored.
 using Currency = double;
@@ -389,12 +413,22 @@ public:
     ClaimLibrary(const ClaimLibrary &) = delete;
     ClaimLibrary &operator=(const ClaimLibrary &) = delete;
 
-    // Loads a stored claim; false when there is none (the object then holds an empty claim with
-    // that IdNum, ready for a new claim).
+    // Loads a stored claim, all its parts from one state of the database (a save elsewhere is
+    // seen wholly or not at all); false when there is none (the object then holds an empty claim
+    // with that IdNum, ready for a new claim). Throws db::Error when a read fails; the object
+    // then refuses to save until a later Open completes.
     bool Open(const QString &idNum);
     // Stores the claim as held, all or nothing. Creates the claim row when new. A claim that was
-    // opened and not changed writes no row. Throws db::Error on failure (nothing then stored).
+    // opened and not changed writes only its save counter. Throws db::Error on failure (nothing
+    // then stored); ClaimChangedError when the claim was saved elsewhere after this object opened
+    // it (or, for a claim opened as new, when it has been stored since); a plain db::Error when
+    // the last Open stopped part-way. Inside a caller's transaction that later rolls back, the
+    // object forgets that it stored the claim.
     void Save();
+    // False while the last Open stopped on a database error.
+    bool isOpenComplete() const { return !openIncomplete_; }
+    // The claim's save counter as Open read it or Save left it (-1: a claim not stored yet).
+    qint64 version() const { return version_; }
     // True when the members differ from what Open loaded (or the claim is new).
     bool isModified() const;
 
@@ -471,9 +505,13 @@ protected:
 private:
     struct Snapshot;
     void attach();
+    bool load(db::Connection &c, const QString &id);
     void loadPayments();
     Snapshot snapshot() const;
 
+    bool openIncomplete_ = false;
+    qint64 version_ = -1;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0); // outlived by the undo steps of a save
     bool stored_ = false;
     QString loadedId_; // the claim that Open loaded or Save stored
     QDate claimDate_;

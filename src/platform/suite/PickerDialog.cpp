@@ -1,6 +1,8 @@
 #include "platform/suite/PickerDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,18 +64,18 @@ PickerDialog::PickerDialog(const QString &title, Source source, int keyColumn, Q
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setInterval(250);
-    connect(timer, &QTimer::timeout, this, &PickerDialog::reload);
-    connect(txtSearch, &QLineEdit::textEdited, timer, qOverload<>(&QTimer::start));
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this, timer] {
+    ui::connect(timer, &QTimer::timeout, this, &PickerDialog::reload);
+    ui::connect(txtSearch, &QLineEdit::textEdited, timer, qOverload<>(&QTimer::start));
+    ui::connect(txtSearch, &QLineEdit::returnPressed, this, [this, timer] {
         if (timer->isActive()) {
             timer->stop();
             reload();
         }
         accept();
     });
-    connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
-    connect(cmdSelect, &QPushButton::clicked, this, &PickerDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connect(grdList, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
+    ui::connect(cmdSelect, &QPushButton::clicked, this, &PickerDialog::accept);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     reload();
 }
 
@@ -86,11 +88,9 @@ void PickerDialog::setSearchText(const QString &text)
 void PickerDialog::reload()
 {
     db::Recordset rs;
-    try {
-        rs = source_(txtSearch->text().trimmed());
-    } catch (const db::Error &e) {
-        lblCount->setText(e.message());
-    }
+    // A list that cannot be read is said so, not shown as an empty list.
+    const bool read = ui::guard(ui::Failure{QStringLiteral("The list could not be read:\n")},
+                                [&] { rs = source_(txtSearch->text().trimmed()); }, this);
     grdList->clear();
     grdList->setColumnCount(rs.fieldCount());
     grdList->setHorizontalHeaderLabels(rs.fieldNames());
@@ -98,10 +98,10 @@ void PickerDialog::reload()
     for (int r = 0; r < rs.RecordCount(); ++r)
         for (int c = 0; c < rs.fieldCount(); ++c)
             grdList->setItem(r, c, new QTableWidgetItem(db::valueText(rs.valueAt(r, c)).trimmed()));
-    grdList->resizeColumnsToContents();
+    ui::fitColumnsToContents(grdList);
     if (rs.RecordCount() > 0)
         grdList->selectRow(0);
-    lblCount->setText(tr("%n item(s)", nullptr, rs.RecordCount()));
+    lblCount->setText(read ? tr("%n item(s)", nullptr, rs.RecordCount()) : tr("The list could not be read."));
 }
 
 void PickerDialog::chooseRow(int row)

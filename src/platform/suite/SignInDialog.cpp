@@ -1,6 +1,7 @@
 #include "platform/suite/SignInDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QDialogButtonBox>
@@ -74,8 +75,8 @@ SignInDialog::SignInDialog(UserStore &store, const QString &deptCode, QWidget *p
     cmdCancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, &SignInDialog::tryAccept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connect(cmdOK, &QPushButton::clicked, this, &SignInDialog::tryAccept);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::optional<UserInfo> SignInDialog::run(UserStore &store, const QString &deptCode)

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/SignInDialog.h"
 
+#include <QApplication>
 #include <QUrl>
 
 namespace suite {
@@ -41,7 +42,8 @@ void UserAccount::ShowMain()
     if (signInSeam())
         user = signInSeam()(store, PasswordDeptCode);
     else {
-        SignInDialog dlg(store, PasswordDeptCode);
+        // Over the window that asks (the lock screen), never behind it.
+        SignInDialog dlg(store, PasswordDeptCode, QApplication::activeWindow());
         if (dlg.exec() == QDialog::Accepted) {
             user = dlg.user();
             createdFirstUser_ = dlg.createdFirstUser();

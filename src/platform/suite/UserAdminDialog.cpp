@@ -1,12 +1,15 @@
 #include "platform/suite/UserAdminDialog.h"
 
 #include "platform/db/Error.h"
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,7 +79,9 @@ UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWid
     auto *codes = new QHBoxLayout;
     codes->addWidget(txtRightCode1);
     codes->addWidget(txtRightCode2);
-    form->addRow(QStringLiteral("Right &Codes"), codes);
+    auto *codesCaption = new QLabel(QStringLiteral("Right &Codes"), this);
+    codesCaption->setBuddy(txtRightCode1); // a row of two boxes: Alt+C goes to the first
+    form->addRow(codesCaption, codes);
     form->addRow(QStringLiteral("&Rights"), txtRights);
     form->addRow(QString(), chkUserSettings);
     form->addRow(QStringLiteral("&Password"), txtPassword);
@@ -100,12 +105,12 @@ UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWid
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    connect(grdUsers, &QTableWidget::currentCellChanged, this, [this](int row) { ShowUser(row); });
-    connect(cmdNew, &QPushButton::clicked, this, &UserAdminDialog::NewUserEntry);
-    connect(cmdSave, &QPushButton::clicked, this, &UserAdminDialog::SaveUser);
-    connect(cmdPassword, &QPushButton::clicked, this, &UserAdminDialog::ChangePassword);
-    connect(cmdActive, &QPushButton::clicked, this, &UserAdminDialog::ToggleActive);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    ui::connect(grdUsers, &QTableWidget::currentCellChanged, this, [this](int row) { ShowUser(row); });
+    ui::connect(cmdNew, &QPushButton::clicked, this, &UserAdminDialog::NewUserEntry);
+    ui::connect(cmdSave, &QPushButton::clicked, this, &UserAdminDialog::SaveUser);
+    ui::connect(cmdPassword, &QPushButton::clicked, this, &UserAdminDialog::ChangePassword);
+    ui::connect(cmdActive, &QPushButton::clicked, this, &UserAdminDialog::ToggleActive);
+    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     LoadUsers();
     NewUserEntry();
@@ -123,7 +128,7 @@ void UserAdminDialog::LoadUsers()
         for (int col = 0; col < cells.size(); ++col)
             grdUsers->setItem(row, col, new QTableWidgetItem(cells[col]));
     }
-    grdUsers->resizeColumnsToContents();
+    ui::fitColumnsToContents(grdUsers);
 }
 
 void UserAdminDialog::ShowUser(int row)

@@ -1,6 +1,8 @@
 #include "platform/ui/EntryGrid.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,51 +11,93 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 
-#include <cmath>
-
 namespace ui {
 
-namespace {
+// The table the view shows: the data rows below the header row; row 0's captions are the
+// horizontal header.
+class EntryGridItems : public QAbstractTableModel {
+public:
+    explicit EntryGridItems(EntryGrid *grid) : QAbstractTableModel(grid), grid_(grid) {}
 
-QString moneyText2(double value)
-{
-    // Two decimals, no grouping, half away from zero (as the format masks round).
-    const double r = std::round(value * 100.0) / 100.0;
-    QString s = QString::number(r, 'f', 2);
-    if (s == QLatin1String("-0.00"))
-        s = QStringLiteral("0.00");
-    return s;
-}
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, grid_->Rows() - grid_->headerRows());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : grid_->Cols(); }
 
-// The leading number of a cell text; grouping commas are ignored, no number reads 0.
-double leadingNumber(const QString &text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    int i = 0;
-    QString digits;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        digits += t[i++];
-    bool point = false;
-    bool any = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit()) {
-            digits += c;
-            any = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            digits += c;
-            point = true;
-        } else {
-            break;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int r = grid_->gridRow(index.row());
+        const int c = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return grid_->TextMatrix(r, c);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(grid_->columnAlignment(c) | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (grid_->isFixedCell(r, c))
+                return grid_->palette().brush(QPalette::Button);
+            if (!grid_->isCellEditable(r, c))
+                return grid_->palette().brush(QPalette::AlternateBase);
+            return {};
+        case Qt::FontRole:
+            if (grid_->ChargesGridFlag() && r == grid_->Rows() - 1) {
+                QFont f = grid_->font();
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        default:
+            return {};
         }
     }
-    return any ? digits.toDouble() : 0.0;
-}
 
-} // namespace
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || grid_->FixedRows() == 0)
+            return {};
+        if (role == Qt::DisplayRole)
+            return grid_->TextMatrix(0, section);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(grid_->columnAlignment(section) | Qt::AlignVCenter);
+        return {};
+    }
 
-// The cell editor: a line box limited by the column's length and kind.
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (grid_->isCellEditable(grid_->gridRow(index.row()), index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    void refresh()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    void cellWritten(int gridRow, int gridCol)
+    {
+        if (gridRow < grid_->headerRows()) {
+            emit headerDataChanged(Qt::Horizontal, gridCol, gridCol);
+            return;
+        }
+        const QModelIndex i = index(grid_->modelRow(gridRow), gridCol);
+        emit dataChanged(i, i);
+    }
+
+private:
+    EntryGrid *grid_;
+};
+
+// The cell editor of a grid without floating boxes: a line box limited by the column's length.
+// Its keys go to the grid (EntryGrid::editorKey), not to the delegate's own key handling.
 class EntryGridDelegate : public QStyledItemDelegate {
 public:
     explicit EntryGridDelegate(EntryGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -70,258 +114,95 @@ public:
         grid_->registerEditor(edit);
         return edit;
     }
+    // Called when the editor opens and again whenever the view refreshes its editors.
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         auto *edit = static_cast<QLineEdit *>(editor);
-        if (edit->property("entryGridPrimed").toBool())
-            return; // an edit started by typing keeps the typed text
-        edit->setText(index.data(Qt::EditRole).toString());
-        edit->selectAll();
+        const QString text = grid_->isEditing() ? grid_->EditText() : index.data(Qt::EditRole).toString();
+        if (edit->text() != text)
+            edit->setText(text);
     }
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &) const override
     {
-        auto *edit = static_cast<QLineEdit *>(editor);
-        grid_->commitClerkText(grid_->gridRow(index.row()), index.column(), edit->text());
+        if (editor != grid_->editor_ || !grid_->isEditing())
+            return;
+        grid_->trackEditText(static_cast<QLineEdit *>(editor)->text());
+        grid_->commitEdit();
     }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override { return false; }
 
 private:
     EntryGrid *grid_;
 };
 
 // ---------------------------------------------------------------------------------------------
-EntryGridModel::EntryGridModel(EntryGrid *grid) : QAbstractTableModel(grid), grid_(grid) {}
-
-int EntryGridModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.isValid())
-        return 0;
-    return std::max(0, grid_->Rows() - grid_->headerRows());
-}
-
-int EntryGridModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : grid_->Cols();
-}
-
-QVariant EntryGridModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    const int r = grid_->gridRow(index.row());
-    const int c = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return grid_->TextMatrix(r, c);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(grid_->columnAlignment(c) | Qt::AlignVCenter);
-    case Qt::BackgroundRole:
-        if (grid_->isFixedCell(r, c))
-            return grid_->palette().brush(QPalette::Button);
-        if (!grid_->isCellEditable(r, c))
-            return grid_->palette().brush(QPalette::AlternateBase);
-        return {};
-    case Qt::FontRole:
-        if (grid_->ChargesGridFlag() && r == grid_->Rows() - 1) {
-            QFont f = grid_->font();
-            f.setBold(true);
-            return f;
-        }
-        return {};
-    default:
-        return {};
-    }
-}
-
-bool EntryGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole)
-        return false;
-    grid_->commitClerkText(grid_->gridRow(index.row()), index.column(), value.toString());
-    return true;
-}
-
-QVariant EntryGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || grid_->FixedRows() == 0)
-        return {};
-    if (role == Qt::DisplayRole)
-        return grid_->TextMatrix(0, section);
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(grid_->columnAlignment(section) | Qt::AlignVCenter);
-    return {};
-}
-
-Qt::ItemFlags EntryGridModel::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (grid_->isCellEditable(grid_->gridRow(index.row()), index.column()))
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-void EntryGridModel::cellChanged(int gridRow, int gridCol)
-{
-    if (gridRow < grid_->headerRows()) {
-        emit headerDataChanged(Qt::Horizontal, gridCol, gridCol);
-        return;
-    }
-    const QModelIndex i = index(grid_->modelRow(gridRow), gridCol);
-    emit dataChanged(i, i);
-}
-
-// ---------------------------------------------------------------------------------------------
 EntryGrid::EntryGrid(QWidget *parent) : QTableView(parent)
 {
-    model_ = new EntryGridModel(this);
-    setModel(model_);
+    items_ = new EntryGridItems(this);
+    setModel(items_);
     setItemDelegate(new EntryGridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked);
+    setEditTriggers(QAbstractItemView::NoEditTriggers); // edits open through the model's rules
     setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setStretchLastSection(false);
-    setCols(2);
-    setRows(2);
+    shapeChanged();
 }
 
-void EntryGrid::setRows(int rows)
+EntryGrid::~EntryGrid() = default;
+
+// ---------------------------------------------------------------------------------------------
+// What the model tells the view
+
+void EntryGrid::shapeChanged()
 {
-    rows = std::max(0, rows);
-    model_->reset();
-    const int old = int(cells_.size());
-    cells_.resize(rows);
-    for (int r = old; r < rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < cols_; ++c)
-            row << QString();
-        cells_[r] = row;
+    const bool reopen = isEditing() && !usesFloatingEditors() && editor_;
+    editor_ = nullptr; // the reset below takes every open editor away
+    if (shownBox_ && shownBox_->isVisible()) {
+        shownBox_->hide();
+        dropEdit();
     }
-    model_->reset();
-    if (row_ >= rows)
-        row_ = std::max(0, rows - 1);
+    items_->refresh();
+    horizontalHeader()->setVisible(FixedRows() > 0);
+    applyColumnWidths();
     syncCursor();
-}
-
-void EntryGrid::setCols(int cols)
-{
-    cols = std::max(0, cols);
-    cols_ = cols;
-    for (auto &row : cells_) {
-        while (row.size() < cols)
-            row << QString();
-        while (row.size() > cols)
-            row.removeLast();
+    if (reopen && isEditing()) {
+        primed_ = true;
+        openEditor();
+        primed_ = false;
     }
-    align_.resize(cols);
-    kinds_.resize(cols);
-    maxLen_.resize(cols);
-    model_->reset();
-    if (col_ >= cols)
-        col_ = std::max(0, cols - 1);
-    syncCursor();
 }
 
-void EntryGrid::setFixedRows(int rows)
+void EntryGrid::cellWritten(int row, int col) { items_->cellWritten(row, col); }
+
+void EntryGrid::settingsChanged()
 {
-    fixedRows_ = std::max(0, rows);
-    horizontalHeader()->setVisible(fixedRows_ > 0);
-    model_->reset();
-    if (row_ < fixedRows_ && Rows() > fixedRows_)
-        row_ = fixedRows_;
-    syncCursor();
+    applyColumnWidths();
+    viewport()->update();
 }
 
-void EntryGrid::setFixedCols(int cols)
+void EntryGrid::applyColumnWidths()
 {
-    fixedCols_ = std::max(0, cols);
-    model_->reset();
-    if (col_ < fixedCols_ && Cols() > fixedCols_)
-        col_ = fixedCols_;
-    syncCursor();
-}
-
-void EntryGrid::setFormatString(const QString &format)
-{
-    formatString_ = format;
-    const QStringList parts = format.split(QLatin1Char('|'));
-    if (parts.size() > cols_)
-        setCols(int(parts.size()));
-    if (cells_.isEmpty())
-        setRows(1);
-    for (int c = 0; c < parts.size(); ++c) {
-        QString caption = parts[c];
-        Qt::Alignment a = Qt::AlignLeft;
-        if (caption.startsWith(QLatin1Char('<'))) {
-            caption.remove(0, 1);
-        } else if (caption.startsWith(QLatin1Char('>'))) {
-            caption.remove(0, 1);
-            a = Qt::AlignRight;
-        } else if (caption.startsWith(QLatin1Char('^'))) {
-            caption.remove(0, 1);
-            a = Qt::AlignHCenter;
-        }
-        align_[c] = a;
-        cells_[0][c] = caption;
+    for (int c = 0; c < Cols(); ++c) {
+        const int twips = ColWidth(c);
+        setColumnHidden(c, twips == 0);
+        if (twips > 0)
+            setColumnWidth(c, std::max(1, twips / 15));
     }
-    model_->reset();
-}
-
-int EntryGrid::ColWidth(int col) const
-{
-    return columnWidth(col) * 15;
-}
-
-void EntryGrid::setColWidth(int col, int twips)
-{
-    if (col < 0 || col >= cols_)
-        return;
-    setColumnWidth(col, std::max(0, twips / 15));
-}
-
-QString EntryGrid::TextMatrix(int row, int col) const
-{
-    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
-        return {};
-    return cells_[row][col];
-}
-
-void EntryGrid::setTextMatrix(int row, int col, const QString &text)
-{
-    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
-        return;
-    if (cells_[row][col] == text)
-        return;
-    cells_[row][col] = text;
-    if (row == row_ && col == col_ && isEditing() && editor_)
-        editor_->setText(text);
-    model_->cellChanged(row, col);
-}
-
-void EntryGrid::setRow(int row)
-{
-    row_ = std::clamp(row, 0, std::max(0, Rows() - 1));
-    syncCursor();
-}
-
-void EntryGrid::setCol(int col)
-{
-    col_ = std::clamp(col, 0, std::max(0, cols_ - 1));
-    syncCursor();
 }
 
 void EntryGrid::syncCursor()
 {
-    const int mr = modelRow(row_);
-    if (mr < 0 || mr >= model_->rowCount() || col_ < 0 || col_ >= cols_)
+    const int mr = modelRow(Row());
+    if (mr < 0 || mr >= items_->rowCount() || Col() < 0 || Col() >= Cols())
         return;
-    const QModelIndex target = model_->index(mr, col_);
+    const QModelIndex target = items_->index(mr, Col());
     if (currentIndex() == target)
         return;
     movingByCode_ = true;
@@ -329,25 +210,67 @@ void EntryGrid::syncCursor()
     movingByCode_ = false;
 }
 
-QString EntryGrid::EditText() const
+void EntryGrid::editStateChanged()
 {
-    if (isEditing())
-        return editor_->text();
-    return TextMatrix(row_, col_);
+    if (isEditing()) {
+        if (usesFloatingEditors() || editor_)
+            return;
+        openEditor();
+        return;
+    }
+    if (editor_) {
+        QLineEdit *ed = editor_;
+        editor_ = nullptr;
+        QAbstractItemView::closeEditor(ed, QAbstractItemDelegate::NoHint);
+    }
 }
 
-void EntryGrid::setEditText(const QString &text)
+void EntryGrid::openEditor()
 {
-    if (isEditing())
-        editor_->setText(text);
-    else
-        setTextMatrix(row_, col_, text);
+    const QModelIndex idx = currentIndex();
+    if (!idx.isValid() || !QAbstractItemView::edit(idx, QAbstractItemView::AllEditTriggers, nullptr) || !editor_)
+        return;
+    // The view selects the editor's whole text; an edit begun by typing goes on after it instead.
+    if (primed_) {
+        editor_->deselect();
+        editor_->end(false);
+    }
 }
 
-bool EntryGrid::isEditing() const
+void EntryGrid::editTextSet()
 {
-    return editor_ && state() == QAbstractItemView::EditingState;
+    if (editor_ && editor_->text() != EditText())
+        editor_->setText(EditText());
+    if (shownBox_ && shownBox_->isVisible() && isEditing() && boxRow_ == Row() && boxCol_ == Col() && shownBox_->text() != EditText())
+        shownBox_->setText(EditText());
 }
+
+void EntryGrid::enteredCell() { layFloatingEditor(); }
+
+void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool ours = editor && editor == editor_;
+    if (ours)
+        editor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
+    if (ours)
+        dropEdit(); // closed without being stored
+}
+
+void EntryGrid::registerEditor(QLineEdit *editor)
+{
+    editor_ = editor;
+    editor->installEventFilter(this);
+    connect(editor, &QLineEdit::textChanged, this, [this, editor](const QString &text) {
+        if (editor == editor_ && isEditing())
+            trackEditText(text);
+    });
+    if (!isEditing())
+        beginEdit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The current cell's rectangle
 
 int EntryGrid::CellLeft() const { return visualRect(currentIndex()).left() * 15; }
 int EntryGrid::CellTop() const { return visualRect(currentIndex()).top() * 15; }
@@ -373,119 +296,126 @@ void EntryGrid::setGridStyleOption(int style)
     setShowGrid(style == 0);
 }
 
-void EntryGrid::SetColumnType(int col, int kind)
-{
-    if (col >= 0 && col < cols_)
-        kinds_[col] = kind;
-}
+// ---------------------------------------------------------------------------------------------
+// Floating boxes
 
-int EntryGrid::columnType(int col) const
+void EntryGrid::setFloatingEditor(QLineEdit *box, int col)
 {
-    return (col >= 0 && col < cols_) ? kinds_[col] : 0;
-}
-
-void EntryGrid::SetColumnMaxLength(int col, int length)
-{
-    if (col >= 0 && col < cols_)
-        maxLen_[col] = length;
-}
-
-int EntryGrid::columnMaxLength(int col) const
-{
-    return (col >= 0 && col < cols_) ? maxLen_[col] : 0;
-}
-
-void EntryGrid::SetColumnLocked(int col, bool locked)
-{
-    if (locked)
-        lockedCols_.insert(col);
-    else
-        lockedCols_.remove(col);
-    viewport()->update();
-}
-
-void EntryGrid::SetRowLocked(int row, bool locked)
-{
-    if (locked)
-        lockedRows_.insert(row);
-    else
-        lockedRows_.remove(row);
-    viewport()->update();
-}
-
-void EntryGrid::SetColumnLookup(int col, int on)
-{
-    if (on)
-        lookupCols_.insert(col);
-    else
-        lookupCols_.remove(col);
-}
-
-void EntryGrid::SetReadOnly(bool readOnly)
-{
-    readOnly_ = readOnly;
-    viewport()->update();
-}
-
-bool EntryGrid::isCellEditable(int row, int col) const
-{
-    if (readOnly_ || row < 0 || row >= Rows() || col < 0 || col >= cols_)
-        return false;
-    if (isFixedCell(row, col))
-        return false;
-    return !lockedCols_.contains(col) && !lockedRows_.contains(row);
-}
-
-Qt::Alignment EntryGrid::columnAlignment(int col) const
-{
-    if (col >= 0 && col < align_.size() && align_[col])
-        return align_[col];
-    return Qt::AlignLeft;
-}
-
-void EntryGrid::SumColumn(int col, int totalRow, int destCol)
-{
-    double total = 0;
-    for (int r = fixedRows_; r < totalRow && r < Rows(); ++r)
-        total = std::round((total + leadingNumber(TextMatrix(r, col))) * 100.0) / 100.0;
-    setTextMatrix(totalRow, destCol, moneyText2(total));
-}
-
-void EntryGrid::ClearGrid()
-{
-    for (int r = headerRows(); r < Rows(); ++r)
-        for (int c = 0; c < cols_; ++c)
-            cells_[r][c].clear();
-    model_->reset();
-    syncCursor();
-}
-
-void EntryGrid::Recalculate()
-{
-    emit CellChanged();
-}
-
-QString EntryGrid::normaliseAmount(const QString &text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? moneyText2(v) : text;
-}
-
-void EntryGrid::commitClerkText(int row, int col, const QString &text)
-{
-    if (!isCellEditable(row, col))
+    if (!box)
         return;
-    const QString stored = columnType(col) == Amount ? normaliseAmount(text) : text;
-    if (cells_[row][col] == stored)
+    box->setParent(viewport());
+    box->hide();
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) {
+        if (box == shownBox_ && isEditing() && boxRow_ == Row() && boxCol_ == Col())
+            trackEditText(text);
+    });
+    floating_.insert(col, box);
+    // The flex-grid convention: Enter goes to the next cell the clerk may type in, and an arrow
+    // leaves the typed text behind.
+    setSkipLockedCells(true);
+    setMovesStoreEdit(false);
+}
+
+QLineEdit *EntryGrid::floatingEditor(int col) const
+{
+    if (QLineEdit *box = floating_.value(col))
+        return box;
+    return floating_.value(-1);
+}
+
+QLineEdit *EntryGrid::currentFloatingEditor() const { return floatingEditor(Col()); }
+
+bool EntryGrid::isFloatingEditor(QObject *object) const
+{
+    for (const auto &box : floating_)
+        if (box == object)
+            return true;
+    return false;
+}
+
+void EntryGrid::layFloatingEditor()
+{
+    QLineEdit *box = currentFloatingEditor();
+    if (!box || !isVisible() || !isCellEditable(Row(), Col()))
+        return; // on a locked cell the box stays where it was
+    if (shownBox_ && shownBox_ != box)
+        shownBox_->hide();
+    shownBox_ = box;
+    boxRow_ = Row();
+    boxCol_ = Col();
+    beginEdit();
+    placeFloatingEditor();
+    box->setText(EditText());
+    box->show();
+    box->raise();
+    box->selectAll();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void EntryGrid::placeFloatingEditor()
+{
+    if (!shownBox_)
         return;
-    cells_[row][col] = stored;
-    model_->cellChanged(row, col);
-    emit CellChanged();
+    const int mr = modelRow(boxRow_);
+    const QRect cell = visualRect(items_->index(mr, boxCol_));
+    shownBox_->setGeometry(cell.adjusted(0, 0, -1, -1));
+}
+
+void EntryGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (shownBox_ && shownBox_->isVisible())
+        placeFloatingEditor();
+}
+
+void EntryGrid::focusOutsideGrid(bool forward)
+{
+    QWidget *w = forward ? nextInFocusChain() : previousInFocusChain();
+    while (w && w != this &&
+           (isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()))
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w && w != this)
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool EntryGrid::floatingKey(QLineEdit *box, QKeyEvent *event)
+{
+    int code = vbKeyCode(event);
+    emit CellKeyDown(code, shiftState(event->modifiers()));
+    if (code == 0)
+        return true;
+    const bool ours = box == shownBox_ && boxRow_ == Row() && boxCol_ == Col();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ours && isEditing())
+            trackEditText(box->text());
+        pressEnter();
+        if (!isEditing())
+            layFloatingEditor(); // no move: the stored text shows again, ready for typing
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return pressArrow(event->key()); // at the grid's edge the box keeps the key
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        dropEdit();
+        focusOutsideGrid(event->key() == Qt::Key_Tab);
+        box->hide();
+        return true;
+    case Qt::Key_F3:
+        if (ours && isEditing())
+            trackEditText(box->text());
+        pressLookup();
+        return true;
+    case Qt::Key_Escape:
+        return false; // the window's own Escape
+    default:
+        return filterTypedKey(event, box);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -532,55 +462,7 @@ int EntryGrid::vbKeyCode(const QKeyEvent *event)
     }
 }
 
-void EntryGrid::registerEditor(QLineEdit *editor)
-{
-    editor_ = editor;
-    editor->installEventFilter(this);
-}
-
-void EntryGrid::moveNext(bool backwards)
-{
-    int r = row_;
-    int c = col_;
-    const int first = std::min(fixedCols_, cols_ - 1);
-    if (!backwards) {
-        if (c + 1 < cols_) {
-            ++c;
-        } else if (r + 1 < Rows()) {
-            ++r;
-            c = first;
-        }
-    } else {
-        if (c - 1 >= first) {
-            --c;
-        } else if (r - 1 >= fixedRows_) {
-            --r;
-            c = cols_ - 1;
-        }
-    }
-    if (r == row_ && c == col_)
-        return;
-    // A move by the clerk's keys leaves the cell: LeaveCell is raised by currentChanged.
-    setCurrentIndex(model_->index(modelRow(r), c));
-}
-
-void EntryGrid::beginEditWith(const QString &text)
-{
-    const QModelIndex idx = currentIndex();
-    if (!idx.isValid() || !isCellEditable(row_, col_))
-        return;
-    // The editor is created by edit(); it starts with the typed character, not the old text.
-    QAbstractItemView::edit(idx);
-    if (editor_) {
-        editor_->setProperty("entryGridPrimed", true);
-        editor_->setText(text);
-        editor_->setCursorPosition(int(text.size()));
-    }
-}
-
-// A typed character (in the grid or its editor): raises CellKeyPress, applies the column kind.
-// Returns true when the key was consumed.
-bool EntryGrid::handleTypedKey(QKeyEvent *event, bool fromEditor)
+bool EntryGrid::filterTypedKey(QKeyEvent *event, QLineEdit *editor)
 {
     const QString text = event->text();
     if (text.isEmpty() || !text[0].isPrint())
@@ -590,66 +472,74 @@ bool EntryGrid::handleTypedKey(QKeyEvent *event, bool fromEditor)
     if (key == 0)
         return true;
     const QChar ch(key);
-    if (columnType(col_) == Amount && !(ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') || ch == QLatin1Char(',')))
+    if (!acceptsChar(Col(), ch))
         return true;
-    if (fromEditor) {
-        if (key != text[0].unicode() && editor_) {
-            editor_->insert(QString(ch));
-            return true;
-        }
-        return false; // the editor inserts it
+    if (key != text[0].unicode()) {
+        editor->insert(QString(ch));
+        return true;
     }
-    if (isCellEditable(row_, col_))
-        beginEditWith(QString(ch));
-    return true;
+    return false; // the box inserts it
+}
+
+bool EntryGrid::editorKey(QLineEdit *editor, QKeyEvent *event)
+{
+    int code = vbKeyCode(event);
+    emit CellKeyDown(code, shiftState(event->modifiers()));
+    if (code == 0)
+        return true;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        trackEditText(editor->text());
+        pressEnter();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        trackEditText(editor->text());
+        pressTab(event->key() == Qt::Key_Backtab);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        trackEditText(editor->text());
+        pressArrow(event->key());
+        return true;
+    case Qt::Key_Escape:
+        dropEdit();
+        return true;
+    case Qt::Key_F3:
+        trackEditText(editor->text());
+        pressLookup();
+        return true;
+    default:
+        return filterTypedKey(event, editor);
+    }
 }
 
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        int code = vbKeyCode(ke);
-        emit CellKeyDown(code, shiftState(ke->modifiers()));
-        if (code == 0)
-            return true;
-        switch (ke->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            QLineEdit *ed = editor_;
-            commitData(ed);
-            closeEditor(ed, QAbstractItemDelegate::NoHint);
-            editor_ = nullptr;
-            const int r = row_, c = col_;
-            int k = 13;
-            emit CellKeyPress(k);
-            if (k != 0 && r == row_ && c == col_)
-                moveNext();
-            return true;
+    if (editor_ && watched == editor_) {
+        if (event->type() == QEvent::KeyPress)
+            return editorKey(editor_, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != editor_ && isEditing()) {
+            trackEditText(editor_->text());
+            commitEdit();
         }
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            QLineEdit *ed = editor_;
-            commitData(ed);
-            closeEditor(ed, QAbstractItemDelegate::NoHint);
-            editor_ = nullptr;
-            if (ke->key() == Qt::Key_Tab)
-                moveNext();
-            else if (ke->key() == Qt::Key_Backtab)
-                moveNext(true);
-            else {
-                const int r = row_ + (ke->key() == Qt::Key_Up ? -1 : 1);
-                if (r >= fixedRows_ && r < Rows())
-                    setCurrentIndex(model_->index(modelRow(r), col_));
+        return false;
+    }
+    if (isFloatingEditor(watched)) {
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (event->type() == QEvent::KeyPress)
+            return floatingKey(box, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::FocusOut) {
+            // Another control of the window takes the focus: the box goes. A window switch or a
+            // pop-up (a message, the access-code dialog) leaves it where it is.
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box == shownBox_) {
+                dropEdit();
+                box->hide();
             }
-            return true;
         }
-        case Qt::Key_Escape:
-            return false;
-        default:
-            return handleTypedKey(ke, true);
-        }
+        return false;
     }
     return QTableView::eventFilter(watched, event);
 }
@@ -662,31 +552,32 @@ void EntryGrid::keyPressEvent(QKeyEvent *event)
         return;
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const int r = row_, c = col_;
-        int k = 13;
-        emit CellKeyPress(k);
-        if (k != 0 && r == row_ && c == col_)
-            moveNext();
+    case Qt::Key_Enter:
+        pressEnter();
         return;
-    }
     case Qt::Key_Tab:
-        moveNext();
+        pressTab();
         return;
     case Qt::Key_Backtab:
-        moveNext(true);
+        pressTab(true);
         return;
     case Qt::Key_F2:
-        if (isCellEditable(row_, col_))
-            QAbstractItemView::edit(currentIndex());
+        if (usesFloatingEditors())
+            layFloatingEditor();
+        else
+            beginEdit();
         return;
     case Qt::Key_F3:
-        if (isColumnLookup(col_))
-            emit LookupRequest();
+        pressLookup();
         return;
     case Qt::Key_Delete:
-        if (isCellEditable(row_, col_))
-            commitClerkText(row_, col_, QString());
+        pressDelete();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        pressArrow(event->key());
         return;
     case Qt::Key_Escape:
         event->ignore(); // the form's own Escape handling
@@ -694,52 +585,73 @@ void EntryGrid::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    if (handleTypedKey(event, false))
+    const QString text = event->text();
+    if (!text.isEmpty() && text[0].isPrint()) {
+        if (usesFloatingEditors()) {
+            layFloatingEditor();
+            if (shownBox_ && shownBox_->isVisible() && shownBox_->hasFocus())
+                QApplication::sendEvent(shownBox_, event);
+            return;
+        }
+        primed_ = true;
+        typeChar(text[0]);
+        primed_ = false;
         return;
+    }
     QTableView::keyPressEvent(event);
 }
 
 void EntryGrid::mousePressEvent(QMouseEvent *event)
 {
+    QTableView::mousePressEvent(event); // moves the cursor to the cell (LeaveCell first)
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid()) {
-        int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
-        emit CellMouseDown(button, shiftState(event->modifiers()), float(event->position().x() * 15),
-                           float(event->position().y() * 15));
-    }
-    QTableView::mousePressEvent(event);
+    if (!idx.isValid())
+        return;
+    int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
+    emit CellMouseDown(button, shiftState(event->modifiers()), float(event->position().x() * 15), float(event->position().y() * 15));
 }
 
 void EntryGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid() && event->button() == Qt::LeftButton && idx == currentIndex())
-        emit CellClick();
+    if (!idx.isValid() || event->button() != Qt::LeftButton || idx != currentIndex())
+        return;
+    emit CellClick();
+    if (usesFloatingEditors() && !(shownBox_ && shownBox_->isVisible() && boxRow_ == Row() && boxCol_ == Col()))
+        layFloatingEditor(); // a click on the current cell opens its box again
 }
 
 void EntryGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid() && isColumnLookup(idx.column())) {
-        emit LookupRequest();
-        return;
+    if (idx.isValid() && idx == currentIndex()) {
+        if (isColumnLookup(idx.column()))
+            pressLookup();
+        else if (!usesFloatingEditors())
+            beginEdit();
     }
-    QTableView::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event); // doubleClicked (the view opens no editor of its own)
+}
+
+void EntryGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    if (usesFloatingEditors() && event->reason() != Qt::PopupFocusReason)
+        layFloatingEditor();
 }
 
 void EntryGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableView::currentChanged(current, previous); // commits an open edit of the previous cell
-    if (!current.isValid())
+    QTableView::currentChanged(current, previous); // stores an open edit of the cell left
+    if (movingByCode_ || !current.isValid())
         return;
-    if (!movingByCode_ && previous.isValid()) {
-        emit LeaveCell(); // Row and Col still name the cell being left
-        if (currentIndex() != current)
-            return; // the handler put the cursor elsewhere (back into the cell), and Row/Col follow it
-    }
-    row_ = gridRow(current.row());
-    col_ = current.column();
+    const int r = gridRow(current.row());
+    const int c = current.column();
+    if (r == Row() && c == Col())
+        return;
+    if (!moveByClerk(r, c))
+        syncCursor(); // the LeaveCell handler kept the cursor: the view follows it
 }
 
 } // namespace ui

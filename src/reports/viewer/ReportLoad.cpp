@@ -115,7 +115,7 @@ QString offeredExportPath(const QString &stem, const QDate &day)
             c = '_';
     if (safe == QLatin1String(".") || safe == QLatin1String(".."))
         safe = QStringLiteral("_");
-    return QDir(viewerServices().programFolder()).filePath(safe + day.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+    return QDir(viewerServices().outputFolder()).filePath(safe + day.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
 }
 
 } // namespace reports

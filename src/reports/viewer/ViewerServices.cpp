@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/OutputFolder.h"
 #include "shared/lookups/Lookups.h"
 
 #include <QCoreApplication>
@@ -21,32 +22,15 @@ db::Connection &conn()
     return *c;
 }
 
-bool caseRatePackage(const QString &idNum)
-{
-    const db::Recordset rs = conn().open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum});
-    if (rs.isEmpty())
-        return false;
-    const QString pkg = rs.text("PackageID").trimmed();
-    return !pkg.isEmpty() && db::valueDouble(pkg) > 1;
-}
-
-QString actualOutside(const QString &idNum)
-{
-    const db::Recordset rs = conn().open(QStringLiteral("SELECT COALESCE(ActualOutside, 0) AS ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = ?"),
-                                         {idNum});
-    if (rs.isEmpty())
-        return QStringLiteral("0");
-    return QString::number(rs.toDouble("ActualOutside"), 'f', 2);
-}
-
 ViewerServices defaults()
 {
     ViewerServices s;
     s.programFolder = [] { return QCoreApplication::applicationDirPath(); };
+    s.outputFolder = [] { return shared::outputFolder(); };
     s.GetAdmissionDate = [](const QString &idNum) { return shared::GetAdmissionDate(idNum.trimmed()); };
-    s.HasCaseRatePackage = caseRatePackage;
+    s.HasCaseRatePackage = [](const QString &idNum) { return shared::HasCaseRatePackage(idNum); };
     s.IsCashMeds = [](const QString &idNum) { return shared::IsCashMeds(idNum); };
-    s.GetActualOutside = actualOutside;
+    s.GetActualOutside = [](const QString &idNum) { return shared::GetActualOutside(idNum); };
     s.ReportSignatory = [] {
         suite::ReportSignatory &sig = suite::ClaimLib().Signatory;
         sig.reload();

@@ -4,7 +4,9 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ClaimFormParameters.h"
 #include "reports/viewer/ViewerServices.h"
 #include "shared/HospitalSettings.h"
@@ -43,7 +45,7 @@ frmView::frmView(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(1000, 760);
+    ui::resizeWithinScreen(this, QSize(1000, 760));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 4, 4, 4);
@@ -88,15 +90,15 @@ frmView::frmView(QWidget *parent) : QDialog(parent)
     dlgOpen->setAcceptMode(QFileDialog::AcceptSave);
     dlgOpen->setFileMode(QFileDialog::AnyFile);
 
-    connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(!pctMore->isVisible()); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(!pctMore->isVisible()); });
+    ui::connect(cmdPrint, &QPushButton::clicked, this, [this] {
         if (printReport())
             close();
     });
-    connect(imgPrint, &QToolButton::clicked, this, [this] { printReport(); });
-    connect(imgExcel, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::Excel); });
-    connect(imgRTF, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::RichText); });
-    connect(CRViewer1, &report::ReportViewer::printed, this, &frmView::logPrint);
+    ui::connect(imgPrint, &QToolButton::clicked, this, [this] { printReport(); });
+    ui::connect(imgExcel, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::Excel); });
+    ui::connect(imgRTF, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::RichText); });
+    ui::connect(CRViewer1, &report::ReportViewer::printed, this, &frmView::logPrint);
 }
 
 frmView::~frmView() = default;
@@ -129,6 +131,7 @@ bool frmView::load()
             setWindowTitle(loaded_report_.caption);
         pointTablesAtDatabase(loaded_report_);
         CRViewer1->setGroupTreeShown(!(loaded_report_.entry && loaded_report_.entry->groupTreeHidden));
+        CRViewer1->setExportFolder(viewerServices().outputFolder());
         CRViewer1->setReportSource(loaded_report_.report);
         CRViewer1->setViewerOptionB(true);
         CRViewer1->setViewerOptionA(true);
@@ -190,6 +193,7 @@ QString frmView::askExportFile(int format)
     QString file;
     dlgOpen->setNameFilter(filter);
     dlgOpen->setDefaultSuffix(excel ? QStringLiteral("xlsx") : QStringLiteral("rtf"));
+    dlgOpen->setDirectory(viewerServices().outputFolder());
     if (report::ReportViewer::hasSaveFileChooser()) {
         file = report::ReportViewer::chooseSaveFile(this, QStringLiteral("Export Report"), filter);
     } else {

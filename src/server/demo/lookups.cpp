@@ -1,9 +1,10 @@
 // Sample look-up data of the suite's libraries, for trying the program: membership types with
-// their transmittal addressees and benefit ceilings, zip codes, employers, members, doctors with
-// their accreditation, ICD-10 and RVS codes, company accounts and reference-file items. All of it
-// is made up; none of it describes real people, employers or rates.
+// their transmittal addressees and benefit ceilings, zip codes, doctors with their accreditation,
+// ICD-10 and RVS codes, company accounts, revenue centres and reference-file items. All of it is
+// made up; none of it describes real people, employers or rates.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
+#include "server/demo/SampleData.h"
 
 namespace {
 
@@ -39,14 +40,19 @@ void seedMembershipTypes(Connection &c, const server::SampleOptions &)
                                  "VALUES (?, ?, ?, ?)"),
                   {t.code, QString::fromLatin1(t.name), QString::fromLatin1(t.addr1), QString::fromLatin1(t.addr2)});
         // Sample ceilings per case: room and board per day, drugs, x-ray/lab/others, operating room.
+        using server::demo::php;
         const struct {
             const char *cs;
-            double rb, drugs, xray, orAmount;
-        } rates[] = {{"A", 300, 2700, 1600, 1200}, {"B", 400, 4000, 2400, 3000}, {"C", 500, 14000, 9000, 8000}, {"D", 0, 0, 0, 20000}};
+            server::demo::Centavos rb, drugs, xray, orAmount;
+        } rates[] = {{"A", php(300), php(2700), php(1600), php(1200)},
+                     {"B", php(400), php(4000), php(2400), php(3000)},
+                     {"C", php(500), php(14000), php(9000), php(8000)},
+                     {"D", 0, 0, 0, php(20000)}};
         for (const auto &r : rates)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, "
                                      "XrayLabOthersCeiling, OperatingRoom) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {t.code, QString::fromLatin1(r.cs), r.rb, r.drugs, r.xray, r.orAmount});
+                      {t.code, QString::fromLatin1(r.cs), server::demo::amountValue(r.rb), server::demo::amountValue(r.drugs),
+                       server::demo::amountValue(r.xray), server::demo::amountValue(r.orAmount)});
     }
 }
 
@@ -55,7 +61,10 @@ void seedZipCodes(Connection &c, const server::SampleOptions &)
     const char *zips[][3] = {
         {"1000", "ERMITA, MANILA", "METRO MANILA"},         {"1100", "QUEZON CITY", "METRO MANILA"},
         {"1200", "MAKATI CITY", "METRO MANILA"},            {"1600", "PASIG CITY", "METRO MANILA"},
-        {"4000", "CALAMBA CITY", "LAGUNA"},                 {"4100", "CAVITE CITY", "CAVITE"},
+        {"4000", "SAN PABLO CITY", "LAGUNA"},               {"4100", "CAVITE CITY", "CAVITE"},
+        {"4027", "CALAMBA CITY", "LAGUNA"},                 {"4026", "SANTA ROSA CITY", "LAGUNA"},
+        {"4025", "CABUYAO CITY", "LAGUNA"},                 {"4024", "BIÑAN CITY", "LAGUNA"},
+        {"4030", "LOS BAÑOS", "LAGUNA"},                    {"4217", "LIPA CITY", "BATANGAS"},
         {"6000", "CEBU CITY", "CEBU"},                      {"8000", "DAVAO CITY", "DAVAO DEL SUR"},
         {"2000", "SAN FERNANDO CITY", "PAMPANGA"},          {"5000", "ILOILO CITY", "ILOILO"},
         {"3000", "MALOLOS CITY", "BULACAN"},                {"2600", "BAGUIO CITY", "BENGUET"},
@@ -63,69 +72,27 @@ void seedZipCodes(Connection &c, const server::SampleOptions &)
     for (const auto &z : zips)
         if (missing(c, "Medicare..tbMedZipCode", "ZipCode", QString::fromLatin1(z[0])))
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedZipCode (ZipCode, Place, Province) VALUES (?, ?, ?)"),
-                  {QString::fromLatin1(z[0]), QString::fromLatin1(z[1]), QString::fromLatin1(z[2])});
-}
-
-void seedMembersAndEmployers(Connection &c, const server::SampleOptions &)
-{
-    const char *employers[][3] = {
-        {"EMP-0001", "SAMPLE TRADING CORPORATION", "123 SAMPLE ST., MAKATI CITY"},
-        {"EMP-0002", "SAMPLE MANUFACTURING INC.", "45 EXAMPLE AVE., PASIG CITY"},
-        {"EMP-0003", "SAMPLE CITY GOVERNMENT", "CITY HALL, QUEZON CITY"},
-        {"EMP-0004", "SAMPLE SCHOOL FOUNDATION", "8 DEMO RD., CEBU CITY"},
-    };
-    for (const auto &e : employers)
-        if (missing(c, "Medicare..tbMedEmployer", "EmployerNum", QString::fromLatin1(e[0])))
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES (?, ?, ?, '')"),
-                  {QString::fromLatin1(e[0]), QString::fromLatin1(e[1]), QString::fromLatin1(e[2])});
-    struct M {
-        const char *number, *type, *last, *first, *middle, *street, *barangay, *zip, *sex, *employer;
-        QDate birth;
-    };
-    const M members[] = {
-        {"01-000000001-1", "1", "SANTOS", "JUAN", "REYES", "12 MABINI ST.", "POBLACION", "1200", "M", "EMP-0001", QDate(1975, 3, 14)},
-        {"01-000000002-2", "1", "GARCIA", "MARIA", "LOPEZ", "7 RIZAL AVE.", "SAN ANTONIO", "1600", "F", "EMP-0002", QDate(1982, 7, 2)},
-        {"02-000000003-3", "2", "REYES", "PEDRO", "CRUZ", "3 BONIFACIO ST.", "BAGONG SILANG", "1100", "M", "EMP-0003", QDate(1968, 11, 23)},
-        {"03-000000004-4", "3", "BAUTISTA", "ANA", "DIAZ", "21 LUNA ST.", "SAN JOSE", "4000", "F", "", QDate(1990, 1, 30)},
-        {"04-000000005-5", "4", "MENDOZA", "JOSE", "TAN", "PUROK 5", "MALIGAYA", "6000", "M", "", QDate(1959, 5, 9)},
-        {"05-000000006-6", "5", "VILLANUEVA", "ROSA", "LIM", "88 QUEZON BLVD.", "STO. NIÑO", "8000", "F", "", QDate(1987, 9, 17)},
-        {"06-000000007-7", "6", "AQUINO", "RAMON", "SY", "2 DEL PILAR ST.", "CONCEPCION", "3000", "M", "", QDate(1950, 12, 1)},
-        {"01-000000008-8", "1", "TORRES", "ELENA", "GO", "15 JACINTO ST.", "SAN ROQUE", "1000", "F", "EMP-0004", QDate(1979, 4, 25)},
-    };
-    for (const M &m : members)
-        if (missing(c, "Medicare..tbMedMember", "MemberNumber", QString::fromLatin1(m.number)))
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, "
-                                 "ZipCode, BirthDate, MemberSex, EmployerNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {QString::fromLatin1(m.number), QString::fromLatin1(m.type), QString::fromLatin1(m.last), QString::fromLatin1(m.first),
-                   QString::fromLatin1(m.middle), QString::fromLatin1(m.street), QString::fromUtf8(m.barangay), QString::fromLatin1(m.zip),
-                   m.birth, QString::fromLatin1(m.sex), QString::fromLatin1(m.employer)});
+                  {QString::fromLatin1(z[0]), QString::fromUtf8(z[1]), QString::fromLatin1(z[2])});
 }
 
 void seedDoctors(Connection &c, const server::SampleOptions &)
 {
-    struct D {
-        const char *id, *last, *first, *middle, *spec, *phic;
-        QDate from, until;
-    };
-    const D doctors[] = {
-        {"D001", "DELA CRUZ", "ANTONIO", "M.", "INTERNAL MEDICINE", "1100-0000001-1", QDate(2020, 1, 1), QDate(2030, 12, 31)},
-        {"D002", "RAMOS", "CARMEN", "T.", "GENERAL SURGERY", "1100-0000002-2", QDate(2020, 1, 1), QDate(2030, 12, 31)},
-        {"D003", "FERNANDEZ", "MIGUEL", "A.", "ANESTHESIOLOGY", "1100-0000003-3", QDate(2020, 1, 1), QDate(2030, 12, 31)},
-        {"D004", "NAVARRO", "LUISA", "B.", "OBSTETRICS AND GYNECOLOGY", "1100-0000004-4", QDate(2020, 1, 1), QDate(2030, 12, 31)},
-        {"D005", "CASTILLO", "RAFAEL", "C.", "PEDIATRICS", "1100-0000005-5", QDate(2020, 1, 1), QDate(2030, 12, 31)},
-        {"D006", "MORALES", "TERESA", "D.", "CARDIOLOGY", "1100-0000006-6", QDate(2020, 1, 1), QDate(2030, 12, 31)},
-        {"D007", "PASCUAL", "ERNESTO", "E.", "FAMILY MEDICINE", "", QDate(), QDate()},
-        {"D008", "SALAZAR", "GLORIA", "F.", "GENERAL SURGERY", "1100-0000008-8", QDate(2015, 1, 1), QDate(2019, 12, 31)},
-    };
-    for (const D &d : doctors)
-        if (missing(c, "Build_File..tbcoDoctor", "DoctorID", QString::fromLatin1(d.id)))
-            c.execute(QStringLiteral("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
-                                 "PHICValidFrom, PHICExpireDate, PMCC, PHICClaimGroup, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 'A')"),
+    const QDate today = c.serverToday();
+    for (const server::demo::SampleDoctor &d : server::demo::sampleDoctors()) {
+        if (!missing(c, "Build_File..tbcoDoctor", "DoctorID", QString::fromLatin1(d.id)))
+            continue;
+        // Accredited for two years from a day before the sample was made; one accreditation has
+        // lapsed, one runs out within the month, one doctor has none.
+        const bool accredited = d.validForDays != 0;
+        const QDateTime unset(QDate(1900, 1, 1), QTime(0, 0));
+        c.execute(QStringLiteral("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, "
+                                 "PHICValidFrom, PHICExpireDate, PMCC, PHICClaimGroup, Status, TinNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 'A', ?)"),
                   {QString::fromLatin1(d.id), QString::fromLatin1(d.last), QString::fromLatin1(d.first), QString::fromLatin1(d.middle),
-                   QString::fromLatin1(d.spec), QString::fromLatin1(d.phic),
-                   d.from.isValid() ? QVariant(QDateTime(d.from, QTime(0, 0))) : QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0))),
-                   d.until.isValid() ? QVariant(QDateTime(d.until, QTime(0, 0))) : QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0))),
-                   QString::fromLatin1(d.phic).left(9)});
+                   QString::fromLatin1(d.specialization), QString::fromLatin1(d.accreditation),
+                   accredited ? QVariant(QDateTime(today.addDays(d.validForDays - 730), QTime(0, 0))) : QVariant(unset),
+                   accredited ? QVariant(QDateTime(today.addDays(d.validForDays), QTime(0, 0))) : QVariant(unset),
+                   QString::fromLatin1(d.accreditation).remove(QLatin1Char('-')).left(9), QString::fromLatin1(d.tin)});
+    }
 }
 
 void seedCodes(Connection &c, const server::SampleOptions &)
@@ -146,6 +113,13 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         {"O82", "Single delivery by caesarean section"},
         {"A15.0", "Tuberculosis of lung, confirmed by sputum microscopy"},
         {"S72.0", "Fracture of neck of femur"},
+        {"A01.0", "Typhoid fever"},
+        {"J06.9", "Acute upper respiratory infection, unspecified"},
+        {"N18.5", "Chronic kidney disease, stage 5"},
+        {"H25.1", "Senile nuclear cataract"},
+        {"H25.9", "Senile cataract, unspecified"},
+        {"I16.0", "Hypertensive urgency"},
+        {"Z38.0", "Singleton, born in hospital"},
     };
     for (const auto &i : icd)
         if (missing(c, "Build_File..tbIcdDiagMain", "Code", QString::fromLatin1(i[0])))
@@ -169,20 +143,84 @@ void seedCodes(Connection &c, const server::SampleOptions &)
         if (missing(c, "Billing..tbCompany", "AccountNumber", QString::fromLatin1(co[0])))
             c.execute(QStringLiteral("INSERT INTO Billing..tbCompany (AccountNumber, CompanyName) VALUES (?, ?)"),
                   {QString::fromLatin1(co[0]), QString::fromLatin1(co[1])});
-    const char *revenues[][3] = {
-        {"RB", "ROOM AND BOARD", "1"}, {"PH", "PHARMACY", "2"}, {"CS", "CENTRAL SUPPLY", "3"}, {"LB", "LABORATORY", "3"},
-        {"XR", "X-RAY", "3"},          {"US", "ULTRASOUND", "3"}, {"CT", "CT-SCAN", "3"},       {"HS", "HEART STATION", "3"},
-        {"OR", "OPERATING ROOM", "4"}, {"DL", "DELIVERY ROOM", "4"}, {"MD", "PROFESSIONAL FEES", "0"},
+    // Revenue centres with their stock location and PhilHealth category (1 room and board, 2 drugs
+    // and medicines, 3 x-ray, laboratory and others, 4 operating room, 0 professional fees).
+    const char *revenues[][4] = {
+        {"RB", "ROOM AND BOARD", "1", "L-ROOM"},  {"PH", "PHARMACY", "2", "L-PHAR"},    {"CS", "CENTRAL SUPPLY", "3", "L-CSR"},
+        {"LB", "LABORATORY", "3", "L-LAB"},       {"XR", "X-RAY", "3", "L-XRAY"},       {"US", "ULTRASOUND", "3", "L-US"},
+        {"CT", "CT-SCAN", "3", "L-CT"},           {"HS", "HEART STATION", "3", "L-HS"}, {"KS", "HEMODIALYSIS UNIT", "3", "L-DIAL"},
+        {"OR", "OPERATING ROOM", "4", "L-OR"},    {"DL", "DELIVERY ROOM", "4", "L-DR"}, {"MD", "PROFESSIONAL FEES", "0", ""},
     };
     for (const auto &r : revenues)
         if (missing(c, "Build_File..tbcoRevenueCode", "RevenueID", QString::fromLatin1(r[0])))
-            c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES (?, ?, ?)"),
-                  {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2])});
+            c.execute(QStringLiteral("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory, LocationID) VALUES (?, ?, ?, ?)"),
+                  {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]), QString::fromLatin1(r[3])});
+    // Laboratory examinations PhilHealth counts apart: "2" marks a blood bag.
+    for (const auto &[exam, type] : {std::pair{"LB001", "1"}, std::pair{"1938", "2"}})
+        if (missing(c, "Build_File..tbCoLabExam", "LabExamID", QString::fromLatin1(exam)))
+            c.execute(QStringLiteral("INSERT INTO Build_File..tbCoLabExam (LabExamID, MedicareType) VALUES (?, ?)"),
+                      {QString::fromLatin1(exam), QString::fromLatin1(type)});
+    // The items the sample bills charge.
     const char *items[][3] = {
-        {"LB", "LB001", "COMPLETE BLOOD COUNT"}, {"LB", "LB002", "URINALYSIS"},       {"LB", "LB003", "FASTING BLOOD SUGAR"},
-        {"XR", "XR001", "CHEST X-RAY PA"},       {"XR", "XR002", "SKULL X-RAY"},      {"US", "US001", "WHOLE ABDOMEN ULTRASOUND"},
-        {"CT", "CT001", "CT SCAN, HEAD PLAIN"},  {"INV", "INV001", "PARACETAMOL 500MG TAB"}, {"INV", "INV002", "IV FLUID D5LR 1L"},
-        {"HS", "HS001", "ELECTROCARDIOGRAM"},    {"PT", "PT001", "PHYSICAL THERAPY SESSION"}, {"PA", "PA001", "NEBULIZATION"},
+        {"RB", "RB-WARD", "ROOM AND BOARD, WARD"},
+        {"RB", "RB-SEMI", "ROOM AND BOARD, SEMI-PRIVATE"},
+        {"RB", "RB-PRIV", "ROOM AND BOARD, PRIVATE"},
+        {"LB", "LB001", "COMPLETE BLOOD COUNT WITH PLATELET COUNT"},
+        {"LB", "LB002", "URINALYSIS"},
+        {"LB", "LB003", "FASTING BLOOD SUGAR"},
+        {"LB", "LB004", "BLOOD CULTURE AND SENSITIVITY"},
+        {"LB", "LB005", "SPUTUM GRAM STAIN"},
+        {"LB", "LB006", "FECALYSIS"},
+        {"LB", "LB007", "SERUM SODIUM AND POTASSIUM"},
+        {"LB", "LB008", "SERUM CREATININE"},
+        {"LB", "LB009", "LIPID PROFILE"},
+        {"LB", "LB010", "BLOOD TYPING"},
+        {"LB", "LB011", "DENGUE NS1 ANTIGEN"},
+        {"LB", "LB012", "URINE CULTURE AND SENSITIVITY"},
+        {"LB", "LB014", "TROPONIN I"},
+        {"LB", "LB015", "TYPHIDOT"},
+        {"LB", "LB017", "BLOOD UREA NITROGEN"},
+        {"LB", "LB018", "HBSAG SCREENING"},
+        {"LB", "1938", "PLATELET CONCENTRATE, PER UNIT"},
+        {"XR", "XR001", "CHEST X-RAY PA"},
+        {"XR", "XR002", "SKULL X-RAY"},
+        {"US", "US001", "WHOLE ABDOMEN ULTRASOUND"},
+        {"US", "US002", "KIDNEY, URETER AND BLADDER ULTRASOUND"},
+        {"US", "US003", "ULTRASOUND OF THE APPENDIX"},
+        {"CT", "CT001", "CT SCAN, HEAD PLAIN"},
+        {"HS", "HS001", "ELECTROCARDIOGRAM"},
+        {"KS", "DIAL-01", "HEMODIALYSIS SESSION"},
+        {"CS", "CS001", "SURGICAL SUPPLIES, MAJOR OPERATION"},
+        {"CS", "CS002", "NEBULIZATION KIT"},
+        {"CS", "CS003", "INTRAOCULAR LENS, FOLDABLE"},
+        {"OR", "OR-MAJ", "OPERATING ROOM FEE, MAJOR"},
+        {"OR", "OR-MIN", "OPERATING ROOM FEE, MINOR"},
+        {"OR", "OR-ANES", "ANESTHESIA MACHINE"},
+        {"DL", "DR-NSD", "DELIVERY ROOM FEE, NORMAL DELIVERY"},
+        {"INV", "INV001", "PARACETAMOL 500MG TAB"},
+        {"INV", "INV002", "IV FLUID D5LR 1L"},
+        {"INV", "INV003", "CEFTRIAXONE 1G VIAL"},
+        {"INV", "INV004", "AZITHROMYCIN 500MG TAB"},
+        {"INV", "INV005", "ORAL REHYDRATION SALTS SACHET"},
+        {"INV", "INV006", "OMEPRAZOLE 40MG VIAL"},
+        {"INV", "INV007", "METOCLOPRAMIDE 10MG AMPULE"},
+        {"INV", "INV008", "AMLODIPINE 10MG TAB"},
+        {"INV", "INV011", "CEFUROXIME 750MG VIAL"},
+        {"INV", "INV012", "METRONIDAZOLE 500MG/100ML IV"},
+        {"INV", "INV013", "KETOROLAC 30MG AMPULE"},
+        {"INV", "INV014", "CIPROFLOXACIN 400MG IV"},
+        {"INV", "INV015", "LOSARTAN 50MG TAB"},
+        {"INV", "INV016", "NICARDIPINE 10MG AMPULE"},
+        {"INV", "INV018", "ERYTHROPOIETIN 4000 IU PREFILLED SYRINGE"},
+        {"INV", "INV021", "TOBRAMYCIN-DEXAMETHASONE EYE DROPS"},
+        {"INV", "INV022", "STREPTOKINASE 1.5M IU VIAL"},
+        {"INV", "INV023", "ENOXAPARIN 60MG PREFILLED SYRINGE"},
+        {"INV", "INV024", "CLOPIDOGREL 75MG TAB"},
+        {"INV", "INV025", "ATORVASTATIN 80MG TAB"},
+        {"INV", "INV026", "OXYTOCIN 10 IU AMPULE"},
+        {"INV", "INV027", "CEFALEXIN 500MG CAP"},
+        {"PT", "PT001", "PHYSICAL THERAPY SESSION"},
+        {"PA", "PA001", "NEBULIZATION"},
     };
     for (const auto &i : items)
         if (missing(c, "Build_File..tbCoReferenceItem", "ItemID", QString::fromLatin1(i[1])))
@@ -192,7 +230,6 @@ void seedCodes(Connection &c, const server::SampleOptions &)
 
 const server::SeedRegistrar kTypes(300, "membership types", &seedMembershipTypes);
 const server::SeedRegistrar kZips(310, "zip codes", &seedZipCodes);
-const server::SeedRegistrar kMembers(320, "members and employers", &seedMembersAndEmployers);
 const server::SeedRegistrar kDoctors(330, "doctors", &seedDoctors);
 const server::SeedRegistrar kCodes(340, "ICD-10, RVS, company and reference codes", &seedCodes);
 

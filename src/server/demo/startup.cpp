@@ -2,13 +2,27 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/UserStore.h"
 #include "server/Database.h"
+#include "server/demo/SampleData.h"
 
 #include <QHash>
 
 namespace {
 
-void seedHospital(db::Connection &c, const server::SampleOptions &)
+// The hospital settings row. Every profile is a hospital of today filing claims of the current
+// forms (all case rates), with the checks a new clerk can pass at once; the other profiles change
+// only what their name says (see server::sampleSettingsNames).
+void seedHospital(db::Connection &c, const server::SampleOptions &options)
 {
+    const QString profile = options.settings.isEmpty() ? QStringLiteral("current") : options.settings;
+    if (!server::sampleSettingsNames().contains(profile))
+        throw db::Error(QStringLiteral("Unknown sample settings \"%1\"; choose one of: %2.")
+                            .arg(profile, server::sampleSettingsNames().join(QStringLiteral(", "))));
+    const bool eclaims = profile == QLatin1String("eclaims");
+    const QDate today = c.serverToday();
+    // The older eras: the newer forms take effect a year after the day the sample is made, so every
+    // sample claim falls before them.
+    const QDate formsDate = profile == QLatin1String("legacy") ? today.addYears(1) : QDate(2010, 1, 1);
+    const QDate acrDate = profile == QLatin1String("legacy") || profile == QLatin1String("case-rate") ? today.addYears(1) : QDate(2011, 9, 1);
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare..tbMedHospital (HospitalCode, PCF, region, AccountNum, Administrator, AdminTitle, MSSD, "
                   "DaysToPromptPFExpiry, AuthorizedBeds, isAllowShowReportDescription, ActivatePhase1, ActivatePhase1_2, "
@@ -17,20 +31,24 @@ void seedHospital(db::Connection &c, const server::SampleOptions &)
                   "isAllowUpdateDoctorPF, isAllowLateSubmission, SlashingForm, isAllowSlashing, isAllowEntryAutomaticCompute, "
                   "IsAllowIndexNumber, IsAllowShowPerformedDate, FormsImplementationDate, ACRFormsImplementationDate, "
                   "IsAllowEditPatientDays, BenefitsImplementationDate, isPBEFImplementationDate, EnablePBEF, isAllowCaseRateTerms, "
-                  "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, 1, 1, ?, 1, 1, 1)"),
-              {QStringLiteral("H92000999"), 1234.57, QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
-               QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"),
-               QStringLiteral("MARIA SAMPLE SANTOS"), 30, 150, QStringLiteral(""), QDate(2010, 1, 1), QDate(2011, 9, 1),
-               QDate(2011, 9, 1), QDate(2018, 1, 1), QDate(2014, 1, 1)});
+                  "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate, EnablePFPHICValidCF1) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?)"),
+              {QStringLiteral("H92000999"), server::demo::amountValue(server::demo::php(1234, 57)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
+               QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"), QStringLiteral("MARIA SAMPLE SANTOS"), 30,
+               150,
+               // The electronic-claims phase: the member check of claim form 1, the tracking number
+               // before claim form 2 prints, the benefit eligibility form.
+               eclaims, eclaims, QStringLiteral(""), formsDate, acrDate, QDate(2011, 9, 1), QDate(2018, 1, 1), eclaims, QDate(2014, 1, 1),
+               eclaims});
     c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES (?, ?, ?)"),
-              {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("123 Sample Street, Sample City, Laguna"),
+              {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("National Highway, Barangay Parian, Calamba City, Laguna 4027"),
                QStringLiteral("SAMPLE")});
-    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoBuildFileSetting (isAllowUserVerification) VALUES (1)"));
+    // The supervisor's access code before saves and prints: asked in the electronic-claims profile.
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbcoBuildFileSetting (isAllowUserVerification) VALUES (?)"), {eclaims ? 1 : 0});
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),
-              {QStringLiteral("2"), 1, QStringLiteral("Sample: show the unclaimed-refunds report")});
+              {QStringLiteral("2"), 1, QStringLiteral("Show the financial report on unclaimed refunds")});
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),
-              {QStringLiteral("4"), 0, QStringLiteral("Sample switch 4")});
+              {QStringLiteral("4"), 0, QStringLiteral("Let claim form 2 change the discharge date and time")});
 }
 const server::SeedRegistrar kHospital(100, "sample hospital settings", &seedHospital);
 

@@ -3,6 +3,7 @@
 // medical-records diagnoses and procedures, and the previous confinements of a patient.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Schema.h"
 
 namespace {
 using db::argInt;
@@ -30,25 +31,17 @@ QString dateText(const QVariant &v)
     return d.date().toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-// Upsert: updates the row found by the key, or adds it.
+// Stores the row of a key ("Medicare..tbMedMember", its key columns and values, the other
+// columns and values): adds it or updates the row the key finds (db::schema::upsert).
 void upsert(Connection &c, const QString &table, const QStringList &keyCols, const QVariantList &keyVals, const QStringList &cols,
             const QVariantList &vals)
 {
-    QStringList sets;
-    for (const QString &col : cols)
-        sets << col + QStringLiteral(" = ?");
-    QStringList where;
-    for (const QString &k : keyCols)
-        where << k + QStringLiteral(" = ?");
-    const int n = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))),
-                            vals + keyVals);
-    if (n == 0) {
-        QStringList marks;
-        for (int i = 0; i < cols.size() + keyCols.size(); ++i)
-            marks << QStringLiteral("?");
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, (cols + keyCols).join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  vals + keyVals);
-    }
+    QVector<db::schema::Value> key, values;
+    for (int i = 0; i < keyCols.size(); ++i)
+        key.append({keyCols[i], keyVals.value(i)});
+    for (int i = 0; i < cols.size(); ++i)
+        values.append({cols[i], vals.value(i)});
+    db::schema::upsert(c, db::databaseOf(table), db::bareName(table), key, values);
 }
 
 Recordset medicGetForm1PatientInfo(Connection &c, const QVariantList &args)

@@ -68,12 +68,28 @@ Recordset checkCompanyAccount(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data..tbCompanyAccount WHERE AccountNum = ?"), {argText(a, 0)});
 }
 
+// The membership type of the claim's member: the claim's own, else (a claim not stored yet) the
+// type of its claim form 1 member, else of the member number on the patient's record.
 Recordset getMemberType(Connection &c, const QVariantList &a)
 {
-    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {argText(a, 0)});
+    const QString id = argText(a, 0).trimmed();
+    Recordset rs = c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
+    if (!rs.isEmpty())
+        return rs;
+    rs = c.open(QStringLiteral("SELECT m.MemberType FROM Medicare..tbMedForm1 f "
+                               "JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber WHERE f.IDNum = ?"),
+                {id});
+    if (!rs.isEmpty())
+        return rs;
+    const QString patients = endsInDigit(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    return c.open(QStringLiteral("SELECT m.MemberType FROM %1 p JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum "
+                                 "JOIN Medicare..tbMedMember m ON m.MemberNumber = t.SSSGSIS WHERE p.IDNum = ?")
+                      .arg(patients),
+                  {id});
 }
 
-Recordset getPHICCategory(Connection &c, const QVariantList &a)
+// The claim's category.
+Recordset getMedicareCategory(Connection &c, const QVariantList &a)
 {
     return c.open(QStringLiteral("SELECT Category FROM Medicare..tbMedCategory WHERE IDNum = ?"), {argText(a, 0)});
 }
@@ -251,7 +267,7 @@ const db::ProcedureRegistrar r1("Medicare..funcGetFullName", &funcGetFullName);
 const db::ProcedureRegistrar r2("Medicare..Fn_GetRoomClass", &fnGetRoomClass);
 const db::ProcedureRegistrar r3("Patient_Data..SP_AOPD_CheckCompanyAccount", &checkCompanyAccount);
 const db::ProcedureRegistrar r4("Medicare..Medic_GetMemberType", &getMemberType);
-const db::ProcedureRegistrar r5("Medicare..Medic_GetPHICCategory", &getPHICCategory);
+const db::ProcedureRegistrar r5("Medicare..Medic_GetMedicareCategory", &getMedicareCategory);
 const db::ProcedureRegistrar r6("Medicare..Medic_PatientCountConfinementNotice", &patientCountConfinement);
 const db::ProcedureRegistrar r7("Medicare..Medic_PatientCountConfinementNoticeOWWA", &patientCountConfinementOWWA);
 const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", &memberCountConfinement);

@@ -1,6 +1,7 @@
 #include "shared/dialogs/AccountWindows.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -89,8 +90,8 @@ AccountWindow::AccountWindow(Kind kind, QWidget *parent) : QDialog(parent), kind
 
     upperCaseTyping(txtSearch);
     onEnter(txtSearch, [this] { search(); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
-    connect(grdSearch, &QTableWidget::cellDoubleClicked, this, [this](int row) { chooseMatch(row); });
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    ui::connect(grdSearch, &QTableWidget::cellDoubleClicked, this, [this](int row) { chooseMatch(row); });
 }
 
 QString AccountWindow::searchCode() const
@@ -121,9 +122,11 @@ void AccountWindow::search()
         grdSearch->setColumnCount(2);
         grdSearch->setRowCount(2);
     }
-    db::Connection &c = *db::defaultConnection();
-    const db::Recordset rs = c.call(patient ? QStringLiteral("Medicare..Medic_SearchPatientAccount") : QStringLiteral("Medicare..Medic_SearchMemberAccount"),
-                                    {txtSearch->text().trimmed(), searchCode()});
+    db::Recordset rs;
+    readList(this, [&] {
+        rs = db::defaultConnection()->call(patient ? QStringLiteral("Medicare..Medic_SearchPatientAccount") : QStringLiteral("Medicare..Medic_SearchMemberAccount"),
+                                           {txtSearch->text().trimmed(), searchCode()});
+    });
     if (rs.RecordCount() >= 2) {
         grdSearch->setEnabled(true);
         bindRows(grdSearch, rs, 0, 2);
@@ -155,11 +158,15 @@ void AccountWindow::listAccount(const QString &number)
     db::Connection &c = *db::defaultConnection();
     const db::Recordset rs = patient ? c.call(QStringLiteral("Medicare..Medic_GetPatientAccount"), {number, dtpStartDate->date()})
                                      : c.call(QStringLiteral("Medicare..Medic_GetMemberAvailments"), {number});
+    // A patient or member without availments shows an empty list: the previous one's rows beside
+    // the new one's total would be read as the new one's.
     if (rs.RecordCount() > 0) {
         bindRows(accountList_, rs, 0, 11);
-        layoutAccountList();
         accountList_->setEnabled(true);
+    } else {
+        accountList_->setRowCount(0);
     }
+    layoutAccountList();
     const int count = patient ? shared::GetPatientConfinementCount(number, startText, false)
                               : shared::GetMemberConfinementCount(number, startText);
     lblTotal->setText(QString::number(count));
@@ -190,8 +197,8 @@ frmPatientAccount::frmPatientAccount(QWidget *parent) : AccountWindow(Kind::Pati
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExit);
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
+    ui::connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
+    ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 frmPatientAccount &frmPatientAccount::instance()
@@ -214,7 +221,7 @@ void frmPatientAccount::showEvent(QShowEvent *event)
     current_ = HospNum.toString();
     txtSearch->setText(current_);
     QDialog::showEvent(event);
-    listAccount(current_);
+    readList(this, [this] { listAccount(current_); });
 }
 
 void frmPatientAccount::print()

@@ -1,5 +1,8 @@
 #include "shared/dialogs/PickerGrid.h"
 
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,7 +21,11 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(event);
-            if (handler_(k->key(), k->text()))
+            bool consumed = false;
+            // A key's handler runs under the program's guard; a key whose handler failed is used up.
+            if (!ui::guard(ui::describeHandler(watched), [&] { consumed = handler_(k->key(), k->text()); }))
+                return true;
+            if (consumed)
                 return true;
         }
         return QObject::eventFilter(watched, event);
@@ -48,6 +55,7 @@ QTableWidget *makeGrid(QWidget *parent, const QString &objectName)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setTabKeyNavigation(false);
     return grid;
 }
@@ -83,8 +91,9 @@ void setTwipWidths(QTableWidget *grid, const QList<int> &twips)
         grid->setColumnCount(int(twips.size()));
     for (int i = 0; i < twips.size(); ++i) {
         grid->setColumnHidden(i, twips[i] <= 0);
+        // Never narrower than the column's heading.
         if (twips[i] > 0)
-            grid->setColumnWidth(i, std::max(4, twips[i] / 15));
+            grid->setColumnWidth(i, std::max({4, twips[i] / 15, grid->horizontalHeader()->sectionSizeHint(i)}));
     }
 }
 
@@ -104,8 +113,10 @@ void bindRows(QTableWidget *grid, const db::Recordset &rs, int firstColumn, int 
             grid->setItem(r, col, item);
         }
     }
-    if (rows > 0)
+    if (rows > 0) {
+        ui::fitColumnsToContents(grid);
         grid->setCurrentCell(0, std::min(firstColumn, grid->columnCount() - 1));
+    }
 }
 
 void setEmptyRow(QTableWidget *grid)
@@ -166,6 +177,11 @@ void upperCaseTyping(QLineEdit *box, Apostrophe apostrophe)
         box->insert(upper);
         return true;
     });
+}
+
+bool readList(QWidget *picker, const std::function<void()> &read)
+{
+    return ui::guard(ui::Failure{QStringLiteral("The list could not be read:\n")}, read, picker);
 }
 
 QString programTitle()

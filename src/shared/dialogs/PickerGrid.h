@@ -19,7 +19,7 @@ QTableWidget *makeGrid(QWidget *parent, const QString &objectName);
 // "|"-separated part, "^" centred, "<" left, ">" right; the columns get the same alignment.
 void setHeadings(QTableWidget *grid, const QString &format);
 
-// Column widths in twips (15 per pixel); a width of 0 hides the column.
+// Column widths in twips (15 per pixel), never narrower than the heading; a width of 0 hides the column.
 void setTwipWidths(QTableWidget *grid, const QList<int> &twips);
 
 // Puts the recordset's rows into the grid, its columns from `firstColumn` onward (the columns
@@ -45,6 +45,10 @@ void upperCaseTyping(QLineEdit *box, Apostrophe apostrophe = Apostrophe::Keep);
 void onEnter(QWidget *widget, std::function<void()> action);
 // Calls `handler` for every key pressed in `widget`; the key is consumed when it returns true.
 void onKey(QWidget *widget, std::function<bool(int key, const QString &text)> handler);
+
+// Reads a picker's list. When it cannot be read the clerk is told so, with the server's message,
+// and the answer is false; the caller then shows the list empty.
+bool readList(QWidget *picker, const std::function<void()> &read);
 
 // The program's own title, shown by message boxes without a title of their own.
 QString programTitle();

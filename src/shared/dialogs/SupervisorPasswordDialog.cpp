@@ -1,6 +1,7 @@
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/SupervisorCheck.h"
@@ -21,8 +22,8 @@ SupervisorPasswordDialog::SupervisorPasswordDialog(const QString &name, const QS
     setWindowTitle(QStringLiteral("Password"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto *frame = new QGroupBox(this);
-    Label2[0] = new QLabel(QStringLiteral("ID"), frame);
-    Label2[0]->setObjectName(QStringLiteral("Label2_0"));
+    lblUserID = new QLabel(QStringLiteral("ID"), frame);
+    lblUserID->setObjectName(QStringLiteral("Label2_0"));
     txtUserID = new QLineEdit(frame);
     txtUserID->setObjectName(QStringLiteral("txtUserID"));
     txtPassword = new QLineEdit(frame);
@@ -34,7 +35,7 @@ SupervisorPasswordDialog::SupervisorPasswordDialog(const QString &name, const QS
     cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
     cmdEnter->setAutoDefault(false);
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(Label2[0], 0, 0);
+    grid->addWidget(lblUserID, 0, 0);
     grid->addWidget(txtUserID, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Password"), frame), 1, 0);
     grid->addWidget(txtPassword, 1, 1);
@@ -45,7 +46,7 @@ SupervisorPasswordDialog::SupervisorPasswordDialog(const QString &name, const QS
 
     onEnter(txtUserID, [this] { txtPassword->setFocus(); });
     onEnter(txtPassword, [this] { enter(); });
-    connect(cmdEnter, &QPushButton::clicked, this, [this] { enter(); });
+    ui::connect(cmdEnter, &QPushButton::clicked, this, [this] { enter(); });
 }
 
 void SupervisorPasswordDialog::showEvent(QShowEvent *event)
@@ -70,13 +71,9 @@ void SupervisorPasswordDialog::enter()
     const QString userId = txtUserID->text().trimmed();
     const QString password = txtPassword->text().trimmed();
     bool accepted = false;
-    try {
-        accepted = GetPassword(userId, password);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The password could not be checked:\n%1").arg(e.message()), programTitle(),
-                            ui::Prompt::Icon::Critical);
+    if (!ui::guard(ui::Failure{QStringLiteral("The password could not be checked:\n"), programTitle()},
+                   [&] { accepted = GetPassword(userId, password); }, this))
         return;
-    }
     if (accepted) {
         OKCharge = true;
         VerifyID = userId;

@@ -26,7 +26,7 @@ public:
     // Refusals in this showing.
     int failures() const { return failures_; }
 
-    QLabel *Label2[1] = {};
+    QLabel *lblUserID = nullptr; // the Label2 array's only label (objectName "Label2_0")
     QLineEdit *txtUserID = nullptr;
     QLineEdit *txtPassword = nullptr;
     QPushButton *cmdEnter = nullptr;

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmListPatients.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
 
@@ -74,11 +75,11 @@ frmListPatients::frmListPatients(QWidget *parent) : QDialog(parent)
     resize(640, 420);
 
     upperCaseTyping(txtSearch);
-    connect(txtSearch, &QLineEdit::textChanged, this, [this] { LoadList(); });
-    connect(chkWithOutPayment, &QCheckBox::clicked, this, [this] { LoadList(); });
-    connect(dtStart, &QDateEdit::dateChanged, this, [this] { LoadList(); });
-    connect(dtEnd, &QDateEdit::dateChanged, this, [this] { LoadList(); });
-    connect(chkRange, &QCheckBox::clicked, this, [this](bool on) { fraRange->setEnabled(on); });
+    ui::connect(txtSearch, &QLineEdit::textChanged, this, [this] { LoadList(); });
+    ui::connect(chkWithOutPayment, &QCheckBox::clicked, this, [this] { LoadList(); });
+    ui::connect(dtStart, &QDateEdit::dateChanged, this, [this] { LoadList(); });
+    ui::connect(dtEnd, &QDateEdit::dateChanged, this, [this] { LoadList(); });
+    ui::connect(chkRange, &QCheckBox::clicked, this, [this](bool on) { fraRange->setEnabled(on); });
     onKey(txtSearch, [this](int key, const QString &) {
         if (key != Qt::Key_Down)
             return false;
@@ -87,9 +88,9 @@ frmListPatients::frmListPatients(QWidget *parent) : QDialog(parent)
         return true;
     });
     onEnter(flexMSHList, [this] { choose(); });
-    connect(flexMSHList, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { choose(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    ui::connect(flexMSHList, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
+    ui::connect(cmdOK, &QPushButton::clicked, this, [this] { choose(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
         MemberNumber.clear();
         reject();
     });
@@ -136,8 +137,10 @@ void frmListPatients::LoadList()
     setTwipWidths(flexMSHList, {unit, unit * 3, unit * 2});
     flexMSHList->setColumnCount(columns);
     setEmptyRow(flexMSHList);
-    const db::Recordset rs = listPatientsByDischarges(*db::defaultConnection(), txtSearch->text(), dtStart->date(), dtEnd->date(),
-                                                      chkWithOutPayment->isChecked());
+    db::Recordset rs;
+    readList(this, [&] {
+        rs = listPatientsByDischarges(*db::defaultConnection(), txtSearch->text(), dtStart->date(), dtEnd->date(), chkWithOutPayment->isChecked());
+    });
     if (rs.RecordCount() > 0) {
         bindRows(flexMSHList, rs, 0, columns);
         cmdOK->setEnabled(true);

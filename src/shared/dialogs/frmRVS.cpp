@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmRVS.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/Numbers.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
@@ -69,9 +70,9 @@ frmRVS::frmRVS(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(560, 560);
 
-    connect(tvRVS, &QTreeWidget::itemClicked, this, [this] { showSelected(); });
-    connect(tvRVS, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
-    connect(tvRVS, &QTreeWidget::itemCollapsed, this, [this] {
+    ui::connect(tvRVS, &QTreeWidget::itemClicked, this, [this] { showSelected(); });
+    ui::connect(tvRVS, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
+    ui::connect(tvRVS, &QTreeWidget::itemCollapsed, this, [this] {
         QTreeWidgetItem *current = tvRVS->currentItem();
         if (current && current == tvRVS->topLevelItem(0))
             current->setExpanded(true);
@@ -89,11 +90,11 @@ frmRVS::frmRVS(QWidget *parent) : QDialog(parent)
         }
         return false;
     });
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString &t) { cmdSearch->setEnabled(!t.isEmpty()); });
+    ui::connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString &t) { cmdSearch->setEnabled(!t.isEmpty()); });
     onEnter(txtSearch, [this] { search(); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    ui::connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
+    ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void frmRVS::showEvent(QShowEvent *event)
@@ -124,7 +125,9 @@ void frmRVS::LoadRVS()
     const QSignalBlocker block(tvRVS);
     tvRVS->clear();
     items_.clear();
-    nodes_ = loadRvsTree(*db::defaultConnection());
+    nodes_.clear();
+    if (!readList(this, [this] { nodes_ = loadRvsTree(*db::defaultConnection()); }))
+        return;
     QHash<QString, QTreeWidgetItem *> byKey;
     for (const RvsNode &n : nodes_) {
         QTreeWidgetItem *item = n.parentKey.isEmpty() ? new QTreeWidgetItem(tvRVS) : new QTreeWidgetItem(byKey.value(n.parentKey));

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmRVSSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
 
@@ -33,10 +34,10 @@ frmRVSSearch::frmRVSSearch(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(560, 380);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { choose(); });
-    connect(flexMSH, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
+    ui::connect(cmdOK, &QPushButton::clicked, this, [this] { choose(); });
+    ui::connect(flexMSH, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
     onEnter(flexMSH, [this] { choose(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
         RVS.clear();
         RVSDesc.clear();
         reject();
@@ -52,7 +53,8 @@ void frmRVSSearch::showEvent(QShowEvent *event)
     flexMSH->setColumnCount(2);
     setHeadings(flexMSH, QStringLiteral("<RVS Description|"));
     setEmptyRow(flexMSH);
-    const db::Recordset rs = listRvs(*db::defaultConnection(), SearchString);
+    db::Recordset rs;
+    readList(this, [&] { rs = listRvs(*db::defaultConnection(), SearchString); });
     if (rs.RecordCount() > 0)
         bindRows(flexMSH, rs, 0, 2);
     flexMSH->setColumnCount(2);

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmSearch.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
@@ -27,15 +28,15 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->setEditable(true);
     cmbSearch->addItems({QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
-    txtSearch[0] = new QLineEdit(fraSearch);
-    txtSearch[0]->setObjectName(QStringLiteral("txtSearch_0"));
-    cmdSearch[0] = new QPushButton(QStringLiteral("Search"), fraSearch);
-    cmdSearch[0]->setObjectName(QStringLiteral("cmdSearch_0"));
-    cmdSearch[0]->setAutoDefault(false);
+    txtSearch[MainSearch] = new QLineEdit(fraSearch);
+    txtSearch[MainSearch]->setObjectName(QStringLiteral("txtSearch_0"));
+    cmdSearch[MainSearch] = new QPushButton(QStringLiteral("Search"), fraSearch);
+    cmdSearch[MainSearch]->setObjectName(QStringLiteral("cmdSearch_0"));
+    cmdSearch[MainSearch]->setAutoDefault(false);
     auto *searchRow = new QHBoxLayout(fraSearch);
     searchRow->addWidget(cmbSearch);
-    searchRow->addWidget(txtSearch[0], 1);
-    searchRow->addWidget(cmdSearch[0]);
+    searchRow->addWidget(txtSearch[MainSearch], 1);
+    searchRow->addWidget(cmdSearch[MainSearch]);
 
     auto *typeRow = new QHBoxLayout;
     typeRow->addWidget(new QLabel(QStringLiteral("Patient Type:"), this));
@@ -44,7 +45,7 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
         OptType[i] = new QRadioButton(types[i], this);
         OptType[i]->setObjectName(QStringLiteral("OptType_%1").arg(i));
         typeRow->addWidget(OptType[i]);
-        connect(OptType[i], &QRadioButton::clicked, this, [this] { search(); });
+        ui::connect(OptType[i], &QRadioButton::clicked, this, [this] { search(); });
     }
     typeRow->addStretch();
 
@@ -58,10 +59,10 @@ frmSearch::frmSearch(QWidget *parent) : QDialog(parent)
     layout->addWidget(fraList, 1);
     resize(720, 420);
 
-    upperCaseTyping(txtSearch[0], Apostrophe::Blank);
-    onEnter(txtSearch[0], [this] { search(); });
-    connect(cmdSearch[0], &QPushButton::clicked, this, [this] { search(); });
-    connect(grdAdmInfo, &QTableWidget::cellDoubleClicked, this, [this](int row) { choose(row); });
+    upperCaseTyping(txtSearch[MainSearch], Apostrophe::Blank);
+    onEnter(txtSearch[MainSearch], [this] { search(); });
+    ui::connect(cmdSearch[MainSearch], &QPushButton::clicked, this, [this] { search(); });
+    ui::connect(grdAdmInfo, &QTableWidget::cellDoubleClicked, this, [this](int row) { choose(row); });
 }
 
 void frmSearch::showEvent(QShowEvent *event)
@@ -71,9 +72,9 @@ void frmSearch::showEvent(QShowEvent *event)
     shared::session().Form1IdNum.clear();
     searched_ = false;
     cmbSearch->setCurrentIndex(0);
-    OptType[0]->setChecked(true);
+    OptType[BothTypes]->setChecked(true);
     layoutGrid();
-    txtSearch[0]->setText(search_);
+    txtSearch[MainSearch]->setText(search_);
     search();
     QDialog::showEvent(event);
 }
@@ -94,10 +95,11 @@ void frmSearch::LoadInfo()
             if (OptType[i]->isChecked())
                 type = i;
         lastCode_ = patientSearchCode(std::max(0, by), type);
-        lastText_ = txtSearch[0]->text();
+        lastText_ = txtSearch[MainSearch]->text();
         searched_ = true;
     }
-    const db::Recordset rs = getPatientList(*db::defaultConnection(), lastText_, lastCode_);
+    db::Recordset rs;
+    readList(this, [&] { rs = getPatientList(*db::defaultConnection(), lastText_, lastCode_); });
     grdAdmInfo->setColumnCount(8);
     if (rs.isEmpty()) {
         grdAdmInfo->clearContents();

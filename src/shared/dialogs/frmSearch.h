@@ -21,6 +21,10 @@ public:
     // Runs the search with the search-by entry, the text and the patient type.
     void LoadInfo();
 
+    // Indexes of the control arrays: the one search box and its button, and the patient types.
+    enum SearchControl { MainSearch = 0 };
+    enum PatientTypeOption { BothTypes = 0, InPatients = 1, OutPatients = 2 };
+
     QComboBox *cmbSearch = nullptr;
     QLineEdit *txtSearch[1] = {};
     QPushButton *cmdSearch[1] = {};

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmSearcher.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/PickerQueries.h"
@@ -56,9 +57,9 @@ frmSearcher::frmSearcher(QWidget *parent) : QDialog(parent)
     resize(460, 420);
 
     // The description of the current row follows the current cell.
-    connect(grdDispWindow, &QTableWidget::currentCellChanged, this,
+    ui::connect(grdDispWindow, &QTableWidget::currentCellChanged, this,
             [this](int row) { txtSearchStr->setText(cellText(grdDispWindow, std::max(0, row), 1)); });
-    connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this] {
+    ui::connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this] {
         if (cmdSelect->isEnabled())
             select();
     });
@@ -66,8 +67,8 @@ frmSearcher::frmSearcher(QWidget *parent) : QDialog(parent)
         if (cmdSelect->isEnabled())
             select();
     });
-    connect(cmdSelect, &QPushButton::clicked, this, [this] { select(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    ui::connect(cmdSelect, &QPushButton::clicked, this, [this] { select(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
         valid_ = false;
         reject();
     });
@@ -108,7 +109,8 @@ void frmSearcher::load()
 {
     grdDispWindow->clear();
     grdDispWindow->setColumnCount(3);
-    const db::Recordset rs = runCriteriaQuery(*db::defaultConnection(), query_, criteria_);
+    db::Recordset rs;
+    readList(this, [&] { rs = runCriteriaQuery(*db::defaultConnection(), query_, criteria_); });
     bindRows(grdDispWindow, rs, 1, 3);
     QStringList headings{QString()};
     for (int i = 0; i < 2; ++i)

@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -20,8 +21,10 @@
 frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
-    // A fixed box without title bar.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A small box with a title bar, so that the clerk can move it off the fields it would cover;
+    // its close box leaves like Escape.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Access Code Entry"));
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Raised);
     auto *heading = new QLabel(QStringLiteral("Access Code Entry"), frame);
@@ -61,7 +64,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget *parent) : 
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(txtUserID), static_cast<QWidget *>(txtAccessCode),
                        static_cast<QWidget *>(cmdOK)})
         w->installEventFilter(this);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { checkAccessCode(); });
+    ui::connect(cmdOK, &QPushButton::clicked, this, [this] { checkAccessCode(); });
 }
 
 frmTransaction_UserValidation &frmTransaction_UserValidation::instance()
@@ -122,19 +125,22 @@ void frmTransaction_UserValidation::checkAccessCode()
     const QString userId = txtUserID->text();
     const QString code = txtAccessCode->text();
     auto &session = shared::session();
-    try {
+    bool validated = false;
+    const bool checked = ui::guard(ui::Failure{QStringLiteral("The access code could not be checked:\n"), QStringLiteral("Message")}, [&] {
         db::Connection &c = *db::defaultConnection();
         if (shared::isSupervisor(c, userId, code, shared::accessCodeDepartments())) {
             // The override counts only once it is logged.
             shared::SaveLog(c, userId.trimmed(), remarks_, QString());
-            session.UserValidated = true;
-            accept();
-            return;
+            validated = true;
         }
-    } catch (const db::Error &e) {
+    }, this);
+    if (validated) {
+        session.UserValidated = true;
+        accept();
+        return;
+    }
+    if (!checked) {
         session.UserValidated = false;
-        ui::Prompt::message(QStringLiteral("The access code could not be checked:\n%1").arg(e.message()), QStringLiteral("Message"),
-                            ui::Prompt::Icon::Critical);
         reject();
         return;
     }

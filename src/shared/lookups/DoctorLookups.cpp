@@ -11,11 +11,14 @@ namespace shared {
 using namespace detail;
 
 namespace {
-// A stored date text as "MM/dd/yyyy" when it reads as a date; any other text as stored.
+// A stored date as the doctor file shows it ("M/d/yyyy"); any other text as stored.
 QString dateTextOf(const QString &stored)
 {
     const QDateTime dt = db::toDateTime(stored.trimmed());
-    return dt.isValid() ? dt.date().toString(QStringLiteral("MM/dd/yyyy")) : stored;
+    if (!dt.isValid())
+        return stored;
+    const QDate d = dt.date();
+    return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
 }
 } // namespace
 
@@ -56,9 +59,11 @@ QString GetDoctorPMCC(const QString &doctorId)
     return anyRow(rs) ? rs.text(QStringLiteral("PMCC")) : QString();
 }
 
-QString CheckDoctorAccreditation(const QString &doctorId)
+QString CheckDoctorAccreditation(const QString &doctorId) { return CheckDoctorAccreditation(lookupConnection(), doctorId); }
+
+QString CheckDoctorAccreditation(db::Connection &c, const QString &doctorId)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PHICExpireDate, '') AS PHICExpireDate FROM Build_File..tbcoDoctor "
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(PHICExpireDate, '') AS PHICExpireDate FROM Build_File..tbcoDoctor "
                                                        "WHERE DoctorID = ? AND PHICExpireDate IS NOT NULL AND PHICExpireDate <> 'NULL' "
                                                        "AND PHICExpireDate <> '  /  /    ' AND PHICExpireDate <> ''"),
                                         {doctorId});
@@ -70,9 +75,11 @@ QString CheckDoctorAccreditation(const QString &doctorId)
     return dateTextOf(rs.text(QStringLiteral("PHICExpireDate")));
 }
 
-QString GetDoctorValidFrom(const QString &doctorId)
+QString GetDoctorValidFrom(const QString &doctorId) { return GetDoctorValidFrom(lookupConnection(), doctorId); }
+
+QString GetDoctorValidFrom(db::Connection &c, const QString &doctorId)
 {
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(PHICValidFrom, '') AS PHICValidFrom FROM Build_File..tbcoDoctor "
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(PHICValidFrom, '') AS PHICValidFrom FROM Build_File..tbcoDoctor "
                                                        "WHERE DoctorID = ? AND PhilHealthNum <> ''"),
                                         {doctorId});
     return anyRow(rs) ? dateTextOf(rs.text(QStringLiteral("PHICValidFrom"))) : QString();

@@ -15,8 +15,13 @@ void LoadDoctorMedicarePF(const QString &doctorCode, const QString &role);
 double GetFirstDoctorMedicarePF(const QString &IdNum);
 QString GetDoctorPMCC(const QString &doctorId);
 // The end of the doctor's accreditation; without a usable date tells the clerk and answers "".
+// A stored date reads as the doctor file shows it, "M/d/yyyy" ("1/1/1900" for the unset date);
+// any other stored text comes back as it is.
 QString CheckDoctorAccreditation(const QString &doctorId);
+QString CheckDoctorAccreditation(db::Connection &c, const QString &doctorId);
+// The start of the accreditation of a doctor who has a PhilHealth number (as above), else "".
 QString GetDoctorValidFrom(const QString &doctorId);
+QString GetDoctorValidFrom(db::Connection &c, const QString &doctorId);
 QString GetDoctorClaimGroup(const QString &doctorId);
 bool LoadDoctorRates(const QString &groupCode, const QString &caseType);
 

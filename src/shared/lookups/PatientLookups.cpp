@@ -183,13 +183,15 @@ int GetClaimMemberType(const QString &IdNum)
     return anyRow(rs) ? smallInt(rs, QStringLiteral("MemberType")) : 0;
 }
 
-bool LoadMemberRelationship(const QString &IdNum, const QString &HospNum)
+bool LoadMemberRelationship(const QString &IdNum, const QString &HospNum) { return LoadMemberRelationship(lookupConnection(), IdNum, HospNum); }
+
+bool LoadMemberRelationship(db::Connection &c, const QString &IdNum, const QString &HospNum)
 {
-    db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"),
+    db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare..tbMedRelationship WHERE IDNum = ?"),
                                   {IdNum.trimmed()});
     if (!anyRow(rs)) {
         // Without the claim's own row, the relationship recorded on any in-patient claim of the patient.
-        rs = lookupOpen(QStringLiteral("SELECT COALESCE(F.Relationship, '') AS Relationship FROM Medicare..tbMedMember D "
+        rs = c.open(QStringLiteral("SELECT COALESCE(F.Relationship, '') AS Relationship FROM Medicare..tbMedMember D "
                                        "LEFT OUTER JOIN Medicare..tbMedRelationship F ON F.MemberNumber = D.MemberNumber "
                                        "LEFT OUTER JOIN Patient_Data..tbPatient A ON A.IDNum = F.IDNum "
                                        "WHERE A.HospNum = ? ORDER BY A.AdmDate DESC"),

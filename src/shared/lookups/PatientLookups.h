@@ -35,6 +35,7 @@ bool IsPHICMember(db::Connection &c, const QString &IdNum);
 // Member and membership.
 int GetClaimMemberType(const QString &IdNum);
 bool LoadMemberRelationship(const QString &IdNum, const QString &HospNum); // sets PatientRelationship on a row
+bool LoadMemberRelationship(db::Connection &c, const QString &IdNum, const QString &HospNum);
 QString GetMembershipName(int code);
 QString GetMemberNumber(const QString &IdNum);
 bool HasForm1(const QString &IdNum);

@@ -3,6 +3,7 @@
 #include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,10 +48,10 @@ TEST_P(DoctorDialogsTest, OrderDialogStoresSlotCodesOfTheTypedOrders)
     EXPECT_EQ(dlg.txtPatientName->text(), " CRUZ, ANA B");
     EXPECT_EQ(dlg.txtAdmDate->text(), " 03/01/2024");
     EXPECT_EQ(dlg.txtIDNum->text(), " 1001");
-    ASSERT_EQ(dlg.grdOrder->rowCount(), 2);
-    EXPECT_EQ(dlg.grdOrder->item(0, 0)->text(), " 1");
-    dlg.grdOrder->item(0, 5)->setText("12");
-    dlg.grdOrder->item(1, 5)->setText("4");
+    ASSERT_EQ(dlg.grdOrder->Rows(), 3);
+    EXPECT_EQ(dlg.grdOrder->TextMatrix(1, 0), " 1");
+    dlg.grdOrder->setTextMatrix(1, 5, "12");
+    dlg.grdOrder->setTextMatrix(2, 5, "4");
     EXPECT_TRUE(dlg.cmdUpdate_Click());
     const db::Recordset rs = conn().open("SELECT DoctorID, DocType, OrderNum FROM Medicare..tbMedActualDoctor ORDER BY DoctorID");
     EXPECT_EQ(rs.valueAt(0, "DocType").toString(), "A4");
@@ -61,7 +61,7 @@ TEST_P(DoctorDialogsTest, OrderDialogStoresSlotCodesOfTheTypedOrders)
     // A refused access code writes nothing.
     claims::lookups::settings().isAllowUserVerification = true;
     claims::lookups::setUserValidation([](const QString &) { return false; });
-    dlg.grdOrder->item(1, 5)->setText("2");
+    dlg.grdOrder->setTextMatrix(2, 5, "2");
     EXPECT_FALSE(dlg.cmdUpdate_Click());
     EXPECT_EQ(conn().scalar("SELECT DocType FROM Medicare..tbMedActualDoctor WHERE DoctorID = 'D2'").toString(), "P2");
     claims::lookups::setUserValidation({});
@@ -69,7 +69,7 @@ TEST_P(DoctorDialogsTest, OrderDialogStoresSlotCodesOfTheTypedOrders)
 
 TEST_P(DoctorDialogsTest, ServiceDatesPerDoctorTab)
 {
-    MemoryGrid fixed(25, 8);
+    ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(2, 1, "D2");
     fixed.setTextMatrix(5, 1, "D1");
     fixed.setTextMatrix(11, 1, "D3"); // beyond the tenth row: not taken
@@ -96,7 +96,7 @@ TEST_P(DoctorDialogsTest, ServiceDatesPerDoctorTab)
     again.load();
     EXPECT_EQ(again.cmbPatientType->currentText(), "CHEMOTHERAPY");
     EXPECT_EQ(again.dates(0), (QStringList{"03/01/2024", "03/03/2024"}));
-    again.grdDoctor[0]->setCurrentCell(0, 1);
+    again.grdDoctor[0]->setRow(1);
     again.cmdDelete_Click(0);
     EXPECT_EQ(again.dates(0), (QStringList{"03/03/2024"}));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedicOutDischarges WHERE DocID = 'D2'").toInt(), 1);
@@ -104,7 +104,7 @@ TEST_P(DoctorDialogsTest, ServiceDatesPerDoctorTab)
 
 TEST_P(DoctorDialogsTest, EarlierServiceDatesFormCopiesTheCallersGridOnlyWhenAsked)
 {
-    MemoryGrid fixed(25, 8);
+    ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(2, 1, "D2");
     fixed.setTextMatrix(2, 3, "5000");
     fixed.setTextMatrix(10, 7, "03/02/2024");
@@ -175,9 +175,10 @@ TEST_P(DoctorDialogsTest, PanelSavesWhatTheClerkSeesIntoBothDoctorLists)
 
 TEST_P(DoctorDialogsTest, PanelKeepsAScreensOwnFixedGridInLine)
 {
-    MemoryGrid screenGrid(FixedDoctorsGrid::kRows, 8);
+    auto *screen = new ui::EntryGrid; // the panel takes it
+    ui::EntryGrid &screenGrid = *screen;
     DoctorsPanel panel(nullptr, &conn());
-    panel.setFixedGrid(&screenGrid);
+    panel.useFixedGrid(screenGrid);
     panel.screenValues = [] {
         FixedDoctorsGrid::ScreenValues v;
         v.idNum = "1001";
@@ -192,7 +193,8 @@ TEST_P(DoctorDialogsTest, PanelKeepsAScreensOwnFixedGridInLine)
     EXPECT_EQ(screenGrid.TextMatrix(13, 1), "");
     EXPECT_EQ(screenGrid.TextMatrix(3, 1), "D1");
     EXPECT_EQ(screenGrid.TextMatrix(2, 1), "D2");
-    EXPECT_EQ(panel.findChild<QObject *>("geDoctors"), nullptr);
+    EXPECT_EQ(panel.findChild<QObject *>("geDoctors"), nullptr); // the panel's own grid is gone
+    EXPECT_EQ(panel.geDoctors, screen);
 }
 
 TEST(DoctorDialogKeys, OrderEditorMovesByTheLockedColumns)
@@ -253,44 +255,44 @@ TEST_P(DoctorDialogsTest, OrderEditorStoresTheTypedOrderOnlyOnEnter)
     dlg.setIdNum("1001");
     dlg.load();
     dlg.show();
-    QTableWidget *g = dlg.grdOrder;
+    ui::EntryGrid *g = dlg.grdOrder;
     QLineEdit *ed = dlg.txtEntry;
-    g->setCurrentCell(0, 2); // a locked column opens nothing
+    g->enterCell(1, 2); // a locked column opens nothing
     EXPECT_FALSE(ed->isVisible());
-    g->setCurrentCell(0, 5);
+    g->enterCell(1, 5);
     ASSERT_TRUE(ed->isVisible());
     EXPECT_EQ(ed->selectedText(), "1");
     EXPECT_EQ(ed->geometry().topLeft(), QPoint(g->columnViewportPosition(5), g->rowViewportPosition(0)));
 
     QTest::keyClicks(ed, "2");
     QTest::keyClick(ed, Qt::Key_Return);
-    EXPECT_EQ(g->item(0, 5)->text(), "2");
-    EXPECT_EQ(g->currentColumn(), 6);
+    EXPECT_EQ(g->TextMatrix(1, 5), "2");
+    EXPECT_EQ(g->Col(), 6);
     EXPECT_EQ(ed->geometry().left(), g->columnViewportPosition(6));
     QTest::keyClick(ed, Qt::Key_Return); // nothing editable further right: the row number column
-    EXPECT_EQ(g->currentColumn(), 0);
+    EXPECT_EQ(g->Col(), 0);
     EXPECT_TRUE(ed->isVisible());
     EXPECT_EQ(ed->geometry().left(), g->columnViewportPosition(6)); // still over the last column
     QTest::keyClick(ed, Qt::Key_Return);
-    EXPECT_EQ(g->currentRow(), 0);
-    EXPECT_EQ(g->currentColumn(), 5);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), 5);
     EXPECT_EQ(ed->text(), "2");
 
     // An arrow drops the typed text and opens the cell moved to.
     QTest::keyClicks(ed, "7");
     QTest::keyClick(ed, Qt::Key_Down);
-    EXPECT_EQ(g->item(0, 5)->text(), "2");
-    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->TextMatrix(1, 5), "2");
+    EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(ed->text(), "2");
     QTest::keyClicks(ed, "1");
     QTest::keyClick(ed, Qt::Key_Left); // onto a locked column: the editor stays as it was
-    EXPECT_EQ(g->currentColumn(), 4);
+    EXPECT_EQ(g->Col(), 4);
     EXPECT_EQ(ed->text(), "1");
-    EXPECT_EQ(g->item(1, 5)->text(), "2");
+    EXPECT_EQ(g->TextMatrix(2, 5), "2");
     QTest::keyClick(ed, Qt::Key_Right);
     QTest::keyClicks(ed, "1");
     QTest::keyClick(ed, Qt::Key_Enter);
-    EXPECT_EQ(g->item(1, 5)->text(), "1");
+    EXPECT_EQ(g->TextMatrix(2, 5), "1");
 
     EXPECT_TRUE(dlg.cmdUpdate_Click());
     const db::Recordset rs = conn().open("SELECT DoctorID, DocType, OrderNum FROM Medicare..tbMedActualDoctor ORDER BY DoctorID");
@@ -301,47 +303,47 @@ TEST_P(DoctorDialogsTest, OrderEditorStoresTheTypedOrderOnlyOnEnter)
 
 TEST_P(DoctorDialogsTest, ServiceDateBoxEditsTheListInPlace)
 {
-    MemoryGrid fixed(25, 8);
+    ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(1, 1, "D1");
     frmDoctorServices dlg(nullptr, &conn());
     dlg.setIdNum("1001");
     dlg.setGrdDoctors(&fixed);
     dlg.load();
     dlg.show();
-    QTableWidget *g = dlg.grdDoctor[0];
+    ui::EntryGrid *g = dlg.grdDoctor[0];
     QLineEdit *box = dlg.txtDate[0];
     EXPECT_FALSE(box->isVisible());
     QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(g, &focusIn);
     ASSERT_TRUE(box->isVisible());
-    EXPECT_EQ(g->currentRow(), 0);
-    EXPECT_EQ(g->currentColumn(), 1);
+    EXPECT_EQ(g->Row(), 1);
+    EXPECT_EQ(g->Col(), 1);
 
     // Every keystroke reaches the cell; the text is not checked as a date.
     QTest::keyClicks(box, "03/01/2024");
     EXPECT_EQ(dlg.dates(0), QStringList{"03/01/2024"});
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(dlg.dates(0), (QStringList{"03/01/2024", ""}));
-    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(box->geometry().top(), g->rowViewportPosition(1));
     QTest::keyClick(box, Qt::Key_Return); // a row without a date adds nothing
-    EXPECT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->Rows(), 3);
     QTest::keyClicks(box, "next week");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->Rows(), 4);
 
     // Leaving the new empty row takes it out; a row with a date stays.
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(dlg.dates(0), (QStringList{"03/01/2024", "next week"}));
-    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(box->selectedText(), "next week");
     QTest::keyClick(box, Qt::Key_Up);
     QTest::keyClick(box, Qt::Key_Up); // the first row: nothing
-    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->Row(), 1);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(dlg.dates(0), QStringList{"next week"});
-    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->Row(), 1);
     EXPECT_EQ(box->text(), "next week");
 
     // The fortieth row takes no new row.
@@ -349,19 +351,19 @@ TEST_P(DoctorDialogsTest, ServiceDateBoxEditsTheListInPlace)
     for (int i = 1; i <= 40; ++i)
         forty << QString("03/%1/2024").arg(i);
     dlg.setDates(0, forty);
-    g->setCurrentCell(39, 1);
+    g->setRow(40);
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(g->rowCount(), 40);
-    EXPECT_EQ(g->currentRow(), 39);
+    EXPECT_EQ(g->Rows(), 41);
+    EXPECT_EQ(g->Row(), 40);
 
     dlg.cmdDelete_Click(0);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(g->rowCount(), 39);
+    EXPECT_EQ(g->Rows(), 40);
 }
 
 TEST_P(DoctorDialogsTest, DateBoxLetsTheFocusLeaveTheListBothWays)
 {
-    MemoryGrid fixed(25, 8);
+    ui::GridModel fixed(25, 8);
     fixed.setTextMatrix(1, 1, "D1");
     frmDoctorServices dlg(nullptr, &conn());
     dlg.setIdNum("1001");

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QValidator>
 
 using namespace claims::doctors;
 using testing_support::DbTest;
@@ -105,7 +104,9 @@ TEST_P(DoctorsPanelTest, FixedGridLiesCoveredUnderTheVisibleGridWithItsOwnLayout
         EXPECT_EQ(fixed->geometry(), s.panel->geDoctorsNew->geometry());
         QWidget *top = s.panel->childAt(fixed->geometry().center());
         EXPECT_TRUE(top == s.panel->geDoctorsNew || s.panel->geDoctorsNew->isAncestorOf(top));
+        // Both grids are entry grids: the screen's own under the panel, the clerk's over it.
         EXPECT_EQ(s.panel->findChild<ui::EntryGrid *>("geDoctors"), fixed);
+        EXPECT_EQ(s.panel->findChild<ui::EntryGrid *>("geDoctorsNew"), s.panel->geDoctorsNew);
 
         EXPECT_EQ(fixed->Rows(), 25);
         EXPECT_EQ(fixed->Cols(), 8);
@@ -115,7 +116,8 @@ TEST_P(DoctorsPanelTest, FixedGridLiesCoveredUnderTheVisibleGridWithItsOwnLayout
         // u = 11805 / 10, a half to even: 1180.
         const int expected[] = {2360, 1180, 4445, 1180, 1180, 1180, 7085, showDate ? 2360 : 0};
         for (int c = 0; c < 8; ++c)
-            EXPECT_EQ(fixed->ColWidth(c), expected[c] / 15 * 15) << c;
+            EXPECT_EQ(fixed->ColWidth(c), expected[c]) << c;
+        EXPECT_EQ(fixed->isColumnHidden(7), !showDate);
         EXPECT_EQ(fixed->isCellEditable(1, 7), showDate);
         EXPECT_FALSE(fixed->isCellEditable(1, 2));
         EXPECT_TRUE(fixed->isCellEditable(1, 6));
@@ -217,6 +219,7 @@ TEST_P(DoctorsPanelTest, DatabaseErrorsOfTheDoctorCommandsAreShownNotThrown)
     EXPECT_TRUE(texts[2].startsWith("The doctors could not be reloaded: "));
     EXPECT_TRUE(texts[3].startsWith("The service dates could not be opened: "));
     EXPECT_EQ(s.fixed->TextMatrix(1, 0), "Physician 1"); // the grid was laid out again
+    EXPECT_EQ(s.fixed->Rows(), 25);
 }
 
 TEST_P(DoctorsPanelTest, ServiceDatesListTheDoctorsTheClerkSees)
@@ -241,49 +244,49 @@ TEST_P(DoctorsPanelTest, AddedRowsKeepTheLockedColumnsAndTheFeeAndLengthLimits)
 {
     Screen s(conn());
     s.panel->DoctorsNewGrid_Init();
-    TableGrid *g = s.panel->geDoctorsNew;
+    ui::EntryGrid *g = s.panel->geDoctorsNew;
+    s.host.resize(900, 400);
+    s.host.show();
+    QApplication::setActiveWindow(&s.host);
     s.panel->chooseRole("Physician");
     ASSERT_EQ(DoctorsNewGrid::addDoctor(*g), DoctorsNewGrid::AddResult::Added);
     const int r = g->Rows() - 1;
     ASSERT_EQ(r, 3);
-    for (int c : {0, 2, 7}) {
-        ASSERT_NE(g->item(r - 1, c), nullptr) << c;
-        EXPECT_FALSE(g->item(r - 1, c)->flags() & Qt::ItemIsEditable) << c;
-    }
-    // Typing on the locked name cell opens no editor; on the code cell it does.
-    g->setCurrentCell(r - 1, 2);
-    QTest::keyClick(g, Qt::Key_X);
-    EXPECT_EQ(g->viewport()->findChild<QLineEdit *>(), nullptr);
-    EXPECT_EQ(g->TextMatrix(r, 2), "");
-    g->setCurrentCell(r - 1, 1);
-    QTest::keyClick(g, Qt::Key_X);
-    EXPECT_NE(g->viewport()->findChild<QLineEdit *>(), nullptr);
+    for (int c : {0, 2, 7})
+        EXPECT_FALSE(g->isCellEditable(r, c)) << c;
+    EXPECT_EQ(g->columnMaxLength(1), 10);
+    EXPECT_EQ(g->columnMaxLength(6), 500);
 
-    QStyleOptionViewItem option;
-    auto editor = [&](int col) {
-        return qobject_cast<QLineEdit *>(g->itemDelegate()->createEditor(g->viewport(), option, g->model()->index(r - 1, col)));
-    };
-    EXPECT_EQ(editor(0), nullptr);
-    EXPECT_EQ(editor(7), nullptr);
-    QLineEdit *fee = editor(4);
-    ASSERT_NE(fee, nullptr);
-    EXPECT_EQ(fee->maxLength(), 10);
-    ASSERT_NE(fee->validator(), nullptr);
-    int pos = 0;
-    for (const auto &[text, ok] : {std::pair{QString("1,500.50"), true}, {QString("-25"), true}, {QString("12a"), false}, {QString("abc"), false}}) {
-        QString t = text;
-        EXPECT_EQ(fee->validator()->validate(t, pos) != QValidator::Invalid, ok) << text.toStdString();
+    // Typing on the locked name cell opens no editor; on the code cell it does.
+    g->setFocus();
+    g->setRow(r);
+    g->setCol(2);
+    QTest::keyClick(g, Qt::Key_X);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(r, 2), "");
+    g->setCol(1);
+    QTest::keyClick(g, Qt::Key_X);
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_NE(g->viewport()->findChild<QLineEdit *>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(g->TextMatrix(r, 1), "");
+
+    // A fee typed with grouping is kept as its amount; letters are not taken; ten characters at most.
+    const std::pair<QString, QString> fees[] = {{"1,500.50", "1500.50"}, {"12a", "12.00"}, {"12345678901", "1234567890.00"}};
+    for (const auto &[typed, cell] : fees) {
+        g->setRow(r);
+        g->setCol(4);
+        QTest::keyClicks(g, typed.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(g->TextMatrix(r, 4), cell) << typed.toStdString();
     }
-    EXPECT_EQ(editor(1)->maxLength(), 10);
-    EXPECT_EQ(editor(6)->maxLength(), 500);
-    EXPECT_EQ(editor(6)->validator(), nullptr);
 
     // With the performed date shown the column takes typing, up to 50 characters.
     shared::hospital().IsAllowShowPerformedDate = true;
     s.panel->DoctorsNewGrid_Init();
-    g->setRows(r + 1);
-    ASSERT_NE(editor(7), nullptr);
-    EXPECT_EQ(editor(7)->maxLength(), 50);
+    EXPECT_TRUE(g->isCellEditable(1, 7));
+    EXPECT_EQ(g->columnMaxLength(7), 50);
 }
 
 INSTANTIATE_DB_TEST(DoctorsPanelTest);

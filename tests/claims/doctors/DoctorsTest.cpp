@@ -4,11 +4,14 @@
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
 
 using namespace claims::doctors;
+using shared::Money;
 using testing_support::DbTest;
+using ui::GridModel;
 
 namespace {
 
@@ -37,7 +40,7 @@ void addLine(db::Connection &c, const QString &idNum, const QString &doc, const 
               {idNum, doc, type, actual, phic, order});
 }
 
-void putRow(GridCells &g, int r, const QStringList &cells)
+void putRow(GridModel &g, int r, const QStringList &cells)
 {
     if (g.Rows() <= r)
         g.setRows(r + 1);
@@ -86,17 +89,19 @@ TEST(FixedDoctorsGrid, PhilHealthFeeFollowsCaseRateAndCeiling)
 {
     struct Case {
         int caseType;
-        double days, actual, fee;
+        double days;
+        int actual, fee;
     };
-    const Case cases[] = {{1, 3, 2500, 1800}, {0, 10, 6000, 2000}, {2, 2, 1000, 1000}, {-1, 1, 900, 800}, {3, 0, 900, 0}};
+    const Case cases[] = {{1, 3, 2500, 1800}, {0, 10, 6000, 2000}, {2, 2, 1000, 1000}, {-1, 1, 900, 800}, {3, 0, 900, 0}, {1, 1.5, 2500, 900}};
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(FixedDoctorsGrid::philhealthFee(c.caseType, c.days, c.actual), c.fee);
+        EXPECT_EQ(FixedDoctorsGrid::philhealthFee(c.caseType, c.days, Money::fromPesos(c.actual)), Money::fromPesos(c.fee)) << c.days;
 }
 
 TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
 {
     TestLookup lookup;
-    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
+    GridModel g;
+    FixedDoctorsGrid::init(g, false);
     FixedDoctorsGrid::ScreenValues screen;
     screen.caseType = 1;
     screen.days = "3";
@@ -118,6 +123,84 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     EXPECT_EQ(g.TextMatrix(2, 3), "0.00");
 }
 
+// The doctor master of two doctors, with a scripted picker, and no database.
+struct FakeLookup : DoctorLookup {
+    QMap<QString, QString> names{{"D1", "Santos, Ana"}, {"D2", "Reyes, Ben"}};
+    QStringList picks;
+    QString code, name;
+    bool FindDoctor(const QString &c) override
+    {
+        if (!names.contains(c))
+            return false;
+        code = c;
+        name = names.value(c);
+        return true;
+    }
+    QString DoctorCode() const override { return code; }
+    QString DoctorName() const override { return name; }
+    QString PickDoctor(const QString &) override { return picks.isEmpty() ? QString() : picks.takeFirst(); }
+};
+
+TEST(DoctorsNewGrid, LayoutLocksTheNameAndTheDateUnlessShownAndKeepsTheFeesEditable)
+{
+    for (const bool showDate : {false, true}) {
+        GridModel g;
+        DoctorsNewGrid::init(g, showDate);
+        ASSERT_EQ(g.Rows(), 2);
+        ASSERT_EQ(g.Cols(), 8);
+        EXPECT_EQ(g.TextMatrix(0, 0), "Specialization ");
+        EXPECT_EQ(g.TextMatrix(0, 7), "Date Performed");
+        EXPECT_EQ(g.columnAlignment(4), Qt::AlignRight);
+        const int widths[] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
+        const int lengths[] = {0, 10, 0, 10, 10, 10, 500, 50};
+        const bool editable[] = {false, true, false, true, true, true, true, showDate};
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
+            EXPECT_EQ(g.columnMaxLength(c), lengths[c]) << c;
+            EXPECT_EQ(g.isCellEditable(1, c), editable[c]) << c << " " << showDate;
+            EXPECT_EQ(g.columnType(c), c >= 3 && c <= 5 ? GridModel::Amount : (c == 1 || c == 6) ? GridModel::Code : GridModel::FreeText) << c;
+            EXPECT_EQ(g.isColumnLookup(c), c == 1) << c;
+        }
+    }
+}
+
+TEST(DoctorsNewGrid, LookUpFillsClearsOrReplacesTheDoctorOfTheRow)
+{
+    FakeLookup lookup;
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
+    g.setRow(1);
+    g.setCol(1);
+    EXPECT_FALSE(DoctorsNewGrid::roleMenuAllowed(g)); // no doctor on the row yet
+    // An empty new row: code, name and zero fees; the role stays empty.
+    lookup.picks = {"D1"};
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 0), "");
+    EXPECT_EQ(g.TextMatrix(1, 1), "D1");
+    EXPECT_EQ(g.TextMatrix(1, 2), "Santos, Ana");
+    EXPECT_EQ(g.TextMatrix(1, 3), "0.00");
+    EXPECT_TRUE(DoctorsNewGrid::roleMenuAllowed(g));
+    DoctorsNewGrid::setRole(g, "Surgeon");
+    // Another doctor picked while the code is being typed: the fees stay.
+    g.setTextMatrix(1, 3, "1500.00");
+    ASSERT_TRUE(g.beginEdit("D"));
+    lookup.picks = {"D2"};
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.EditText(), "D2");
+    EXPECT_EQ(g.TextMatrix(1, 2), "Reyes, Ben");
+    EXPECT_EQ(g.TextMatrix(1, 3), "1500.00");
+    // A cancelled picker leaves the row as it was.
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 1), "D2");
+    // The code blanked in the editor: the row is cleared but for its role.
+    g.setEditText("");
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
+    for (int c = 1; c < 8; ++c)
+        EXPECT_EQ(g.TextMatrix(1, c), "") << c;
+    EXPECT_EQ(g.Col(), 1);
+}
+
 class DoctorsDbTest : public DbTest {
 protected:
     void SetUp() override
@@ -132,8 +215,8 @@ protected:
 
 TEST_P(DoctorsDbTest, SavedFeesReadGroupedAmountsAndReloadAsShown)
 {
-    MemoryGrid g;
-    DoctorsNewGrid::init(g);
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
     putRow(g, 1, {"Cardiologist", "D1", "Santos, Ana", "1,500", "1,200.50", "", "ECG", "03/04/2024"});
     putRow(g, 2, {"", "D2", "Reyes, Ben", "1234.5", "0", "abc", "", ""});
     putRow(g, 3, {"Surgeon", "", "", "99", "", "", "", ""});
@@ -142,15 +225,15 @@ TEST_P(DoctorsDbTest, SavedFeesReadGroupedAmountsAndReloadAsShown)
     const db::Recordset rs = conn().open("SELECT DocCode, DocType, ActualPF, MedicarePF, PatientPF, OrderNum FROM Medicare..tbMedDoctors ORDER BY OrderNum");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.text("DocType"), "C");
-    EXPECT_DOUBLE_EQ(rs.toDouble("ActualPF"), 1500);
-    EXPECT_DOUBLE_EQ(rs.toDouble("MedicarePF"), 1200.5);
-    EXPECT_DOUBLE_EQ(rs.toDouble("PatientPF"), 0);
-    EXPECT_DOUBLE_EQ(rs.valueAt(1, "ActualPF").toDouble(), 1234.5);
+    EXPECT_EQ(rs.money("ActualPF"), Money::fromPesos(1500));
+    EXPECT_EQ(rs.money("MedicarePF"), Money::fromCentavos(120050));
+    EXPECT_EQ(rs.money("PatientPF"), Money());
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(1, "ActualPF")), Money::fromCentavos(123450));
     EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "P");
     EXPECT_EQ(rs.valueAt(1, "OrderNum").toInt(), 2);
 
-    MemoryGrid back;
-    DoctorsNewGrid::init(back);
+    GridModel back;
+    DoctorsNewGrid::init(back, false);
     DoctorsNewGrid::load(conn(), "1001", back);
     ASSERT_EQ(back.Rows(), 3);
     EXPECT_EQ(back.TextMatrix(1, 0), "Cardiologist");
@@ -163,8 +246,8 @@ TEST_P(DoctorsDbTest, SavedFeesReadGroupedAmountsAndReloadAsShown)
 
 TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
 {
-    MemoryGrid g;
-    DoctorsNewGrid::init(g);
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
     putRow(g, 1, {"Surgeon", "D1", "", "100", "", "", "", ""});
     putRow(g, 2, {"Physician", "D2", "", "200", "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1001", g);
@@ -173,7 +256,8 @@ TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
 
     // The clerk clears D1 from its row and saves: the claim keeps only D2.
     g.setRow(1);
-    g.setEditText("");
+    g.setCol(1);
+    ASSERT_TRUE(g.beginEdit(""));
     TestLookup lookup;
     DoctorsNewGrid::lookupRequest(g, lookup);
     EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
@@ -184,8 +268,8 @@ TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
     EXPECT_EQ(rs.text("DocCode"), "D2");
 
     // The fixed-row grid rebuilt from the same rows names the same doctors.
-    MemoryGrid fixed(FixedDoctorsGrid::kRows, 8);
-    FixedDoctorsGrid::init(fixed);
+    GridModel fixed;
+    FixedDoctorsGrid::init(fixed, false);
     fixed.setTextMatrix(3, 1, "STALE");
     FixedDoctorsGrid::fillFromLines(fixed, DoctorsNewGrid::lines(g));
     const auto placed = FixedDoctorsGrid::slotLines(fixed);
@@ -196,8 +280,8 @@ TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
 
 TEST_P(DoctorsDbTest, BadDatePerformedStoresNothingAndSaysWhich)
 {
-    MemoryGrid g;
-    DoctorsNewGrid::init(g);
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
     putRow(g, 1, {"Surgeon", "D1", "Santos, Ana", "100", "", "", "", ""});
     putRow(g, 2, {"Surgeon", "D2", "Reyes, Ben", "100", "", "", "", "yesterday"});
     try {
@@ -212,8 +296,8 @@ TEST_P(DoctorsDbTest, BadDatePerformedStoresNothingAndSaysWhich)
 TEST_P(DoctorsDbTest, LoadFallsBackToComputationFeesAndAddNeedsARole)
 {
     addLine(conn(), "1002", "D1", "S", 5000, 3000, 1);
-    MemoryGrid g;
-    DoctorsNewGrid::init(g);
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
     EXPECT_EQ(DoctorsNewGrid::addDoctor(g), DoctorsNewGrid::AddResult::NeedsRole);
     EXPECT_TRUE(prompt.asked("Please enter at least one doctor."));
     DoctorsNewGrid::load(conn(), "1002", g);
@@ -230,8 +314,8 @@ TEST_P(DoctorsDbTest, LoadFallsBackToComputationFeesAndAddNeedsARole)
 
 TEST_P(DoctorsDbTest, RemoveDoctorDeletesAllHisRowsAndLogs)
 {
-    MemoryGrid g;
-    DoctorsNewGrid::init(g);
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
     putRow(g, 1, {"Surgeon", "D1", "Santos, Ana", "100", "", "", "", ""});
     putRow(g, 2, {"Physician", "D1", "Santos, Ana", "100", "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1001", g);
@@ -255,16 +339,16 @@ TEST_P(DoctorsDbTest, RemoveDoctorDeletesAllHisRowsAndLogs)
 
 TEST_P(DoctorsDbTest, RoleRecordsHoldUpToFiveDoctorsWithExactAmounts)
 {
-    MemoryGrid g;
-    DoctorsNewGrid::init(g);
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
     for (int i = 1; i <= 5; ++i)
-        putRow(g, i, {"Cardiologist", i % 2 ? "D1" : "D2", "", QString::number(1000 + i) + ".1234", "", "", "", ""});
+        putRow(g, i, {"Cardiologist", i % 2 ? "D1" : "D2", "", QString::number(1000 + i) + ".12", "", "", "", ""}); // amounts are stored to the centavo
     DoctorsNewGrid::saveDoctors(conn(), "1003", g);
     DoctorRoleRecord &cardio = Cardiologists();
     cardio.setIdNum("1003");
     ASSERT_TRUE(cardio.load(conn()));
     EXPECT_EQ(cardio.count(), 5);
-    EXPECT_EQ(cardio.ActualPF(5).units, 10051234);
+    EXPECT_EQ(cardio.ActualPF(5), Money::fromCentavos(100512));
     EXPECT_EQ(cardio.DocName(2), "Reyes, Ben");
     EXPECT_EQ(cardio.PHICNumber(1), "PH-D1");
     EXPECT_EQ(cardio.DocCode(0), "");
@@ -295,13 +379,15 @@ TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
     addLine(conn(), "1004", "D2", "OB", 100, 0, 4);
     addLine(conn(), "1004", "D3", "C2", 100, 0, 5);
     addLine(conn(), "1004", "D2", "P3", 100, 0, 6);
-    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
-    FixedDoctorsGrid::init(g);
+    GridModel g;
+    FixedDoctorsGrid::init(g, false);
     FixedDoctorsGrid::ScreenValues screen;
     screen.idNum = "1004";
     screen.admission = QDate(2024, 3, 1);
     screen.discharge = QDate(2024, 3, 4);
     TestLookup lookup;
+    g.setRow(1); // the cursor on a row being filled, on its services: no edit is open there
+    g.setCol(6);
     FixedDoctorsGrid::loadDoctorInfo(conn(), screen, g, lookup);
     EXPECT_EQ(g.TextMatrix(3, 1), "D1");
     EXPECT_EQ(g.TextMatrix(3, 5), "200.00");
@@ -320,15 +406,15 @@ TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
 
 TEST_P(DoctorsDbTest, SpecialistRowsComeFromStoredDoctorsElseFromComputation)
 {
-    MemoryGrid entry;
-    DoctorsNewGrid::init(entry);
+    GridModel entry;
+    DoctorsNewGrid::init(entry, false);
     putRow(entry, 1, {"Obstetrician", "D1", "", "1000", "0", "200", "CS", "02/03/2024"});
     DoctorsNewGrid::saveDoctors(conn(), "1005", entry);
     addLine(conn(), "1005", "D2", "C2", 700, 0, 1);
     addLine(conn(), "1005", "D3", "C", 900, 400, 2);
 
-    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
-    FixedDoctorsGrid::init(g);
+    GridModel g;
+    FixedDoctorsGrid::init(g, false);
     TestLookup lookup;
     FixedDoctorsGrid::loadCardiologistRows(conn(), "1005", g, lookup);
     FixedDoctorsGrid::loadObstetricianRows(conn(), "1005", g, lookup);
@@ -346,15 +432,15 @@ TEST_P(DoctorsDbTest, SpecialistRowsOfARoleWithMoreDoctorsThanItsRecordHoldsStil
 {
     // The clerk may store any number of doctors of one role; six cardiologists are more than the
     // role record takes, yet the claim's fixed rows still load (the first four doctors).
-    MemoryGrid entry;
-    DoctorsNewGrid::init(entry);
+    GridModel entry;
+    DoctorsNewGrid::init(entry, false);
     const QStringList codes{"D1", "D2", "D3", "D1", "D2", "D3"};
     for (int i = 0; i < codes.size(); ++i)
         putRow(entry, i + 1, {"Cardiologist", codes[i], "", QString::number(100 * (i + 1)), "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1009", entry);
 
-    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
-    FixedDoctorsGrid::init(g);
+    GridModel g;
+    FixedDoctorsGrid::init(g, false);
     TestLookup lookup;
     ASSERT_NO_THROW(FixedDoctorsGrid::loadCardiologistRows(conn(), "1009", g, lookup));
     const int rows[] = {3, 9, 15, 21};
@@ -367,8 +453,8 @@ TEST_P(DoctorsDbTest, SpecialistRowsOfARoleWithMoreDoctorsThanItsRecordHoldsStil
 
 TEST_P(DoctorsDbTest, RoleSaversStoreEachRowOfTheirRoleInItsSlot)
 {
-    MemoryGrid g(FixedDoctorsGrid::kRows, 8);
-    FixedDoctorsGrid::init(g);
+    GridModel g;
+    FixedDoctorsGrid::init(g, false);
     putRow(g, 2, {"Surgeon 1 ", "D1", "", "1,500", "1000", "500", "CS", "03/04/2024"});
     putRow(g, 14, {"Surgeon 3", "D2", "", "250.5", "", "", "", ""});
     putRow(g, 3, {"Cardiologist 1", "D3", "", "700", "", "", "", ""}); // another role's row: not sent
@@ -379,11 +465,11 @@ TEST_P(DoctorsDbTest, RoleSaversStoreEachRowOfTheirRoleInItsSlot)
     EXPECT_EQ(rs.text("DocType"), "S");
     EXPECT_EQ(rs.text("DocCode"), "D1");
     EXPECT_EQ(rs.text("DoctorName"), "Santos, Ana");
-    EXPECT_DOUBLE_EQ(rs.toDouble("ActualPF"), 1500);
-    EXPECT_DOUBLE_EQ(rs.toDouble("PatientPF"), 500);
+    EXPECT_EQ(rs.money("ActualPF"), Money::fromPesos(1500));
+    EXPECT_EQ(rs.money("PatientPF"), Money::fromPesos(500));
     EXPECT_EQ(rs.toDate("DatePerformed"), QDate(2024, 3, 4));
     EXPECT_EQ(rs.valueAt(1, "DocType").toString(), "S3");
-    EXPECT_DOUBLE_EQ(rs.valueAt(1, "ActualPF").toDouble(), 250.5);
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(1, "ActualPF")), Money::fromCentavos(25050));
     EXPECT_EQ(db::toDateTime(rs.valueAt(1, "DatePerformed")).date(), db::unsetDate());
 
     // Saving again after the clerk changed row 2 and emptied row 14 updates the one and removes

@@ -112,6 +112,21 @@ TEST_P(EntryACRLoadTest, NewClaimStartsFromTheAdmission)
     EXPECT_EQ(d.cmbTypeText, "SSS");
 }
 
+// A claim not stored yet takes the patient's relationship to the member from the relationship
+// rows (its own, else the one recorded on the patient's stored claim), and the membership type of
+// its member when the claim row holds none.
+TEST_P(EntryACRLoadTest, NewClaimTakesRelationshipAndTypeFromTheMemberRecords)
+{
+    conn().execute("UPDATE Medicare..tbMedRelationship SET Relationship = 'P' WHERE IDNum = '1001'");
+    EXPECT_EQ(loaded(QStringLiteral("1002")).optRel, 3); // the patient's stored claim
+    conn().execute("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('1002', 'M-1', 'C')");
+    const EntryACRData d = loaded(QStringLiteral("1002"));
+    EXPECT_EQ(d.optRel, 2); // its own row wins
+    EXPECT_EQ(d.cmbTypeText, "SSS");
+    conn().execute("UPDATE Medicare..tbMedMember SET MemberType = '2' WHERE MemberNumber = 'M-1'");
+    EXPECT_EQ(loaded(QStringLiteral("1002")).cmbTypeText, "GSIS");
+}
+
 TEST_P(EntryACRLoadTest, UnknownAdmissionLeavesTheLayout)
 {
     const EntryACRData d = loaded(QStringLiteral("9999"));
@@ -408,6 +423,50 @@ TEST(EntryACRPrintChoice, PrintTypeByFormPageAndMaternity)
         EXPECT_EQ(choice.printType, c.type) << c.form << "/" << c.page;
         EXPECT_EQ(choice.setsMaternity, c.setsMaternity);
         EXPECT_EQ(choice.prePrinted, c.form == 0);
+    }
+}
+
+TEST_P(EntryACRSaveTest, ASaveOrPrintFromAScreenLoadedBeforeAnotherSaveStoresNothingAndAsksForAReload)
+{
+    const QString changed = QStringLiteral(
+        "Claim 1001 was saved at another workstation after it was opened here, so it was not saved: saving it would overwrite or remove "
+        "what was saved there. The claim is loaded again as it is stored now; enter your changes again and save.");
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "print" : "save");
+        ui::ScriptedPrompt prompt;
+        EntryACRLogic logic(conn());
+        bool printed = false;
+        logic.hooks().printForm2 = [&](const QString &, int, bool) { printed = true; };
+        EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
+        const int logs = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt();
+
+        // Another workstation adds a diagnosis line; this screen's empty grid line would blank it.
+        suite::ClaimLibrary other(&conn());
+        ASSERT_TRUE(other.Open(QStringLiteral("1001")));
+        const int line = other.Diagnosis.FinalDiagnoses.Count() + 1;
+        other.Diagnosis.FinalDiagnoses.Add(line, QStringLiteral("SEPSIS"), QStringLiteral("A41.9"));
+        other.Save();
+
+        d.txtPatInfo[2] = QStringLiteral("STALE");
+        d.txtFooter = QStringLiteral("NOT STORED");
+        EXPECT_EQ(printing ? logic.print(d) : logic.save(d), EntryACRLogic::Outcome::Changed);
+        EXPECT_EQ(prompt.texts(), QStringList{changed});
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(conn().scalar("SELECT Diagnosis FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = ?", {QString::number(line)})
+                      .toString(),
+                  "SEPSIS");
+        EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "SANTOS");
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), logs);
+
+        // Loaded again, the screen shows the new line and its save goes through without touching it.
+        prompt.clear();
+        EntryACRData again = validClaim(loaded(QStringLiteral("1001")));
+        EXPECT_EQ(again.geDx.TextMatrix(line, 1), "SEPSIS");
+        ASSERT_EQ(logic.save(again), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = ?", {QString::number(line)}).toInt(), 1);
+        EXPECT_EQ(conn().scalar("SELECT Diagnosis FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = ?", {QString::number(line)})
+                      .toString(),
+                  "SEPSIS");
     }
 }
 

@@ -5,13 +5,13 @@
 
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
-using claims::entry::GridData;
+using ui::GridModel;
 
 namespace {
 
-GridData dxGrid()
+GridModel dxGrid()
 {
-    GridData g;
+    GridModel g;
     g.setCols(10);
     g.setRows(30);
     for (int r = 1; r <= 25; ++r)
@@ -20,7 +20,7 @@ GridData dxGrid()
 }
 
 // Fills a line: final diagnosis, ICD, RVS, procedure, date, then the marks Left/Right/Both/NONE.
-void line(GridData &g, int row, const QStringList &cells)
+void line(GridModel &g, int row, const QStringList &cells)
 {
     for (int i = 0; i < cells.size(); ++i)
         g.setTextMatrix(row, i + 1, cells[i]);
@@ -55,7 +55,7 @@ TEST(EntryACRDiagnosisRules, PreviousLineAndCurrentLineRulesInOrder)
         {{" ", "J18"}, {}, 1, "", -1, -1},
     };
     for (const Case &c : cases) {
-        GridData g = dxGrid();
+        GridModel g = dxGrid();
         line(g, 1, c.previous);
         line(g, 2, c.current);
         const auto rule = EntryACRLogic::diagnosisKeyRule(g, 2, c.col);
@@ -65,7 +65,7 @@ TEST(EntryACRDiagnosisRules, PreviousLineAndCurrentLineRulesInOrder)
         EXPECT_EQ(rule.col, c.colAfter);
     }
     // On the first line a mark may be set with one procedure cell filled.
-    GridData g = dxGrid();
+    GridModel g = dxGrid();
     line(g, 1, {"", "", "R1"});
     EXPECT_FALSE(EntryACRLogic::diagnosisKeyRule(g, 1, 6).stop);
     line(g, 3, {"", "", "R1"});
@@ -75,7 +75,7 @@ TEST(EntryACRDiagnosisRules, PreviousLineAndCurrentLineRulesInOrder)
 
 TEST(EntryACRDiagnosisRules, MarksByKeyToggleAndByClickLeaveNone)
 {
-    GridData g = dxGrid();
+    GridModel g = dxGrid();
     EntryACRLogic::markByKey(g, 1, 6);
     EXPECT_EQ(g.TextMatrix(1, 6), "X");
     EntryACRLogic::markByKey(g, 1, 6);
@@ -108,7 +108,7 @@ TEST(EntryACRDiagnosisRules, FirstLineCompletenessOfTheSaveCheck)
         {{}, false},
     };
     for (const Case &c : cases) {
-        GridData g = dxGrid();
+        GridModel g = dxGrid();
         line(g, 1, c.cells);
         EXPECT_EQ(EntryACRLogic::firstDiagnosisRowComplete(g), c.complete) << c.cells.join(",").toStdString();
     }

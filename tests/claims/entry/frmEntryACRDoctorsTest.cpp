@@ -31,8 +31,8 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     for (const char *id : {"D001", "D002", "D003", "D009"})
         conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'DOC', ?, '')", {id, id});
     // The claim's stored doctor rows: its physician and a cardiologist.
-    claims::doctors::MemoryGrid stored;
-    claims::doctors::DoctorsNewGrid::init(stored);
+    ui::GridModel stored;
+    claims::doctors::DoctorsNewGrid::init(stored, false);
     stored.setRows(3);
     const QStringList physician{"Physician", "D001", "DOC, D001", "1500", "900", "600", "DAILY VISIT", ""};
     const QStringList cardiologist{"Cardiologist", "D009", "DOC, D009", "800", "500", "300", "ECG", "03/02/2024"};
@@ -51,7 +51,7 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     EXPECT_EQ(form.geDoctors->TextMatrix(3, 1), "D009");
     EXPECT_EQ(form.geDoctors->TextMatrix(3, 6), "ECG");
     EXPECT_EQ(form.geDoctors->TextMatrix(3, 7), "03/02/2024");
-    claims::doctors::TableGrid *g = form.doctorsPanel->geDoctorsNew;
+    ui::EntryGrid *g = form.doctorsPanel->geDoctorsNew;
     ASSERT_EQ(g->Rows(), 3);
     EXPECT_EQ(g->TextMatrix(2, 1), "D009");
 

@@ -175,6 +175,33 @@ TEST_P(frmEntryACRTest, UnattendedPrintLoadsTheClaimHiddenAndPrints)
     EXPECT_TRUE(form.dtpAdm->isEnabled());
 }
 
+TEST_P(frmEntryACRTest, ASaveAfterAnotherWorkstationsSaveShowsTheClaimAsStoredNow)
+{
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    {
+        suite::ClaimLibrary other(&conn());
+        ASSERT_TRUE(other.Open(QStringLiteral("1001")));
+        other.PatientLastName = QStringLiteral("REYES");
+        other.Save();
+    }
+    form.txtPatInfo[2]->setText(QStringLiteral("STALE"));
+    form.cmdSave->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("Claim 1001 was saved at another workstation after it was opened here"));
+    EXPECT_EQ(form.txtPatInfo[2]->text(), "REYES");
+    EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "REYES");
+
+    // The reloaded screen saves.
+    prompt.clear();
+    form.txtPatInfo[2]->setText(QStringLiteral("SANTOS"));
+    form.cmdSave->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "SANTOS");
+}
+
 INSTANTIATE_DB_TEST(frmEntryACRTest);
 
 TEST_P(frmEntryACRTest, MedicalRecordsAndTypePickerButtonsOpenTheirDialogs)

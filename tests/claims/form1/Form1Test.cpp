@@ -7,6 +7,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/form1/Form1Services.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/suite/Suite.h"
 #include "shared/Session.h"
@@ -19,12 +20,14 @@
 #include <QEvent>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QTableWidget>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 using namespace claims::form1;
-using claims::doctors::MemoryGrid;
+using ui::GridModel;
 using testing_support::DbTest;
 namespace ohg = claims::form1::OtherHospitalGrid;
 
@@ -259,11 +262,11 @@ TEST_P(Form1Test, TypeListDropDownAndGridLayoutsAtOpening)
     frmForm1Entry f(nullptr, &conn());
     f.show();
     // Both grids carry their layout from the opening, before any search.
-    EXPECT_EQ(f.grdMemberAccountList->columnCount(), 9);
-    EXPECT_EQ(f.grdMemberAccountList->horizontalHeaderItem(4)->text(), "Room and Board");
-    EXPECT_EQ(f.grdMemberAccountList->columnWidth(1), 3000 / 15);
-    EXPECT_EQ(f.grdListConsultation->horizontalHeaderItem(5)->text(), "Address");
-    EXPECT_EQ(f.grdListConsultation->columnWidth(5), 5000 / 15);
+    EXPECT_EQ(f.grdMemberAccountList->Cols(), 9);
+    EXPECT_EQ(f.grdMemberAccountList->TextMatrix(0, 4), "Room and Board");
+    EXPECT_EQ(f.grdMemberAccountList->ColWidth(1), 3000);
+    EXPECT_EQ(f.grdListConsultation->TextMatrix(0, 5), "Address");
+    EXPECT_EQ(f.grdListConsultation->ColWidth(5), 5000);
 
     // Any drop-down of the type list (mouse or keyboard) selects the first type and writes the clerk's name again.
     f.cmbType->setCurrentIndex(2);
@@ -309,7 +312,7 @@ TEST_P(Form1Test, FailedSaveKeepsTheWindowOpenWithItsDataAndSaysWhy)
 
 TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
 {
-    MemoryGrid g(2, ohg::kCols);
+    GridModel g(2, ohg::kCols);
     ohg::init(g);
     g.setRow(1);
     g.setCol(ohg::ColPeriod);
@@ -349,7 +352,7 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 3); // the blank name is not saved
     g.setTextMatrix(3, ohg::ColHospital, "HOSP 3");
     ohg::save(conn(), "5001", "H100", "E01", g);
-    MemoryGrid loaded(2, ohg::kCols);
+    GridModel loaded(2, ohg::kCols);
     ohg::load(conn(), "5001", "M1", loaded);
     ASSERT_EQ(loaded.Rows(), 5);
     loaded.setRow(2);
@@ -367,7 +370,7 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
 TEST_P(Form1Test, EarlierMemberListKeepsConfinementsByMemberNumber)
 {
     namespace ml = ohg::MemberList;
-    MemoryGrid g(2, ml::kCols);
+    GridModel g(2, ml::kCols);
     g.setTextMatrix(1, ml::ColPeriod, "01/05/2020-01/10/2020");
     g.setTextMatrix(1, ml::ColHospital, "HOSP A");
     g.setTextMatrix(1, ml::ColRoom, "1,500");
@@ -386,7 +389,7 @@ TEST_P(Form1Test, EarlierMemberListKeepsConfinementsByMemberNumber)
     g.setTextMatrix(2, ml::ColOrder, "5");
     ml::save(conn(), "M9", g);
 
-    MemoryGrid back(2, ml::kCols);
+    GridModel back(2, ml::kCols);
     ml::load(conn(), "M9", back);
     ASSERT_EQ(back.Rows(), 3);
     EXPECT_EQ(back.TextMatrix(1, ml::ColHospital), "HOSP A");
@@ -395,7 +398,7 @@ TEST_P(Form1Test, EarlierMemberListKeepsConfinementsByMemberNumber)
     EXPECT_EQ(back.TextMatrix(1, ml::ColOrder), "1");
     EXPECT_EQ(back.TextMatrix(2, ml::ColOrder), "5");
     EXPECT_EQ(back.TextMatrix(2, ml::ColMember), "M9");
-    MemoryGrid none(2, ml::kCols);
+    GridModel none(2, ml::kCols);
     ml::load(conn(), "NOBODY", none);
     EXPECT_EQ(none.Rows(), 2);
     EXPECT_EQ(none.TextMatrix(1, ml::ColHospital), "");
@@ -431,7 +434,7 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
                   {id, id, phic, from, to});
     };
     const QDate today(2024, 3, 20);
-    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES ('')");
+    c.execute("INSERT INTO Medicare..tbMedHospital (DaysToPromptPFExpiry) VALUES (NULL)"); // unset: 30 days
     doctor("OK", QDate(2020, 1, 1), QDate(2030, 1, 1));
     doctor("SOON", QDate(2020, 1, 1), QDate(2024, 4, 10));
     doctor("TODAY", QDate(2020, 1, 1), today);
@@ -439,6 +442,9 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
     doctor("LATE", QDate(2024, 3, 2), QDate(2030, 1, 1));
     doctor("UNSET", QDate(1900, 1, 1), QDate(2030, 1, 1));
     doctor("NONE", QDate(2020, 1, 1), QVariant());
+    // Texts the doctor file holds for "no date": the doctor is not accredited, never "expiring".
+    doctor("NULLTEXT", QDate(2020, 1, 1), "NULL");
+    doctor("BLANKMASK", QDate(2020, 1, 1), "  /  /    ");
     struct Case {
         const char *code;
         AccreditationOutcome outcome;
@@ -454,6 +460,8 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
         {"UNSET", AccreditationOutcome::DoctorRemoved,
          "Invalid Validity Period!  1/1/1900 to 1/1/2030. Please Verify the Doctor's validation period in Build File."},
         {"NONE", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NONE is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"NULLTEXT", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NULLTEXT is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"BLANKMASK", AccreditationOutcome::DoctorRemoved, "Dr. DOC, BLANKMASK is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
     };
     for (const Case &k : cases) {
         prompt.clear();
@@ -567,7 +575,7 @@ TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
             f.SSTab1->setCurrentIndex(i);
     f.txtMemNumber->setText("M1");
     ASSERT_EQ(f.geList->Rows(), 4);
-    f.geList->setCurrentCell(2, ohg::ColHospital);
+    f.geList->enterCell(3, ohg::ColHospital);
     ASSERT_TRUE(f.txtEntry->isVisible());
     f.txtMemNumber->setFocus();
     QCoreApplication::processEvents();
@@ -577,6 +585,85 @@ TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
     EXPECT_FALSE(f.txtEntry->isVisible());
     EXPECT_FALSE(f.txtMBCondate->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.txtMemNumber);
+}
+
+TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverwritingIt)
+{
+    {
+        suite::ClaimLibrary claim(&conn());
+        claim.Open("5001");
+        claim.HospNum = "H100";
+        claim.PatientLastName = "DELA CRUZ";
+        claim.Save();
+    }
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    auto enter = [&] {
+        f.txtMemNumber->setText("12-345678901-2");
+        f.cmbType->setCurrentIndex(1);
+        f.optRelative[0]->click();
+    };
+    enter();
+    // Another workstation saves the claim while this form is open.
+    {
+        suite::ClaimLibrary other(&conn());
+        ASSERT_TRUE(other.Open("5001"));
+        other.Diagnosis.FinalDiagnoses.Add(1, "PNEUMONIA", "J18.9");
+        other.Save();
+    }
+    f.cmdCheckMDR_Click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
+                                          "it would overwrite or remove what was saved there. Claim form 1 is loaded again as it is stored "
+                                          "now; enter your changes again and save."});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
+    EXPECT_EQ(f.txtMemNumber->text(), "");
+    EXPECT_EQ(f.txtMember[7]->text(), "DELA CRUZ, JUAN P");
+
+    // Entered again, it saves; a claim object opened before that save is now the one behind.
+    suite::ClaimLibrary before(&conn());
+    ASSERT_TRUE(before.Open("5001"));
+    prompt.clear();
+    enter();
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "12-345678901-2");
+    before.PatientLastName = "CHANGED";
+    EXPECT_THROW(before.Save(), suite::ClaimChangedError);
+}
+
+TEST_P(Form1Test, ConfinementBoxesFloatOverTheListAndStoreOnlyOnEnter)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (int i = 0; i < f.SSTab1->count(); ++i)
+        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
+            f.SSTab1->setCurrentIndex(i);
+    // The period takes the masked box; a period ending before it starts is refused and stays.
+    f.geList->enterCell(1, ohg::ColPeriod);
+    ASSERT_TRUE(f.txtMBCondate->isVisible());
+    QTest::keyClicks(f.txtMBCondate, "0105202401012024");
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+    EXPECT_TRUE(prompt.asked("Invalid Date Format"));
+    EXPECT_EQ(f.geList->Col(), ohg::ColPeriod);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColPeriod), "01/05/2024-01/01/2024");
+    QTest::keyClicks(f.txtMBCondate, "0105202401102024");
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColPeriod), "01/05/2024-01/10/2024");
+    // The hospital in the text box, in capitals as typed; an arrow leaves its text unstored.
+    ASSERT_EQ(f.geList->Col(), ohg::ColHospital);
+    ASSERT_TRUE(f.txtEntry->isVisible());
+    EXPECT_FALSE(f.txtMBCondate->isVisible());
+    QTest::keyClicks(f.txtEntry, "st. luke's");
+    QTest::keyClick(f.txtEntry, Qt::Key_Left);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColHospital), "");
+    EXPECT_EQ(f.geList->Col(), ohg::ColPeriod);
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Right);
+    QTest::keyClicks(f.txtEntry, "st. luke's");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColHospital), "ST. LUKE'S");
+    EXPECT_EQ(f.geList->Col(), ohg::ColMember);
 }
 
 INSTANTIATE_DB_TEST(Form1Test);

@@ -158,6 +158,8 @@ TEST_P(ConnectionTest, SchemaUpgradeAddsColumnsAndKeepsRows)
     conn().execute(QStringLiteral("DROP TABLE Patient_Data..tbTestPerson"));
     conn().execute(QStringLiteral("CREATE TABLE Patient_Data.tbTestPerson (HospNum TEXT, LastName TEXT)"));
     conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbTestPerson (HospNum, LastName) VALUES (?, ?)"), {"OLD", "Santos"});
+    // ...recorded by a build whose declarations differed.
+    conn().execute(QStringLiteral("UPDATE Medicare..tbSchemaVersion SET Fingerprint = 'an older build'"));
     schema::ensure(conn());
     const QStringList cols = conn().tableColumns("Patient_Data", "tbTestPerson");
     EXPECT_TRUE(cols.contains("Balance", Qt::CaseInsensitive));
@@ -169,6 +171,22 @@ TEST_P(ConnectionTest, SchemaUpgradeAddsColumnsAndKeepsRows)
     // Running it again changes nothing.
     schema::ensure(conn());
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbTestPerson")).toInt(), 1);
+}
+
+TEST_P(ConnectionTest, UpsertStoresOneRowPerDeclaredKey)
+{
+    schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"HospNum", "H9"}}, {{"LastName", "Cruz"}, {"Balance", 12.5}});
+    schema::upsert(conn(), "patient_data", "TBTESTPERSON", {{"hospnum", "H9"}}, {{"LastName", "O'Reyes"}});
+    schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"HospNum", "H9"}}, {});
+    const Recordset rs = conn().open(QStringLiteral("SELECT LastName, Balance, Active FROM Patient_Data..tbTestPerson WHERE HospNum = 'H9'"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("LastName"), "O'Reyes");
+    EXPECT_DOUBLE_EQ(rs.toDouble("Balance"), 12.5); // a column not given keeps its value
+    EXPECT_TRUE(rs.toBool("Active"));               // the default applied when the row was added
+    // Only declared names, and only a key that finds one row.
+    EXPECT_THROW(schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"LastName", "Cruz"}}, {{"Balance", 1}}), Error);
+    EXPECT_THROW(schema::upsert(conn(), "Patient_Data", "tbTestPerson", {{"HospNum", "H9"}}, {{"Balance; --", 1}}), Error);
+    EXPECT_THROW(schema::upsert(conn(), "Patient_Data", "tbNoSuchTable", {{"HospNum", "H9"}}, {}), Error);
 }
 
 INSTANTIATE_DB_TEST(ConnectionTest);

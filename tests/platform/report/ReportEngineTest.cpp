@@ -6,6 +6,7 @@
 #include "platform/report/Export.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportViewer.h"
 #include "support/TestDatabase.h"
 
 #include <QImage>
@@ -408,3 +409,25 @@ TEST(ReportFileFormat, GoodFileReadsEverySetting)
 }
 
 } // namespace
+
+// A name typed without a suffix gets the export's own; a name with one keeps it.
+TEST(ReportViewerExport, TypedNamesGetTheFormatsSuffix)
+{
+    using report::ExportOptions;
+    using report::ReportViewer;
+    const struct {
+        const char *typed;
+        int format;
+        const char *written;
+    } cases[] = {
+        {"/out/claims", ExportOptions::PDF, "/out/claims.pdf"},
+        {"/out/claims.PDF", ExportOptions::PDF, "/out/claims.PDF"},
+        {"/out/v1.2/claims", ExportOptions::PDF, "/out/v1.2/claims.pdf"},
+        {"/out/January.2024", ExportOptions::PDF, "/out/January.2024.pdf"},
+        {"/out/claims", ExportOptions::Excel, "/out/claims.xlsx"},
+        {"/out/claims", ExportOptions::RichText, "/out/claims.rtf"},
+        {"", ExportOptions::PDF, ""}, // cancelled
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReportViewer::withExportSuffix(QString::fromLatin1(c.typed), c.format), QString::fromLatin1(c.written)) << c.typed;
+}

@@ -1,6 +1,9 @@
+#include "platform/db/Error.h"
 #include "platform/suite/PickerDialog.h"
+#include "platform/ui/Prompt.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,3 +63,25 @@ TEST(PickerDialogTest, DoubleClickAndEnterChoose)
 }
 
 } // namespace
+
+// A list that cannot be read is said so, with the server's message, not shown as "0 item(s)";
+// the picker stays open and reads again on the next search.
+TEST(PickerDialogTest, AListThatCannotBeReadShowsTheError)
+{
+    ui::ScriptedPrompt prompt;
+    bool down = true;
+    PickerDialog p("Fruit", [&](const QString &text) {
+        if (down)
+            throw db::Error(QStringLiteral("could not connect to server"));
+        return fruits(text);
+    });
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_EQ(prompt.requests()[0].text, "The list could not be read:\ncould not connect to server");
+    EXPECT_EQ(prompt.requests()[0].icon, ui::Prompt::Icon::Critical);
+    EXPECT_EQ(p.findChild<QLabel *>("lblCount")->text(), "The list could not be read.");
+    EXPECT_EQ(p.list()->rowCount(), 0);
+    down = false;
+    p.setSearchText("c");
+    EXPECT_EQ(p.findChild<QLabel *>("lblCount")->text(), "1 item(s)");
+    EXPECT_EQ(prompt.requests().size(), 1);
+}

@@ -28,6 +28,7 @@ protected:
             QFile::copy(src.filePath(f), folder_.filePath("REPORTS/" + f));
         reports::resetViewerServices();
         reports::viewerServices().programFolder = [this] { return folder_.path(); };
+        reports::viewerServices().outputFolder = [this] { return folder_.path(); };
         shared::hospital() = shared::HospitalSettings();
         shared::hospital().HospitalName = QStringLiteral("SAMPLE GENERAL HOSPITAL");
         shared::hospital().HospitalAddress = QStringLiteral("1 Sample Street, Sample City");

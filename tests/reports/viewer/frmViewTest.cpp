@@ -279,8 +279,23 @@ TEST_P(FrmViewTest, ExcelOfferAtTheSitesThatAskForIt)
     ASSERT_EQ(prompts.requests().size(), 2);
     EXPECT_EQ(prompts.requests()[1].text, "Report was successfully exported to " + file);
     EXPECT_TRUE(report_test::unzipMember(file, "xl/sharedStrings.xml").contains("PHARMACY"));
-    // a stem with path characters stays a file name in the program folder
+    // a stem with path characters stays a file name in the output folder
     EXPECT_EQ(QFileInfo(offeredExportPath("../x/y", QDate(2012, 3, 15))).fileName(), ".._x_y03152012.xlsx");
+}
+
+// The window's own look-ups are the program's shared ones: the outside purchases come as
+// "#######.00" (so none reads ".00"), "0" for a claim without its row.
+TEST_P(FrmViewTest, ServicesAnswerAsTheSharedLookUps)
+{
+    const reports::ViewerServices &svc = reports::viewerServices();
+    EXPECT_FALSE(svc.HasCaseRatePackage("1001")); // package "1": no case rate
+    conn().execute("UPDATE Medicare..tbMedActual SET PackageID = '12' WHERE IDNum = '1001'");
+    EXPECT_TRUE(svc.HasCaseRatePackage("1001"));
+    EXPECT_EQ(svc.GetActualOutside("1001"), "0");
+    conn().execute("INSERT INTO Medicare..tbMedClaim (IDNum, ActualOutside) VALUES ('1001', 0)");
+    EXPECT_EQ(svc.GetActualOutside("1001"), ".00");
+    conn().execute("UPDATE Medicare..tbMedClaim SET ActualOutside = 250 WHERE IDNum = '1001'");
+    EXPECT_EQ(svc.GetActualOutside("1001"), "250.00");
 }
 
 // The claim-form parameter routine by site: which names get which values.

@@ -153,6 +153,17 @@ TEST_P(AccountWindowsTest, MemberWindowSearchesMembers)
     w.cmdSearch->click();
     EXPECT_EQ(column(w.grdMemberAccountList, 0), QStringList({"9000012", "9000011"}));
     EXPECT_TRUE(prompt.requests().isEmpty());
+
+    // Choosing a member without availments empties the list beside the member's zero total.
+    w.txtSearch->setText("SAMPLE-SANT");
+    w.cmdSearch->click();
+    const int row = column(w.grdSearch, 1).indexOf("SAMPLE-0200-0002");
+    ASSERT_GE(row, 0);
+    conn().execute("DELETE FROM Medicare..tbMedForm1 WHERE MemberNumber = ?", {"SAMPLE-0200-0002"});
+    w.chooseMatch(row);
+    EXPECT_LE(w.grdMemberAccountList->rowCount(), 1);
+    EXPECT_EQ(cellText(w.grdMemberAccountList, 0, 0), "");
+    EXPECT_EQ(w.lblTotal->text(), "0");
 }
 
 INSTANTIATE_DB_TEST(AccountWindowsTest);

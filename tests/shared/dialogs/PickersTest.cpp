@@ -180,6 +180,23 @@ TEST_P(PickersTest, SearcherCriteriaAreAlwaysBound)
     EXPECT_FALSE(w.Valid());
 }
 
+// The patient search whose list cannot be read tells the clerk and shows no stale rows.
+TEST_P(PickersTest, PatientSearchThatCannotReadItsListSaysSo)
+{
+    frmSearch w;
+    w.setSearch("SAMPLE-SANTOS");
+    w.show();
+    ASSERT_FALSE(cellText(w.grdAdmInfo, 0, 3).isEmpty());
+    w.close();
+    conn().execute("DROP TABLE Patient_Data..tbPatient");
+    ui::ScriptedPrompt prompt;
+    w.show();
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.requests()[0].text.startsWith("The list could not be read:\n")) << prompt.requests()[0].text.toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(cellText(w.grdAdmInfo, 0, 3).isEmpty());
+}
+
 TEST_P(PickersTest, PatientSearchWritesTheChoiceOrNothing)
 {
     auto &s = shared::session();

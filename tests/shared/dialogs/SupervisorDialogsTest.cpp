@@ -68,6 +68,10 @@ TEST_P(SupervisorDialogsTest, AccessCodeAcceptsSupervisorsAndLogsTheReason)
     ui::ScriptedPrompt prompt;
     for (const char *user : {"SUP08", "SUPPHC"}) {
         frmTransaction_UserValidation w;
+        // A title bar by which the clerk can move it off the fields it covers.
+        EXPECT_FALSE(w.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(w.windowFlags() & Qt::WindowTitleHint);
+        EXPECT_EQ(w.windowTitle(), "Access Code Entry");
         w.setRemarks("Delete Payment");
         signIn(w, user, kPassword);
         EXPECT_TRUE(shared::session().UserValidated) << user;

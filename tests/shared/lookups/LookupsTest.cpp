@@ -387,7 +387,7 @@ TEST_P(LookupsTest, DoctorLookups)
     for (const char *id : {"D2", "D3", "unknown"})
         EXPECT_EQ(CheckDoctorAccreditation(id), "");
     EXPECT_EQ(prompt.texts(), QStringList(3, "A Non-Philhealth Accredited. Please contact IT Personnel!"));
-    EXPECT_EQ(GetDoctorValidFrom("D1"), "01/01/2024");
+    EXPECT_EQ(GetDoctorValidFrom("D1"), "1/1/2024");
     EXPECT_EQ(GetDoctorValidFrom("D2"), "");
 
     RateDailyVisit = 99;

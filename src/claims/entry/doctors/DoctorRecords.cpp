@@ -1,7 +1,5 @@
 #include "claims/entry/doctors/DoctorRecords.h"
 
-#include <cmath>
-
 namespace claims::doctors {
 
 const DoctorRoleRecord::Entry &DoctorRoleRecord::at(short i) const
@@ -45,9 +43,9 @@ bool DoctorRoleRecord::load(db::Connection &c)
         e.docName = rs.text("DoctorName");
         e.services = rs.text("ServicePerformed");
         e.datePerformed = rs.toDate("DatePerformed");
-        e.actual = Money4::fromDouble(rs.toDouble("ActualPF"));
-        e.medicare = Money4::fromDouble(rs.toDouble("MedicarePF"));
-        e.patient = Money4::fromDouble(rs.toDouble("PatientPF"));
+        e.actual = rs.money("ActualPF");
+        e.medicare = rs.money("MedicarePF");
+        e.patient = rs.money("PatientPF");
         e.tin = rs.text("TinNumber");
         e.phic = rs.text("PHICNumber");
     }

@@ -1,20 +1,12 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "shared/Money.h"
 
 #include <QDate>
-#include <cmath>
 #include <array>
 
 namespace claims::doctors {
-
-// An amount with four decimal places, held as a count of ten-thousandths.
-struct Money4 {
-    qint64 units = 0;
-    static Money4 fromDouble(double v) { return {qint64(std::llround(v * 10000.0))}; }
-    double toDouble() const { return double(units) / 10000.0; }
-    bool operator==(const Money4 &o) const { return units == o.units; }
-};
 
 // A failed load or read of a doctor-role record; source() names the role ("Cardiologist").
 class DoctorRecordError : public db::Error {
@@ -45,9 +37,9 @@ public:
     QString DocCode(short i) const { return at(i).docCode; }
     QString ServicePerformed(short i) const { return at(i).services; }
     QDate DatePeformed(short i) const { return at(i).datePerformed; }
-    Money4 ActualPF(short i) const { return at(i).actual; }
-    Money4 MedicarePF(short i) const { return at(i).medicare; }
-    Money4 PatientPF(short i) const { return at(i).patient; }
+    shared::Money ActualPF(short i) const { return at(i).actual; }
+    shared::Money MedicarePF(short i) const { return at(i).medicare; }
+    shared::Money PatientPF(short i) const { return at(i).patient; }
     QString TinNumber(short i) const { return at(i).tin; }
     QString PHICNumber(short i) const { return at(i).phic; }
 
@@ -62,7 +54,7 @@ private:
     struct Entry {
         QString docName, docCode, services, tin, phic;
         QDate datePerformed;
-        Money4 actual, medicare, patient;
+        shared::Money actual, medicare, patient;
     };
     const Entry &at(short i) const;
     QString roleCode_;

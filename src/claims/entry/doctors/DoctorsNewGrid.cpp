@@ -10,9 +10,9 @@
 namespace claims::doctors::DoctorsNewGrid {
 
 namespace {
-QString amountText(const QString &text) { return QString::number(shared::roundHalfAway(shared::val(text), 2), 'f', 2); }
+using shared::Money;
 
-void clearFromCode(GridCells &grid, int row)
+void clearFromCode(ui::GridModel &grid, int row)
 {
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setTextMatrix(row, c, QString());
@@ -24,33 +24,33 @@ QString formatString()
     return QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
 }
 
-const int *columnWidths()
+void init(ui::GridModel &grid, bool showPerformedDate)
 {
-    static const int w[kCols] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
-    return w;
-}
-
-const int *columnMaxLengths()
-{
-    static const int m[kCols] = {0, 10, 0, 10, 10, 10, 500, 50};
-    return m;
-}
-
-const int *columnKinds()
-{
-    static const int k[kCols] = {0, 1, 0, 2, 2, 2, 1, 0};
-    return k;
-}
-
-void init(GridCells &grid)
-{
+    static const int widths[kCols] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
+    static const int maxLengths[kCols] = {0, 10, 0, 10, 10, 10, 500, 50};
+    grid.setCols(kCols);
+    grid.setRows(1); // a fresh layout: one empty data row
     grid.setRows(2);
-    for (int c = 0; c < grid.Cols(); ++c)
-        grid.setTextMatrix(1, c, QString());
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
+    grid.setFormatString(formatString());
+    for (int c = 0; c < kCols; ++c) {
+        if (maxLengths[c] > 0)
+            grid.SetColumnMaxLength(c, maxLengths[c]);
+        grid.setColWidth(c, widths[c]);
+    }
     grid.setTextMatrix(1, 0, QString());
+    grid.SetColumnType(1, ui::GridModel::Code);
+    for (int c = 3; c <= 5; ++c)
+        grid.SetColumnType(c, ui::GridModel::Amount);
+    grid.SetColumnType(6, ui::GridModel::Code);
+    // The role comes from the role menu (column 0 is the label column), the name from the look-up.
+    grid.SetColumnLocked(2, true);
+    grid.SetColumnLocked(7, !showPerformedDate);
+    grid.SetColumnLookup(1, 1);
 }
 
-void load(db::Connection &c, const QString &idNum, GridCells &grid)
+void load(db::Connection &c, const QString &idNum, ui::GridModel &grid)
 {
     const int count = int(shared::val(shared::GetDoctorCount(c, idNum)));
     const bool stored = count > 0;
@@ -67,27 +67,27 @@ void load(db::Connection &c, const QString &idNum, GridCells &grid)
         if (stored) {
             grid.setTextMatrix(r, 1, walk.text("DocCode"));
             grid.setTextMatrix(r, 2, walk.text("DoctorName"));
-            grid.setTextMatrix(r, 3, amountText(walk.text("ActualPF")));
-            grid.setTextMatrix(r, 4, amountText(walk.text("MedicarePF")));
-            grid.setTextMatrix(r, 5, amountText(walk.text("PatientPF")));
+            grid.setTextMatrix(r, 3, walk.money("ActualPF").text());
+            grid.setTextMatrix(r, 4, walk.money("MedicarePF").text());
+            grid.setTextMatrix(r, 5, walk.money("PatientPF").text());
             grid.setTextMatrix(r, 6, walk.text("ServicePerformed"));
             grid.setTextMatrix(r, 7, shared::dateText(walk.toDate("DatePerformed")));
         } else {
             grid.setTextMatrix(r, 1, walk.text("DoctorID"));
             grid.setTextMatrix(r, 2, walk.text("DoctorName"));
-            grid.setTextMatrix(r, 3, amountText(walk.text("Amount")));
-            grid.setTextMatrix(r, 4, amountText(walk.text("Medicare")));
-            grid.setTextMatrix(r, 5, amountText(walk.text("Patient")));
+            grid.setTextMatrix(r, 3, walk.money("Amount").text());
+            grid.setTextMatrix(r, 4, walk.money("Medicare").text());
+            grid.setTextMatrix(r, 5, walk.money("Patient").text());
             grid.setTextMatrix(r, 6, QStringLiteral(" "));
             grid.setTextMatrix(r, 7, QStringLiteral(" "));
         }
     }
 }
 
-AddResult addDoctor(GridCells &grid)
+AddResult addDoctor(ui::GridModel &grid)
 {
     if (grid.Rows() == 2 && grid.TextMatrix(1, 0).isEmpty()) {
-        ui::Prompt::message(QStringLiteral("Please enter at least one doctor."), QStringLiteral("TITLE"), ui::Prompt::Icon::Information);
+        ui::Prompt::message(QStringLiteral("Please enter at least one doctor."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
         return AddResult::NeedsRole;
     }
     const int last = grid.Rows() - 1;
@@ -99,7 +99,7 @@ AddResult addDoctor(GridCells &grid)
     return AddResult::Added;
 }
 
-void lookupRequest(GridCells &grid, DoctorLookup &lookup)
+void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
 {
     const int r = grid.Row();
     if (grid.EditText().isEmpty() && !grid.TextMatrix(r, 1).isEmpty()) {
@@ -120,11 +120,11 @@ void lookupRequest(GridCells &grid, DoctorLookup &lookup)
     }
 }
 
-bool roleMenuAllowed(const GridCells &grid) { return !grid.TextMatrix(grid.Row(), 1).isEmpty(); }
+bool roleMenuAllowed(const ui::GridModel &grid) { return !grid.TextMatrix(grid.Row(), 1).isEmpty(); }
 
-void setRole(GridCells &grid, const QString &roleName) { grid.setTextMatrix(grid.Row(), 0, roleName); }
+void setRole(ui::GridModel &grid, const QString &roleName) { grid.setTextMatrix(grid.Row(), 0, roleName); }
 
-bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, GridCells &grid)
+bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid)
 {
     const int r = grid.Row();
     const QString code = grid.TextMatrix(r, 1).trimmed();
@@ -148,7 +148,7 @@ bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employ
     return true;
 }
 
-QVector<DoctorLine> lines(const GridCells &grid)
+QVector<DoctorLine> lines(const ui::GridModel &grid)
 {
     QVector<DoctorLine> out;
     for (int r = 1; r < grid.Rows(); ++r) {
@@ -158,9 +158,9 @@ QVector<DoctorLine> lines(const GridCells &grid)
         l.role = grid.TextMatrix(r, 0);
         l.code = grid.TextMatrix(r, 1);
         l.name = grid.TextMatrix(r, 2);
-        l.actual = shared::val(grid.TextMatrix(r, 3));
-        l.philhealth = shared::val(grid.TextMatrix(r, 4));
-        l.patient = shared::val(grid.TextMatrix(r, 5));
+        l.actual = Money::readOrZero(grid.TextMatrix(r, 3));
+        l.philhealth = Money::readOrZero(grid.TextMatrix(r, 4));
+        l.patient = Money::readOrZero(grid.TextMatrix(r, 5));
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         out.append(l);
@@ -168,7 +168,7 @@ QVector<DoctorLine> lines(const GridCells &grid)
     return out;
 }
 
-void saveDoctors(db::Connection &c, const QString &admissionNo, const GridCells &grid)
+void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridModel &grid)
 {
     // Check the dates first so that a bad entry stores nothing.
     struct Pending {
@@ -183,9 +183,9 @@ void saveDoctors(db::Connection &c, const QString &admissionNo, const GridCells 
         DoctorLine l;
         l.role = grid.TextMatrix(r, 0);
         l.code = grid.TextMatrix(r, 1);
-        l.actual = shared::val(grid.TextMatrix(r, 3));
-        l.philhealth = shared::val(grid.TextMatrix(r, 4));
-        l.patient = shared::val(grid.TextMatrix(r, 5));
+        l.actual = Money::readOrZero(grid.TextMatrix(r, 3));
+        l.philhealth = Money::readOrZero(grid.TextMatrix(r, 4));
+        l.patient = Money::readOrZero(grid.TextMatrix(r, 5));
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         QVariant date;
@@ -214,7 +214,8 @@ void saveDoctors(db::Connection &c, const QString &admissionNo, const GridCells 
             c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {admissionNo, code});
         for (const Pending &p : rows)
             c.call(QStringLiteral("Medicare..Medic_SaveDoctors"),
-                   {admissionNo, p.line.code, p.line.services, p.date, p.line.actual, p.line.philhealth, p.line.patient, p.row,
+                   {admissionNo, p.line.code, p.line.services, p.date, p.line.actual.toVariant(), p.line.philhealth.toVariant(),
+                    p.line.patient.toVariant(), p.row,
                     typeCodeForRole(p.line.role)});
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "claims/entry/doctors/DoctorLookup.h"
-#include "claims/entry/doctors/GridCells.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/GridModel.h"
+#include "shared/Money.h"
 
 namespace claims::doctors {
 
@@ -10,9 +11,9 @@ struct DoctorLine {
     QString role;     // role name (column 0)
     QString code;
     QString name;
-    double actual = 0;
-    double philhealth = 0;
-    double patient = 0;
+    shared::Money actual;
+    shared::Money philhealth;
+    shared::Money patient;
     QString services;
     QString datePerformed; // as typed
 };
@@ -23,39 +24,38 @@ namespace DoctorsNewGrid {
 
 constexpr int kCols = 8;
 QString formatString();
-const int *columnWidths();    // twips, 8 entries
-const int *columnMaxLengths(); // 0 = none
-const int *columnKinds();      // 1 code, 2 money, 0 plain
 
-// Lays the grid out: header, one empty data row.
-void init(GridCells &grid);
+// Lays the grid out: eight columns with their captions, widths, lengths and kinds, the name
+// locked, the date performed locked unless showPerformedDate, the code the look-up column, and
+// one empty data row.
+void init(ui::GridModel &grid, bool showPerformedDate);
 // Fills the grid from the claim's stored doctor rows, or when it has none from the doctors'
 // fees of its benefit computation. A claim without either keeps the single empty row.
-void load(db::Connection &c, const QString &idNum, GridCells &grid);
+void load(db::Connection &c, const QString &idNum, ui::GridModel &grid);
 
 // "Add Doctor": returns the message to show when a row needs a role first, else adds a row
 // when the last row has a doctor. Returns true when a row was added.
 enum class AddResult { Added, NeedsRole, Nothing };
-AddResult addDoctor(GridCells &grid);
+AddResult addDoctor(ui::GridModel &grid);
 
 // The look-up request of the Code column.
-void lookupRequest(GridCells &grid, DoctorLookup &lookup);
+void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup);
 
 // Whether the role menu opens on the current row (a right click on a row with a doctor).
-bool roleMenuAllowed(const GridCells &grid);
-void setRole(GridCells &grid, const QString &roleName);
+bool roleMenuAllowed(const ui::GridModel &grid);
+void setRole(ui::GridModel &grid, const QString &roleName);
 
 // "Remove Doctor": asks, deletes the doctor's rows of the claim, logs and updates the grid.
 // Returns true when the doctor was removed.
-bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, GridCells &grid);
+bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid);
 
 // The coded rows of the grid, in grid order, with fees read by the number rule ("1,500" is 1500).
-QVector<DoctorLine> lines(const GridCells &grid);
+QVector<DoctorLine> lines(const ui::GridModel &grid);
 
 // Stores every coded row through Medic_SaveDoctors, in one transaction, after taking out the
 // claim's stored rows that are no longer on the grid, so that the stored doctors are the
 // doctors the clerk sees. Throws db::Error (nothing stored) when a Date Performed is not a date.
-void saveDoctors(db::Connection &c, const QString &admissionNo, const GridCells &grid);
+void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridModel &grid);
 
 } // namespace DoctorsNewGrid
 } // namespace claims::doctors

@@ -6,50 +6,63 @@
 #include "platform/db/Error.h"
 #include "shared/Numbers.h"
 
+#include <cmath>
+
 namespace claims::doctors::FixedDoctorsGrid {
 
 namespace {
-QString fmt2(double v) { return QString::number(shared::roundHalfAway(v, 2), 'f', 2); }
+using shared::Money;
+
+// The number at the start of a cell's text as an amount: 0 for an empty or non-numeric cell.
+Money cellAmount(const ui::GridModel &grid, int row, int col) { return Money::readOrZero(grid.TextMatrix(row, col)); }
 
 // The shortest plain decimal text of an amount: 250, 250.5.
-QString plain(double v)
+QString plain(Money v)
 {
-    QString s = QString::number(v, 'f', 4);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+    QString s = v.text();
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
         s.chop(1);
     return s;
 }
 
-void fillFound(GridCells &grid, int row, DoctorLookup &lookup)
+void fillFound(ui::GridModel &grid, int row, DoctorLookup &lookup)
 {
-    if (grid.Row() == row)
+    // The text being typed follows, when the clerk is typing in that row.
+    if (grid.Row() == row && grid.isEditing())
         grid.setEditText(lookup.DoctorCode());
     grid.setTextMatrix(row, 1, lookup.DoctorCode());
     grid.setTextMatrix(row, 2, lookup.DoctorName());
 }
 
-void fillCurrent(GridCells &grid, DoctorLookup &lookup)
+void fillCurrent(ui::GridModel &grid, DoctorLookup &lookup)
 {
     grid.setEditText(lookup.DoctorCode());
     grid.setTextMatrix(grid.Row(), 1, lookup.DoctorCode());
     grid.setTextMatrix(grid.Row(), 2, lookup.DoctorName());
 }
 
-void clearCurrent(GridCells &grid)
+void clearCurrent(ui::GridModel &grid)
 {
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setTextMatrix(grid.Row(), c, QString());
     grid.setCol(1);
 }
 
+Money doctorFee(db::Connection &c, const QString &idNum, const QString &code, int mode)
+{
+    return Money::fromVariant(shared::GetDoctorPF(c, idNum, code, mode));
+}
+
 // Actual, PhilHealth (when not yet set) and Patient of a row from the computation's fees.
-void fillFees(db::Connection &c, const QString &idNum, GridCells &grid, int row)
+void fillFees(db::Connection &c, const QString &idNum, ui::GridModel &grid, int row)
 {
     const QString code = grid.TextMatrix(row, 1);
-    grid.setTextMatrix(row, 3, fmt2(shared::GetDoctorPF(c, idNum, code, 1)));
-    if (shared::val(grid.TextMatrix(row, 4)) == 0)
-        grid.setTextMatrix(row, 4, fmt2(shared::GetDoctorPF(c, idNum, code, 2)));
-    grid.setTextMatrix(row, 5, fmt2(shared::val(grid.TextMatrix(row, 3)) - shared::val(grid.TextMatrix(row, 4))));
+    grid.setTextMatrix(row, 3, doctorFee(c, idNum, code, 1).text());
+    if (cellAmount(grid, row, 4).isZero())
+        grid.setTextMatrix(row, 4, doctorFee(c, idNum, code, 2).text());
+    grid.setTextMatrix(row, 5, (cellAmount(grid, row, 3) - cellAmount(grid, row, 4)).text());
 }
 } // namespace
 
@@ -64,28 +77,34 @@ QVector<int> columnWidths(int gridWidth, bool showPerformedDate)
     return {2 * u, u, 4 * u - 275, u, u, u, gridWidth - 2 * u - 2 * u, showPerformedDate ? 2 * u : 0};
 }
 
-const int *columnMaxLengths()
+void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth)
 {
-    static const int m[kCols] = {0, 10, 0, 10, 10, 10, 500, 10};
-    return m;
-}
-
-const int *columnKinds()
-{
-    static const int k[kCols] = {0, 1, 0, 2, 2, 2, 1, 0};
-    return k;
-}
-
-void init(GridCells &grid)
-{
+    static const int maxLengths[kCols] = {0, 10, 0, 10, 10, 10, 500, 10};
+    grid.setCols(kCols);
     grid.setRows(kRows);
+    grid.setFixedCols(1);
+    grid.setFixedRows(1);
+    grid.setFormatString(formatString());
+    for (int c = 0; c < kCols; ++c)
+        if (maxLengths[c] > 0)
+            grid.SetColumnMaxLength(c, maxLengths[c]);
+    const QVector<int> widths = columnWidths(gridWidth, showPerformedDate);
+    for (int c = 0; c < kCols; ++c)
+        grid.setColWidth(c, widths[c]);
     for (int r = 1; r < kRows; ++r)
         grid.setTextMatrix(r, 0, fixedRowLabel(r));
+    grid.SetColumnType(1, ui::GridModel::Code);
+    for (int c = 3; c <= 5; ++c)
+        grid.SetColumnType(c, ui::GridModel::Amount);
+    grid.SetColumnType(6, ui::GridModel::Code);
+    grid.SetColumnLocked(2, true);
+    grid.SetColumnLocked(7, !showPerformedDate);
+    grid.SetColumnLookup(1, 1);
 }
 
-double philhealthFee(int caseType, double days, double actual)
+Money philhealthFee(int caseType, double days, Money actual)
 {
-    double rate = 800, ceiling = 8000;
+    std::int64_t rate = 800, ceiling = 8000;
     if (caseType == 0) {
         rate = 500;
         ceiling = 2000;
@@ -96,11 +115,13 @@ double philhealthFee(int caseType, double days, double actual)
         rate = 700;
         ceiling = 5600;
     }
-    const double m = days * rate > actual ? actual : days * rate;
-    return m > ceiling ? ceiling : m;
+    // Days to the ten-thousandth of a day; the product is rounded to the centavo.
+    const Money byDays = Money::fromPesos(rate).times(std::llround(days * 10000.0), 10000, shared::Rounding::HalfAway);
+    const Money m = byDays > actual ? actual : byDays;
+    return m > Money::fromPesos(ceiling) ? Money::fromPesos(ceiling) : m;
 }
 
-void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &grid, DoctorLookup &lookup)
+void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, ui::GridModel &grid, DoctorLookup &lookup)
 {
     const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {screen.idNum});
     if (rs.RecordCount() < 1)
@@ -133,22 +154,22 @@ void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &gr
     }
 }
 
-void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup, DoctorRoleRecord &record)
+void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record)
 {
     const QVector<int> rows = fixedRowsOfRole(record.roleCode());
     // One stored doctor into the role's k-th row (from 0); amounts of 0 or less leave their cells.
-    auto writeStored = [&](int k, const QString &code, const QString &name, double actual, double medicare, double patient,
+    auto writeStored = [&](int k, const QString &code, const QString &name, Money actual, Money medicare, Money patient,
                            const QString &services, const QDate &performed) {
         const int row = rows[k];
         grid.setTextMatrix(row, 1, code);
         if (code.isEmpty())
             return;
         grid.setTextMatrix(row, 2, name);
-        if (actual > 0)
+        if (actual > Money())
             grid.setTextMatrix(row, 3, plain(actual));
-        if (medicare > 0)
+        if (medicare > Money())
             grid.setTextMatrix(row, 4, plain(medicare));
-        if (patient > 0)
+        if (patient > Money())
             grid.setTextMatrix(row, 5, plain(patient));
         grid.setTextMatrix(row, 6, services);
         grid.setTextMatrix(row, 7, shared::dateText(performed));
@@ -165,9 +186,8 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid
         const db::Recordset all = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum, record.roleCode()});
         for (int k = 0; k < 4 && k < all.RecordCount(); ++k)
             writeStored(k, db::valueText(all.valueAt(k, "DocCode")), db::valueText(all.valueAt(k, "DoctorName")),
-                        shared::roundHalfAway(db::valueDouble(all.valueAt(k, "ActualPF")), 4),
-                        shared::roundHalfAway(db::valueDouble(all.valueAt(k, "MedicarePF")), 4),
-                        shared::roundHalfAway(db::valueDouble(all.valueAt(k, "PatientPF")), 4),
+                        Money::fromVariant(all.valueAt(k, "ActualPF")), Money::fromVariant(all.valueAt(k, "MedicarePF")),
+                        Money::fromVariant(all.valueAt(k, "PatientPF")),
                         db::valueText(all.valueAt(k, "ServicePerformed")), db::toDateTime(all.valueAt(k, "DatePerformed")).date());
         return;
     }
@@ -175,8 +195,8 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid
         // A fifth doctor has no row of his own; he is left off rather than written over the fourth.
         const short n = std::min<short>(record.count(), 4);
         for (short i = 1; i <= n; ++i)
-            writeStored(i - 1, record.DocCode(i), record.DocName(i), record.ActualPF(i).toDouble(), record.MedicarePF(i).toDouble(),
-                        record.PatientPF(i).toDouble(), record.ServicePerformed(i), record.DatePeformed(i));
+            writeStored(i - 1, record.DocCode(i), record.DocName(i), record.ActualPF(i), record.MedicarePF(i), record.PatientPF(i),
+                        record.ServicePerformed(i), record.DatePeformed(i));
         return;
     }
     const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
@@ -198,20 +218,20 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid
     }
 }
 
-void loadCardiologistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup)
+void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup)
 {
     loadSpecialistRows(c, idNum, grid, lookup, Cardiologists());
 }
-void loadObstetricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup)
+void loadObstetricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup)
 {
     loadSpecialistRows(c, idNum, grid, lookup, Obstetricians());
 }
-void loadPediatricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup)
+void loadPediatricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup)
 {
     loadSpecialistRows(c, idNum, grid, lookup, Pediatricians());
 }
 
-void lookupRequest(GridCells &grid, DoctorLookup &lookup)
+void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
 {
     if (grid.EditText().isEmpty() && !grid.TextMatrix(grid.Row(), 1).isEmpty()) {
         clearCurrent(grid);
@@ -221,7 +241,7 @@ void lookupRequest(GridCells &grid, DoctorLookup &lookup)
         fillCurrent(grid, lookup);
 }
 
-void enterPressed(GridCells &grid, DoctorLookup &lookup, const ScreenValues &screen)
+void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues &screen)
 {
     const int r = grid.Row();
     switch (grid.Col()) {
@@ -239,22 +259,22 @@ void enterPressed(GridCells &grid, DoctorLookup &lookup, const ScreenValues &scr
         break;
     }
     case 3:
-        grid.setTextMatrix(r, 4, fmt2(philhealthFee(screen.caseType, shared::val(screen.days), shared::val(grid.TextMatrix(r, 3)))));
+        grid.setTextMatrix(r, 4, philhealthFee(screen.caseType, shared::val(screen.days), cellAmount(grid, r, 3)).text());
         break;
     case 4:
-        grid.setTextMatrix(r, 5, fmt2(shared::val(grid.TextMatrix(r, 3)) - shared::val(grid.TextMatrix(r, 4))));
+        grid.setTextMatrix(r, 5, (cellAmount(grid, r, 3) - cellAmount(grid, r, 4)).text());
         break;
     case 5:
-        grid.setTextMatrix(r, 3, fmt2(shared::val(grid.TextMatrix(r, 4)) + shared::val(grid.TextMatrix(r, 5))));
+        grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
         break;
     default:
         break;
     }
     if (screen.clientName == QLatin1String("WIB") && (grid.Col() == 4 || grid.Col() == 5))
-        grid.setTextMatrix(r, 3, fmt2(shared::val(grid.TextMatrix(r, 4)) + shared::val(grid.TextMatrix(r, 5))));
+        grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
 }
 
-bool leaveCell(GridCells &grid, DoctorLookup &lookup)
+bool leaveCell(ui::GridModel &grid, DoctorLookup &lookup)
 {
     if (grid.Col() != 1 || grid.EditText().isEmpty())
         return true;
@@ -272,7 +292,7 @@ bool leaveCell(GridCells &grid, DoctorLookup &lookup)
     return true;
 }
 
-void fillFromLines(GridCells &grid, const QVector<DoctorLine> &lines)
+void fillFromLines(ui::GridModel &grid, const QVector<DoctorLine> &lines)
 {
     for (int r = 1; r < kRows && r < grid.Rows(); ++r)
         for (int c = 1; c < grid.Cols(); ++c)
@@ -290,15 +310,15 @@ void fillFromLines(GridCells &grid, const QVector<DoctorLine> &lines)
         const int row = rows[n];
         grid.setTextMatrix(row, 1, l.code);
         grid.setTextMatrix(row, 2, l.name);
-        grid.setTextMatrix(row, 3, fmt2(l.actual));
-        grid.setTextMatrix(row, 4, fmt2(l.philhealth));
-        grid.setTextMatrix(row, 5, fmt2(l.patient));
+        grid.setTextMatrix(row, 3, l.actual.text());
+        grid.setTextMatrix(row, 4, l.philhealth.text());
+        grid.setTextMatrix(row, 5, l.patient.text());
         grid.setTextMatrix(row, 6, l.services);
         grid.setTextMatrix(row, 7, l.datePerformed);
     }
 }
 
-QVector<SlotLine> slotLines(const GridCells &grid)
+QVector<SlotLine> slotLines(const ui::GridModel &grid)
 {
     QVector<SlotLine> out;
     for (int r = 1; r < kRows && r < grid.Rows(); ++r) {
@@ -308,9 +328,9 @@ QVector<SlotLine> slotLines(const GridCells &grid)
         l.role = roleForTypeCode(fixedRowDocType(r));
         l.code = grid.TextMatrix(r, 1);
         l.name = grid.TextMatrix(r, 2);
-        l.actual = shared::val(grid.TextMatrix(r, 3));
-        l.philhealth = shared::val(grid.TextMatrix(r, 4));
-        l.patient = shared::val(grid.TextMatrix(r, 5));
+        l.actual = cellAmount(grid, r, 3);
+        l.philhealth = cellAmount(grid, r, 4);
+        l.patient = cellAmount(grid, r, 5);
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         out.append({fixedRowDocType(r), l});
@@ -326,7 +346,7 @@ QString saveProcedureOfRole(const QString &roleBase)
     return QStringLiteral("Medicare..Medic_Save%1Info").arg(role);
 }
 
-void saveRoleRows(db::Connection &c, const QString &admissionNumber, const GridCells &grid, const QString &roleBase)
+void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase)
 {
     const QString procedure = saveProcedureOfRole(roleBase);
     const QVector<int> rows = fixedRowsOfRole(roleBase);
@@ -341,8 +361,8 @@ void saveRoleRows(db::Connection &c, const QString &admissionNumber, const GridC
             if (!performed.isValid())
                 throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(fixedRowLabel(r).trimmed(), dateCell));
         }
-        calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, shared::val(grid.TextMatrix(r, 3)),
-                      shared::val(grid.TextMatrix(r, 4)), shared::val(grid.TextMatrix(r, 5)), r});
+        calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, cellAmount(grid, r, 3).toVariant(),
+                      cellAmount(grid, r, 4).toVariant(), cellAmount(grid, r, 5).toVariant(), r});
     }
     c.transaction([&] {
         for (const QVariantList &args : calls)

@@ -2,7 +2,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/doctors/DoctorRecords.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
-#include "claims/entry/doctors/GridCells.h"
+#include "platform/ui/GridModel.h"
 
 namespace claims::doctors {
 
@@ -20,14 +20,14 @@ QString formatString();
 constexpr int kGridWidth = 11805;
 
 // Column widths (twips) for a grid W twips wide: u = W / 10 (a half to even) gives Category 2u,
-// Code u, Doctor's Name 4u - 275, the fees u each, Services W - 4u, Date Performed 2u or 0.
+// Code u, Doctor's Name 4u - 275, the fees u each, Services W - 4u, Date Performed 2u, or 0 (a
+// hidden column) when the date performed is not shown.
 QVector<int> columnWidths(int gridWidth, bool showPerformedDate);
-// Most characters typed per column (0: no limit) and the column kinds (1 code, 2 money, 0 plain).
-const int *columnMaxLengths();
-const int *columnKinds();
 
-// Lays the grid out and writes the row labels; data cells keep what they hold.
-void init(GridCells &grid);
+// Lays the grid out (25 rows, eight columns with their captions, widths, lengths and kinds, the
+// name locked, the date performed locked and hidden unless showPerformedDate, the code the
+// look-up column) and writes the row labels; data cells keep what they hold.
+void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth = kGridWidth);
 
 // What the screen tells the grid: its claim, case type (0 A .. 3 D, -1 none), days and dates.
 struct ScreenValues {
@@ -39,45 +39,45 @@ struct ScreenValues {
     QString clientName;
 };
 
-// The PhilHealth fee of an actual fee: the daily rate of the case type times the days, at most
-// the actual fee and at most the case type's ceiling.
-double philhealthFee(int caseType, double days, double actual);
+// The PhilHealth fee of an actual fee: the daily rate of the case type times the days (fractions
+// count), at most the actual fee and at most the case type's ceiling.
+shared::Money philhealthFee(int caseType, double days, shared::Money actual);
 
 // Refills the rows from the doctor lines of the claim's benefit computation. A line of a known
 // slot code goes to its row; any other line is a physician's and takes the next physician row.
-void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, GridCells &grid, DoctorLookup &lookup);
+void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, ui::GridModel &grid, DoctorLookup &lookup);
 
 // The cardiologist ("C"), obstetrician ("OB") or pediatrician ("PD") rows: from the claim's
 // stored doctors of the role, else from the computation's doctor lines.
-void loadSpecialistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup, DoctorRoleRecord &record);
-void loadCardiologistRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup);
-void loadObstetricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup);
-void loadPediatricianRows(db::Connection &c, const QString &idNum, GridCells &grid, DoctorLookup &lookup);
+void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record);
+void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
+void loadObstetricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
+void loadPediatricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
 
 // Events of the grid.
-void lookupRequest(GridCells &grid, DoctorLookup &lookup);
-void enterPressed(GridCells &grid, DoctorLookup &lookup, const ScreenValues &screen);
+void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup);
+void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues &screen);
 // Leaving the code cell: false when the cursor was put back into it.
-bool leaveCell(GridCells &grid, DoctorLookup &lookup);
+bool leaveCell(ui::GridModel &grid, DoctorLookup &lookup);
 
 // Rebuilds the rows from the doctors the clerk sees on the one-row-per-doctor grid, so that
 // both grids name the same doctors: each role's doctors take its rows in order (physicians and
 // unknown roles the physician rows). Referrals and doctors past a role's fourth have no row.
-void fillFromLines(GridCells &grid, const QVector<DoctorLine> &lines);
+void fillFromLines(ui::GridModel &grid, const QVector<DoctorLine> &lines);
 
 // The doctors the rows hold, with their slot codes ("P", "S2", ...), in row order.
 struct SlotLine {
     QString docType;
     DoctorLine line;
 };
-QVector<SlotLine> slotLines(const GridCells &grid);
+QVector<SlotLine> slotLines(const ui::GridModel &grid);
 
 // The per-role savers: each of the role's four rows ("P", "S", "C", "A", "OB" or "PD"), empty
 // or not, goes to the role's saving procedure with the admission number, code, services, date
 // performed (the unset date when empty), the three fees and the row number. A date that cannot
 // be read stops the save before anything is sent; the four rows are stored together.
 QString saveProcedureOfRole(const QString &roleBase);
-void saveRoleRows(db::Connection &c, const QString &admissionNumber, const GridCells &grid, const QString &roleBase);
+void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase);
 
 } // namespace FixedDoctorsGrid
 } // namespace claims::doctors

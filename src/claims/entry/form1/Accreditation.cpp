@@ -1,8 +1,9 @@
 #include "claims/entry/form1/Accreditation.h"
 
-#include "claims/entry/ClaimLookups.h"
 #include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
+#include "shared/lookups/DoctorLookups.h"
 
 namespace claims::form1 {
 
@@ -37,8 +38,8 @@ AccreditationOutcome checkDoctorAccreditation(db::Connection &c, const QString &
         }
         a = adm.when;
     }
-    const QString e = lookups::CheckDoctorAccreditation(c, doctorCode);
-    const QString f = lookups::GetDoctorValidFrom(c, doctorCode);
+    const QString e = shared::CheckDoctorAccreditation(c, doctorCode);
+    const QString f = shared::GetDoctorValidFrom(c, doctorCode);
     const QString name = doctorName.trimmed();
     if (e.isEmpty() || f.isEmpty()) {
         if (doctorCode.isEmpty())
@@ -67,7 +68,7 @@ AccreditationOutcome checkDoctorAccreditation(db::Connection &c, const QString &
                         Prompt::Icon::Warning);
         return AccreditationOutcome::DoctorRemoved;
     }
-    if (d < qint64(shared::val(lookups::GetDaysToPromptPFExpiry(c))))
+    if (d < qint64(shared::val(shared::GetDaysToPromptPFExpiry(c))))
         Prompt::message(QStringLiteral("PhilHealth Accreditation License for Dr. ") + name + QStringLiteral(" will be expired on : ") + e, reminders,
                         Prompt::Icon::Warning);
     return AccreditationOutcome::SaveEnabled;

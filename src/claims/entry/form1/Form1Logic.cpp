@@ -1,8 +1,9 @@
 #include "claims/entry/form1/Form1Logic.h"
 
-#include "claims/entry/ClaimLookups.h"
+#include "shared/ActivityLog.h"
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "platform/db/Procedures.h"
+#include "platform/suite/ClaimLibrary.h"
 
 namespace claims::form1 {
 
@@ -126,14 +127,19 @@ QString replaceString(const QString &text, const QString &search, const QString 
     return out + text.mid(from);
 }
 
-void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const claims::doctors::GridCells &otherHospitals)
+qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
     const QString id = d.idNum.trimmed();
     const QString member = d.member.memberNumber.trimmed();
     const QString hosp = d.hospNum.trimmed();
     const QString memberDigits = replaceString(d.member.memberNumber, QStringLiteral("-"), QString());
     const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
+    qint64 version = -1;
     c.transaction([&] {
+        // The claim first, as the claim form 2 save takes it: the two saves never wait on each other crosswise.
+        const qint64 current = suite::lockClaimForSave(c, id);
+        if (d.openedVersion)
+            suite::checkClaimUnchanged(id, *d.openedVersion, current);
         if (o.clientName == QLatin1String("QAH") && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"), {d.idNum, o.userName, QStringLiteral("1"), member, o.employeeCode});
         c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {d.idNum, member, o.employeeCode});
@@ -161,14 +167,16 @@ void saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, cons
                               {replaceString(d.member.contactNum, QStringLiteral("-"), QString()), num});
             }
         }
-        lookups::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
+        shared::SaveLog(c, o.employeeCode, QStringLiteral("Click Save Claim Form 1"), id);
         const QString insertLog = QStringLiteral("INSERT INTO Patient_Data..tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, Remarks, Module, Version) "
                                                  "VALUES (?, ?, ?, ?, ?, ?, ?)");
         c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Own_PHICMemberNumber: ") + pinDigits,
                               QStringLiteral("PhilHealth"), o.programVersion});
         c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits,
                               QStringLiteral("PhilHealth"), o.programVersion});
+        version = suite::countClaimSave(c, id);
     });
+    return version;
 }
 
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)

@@ -1,5 +1,5 @@
 #pragma once
-#include "claims/entry/doctors/GridCells.h"
+#include "platform/ui/GridModel.h"
 #include "platform/db/Connection.h"
 
 #include <QDate>
@@ -47,6 +47,9 @@ struct Form1Data {
     int typeIndex = 0;       // list index of the member type (saved as index + 1)
     int relationship = -1;   // option index, -1 none
     QString attendingDoctor; // code
+    // The claim's save counter when the screen loaded it (suite::claimVersion); when set, a save
+    // after another save of the claim is refused with suite::ClaimChangedError.
+    std::optional<qint64> openedVersion;
 };
 
 struct SaveOptions {
@@ -59,8 +62,11 @@ struct SaveOptions {
 
 // Writes claim form 1, the member, the employer's contact number, the relationship, the
 // patients' PhilHealth numbers, the change-log rows, the other-hospital confinements and the
-// activity-log row, all or nothing. Throws db::Error when the database refuses a statement.
-void saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const claims::doctors::GridCells &otherHospitals);
+// activity-log row, all or nothing, with the claim locked first as every claim save does.
+// Returns the claim's new save counter (-1 when it has no claim row yet). Throws db::Error when
+// the database refuses a statement, suite::ClaimChangedError when the claim was saved elsewhere
+// after `openedVersion` was read.
+qint64 saveForm1(db::Connection &c, const Form1Data &data, const SaveOptions &options, const ui::GridModel &otherHospitals);
 
 // The patient's consultations and confinements in this hospital.
 db::Recordset patientConsultations(db::Connection &c, const QString &hospNum);

@@ -29,19 +29,20 @@ int columnKind(int col)
 
 QString blankPeriod() { return QStringLiteral("  /  /    -  /  /    "); }
 
-void init(GridCells &grid)
+void init(GridModel &grid)
 {
+    grid.setCols(kCols);
     grid.setRows(2);
-    const QStringList captions = formatString().split(QLatin1Char('|'));
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setFormatString(formatString());
     for (int c = 0; c < kCols; ++c) {
-        QString cap = captions.value(c);
-        if (cap.startsWith(QLatin1Char('^')))
-            cap = cap.mid(1);
-        grid.setTextMatrix(0, c, cap);
+        grid.setColWidth(c, columnWidths()[c]);
+        grid.SetColumnLocked(c, isLocked(c));
     }
 }
 
-void load(db::Connection &c, const QString &idNum, const QString &memberNumber, GridCells &grid)
+void load(db::Connection &c, const QString &idNum, const QString &memberNumber, GridModel &grid)
 {
     init(grid);
     const db::Recordset rs = c.call(QStringLiteral("Medic_GetOtherHospitalConfinement"), {idNum, memberNumber});
@@ -87,7 +88,7 @@ bool checkFormatDate(const QString &period)
     return from.isValid() && to.isValid() && from <= to;
 }
 
-bool completeRow(const GridCells &grid, int row)
+bool completeRow(const GridModel &grid, int row)
 {
     const int last = grid.Rows() - 1;
     if (row == last)
@@ -97,7 +98,7 @@ bool completeRow(const GridCells &grid, int row)
     return !grid.TextMatrix(row, ColHospital).isEmpty();
 }
 
-void moveToNextCell(GridCells &grid)
+void moveToNextCell(GridModel &grid)
 {
     const int row = grid.Row();
     const int col = grid.Col();
@@ -123,7 +124,7 @@ void moveToNextCell(GridCells &grid)
     grid.setCol(ColPeriod);
 }
 
-bool enterPressed(GridCells &grid, const QString &text)
+bool enterPressed(GridModel &grid, const QString &text)
 {
     const int row = grid.Row();
     const int col = grid.Col();
@@ -150,7 +151,7 @@ QChar filterKey(int col, QChar ch)
     return ch;
 }
 
-void deleteRow(db::Connection &c, const QString &idNum, GridCells &grid)
+void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid)
 {
     const int row = grid.Row();
     if (row < 1 || row >= grid.Rows())
@@ -182,7 +183,7 @@ void deleteRow(db::Connection &c, const QString &idNum, GridCells &grid)
         grid.setRow(grid.Rows() - 1);
 }
 
-void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridCells &grid)
+void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridModel &grid)
 {
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
@@ -199,7 +200,7 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
 
 namespace MemberList {
 
-void load(db::Connection &c, const QString &memberNumber, GridCells &grid)
+void load(db::Connection &c, const QString &memberNumber, GridModel &grid)
 {
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"), {memberNumber});
     static const char *charges[] = {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"};
@@ -223,7 +224,7 @@ void load(db::Connection &c, const QString &memberNumber, GridCells &grid)
         grid.setRows(2);
 }
 
-void save(db::Connection &c, const QString &memberNumber, const GridCells &grid)
+void save(db::Connection &c, const QString &memberNumber, const GridModel &grid)
 {
     c.transaction([&] {
         for (int r = 1; r < grid.Rows(); ++r) {
@@ -238,7 +239,7 @@ void save(db::Connection &c, const QString &memberNumber, const GridCells &grid)
     });
 }
 
-void enterKey(GridCells &grid)
+void enterKey(GridModel &grid)
 {
     if (grid.Col() != ColAnes)
         return;

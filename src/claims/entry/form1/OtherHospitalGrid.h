@@ -1,5 +1,5 @@
 #pragma once
-#include "claims/entry/doctors/GridCells.h"
+#include "platform/ui/GridModel.h"
 #include "platform/db/Connection.h"
 
 // The grid of a member's confinements in other hospitals on claim form 1: one row each, with the
@@ -7,7 +7,7 @@
 // three doctors' fees, who encoded it and its order number.
 namespace claims::form1::OtherHospitalGrid {
 
-using claims::doctors::GridCells;
+using ui::GridModel;
 
 constexpr int kCols = 19;
 enum Column {
@@ -23,23 +23,25 @@ int columnKind(int col);
 // The period mask's blank text.
 QString blankPeriod();
 
-void init(GridCells &grid);
-void load(db::Connection &c, const QString &idNum, const QString &memberNumber, GridCells &grid);
+// Lays the grid out: 19 columns with their captions and widths, the number and last columns
+// locked, the header and one data row (a data row already there keeps its text).
+void init(GridModel &grid);
+void load(db::Connection &c, const QString &idNum, const QString &memberNumber, GridModel &grid);
 
 // Enter in the editor of the current cell with the typed text. Returns false (and stores the
 // text) when a period is not two valid dates in order; the caller then shows "Invalid Date Format".
-bool enterPressed(GridCells &grid, const QString &text);
+bool enterPressed(GridModel &grid, const QString &text);
 // A typed character as the column accepts it; a null QChar when the column refuses it.
 QChar filterKey(int col, QChar ch);
 bool checkFormatDate(const QString &period);
-bool completeRow(const GridCells &grid, int row);
-void moveToNextCell(GridCells &grid);
+bool completeRow(const GridModel &grid, int row);
+void moveToNextCell(GridModel &grid);
 
 // "&Delete": takes the current row out of the grid and, when stored, out of the table,
 // renumbering the stored rows after it.
-void deleteRow(db::Connection &c, const QString &idNum, GridCells &grid);
+void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid);
 // Stores every row with a hospital name.
-void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridCells &grid);
+void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridModel &grid);
 
 // The earlier twelve-column arrangement of the same list, kept by member number alone: column 1
 // period, 2 hospital, 3 to 6 the four charges, 7 to 9 the three fees, 10 member number, 11 order.
@@ -48,13 +50,13 @@ constexpr int kCols = 12;
 enum Column { ColPeriod = 1, ColHospital = 2, ColRoom = 3, ColFirstFee = 7, ColAnes = 9, ColMember = 10, ColOrder = 11 };
 // Fills the rows from the member's stored confinements in order; null fees show "0" and a null
 // order number the row's position.
-void load(db::Connection &c, const QString &memberNumber, GridCells &grid);
+void load(db::Connection &c, const QString &memberNumber, GridModel &grid);
 // Stores every row with a hospital name under the member number, with the order number of
 // column 11 (or the row's position).
-void save(db::Connection &c, const QString &memberNumber, const GridCells &grid);
+void save(db::Connection &c, const QString &memberNumber, const GridModel &grid);
 // Enter in the grid: on the last fee column a row with a period opens a new row (the cursor
 // goes to its column 0); a row without a period is taken out, unless it is the first.
-void enterKey(GridCells &grid);
+void enterKey(GridModel &grid);
 } // namespace MemberList
 
 } // namespace claims::form1::OtherHospitalGrid

@@ -1,0 +1,28 @@
+#include "platform/ui/Application.h"
+
+#include "platform/ui/Guard.h"
+
+#include <QWidget>
+
+namespace ui {
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    std::exception_ptr error;
+    QPointer<QObject> target(receiver);
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // The event was delivered when the error arose; its receiver may be gone since.
+    QWidget *window = nullptr;
+    if (auto *w = qobject_cast<QWidget *>(target.data()))
+        window = w->window();
+    reportHandlerError(error, describeHandler(target.data()), window);
+    return false;
+}
+
+} // namespace ui

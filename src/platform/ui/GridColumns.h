@@ -1,0 +1,13 @@
+#pragma once
+
+class QTableView;
+
+namespace ui {
+
+// Sizes the shown columns of a list to their headings and contents, reading only the first
+// `sampleRows` rows so that a long list costs no more than a short one. No column grows wider
+// than half the view (a long address does not push the others out of sight), hidden columns stay
+// hidden, and the last column takes the width that is left.
+void fitColumnsToContents(QTableView *view, int sampleRows = 200);
+
+} // namespace ui

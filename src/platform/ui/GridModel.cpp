@@ -1,0 +1,533 @@
+#include "platform/ui/GridModel.h"
+
+#include "shared/Money.h"
+
+#include <algorithm>
+
+namespace ui {
+
+GridModel &GridModel::operator=(const GridModel &other)
+{
+    if (this == &other)
+        return *this;
+    cells_ = other.cells_;
+    cols_ = other.cols_;
+    fixedRows_ = other.fixedRows_;
+    fixedCols_ = other.fixedCols_;
+    formatString_ = other.formatString_;
+    align_ = other.align_;
+    kinds_ = other.kinds_;
+    maxLen_ = other.maxLen_;
+    widths_ = other.widths_;
+    lockedCols_ = other.lockedCols_;
+    lockedRows_ = other.lockedRows_;
+    lookupCols_ = other.lookupCols_;
+    readOnly_ = other.readOnly_;
+    skipLocked_ = other.skipLocked_;
+    movesStore_ = other.movesStore_;
+    row_ = other.row_;
+    col_ = other.col_;
+    editing_ = false;
+    editText_.clear();
+    ++cursorSets_;
+    editStateChanged();
+    shapeChanged();
+    settingsChanged();
+    cursorMoved();
+    return *this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Size and settings
+
+void GridModel::setRows(int rows)
+{
+    rows = std::max(0, rows);
+    if (editing_ && row_ >= rows)
+        dropEdit();
+    const int old = Rows();
+    cells_.resize(rows);
+    for (int r = old; r < rows; ++r)
+        cells_[r] = QStringList(QVector<QString>(cols_));
+    if (row_ >= rows)
+        row_ = std::max(0, rows - 1);
+    if (row_ < fixedRows_ && rows > fixedRows_)
+        row_ = fixedRows_; // the cursor stays off the header while there are data rows
+    shapeChanged();
+    cursorMoved();
+}
+
+void GridModel::setCols(int cols)
+{
+    cols_ = std::max(0, cols);
+    for (auto &row : cells_) {
+        while (row.size() < cols_)
+            row << QString();
+        while (row.size() > cols_)
+            row.removeLast();
+    }
+    align_.resize(cols_);
+    kinds_.resize(cols_);
+    maxLen_.resize(cols_);
+    const int oldWidths = int(widths_.size());
+    widths_.resize(cols_);
+    for (int c = oldWidths; c < cols_; ++c)
+        widths_[c] = -1;
+    if (col_ >= cols_)
+        col_ = std::max(0, cols_ - 1);
+    if (col_ < fixedCols_ && cols_ > fixedCols_)
+        col_ = fixedCols_;
+    shapeChanged();
+    cursorMoved();
+}
+
+void GridModel::setFixedRows(int rows)
+{
+    fixedRows_ = std::max(0, rows);
+    if (row_ < fixedRows_ && Rows() > fixedRows_)
+        row_ = fixedRows_;
+    shapeChanged();
+    cursorMoved();
+}
+
+void GridModel::setFixedCols(int cols)
+{
+    fixedCols_ = std::max(0, cols);
+    if (col_ < fixedCols_ && cols_ > fixedCols_)
+        col_ = fixedCols_;
+    shapeChanged();
+    cursorMoved();
+}
+
+void GridModel::setFormatString(const QString &format)
+{
+    formatString_ = format;
+    const QStringList parts = format.split(QLatin1Char('|'));
+    if (parts.size() > cols_)
+        setCols(int(parts.size()));
+    if (cells_.isEmpty())
+        setRows(1);
+    for (int c = 0; c < parts.size(); ++c) {
+        QString caption = parts[c];
+        Qt::Alignment a = Qt::AlignLeft;
+        if (caption.startsWith(QLatin1Char('<'))) {
+            caption.remove(0, 1);
+        } else if (caption.startsWith(QLatin1Char('>'))) {
+            caption.remove(0, 1);
+            a = Qt::AlignRight;
+        } else if (caption.startsWith(QLatin1Char('^'))) {
+            caption.remove(0, 1);
+            a = Qt::AlignHCenter;
+        }
+        align_[c] = a;
+        cells_[0][c] = caption;
+    }
+    shapeChanged();
+}
+
+Qt::Alignment GridModel::columnAlignment(int col) const
+{
+    if (col >= 0 && col < align_.size() && align_[col])
+        return align_[col];
+    return Qt::AlignLeft;
+}
+
+int GridModel::ColWidth(int col) const
+{
+    if (col < 0 || col >= cols_)
+        return 0;
+    return widths_[col] < 0 ? kDefaultColWidth : widths_[col];
+}
+
+void GridModel::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= cols_)
+        return;
+    widths_[col] = std::max(0, twips);
+    settingsChanged();
+}
+
+void GridModel::SetColumnType(int col, int kind)
+{
+    if (col >= 0 && col < cols_)
+        kinds_[col] = kind;
+}
+
+int GridModel::columnType(int col) const { return (col >= 0 && col < cols_) ? kinds_[col] : FreeText; }
+
+void GridModel::SetColumnMaxLength(int col, int length)
+{
+    if (col >= 0 && col < cols_)
+        maxLen_[col] = std::max(0, length);
+}
+
+int GridModel::columnMaxLength(int col) const { return (col >= 0 && col < cols_) ? maxLen_[col] : 0; }
+
+void GridModel::SetColumnLocked(int col, bool locked)
+{
+    if (locked)
+        lockedCols_.insert(col);
+    else
+        lockedCols_.remove(col);
+    settingsChanged();
+}
+
+void GridModel::SetRowLocked(int row, bool locked)
+{
+    if (locked)
+        lockedRows_.insert(row);
+    else
+        lockedRows_.remove(row);
+    settingsChanged();
+}
+
+void GridModel::SetColumnLookup(int col, int on)
+{
+    if (on)
+        lookupCols_.insert(col);
+    else
+        lookupCols_.remove(col);
+}
+
+void GridModel::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    settingsChanged();
+}
+
+bool GridModel::isCellEditable(int row, int col) const
+{
+    if (readOnly_ || row < 0 || row >= Rows() || col < 0 || col >= cols_)
+        return false;
+    if (isFixedCell(row, col) || isHiddenColumn(col))
+        return false;
+    return !lockedCols_.contains(col) && !lockedRows_.contains(row);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cells
+
+QString GridModel::TextMatrix(int row, int col) const
+{
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+        return {};
+    return cells_[row][col];
+}
+
+void GridModel::setTextMatrix(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
+        return;
+    if (cells_[row][col] == text)
+        return;
+    cells_[row][col] = text;
+    cellWritten(row, col);
+    if (editing_ && row == row_ && col == col_ && editText_ != text) {
+        editText_ = text;
+        editTextSet();
+    }
+}
+
+void GridModel::RemoveRow(int row)
+{
+    if (row < headerRows() || row >= Rows())
+        return;
+    if (editing_ && row == row_)
+        dropEdit();
+    cells_.removeAt(row);
+    if (row_ > row || row_ >= Rows())
+        row_ = std::max(std::min(row_ - (row_ > row ? 1 : 0), Rows() - 1), 0);
+    ++cursorSets_;
+    shapeChanged();
+    cursorMoved();
+}
+
+void GridModel::ClearGrid()
+{
+    dropEdit();
+    for (int r = headerRows(); r < Rows(); ++r)
+        for (int c = 0; c < cols_; ++c)
+            cells_[r][c].clear();
+    shapeChanged();
+}
+
+void GridModel::copyCellsFrom(const GridModel &other)
+{
+    if (this == &other)
+        return;
+    dropEdit();
+    if (other.Rows() == Rows() && other.Cols() == cols_) {
+        for (int r = 0; r < Rows(); ++r)
+            for (int c = 0; c < cols_; ++c)
+                setTextMatrix(r, c, other.cells_[r][c]);
+        return;
+    }
+    setCols(other.Cols());
+    cells_ = other.cells_;
+    if (row_ >= Rows())
+        row_ = std::max(0, Rows() - 1);
+    shapeChanged();
+    cursorMoved();
+}
+
+void GridModel::SumColumn(int col, int totalRow, int destCol)
+{
+    shared::Money total;
+    for (int r = fixedRows_; r < totalRow && r < Rows(); ++r)
+        total += shared::Money::readOrZero(TextMatrix(r, col));
+    setTextMatrix(totalRow, destCol, total.text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursor and editing
+
+void GridModel::setRow(int row)
+{
+    const int r = std::clamp(row, 0, std::max(0, Rows() - 1));
+    if (editing_ && r != row_)
+        dropEdit();
+    row_ = r;
+    ++cursorSets_;
+    cursorMoved();
+}
+
+void GridModel::setCol(int col)
+{
+    const int c = std::clamp(col, 0, std::max(0, cols_ - 1));
+    if (editing_ && c != col_)
+        dropEdit();
+    col_ = c;
+    ++cursorSets_;
+    cursorMoved();
+}
+
+QString GridModel::EditText() const { return editing_ ? editText_ : TextMatrix(row_, col_); }
+
+void GridModel::setEditText(const QString &text)
+{
+    if (!editing_) {
+        setTextMatrix(row_, col_, text);
+        return;
+    }
+    editText_ = text;
+    editTextSet();
+}
+
+bool GridModel::beginEdit(const QString &text)
+{
+    if (!isCellEditable(row_, col_))
+        return false;
+    editText_ = text.isNull() ? TextMatrix(row_, col_) : text;
+    if (!editing_) {
+        editing_ = true;
+        editStateChanged();
+    }
+    editTextSet();
+    return true;
+}
+
+void GridModel::commitEdit()
+{
+    if (!editing_)
+        return;
+    const QString text = editText_;
+    editing_ = false;
+    editText_.clear();
+    editStateChanged();
+    commitClerkText(row_, col_, text);
+}
+
+void GridModel::dropEdit()
+{
+    if (!editing_)
+        return;
+    editing_ = false;
+    editText_.clear();
+    editStateChanged();
+}
+
+QString GridModel::normaliseAmount(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const auto amount = shared::Money::read(text);
+    return amount ? amount->text() : text;
+}
+
+bool GridModel::acceptsChar(int col, QChar ch) const
+{
+    if (columnType(col) != Amount)
+        return true;
+    return ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') || ch == QLatin1Char(',');
+}
+
+void GridModel::commitClerkText(int row, int col, const QString &text)
+{
+    if (!isCellEditable(row, col))
+        return;
+    QString stored = text;
+    const int max = columnMaxLength(col);
+    if (max > 0 && stored.size() > max)
+        stored.truncate(max);
+    if (columnType(col) == Amount)
+        stored = normaliseAmount(stored);
+    if (cells_[row][col] == stored)
+        return;
+    cells_[row][col] = stored;
+    cellWritten(row, col);
+    cellChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clerk's keys
+
+QChar GridModel::typeChar(QChar ch)
+{
+    int key = ch.unicode();
+    cellKeyPress(key);
+    if (key == 0)
+        return {};
+    const QChar typed(key);
+    if (!acceptsChar(col_, typed))
+        return {};
+    if (!editing_)
+        return beginEdit(QString(typed)) ? typed : QChar();
+    const int max = columnMaxLength(col_);
+    if (max > 0 && editText_.size() >= max)
+        return {};
+    editText_ += typed;
+    editTextSet();
+    return typed;
+}
+
+void GridModel::typeText(const QString &text)
+{
+    for (const QChar ch : text)
+        typeChar(ch);
+}
+
+bool GridModel::movableColumn(int col) const { return col >= 0 && col < cols_ && !isHiddenColumn(col); }
+
+QPair<int, int> GridModel::nextCell(bool backwards) const
+{
+    const int first = std::min(fixedCols_, std::max(0, cols_ - 1));
+    const int firstRow = std::min(fixedRows_, std::max(0, Rows() - 1));
+    const auto fits = [&](int r, int c) { return skipLocked_ ? isCellEditable(r, c) : movableColumn(c); };
+    int r = row_;
+    int c = col_;
+    for (int steps = 0; steps < Rows() * std::max(1, cols_); ++steps) {
+        if (!backwards) {
+            if (++c >= cols_) {
+                c = first;
+                if (++r >= Rows())
+                    return {row_, col_};
+            }
+        } else {
+            if (--c < first) {
+                c = cols_ - 1;
+                if (--r < firstRow)
+                    return {row_, col_};
+            }
+        }
+        if (fits(r, c))
+            return {r, c};
+    }
+    return {row_, col_};
+}
+
+void GridModel::pressEnter()
+{
+    commitEdit();
+    const int sets = cursorSets_;
+    int key = 13;
+    cellKeyPress(key);
+    if (key == 0 || sets != cursorSets_)
+        return;
+    pressTab();
+}
+
+void GridModel::pressTab(bool backwards)
+{
+    commitEdit();
+    const auto [r, c] = nextCell(backwards);
+    if (r != row_ || c != col_)
+        moveByClerk(r, c);
+}
+
+bool GridModel::pressArrow(int key)
+{
+    int r = row_;
+    int c = col_;
+    switch (key) {
+    case Qt::Key_Up:
+        if (r - 1 >= fixedRows_)
+            --r;
+        break;
+    case Qt::Key_Down:
+        if (r + 1 < Rows())
+            ++r;
+        break;
+    case Qt::Key_Left:
+        for (int k = c - 1; k >= fixedCols_; --k)
+            if (movableColumn(k)) {
+                c = k;
+                break;
+            }
+        break;
+    case Qt::Key_Right:
+        for (int k = c + 1; k < cols_; ++k)
+            if (movableColumn(k)) {
+                c = k;
+                break;
+            }
+        break;
+    default:
+        return false;
+    }
+    if (r == row_ && c == col_)
+        return false;
+    moveByClerk(r, c);
+    return true;
+}
+
+void GridModel::pressLookup()
+{
+    if (isColumnLookup(col_))
+        lookupRequest();
+}
+
+void GridModel::pressDelete()
+{
+    if (editing_)
+        return;
+    commitClerkText(row_, col_, QString());
+}
+
+bool GridModel::moveByClerk(int row, int col)
+{
+    if (movesStore_)
+        commitEdit();
+    else
+        dropEdit();
+    const int sets = cursorSets_;
+    leaveCell(); // Row and Col still name the cell being left
+    if (sets != cursorSets_)
+        return false; // the handler put the cursor elsewhere (back into the cell)
+    row_ = std::clamp(row, 0, std::max(0, Rows() - 1));
+    col_ = std::clamp(col, 0, std::max(0, cols_ - 1));
+    ++cursorSets_;
+    cursorMoved();
+    enteredCell();
+    return true;
+}
+
+bool GridModel::enterCell(int row, int col)
+{
+    if (row == row_ && col == col_) {
+        enteredCell();
+        return true;
+    }
+    return moveByClerk(row, col);
+}
+
+} // namespace ui

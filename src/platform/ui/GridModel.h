@@ -1,0 +1,199 @@
+#pragma once
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtCore/qnamespace.h>
+
+namespace ui {
+
+// The cells of an entry grid and the rules of the clerk's editing, without a widget: a form's
+// logic reads and writes a GridModel, tests drive one, and ui::EntryGrid shows one on screen (an
+// EntryGrid is a GridModel). Rows and columns count from 0 as the callers address them: row 0 is
+// the header, the first FixedCols columns are labels; every cell holds text exactly as written.
+//
+// Program writes (setTextMatrix, SumColumn, RemoveRow) ignore locks and raise no event. The clerk's
+// actions (typeText, pressEnter, pressArrow, moveByClerk, ...) follow the cell locks and column
+// kinds and raise the events a screen handles: cellKeyPress, leaveCell, lookupRequest, cellChanged.
+class GridModel {
+public:
+    // Column kinds: free text, a code, or an amount (the clerk types only a number; the cell keeps
+    // it with two decimals and no grouping, "1,500" becoming "1500.00").
+    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2 };
+    // Column width when none was set, in twips.
+    static constexpr int kDefaultColWidth = 1500;
+
+    GridModel() { setCols(2); setRows(2); }
+    GridModel(int rows, int cols) { setCols(cols); setRows(rows); }
+    // A copy takes the cells, settings and cursor, not an open edit; a grid on screen assigned
+    // another's shows them at once.
+    GridModel(const GridModel &other) { *this = other; }
+    GridModel &operator=(const GridModel &other);
+    virtual ~GridModel() = default;
+
+    // Size. Raising a count appends empty rows or columns and keeps the others; lowering drops
+    // the last ones with their text.
+    int Rows() const { return int(cells_.size()); }
+    void setRows(int rows);
+    int Cols() const { return cols_; }
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
+    // Row 0 is the header when the grid has fixed rows.
+    int headerRows() const { return fixedRows_ > 0 ? 1 : 0; }
+
+    // Header captions separated by "|", each led by "<" (left-aligned), ">" (right-aligned) or
+    // "^" (centred); they fill row 0. More captions than columns widen the grid.
+    QString FormatString() const { return formatString_; }
+    void setFormatString(const QString &format);
+    Qt::Alignment columnAlignment(int col) const;
+
+    // Column widths in twips. A width of 0 hides the column: the clerk's moves pass over it.
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    bool isHiddenColumn(int col) const { return ColWidth(col) == 0; }
+
+    // Reads outside the grid give empty text; writes outside are ignored. A write to the cell
+    // being edited replaces the edit's text too.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+    // Takes a data row out and closes the gap (Rows goes down by one); the header stays.
+    void RemoveRow(int row);
+    // Empties every cell below the header; the rows stay.
+    void ClearGrid();
+    // The cells of another grid (its size included); settings and cursor stay.
+    void copyCellsFrom(const GridModel &other);
+    // (totalRow, destCol) receives the total of column `col` over the data rows above totalRow,
+    // each cell read as an amount by its leading number, written with two decimals.
+    void SumColumn(int col, int totalRow, int destCol);
+    // Asks the holder to recompute from the cells: raises cellChanged.
+    void Recalculate() { cellChanged(); }
+
+    // The current cell. Setting it moves the cursor without raising leaveCell.
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+
+    // The clerk's edit of the current cell. EditText is the text being typed while an edit is
+    // open, else the current cell's text; setting it while no edit is open writes the cell.
+    bool isEditing() const { return editing_; }
+    QString EditText() const;
+    void setEditText(const QString &text);
+    // Opens an edit of the current cell with `text` (its own text when null); false, and nothing
+    // opened, on a cell the clerk may not type in.
+    bool beginEdit(const QString &text = QString());
+    // Stores the edit as the clerk's (commitClerkText) and closes it; dropEdit closes it unstored.
+    void commitEdit();
+    void dropEdit();
+
+    void SetColumnType(int col, int kind);
+    int columnType(int col) const;
+    // The most characters the clerk may type in a column (0: no limit).
+    void SetColumnMaxLength(int col, int length);
+    int columnMaxLength(int col) const;
+    void SetColumnLocked(int col, bool locked);
+    bool isColumnLocked(int col) const { return lockedCols_.contains(col); }
+    void SetRowLocked(int row, bool locked);
+    // The columns whose look-up F3 or a double-click asks for (lookupRequest).
+    void SetColumnLookup(int col, int on);
+    bool isColumnLookup(int col) const { return lookupCols_.contains(col); }
+    void SetReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+    // Whether the clerk may type in a cell: fixed cells, hidden columns, locks and read-only refuse.
+    bool isCellEditable(int row, int col) const;
+    bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+
+    // Enter and Tab go to the next column of the row, past hidden ones (at the end of a row to the
+    // first data column of the next row). With this set they go to the next cell the clerk may
+    // type in instead, past locked ones too.
+    void setSkipLockedCells(bool on) { skipLocked_ = on; }
+    bool skipsLockedCells() const { return skipLocked_; }
+    // Whether a move by the clerk (an arrow key, a click) stores an open edit (true) or drops
+    // it (false). Enter and Tab always store it.
+    void setMovesStoreEdit(bool on) { movesStore_ = on; }
+    bool movesStoreEdit() const { return movesStore_; }
+
+    // A clerk's edit of a cell: stores the text after the column's rules (an amount with two
+    // decimals, at most the column's length) and raises cellChanged when the text changed.
+    void commitClerkText(int row, int col, const QString &text);
+    // The cell form of a typed amount: "1,500" -> "1500.00"; empty stays empty; text that cannot
+    // be an amount ("1e400") stays as typed.
+    static QString normaliseAmount(const QString &text);
+    // Whether the clerk may type the character in the column (an amount column takes digits, a
+    // point, a sign and grouping commas only).
+    bool acceptsChar(int col, QChar ch) const;
+
+    // The clerk's keys, as the grid on screen passes them on.
+    // A typed character: raises cellKeyPress (which may drop or replace it), then starts an edit
+    // of the current cell or adds to the open one. Returns the character taken (null: none).
+    QChar typeChar(QChar ch);
+    void typeText(const QString &text);
+    // Enter: stores an open edit, raises cellKeyPress(13) and, unless the handler dropped the key
+    // or moved the cursor, moves on as Tab does.
+    void pressEnter();
+    void pressTab(bool backwards = false);
+    // Up, Down, Left, Right (Qt key codes): one cell that way when the grid has one (never into
+    // the header or the label columns, past hidden columns), as moveByClerk. At the grid's edge
+    // nothing happens: returns false.
+    bool pressArrow(int key);
+    // F3 or a double-click: lookupRequest on a look-up column.
+    void pressLookup();
+    // Delete: empties the current cell as a clerk's edit.
+    void pressDelete();
+    // The clerk moves to a cell (a click, a key): raises leaveCell with Row and Col still naming the
+    // cell left; a handler that sets the cursor itself keeps it there. Returns whether the cursor
+    // went to (row, col). An open edit is first stored or dropped as movesStoreEdit says.
+    bool moveByClerk(int row, int col);
+    // The same, and entering the current cell again enters it anew (enteredCell).
+    bool enterCell(int row, int col);
+    // The cell Enter or Tab goes to from the current one; the current cell when there is none.
+    QPair<int, int> nextCell(bool backwards = false) const;
+
+protected:
+    // Events of the clerk's actions (a screen's grid raises them as its signals).
+    virtual void cellKeyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
+    virtual void leaveCell() {}
+    virtual void lookupRequest() {}
+    virtual void cellChanged() {}
+    // After a clerk's move into a cell (moveByClerk, Enter, Tab, arrows).
+    virtual void enteredCell() {}
+    // What a view shows changed.
+    virtual void shapeChanged() {}
+    virtual void cellWritten(int row, int col) { Q_UNUSED(row); Q_UNUSED(col); }
+    virtual void cursorMoved() {}
+    virtual void settingsChanged() {}
+    virtual void editStateChanged() {}
+    virtual void editTextSet() {}
+    // Changes the open edit's text as the clerk types it (no editTextSet).
+    void trackEditText(const QString &text) { editText_ = text; }
+
+private:
+    bool movableColumn(int col) const;
+    QVector<QStringList> cells_;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    QString formatString_;
+    QVector<Qt::Alignment> align_;
+    QVector<int> kinds_;
+    QVector<int> maxLen_;
+    QVector<int> widths_;
+    QSet<int> lockedCols_;
+    QSet<int> lockedRows_;
+    QSet<int> lookupCols_;
+    bool readOnly_ = false;
+    bool skipLocked_ = false;
+    bool movesStore_ = true;
+    int row_ = 1;
+    int col_ = 1;
+    bool editing_ = false;
+    QString editText_;
+    // Counts the program's cursor settings, so a move can tell that an event handler moved it.
+    int cursorSets_ = 0;
+};
+
+} // namespace ui

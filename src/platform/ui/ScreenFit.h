@@ -1,0 +1,12 @@
+#pragma once
+#include <QSize>
+
+class QWidget;
+
+namespace ui {
+
+// Gives a window its preferred size, made smaller where the screen's free area (less room for
+// the window frame) is smaller, so that no part of a new window lies off the screen.
+void resizeWithinScreen(QWidget *window, const QSize &preferred);
+
+} // namespace ui

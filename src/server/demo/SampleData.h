@@ -1,0 +1,79 @@
+#pragma once
+// What the steps of the sample database share: the sample hospital's doctors and case-rate
+// packages, amounts in centavos, and the dates of the sample stays. Every name, number and
+// amount here is made up.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <cstdint>
+
+namespace db {
+class Connection;
+}
+
+namespace server::demo {
+
+// Amounts are whole centavos; php(1250, 50) is 1,250.50.
+using Centavos = std::int64_t;
+constexpr Centavos php(std::int64_t pesos, int centavos = 0) { return pesos * 100 + centavos; }
+// The value bound for an amount column: the centavos as the peso amount, the value
+// shared::Money::toVariant binds (the server layer does not link the shared library).
+QVariant amountValue(Centavos amount);
+
+// A date `daysAgo` days before `today`, at the given time.
+QDateTime daysAgo(const QDate &today, int days, int hour, int minute = 0);
+
+// The sample doctors of Build_File..tbcoDoctor. Accreditation ends `validForDays` from the day the
+// sample is made (negative: already expired; 0: no accreditation number at all).
+struct SampleDoctor {
+    const char *id, *last, *first, *middle, *specialization, *accreditation, *tin;
+    int validForDays;
+};
+const QVector<SampleDoctor> &sampleDoctors();
+const SampleDoctor *sampleDoctor(const QString &id);
+// "LAST, FIRST MIDDLE" as the claim's doctor lines keep it.
+QString doctorName(const SampleDoctor &d);
+
+// The all-case-rate packages of Medicare..tbMedPackage: the whole case rate and its
+// professional-fee part (the rest is the hospital's part).
+struct SamplePackage {
+    const char *id, *name;
+    Centavos amount, professionalFee;
+    bool allowsSecond;
+};
+const QVector<SamplePackage> &samplePackages();
+const SamplePackage *samplePackage(const QString &id);
+
+// An admission of a sample patient: admitted `admittedDaysAgo` days before today, discharged
+// `stayDays` later (negative: still confined).
+struct AdmissionSpec {
+    const char *id, *hospNum;
+    int admittedDaysAgo, stayDays;
+    const char *admittingType, *room, *doctor, *admDiagnosis, *finalDiagnosis, *procedure;
+    bool expired;
+};
+void admitPatient(db::Connection &c, const QDate &today, const AdmissionSpec &a);
+
+// An out-patient visit of a sample patient, `daysAgo` days before today.
+struct VisitSpec {
+    const char *id, *hospNum;
+    int daysAgo;
+    bool closed;
+    const char *admittingType, *doctor, *complaint, *findings, *icd, *procedure;
+};
+void visitPatient(db::Connection &c, const QDate &today, const VisitSpec &v);
+
+// Claim form 1 of a stay: the patient's member number, the member's employer, the relationship
+// ("" the member, "S" spouse, "C" child, "P" parent) and the attending doctor.
+void takeForm1(db::Connection &c, const QDate &today, const QString &idNum, const QString &relationship, int takenDaysAgo);
+
+// The steps that fill the main window's lists: patients with their admissions, visits and claim
+// forms 1, and the claims of those stays (computations, bills, claim rows, payments).
+void seedSamplePeople(db::Connection &c, const QDate &today);
+void seedSampleListClaims(db::Connection &c, const QDate &today);
+// The patients and stays that only the whole sample database holds.
+void seedMorePeople(db::Connection &c, const QDate &today);
+
+} // namespace server::demo

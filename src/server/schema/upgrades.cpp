@@ -1,0 +1,53 @@
+// The ladder of upgrade steps: what adding columns cannot do, one numbered step per schema
+// version, run in order by db::schema::ensure inside the upgrade's transaction on a database of
+// the previous version (Schema.h says how to add one).
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+
+namespace {
+
+using db::schema::Type;
+
+// Version 2: amounts exact on PostgreSQL. Money columns were double precision there; they become
+// numeric(18,2), each value rounded to the centavo. A value that is not a number (NaN, infinity)
+// becomes NULL, which reads as zero. SQLite keeps REAL: nothing changes there.
+void toVersion2(db::Connection &c)
+{
+    if (c.backend() != db::Backend::PostgreSQL)
+        return;
+    for (const db::schema::Table &t : db::schema::tables()) {
+        QStringList money;
+        for (const db::schema::Column &col : t.columns)
+            if (col.type == Type::Money && col.since < 2)
+                money << col.name;
+        if (!money.isEmpty())
+            db::schema::changeColumnTypes(c, t.database, t.name, money,
+                                          QStringLiteral("CASE WHEN %1 IN ('NaN', 'Infinity', '-Infinity') THEN NULL ELSE round(%1::numeric, 2) END"));
+    }
+}
+
+// Version 3: lines numbered per claim get unique keys. Two workstations saving one claim could
+// store a line twice, and deleting a confinement in another hospital could renumber a row onto
+// another's number. Rows that repeat a line of a claim's record are moved to the next free line
+// number, so that nothing entered is lost; repeated rows of the reports' work tables, which each
+// print fills afresh, are removed.
+void toVersion3(db::Connection &c)
+{
+    const QString medicare = QStringLiteral("Medicare");
+    db::schema::renumberDuplicates(c, medicare, QStringLiteral("tbMedicOutDischarges"), {QStringLiteral("IDNum"), QStringLiteral("DocID")},
+                                   QStringLiteral("OrderNum"));
+    db::schema::renumberDuplicates(c, medicare, QStringLiteral("tbPHICOtherHospital"), {QStringLiteral("Idnum"), QStringLiteral("MemberNumber")},
+                                   QStringLiteral("OrderNum"));
+    // Diagnosis line numbers are text; a repeated line is the same line saved twice.
+    db::schema::removeDuplicates(c, medicare, QStringLiteral("tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")});
+    db::schema::removeDuplicates(c, medicare, QStringLiteral("tbMedRepCharges"), {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("LineNo")});
+    db::schema::removeDuplicates(c, medicare, QStringLiteral("tbMedRepChargesSummary"),
+                                 {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("CategoryOrder")});
+}
+
+const db::schema::UpgradeLadder kLadder{
+    {2, "money columns exact to the centavo", &toVersion2},
+    {3, "unique keys on the lines of a claim", &toVersion3},
+};
+
+} // namespace

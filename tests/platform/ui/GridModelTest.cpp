@@ -1,0 +1,224 @@
+#include "platform/ui/GridModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using ui::GridModel;
+
+namespace {
+
+// A grid laid out as the doctors grids are, without a widget: a label column, a code look-up
+// column, a locked name, three fees, services and a hidden date column. The clerk's events are
+// recorded, and a test may answer them.
+struct DoctorsLikeGrid : GridModel {
+    QStringList events;
+    std::function<void(int &)> onKey;
+    std::function<void()> onLeave;
+
+    DoctorsLikeGrid()
+    {
+        setCols(8);
+        setRows(3);
+        setFormatString(QStringLiteral("<Role |<Code |<Name |>Actual |>PhilHealth |>Patient |<Services |<Date"));
+        SetColumnLookup(1, 1);
+        SetColumnMaxLength(1, 10);
+        SetColumnLocked(2, true);
+        for (int c = 3; c <= 5; ++c) {
+            SetColumnType(c, Amount);
+            SetColumnMaxLength(c, 10);
+        }
+        setColWidth(7, 0);
+    }
+    void at(int row, int col)
+    {
+        setRow(row);
+        setCol(col);
+    }
+    QPair<int, int> cursor() const { return {Row(), Col()}; }
+
+protected:
+    void cellKeyPress(int &key) override
+    {
+        events << QStringLiteral("key %1").arg(key);
+        if (onKey)
+            onKey(key);
+    }
+    void leaveCell() override
+    {
+        events << QStringLiteral("leave %1,%2").arg(Row()).arg(Col());
+        if (onLeave)
+            onLeave();
+    }
+    void lookupRequest() override { events << QStringLiteral("lookup %1,%2 '%3'").arg(Row()).arg(Col()).arg(EditText()); }
+    void cellChanged() override { events << QStringLiteral("changed"); }
+};
+
+} // namespace
+
+TEST(GridModel, TypedAmountsAreNumbersKeptWithTwoDecimalsAndCodesKeepTheirLength)
+{
+    struct Case {
+        int col;
+        QString typed, cell;
+    } cases[] = {
+        {3, "1,500", "1500.00"},      {3, "1,234.5", "1234.50"}, {4, "7a5", "75.00"}, {5, "-25", "-25.00"},
+        {3, "12345678901", "1234567890.00"}, {1, "ABCDEFGHIJK", "ABCDEFGHIJ"}, {6, "Daily visit", "Daily visit"},
+    };
+    for (const Case &c : cases) {
+        DoctorsLikeGrid g;
+        g.at(1, c.col);
+        g.typeText(c.typed);
+        g.pressEnter();
+        EXPECT_EQ(g.TextMatrix(1, c.col), c.cell) << c.typed.toStdString();
+        EXPECT_EQ(g.events.count("changed"), 1) << c.typed.toStdString();
+    }
+    // A program write keeps its text as written and raises nothing.
+    DoctorsLikeGrid g;
+    g.setTextMatrix(1, 3, QStringLiteral("1,500"));
+    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("1,500"));
+    EXPECT_TRUE(g.events.isEmpty());
+}
+
+TEST(GridModel, FixedLockedAndHiddenCellsRefuseTheClerkButNotTheProgram)
+{
+    DoctorsLikeGrid g;
+    for (const auto &[row, col] : {QPair{0, 1}, QPair{1, 0}, QPair{1, 2}, QPair{1, 7}})
+        EXPECT_FALSE(g.isCellEditable(row, col)) << row << "," << col;
+    EXPECT_TRUE(g.isCellEditable(1, 3));
+    g.at(1, 2);
+    g.typeText(QStringLiteral("x"));
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.events, QStringList{QStringLiteral("key 120")}); // reported, not typed
+    g.pressDelete();
+    g.setTextMatrix(1, 2, QStringLiteral("Santos, Ana"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Santos, Ana"));
+    EXPECT_FALSE(g.events.contains(QStringLiteral("changed")));
+    g.SetReadOnly(true);
+    EXPECT_FALSE(g.isCellEditable(1, 3));
+}
+
+TEST(GridModel, EnterAndTabGoPastHiddenColumnsToTheNextRowAndFlexGridsPastLockedOnes)
+{
+    DoctorsLikeGrid g;
+    g.at(1, 1);
+    g.pressEnter();
+    EXPECT_EQ(g.cursor(), qMakePair(1, 2)); // the locked name is a stop
+    g.at(1, 6);
+    g.pressEnter();
+    EXPECT_EQ(g.cursor(), qMakePair(2, 1)); // the hidden date is not
+    g.pressTab(true);
+    EXPECT_EQ(g.cursor(), qMakePair(1, 6));
+    g.at(2, 6);
+    g.pressTab();
+    EXPECT_EQ(g.cursor(), qMakePair(2, 6)); // the last cell has nowhere to go
+    EXPECT_EQ(g.events.filter(QStringLiteral("leave")), (QStringList{"leave 1,1", "leave 1,6", "leave 2,1"}));
+
+    g.setSkipLockedCells(true);
+    g.at(1, 1);
+    g.pressEnter();
+    EXPECT_EQ(g.cursor(), qMakePair(1, 3));
+}
+
+TEST(GridModel, EnterStoresTheEditBeforeItsHandlerWhichMayKeepOrMoveTheCursor)
+{
+    DoctorsLikeGrid g;
+    QString seen;
+    g.onKey = [&](int &key) {
+        if (key != 13)
+            return;
+        seen = g.EditText();
+        if (g.Col() == 1)
+            key = 0; // the handler takes Enter
+        else
+            g.setCol(6); // the handler moves the cursor itself
+    };
+    g.at(1, 1);
+    g.typeText(QStringLiteral("D1"));
+    g.pressEnter();
+    EXPECT_EQ(seen, QStringLiteral("D1"));
+    EXPECT_FALSE(g.isEditing());
+    EXPECT_EQ(g.cursor(), qMakePair(1, 1));
+    g.at(1, 3);
+    g.pressEnter();
+    EXPECT_EQ(g.cursor(), qMakePair(1, 6));
+}
+
+TEST(GridModel, ArrowsStayOnDataCellsAndStoreOrDropTheEditAsTheGridSays)
+{
+    DoctorsLikeGrid g;
+    g.at(1, 1);
+    g.typeText(QStringLiteral("D1"));
+    // At an edge nothing happens and the edit stays open.
+    EXPECT_FALSE(g.pressArrow(Qt::Key_Up));
+    EXPECT_FALSE(g.pressArrow(Qt::Key_Left));
+    EXPECT_TRUE(g.isEditing());
+    EXPECT_TRUE(g.pressArrow(Qt::Key_Down));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D1")); // stored
+    g.at(1, 6);
+    EXPECT_FALSE(g.pressArrow(Qt::Key_Right)); // only the hidden column lies to the right
+
+    g.setMovesStoreEdit(false);
+    g.at(2, 4);
+    g.typeText(QStringLiteral("99"));
+    EXPECT_TRUE(g.pressArrow(Qt::Key_Left));
+    EXPECT_EQ(g.cursor(), qMakePair(2, 3));
+    EXPECT_EQ(g.TextMatrix(2, 4), QString()); // dropped
+}
+
+TEST(GridModel, LeaveCellSeesTheCellLeftAndItsHandlerCanKeepTheCursor)
+{
+    DoctorsLikeGrid g;
+    g.at(1, 1);
+    g.onLeave = [&] {
+        if (g.Col() == 1 && g.EditText().isEmpty())
+            g.setCol(1); // back into the code cell
+    };
+    EXPECT_FALSE(g.moveByClerk(2, 3));
+    EXPECT_EQ(g.cursor(), qMakePair(1, 1));
+    g.setTextMatrix(1, 1, QStringLiteral("D1"));
+    EXPECT_TRUE(g.moveByClerk(2, 3));
+    EXPECT_EQ(g.cursor(), qMakePair(2, 3));
+    EXPECT_EQ(g.events, (QStringList{"leave 1,1", "leave 1,1"}));
+}
+
+TEST(GridModel, LookUpIsAskedOnlyOnTheLookUpColumnWithTheTypedText)
+{
+    DoctorsLikeGrid g;
+    g.at(1, 3);
+    g.pressLookup();
+    EXPECT_TRUE(g.events.isEmpty());
+    g.setTextMatrix(1, 1, QStringLiteral("D1"));
+    g.at(1, 1);
+    ASSERT_TRUE(g.beginEdit(QString(""))); // the clerk blanked the code
+    g.pressLookup();
+    EXPECT_EQ(g.events, QStringList{QStringLiteral("lookup 1,1 ''")});
+    // A program write to the cell being edited is the edit's text too.
+    g.setTextMatrix(1, 1, QStringLiteral("D2"));
+    EXPECT_EQ(g.EditText(), QStringLiteral("D2"));
+    g.commitEdit();
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D2"));
+}
+
+TEST(GridModel, RemovedRowsCloseTheGapAndTheHeaderAndRowCountStay)
+{
+    DoctorsLikeGrid g;
+    g.setRows(4);
+    for (int r = 1; r <= 3; ++r)
+        g.setTextMatrix(r, 1, QStringLiteral("D%1").arg(r));
+    g.at(3, 1);
+    g.RemoveRow(1);
+    g.RemoveRow(0); // the header stays
+    ASSERT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Code "));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("D2"));
+    EXPECT_EQ(g.cursor(), qMakePair(2, 1)); // still on D3
+    // Clearing keeps the rows and the header; a copy keeps cells and settings.
+    g.ClearGrid();
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(1, 1), QString());
+    GridModel copy = g;
+    EXPECT_TRUE(copy.isHiddenColumn(7));
+    EXPECT_EQ(copy.columnType(4), GridModel::Amount);
+    EXPECT_EQ(copy.TextMatrix(0, 3), QStringLiteral("Actual "));
+}

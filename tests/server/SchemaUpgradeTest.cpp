@@ -1,0 +1,241 @@
+// The schema's upgrade ladder on databases made by the previous version, built here by hand in
+// that version's shape, on both backends.
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "support/TestDatabase.h"
+
+#include <cmath>
+
+using db::Backend;
+using db::Connection;
+namespace schema = db::schema;
+using testing_support::TestDatabase;
+
+namespace {
+
+// Test tables: lines with a unique key that no upgrade step cleans, and a table whose shape the
+// step helpers change (Printed was a number, Remark was renamed Remarks).
+const schema::Registrar kTestTables{
+    {QStringLiteral("Medicare"), QStringLiteral("tbTestUpgradeLine"),
+     {{QStringLiteral("IDNum"), schema::Type::Text}, {QStringLiteral("LineNo"), schema::Type::Int}},
+     {},
+     {},
+     {{QStringLiteral("IDNum"), QStringLiteral("LineNo")}}},
+    {QStringLiteral("Medicare"), QStringLiteral("tbTestUpgradeShape"),
+     {{QStringLiteral("IDNum"), schema::Type::Text},
+      {QStringLiteral("Printed"), schema::Type::Text, 0},
+      {QStringLiteral("Remarks"), schema::Type::Text}},
+     {QStringLiteral("IDNum")}},
+};
+
+class SchemaUpgradeTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Backend::PostgreSQL && !TestDatabase::postgresAvailable())
+            GTEST_SKIP() << "No PostgreSQL server: set CLAIMS_TEST_PG (scripts/test starts one).";
+        db_ = TestDatabase::create(GetParam(), false);
+    }
+    Connection &conn() { return db_->conn(); }
+    bool lite() const { return GetParam() == Backend::SQLite; }
+    void run(const QString &sql, const QVariantList &params = {}) { conn().execute(sql, params); }
+
+    // The shape version 1 of the program made: money columns as floating point numbers, no unique
+    // keys, the version without a fingerprint. Only the tables these tests look at; the upgrade
+    // creates the others.
+    void makeVersion1Database()
+    {
+        const QString money = lite() ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+        const QString date = lite() ? QStringLiteral("TEXT") : QStringLiteral("TIMESTAMP(0)");
+        if (!lite())
+            for (const char *s : {"medicare", "billing"})
+                run(QStringLiteral("CREATE SCHEMA %1").arg(QLatin1String(s)));
+        run(QStringLiteral("CREATE TABLE Medicare.tbSchemaVersion (Version INTEGER, UpdatedOn %1)").arg(date));
+        run(QStringLiteral("INSERT INTO Medicare..tbSchemaVersion (Version, UpdatedOn) VALUES (1, ?)"), {QDateTime(QDate(2024, 5, 1), QTime(8, 0))});
+        run(QStringLiteral("CREATE TABLE Medicare.tbMedClaim (IDNum TEXT, ActualRoomBoard %1 DEFAULT 0, ActualDrugs %1 DEFAULT 0, "
+                           "MedOutside %1, PRIMARY KEY (IDNum))")
+                .arg(money));
+        run(QStringLiteral("CREATE TABLE Medicare.tbMedPayment (IDNum TEXT, ORNumber TEXT, Amount %1 DEFAULT 0, Tax %1 DEFAULT 0)").arg(money));
+        run(QStringLiteral("CREATE TABLE Medicare.tbMedDiagnosis (IDNum TEXT, DiagID TEXT, Diagnosis TEXT, ICDCode TEXT)"));
+        run(QStringLiteral("CREATE TABLE Medicare.tbPHICOtherHospital (Idnum TEXT, MemberNumber TEXT, OrderNum INTEGER DEFAULT 0, "
+                           "HospitalName TEXT, RoomAndBoard %1 DEFAULT 0)")
+                .arg(money));
+        run(QStringLiteral("CREATE TABLE Medicare.tbMedicOutDischarges (IDNum TEXT, DocID TEXT, DateDischarges TEXT, OrderNum INTEGER DEFAULT 0)"));
+        run(QStringLiteral("CREATE TABLE Medicare.tbTestUpgradeLine (IDNum TEXT, LineNo INTEGER)"));
+        run(QStringLiteral("CREATE TABLE Billing.tbBillDailyBill (IDNum TEXT, ItemID TEXT, RevenueID TEXT, Amount %1 DEFAULT 0, Quantity %1 DEFAULT 0)")
+                .arg(money));
+
+        run(QStringLiteral("INSERT INTO Medicare..tbMedClaim (IDNum, ActualRoomBoard, ActualDrugs, MedOutside) VALUES (?, ?, ?, ?), (?, ?, ?, ?)"),
+            {"C1", 1234.56, 0.1 + 0.2, 99999999.99, "C2", -250.75, 0.07, QVariant()});
+        run(QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, Amount, Tax) VALUES ('C1', 'OR1', ?, ?)"), {19.99, 0.01});
+        run(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES ('C1', 'I1', 'PH', ?, ?)"),
+            {10.5, 0.333});
+        // Lines stored twice: the same diagnosis line saved by two workstations, two confinements
+        // sharing a number, two service dates on one row number.
+        run(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+                           "('C1', '1', 'PNEUMONIA', 'J18.9'), ('C1', '1', 'PNEUMONIA', 'J18.9'), ('C1', '2', 'ASTHMA', 'J45'), "
+                           "('C2', '1', 'DENGUE', 'A97')"));
+        run(QStringLiteral("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, HospitalName, RoomAndBoard) VALUES "
+                           "('C1', 'M1', 1, 'A', 100.5), ('C1', 'M1', 1, 'B', 200.25), ('C1', 'M1', 2, 'C', 0), "
+                           "('C1', NULL, 1, 'D', 0), ('C1', NULL, 1, 'E', 0)"));
+        run(QStringLiteral("INSERT INTO Medicare..tbMedicOutDischarges (IDNum, DocID, DateDischarges, OrderNum) VALUES "
+                           "('C1', 'D1', '01/02/2024', 1), ('C1', 'D1', '01/03/2024', 1), ('C1', 'D2', '01/02/2024', 1)"));
+    }
+
+    qint64 centavos(const QString &sql) { return std::llround(db::valueDouble(conn().scalar(sql)) * 100.0); }
+    QStringList texts(const QString &sql)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open(sql);
+        for (const QVariantList &r : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : r)
+                cells << db::valueText(v);
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    bool hasIndex(const QString &name)
+    {
+        return !conn().scalar(lite() ? QStringLiteral("SELECT name FROM Medicare.sqlite_master WHERE type = 'index' AND name = ?")
+                                     : QStringLiteral("SELECT indexname FROM pg_indexes WHERE indexname = ?"),
+                              {name})
+                    .isNull();
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+};
+
+TEST_P(SchemaUpgradeTest, Version1DatabaseGetsExactMoneyAndUniqueLinesKeepingEveryAmount)
+{
+    makeVersion1Database();
+    schema::ensure(conn());
+
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Fingerprint FROM Medicare..tbSchemaVersion")).toString(), schema::fingerprint(GetParam()));
+    // Money columns: exact on PostgreSQL, old and newly added alike; SQLite keeps REAL. Quantities
+    // are not amounts and stay floating point.
+    const QString money = lite() ? QStringLiteral("real") : QStringLiteral("numeric(18,2)");
+    const QString real = lite() ? QStringLiteral("real") : QStringLiteral("double precision");
+    EXPECT_EQ(schema::storedColumnType(conn(), "Medicare", "tbMedClaim", "ActualRoomBoard"), money);
+    EXPECT_EQ(schema::storedColumnType(conn(), "Medicare", "tbMedClaim", "PatientOutside"), money);
+    EXPECT_EQ(schema::storedColumnType(conn(), "Medicare", "tbMedPayment", "Tax"), money);
+    EXPECT_EQ(schema::storedColumnType(conn(), "Billing", "tbBillDailyBill", "Amount"), money);
+    EXPECT_EQ(schema::storedColumnType(conn(), "Billing", "tbBillDailyBill", "Quantity"), real);
+
+    // Every amount reads back to the same centavo, one by one, summed, and as text.
+    struct Case {
+        const char *sql;
+        qint64 centavos;
+    } cases[] = {
+        {"SELECT ActualRoomBoard FROM Medicare..tbMedClaim WHERE IDNum = 'C1'", 123456},
+        {"SELECT ActualDrugs FROM Medicare..tbMedClaim WHERE IDNum = 'C1'", 30},
+        {"SELECT MedOutside FROM Medicare..tbMedClaim WHERE IDNum = 'C1'", 9999999999},
+        {"SELECT ActualRoomBoard FROM Medicare..tbMedClaim WHERE IDNum = 'C2'", -25075},
+        {"SELECT ActualDrugs FROM Medicare..tbMedClaim WHERE IDNum = 'C2'", 7},
+        {"SELECT COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = 'C2'", 0},
+        {"SELECT SUM(ActualRoomBoard) FROM Medicare..tbMedClaim", 98381},
+        {"SELECT Amount - Tax FROM Medicare..tbMedPayment", 1998},
+        {"SELECT RoomAndBoard FROM Medicare..tbPHICOtherHospital WHERE HospitalName = 'B'", 20025},
+        {"SELECT Amount FROM Billing..tbBillDailyBill", 1050},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(centavos(QString::fromLatin1(c.sql)), c.centavos) << c.sql;
+    EXPECT_EQ(texts("SELECT ActualRoomBoard, ActualDrugs FROM Medicare..tbMedClaim WHERE IDNum = 'C1'"), QStringList{"1234.56|0.3"});
+    EXPECT_NEAR(db::valueDouble(conn().scalar("SELECT Quantity FROM Billing..tbBillDailyBill")), 0.333, 1e-12);
+    // New rows keep their centavos too.
+    run(QStringLiteral("UPDATE Medicare..tbMedClaim SET ActualOutside = ? WHERE IDNum = 'C2'"), {0.1 + 0.7});
+    EXPECT_EQ(centavos("SELECT ActualOutside FROM Medicare..tbMedClaim WHERE IDNum = 'C2'"), 80);
+
+    // Repeated lines: the same diagnosis line is kept once; distinct rows sharing a number get
+    // the next free one; rows without a member number are left alone.
+    EXPECT_EQ(texts("SELECT IDNum, DiagID, Diagnosis FROM Medicare..tbMedDiagnosis ORDER BY IDNum, DiagID"),
+              (QStringList{"C1|1|PNEUMONIA", "C1|2|ASTHMA", "C2|1|DENGUE"}));
+    EXPECT_EQ(texts("SELECT MemberNumber, OrderNum, HospitalName FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = 'M1' ORDER BY OrderNum"),
+              (QStringList{"M1|1|A", "M1|2|C", "M1|3|B"}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber IS NULL").toInt(), 2);
+    EXPECT_EQ(texts("SELECT DocID, OrderNum, DateDischarges FROM Medicare..tbMedicOutDischarges ORDER BY DocID, OrderNum"),
+              (QStringList{"D1|1|01/02/2024", "D1|2|01/03/2024", "D2|1|01/02/2024"}));
+
+    // The keys hold from now on.
+    EXPECT_THROW(run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('C1', '2')"), db::Error);
+    EXPECT_THROW(run("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum) VALUES ('C1', 'M1', 3)"), db::Error);
+    run("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('C2', '2')");
+    EXPECT_TRUE(hasIndex("ix_tbmedpatient_admdate"));
+}
+
+TEST_P(SchemaUpgradeTest, AFailedUpgradeLeavesTheDatabaseAsItWas)
+{
+    makeVersion1Database();
+    // Two test lines share a key that no step cleans: making that key fails after the steps ran.
+    run("INSERT INTO Medicare..tbTestUpgradeLine (IDNum, LineNo) VALUES ('X', 1), ('X', 1)");
+    EXPECT_THROW(schema::ensure(conn()), db::Error);
+
+    EXPECT_EQ(schema::recordedVersion(conn()), 1);
+    EXPECT_EQ(schema::storedColumnType(conn(), "Medicare", "tbMedClaim", "ActualRoomBoard"),
+              lite() ? QStringLiteral("real") : QStringLiteral("double precision"));
+    EXPECT_TRUE(schema::storedColumnType(conn(), "Medicare", "tbMedClaim", "PatientOutside").isEmpty());
+    EXPECT_FALSE(conn().tableExists("Medicare", "tbMedPatient"));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = 'M1' AND OrderNum = 1").toInt(), 2);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis").toInt(), 4);
+
+    run("DELETE FROM Medicare..tbTestUpgradeLine");
+    schema::ensure(conn());
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+    EXPECT_EQ(centavos("SELECT MedOutside FROM Medicare..tbMedClaim WHERE IDNum = 'C1'"), 9999999999);
+}
+
+TEST_P(SchemaUpgradeTest, UnchangedDatabaseIsNotWalkedAndADifferentBuildIs)
+{
+    schema::ensure(conn());
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+    ASSERT_TRUE(hasIndex("ix_tbmedpatient_hospnum"));
+    run(lite() ? "DROP INDEX Medicare.ix_tbmedpatient_hospnum" : "DROP INDEX medicare.ix_tbmedpatient_hospnum");
+    // Same version and declarations: only the version is read.
+    schema::ensure(conn());
+    EXPECT_FALSE(hasIndex("ix_tbmedpatient_hospnum"));
+    // A build with other declarations (a column added without a new version) walks the tables.
+    run("UPDATE Medicare..tbSchemaVersion SET Fingerprint = 'another build'");
+    schema::ensure(conn());
+    EXPECT_TRUE(hasIndex("ix_tbmedpatient_hospnum"));
+    EXPECT_EQ(conn().scalar("SELECT Fingerprint FROM Medicare..tbSchemaVersion").toString(), schema::fingerprint(GetParam()));
+    // A database a newer program upgraded is refused, not written back to this version.
+    run("UPDATE Medicare..tbSchemaVersion SET Version = ?", {schema::kSchemaVersion + 1});
+    try {
+        schema::ensure(conn());
+        ADD_FAILURE() << "a newer database was accepted";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains("newer version of the program")) << e.message().toStdString();
+    }
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion + 1);
+}
+
+// What a future step uses: a number column turned into text, a renamed column.
+TEST_P(SchemaUpgradeTest, StepHelpersChangeATypeAndRenameAColumnKeepingRows)
+{
+    if (!lite())
+        run("CREATE SCHEMA medicare");
+    run("CREATE TABLE Medicare.tbTestUpgradeShape (IDNum TEXT, Printed INTEGER DEFAULT 0, Remark TEXT, PRIMARY KEY (IDNum))");
+    run("INSERT INTO Medicare..tbTestUpgradeShape (IDNum, Printed, Remark) VALUES ('A', 1, 'first'), ('B', 0, NULL)");
+    conn().transaction([&] {
+        schema::changeColumnType(conn(), "Medicare", "tbTestUpgradeShape", "Printed");
+        schema::renameColumn(conn(), "Medicare", "tbTestUpgradeShape", "Remark", "Remarks");
+    });
+    EXPECT_EQ(schema::storedColumnType(conn(), "Medicare", "tbTestUpgradeShape", "Printed"), QStringLiteral("text"));
+    EXPECT_TRUE(schema::storedColumnType(conn(), "Medicare", "tbTestUpgradeShape", "Remark").isEmpty());
+    EXPECT_EQ(texts("SELECT IDNum, Printed, COALESCE(Remarks, '-') FROM Medicare..tbTestUpgradeShape ORDER BY IDNum"),
+              (QStringList{"A|1|first", "B|0|-"}));
+    // Text now stays text, the key still holds, and the default still applies.
+    run("INSERT INTO Medicare..tbTestUpgradeShape (IDNum, Printed) VALUES ('C', '01')");
+    run("INSERT INTO Medicare..tbTestUpgradeShape (IDNum) VALUES ('D')");
+    EXPECT_EQ(texts("SELECT Printed FROM Medicare..tbTestUpgradeShape WHERE IDNum IN ('C', 'D') ORDER BY IDNum"), (QStringList{"01", "0"}));
+    EXPECT_THROW(run("INSERT INTO Medicare..tbTestUpgradeShape (IDNum) VALUES ('A')"), db::Error);
+    // Done once, done: a second run changes nothing.
+    schema::changeColumnType(conn(), "Medicare", "tbTestUpgradeShape", "Printed");
+    schema::renameColumn(conn(), "Medicare", "tbTestUpgradeShape", "Remark", "Remarks");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbTestUpgradeShape").toInt(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
+
+} // namespace

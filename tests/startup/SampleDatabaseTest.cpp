@@ -1,0 +1,272 @@
+// The sample database as a new clerk meets it: sign in, find a named patient, open the claim,
+// save it at once, and print the statement and the claim form parts with real amounts.
+#include "admin/UserSetting.h"
+#include "claims/entry/frmEntryACR.h"
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/RecordsetModel.h"
+#include "reports/viewer/ViewerServices.h"
+#include "reports/viewer/frmView.h"
+#include "server/Database.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "shared/dialogs/SupervisorCheck.h"
+#include "shared/lookups/Lookups.h"
+#include "startup/DataEntryRouter.h"
+#include "startup/Startup.h"
+#include "startup/frmMedicare.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using testing_support::DbTest;
+
+namespace {
+
+const QString kPassword = QStringLiteral("sample-pass-1");
+
+class SampleDatabaseTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        server::loadSampleData(conn(), {kPassword});
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
+        suite::resetLibraries();
+        // The clerk signs in as the README says.
+        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
+            return store.verifyUser(QStringLiteral("CLERK01"), kPassword, dept);
+        });
+        // The report files as the program folder holds them.
+        ASSERT_TRUE(folder_.isValid());
+        QDir().mkpath(folder_.filePath(QStringLiteral("REPORTS")));
+        const QDir reports(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
+        for (const QString &f : reports.entryList(QDir::Files))
+            QFile::copy(reports.filePath(f), folder_.filePath(QStringLiteral("REPORTS/") + f));
+        reports::resetViewerServices();
+        reports::viewerServices().programFolder = [this] { return folder_.path(); };
+    }
+    void TearDown() override
+    {
+        delete window_.data();
+        suite::UserAccount::setSignIn({});
+        startup::DataEntryRouter::setOpener({});
+        reports::resetViewerServices();
+        suite::setActiveUser(nullptr);
+        suite::resetLibraries();
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
+        admin::mainMenuModel().reset();
+        if (db_)
+            db::setDefaultConnection(&conn());
+        DbTest::TearDown();
+    }
+
+    // Starts the program as CLERK01 and searches the computed list for a last name.
+    startup::frmMedicare &startAndSearch(const QString &lastName)
+    {
+        startup::Startup start(&conn());
+        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
+        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+        startup::frmMedicare &w = *window_;
+        w.ssTabMed->setCurrentIndex(3);
+        w.txtSearch[3]->setText(lastName);
+        w.cmdSearch[3]->click();
+        return w;
+    }
+
+    // Opens the claim of the computed list's first row through the data entry command, and hands
+    // the entry screen (shown as the program shows it) to `use`.
+    void openFirstRow(startup::frmMedicare &w, const std::function<void(frmEntryACR &)> &use)
+    {
+        w.flexMSHList[3]->setCurrentIndex(w.flexMSHList[3]->model()->index(0, 0));
+        w.listClicked();
+        bool opened = false;
+        startup::DataEntryRouter::setOpener([&](startup::EntryScreen screen, const QString &id, QWidget *parent) {
+            ASSERT_EQ(screen, startup::EntryScreen::EntryACR) << id.toStdString();
+            frmEntryACR form(parent);
+            form.setIdNum(id);
+            form.show();
+            form.ensureLoaded();
+            opened = true;
+            use(form);
+        });
+        QAction *entry = w.menuItem(QStringLiteral("mnuMedicareDataEntry"));
+        ASSERT_TRUE(entry && entry->isEnabled());
+        entry->trigger();
+        EXPECT_TRUE(opened);
+    }
+
+    static QStringList pageTexts(const report::Document &doc)
+    {
+        QStringList out;
+        for (const auto &page : doc.pages)
+            for (const report::DrawOp &op : page)
+                if (op.kind == report::DrawOp::Kind::Text && !op.text.isEmpty())
+                    out << op.text;
+        return out;
+    }
+
+    QTemporaryDir folder_;
+    QPointer<startup::frmMedicare> window_;
+};
+
+// A clerk finds a patient by name, opens the claim with its member, charges, diagnosis and
+// doctor, and saves it without a single refusal; Print Form 2 is there.
+TEST_P(SampleDatabaseTest, AClerkFindsOpensAndSavesAnEnteredClaim)
+{
+    ui::ScriptedPrompt prompt;
+    startup::frmMedicare &w = startAndSearch(QStringLiteral("TORRES"));
+    ASSERT_EQ(w.listModel(3)->rowCount(), 1);
+    EXPECT_EQ(w.listModel(3)->cellText(0, 0).simplified(), "TORRES, ELMER SALAZAR");
+    EXPECT_EQ(w.listModel(3)->cellText(0, 1), "2400302");
+
+    openFirstRow(w, [&](frmEntryACR &form) {
+        EXPECT_EQ(form.txtPatInfo[2]->text(), "TORRES");
+        EXPECT_EQ(form.txtPatInfo[8]->text(), "ELMER");
+        EXPECT_EQ(form.txtMemNumber->text(), "19-076543210-8");
+        EXPECT_EQ(form.txtMember[0]->text(), "TORRES");
+        EXPECT_EQ(form.txtMember[5]->text(), "BAYANIHAN FOODS MANUFACTURING INC.");
+        EXPECT_EQ(form.cmbType->currentText(), "SSS");
+        EXPECT_TRUE(form.optCondition[0]->isChecked()); // discharged, not expired
+        EXPECT_TRUE(form.optDisposition[0]->isChecked()); // improved
+        EXPECT_EQ(form.geDx->TextMatrix(1, 2), "J18.9");
+        EXPECT_EQ(form.geDoctors->TextMatrix(1, 1), "D001");
+        EXPECT_EQ(form.geDoctors->TextMatrix(1, 2), "VILLAREAL, ANTONIO MERCADO");
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_GT(form.geCharges->TextMatrix(row, 1).toDouble(), 0) << row; // room, drugs, laboratory
+        EXPECT_TRUE(form.cmdPrintClaim->isVisibleTo(&form));
+        EXPECT_FALSE(form.cmdChkMDR->isVisibleTo(&form));
+        form.cmdSave->click();
+        EXPECT_FALSE(form.isVisible()); // saved and closed
+    });
+    EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '2400302' AND Remarks = 'Data Entry/CF2: Save 2400302 Data'").toInt(), 1);
+}
+
+// The claim computed yesterday and never entered starts from the admission, the member and the
+// computation, and its first save stores it.
+TEST_P(SampleDatabaseTest, AComputedClaimNotEnteredYetSavesAtTheFirstTry)
+{
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = '2400311'").toInt(), 0);
+    ui::ScriptedPrompt prompt;
+    startup::frmMedicare &w = startAndSearch(QStringLiteral("VILLANUEVA"));
+    ASSERT_EQ(w.listModel(3)->rowCount(), 1);
+    openFirstRow(w, [&](frmEntryACR &form) {
+        EXPECT_EQ(form.txtPatInfo[2]->text(), "VILLANUEVA");
+        EXPECT_EQ(form.txtMemNumber->text(), "02-000112233-4");
+        EXPECT_EQ(form.cmbType->currentText(), "NON-PAYING");
+        EXPECT_FALSE(form.geDx->TextMatrix(1, 1).isEmpty());
+        EXPECT_EQ(form.geDoctors->TextMatrix(1, 1), "D001");
+        EXPECT_GT(form.geCharges->TextMatrix(1, 1).toDouble(), 0);
+        form.cmdSave->click();
+    });
+    EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
+    const db::Recordset saved = conn().open("SELECT LastName, MemberNumber, MemberType FROM Medicare..tbMedPatient WHERE IDNum = '2400311'");
+    ASSERT_EQ(saved.RecordCount(), 1);
+    EXPECT_EQ(saved.text("LastName"), "VILLANUEVA");
+    EXPECT_EQ(saved.text("MemberNumber"), "02-000112233-4");
+    EXPECT_EQ(saved.text("MemberType"), "6");
+}
+
+// The charge look-ups, the statement (code 1) and the claim form parts (code 2) show the claim's
+// real amounts and its doctor.
+TEST_P(SampleDatabaseTest, ChargesAndReportsCarryTheClaimsAmountsAndDoctor)
+{
+    startup::frmMedicare &w = startAndSearch(QStringLiteral("SALAZAR"));
+    ASSERT_EQ(w.listModel(3)->rowCount(), 1);
+    const QString id = w.listModel(3)->cellText(0, 1);
+    EXPECT_EQ(id, "2400306");
+    // The computation's work rows of the signed-in clerk, by category, and of the claim's user.
+    for (const char *category : {"1", "2", "3", "4", "5"}) {
+        const QString total = shared::GetTempActualTotal(id, QLatin1String(category));
+        EXPECT_FALSE(total.isEmpty()) << category;
+        EXPECT_NE(total, "0.00") << category;
+    }
+    EXPECT_EQ(shared::GetTempActualTotal(id, "4"), "16,000.00"); // operating room and anesthesia machine
+    EXPECT_EQ(shared::GetActualOutside(id), "1250.00");
+
+    for (int code : {1, 2}) {
+        conn().call("Medicare..Medic_ChargesClearTable", {id, "CLERK01"});
+        conn().call("Medicare..Medic_ChargesPatient", {id, "CLERK01"});
+        ui::ScriptedPrompt prompt;
+        reports::frmView view;
+        view.WhatReport = code;
+        view.IdNum = id;
+        view.UserID = QStringLiteral("CLERK01");
+        ASSERT_TRUE(view.load()) << code << prompt.texts().join('|').toStdString();
+        const QStringList texts = pageTexts(view.currentReport()->document());
+        EXPECT_TRUE(texts.contains("SALAZAR, DINA GOMEZ")) << code << texts.join('|').toStdString();
+        if (code == 1) {
+            EXPECT_TRUE(texts.contains("ROOM AND BOARD")) << texts.join('|').toStdString();
+            EXPECT_TRUE(texts.contains("22,800.00")) << texts.join('|').toStdString(); // six days in a private room
+            continue;
+        }
+        // Actual charges, PhilHealth's part and the patient's, by category and in total.
+        for (const char *amount : {"22,800.00", "16,000.00", "16,800.00"})
+            EXPECT_TRUE(texts.contains(QLatin1String(amount))) << amount << " " << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains("ESPIRITU, CARMEN TAN")) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains("LACSON, MIGUEL ANDRADA"));
+        EXPECT_TRUE(texts.contains("Accreditation No. 1100-0452871-3"));
+        EXPECT_FALSE(texts.contains(","));
+        EXPECT_TRUE(texts.contains("7,200.00")); // the case rate's professional fees
+    }
+}
+
+// The other sample settings change what their name says and nothing else; an unknown name
+// makes no sample.
+TEST_P(SampleDatabaseTest, EverySampleSettingsProfileLoads)
+{
+    struct Case {
+        const char *settings;
+        bool eclaims;
+        startup::EntryScreen screen; // where a sample claim opens
+    };
+    const Case cases[] = {{"current", false, startup::EntryScreen::EntryACR},
+                          {"eclaims", true, startup::EntryScreen::EntryACR},
+                          {"case-rate", false, startup::EntryScreen::Entry},
+                          {"legacy", false, startup::EntryScreen::OldEntry}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.settings);
+        auto other = testing_support::TestDatabase::create(GetParam());
+        server::loadSampleData(other->conn(), {kPassword, QString::fromLatin1(k.settings)});
+        shared::HospitalSettings s;
+        shared::LoadStartupValues(other->conn(), s);
+        EXPECT_EQ(s.ActivatePhase1_2, k.eclaims);
+        EXPECT_EQ(s.ActivatePhase1, k.eclaims);
+        EXPECT_EQ(s.EnablePBEF, k.eclaims);
+        EXPECT_EQ(s.isAllowUserVerification, k.eclaims);
+        // The README's supervisor gives the access code.
+        EXPECT_TRUE(shared::isSupervisor(other->conn(), QStringLiteral("SUP01"), kPassword, shared::accessCodeDepartments()));
+        const QDate admitted = other->conn().open("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = '2400302'").toDateTime("AdmDate").date();
+        EXPECT_EQ(startup::chooseEntryScreen({3, QStringLiteral("2400302"), false}, s.ClientName, admitted, s.FormsImplementationDate.date(),
+                                             s.ACRFormsImplementationDate.date()),
+                  k.screen);
+        db::setDefaultConnection(&conn());
+    }
+    auto other = testing_support::TestDatabase::create(GetParam());
+    EXPECT_THROW(server::loadSampleData(other->conn(), {kPassword, QStringLiteral("2009")}), db::Error);
+    EXPECT_EQ(other->conn().scalar("SELECT COUNT(*) FROM Patient_Data..tbPatient").toInt(), 0);
+    other.reset();
+    db::setDefaultConnection(&conn());
+}
+
+INSTANTIATE_DB_TEST(SampleDatabaseTest);
+
+} // namespace
