@@ -178,8 +178,10 @@ Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
     const QDateTime from(today.addDays(-60), QTime(0, 0));
     const QDateTime to(today.addDays(-45), QTime(23, 59, 59));
     QStringList parts;
-    const QString part = QStringLiteral("SELECT t.IDNum, t.HospNum, p.AdmDate, p.DcrDate FROM Medicare..tbMedPatient t JOIN %1 p ON p.IDNum = t.IDNum "
-                                        "WHERE t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
+    // The fortnight's discharges first (few), each claim then by its key: the claims without a
+    // transmittal date are most of the table. (SQLite keeps the order the tables are named in.)
+    const QString part = QStringLiteral("SELECT t.IDNum, t.HospNum, p.AdmDate, p.DcrDate FROM %1 p CROSS JOIN Medicare..tbMedPatient t "
+                                        "WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
     QVariantList params;
     if (type != 2) {
         parts << part.arg(QStringLiteral("Patient_Data..tbPatient"));
