@@ -1,171 +1,197 @@
-// Loading the main window's five patient lists (with their row colours) and one search over a
-// SQLite database of 100,000 admissions and claims.
+// The main window's five patient lists over a hospital of 100,000 admissions and claims: for each
+// list the time to its first screenful (what the clerk waits for after Search) and the memory it
+// then holds, the time to read the whole list as the view scrolls to its end (with the time of a
+// page and of the slowest page) and the memory that takes, and the list's statement for the whole
+// list and for its first page read bare through the database's own client library. Searches, and
+// the two lists whose filters as the window opens narrow them, are timed too.
 //
 //   cmake -S . -B build -DCLAIMS_BUILD_BENCHMARKS=ON && cmake --build build --target bench_patient_lists
-//   build/bench/bench_patient_lists
-#include "platform/db/Connection.h"
+//   build/bench/bench_patient_lists [--db=<connection string>] [Google Benchmark flags]
+#include "BenchDatabase.h"
+
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
-#include "server/Database.h"
+#include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
 #include "startup/PatientLists.h"
+#include "server/procedures/ListQueries.h"
 #include "startup/frmMedicare.h"
-#include "platform/ui/RecordsetModel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
-#include <QDateTime>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace startup;
 
 namespace {
 
-constexpr int kAdmissions = 100000;
-constexpr int kPatients = 40000;
-constexpr int kOutPatients = 20000;
+std::unique_ptr<bench::Hospital> g_hospital;
+std::unique_ptr<frmMedicare> g_window;
 
-std::unique_ptr<QTemporaryDir> g_dir;
-std::unique_ptr<db::Connection> g_db;
-
-const char *kLastNames[] = {"SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "TOMAS", "ANDRADA",
-                            "CASTILLO", "FLORES", "VILLANUEVA", "RAMOS", "CASTRO", "RIVERA", "AQUINO", "NAVARRO", "SALAZAR", "MERCADO"};
-
-void fill(db::Connection &c)
+frmMedicare &window()
 {
-    const QDate today = c.serverToday();
-    c.transaction([&] {
-        for (int p = 0; p < kPatients; ++p)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {QStringLiteral("H%1").arg(p, 6, 10, QLatin1Char('0')), QString::fromLatin1(kLastNames[p % 20]) + QString::number(p % 97),
-                       QStringLiteral("FIRST%1").arg(p), QStringLiteral("M"), p % 2 ? QStringLiteral("M") : QStringLiteral("F"),
-                       QDate(1950 + p % 60, 1 + p % 12, 1 + p % 28)});
-        for (int a = 0; a < kAdmissions; ++a) {
-            const QString id = QString::number(2000000 + a);
-            const QString hosp = QStringLiteral("H%1").arg(a % kPatients, 6, 10, QLatin1Char('0'));
-            const QDateTime adm(today.addDays(-(a % 700) - 1), QTime(8, 0));
-            const bool confined = a % 10 == 0;
-            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES (?, ?, ?, ?, ?)"),
-                      {id, hosp, adm, confined ? QVariant() : QVariant(adm.addDays(3)), QStringLiteral("ACC%1").arg(a)});
-            if (a % 2 == 0)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES (?, ?)"), {id, QStringLiteral("M%1").arg(a)});
-            if (confined)
-                continue;
-            // A claim for every discharged admission; most of them computed.
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, AdmDate, dcrdate, isFiled, TransDate, MemberType, "
-                                     "TransmittalNum, isForm2Printed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {id, hosp, adm, adm.addDays(3), a % 3 == 0, a % 5 == 0 ? QVariant(adm.addDays(10)) : QVariant(), QString::number(1 + a % 6),
-                       a % 5 == 0 ? QStringLiteral("T%1").arg(a / 100) : QString(), a % 7 == 0});
-            if (a % 4 != 1)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID, ComputedDate) VALUES (?, 'BENCH', ?)"),
-                          {id, QDateTime(a % 50 == 0 ? today : adm.date().addDays(4), QTime(15, 0))});
-            if (a % 9 == 0)
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax) VALUES (?, ?, '1', 5000, 100)"),
-                          {id, QStringLiteral("OR%1").arg(a)});
-        }
-        for (int v = 0; v < kOutPatients; ++v)
-            c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES (?, ?, ?, ?, ?)"),
-                      {QStringLiteral("%1B").arg(5000000 + v), QStringLiteral("H%1").arg(v % kPatients, 6, 10, QLatin1Char('0')),
-                       QDateTime(today.addDays(-(v % 300)), QTime(9, 0)), QDateTime(today.addDays(-(v % 300)), QTime(15, 0)), QStringLiteral("OPA%1").arg(v)});
-    });
-}
-
-db::Connection &database()
-{
-    if (!g_db) {
-        g_dir = std::make_unique<QTemporaryDir>();
-        g_db = db::Connection::connect(QStringLiteral("sqlite:") + g_dir->path());
-        db::setDefaultConnection(g_db.get());
-        server::createSchema(*g_db);
-        fill(*g_db);
+    if (!g_window) {
+        g_window = std::make_unique<frmMedicare>();
+        g_window->onUnload = [] {};
     }
-    return *g_db;
+    return *g_window;
 }
 
-void loadList(benchmark::State &state, int tab, ListFilters filters)
+// The long lists (past out-patient visits, claims computed on any day), or the filters as the
+// window opens (today's and open out-patient visits, claims computed today).
+void showAll(frmMedicare &w, const QString &search = {}, int tab = -1, bool asOpened = false)
 {
-    db::Connection &c = database();
-    const PatientListSource source = claimLibraryListSource();
+    (asOpened ? w.optCurrent : w.optPast)->setChecked(true);
+    w.chkRecent->setChecked(asOpened);
+    for (int i = 0; i < 5; ++i)
+        w.txtSearch[i]->setText(i == tab ? search : QString());
+}
+
+// Reads the rest of a list the way the view does when it is scrolled to the end; the time of the
+// slowest page and of all the pages after the first.
+struct Scroll {
     int rows = 0;
-    for (auto _ : state) {
-        const db::Recordset rs = fetchList(tab, filters, source, c);
-        QVector<QColor> colours;
-        if (tab == TabInPatient || tab == TabOutPatient)
-            colours = papersCompleteColours(rs, claimColumn(tab), c);
-        else if (tab == TabComputed || tab == TabPosted)
-            colours = claimStatusColours(rs, tab, c);
-        else if (rs.RecordCount() > 0)
-            benchmark::DoNotOptimize(source.confinements(db::valueText(rs.valueAt(0, kDischargedHospNumColumn))));
-        rows = rs.RecordCount();
-        benchmark::DoNotOptimize(colours);
+    int pages = 0;
+    double slowestMs = 0;
+    double totalMs = 0;
+};
+Scroll readToEnd(ui::RecordsetModel *m)
+{
+    Scroll s;
+    QElapsedTimer t;
+    while (m->canFetchMore({})) {
+        t.start();
+        m->fetchMore({});
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        s.slowestMs = std::max(s.slowestMs, ms);
+        s.totalMs += ms;
+        ++s.pages;
     }
+    s.rows = m->rowCount();
+    return s;
+}
+
+// The first screenful after Search, and the memory the list then holds.
+void firstPage(benchmark::State &state, int tab, const QString &search = {}, bool asOpened = false)
+{
+    frmMedicare &w = window();
+    w.ssTabMed->setCurrentIndex(tab);
+    showAll(w, search, tab, asOpened);
+    for (auto _ : state)
+        w.LoadLists(tab);
+    state.counters["rows shown"] = w.listModel(tab)->rowCount();
+    w.listModel(tab)->setEmpty(listFormatString(tab));
+    w.PatientListRecordset = db::Recordset();
+    state.counters["held MB"] = bench::measureMemory([&] { w.LoadLists(tab); }).heldMb;
+}
+
+void fullList(benchmark::State &state, int tab)
+{
+    frmMedicare &w = window();
+    w.ssTabMed->setCurrentIndex(tab);
+    showAll(w);
+    Scroll scroll;
+    bench::Memory memory;
+    for (auto _ : state) {
+        // The list starts empty, so the step's memory is the whole list's.
+        state.PauseTiming();
+        w.listModel(tab)->setEmpty(listFormatString(tab));
+        w.PatientListRecordset = db::Recordset();
+        state.ResumeTiming();
+        const bench::Memory m = bench::measureMemory([&] {
+            w.LoadLists(tab);
+            scroll = readToEnd(w.listModel(tab));
+        });
+        memory.peakMb = std::max(memory.peakMb, m.peakMb);
+        memory.heldMb = std::max(memory.heldMb, m.heldMb);
+    }
+    state.counters["rows"] = scroll.rows;
+    state.counters["page ms"] = scroll.pages ? scroll.totalMs / scroll.pages : 0;
+    state.counters["slowest page ms"] = scroll.slowestMs;
+    state.counters["peak MB"] = memory.peakMb;
+    state.counters["held MB"] = memory.heldMb;
+}
+
+// The statement behind each list, as the list code runs it.
+db::ListQuery listQuery(int tab)
+{
+    db::Connection &c = g_hospital->conn();
+    frmMedicare &w = window();
+    showAll(w);
+    const ListFilters f = w.currentFilters();
+    switch (tab) {
+    case TabInPatient: return suite::confinedPatientsQuery(f.search[0]);
+    case TabOutPatient: return suite::outPatientsQuery(c, outPatientSearchKey(f.search[1]), f.registration, f.sex[0]);
+    case TabDischarge: return suite::dischargedPatientsQuery(f.search[2], f.sex[1]);
+    case TabComputed: {
+        const ProcedureCall call = computedListCall(f.search[3], f.sex[2], f.computedType, f.computedToday);
+        return server::computedListQuery(c, call.args, searchesById(f.search[3]));
+    }
+    case TabPosted: {
+        const ProcedureCall call = postedListCall(f.search[4], f.typeText, f.typeIndex, f.postedType, f.withPayments);
+        return server::postedListQuery(call.args, searchesById(f.search[4]));
+    }
+    }
+    return {};
+}
+
+// The whole list's statement, or its first page's, read bare.
+void bareQuery(benchmark::State &state, int tab, bool firstPageOnly)
+{
+    const db::ListQuery q = listQuery(tab);
+    const db::ListQuery::Statement s = firstPageOnly ? q.pageStatement({}, ui::RecordsetModel::kPageSize, g_hospital->conn().backend()) : q.allStatement();
+    int rows = 0;
+    for (auto _ : state)
+        rows = bench::readBare(g_hospital->conn(), s.sql, s.params);
     state.counters["rows"] = rows;
 }
 
-ListFilters allRows()
+void registerAll()
 {
-    ListFilters f;
-    f.registration = 0;
-    f.computedToday = false;
-    return f;
+    const char *names[] = {"Confined", "OutPatients", "Discharged", "Computed", "Posted"};
+    for (int tab = 0; tab < 5; ++tab) {
+        const std::string n = names[tab];
+        benchmark::RegisterBenchmark((n + "/FirstPage").c_str(), [tab](benchmark::State &s) { firstPage(s, tab); })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "/FullList").c_str(), [tab](benchmark::State &s) { fullList(s, tab); })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "/BareQuery").c_str(), [tab](benchmark::State &s) { bareQuery(s, tab, false); })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "/BareFirstPage").c_str(), [tab](benchmark::State &s) { bareQuery(s, tab, true); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    // The two lists whose filters as the window opens narrow them (the others open as above).
+    benchmark::RegisterBenchmark("OutPatients/FirstPageAsOpened", [](benchmark::State &s) { firstPage(s, TabOutPatient, {}, true); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Computed/FirstPageAsOpened", [](benchmark::State &s) { firstPage(s, TabComputed, {}, true); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Search/ComputedByName", [](benchmark::State &s) { firstPage(s, TabComputed, QStringLiteral("CRUZ1")); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Search/PostedById", [](benchmark::State &s) { firstPage(s, TabPosted, QStringLiteral("20123")); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Search/ConfinedByName", [](benchmark::State &s) { firstPage(s, TabInPatient, QStringLiteral("TOMAS")); })
+        ->Unit(benchmark::kMillisecond);
 }
-
-void BM_ConfinedList(benchmark::State &s) { loadList(s, TabInPatient, allRows()); }
-void BM_OutPatientList(benchmark::State &s) { loadList(s, TabOutPatient, allRows()); }
-void BM_DischargedList(benchmark::State &s) { loadList(s, TabDischarge, allRows()); }
-void BM_ComputedList(benchmark::State &s) { loadList(s, TabComputed, allRows()); }
-void BM_ComputedListToday(benchmark::State &s) { loadList(s, TabComputed, ListFilters{}); }
-void BM_PostedList(benchmark::State &s) { loadList(s, TabPosted, allRows()); }
-void BM_SearchComputedByName(benchmark::State &s)
-{
-    ListFilters f = allRows();
-    f.search[3] = QStringLiteral("CRUZ1");
-    loadList(s, TabComputed, f);
-}
-void BM_SearchPostedById(benchmark::State &s)
-{
-    ListFilters f = allRows();
-    f.search[4] = QStringLiteral("20123");
-    loadList(s, TabPosted, f);
-}
-
-// The whole window path: query, model, column set-up and colours of the computed list.
-void BM_WindowLoadsComputedList(benchmark::State &state)
-{
-    database();
-    frmMedicare window;
-    window.ssTabMed->setCurrentIndex(TabComputed);
-    window.chkRecent->setChecked(false);
-    for (auto _ : state)
-        window.LoadLists(TabComputed);
-    state.counters["rows"] = window.listModel(TabComputed)->rowCount();
-}
-
-BENCHMARK(BM_ConfinedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OutPatientList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DischargedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComputedListToday)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PostedList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchComputedByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchPostedById)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowLoadsComputedList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString cs = bench::takeDatabaseArgument(argc, argv);
     QApplication app(argc, argv);
+    g_hospital = std::make_unique<bench::Hospital>(cs);
+    db::setDefaultConnection(&g_hospital->conn());
     shared::hospital().ClientName = QStringLiteral("BENCH");
+    registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     suite::resetLibraries();
     db::setDefaultConnection(nullptr);
-    g_db.reset();
+    g_hospital.reset();
     return 0;
 }

@@ -1,6 +1,7 @@
 // A 1,000-row logbook to PDF: opening the report file, reading its table, laying out the pages
 // and writing the PDF, as the report window does for a logbook printed to a file.
 #include "platform/db/Connection.h"
+#include "platform/db/LocalTimeZone.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
@@ -134,6 +135,7 @@ BENCHMARK(BM_Logbook1000RowsToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "app/ProgramOptions.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/LocalTimeZone.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    db::pinLocalTimeZone();
     ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE"));

@@ -6,9 +6,11 @@ namespace startup {
 
 PatientListSource claimLibraryListSource()
 {
-    return {[](const QString &text) { return suite::ClaimLib().ListConfinedPatients(text); },
-            [](const QString &key, int registration, int sex) { return suite::ClaimLib().ListOutPatients(key, registration, sex); },
-            [](const QString &text, int sex) { return suite::ClaimLib().ListDischargedPatients(text, sex); },
+    return {[](const QString &text, const db::PageRequest &page) { return suite::ClaimLib().ListConfinedPatients(text, page); },
+            [](const QString &key, int registration, int sex, const db::PageRequest &page) {
+                return suite::ClaimLib().ListOutPatients(key, registration, sex, page);
+            },
+            [](const QString &text, int sex, const db::PageRequest &page) { return suite::ClaimLib().ListDischargedPatients(text, sex, page); },
             [](const QString &hospNum) { return suite::ClaimLib().ListPatientConfinements(hospNum); }};
 }
 

@@ -79,22 +79,75 @@ ProcedureCall postedListCall(const QString &search, const QString &typeText, int
     return {proc, {search, 2, QString::number(typeIndex), QString::number(patientType), withPayments ? 1 : 0}};
 }
 
-db::Recordset fetchList(int tab, const ListFilters &f, const PatientListSource &source, db::Connection &c)
+db::Recordset fetchList(int tab, const ListFilters &f, const PatientListSource &source, db::Connection &c, const db::PageRequest &request)
 {
     switch (tab) {
-    case TabInPatient: return source.confined(f.search[0]);
-    case TabOutPatient: return source.outPatients(outPatientSearchKey(f.search[1]), f.registration, f.sex[0]);
-    case TabDischarge: return source.discharged(f.search[2], f.sex[1]);
+    case TabInPatient: return source.confined(f.search[0], request);
+    case TabOutPatient: return source.outPatients(outPatientSearchKey(f.search[1]), f.registration, f.sex[0], request);
+    case TabDischarge: return source.discharged(f.search[2], f.sex[1], request);
     case TabComputed: {
         const ProcedureCall call = computedListCall(f.search[3], f.sex[2], f.computedType, f.computedToday);
-        return c.call(call.procedure, call.args);
+        return c.call(call.procedure, call.args + request.arguments());
     }
     case TabPosted: {
         const ProcedureCall call = postedListCall(f.search[4], f.typeText, f.typeIndex, f.postedType, f.withPayments);
-        return c.call(call.procedure, call.args);
+        return c.call(call.procedure, call.args + request.arguments());
     }
     default: return {};
     }
+}
+
+PatientListPager::PatientListPager(int tab, ListFilters filters, PatientListSource source, db::Connection &c)
+    : tab_(tab), filters_(std::move(filters)), source_(std::move(source)), c_(c)
+{
+}
+
+ui::RowPager::Page PatientListPager::next(int limit)
+{
+    const db::Recordset rs = fetchList(tab_, filters_, source_, c_,
+                                       after_.isEmpty() ? db::PageRequest::firstPage(limit) : db::PageRequest::pageAfter(after_, limit));
+    Page page;
+    page.colours = pageColours(tab_, rs);
+    // The list's own columns come before the key; the key's columns are Key1, Key2...
+    int own = rs.fieldIndex(db::firstKeyColumn());
+    if (own < 0)
+        own = rs.fieldCount();
+    int keyEnd = own;
+    while (keyEnd < rs.fieldCount() && rs.fieldName(keyEnd).compare(QStringLiteral("Key%1").arg(keyEnd - own + 1), Qt::CaseInsensitive) == 0)
+        ++keyEnd;
+    page.rows = db::Recordset(rs.columns().mid(0, own));
+    for (const QVariantList &row : rs.rows())
+        page.rows.addRow(row.mid(0, own));
+    if (rs.RecordCount() > 0)
+        after_ = rs.rows().last().mid(own, keyEnd - own);
+    return page;
+}
+
+int PatientListPager::count()
+{
+    const db::Recordset rs = fetchList(tab_, filters_, source_, c_, db::PageRequest::rowCount());
+    return int(db::valueDouble(rs.valueAt(0, 0)));
+}
+
+QVector<QColor> pageColours(int tab, const db::Recordset &page)
+{
+    QVector<QColor> colours(page.RecordCount());
+    const int papers = page.fieldIndex(QStringLiteral("PapersComplete"));
+    const int transmitted = page.fieldIndex(QStringLiteral("Transmitted"));
+    const int filed = page.fieldIndex(QStringLiteral("Filed"));
+    for (int r = 0; r < page.RecordCount(); ++r) {
+        if ((tab == TabInPatient || tab == TabOutPatient) && papers >= 0 && db::valueDouble(page.valueAt(r, papers)) != 0)
+            colours[r] = lightBlue();
+        if (tab != TabComputed && tab != TabPosted)
+            continue;
+        if (tab == TabComputed && page.fieldCount() > kComputedFlagColumn && db::valueText(page.valueAt(r, kComputedFlagColumn)) == QLatin1String("True"))
+            colours[r] = paleBlue();
+        if (transmitted >= 0 && db::valueDouble(page.valueAt(r, transmitted)) != 0)
+            colours[r] = pink();
+        else if (filed >= 0 && db::valueDouble(page.valueAt(r, filed)) != 0)
+            colours[r] = lightYellow();
+    }
+    return colours;
 }
 
 QColor lightBlue() { return QColor(202, 215, 249); }

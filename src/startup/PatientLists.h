@@ -1,11 +1,14 @@
 #pragma once
+#include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/RecordsetModel.h"
 
 #include <QColor>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace db {
 class Connection;
@@ -62,16 +65,34 @@ struct ListFilters {
 
 // The claim library's list members that fill tabs 0 to 2 and the confinement sub-list.
 struct PatientListSource {
-    std::function<db::Recordset(const QString &searchText)> confined;
-    std::function<db::Recordset(const QString &searchKey, int registration, int sex)> outPatients;
-    std::function<db::Recordset(const QString &searchText, int sex)> discharged;
+    std::function<db::Recordset(const QString &searchText, const db::PageRequest &)> confined;
+    std::function<db::Recordset(const QString &searchKey, int registration, int sex, const db::PageRequest &)> outPatients;
+    std::function<db::Recordset(const QString &searchText, int sex, const db::PageRequest &)> discharged;
     std::function<db::Recordset(const QString &hospNum)> confinements;
 };
 // The program's claim library.
 PatientListSource claimLibraryListSource();
 
-// Fetches the rows of a tab's list.
-db::Recordset fetchList(int tab, const ListFilters &filters, const PatientListSource &source, db::Connection &c);
+// Fetches the rows of a tab's list: the whole list, or what the request asks for (a page carries
+// its key and colour flags after the list's columns; a count is one row).
+db::Recordset fetchList(int tab, const ListFilters &filters, const PatientListSource &source, db::Connection &c,
+                        const db::PageRequest &request = {});
+
+// Reads a tab's list a page at a time in the list's order, each row with its colour (below),
+// for the list model (ui::RecordsetModel::setPager).
+class PatientListPager : public ui::RowPager {
+public:
+    PatientListPager(int tab, ListFilters filters, PatientListSource source, db::Connection &c);
+    Page next(int limit) override;
+    int count() override;
+
+private:
+    int tab_;
+    ListFilters filters_;
+    PatientListSource source_;
+    db::Connection &c_;
+    QVariantList after_; // the key of the last row read
+};
 
 // Row colours.
 QColor lightBlue();  // a claim form 1 is in (confined and out-patient lists)
@@ -79,8 +100,14 @@ QColor paleBlue();   // the computed list's flag column reads "True"
 QColor pink();       // the claim has a transmittal date
 QColor lightYellow();// no transmittal date, and the claim is filed
 
+// The colour of each row of a page of a tab's list, from the flags the page carries: light blue
+// where a confined or out-patient claim has its claim form 1; on the computed list pale blue where
+// the flag column reads "True"; on the computed and posted lists pink where the claim has a
+// transmittal date, else light yellow where it is filed.
+QVector<QColor> pageColours(int tab, const db::Recordset &page);
+
 // The colour of each row of a confined or out-patient list: light blue where the claim has a
-// claim form 1.
+// claim form 1. (A page of the list carries what these two look up.)
 QVector<QColor> papersCompleteColours(const db::Recordset &rows, int idColumn, db::Connection &c);
 // The colour of each row of the computed (tab 3) or posted (tab 4) list: pale blue for the
 // computed flag, then pink for a transmittal date or light yellow for a filed claim.

@@ -447,6 +447,9 @@ QWidget *frmMedicare::buildTab(int tab)
         grid->setObjectName(name);
         model = new ui::RecordsetModel(grid);
         grid->setModel(model);
+        connect(model, &ui::RecordsetModel::fetchFailed, this, [this](const QString &message) {
+            sbPanel[StatusProgress]->setText(QStringLiteral("The rest of the list could not be read: %1").arg(message));
+        });
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -671,39 +674,28 @@ void frmMedicare::LoadLists(int tab)
     grid->setUpdatesEnabled(false);
     PatientListRecordset = db::Recordset();
     try {
-        PatientListRecordset = fetchList(tab, currentFilters(), source_, conn());
+        // The first page now, the rest as the list is scrolled; each row comes with its colour.
+        model->setPager(std::make_unique<PatientListPager>(tab, currentFilters(), source_, conn()),
+                        tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
+        PatientListRecordset = model->recordset();
     } catch (...) {
-        // The rows of the previous filters do not stay up as if they answered these; the
-        // command's guard tells the clerk why and takes the hourglass down.
+        // The rows of the previous filters do not stay up as if they answered these (the model
+        // shows the empty list); the command's guard tells the clerk why and takes the hourglass
+        // down.
         grid->setUpdatesEnabled(true);
-        model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
         throw;
     }
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, false);
-    if (PatientListRecordset.RecordCount() < 1) {
-        model->setEmpty(tab == TabPosted ? postedEmptyFormatString() : listFormatString(tab));
-    } else {
-        model->setRecordset(PatientListRecordset);
-        if (tab == TabComputed && model->columnCount() > 1)
-            grid->setColumnHidden(kComputedFlagColumn, true);
-    }
+    if (!model->isEmptyList() && tab == TabComputed && model->columnCount() > 1)
+        grid->setColumnHidden(kComputedFlagColumn, true);
     ui::fitColumnsToContents(grid);
     grid->setCurrentIndex(model->index(0, 0));
     grid->setUpdatesEnabled(true);
-    try {
-        if (tab == TabInPatient || tab == TabOutPatient)
-            CheckIfPapersComplete(tab);
-        else if (tab == TabDischarge)
-            LoadSubReceivableList(cell(grid, kDischargedHospNumColumn));
-        else
-            Put_ColorDetails(tab);
-    } catch (const db::Error &e) {
-        sbPanel[StatusProgress]->setText(QStringLiteral("Colours not shown: %1").arg(e.message()));
-    }
+    if (tab == TabDischarge)
+        LoadSubReceivableList(cell(grid, kDischargedHospNumColumn));
     shared::SetGridHighlight(grid, true, tab == TabDischarge ? paleBlue() : QApplication::palette().color(QPalette::ToolTipBase));
-    if (!sbPanel[StatusProgress]->text().startsWith(QLatin1String("Colours")))
-        sbPanel[StatusProgress]->clear();
+    sbPanel[StatusProgress]->clear();
     QApplication::restoreOverrideCursor();
 }
 

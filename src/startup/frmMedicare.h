@@ -119,6 +119,8 @@ public:
     // --- Lists ---
     void LoadLists(int tab);
     void LoadSubReceivableList(const QString &HospNum);
+    // A list's rows come painted with their page. These two paint the rows read so far again from
+    // the claims' records (after a claim's state changed), without reading the list again.
     void Put_ColorDetails(int tab);
     void CheckIfPapersComplete(int tab);
     QString GetIDNUM() const;

@@ -6,6 +6,9 @@
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
 
+#include <QHash>
+#include <tuple>
+
 using testing_support::DbTest;
 using namespace startup;
 
@@ -296,6 +299,180 @@ TEST(CommandAvailabilityRules, BlinkSequences)
 } // namespace
 
 namespace {
+
+// Lists longer than a page: 150 patients whose names repeat (in upper and lower case, some
+// missing), each with two admissions (one still confined, one with its claim in one of every
+// state), and 130 past out-patient visits.
+class PatientListPagingTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        const QDate today = conn().serverToday();
+        const char *lasts[] = {"SAMPLE-BAUTISTA", "sample-bautista", "SAMPLE-OCAMPO", nullptr, "SAMPLE-DELA ROSA"};
+        const char *firsts[] = {"ANA", nullptr, "BEN", "ana"};
+        auto text = [](const char *t) { return t ? QVariant(QString::fromLatin1(t)) : QVariant(); };
+        conn().transaction([&] {
+            for (int p = 0; p < 150; ++p) {
+                const QString hosp = QStringLiteral("LP%1").arg(p, 3, 10, QLatin1Char('0'));
+                lastName.insert(hosp, QString::fromLatin1(lasts[p % 5] ? lasts[p % 5] : ""));
+                conn().execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate) VALUES (?, ?, ?, 'M', ?, ?)",
+                               {hosp, text(lasts[p % 5]), text(firsts[p % 4]), p % 2 ? "M" : "F", QDate(1960 + p, 1, 1)});
+            }
+            for (int a = 0; a < 300; ++a) {
+                const QString id = QString::number(3100000 + a);
+                const QString hosp = QStringLiteral("LP%1").arg(a / 2, 3, 10, QLatin1Char('0'));
+                hospOf.insert(id, hosp);
+                const QDateTime adm(today.addDays(-(a % 30) - 2), QTime(8, 0));
+                const bool confined = a % 2 == 0;
+                conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES (?, ?, ?, ?, ?)",
+                               {id, hosp, adm, confined ? QVariant() : QVariant(adm.addDays(1)), QStringLiteral("A%1").arg(a)});
+                if (a % 3 == 0)
+                    conn().execute("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES (?, 'M')", {id});
+                if (confined)
+                    continue;
+                conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, isFiled, TransDate, isForm2Printed, MemberType) VALUES (?, ?, ?, ?, ?, '1')",
+                               {id, hosp, a % 4 == 1 ? 1 : 0, a % 5 == 0 ? QVariant(adm.addDays(9)) : QVariant(), a % 7 == 1 ? 1 : 0});
+                conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, UserID, ComputedDate) VALUES (?, 'TEST', ?)", {id, adm.addDays(2)});
+            }
+            for (int v = 0; v < 130; ++v) {
+                const QString id = QStringLiteral("%1B").arg(3200000 + v);
+                const QString hosp = QStringLiteral("LP%1").arg(v, 3, 10, QLatin1Char('0'));
+                hospOf.insert(id, hosp);
+                const QDateTime day(today.addDays(-(v % 40) - 1), QTime(9, 0));
+                conn().execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES (?, ?, ?, ?, ?)",
+                               {id, hosp, day, day.addSecs(3600), QStringLiteral("O%1").arg(v)});
+                if (v % 4 == 0)
+                    conn().execute("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES (?, 'M')", {id});
+            }
+        });
+    }
+    // The whole of each long list: past out-patient visits, claims computed on any day.
+    static ListFilters longLists()
+    {
+        ListFilters f;
+        f.registration = 2;
+        f.computedToday = false;
+        return f;
+    }
+    // Reads a tab's list as the window does: a page, then a page more each time the view asks.
+    ui::RecordsetModel &read(int tab, const ListFilters &f)
+    {
+        model_ = std::make_unique<ui::RecordsetModel>();
+        model_->setPager(std::make_unique<PatientListPager>(tab, f, claimLibraryListSource(), conn()), listFormatString(tab));
+        return *model_;
+    }
+    static void readToEnd(ui::RecordsetModel &m)
+    {
+        while (m.canFetchMore({}))
+            m.fetchMore({});
+    }
+    QHash<QString, QString> lastName; // hospital number -> last name
+    QHash<QString, QString> hospOf;   // claim -> hospital number
+    std::unique_ptr<ui::RecordsetModel> model_;
+};
+
+TEST_P(PatientListPagingTest, EveryListReadsAPageAtATimeInItsOrderWithItsColoursAndCount)
+{
+    const ListFilters f = longLists();
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        const db::Recordset whole = fetchList(tab, f, claimLibraryListSource(), conn());
+        ASSERT_GT(whole.RecordCount(), ui::RecordsetModel::kPageSize);
+        ui::RecordsetModel &m = read(tab, f);
+        EXPECT_EQ(m.rowCount(), ui::RecordsetModel::kPageSize);
+        EXPECT_TRUE(m.canFetchMore({}));
+        EXPECT_EQ(m.RecordCount(), whole.RecordCount());
+        readToEnd(m);
+        ASSERT_EQ(m.rowCount(), whole.RecordCount());
+        EXPECT_EQ(m.recordset().columns(), whole.columns());
+        EXPECT_TRUE(m.recordset().rows() == whole.rows());
+
+        // The colours the list's own rows carry are the ones the claims' records give.
+        QVector<QColor> expected(whole.RecordCount());
+        if (tab == TabInPatient || tab == TabOutPatient)
+            expected = papersCompleteColours(whole, claimColumn(tab), conn());
+        else if (tab != TabDischarge)
+            expected = claimStatusColours(whole, tab, conn());
+        int painted = 0;
+        for (int r = 0; r < whole.RecordCount(); ++r) {
+            EXPECT_EQ(m.rowColour(r), expected[r]) << r;
+            painted += m.rowColour(r).isValid();
+        }
+        EXPECT_EQ(painted > 0, tab != TabDischarge);
+    }
+
+    // The order: upper-cased last and first names (missing ones first), the patient, then the
+    // claim. (SQLite orders texts byte by byte; a PostgreSQL server may order them by its language.)
+    if (GetParam() != db::Backend::SQLite)
+        return;
+    const db::Recordset confined = fetchList(TabInPatient, f, claimLibraryListSource(), conn());
+    QStringList ids;
+    for (int r = 0; r < confined.RecordCount(); ++r)
+        ids << confined.valueAt(r, 4).toString();
+    QHash<QString, QString> firstName;
+    const db::Recordset masters = conn().open("SELECT HospNum, FirstName FROM Patient_Data..tbMaster");
+    for (int r = 0; r < masters.RecordCount(); ++r)
+        firstName.insert(masters.valueAt(r, 0).toString(), masters.valueAt(r, 1).toString());
+    auto key = [&](const QString &id) {
+        return std::make_tuple(lastName.value(hospOf.value(id)).toUpper(), firstName.value(hospOf.value(id)).toUpper(), hospOf.value(id), id);
+    };
+    QStringList sorted = ids;
+    std::sort(sorted.begin(), sorted.end(), [&](const QString &a, const QString &b) { return key(a) < key(b); });
+    EXPECT_EQ(ids, sorted);
+}
+
+TEST_P(PatientListPagingTest, SearchesFindWhatFilteringTheWholeListFinds)
+{
+    // Each search, and which rows of the unsearched list it must keep: a last name's start (in
+    // any case), a number's start; % and _ match themselves.
+    struct Search {
+        int tab;
+        const char *text;
+    } searches[] = {
+        {TabInPatient, "SAMPLE"},      {TabInPatient, "sample-b"},     {TabInPatient, "310001"},     {TabInPatient, "SAMPLE_B"},
+        {TabOutPatient, "SAMPLE-OC"},  {TabOutPatient, "3200005"},     {TabOutPatient, "32000"},     {TabDischarge, "SAMPLE-DELA"},
+        {TabDischarge, "LP00"},        {TabComputed, "SAMPLE"},        {TabComputed, " 310002"},     {TabComputed, "SAMPLE-D%"},
+        {TabPosted, "SAMPLE-BAUT"},    {TabPosted, "3100011"},
+    };
+    const ListFilters all = longLists();
+    for (const Search &s : searches) {
+        SCOPED_TRACE(std::string(s.text) + " on tab " + std::to_string(s.tab));
+        const QString typed = QString::fromLatin1(s.text);
+        const db::Recordset whole = fetchList(s.tab, all, claimLibraryListSource(), conn());
+        const int idColumn = s.tab == TabDischarge ? kDischargedHospNumColumn : claimColumn(s.tab);
+        QVector<QVariantList> expected;
+        for (const QVariantList &row : whole.rows()) {
+            const QString id = row.value(idColumn).toString();
+            const QString last = lastName.value(s.tab == TabDischarge ? id : hospOf.value(id)).toUpper();
+            const QString text = typed.trimmed();
+            bool keep = false;
+            switch (s.tab) {
+            case TabOutPatient: {
+                const QString key = outPatientSearchKey(typed);
+                keep = key != typed ? id == key : (last.startsWith(text.toUpper()) || id.startsWith(text.toUpper()));
+                break;
+            }
+            case TabComputed:
+            case TabPosted: keep = searchesById(typed) ? id.startsWith(text) : last.startsWith(text.toUpper()); break;
+            default: keep = last.startsWith(text.toUpper()) || id.startsWith(text);
+            }
+            if (keep)
+                expected << row;
+        }
+        ListFilters f = all;
+        f.search[s.tab] = typed;
+        ui::RecordsetModel &m = read(s.tab, f);
+        readToEnd(m);
+        EXPECT_EQ(m.RecordCount(), expected.size());
+        if (expected.isEmpty())
+            EXPECT_TRUE(m.isEmptyList());
+        else
+            EXPECT_TRUE(m.recordset().rows() == expected);
+    }
+}
+
+INSTANTIATE_DB_TEST(PatientListPagingTest);
 
 // The program's whole sample database: every list fills and shows its colours.
 class SampleDatabaseListsTest : public DbTest {};

@@ -367,10 +367,10 @@ TEST_P(frmMedicareTest, AFailingCommandIsShownAndTheWindowGoesOn)
     bool down = true;
     PatientListSource source = claimLibraryListSource();
     const auto confined = source.confined;
-    source.confined = [&](const QString &text) {
+    source.confined = [&](const QString &text, const db::PageRequest &page) {
         if (down)
             throw db::Error(QStringLiteral("server closed the connection unexpectedly"));
-        return confined(text);
+        return confined(text, page);
     };
     w.setListSource(source);
     ui::ScriptedPrompt prompt;

@@ -1,3 +1,4 @@
+#include "platform/db/LocalTimeZone.h"
 #include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 // built and an error that escapes a handler is reported as in the program.
 int main(int argc, char **argv)
 {
+    db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-TEST"));

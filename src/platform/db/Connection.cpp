@@ -210,6 +210,10 @@ void Connection::openSqlite(const QString &folder)
         q.addBindValue(file);
         if (!q.exec())
             throw Error(errorText(q.lastError()));
+        // Pages are read through a memory map instead of a system call each: a list's page and
+        // a look-up by key touch pages all over the files.
+        if (!memory)
+            QSqlQuery(db_).exec(QStringLiteral("PRAGMA %1.mmap_size = 268435456").arg(name));
     }
     if (!memory) {
         QStringList files{QStringLiteral("main")};
@@ -568,6 +572,26 @@ bool Connection::tableExists(const QString &database, const QString &table)
     return !open(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = lower(?) AND table_name = lower(?)"),
                  {database, table})
                 .isEmpty();
+}
+
+QSet<QString> Connection::tableNames()
+{
+    QString sql;
+    if (backend_ == Backend::SQLite) {
+        // The database names are the program's own, never input.
+        QStringList parts;
+        for (const QString &d : schema::databases())
+            parts << QStringLiteral("SELECT '%1.' || lower(name) FROM %2.sqlite_master WHERE type IN ('table', 'view')").arg(d.toLower(), d);
+        sql = parts.join(QStringLiteral(" UNION ALL "));
+    } else {
+        sql = QStringLiteral("SELECT lower(n.nspname) || '.' || lower(c.relname) FROM pg_catalog.pg_class c "
+                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'v', 'p', 'm', 'f')");
+    }
+    const Recordset rs = open(sql);
+    QSet<QString> names;
+    for (const QVariantList &row : rs.rows())
+        names.insert(row.value(0).toString());
+    return names;
 }
 
 QStringList Connection::tableColumns(const QString &database, const QString &table)

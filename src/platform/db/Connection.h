@@ -4,6 +4,7 @@
 #include "platform/db/SqlDialect.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -79,6 +80,9 @@ public:
 
     // Whether a table exists ("Medicare..tbMedPatient" or database + table).
     bool tableExists(const QString &database, const QString &table);
+    // Every table and view of the program's databases as "database.table", in lower case, read by
+    // one statement (for checks of many tables at once).
+    QSet<QString> tableNames();
     // The column names of a table, as the backend stores them.
     QStringList tableColumns(const QString &database, const QString &table);
 

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -196,9 +197,18 @@ void addMissing(Connection &conn, Catalog &cat, int below)
     }
 }
 
+// An index on expressions ("UPPER(LastName)") keeps their letters and digits in its name; a name
+// longer than PostgreSQL keeps (63 characters) ends in a hash of the whole.
 QString indexName(const Table &t, const QStringList &cols, bool unique)
 {
-    return QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
+    static const QRegularExpression other(QStringLiteral("[^a-z0-9]+"));
+    QString name = QStringLiteral("%1_%2_%3").arg(unique ? QStringLiteral("ux") : QStringLiteral("ix"), t.name, cols.join(QLatin1Char('_'))).toLower();
+    name.replace(other, QStringLiteral("_"));
+    while (name.endsWith(QLatin1Char('_')))
+        name.chop(1);
+    if (name.size() > 63)
+        name = name.left(54) + QLatin1Char('_') + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return name;
 }
 
 void createIndex(Connection &conn, const Catalog &cat, const Table &t, const QStringList &cols, bool unique)
@@ -329,6 +339,27 @@ QStringList columnTypeConflicts()
     return out;
 }
 
+namespace {
+
+// The columns a part of an index names: the part itself, or the names in an expression
+// ("UPPER(COALESCE(LastName, ''))") that are neither functions nor quoted text.
+QStringList columnsOf(const QString &part)
+{
+    static const QRegularExpression quoted(QStringLiteral("'(?:[^']|'')*'"));
+    static const QRegularExpression word(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*(\\()?"));
+    QString code = part;
+    code.replace(quoted, QStringLiteral("''"));
+    QStringList names;
+    for (auto it = word.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).isEmpty())
+            names << m.captured(1);
+    }
+    return names;
+}
+
+} // namespace
+
 QStringList declarationErrors()
 {
     QStringList out;
@@ -349,9 +380,10 @@ QStringList declarationErrors()
         auto checkColumns = [&](const QStringList &cols, const char *what) {
             if (cols.isEmpty())
                 out << QStringLiteral("%1: an empty %2").arg(name, QLatin1String(what));
-            for (const QString &k : cols)
-                if (!seen.contains(lower(k)))
-                    out << QStringLiteral("%1: the %2 names %3, which is not a column").arg(name, QLatin1String(what), k);
+            for (const QString &part : cols)
+                for (const QString &k : columnsOf(part))
+                    if (!seen.contains(lower(k)))
+                        out << QStringLiteral("%1: the %2 names %3, which is not a column").arg(name, QLatin1String(what), k);
         };
         if (!t.primaryKey.isEmpty())
             checkColumns(t.primaryKey, "primary key");

@@ -37,7 +37,7 @@ struct Table {
     QString name;
     QVector<Column> columns;
     QStringList primaryKey = {};             // optional
-    QVector<QStringList> indexes = {};       // optional, non-unique
+    QVector<QStringList> indexes = {};       // optional, non-unique; each part a column or an expression of columns
     QVector<QStringList> uniqueIndexes = {}; // optional: a key such as (claim, line) that no two rows share
 };
 

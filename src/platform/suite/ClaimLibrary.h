@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Error.h"
+#include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
 #include "shared/Money.h"
@@ -62,6 +63,12 @@ using shared::Money;
 QDateTime zeroDateTime();
 // The unset date of the claim tables (1 January 1900).
 QDateTime unsetClaimDateTime();
+
+// The statements behind the claim library's long patient lists (ClaimLibrary::ListConfinedPatients
+// and the others read them; a benchmark reads them bare).
+db::ListQuery confinedPatientsQuery(const QString &searchText);
+db::ListQuery outPatientsQuery(db::Connection &c, const QString &searchKey, int registration, int sex);
+db::ListQuery dischargedPatientsQuery(const QString &searchText, int sex);
 
 // ---------------------------------------------------------------------------------------------
 // Lists: Count, 1-based Item, Add appends. Nothing removes an entry.
@@ -431,12 +438,15 @@ public:
     //  confined:     Patient Name, Admitted, Discharged, Account #, Admission #
     //  out-patients: Patient Name, OPD Number, Account Number, Birth Date
     //  discharged:   Patient Name, Birth Date, Hospital Number, Admission Number
-    //  confinements: Patient Name, Discharged, Admission Number, Account Number
+    //  confinements: Patient Name, Discharged, Account Number, Admission Number
     // Search texts match the last name's start or the number; sex 1 all, 2 male, 3 female, 0 none;
-    // registration 1 current, 2 past, 0 none.
-    db::Recordset ListConfinedPatients(const QString &searchText);
-    db::Recordset ListOutPatients(const QString &searchKey, int registration, int sex);
-    db::Recordset ListDischargedPatients(const QString &searchText, int sex);
+    // registration 1 current, 2 past, 0 none. The rows come in the order of last name, first name
+    // and number; the three long lists can be read a page at a time in that order (a page also
+    // carries its key, and the confined and out-patient lists the flag PapersComplete, 1 when the
+    // claim has its claim form 1) or counted.
+    db::Recordset ListConfinedPatients(const QString &searchText, const db::PageRequest &page = {});
+    db::Recordset ListOutPatients(const QString &searchKey, int registration, int sex, const db::PageRequest &page = {});
+    db::Recordset ListDischargedPatients(const QString &searchText, int sex, const db::PageRequest &page = {});
     db::Recordset ListPatientConfinements(const QString &hospNum);
 
     // Claim members.

@@ -22,8 +22,10 @@ bool LibraryBase::Connect(const QString &connectionString)
         db::Connection *c = connection();
         if (!c)
             return false;
+        // One statement for all the tables (start-up connects eleven libraries).
+        const QSet<QString> tables = c->tableNames();
         for (const QString &t : requiredTables())
-            if (!c->tableExists(db::databaseOf(t), db::bareName(t)))
+            if (!tables.contains(QStringLiteral("%1.%2").arg(db::databaseOf(t), db::bareName(t)).toLower()))
                 return false;
         return true;
     } catch (const db::Error &) {

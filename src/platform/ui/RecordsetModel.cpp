@@ -1,5 +1,8 @@
 #include "platform/ui/RecordsetModel.h"
 
+#include "platform/db/Error.h"
+#include "platform/db/StoredDate.h"
+
 #include <QBrush>
 #include <QDateTime>
 
@@ -18,6 +21,9 @@ QStringList RecordsetModel::formatHeaders(const QString &formatString)
 void RecordsetModel::setRecordset(const db::Recordset &rs)
 {
     beginResetModel();
+    pager_.reset();
+    more_ = false;
+    count_ = -1;
     rs_ = rs;
     empty_ = rs.RecordCount() < 1;
     if (!empty_)
@@ -26,9 +32,48 @@ void RecordsetModel::setRecordset(const db::Recordset &rs)
     endResetModel();
 }
 
+void RecordsetModel::setPager(std::unique_ptr<RowPager> pager, const QString &emptyFormatString)
+{
+    beginResetModel();
+    pager_.reset();
+    more_ = false;
+    count_ = -1;
+    rs_ = db::Recordset();
+    colours_.clear();
+    RowPager::Page first;
+    try {
+        first = pager->next(kPageSize);
+    } catch (...) {
+        showEmpty(emptyFormatString);
+        endResetModel();
+        throw;
+    }
+    if (first.rows.RecordCount() < 1) {
+        showEmpty(emptyFormatString);
+    } else {
+        pager_ = std::move(pager);
+        more_ = first.rows.RecordCount() >= kPageSize;
+        rs_ = first.rows;
+        empty_ = false;
+        headers_ = rs_.columns();
+        colours_ = first.colours;
+        colours_.resize(rs_.RecordCount());
+    }
+    endResetModel();
+}
+
 void RecordsetModel::setEmpty(const QString &formatString)
 {
     beginResetModel();
+    pager_.reset();
+    more_ = false;
+    count_ = -1;
+    showEmpty(formatString);
+    endResetModel();
+}
+
+void RecordsetModel::showEmpty(const QString &formatString)
+{
     rs_ = db::Recordset();
     empty_ = true;
     headers_ = formatHeaders(formatString);
@@ -36,7 +81,47 @@ void RecordsetModel::setEmpty(const QString &formatString)
     for (const QString &part : formatString.split(QLatin1Char('|')))
         widths_ << int(part.size());
     colours_.clear();
-    endResetModel();
+}
+
+int RecordsetModel::RecordCount()
+{
+    if (empty_)
+        return 0;
+    if (!pager_ || !more_)
+        return rs_.RecordCount();
+    if (count_ < 0)
+        count_ = pager_->count();
+    return count_;
+}
+
+bool RecordsetModel::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && more_ && pager_; }
+
+void RecordsetModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    RowPager::Page page;
+    try {
+        page = pager_->next(kPageSize);
+    } catch (const db::Error &e) {
+        // The view asks from its own event handling, where nothing may throw: the list keeps
+        // what it has and stops reading.
+        more_ = false;
+        emit fetchFailed(e.message());
+        return;
+    }
+    more_ = page.rows.RecordCount() >= kPageSize;
+    const int n = page.rows.RecordCount();
+    if (n == 0)
+        return;
+    const int first = rs_.RecordCount();
+    beginInsertRows({}, first, first + n - 1);
+    for (const QVariantList &row : page.rows.rows())
+        rs_.addRow(row);
+    colours_.resize(first);
+    colours_ += page.colours;
+    colours_.resize(first + n);
+    endInsertRows();
 }
 
 QString RecordsetModel::cellText(int row, int column) const
@@ -49,18 +134,18 @@ QString RecordsetModel::cellText(int row, int column) const
     switch (v.typeId()) {
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
-        const QDateTime dt = v.toDateTime();
-        if (!dt.isValid() || dt.date().year() <= 1900)
+        const db::StoredDateTime dt = db::storedDateTime(v);
+        if (!dt.valid || dt.date.year() <= 1900)
             return {};
-        return dt.date().toString(QStringLiteral("MM/dd/yyyy"));
+        return db::listDateText(dt.date, dt.time, false);
     }
     case QMetaType::QString: {
         // Dates stored as text ("yyyy-MM-dd HH:mm:ss") show as dates.
         const QString s = v.toString();
-        if (s.size() == 19 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-') && s[10] == QLatin1Char(' ') && s[13] == QLatin1Char(':')) {
-            const QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (dt.isValid())
-                return dt.date().year() <= 1900 ? QString() : dt.date().toString(QStringLiteral("MM/dd/yyyy"));
+        if (s.size() == 19) {
+            const db::StoredDateTime dt = db::storedDateTime(v);
+            if (dt.valid)
+                return dt.date.year() <= 1900 ? QString() : db::listDateText(dt.date, dt.time, false);
         }
         return s;
     }

@@ -1,7 +1,9 @@
 // The list procedures of the main window: computed and posted claims, the notices of returned
 // and nearly elapsed claims, and the deletion of a direct filing.
 #include "platform/db/Connection.h"
+#include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
+#include "server/procedures/ListQueries.h"
 
 #include <QDateTime>
 
@@ -10,16 +12,8 @@ namespace {
 using db::argInt;
 using db::argText;
 using db::Connection;
+using db::ListQuery;
 using db::Recordset;
-
-// A LIKE pattern that matches texts starting with `text`; % and _ typed by the clerk match
-// themselves.
-QString startsWith(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return t + QLatin1Char('%');
-}
 
 const char *kName = "COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, '')";
 
@@ -32,91 +26,144 @@ QString sexCode(int code)
     }
 }
 
-// Computed claims: (search, sex 1-3, patient type 1 in / 2 out, computed today 0/1).
-// Columns: Patient Name, Admission #, Account #, Discharged, Computed by, Hospital #, Printed
-// (hidden flag "True"/"False"), Date Computed, Credit Memo ("True"/"False").
-Recordset computedList(Connection &c, const QVariantList &a, bool byId)
+// What paints a computed or posted claim's row: a transmittal date (pink), else filed (yellow).
+const QStringList kClaimStatus{QStringLiteral("CASE WHEN t.TransDate >= '1901-01-01 00:00:00' THEN 1 ELSE 0 END AS Transmitted"),
+                               QStringLiteral("CASE WHEN COALESCE(t.isFiled, 0) <> 0 THEN 1 ELSE 0 END AS Filed")};
+
+// The order the lists page by: the upper-cased last and first names and the hospital number (the
+// patients' name index, Patient_Data..tbMaster in src/server/schema/), then the patient's claim. A
+// search by name compares the start of the same upper-cased last name, so that both walk that index.
+const char *kLastNameKey = "UPPER(COALESCE(m.LastName, ''))";
+QStringList byName(const char *claim)
 {
-    const QString search = argText(a, 0);
+    QStringList keys{QLatin1String(kLastNameKey), QStringLiteral("UPPER(COALESCE(m.FirstName, ''))"), QStringLiteral("m.HospNum")};
+    if (claim)
+        keys << QString::fromLatin1(claim);
+    return keys;
+}
+
+} // namespace
+
+// Computed claims: (search, sex 1-3, patient type 1 in / 2 out, computed today 0/1), then
+// optionally a page request (db::PageRequest). Columns: Patient Name, Admission #, Account #,
+// Discharged, Computed by, Hospital #, Printed (hidden flag "True"/"False"), Date Computed, Credit
+// Memo ("True"/"False"); a page carries Transmitted and Filed (0/1) after its key.
+//
+// The tables are named in the order the rows are best read in (SQLite keeps that order, PostgreSQL
+// chooses by its statistics): a claim number or today's date narrows the claims first; otherwise
+// the patients are walked in name order, so that a page stops after its rows.
+ListQuery server::computedListQuery(Connection &c, const QVariantList &a, bool byId)
+{
+    const QString search = argText(a, 0).trimmed();
     const int sex = argInt(a, 1);
     const int type = argInt(a, 2);
     const bool today = argInt(a, 3) == 1;
     const QString table = type == 2 ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
-    QString sql = QStringLiteral(
-                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", COALESCE(p.AccountNum, '') AS \"Account #\", "
-                      "p.DcrDate AS \"Discharged\", COALESCE(a.UserID, '') AS \"Computed by\", p.HospNum AS \"Hospital #\", "
-                      "CASE WHEN COALESCE(t.isForm2Printed, 0) = 1 THEN 'True' ELSE 'False' END AS \"Printed\", "
-                      "a.ComputedDate AS \"Date Computed\", "
-                      "CASE WHEN COALESCE(t.isCreditMemo, 0) = 1 THEN 'True' ELSE 'False' END AS \"Credit Memo\" "
-                      "FROM Medicare..tbMedActual a JOIN %2 p ON p.IDNum = a.IDNum "
-                      "JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                      "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1")
-                      .arg(QLatin1String(kName), table);
-    QVariantList params;
-    if (!search.trimmed().isEmpty()) {
-        sql += byId ? QStringLiteral(" AND a.IDNum LIKE ? ESCAPE '\\'") : QStringLiteral(" AND UPPER(m.LastName) LIKE UPPER(?) ESCAPE '\\'");
-        params << startsWith(search);
-    }
+    ListQuery q;
+    q.columns = QStringLiteral("%1 AS \"Patient Name\", a.IDNum AS \"Admission #\", COALESCE(p.AccountNum, '') AS \"Account #\", "
+                               "p.DcrDate AS \"Discharged\", COALESCE(a.UserID, '') AS \"Computed by\", p.HospNum AS \"Hospital #\", "
+                               "CASE WHEN COALESCE(t.isForm2Printed, 0) = 1 THEN 'True' ELSE 'False' END AS \"Printed\", "
+                               "a.ComputedDate AS \"Date Computed\", "
+                               "CASE WHEN COALESCE(t.isCreditMemo, 0) = 1 THEN 'True' ELSE 'False' END AS \"Credit Memo\"")
+                    .arg(QLatin1String(kName));
+    const bool claimsFirst = (byId && !search.isEmpty()) || today;
+    q.from = claimsFirst ? QStringLiteral("FROM Medicare..tbMedActual a CROSS JOIN %1 p CROSS JOIN Patient_Data..tbMaster m "
+                                          "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum "
+                                          "WHERE p.IDNum = a.IDNum AND m.HospNum = p.HospNum")
+                                .arg(table)
+                         : QStringLiteral("FROM Patient_Data..tbMaster m CROSS JOIN %1 p CROSS JOIN Medicare..tbMedActual a "
+                                          "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum "
+                                          "WHERE p.HospNum = m.HospNum AND a.IDNum = p.IDNum")
+                                .arg(table);
+    if (!search.isEmpty())
+        q.from += QStringLiteral(" AND ") + (byId ? db::startsWith(QStringLiteral("a.IDNum"), search, q.params)
+                                                  : db::startsWith(QLatin1String(kLastNameKey), search.toUpper(), q.params));
     if (!sexCode(sex).isEmpty()) {
-        sql += QStringLiteral(" AND m.Sex = ?");
-        params << sexCode(sex);
+        q.from += QStringLiteral(" AND m.Sex = ?");
+        q.params << sexCode(sex);
     }
     if (today) {
         const QDate d = c.serverToday();
-        sql += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
-        params << QDateTime(d, QTime(0, 0)) << QDateTime(d.addDays(1), QTime(0, 0));
+        q.from += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
+        q.params << QDateTime(d, QTime(0, 0)) << QDateTime(d.addDays(1), QTime(0, 0));
     }
-    sql += QStringLiteral(" ORDER BY m.LastName, m.FirstName, a.IDNum");
-    return c.open(sql, params);
+    q.keys = byName("a.IDNum");
+    q.extras = kClaimStatus;
+    return q;
+}
+
+namespace {
+
+Recordset computedList(Connection &c, const QVariantList &a, bool byId)
+{
+    return db::read(c, server::computedListQuery(c, a, byId), db::PageRequest::fromArguments(a, 4));
 }
 
 Recordset computedInOutList(Connection &c, const QVariantList &a) { return computedList(c, a, false); }
 Recordset computedInOutListById(Connection &c, const QVariantList &a) { return computedList(c, a, true); }
 
+} // namespace
+
 // Posted claims: (search, 1 all types / 2 one type, type position, patient type 1 in / 2 out /
-// 3 direct filer, with payments 0/1). Columns: Patient Name, Member Number, Admitted, Discharged,
-// Admission #, Transmittal, Refiled.
-Recordset postedList(Connection &c, const QVariantList &a, bool byId)
+// 3 direct filer, with payments 0/1), then optionally a page request. Columns: Patient Name, Member
+// Number, Admitted, Discharged, Admission #, Transmittal, Refiled; a page carries Transmitted and
+// Filed after its key.
+ListQuery server::postedListQuery(const QVariantList &a, bool byId)
 {
-    const QString search = argText(a, 0);
+    const QString search = argText(a, 0).trimmed();
     const bool oneType = argInt(a, 1) == 2;
     const int typePos = argInt(a, 2);
     const int patientType = argInt(a, 3);
     const bool withPayments = argInt(a, 4) == 1;
-    QString sql;
-    QString nameColumn;
+    ListQuery q;
+    QString nameKey;
     if (patientType == 3) {
-        nameColumn = QStringLiteral("t.PatientName");
-        sql = QStringLiteral("SELECT COALESCE(t.PatientName, '') AS \"Patient Name\", COALESCE(f.MemberNumber, '') AS \"Member Number\", "
-                             "t.AdmDate AS \"Admitted\", t.dcrdate AS \"Discharged\", t.IDNum AS \"Admission #\", "
-                             "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\" "
-                             "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum "
-                             "WHERE SUBSTR(t.IDNum, LENGTH(t.IDNum), 1) = 'D'");
+        // Direct filers have no patient record: their name is on the claim.
+        nameKey = QStringLiteral("UPPER(COALESCE(t.PatientName, ''))");
+        q.columns = QStringLiteral("COALESCE(t.PatientName, '') AS \"Patient Name\", COALESCE(f.MemberNumber, '') AS \"Member Number\", "
+                                   "t.AdmDate AS \"Admitted\", t.dcrdate AS \"Discharged\", t.IDNum AS \"Admission #\", "
+                                   "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\"");
+        q.from = QStringLiteral("FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum "
+                                "WHERE SUBSTR(t.IDNum, LENGTH(t.IDNum), 1) = 'D'");
+        q.keys = QStringList{nameKey, QStringLiteral("t.IDNum")};
     } else {
         const QString table = patientType == 2 ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
-        nameColumn = QStringLiteral("m.LastName");
-        sql = QStringLiteral("SELECT %1 AS \"Patient Name\", COALESCE(f.MemberNumber, '') AS \"Member Number\", "
-                             "p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", t.IDNum AS \"Admission #\", "
-                             "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\" "
-                             "FROM Medicare..tbMedPatient t JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
-                             "JOIN %2 p ON p.IDNum = t.IDNum JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum "
-                             "LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum WHERE 1 = 1")
-                  .arg(QLatin1String(kName), table);
+        nameKey = QLatin1String(kLastNameKey);
+        q.columns = QStringLiteral("%1 AS \"Patient Name\", COALESCE(f.MemberNumber, '') AS \"Member Number\", "
+                                   "p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", t.IDNum AS \"Admission #\", "
+                                   "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\"")
+                        .arg(QLatin1String(kName));
+        // As the computed list: a claim number narrows the claims first, else the patients are
+        // walked in name order.
+        q.from = byId && !search.isEmpty()
+                     ? QStringLiteral("FROM Medicare..tbMedPatient t CROSS JOIN Medicare..tbMedActual a CROSS JOIN %1 p "
+                                      "CROSS JOIN Patient_Data..tbMaster m LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum "
+                                      "WHERE a.IDNum = t.IDNum AND p.IDNum = t.IDNum AND m.HospNum = p.HospNum")
+                           .arg(table)
+                     : QStringLiteral("FROM Patient_Data..tbMaster m CROSS JOIN %1 p CROSS JOIN Medicare..tbMedPatient t "
+                                      "CROSS JOIN Medicare..tbMedActual a LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum "
+                                      "WHERE p.HospNum = m.HospNum AND t.IDNum = p.IDNum AND a.IDNum = t.IDNum")
+                           .arg(table);
+        q.keys = byName("t.IDNum");
     }
-    QVariantList params;
-    if (!search.trimmed().isEmpty()) {
-        sql += byId ? QStringLiteral(" AND t.IDNum LIKE ? ESCAPE '\\'")
-                    : QStringLiteral(" AND UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(nameColumn);
-        params << startsWith(search);
-    }
+    if (!search.isEmpty())
+        q.from += QStringLiteral(" AND ") + (byId ? db::startsWith(QStringLiteral("t.IDNum"), search, q.params)
+                                                  : db::startsWith(nameKey, search.toUpper(), q.params));
     if (oneType) {
-        sql += QStringLiteral(" AND t.MemberType = ?");
-        params << QString::number(typePos);
+        q.from += QStringLiteral(" AND t.MemberType = ?");
+        q.params << QString::number(typePos);
     }
     if (withPayments)
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = t.IDNum)");
-    sql += QStringLiteral(" ORDER BY 1, t.IDNum");
-    return c.open(sql, params);
+        q.from += QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = t.IDNum)");
+    q.extras = kClaimStatus;
+    return q;
+}
+
+namespace {
+
+Recordset postedList(Connection &c, const QVariantList &a, bool byId)
+{
+    return db::read(c, server::postedListQuery(a, byId), db::PageRequest::fromArguments(a, 5));
 }
 
 Recordset postedIPList(Connection &c, const QVariantList &a) { return postedList(c, a, false); }
@@ -131,8 +178,10 @@ Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
     const QDateTime from(today.addDays(-60), QTime(0, 0));
     const QDateTime to(today.addDays(-45), QTime(23, 59, 59));
     QStringList parts;
-    const QString part = QStringLiteral("SELECT t.IDNum, t.HospNum, p.AdmDate, p.DcrDate FROM Medicare..tbMedPatient t JOIN %1 p ON p.IDNum = t.IDNum "
-                                        "WHERE t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
+    // The fortnight's discharges first (few), each claim then by its key: the claims without a
+    // transmittal date are most of the table. (SQLite keeps the order the tables are named in.)
+    const QString part = QStringLiteral("SELECT t.IDNum, t.HospNum, p.AdmDate, p.DcrDate FROM %1 p CROSS JOIN Medicare..tbMedPatient t "
+                                        "WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
     QVariantList params;
     if (type != 2) {
         parts << part.arg(QStringLiteral("Patient_Data..tbPatient"));

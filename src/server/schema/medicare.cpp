@@ -83,7 +83,9 @@ const db::schema::Registrar kTables{
       // came after its screen opened the claim.
       {s("RowVersion"), Type::Int, 0, 3}},
      {s("IDNum")},
-     {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")}},
+     // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
+     {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
+      {s("IDNum"), s("TransDate"), s("HospNum")}},
      {}},
     // Claim form 1: the member, employer and attending doctor of a claim, and who entered it.
     {s("Medicare"), s("tbMedForm1"),

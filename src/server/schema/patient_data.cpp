@@ -23,7 +23,10 @@ const db::schema::Registrar kTables{
       {s("SSSGSIS"), Type::Text},
       {s("Own_PHICMemberNumber"), Type::Text}},
      {s("HospNum")},
-     {{s("LastName")}, {s("HospNum")}},
+     // The main window's lists come in the order of the upper-cased names and read a page at a
+     // time after the last row read: this index starts a page (or a search by the start of the
+     // last name) where it should and stops it after its rows.
+     {{s("LastName")}, {s("HospNum")}, {s("UPPER(COALESCE(LastName, ''))"), s("UPPER(COALESCE(FirstName, ''))"), s("HospNum")}},
      {}},
     // In-patient admissions (IDNum ends in a digit).
     {s("Patient_Data"), s("tbPatient"),
@@ -43,7 +46,9 @@ const db::schema::Registrar kTables{
       {s("IsChemo"), Type::Bool, 0},
       {s("IsRadiotherapy"), Type::Bool, 0}},
      {s("IDNum")},
-     {{s("HospNum")}, {s("IDNum")}, {s("DcrDate")}, {s("AdmDate")}},
+     // (HospNum, DcrDate): a patient's confinements and whether each is still open, for the lists;
+     // (DcrDate, IDNum, AdmDate): all the nearly-elapsed notice reads, as the main window opens.
+     {{s("HospNum")}, {s("IDNum")}, {s("DcrDate")}, {s("AdmDate")}, {s("HospNum"), s("DcrDate")}, {s("DcrDate"), s("IDNum"), s("AdmDate")}},
      {}},
     // Out-patient visits (IDNum ends in "B").
     {s("Patient_Data"), s("tbOutPatient"),
@@ -62,7 +67,7 @@ const db::schema::Registrar kTables{
       {s("IsChemo"), Type::Bool, 0},
       {s("IsRadiotherapy"), Type::Bool, 0}},
      {s("IDNum")},
-     {{s("HospNum")}, {s("IDNum")}, {s("AdmDate")}, {s("DcrDate")}},
+     {{s("HospNum")}, {s("IDNum")}, {s("AdmDate")}, {s("DcrDate")}, {s("DcrDate"), s("IDNum"), s("AdmDate")}},
      {}},
     // Medical records: the history of a confinement or visit, and its coded diagnoses and procedures.
     {s("Patient_Data"), s("tbPatientHistory"),
