@@ -6,6 +6,7 @@
 //   build/bench/bench_schema_ensure
 //   CLAIMS_BENCH_PG=postgresql://user@/claims_bench?host=/tmp build/bench/bench_schema_ensure
 #include "platform/db/Connection.h"
+#include "platform/db/LocalTimeZone.h"
 #include "server/Database.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ BENCHMARK(BM_EnsureWalkPostgres)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    db::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     g_dir = std::make_unique<QTemporaryDir>();
     benchmark::Initialize(&argc, argv);
