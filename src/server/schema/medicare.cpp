@@ -532,9 +532,13 @@ const db::schema::Registrar kTables{
      {},
      {}},
     {s("Medicare"), s("tbMed_procedures"),
-     {{s("rvscode"), Type::Text}},
+     {{s("rvscode"), Type::Text},
+      // The case-rate picker: the procedure case rate's description, package and status.
+      {s("PackageID"), Type::Text, {}, 4},
+      {s("Description"), Type::Text, {}, 4},
+      {s("Status"), Type::Int, 1, 4}},
      {s("rvscode")},
-     {},
+     {{s("PackageID")}},
      {}},
     // The PhilHealth classification of the reference files' items.
     {s("Medicare"), s("tbMedItemClass"),
