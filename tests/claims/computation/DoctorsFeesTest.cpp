@@ -426,3 +426,49 @@ TEST_P(DoctorsFeesTest, RelativeValueLabels)
 INSTANTIATE_DB_TEST(DoctorsFeesTest);
 
 } // namespace
+
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+TEST_P(DoctorsFeesTest, PopupOnTheGridRunsTheChosenCommandOnceAndCompletesTheRow)
+{
+    shared::hospital().AutoComputePFSharing = true;
+    DoctorsFeeFrame frame(host);
+    frame.InitGridDoctor();
+    auto &g = *frame.geDoctor;
+    g.setRows(3);
+    for (int r = 1; r <= 2; ++r) {
+        g.setTextMatrix(r, ColCode, QStringLiteral("D%1").arg(r));
+        g.setTextMatrix(r, ColName, QStringLiteral("DOCTOR %1").arg(r));
+    }
+    g.setTextMatrix(1, ColSpec, "A");
+    g.setRow(2);
+    QStringList seen;
+    frame.popup = [&](QMenu *menu) {
+        for (QAction *a : menu->actions())
+            if (a->isVisible())
+                seen << a->objectName();
+        return menu->findChild<QAction *>("mnuPhysician");
+    };
+    frame.geDoctor_CellMouseDown(2);
+    EXPECT_TRUE(seen.contains("mnuPhysician_Surgeon")) << "procedure sharing shows it";
+    EXPECT_EQ(g.TextMatrix(2, ColSpec), "P");
+    EXPECT_EQ(g.TextMatrix(1, ColPhilHealth), "1050");
+    EXPECT_EQ(g.TextMatrix(2, ColPhilHealth), "2450");
+    EXPECT_EQ(g.TextMatrix(2, ColActual), "2450") << "an empty Actual takes the share";
+    EXPECT_EQ(host.totalActual, 3500.00_php);
+    EXPECT_TRUE(frame.mnuDoctors->findChild<QAction *>("mnuPhysician")->isChecked() == false);
+
+    // Dismissed: nothing but the completion.
+    frame.popup = [](QMenu *) { return static_cast<QAction *>(nullptr); };
+    g.setRow(1);
+    frame.geDoctor_CellMouseDown(2);
+    EXPECT_EQ(g.TextMatrix(1, ColSpec), "A");
+    EXPECT_EQ(g.TextMatrix(1, ColActual), "1050");
+    EXPECT_TRUE(frame.mnuDoctors->findChild<QAction *>("mnuAnes")->isChecked());
+}
+
+} // namespace
