@@ -4,7 +4,6 @@
 //
 //   build/bench/bench_case_rate_picker [Google Benchmark flags]
 #include "claims/computation/dialogs/CaseRatePicker.h"
-#include "claims/computation/CaseRateColumns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "server/Database.h"
@@ -27,7 +26,7 @@ void fill(db::Connection &c)
     c.transaction([&] {
         for (int p = 1; p <= 2500; ++p)
             c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, canMultiple, isAllowSecondCR, "
-                      "HCIPercentage, PFPercentage, MedRoomBoard) VALUES (?, ?, 1, 1, ?, ?, 0, 1, '50', '50', 0)",
+                      "HCIPercentage, PFPercentage, MedRoomBoard) VALUES (?, ?, 1, 1, ?, ?, 0, 1, 50, 50, 0)",
                       {QString::number(p), QStringLiteral("PACKAGE %1").arg(p), 1000 + p, 300 + p % 700});
         for (int i = 0; i < 5000; ++i) {
             const QString word = QString::fromLatin1(words[i % 10]);
@@ -84,7 +83,6 @@ int main(int argc, char **argv)
     g_dir = std::make_unique<QTemporaryDir>();
     g_conn = db::Connection::connect(QStringLiteral("sqlite:") + g_dir->path());
     server::createSchema(*g_conn);
-    ensureCaseRateColumns(*g_conn);
     db::setDefaultConnection(g_conn.get());
     fill(*g_conn);
     benchmark::Initialize(&argc, argv);

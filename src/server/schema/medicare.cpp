@@ -512,7 +512,9 @@ const db::schema::Registrar kTables{
       // (100: the MedRoomBoard and PF columns themselves) and the Z-benefit flag.
       {s("HCIPercentage"), Type::Real, 100},
       {s("PFPercentage"), Type::Real, 100},
-      {s("isZBenefit"), Type::Int, 0}},
+      {s("isZBenefit"), Type::Int, 0},
+      // The case-rate picker: whether a package may be counted more than once (repetitions).
+      {s("canMultiple"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},

@@ -1,6 +1,5 @@
 #include "claims/computation/dialogs/CaseRatePicker.h"
 #include "claims/computation/dialogs/frmLookUp.h"
-#include "CaseRateColumns.h"
 #include "FakeHosts.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
@@ -27,14 +26,13 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ensureCaseRateColumns(conn());
         shared::hospital() = shared::HospitalSettings{};
         conn().setFixedNow(kNow);
-        package("101", "CHOLERA PACKAGE", 8000, 2500, 1, 0, 1, "50", "100", 4000);
-        package("102", "ANEMIA PACKAGE", 4500, 1500, 1, 1, 1, "100", "40", 2000);
-        package("103", "QUOTE PACKAGE", 100, 300, 1, 0, 0, "", "", 0);
-        package("104", "OLD PACKAGE", 900, 100, 0, 0, 1, "", "", 0);
-        package("1", "NONE", 0, 0, 1, 0, 1, "", "", 0);
+        package("101", "CHOLERA PACKAGE", 8000, 2500, 1, 0, 1, 50, 100, 4000);
+        package("102", "ANEMIA PACKAGE", 4500, 1500, 1, 1, 1, 100, 40, 2000);
+        package("103", "QUOTE PACKAGE", 100, 300, 1, 0, 0, 100, 100, 0);
+        package("104", "OLD PACKAGE", 900, 100, 0, 0, 1, 100, 100, 0);
+        package("1", "NONE", 0, 0, 1, 0, 1, 100, 100, 0);
         icd("A00", "CHOLERA", "101");
         icd("A01", "ANEMIA", "102");
         icd("O11", "O'BRIEN SYNDROME", "103");
@@ -55,12 +53,12 @@ protected:
         DbTest::TearDown();
     }
     void package(const char *id, const char *name, double amount, double pf, int status, int canMultiple, int second,
-                 const char *hci, const char *pfp, double roomBoard)
+                 double hci, double pfp, double roomBoard)
     {
         conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, canMultiple, isAllowSecondCR, "
                        "HCIPercentage, PFPercentage, MedRoomBoard) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
                        {QString::fromLatin1(id), QString::fromLatin1(name), status, amount, pf, canMultiple, second,
-                        QString::fromLatin1(hci), QString::fromLatin1(pfp), roomBoard});
+                        hci, pfp, roomBoard});
     }
     void icd(const char *code, const char *description, const char *packageId)
     {

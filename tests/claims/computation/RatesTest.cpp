@@ -1,6 +1,5 @@
 #include "claims/computation/rates/LateSubmission.h"
 #include "claims/computation/rates/clsNewRates.h"
-#include "CaseRateColumns.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -16,7 +15,6 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ensureCaseRateColumns(conn());
         const QDateTime d1(QDate(2009, 1, 1), QTime(0, 0)), d2(QDate(2010, 6, 1), QTime(0, 0));
         // Ceilings of member type 1 at two dates, and of member type 2 for case type "I" only.
         ceiling("1", "O", d1, 300, 2700, 1600);
