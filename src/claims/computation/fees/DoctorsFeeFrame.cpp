@@ -3,7 +3,9 @@
 #include "platform/ui/Guard.h"
 
 #include <QCursor>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -60,6 +62,14 @@ DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, QWidget *parent) : QGroupBox(QSt
     layout->addWidget(label4, 1, 3);
     layout->addWidget(lblRUV, 1, 4);
     layout->addWidget(lblAmt, 1, 5);
+    fraDocSpec = new QFrame(this);
+    fraDocSpec->setObjectName(QStringLiteral("fraDocSpec"));
+    auto *spec = new QHBoxLayout(fraDocSpec);
+    lblDocSpec = new QLabel(fraDocSpec);
+    lblDocSpec->setObjectName(QStringLiteral("lblDocSpec"));
+    spec->addWidget(lblDocSpec);
+    fraDocSpec->setVisible(false);
+    layout->addWidget(fraDocSpec, 2, 0, 1, 6);
 
     fees_ = std::make_unique<DoctorsFees>(*geDoctor, host_);
     mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
@@ -73,7 +83,17 @@ DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, QWidget *parent) : QGroupBox(QSt
 
     ui::connect(cmdAdd, &QPushButton::clicked, this, [this] { fees_->cmdAdd_Click(); });
     ui::connect(geDoctor, &ui::EntryGrid::CellMouseDown, this, [this](int &button) { geDoctor_CellMouseDown(button); });
-    ui::connect(geDoctor, &ui::EntryGrid::LeaveCell, this, [this] { fees_->refreshTotal(); });
+    ui::connect(geDoctor, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { fees_->cellKeyPress(key); });
+    ui::connect(geDoctor, &ui::EntryGrid::LeaveCell, this, [this] { fees_->leaveCell(); });
+    ui::connect(geDoctor, &ui::EntryGrid::LookupRequest, this, [this] { fees_->lookupRequest(); });
+    ui::connect(geDoctor, &ui::EntryGrid::CellClick, this, [this] {
+        const QString spec = fees_->cellClick();
+        lblDocSpec->setText(spec);
+        QFont f = lblDocSpec->font();
+        f.setPointSize(spec.startsWith(QLatin1String("No ")) ? 9 : 12);
+        lblDocSpec->setFont(f);
+        fraDocSpec->setVisible(!spec.isEmpty());
+    });
     rvs->onClick = [this](bool twice) {
         if (twice == fees_->inPatient())
             ui::guard(QStringLiteral("RVS"), [this] {

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -43,6 +44,8 @@ public:
     QLabel *lblRUV = nullptr;
     QLabel *lblAmt = nullptr;
     QMenu *mnuDoctors = nullptr;
+    QFrame *fraDocSpec = nullptr;
+    QLabel *lblDocSpec = nullptr;
 
     // Right button on the current row: prepares, shows and completes the popup.
     void geDoctor_CellMouseDown(int button);

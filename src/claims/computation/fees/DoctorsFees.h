@@ -3,6 +3,7 @@
 #include "platform/ui/GridModel.h"
 #include "shared/Money.h"
 
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -53,6 +54,23 @@ public:
     // The Actual fee of a row as the window loaded the claim (read by the FARNEB completion).
     void setLoadedActual(int row, shared::Money actual);
 
+    // --- Entry (the grid's events) ---
+    // The workstation's date for the accreditation reminders (today when not set).
+    void setToday(const QDate &today) { today_ = today; }
+    // A key in the grid: Enter finds the typed doctor, fills and checks the row; every key
+    // refreshes the total.
+    void cellKeyPress(int keyAscii);
+    // Leaving the Code cell with a typed code finds and fills the doctor; the total is refreshed.
+    void leaveCell();
+    // The Code column's look-up: the doctor picker, or the emptying of an erased row.
+    void lookupRequest();
+    // A click: the clicked doctor's specialization text for fraDocSpec (empty: the box hides);
+    // the row's PhilHealth becomes 1st Case + 2nd Case.
+    QString cellClick();
+    // The PhilHealth total against the case rates' fee (exact amounts): refused with a message
+    // and cmdSave disabled when above it; false then.
+    bool pfTotalCheck();
+
     // --- Role popup ---
     const QVector<MenuItem> &menu() const { return menu_; }
     MenuItem *item(const QString &name);
@@ -79,7 +97,11 @@ public:
     void ComputeRVUPF();
 
 private:
-    void prepareItems();
+    bool findTypedDoctor(bool copyToSecond);
+    void fillFromDoctor();
+    void emptyRow(int row);
+    void recomputeRow();
+    void accreditationReminder();
     void tag(const QString &tag);
     QString cell(int row, int col) const { return grid_.TextMatrix(row, col); }
     void setCell(int row, int col, const QString &text) { grid_.setTextMatrix(row, col, text); }
@@ -102,6 +124,7 @@ private:
     FeeHost &host_;
     QVector<MenuItem> menu_;
     QVector<shared::Money> loadedActual_, filledActual_;
+    QDate today_;
 };
 
 } // namespace claims::computation::fees
