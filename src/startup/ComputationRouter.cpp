@@ -27,7 +27,7 @@ RouterLookups databaseRouterLookups()
 {
     RouterLookups l;
     l.admissionDate = [](const QString &id) { return shared::GetAdmissionDate(id); };
-    l.hospitalNumber = [](const QString &id) { return selectedHospNum(connection(), id); };
+    l.hospitalNumber = [](const QString &id) { return selectedHospNum(connection(), id.trimmed()); };
     l.confinementDays = [](const QString &hospNum, bool owwa) { return shared::GetPatientConfinementCount(hospNum, QString(), owwa); };
     l.erTag = [](const QString &id) { return shared::GetERTag(id); };
     l.hasForm1 = [](const QString &id) { return shared::HasForm1(id); };

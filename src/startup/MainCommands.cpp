@@ -327,7 +327,7 @@ void MainCommands::ExamResults(const Selection &s, const CommandHost &host)
     suite::PatientResultsViewer viewer;
     viewer.mvarIDNum = claim;
     viewer.user = suite::ActiveUser();
-    viewer.mvarHospNum = selectedHospNum(connection(), claim);
+    viewer.mvarHospNum = selectedHospNum(connection(), claim.trimmed()); // the server compares without trailing blanks
     if (s.cell(s.tab, 1).isEmpty())
         return;
     if (!viewer.ShowForm())
