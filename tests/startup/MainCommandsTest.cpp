@@ -12,6 +12,8 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
+#include "platform/db/Error.h"
 #include <QDateTime>
 #include <QLabel>
 #include <QRadioButton>
@@ -315,5 +317,40 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
 }
 
 INSTANTIATE_DB_TEST(MainCommandsTest);
+
+} // namespace
+
+namespace {
+
+// The window wires the commands: a saved computation takes the row out of the confined list, and
+// a failing print is shown by the one guard with the status text, the pointer and the statement's
+// work rows put back.
+TEST_P(MainCommandsTest, WindowAppliesSavedEntryAndGuardsFailures)
+{
+    frmMedicare &w = open();
+    w.ssTabMed->setCurrentIndex(0);
+    const int before = w.listModel(0)->rowCount();
+    ASSERT_GT(before, 1);
+    w.flexMSHList[0]->setCurrentIndex(w.listModel(0)->index(0, 0));
+    const QString first = w.selection().tabClaim();
+    ASSERT_FALSE(first.isEmpty());
+    Targets::setRecorder([this](TargetCall &call) {
+        calls << describe(call);
+        call.results["SavedEntry"] = true;
+    });
+    ui::ScriptedPrompt prompt;
+    w.runMenuCommand("mnuAutomaticComputation");
+    EXPECT_EQ(calls, QStringList{"frmMedComputationACR{IdNum=" + first + "}"});
+    EXPECT_EQ(w.listModel(0)->rowCount(), before - 1);
+    EXPECT_NE(w.selection().tabClaim(), first);
+
+    Targets::setRecorder([](TargetCall &) { throw db::Error(QStringLiteral("the report server went away")); });
+    w.toolbarButtonClick(frmMedicare::ToolStatementOfAccounts);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.requests()[0].text.endsWith("the report server went away"));
+    EXPECT_EQ(w.sbPanel[frmMedicare::StatusProgress]->text(), QString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedRepCharges").toInt(), 0);
+}
 
 } // namespace
