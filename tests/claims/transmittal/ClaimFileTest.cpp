@@ -322,11 +322,11 @@ void expectSame(const QVector<Element> &got, const QVector<Element> &want)
 {
     ASSERT_EQ(got.size(), want.size());
     for (int i = 0; i < want.size(); ++i) {
-        ASSERT_EQ(got[i].path, want[i].path) << "element " << i;
+        ASSERT_EQ(got[i].path.toStdString(), want[i].path.toStdString()) << "element " << i;
         ASSERT_EQ(got[i].attrs.size(), want[i].attrs.size()) << want[i].path.toStdString();
         for (int a = 0; a < want[i].attrs.size(); ++a) {
-            EXPECT_EQ(got[i].attrs[a].first, want[i].attrs[a].first) << want[i].path.toStdString();
-            EXPECT_EQ(got[i].attrs[a].second, want[i].attrs[a].second)
+            EXPECT_EQ(got[i].attrs[a].first.toStdString(), want[i].attrs[a].first.toStdString()) << want[i].path.toStdString();
+            EXPECT_EQ(got[i].attrs[a].second.toStdString(), want[i].attrs[a].second.toStdString())
                 << want[i].path.toStdString() << " " << want[i].attrs[a].first.toStdString();
         }
     }
