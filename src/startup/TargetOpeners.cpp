@@ -4,6 +4,7 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
+#include "claims/transmittal/ClaimFileCommand.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
@@ -96,6 +97,7 @@ void registerTargetOpeners()
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
     });
+    Targets::registerOpener(QStringLiteral("PatientXMLFile"), [](TargetCall &call) { claims::transmittal::mnuPatientXML(call.parent); });
     Targets::registerOpener(QStringLiteral("frmMemberAccount"), [](TargetCall &call) {
         frmMemberAccount dialog(call.parent);
         dialog.exec();
