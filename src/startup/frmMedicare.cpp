@@ -3,7 +3,6 @@
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
-#include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -14,7 +13,6 @@
 #include "shared/HospitalSettings.h"
 #include "shared/ProgramVersion.h"
 #include "shared/Session.h"
-#include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/PatientLookups.h"
 #include "shared/lookups/SharedHelpers.h"
 #include "startup/MainMenuTree.h"
