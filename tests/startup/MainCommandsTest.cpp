@@ -1,5 +1,9 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteComponents.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/suite/UserStore.h"
+#include "reports/viewer/ViewerServices.h"
+#include "reports/viewer/frmView.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "server/demo/patients.h"
@@ -15,6 +19,10 @@
 #include <QApplication>
 #include "platform/db/Error.h"
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
@@ -351,6 +359,59 @@ TEST_P(MainCommandsTest, WindowAppliesSavedEntryAndGuardsFailures)
     EXPECT_EQ(w.sbPanel[frmMedicare::StatusProgress]->text(), QString());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedRepCharges").toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// With the program's own openers the statement of accounts reaches the report viewer with its
+// code, claim and user.
+TEST_P(MainCommandsTest, StatementOpensTheReportViewer)
+{
+    Targets::restoreDefaults();
+    QTemporaryDir folder;
+    QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
+    QDir().mkpath(folder.filePath("REPORTS"));
+    for (const QString &f : src.entryList(QDir::Files))
+        QFile::copy(src.filePath(f), folder.filePath("REPORTS/" + f));
+    reports::resetViewerServices();
+    reports::viewerServices().programFolder = [&folder] { return folder.path(); };
+    reports::viewerServices().outputFolder = [&folder] { return folder.path(); };
+    auto account = std::make_unique<suite::UserAccount>(&conn());
+    suite::UserInfo user;
+    user.EmployeeID = QStringLiteral("CLERK9");
+    account->signInAs(user);
+    suite::setActiveUser(std::move(account));
+    frmMedicare &w = open();
+    w.ssTabMed->setCurrentIndex(0);
+    w.flexMSHList[0]->setCurrentIndex(w.listModel(0)->index(0, 0));
+    const QString claim = w.selection().tabClaim();
+    ASSERT_FALSE(claim.isEmpty());
+    ui::ScriptedPrompt prompt;
+    QString title, idNum;
+    int code = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *view = qobject_cast<reports::frmView *>(QApplication::activeModalWidget());
+        if (!view)
+            return;
+        closer.stop();
+        title = view->windowTitle();
+        code = view->WhatReport;
+        idNum = view->IdNum;
+        view->close();
+    });
+    closer.start(20);
+    w.toolbarButtonClick(frmMedicare::ToolStatementOfAccounts);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(idNum, claim);
+    EXPECT_EQ(title, "Statement of Accounts");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(" | ").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedRepCharges").toInt(), 0)
+        << conn().scalar("SELECT IDNum || '/' || COALESCE(UserID, 'NULL') FROM Medicare..tbMedRepCharges").toString().toStdString();
+    suite::setActiveUser(nullptr);
+    reports::resetViewerServices();
 }
 
 } // namespace
