@@ -177,3 +177,194 @@ TEST_P(ReprintGuardTest, TwoWorkstationsPrintingAtOnceKeepBothSheets)
 }
 
 INSTANTIATE_DB_TEST(ReprintGuardTest);
+
+// ---- whole prints, headless ----
+
+#include "claims/printing/Form2Fill.h"
+#include "claims/printing/Form2Print.h"
+#include "platform/report/Export.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Render.h"
+#include "platform/report/Report.h"
+#include "platform/suite/Suite.h"
+#include "reports/viewer/ReportRequest.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+const QString kReferral = QString("PROVINCIAL HOSPITAL OF THE NORTHERN MOUNTAIN DISTRICT, REFERRED FOR CT SCAN AND SURGICAL CARE ").repeated(3).left(255);
+
+class Form2WholePrintTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        suite::resetLibraries();
+        installSeams();
+        shared::HospitalSettings &s = shared::hospital();
+        saved_ = s;
+        s.FormsImplementationDate = QDateTime(QDate(2013, 1, 1), QTime(0, 0));
+        s.ACRFormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
+        s.ServerDate = QDateTime(QDate(2024, 4, 1), QTime(9, 0));
+        s.ClientName = "DEMO";
+        conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('7001', 'H7', ?)", {QDateTime(QDate(2024, 3, 1), QTime(8, 30))});
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, FirstICDRVS, SecondICDRVS) VALUES ('7001', 'H7', 'A91', '44950')");
+        conn().execute("INSERT INTO Medicare..tbMedConfinementInfo (IDNum, isPatientReferred, NameOfReferralHCI, PatientDisposition, AccomodationType, "
+                       "isHemoProcedure, HemoProcedureDates, ABPackageDayZero, DeathOfDate, IMRTProcedureDates, NCPFilterCardNo) "
+                       "VALUES ('7001', 1, ?, 'E', 'P', 1, '03/02/2024, 03/04/2024', ?, ?, ?, '1234567890')",
+                       {kReferral, QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 5), QTime(14, 5)), QString("03/01/2024 ").repeated(30)});
+    }
+    // The claim's diagnosis lines, as many as the test's claim has.
+    void seedDiagnoses()
+    {
+        for (int i = 1; i <= diagnoses_; ++i)
+            conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, Laterality) VALUES ('7001', ?, ?, ?, ?, ?)",
+                           {QString::number(i), QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i), i == 1 ? "44950" : "", i == 1 ? "L" : ""});
+    }
+    void installSeams()
+    {
+        Form2PrintSeams &seams = form2PrintSeams();
+        seams.programFolder = [] { return QDir::currentPath(); };
+        seams.openClaim = [this](const QString &id) { return fillClaim(id); };
+        seams.showSheet = [this](const std::shared_ptr<report::Report> &r, const QString &, int sheet) {
+            sheets_.append(r);
+            sheetNumbers_.append(sheet);
+            return true;
+        };
+        seams.showMultiSheet = [this](const QString &, int count, bool, bool) { multiSheet_ = count; };
+        seams.showReport = [this](const reports::ReportRequest &r) { requests_.append(r.WhatReport); };
+        seams.trackingNumberSwitch = [] { return false; };
+    }
+    void TearDown() override
+    {
+        resetForm2PrintSeams();
+        shared::hospital() = saved_;
+        suite::resetLibraries();
+        DbTest::TearDown();
+    }
+    bool fillClaim(const QString &id)
+    {
+        suite::ClaimLibrary &c = suite::ClaimLib();
+        c.clear();
+        c.IdNum = id;
+        c.HospNum = "H7";
+        c.PatientLastName = "DELA CRUZ ";
+        c.PatientFirstName = "JUAN";
+        c.PatientMiddleName = "SANTOS";
+        c.PatientAge = "34";
+        c.PatientSex = "M";
+        c.CaseType = "";
+        c.AdmissionDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 30));
+        c.DischargeDateTime = discharged_ ? "03/05/2024 14:05:00" : "01/01/1900 00:00:00";
+        c.Diagnosis.AdmissionDiagnosis = "FEVER";
+        for (int i = 1; i <= diagnoses_; ++i)
+            c.Diagnosis.FinalDiagnoses.Add(i, QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i));
+        c.Amounts.Charges.SetAmounts(shared::Money::fromCentavos(100000), shared::Money::fromCentavos(50000), {}, {}, {}, shared::Money::fromCentavos(20000), {}, {},
+                                     {}, {}, shared::Money::fromCentavos(120000), shared::Money::fromCentavos(50000), shared::Money::fromCentavos(30000), {}, {});
+        return true;
+    }
+    QVariantList values(const report::Report &r, int position) { return const_cast<report::Report &>(r).parameterAt(position)->currentValues(); }
+
+    int diagnoses_ = 9;
+    bool discharged_ = true;
+    shared::HospitalSettings saved_;
+    QVector<std::shared_ptr<report::Report>> sheets_;
+    QVector<int> sheetNumbers_;
+    int multiSheet_ = 0;
+    QVector<int> requests_;
+    ui::ScriptedPrompt prompt_;
+};
+
+} // namespace
+
+TEST_P(Form2WholePrintTest, NineDiagnosesPrintThreeFreshSheetsOfTheInsurersForm)
+{
+    seedDiagnoses();
+    prompt_.answer(ui::Prompt::Answer::Yes); // "Is it Hospital Claim?" on each sheet
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    printForm2Sheets("7001", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 3) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(sheetNumbers_, (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(multiSheet_, 0);
+    for (int i = 0; i < 3; ++i) {
+        const report::Report &r = *sheets_[i];
+        EXPECT_EQ(r.fileName(), "NewClaimForm2ACR.rpt");
+        EXPECT_EQ(values(r, 196), QVariantList{QString::number(i + 1)});
+        EXPECT_EQ(values(r, 94), QVariantList{"1"});
+        EXPECT_EQ(values(r, 85), QVariantList{"Y"});
+    }
+    const report::Report &r = *sheets_[0];
+    EXPECT_EQ(values(r, 18), QVariantList{"DELA CRUZ"});
+    EXPECT_EQ(values(r, 29), QVariantList{"02:05 PM"});                   // expired: the time of death
+    EXPECT_EQ(values(r, 112), QVariantList{kReferral});                  // 255 characters kept whole
+    EXPECT_EQ(values(r, 133), QVariantList{"03-02-2024"});               // "/" becomes "-"
+    EXPECT_EQ(values(r, 124), QVariantList{"03/02/2024, 03/04/2024"});   // procedure dates keep theirs
+    EXPECT_EQ(values(r, 201).first().toString().size(), 255);
+    EXPECT_FALSE(values(r, 201).first().toString().contains('/'));
+    EXPECT_EQ(values(r, 198), QVariantList{"DIAGNOSIS 9"});
+    EXPECT_EQ(values(r, 194), QVariantList{"A91"});
+    EXPECT_EQ(values(r, 174), QVariantList{"44950"});
+    EXPECT_EQ(values(r, 154), QVariantList{"L"});
+    EXPECT_EQ(values(r, 52), QVariantList{"O"});
+    EXPECT_EQ(values(r, 28), QVariantList{"4"});
+    EXPECT_EQ(values(r, 45), QVariantList{"2,000.00"});
+    EXPECT_EQ(values(r, 91), QVariantList{9.0});
+
+    // rendered to PDF and to an image: key values in their boxes, the referral fits, flags ticked
+    report::Report &sheet = *sheets_[0];
+    const report::Document &doc = sheet.document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();
+    const QString pdf = QDir::current().filePath("Form2Sample.pdf");
+    report::writePdf(doc, pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 5000);
+    const QImage img = report::renderPage(doc, 0, 100);
+    img.save(QDir::current().filePath("Form2Sample.png"));
+    bool name = false, referral = false;
+    int ticked = 0;
+    for (const report::DrawOp &op : doc.pages[0]) {
+        if (op.text == "DELA CRUZ")
+            name = op.rect.width() == 150;
+        if (op.text == kReferral) {
+            referral = true;
+            EXPECT_LE(report::measureTextHeight(op.font, op.text, op.rect.width()), op.rect.height() + 0.01);
+        }
+        ticked += op.kind == report::DrawOp::Kind::Checkbox && op.checked ? 1 : 0;
+    }
+    EXPECT_TRUE(name);
+    EXPECT_TRUE(referral);
+    EXPECT_GE(ticked, 5); // referred YES, Expired, Private, Hemodialysis, hospital claim YES
+}
+
+TEST_P(Form2WholePrintTest, AnUndischargedClaimLeavesItsDischargeBlankAndEachClaimStartsAfresh)
+{
+    discharged_ = false;
+    diagnoses_ = 2;
+    seedDiagnoses();
+    prompt_.answer(ui::Prompt::Answer::No);
+    printForm2Sheets("7001", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 1);
+    EXPECT_EQ(values(*sheets_[0], 25), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 27), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 28), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 85), QVariantList{"N"});
+    // slot 3 was never this claim's: it prints empty, whatever an earlier claim left
+    EXPECT_EQ(values(*sheets_[0], 76), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 197), QVariantList{""});
+}
+
+TEST_P(Form2WholePrintTest, AMissingReportFileIsShownNamingTheFailure)
+{
+    form2PrintSeams().programFolder = [] { return QStringLiteral("/nonexistent"); };
+    printForm2Sheets("7001", 3, false, false, false);
+    EXPECT_TRUE(sheets_.isEmpty());
+    ASSERT_FALSE(prompt_.requests().isEmpty());
+    EXPECT_TRUE(prompt_.requests().last().text.contains("NewClaimForm2ACR.rpt")) << prompt_.requests().last().text.toStdString();
+}
+
+INSTANTIATE_DB_TEST(Form2WholePrintTest);
