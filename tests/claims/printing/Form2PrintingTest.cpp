@@ -190,7 +190,9 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -365,6 +367,56 @@ TEST_P(Form2WholePrintTest, AMissingReportFileIsShownNamingTheFailure)
     EXPECT_TRUE(sheets_.isEmpty());
     ASSERT_FALSE(prompt_.requests().isEmpty());
     EXPECT_TRUE(prompt_.requests().last().text.contains("NewClaimForm2ACR.rpt")) << prompt_.requests().last().text.toStdString();
+}
+
+TEST_P(Form2WholePrintTest, MiddleEraSheetsCarryTheTrackingBarcodeTheSwitchAndTwoValuesAt97)
+{
+    // a middle-era claim form of this test's own, over the shared positions
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("REPORTS");
+    QFile::copy(QDir::current().filePath("REPORTS/Form2Positions.inc"), folder.filePath("REPORTS/Form2Positions.inc"));
+    QFile f(folder.filePath("REPORTS/NewClaimForm2.rpt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("report \"CF2 middle era\"\ninclude \"Form2Positions.inc\"\nformula Options = {BooleanVar ShowTrackingNumber := false}\n"
+            "section reportheader height 100\n  field 0 0 300 12 {\"tracking \" & IIf(ShowTrackingNumber, \"shown\", \"hidden\")}\nend\n");
+    f.close();
+    QFile::copy(folder.filePath("REPORTS/NewClaimForm2.rpt"), folder.filePath("REPORTS/NewClaimForm2_Preprinted.rpt"));
+    form2PrintSeams().programFolder = [&] { return folder.path(); };
+    conn().execute("UPDATE Patient_Data..tbPatient SET AdmDate = ? WHERE IDNum = '7001'", {QDateTime(QDate(2013, 1, 1), QTime(9, 0))});
+    conn().execute("UPDATE Medicare..tbMedPatient SET TrackingNumber = '123' WHERE IDNum = '7001'");
+    diagnoses_ = 1;
+    seedDiagnoses();
+    struct Case {
+        bool preprinted, switchOn;
+        const char *formula;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {false, true, "BooleanVar ShowTrackingNumber:=true", "tracking shown"},
+        {false, false, "BooleanVar ShowTrackingNumber:=false", "tracking hidden"},
+        {true, true, "BooleanVar ShowTrackingNumber:= True as boolean", "tracking shown"},
+        {true, false, "BooleanVar ShowTrackingNumber:= False as boolean", "tracking hidden"},
+    };
+    for (const Case &c : cases) {
+        sheets_.clear();
+        form2PrintSeams().trackingNumberSwitch = [&] { return c.switchOn; };
+        printForm2Sheets("7001", c.preprinted ? 6 : 5, false, c.preprinted, true);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        report::Report &r = *sheets_[0];
+        EXPECT_EQ(r.FormulaFields().first()->Text(), c.formula);
+        bool found = false;
+        for (const report::DrawOp &op : r.document().pages[0])
+            found = found || op.text == c.shown;
+        EXPECT_TRUE(found) << c.formula;
+        // 108: the print request's Boolean, then the filler's case-rate flag
+        EXPECT_EQ(values(r, 108).size(), 2);
+        EXPECT_EQ(values(r, 108).first(), QVariant(true));
+        EXPECT_EQ(values(r, 109), QVariantList{QString(QChar(0x0161)) + "123(" + QChar(0x0153)});
+        // 97: the encoder's initials, then the room class
+        EXPECT_EQ(values(r, 97).size(), 2);
+        EXPECT_EQ(values(r, 84), QVariantList{""});
+        EXPECT_FALSE(r.parameterAt(196)->hasCurrentValue());
+    }
 }
 
 INSTANTIATE_DB_TEST(Form2WholePrintTest);
