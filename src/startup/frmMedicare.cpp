@@ -574,6 +574,11 @@ void frmMedicare::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    // Unsaved work of the modeless claim form 1 is saved, dropped or keeps the program open.
+    if (!frmForm1Entry::confirmCloseOpenInstance(this)) {
+        e->ignore();
+        return;
+    }
     closing_ = true;
     e->accept();
     unload();

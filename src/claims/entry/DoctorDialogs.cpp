@@ -1,5 +1,7 @@
 #include "claims/entry/DoctorDialogs.h"
 
+#include <QSet>
+
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
@@ -452,11 +454,24 @@ bool frmDoctorServices::cmdSave_Click()
     db::Connection &c = connOf(conn_);
     const int patientType = cmbPatientType->currentIndex() + 1;
     c.transaction([&] {
+        // Each doctor's stored dates become the dates of his list: a date the clerk deleted or
+        // emptied, or one left behind when the list's rows moved up, leaves the table.
         for (int t = 0; t < codes_.size(); ++t) {
             const QStringList list = dates(t);
+            QSet<int> kept;
             for (int i = 0; i < list.size(); ++i)
-                if (!list[i].isEmpty())
+                if (!list[i].isEmpty()) {
                     c.call(QStringLiteral("Medicare..Medic_SaveOPServices"), {idNum_, list[i], i + 1, codes_[t], patientType});
+                    kept.insert(i + 1);
+                }
+            const db::Recordset stored =
+                c.open(QStringLiteral("SELECT OrderNum FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"), {idNum_, codes_[t]});
+            for (const QVariantList &row : stored.rows()) {
+                const int order = int(db::valueDouble(row[0]));
+                if (!kept.contains(order))
+                    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                              {idNum_, codes_[t], order});
+            }
         }
     });
     return true;

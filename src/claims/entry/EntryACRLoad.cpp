@@ -356,15 +356,18 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     if (outPatient && count == 0) {
         GetPatientHistory(d);
     } else {
+        // Each stored line goes to its own grid line, so that lines after an emptied one keep
+        // their numbers.
         for (int i = 1; i <= count; ++i) {
-            if (outPatient && i > 5)
-                break;
-            if (i >= d.geDx.Rows())
-                d.geDx.setRows(i + 1);
             const auto &e = finals.Item(i);
-            d.geDx.setTextMatrix(i, 1, e.Diagnosis);
-            d.geDx.setTextMatrix(i, 2, e.IcdCode);
-            GetDiagnosisLaterality(d, d.txtPatInfo[0], QString::number(e.Index), i);
+            const int row = e.Index > 0 ? e.Index : i;
+            if (outPatient && row > 5)
+                continue;
+            if (row >= d.geDx.Rows())
+                d.geDx.setRows(row + 1);
+            d.geDx.setTextMatrix(row, 1, e.Diagnosis);
+            d.geDx.setTextMatrix(row, 2, e.IcdCode);
+            GetDiagnosisLaterality(d, d.txtPatInfo[0], QString::number(e.Index), row);
         }
     }
 
@@ -616,8 +619,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         return h;
     }();
     const int physicianRows[4] = {1, 7, 13, 19};
-    int physician = 1, surgeon = 1, anes = 1, cardio = 1;
-    int previousRow = 1;
+    int physician = 1, surgeon = 1, anes = 1, cardio = 1, obstetrician = 1;
     db::Recordset lines = rs;
     for (lines.MoveFirst(); !lines.eof(); lines.MoveNext()) {
         const QString type = lines.text(QStringLiteral("DocType")).trimmed();
@@ -628,16 +630,17 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
                 if (type.startsWith(QLatin1Char('P')) && !type.startsWith(QLatin1String("PD")))
                     ++physician;
             } else {
-                row = physicianRows[std::min(physician, 4) - 1];
+                row = physician <= 4 ? physicianRows[physician - 1] : 0;
                 ++physician;
             }
         } else {
+            // The n-th doctor of a role takes the role's n-th row; past the fourth there is none.
             auto nth = [&](int &counter, const int rows[4]) {
-                const int r = counter <= 4 ? rows[counter - 1] : previousRow;
+                const int r = counter <= 4 ? rows[counter - 1] : 0;
                 ++counter;
                 return r;
             };
-            const int sRows[4] = {2, 8, 14, 20}, aRows[4] = {4, 10, 16, 22}, cRows[4] = {3, 9, 15, 21};
+            const int sRows[4] = {2, 8, 14, 20}, aRows[4] = {4, 10, 16, 22}, cRows[4] = {3, 9, 15, 21}, obRows[4] = {5, 11, 17, 23};
             if (type == QLatin1String("S"))
                 row = nth(surgeon, sRows);
             else if (type == QLatin1String("A"))
@@ -645,11 +648,18 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
             else if (type == QLatin1String("C"))
                 row = nth(cardio, cRows);
             else if (type == QLatin1String("OB"))
-                row = 5;
+                row = nth(obstetrician, obRows);
             else
                 row = nth(physician, physicianRows);
         }
-        previousRow = row;
+        if (row == 0) {
+            // Never written over another doctor's row: the clerk is told instead.
+            ui::Prompt::message(QStringLiteral("Doctor %1 is not shown: the claim has more than four doctors of his role, and the claim form "
+                                               "holds four. Please correct the doctors of the claim's computation.")
+                                    .arg(lines.text(QStringLiteral("DoctorID")).trimmed()),
+                                QStringLiteral("Message"), ui::Prompt::Icon::Information);
+            continue;
+        }
         suite::DoctorLibrary &doctors = suite::DoctorLib();
         if (!doctors.FindDoctor(lines.text(QStringLiteral("DoctorID"))))
             continue;

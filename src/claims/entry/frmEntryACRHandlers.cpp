@@ -582,6 +582,7 @@ void frmEntryACR::connectRules()
     ui::connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // A chosen admitting PhilHealth type is stored at once; a cancelled picker changes nothing.
         frmMedType picker(this);
+        picker.setSelfChosen([this] { return optRel[0]->isChecked(); });
         picker.exec();
         if (picker.PHICCode().trimmed().isEmpty())
             return;

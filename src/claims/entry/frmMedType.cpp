@@ -118,6 +118,8 @@ void frmMedType::cmdSelect_Click()
 
 bool frmMedType::form1RelationshipIsSelf()
 {
+    if (selfChosen_)
+        return selfChosen_();
     if (frmForm1Entry *form1 = frmForm1Entry::openInstance())
         return form1->optRelative[0]->isChecked();
     // Claim form 1 is not open: load it hidden, as it would open for the claim last handed over,

@@ -356,24 +356,77 @@ TEST_P(EntryACRSaveTest, LinesWithoutANumberAreNotAddedAgainOnEachSave)
     EXPECT_EQ(loaded(QStringLiteral("1001")).geDx.TextMatrix(27, 3), "R1");
 }
 
-TEST_P(EntryACRSaveTest, AFailingStepStoresNothing)
+TEST_P(EntryACRSaveTest, OnlyLinesWithADiagnosisAreStoredAndEmptiedLinesLeave)
 {
     ui::ScriptedPrompt prompt;
     EntryACRLogic logic(conn());
-    logic.hooks().saveDoctors = [](EntryACRData &) { throw db::Error(QStringLiteral("doctors could not be stored")); };
+    auto storedLines = [&] {
+        const db::Recordset rs = conn().open("SELECT DiagID FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'");
+        QStringList ids;
+        for (const QVariantList &r : rs.rows())
+            ids << r[0].toString().trimmed();
+        std::sort(ids.begin(), ids.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        return ids;
+    };
     EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
-    d.txtPatInfo[2] = QStringLiteral("CHANGED");
-    d.txtFooter = QStringLiteral("NOT STORED");
-    d.chkNewbornCP[2] = true;
-    EXPECT_EQ(logic.save(d), EntryACRLogic::Outcome::Stopped);
-    ASSERT_EQ(prompt.texts().size(), 1);
-    EXPECT_TRUE(prompt.texts().first().contains("doctors could not be stored"));
+    ASSERT_EQ(logic.save(d), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "2"})); // not one row per grid line
+
+    // Line 2's diagnosis emptied (its operation stays), line 4 typed after an empty line 3: line
+    // 2 keeps its row for the operation, line 4 keeps its number.
+    d = validClaim(loaded(QStringLiteral("1001")));
+    d.geDx.setTextMatrix(2, 1, QString());
+    d.geDx.setTextMatrix(2, 2, QString());
+    d.geDx.setTextMatrix(4, 1, QStringLiteral("ANEMIA"));
+    d.geDx.setTextMatrix(4, 2, QStringLiteral("D64.9"));
+    ASSERT_EQ(logic.save(d), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "2", "4"}));
     suite::resetLibraries();
-    const EntryACRData r = loaded(QStringLiteral("1001"));
-    EXPECT_EQ(r.txtPatInfo[2], "SANTOS");
-    EXPECT_EQ(r.txtFooter, "");
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedConfinementInfo").toInt(), 0);
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '1001'").toInt(), 0);
+    EntryACRData r = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(r.geDx.TextMatrix(2, 1), "");
+    EXPECT_EQ(r.geDx.TextMatrix(2, 3), "44950");
+    EXPECT_EQ(r.geDx.TextMatrix(3, 1), "");
+    EXPECT_EQ(r.geDx.TextMatrix(4, 1), "ANEMIA");
+
+    // Line 2 emptied with its operation: it leaves; saving again changes nothing.
+    r = validClaim(r);
+    for (int c = 1; c <= 5; ++c)
+        r.geDx.setTextMatrix(2, c, QString());
+    for (int c = 6; c < r.geDx.Cols(); ++c)
+        r.geDx.setTextMatrix(2, c, QString());
+    ASSERT_EQ(logic.save(r), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "4"}));
+    suite::resetLibraries();
+    r = validClaim(loaded(QStringLiteral("1001")));
+    ASSERT_EQ(logic.save(r), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "4"}));
+}
+
+TEST_P(EntryACRSaveTest, AFailingFooterSaveRollsBackTheSaveAndThePrintAndNamesTheStep)
+{
+    ui::ScriptedPrompt prompt;
+    int printed = 0;
+    claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &) { ++printed; });
+    EntryACRData screens[2] = {validClaim(loaded(QStringLiteral("1001"))), validClaim(loaded(QStringLiteral("1001")))};
+    conn().execute("DROP TABLE Medicare..tbMedFooterRemarks");
+    EntryACRLogic logic(conn());
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "print" : "save");
+        prompt.clear();
+        EntryACRData &d = screens[printing ? 1 : 0];
+        d.txtPatInfo[2] = QStringLiteral("CHANGED");
+        d.txtFooter = QStringLiteral("NOT STORED");
+        const auto outcome = printing ? logic.print(d) : logic.save(d);
+        EXPECT_EQ(outcome, EntryACRLogic::Outcome::Stopped);
+        ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+        EXPECT_TRUE(prompt.texts().first().contains("Footer remarks")) << prompt.texts().first().toStdString();
+        EXPECT_EQ(d.txtPatInfo[2], "CHANGED"); // the screen keeps the entries
+        EXPECT_EQ(d.txtFooter, "NOT STORED");
+        EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "SANTOS");
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedConfinementInfo").toInt(), 0);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '1001'").toInt(), 0);
+    }
+    EXPECT_EQ(printed, 0);
 }
 
 TEST_P(EntryACRSaveTest, PrintSavesAndHandsTheChosenPrintTypeToThePrinting)

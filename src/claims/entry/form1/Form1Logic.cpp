@@ -208,4 +208,16 @@ db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)
     return out;
 }
 
+bool isCompleteMemberNumber(const QString &text)
+{
+    int digits = 0;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            ++digits;
+        else if (ch != QLatin1Char('-') && ch != QLatin1Char(' '))
+            return false;
+    }
+    return digits == 12;
+}
+
 } // namespace claims::form1
