@@ -1162,6 +1162,7 @@ void EntryACRLogic::LoadPBEFnfo(EntryACRData &d)
 void EntryACRLogic::Medic_GetTransmittalCategory(EntryACRData &d, const QString &idNum, const QString &memberType)
 {
     d.fraTransVisible = true;
+    d.fraTransCaption = memberType + QStringLiteral(" - Transmittal Category");
     if (memberType == QLatin1String("SSS"))
         d.optOptions2Caption = QStringLiteral("Self Employed");
     else if (memberType == QLatin1String("GSIS"))

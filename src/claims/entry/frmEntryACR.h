@@ -304,7 +304,7 @@ private:
     void optResonForSigning_Click(int index);
     void txtDays_Change();
     void zipChanged(QLineEdit *zip, QLineEdit *place);
-    void memberLookup(bool byEnter);
+    void memberLookup(bool byEnter, bool fromPicker = false);
     void employerLookup();
     void selfCopy();
     void geCharges_CellChanged();

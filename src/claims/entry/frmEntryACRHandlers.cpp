@@ -521,6 +521,7 @@ void frmEntryACR::updateEnables()
 
     FramePBEF->setVisible(d.FramePBEFVisible);
     fraTrans->setVisible(d.fraTransVisible);
+    fraTrans->setTitle(d.fraTransCaption);
     fraPayOrService->setVisible(d.fraPayOrServiceVisible);
     fraPayee->setVisible(d.fraPayOrServiceVisible);
     chkCashMeds->setVisible(d.chkCashMedsVisible);
@@ -640,7 +641,7 @@ void frmEntryACR::connectRules()
             return;
         }
         txtMemNumber->setText(number);
-        memberLookup(false);
+        memberLookup(false, true);
     });
     ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
         const QString number = suite::EmployerListLib().PickEmployer(this);
@@ -920,10 +921,13 @@ void frmEntryACR::selfCopy()
             txtMember[i]->setText(data_.txtMember[i]);
 }
 
-void frmEntryACR::memberLookup(bool byEnter)
+void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
-    if (m.Open(txtMemNumber->text())) {
+    const bool found = m.Open(txtMemNumber->text());
+    if (fromPicker && !found)
+        return;
+    if (found) {
         txtMemNumber->setText(m.MemberNumber);
         txtMember[0]->setText(m.LastName);
         txtMember[7]->setText(m.FirstName);
@@ -937,7 +941,8 @@ void frmEntryACR::memberLookup(bool byEnter)
         txtEmplrNumber->setText(m.Employer.EmployerNumber);
         txtMember[5]->setText(m.Employer.Name);
         txtMember[6]->setText(m.Employer.Address);
-        if (byEnter || true) {
+        // A member chosen from the picker fills the boxes and moves no focus.
+        if (!fromPicker) {
             txtEmplrNumber->setFocus();
             FocusToEmployerNumber = true;
         }
@@ -1012,7 +1017,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
         key = 0;
         return;
     }
-    if (col >= 6 && col <= 9 && key != 13) {
+    if (col >= 6 && col <= 9) { // any key, Enter included, toggles the mark of its column
         EntryACRLogic::markByKey(g, row, col);
         for (int c = 6; c <= 9; ++c)
             geDx->setTextMatrix(row, c, g.TextMatrix(row, c));
@@ -1450,11 +1455,10 @@ void frmEntryACR::cmdMedDiag_Click()
         if (geDx->TextMatrix(k, 1).isEmpty())
             geDx->setTextMatrix(k, 1, descriptions[k - 1]);
     if (isSite("QAH")) {
-        db::Recordset h = db::defaultConnection()->open(
-            QStringLiteral("SELECT COALESCE(FinalDiagnosis,'') AS FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
-            {IdNum().trimmed()});
+        // The dialog's written final diagnosis, which it read from the visit's own history (the
+        // out-patient findings for an out-patient claim).
         collect();
-        EntryACRLogic::FillDiagnosisGridWithICD(data_, h.isEmpty() ? QString() : h.text(QStringLiteral("FinalDiagnosis")).trimmed());
+        EntryACRLogic::FillDiagnosisGridWithICD(data_, dialog.Diag1());
         showData(data_);
     }
     if (isSite("FARNEB"))

@@ -493,6 +493,14 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     picker.cmdSelect_Click();
     EXPECT_TRUE(prompt.asked("Please verify if the Patient's Relationship is correct. You can't tagged this patient as Dependent."));
     EXPECT_EQ(picker.PHICCode(), "");
+    // A picker opened by another screen reads that screen's SELF option, not claim form 1's.
+    prompt.clear();
+    frmMedType fromEntry(nullptr, &conn());
+    fromEntry.setSelfChosen([] { return false; });
+    fromEntry.GridMedType->setCurrentCell(1, 1);
+    fromEntry.cmdSelect_Click();
+    EXPECT_TRUE(prompt.requests().isEmpty());
+    EXPECT_EQ(fromEntry.PHICCode(), "D");
     form->optRelative[0]->setChecked(false);
     form->optRelative[2]->setChecked(true);
     picker.cmdSelect_Click();
