@@ -11,6 +11,8 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "shared/lookups/Lookups.h"
 
+#include <array>
+
 namespace claims::entry {
 
 namespace {
@@ -23,15 +25,7 @@ const QString kDoctorsHeader = QStringLiteral(
 
 bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
 
-bool isWholeNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
+bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
 bool lastIsDigit(const QString &text)
 {
@@ -1248,6 +1242,71 @@ void EntryACRLogic::LoadConsentInfo(EntryACRData &d)
     } catch (const db::Error &e) {
         ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operations that no command runs
+
+void EntryACRLogic::SpreadPackageOverCharges(EntryACRData &d, const QString &packageId)
+{
+    using shared::Money;
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF FROM Medicare..tbMedPackage "
+                                                     "WHERE PackageID = ?"),
+                                      {packageId});
+    Money share;
+    if (!rs.isEmpty()) {
+        share = rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"));
+        d.txtPF = rs.money(QStringLiteral("PF")).text();
+    }
+    ui::GridModel &g = d.geCharges;
+    std::array<Money, 4> actual;
+    Money total;
+    for (int r = 1; r <= 4; ++r) {
+        actual[size_t(r - 1)] = Money::readOrZero(g.TextMatrix(r, 1));
+        total += actual[size_t(r - 1)];
+    }
+    if (total.isZero())
+        return;
+    // The shares by weight always add up to the package's hospital share.
+    const bool spread = total >= share;
+    QVector<Money> parts;
+    if (spread)
+        parts = share.split(QVector<Money>(actual.begin(), actual.end()));
+    for (int r = 1; r <= 4; ++r)
+        g.setTextMatrix(r, 2, (spread ? parts[r - 1] : actual[size_t(r - 1)]).text());
+}
+
+void EntryACRLogic::LoadActualClaimAmounts(EntryACRData &d, const QString &idNum)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, "
+                                                     "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {idNum});
+    if (rs.isEmpty())
+        return;
+    const char *columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 2, rs.money(QLatin1String(columns[r - 1])).text());
+}
+
+shared::Money EntryACRLogic::GetActualChargesTotal(const QString &idNum)
+{
+    suite::ClaimAmounts &amounts = suite::ClaimLib().Amounts;
+    if (amounts.Charges.Open(idNum))
+        return amounts.Charges.TotalActual();
+    const suite::BenefitComputation &c = amounts.Computation;
+    return c.ActualRoomBoard + c.ActualDrugs + c.ActualXrayLabOthers + c.ActualOperatingRoom;
+}
+
+void EntryACRLogic::LoadCaseRateCodes(EntryACRData &d)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {d.IdNum});
+    if (rs.isEmpty())
+        return;
+    d.txtICDFirst = rs.text(QStringLiteral("FirstICDRVS"));
+    d.txtICDSecond = rs.text(QStringLiteral("SecondICDRVS"));
 }
 
 } // namespace claims::entry

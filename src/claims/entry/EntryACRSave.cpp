@@ -21,15 +21,7 @@ namespace {
 
 bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
 
-bool isWholeNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
+bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
 QDateTime joined(const QDateTime &date, const QTime &time)
 {

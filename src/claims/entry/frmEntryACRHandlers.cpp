@@ -5,6 +5,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/frmMedType.h"
+#include "claims/entry/frmForm1Entry.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
@@ -1432,6 +1433,36 @@ void frmEntryACR::cmdICDSearch_Click()
     db::Recordset rs = db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD().ICDCode.trimmed()});
     geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
     geDx->setRow(5);
+}
+
+void frmEntryACR::SpreadPackageOverCharges(const QString &packageId)
+{
+    collect();
+    logic_->SpreadPackageOverCharges(data_, packageId);
+    showData(data_);
+}
+
+void frmEntryACR::LoadActualClaimAmounts(const QString &idNum)
+{
+    collect();
+    logic_->LoadActualClaimAmounts(data_, idNum);
+    showData(data_);
+}
+
+shared::Money frmEntryACR::GetActualChargesTotal(const QString &idNum) { return logic_->GetActualChargesTotal(idNum); }
+
+void frmEntryACR::LoadCaseRateCodes()
+{
+    collect();
+    logic_->LoadCaseRateCodes(data_);
+    txtICDFirst->setText(data_.txtICDFirst);
+    txtICDSecond->setText(data_.txtICDSecond);
+}
+
+void frmEntryACR::ShowClaimForm1Entry()
+{
+    frmForm1Entry form(this);
+    form.exec();
 }
 
 void frmEntryACR::cmdMedDiag_Click()

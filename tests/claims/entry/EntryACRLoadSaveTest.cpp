@@ -186,6 +186,12 @@ TEST_P(EntryACRSaveTest, ValidationListStopsAtTheFirstFailedCheckInOrder)
          "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.", "fraDx_0"},
         {[](EntryACRData &d) { d.optTBDots = 1; }, 10, "NTP Card No. is required!", "Label21"},
         {[](EntryACRData &d) { d.optTBDots = 1; d.txtNTPCardNo = " "; }, 0, "", ""},
+        {[](EntryACRData &d) { d.dtpAdm = QDateTime(QDate(2024, 3, 5), QTime(8, 30)); d.dpAdmTime = QTime(8, 30); }, 11,
+         "The Admission Date (03/05/2024 08:30:00 AM) is after the Discharge Date (03/04/2024 10:00:00 AM). Please correct the dates.", ""},
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(2, 5, "02/30/2023"); }, 12,
+         "The Date of Operation of diagnosis line 2 (02/30/2023) is not a valid date.", "fraDx_0"},
+        {[](EntryACRData &d) { d.txtProcedures[1] = "03/01/2024, 13/01/2024"; }, 12, "The procedure date 13/01/2024 is not a valid date.", ""},
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(2, 5, "N/A"); d.txtProcedures[0] = "3 sessions"; }, 0, "", ""},
     };
     for (const Case &c : cases) {
         EntryACRData d = base;
@@ -427,6 +433,38 @@ TEST_P(EntryACRSaveTest, AFailingFooterSaveRollsBackTheSaveAndThePrintAndNamesTh
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '1001'").toInt(), 0);
     }
     EXPECT_EQ(printed, 0);
+}
+
+TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimColumn)
+{
+    EntryACRLogic logic(conn());
+    EntryACRData d = loaded(QStringLiteral("1001"));
+    const QStringList big{"12000", "6000", "3000", "0"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 1, big[r - 1]);
+    // Share 15000 - 4500 = 10500 spread by the actual charges; the parts add up to the share.
+    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    EXPECT_EQ(d.txtPF, "4500.00");
+    const QStringList spread{"6000.00", "3000.00", "1500.00", "0.00"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d.geCharges.TextMatrix(r, 2), spread[r - 1]) << r;
+    // Actual charges below the share: each row claims its own actual charge.
+    const QStringList small{"600.50", "300", "100", "0"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 1, small[r - 1]);
+    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    const QStringList own{"600.50", "300.00", "100.00", "0.00"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d.geCharges.TextMatrix(r, 2), own[r - 1]) << r;
+
+    conn().execute("UPDATE Medicare..tbMedActual SET MedRoomBoard = 1234.5, MedDrug = 99, MedOthers = 0, MedOR = 10 WHERE IDNum = '1001'");
+    logic.LoadActualClaimAmounts(d, QStringLiteral("1001"));
+    const QStringList computed{"1234.50", "99.00", "0.00", "10.00"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d.geCharges.TextMatrix(r, 2), computed[r - 1]) << r;
+    d.txtICDFirst.clear();
+    logic.LoadCaseRateCodes(d);
+    EXPECT_EQ(d.txtICDFirst, "J18.9");
 }
 
 TEST_P(EntryACRSaveTest, PrintSavesAndHandsTheChosenPrintTypeToThePrinting)

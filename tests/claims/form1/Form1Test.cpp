@@ -484,6 +484,9 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     ASSERT_EQ(all.RecordCount(), 2);
     EXPECT_EQ(all.text("CODE"), "M");
     EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "dep").RecordCount(), 1);
+    // % and _ are searched for as typed.
+    EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "%").RecordCount(), 0);
+    EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "D_P").RecordCount(), 0);
 
     handOver("5001");
     frmForm1Entry *form = frmForm1Entry::showModeless();
