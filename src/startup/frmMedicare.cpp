@@ -3,6 +3,7 @@
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
+#include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
