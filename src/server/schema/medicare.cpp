@@ -81,7 +81,12 @@ const db::schema::Registrar kTables{
       {s("isCreditMemo"), Type::Bool, 0},
       // The claim's save counter: a save checks under its lock that no other save of the claim
       // came after its screen opened the claim.
-      {s("RowVersion"), Type::Int, 0, 3}},
+      {s("RowVersion"), Type::Int, 0, 3},
+      // the refund of an over-payment and who last tagged the denial (payment list)
+      {s("VoucherNum"), Type::Text, {}, 5},
+      {s("DebitMemo"), Type::Text, {}, 5},
+      {s("DoctorRefunded"), Type::Money, 0, 5},
+      {s("DeniedBy"), Type::Text, {}, 5}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -165,7 +170,14 @@ const db::schema::Registrar kTables{
       {s("Remarks"), Type::Text},
       {s("Payment"), Type::Money, 0},
       {s("ornumber"), Type::Text},
-      {s("OrderNum"), Type::Int, 0}},
+      {s("OrderNum"), Type::Int, 0},
+      // the insurer's payment of the doctor's fee under a receipt (doctors' payment dialog)
+      {s("DatePaid"), Type::Date, {}, 5},
+      {s("TaxRate"), Type::Real, 0, 5},
+      {s("WTax"), Type::Money, 0, 5},
+      {s("Net"), Type::Money, 0, 5},
+      {s("VAT"), Type::Money, 0, 5},
+      {s("TaxablePF"), Type::Money, 0, 5}},
      {},
      {{s("IDNum")}, {s("ornumber")}},
      {}},
@@ -422,7 +434,10 @@ const db::schema::Registrar kTables{
      {},
      {{s("IDNum"), s("UserID")}},
      {}},
-    // The insurer's payments of a claim, against official receipts.
+    // The insurer's payments of a claim, against official receipts. PaymentOrder numbers the
+    // payments of a claim (drawn under the claim's lock when a payment is inserted); DatePaid is the
+    // payment's date; the four *Amt columns spread the gross payment over the charge categories.
+    // PaymentDate is an older copy of the date that nothing reads any more.
     {s("Medicare"), s("tbMedPayment"),
      {{s("IDNum"), Type::Text},
       {s("PaymentOrder"), Type::Int, 0},
@@ -430,16 +445,16 @@ const db::schema::Registrar kTables{
       {s("DatePaid"), Type::Date},
       {s("Amount"), Type::Money, 0},
       {s("Tax"), Type::Money, 0},
-      {s("RoomBoard"), Type::Money, 0},
-      {s("Drugs"), Type::Money, 0},
-      {s("XrayLabOthers"), Type::Money, 0},
-      {s("ORAmount"), Type::Money, 0},
+      {s("RoomBoardAmt"), Type::Money, 0},
+      {s("DrugAmt"), Type::Money, 0},
+      {s("OthersAmt"), Type::Money, 0},
+      {s("ORAmt"), Type::Money, 0},
       {s("PaymentDate"), Type::Date},
       {s("UserID"), Type::Text},
-      {s("APVNumber"), Type::Text}},
+      {s("APVNum"), Type::Text}},
      {},
      {{s("IDNum")}, {s("ORNumber")}},
-     {}},
+     {{s("IDNum"), s("PaymentOrder")}}},
     // One row per transmittal prepared: who, for which date, and the signatory of its letter.
     {s("Medicare"), s("tbMedTransmittalPrep"),
      {{s("PrepID"), Type::Serial},

@@ -1,0 +1,23 @@
+// Tables of the insurer payments beside tbMedPayment: the refund vouchers of claims.
+#include "platform/db/Schema.h"
+
+namespace {
+
+using db::schema::Type;
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const db::schema::Registrar kTables{
+    // The petty-cash voucher that pays a claim's refund: one per claim (a new voucher replaces the
+    // claim's earlier one).
+    {s("Medicare"), s("tbMedPettyCash"),
+     {{s("IDNum"), Type::Text},
+      {s("ORNumber"), Type::Text},
+      {s("DatePaid"), Type::Date},
+      {s("PaymentFor"), Type::Text},
+      {s("Entry"), Type::Text},
+      {s("UserID"), Type::Text, {}, 5},
+      {s("EntryDate"), Type::Date, {}, 5}},
+     {s("IDNum")}},
+};
+
+} // namespace
