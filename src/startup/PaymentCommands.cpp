@@ -2,6 +2,7 @@
 
 #include "payments/frmPaymentList.h"
 #include "payments/frmPettyCash.h"
+#include "payments/frmReason.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
@@ -32,6 +33,21 @@ void plugPaymentWindows(frmMedicare &window)
         frmPaymentList list(*c, site, employeeCode(), w);
         list.IdNum = id;
         list.exec();
+    });
+    window.setCommand(QStringLiteral("mnuReason"), [w] {
+        const QString id = w->GetIDNUM().trimmed();
+        if (id.isEmpty())
+            return;
+        if (id.endsWith(QLatin1Char('D'))) {
+            ui::Prompt::message(QStringLiteral("You can't post reason for direct filers."), QStringLiteral("MESSAGE"));
+            return;
+        }
+        db::Connection *c = db::defaultConnection();
+        if (!c)
+            return;
+        frmReason letter(*c, employeeCode(), w);
+        letter.IdNum = id;
+        letter.exec();
     });
     window.setCommand(QStringLiteral("mnuPettyCashVoucher"), [w] {
         db::Connection *c = db::defaultConnection();

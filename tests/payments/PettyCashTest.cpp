@@ -107,3 +107,84 @@ TEST_P(PettyCashTest, TheWindowSavesAndHandsThePrintValuesOn)
 INSTANTIATE_DB_TEST(PettyCashTest);
 
 } // namespace
+
+// The underpayment letter: templates, the claim's letter, and what a failed save does.
+#include "payments/ReasonLogic.h"
+#include "payments/frmReason.h"
+
+#include <QComboBox>
+
+namespace {
+
+class ReasonTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName) VALUES ('1001', 'H1', 'SANTOS', 'MARIA')");
+        exec("INSERT INTO Medicare..tbMedDefaultDocument (code, Description, Document) VALUES ('A', 'STANDARD', 'Dear Sir, the claim was underpaid.'), "
+             "('AB', 'LONG CODE', 'never found')");
+    }
+    void exec(const QString &sql, const QVariantList &p = {}) { conn().execute(sql, p); }
+};
+
+TEST_P(ReasonTest, TemplatesAndTheClaimsLetter)
+{
+    ui::ScriptedPrompt prompt;
+    ReasonLogic r(conn(), QStringLiteral("E100"));
+    r.IdNum = QStringLiteral("1001");
+    EXPECT_FALSE(r.LoadSavedDocument());
+    EXPECT_EQ(r.LoadCombo(), (QStringList{"A - STANDARD", "AB - LONG CODE"}));
+    ASSERT_TRUE(r.LoadDefaultDocument(QStringLiteral("A - STANDARD")));
+    EXPECT_EQ(r.document, "Dear Sir, the claim was underpaid.");
+    EXPECT_FALSE(r.LoadDefaultDocument(QString()));
+
+    r.document = QStringLiteral("O'Brien's claim: see the hospital's note.");
+    ASSERT_TRUE(r.SaveLetter());
+    r.document = QStringLiteral("second");
+    ASSERT_TRUE(r.SaveLetter()); // replaces the first letter
+    r.document.clear();
+    ASSERT_TRUE(r.LoadSavedDocument());
+    EXPECT_EQ(r.document, "second");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLetterOfUnderpaid").toInt(), 1);
+
+    r.document = QStringLiteral("It's the new standard.");
+    EXPECT_TRUE(r.SaveNewFormat(QStringLiteral("A - STANDARD")));
+    EXPECT_TRUE(prompt.asked("Data successfuly saved."));
+    EXPECT_FALSE(r.SaveNewFormat(QStringLiteral("Z - NONE"))); // nothing matched: no success message
+    EXPECT_TRUE(prompt.asked("No format was saved: choose the format to replace first."));
+    EXPECT_EQ(conn().scalar("SELECT Document FROM Medicare..tbMedDefaultDocument WHERE code = 'A'").toString(), "It's the new standard.");
+}
+
+TEST_P(ReasonTest, AFailedLetterSaveSaysSoAndPrintsNothing)
+{
+    ui::ScriptedPrompt prompt;
+    frmReason w(conn(), QStringLiteral("E100"));
+    w.IdNum = QStringLiteral(" ");
+    w.LoadInfo();
+    int printed = 0;
+    w.printLetter = [&](const QString &) { ++printed; };
+    w.MAGTextEditor->setPlainText(QStringLiteral("letter"));
+    w.cmdPrint->click(); // no claim: the procedure refuses
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("The letter was not saved, so it was not printed: "));
+
+    frmReason ok(conn(), QStringLiteral("E100"));
+    ok.IdNum = QStringLiteral("1001");
+    ok.LoadInfo();
+    ok.printLetter = [&](const QString &id) {
+        ++printed;
+        EXPECT_EQ(id, "1001");
+    };
+    ok.cboFormat->setEditText(QStringLiteral("A"));
+    EXPECT_EQ(ok.MAGTextEditor->toPlainText(), "Dear Sir, the claim was underpaid.");
+    ok.cmdPrint->click();
+    EXPECT_EQ(printed, 1);
+}
+
+INSTANTIATE_DB_TEST(ReasonTest);
+
+} // namespace

@@ -3,7 +3,7 @@
 //
 // A claim's payments are numbered by PaymentOrder, drawn here under the claim's lock (a PostgreSQL
 // row and advisory lock, SQLite's write lock) so that two workstations posting on one claim get
-// distinct orders; (IDNum, PaymentOrder) is a unique key.
+// distinct orders.
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
@@ -201,6 +201,21 @@ Recordset updatePaymentRefund(Connection &c, const QVariantList &a)
     return {};
 }
 
+// The underpayment letter of a claim: (claim, text, user); replaces the claim's earlier letter.
+Recordset saveLetterUnderPayment(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    if (id.isEmpty())
+        throw db::Error(QStringLiteral("An underpayment letter needs a claim."));
+    c.transaction([&] {
+        suite::lockClaimForSave(c, id);
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedLetterOfUnderpaid WHERE Idnum = ?"), {id});
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLetterOfUnderpaid (Idnum, Document, UserID, EntryDate) VALUES (?, ?, ?, ?)"),
+                  {id, argText(a, 1), argText(a, 2), c.serverNow()});
+    });
+    return {};
+}
+
 const db::ProcedureRegistrar r1("Medicare..Medic_InsertPayment", &insertPayment);
 const db::ProcedureRegistrar r2("Medicare..Medic_EditPayment", &editPayment);
 const db::ProcedureRegistrar r3("Medicare..Medic_UpdateAllPaymentsWithOR", &updateAllPaymentsWithOR);
@@ -211,5 +226,6 @@ const db::ProcedureRegistrar r7("Medicare..Medic_InsertPettyCash", &insertPettyC
 const db::ProcedureRegistrar r8("Medicare..Medic_GetPettycash", &getPettyCash);
 const db::ProcedureRegistrar r9("Medicare..Medic_UpdatePaymentDenied", &updatePaymentDenied);
 const db::ProcedureRegistrar r10("Medicare..Medic_UpdatePaymentRefund", &updatePaymentRefund);
+const db::ProcedureRegistrar r11("Medicare..Medic_SaveLetterUnderPayment", &saveLetterUnderPayment);
 
 } // namespace

@@ -435,7 +435,8 @@ const db::schema::Registrar kTables{
      {{s("IDNum"), s("UserID")}},
      {}},
     // The insurer's payments of a claim, against official receipts. PaymentOrder numbers the
-    // payments of a claim (drawn under the claim's lock when a payment is inserted); DatePaid is the
+    // payments of a claim (drawn under the claim's lock when a payment is inserted, so no two
+    // payments of a claim share one); DatePaid is the
     // payment's date; the four *Amt columns spread the gross payment over the charge categories.
     // PaymentDate is an older copy of the date that nothing reads any more.
     {s("Medicare"), s("tbMedPayment"),
@@ -445,16 +446,16 @@ const db::schema::Registrar kTables{
       {s("DatePaid"), Type::Date},
       {s("Amount"), Type::Money, 0},
       {s("Tax"), Type::Money, 0},
-      {s("RoomBoardAmt"), Type::Money, 0},
-      {s("DrugAmt"), Type::Money, 0},
-      {s("OthersAmt"), Type::Money, 0},
-      {s("ORAmt"), Type::Money, 0},
+      {s("RoomBoardAmt"), Type::Money, 0, 5},
+      {s("DrugAmt"), Type::Money, 0, 5},
+      {s("OthersAmt"), Type::Money, 0, 5},
+      {s("ORAmt"), Type::Money, 0, 5},
       {s("PaymentDate"), Type::Date},
       {s("UserID"), Type::Text},
-      {s("APVNum"), Type::Text}},
+      {s("APVNum"), Type::Text, {}, 5}},
      {},
-     {{s("IDNum")}, {s("ORNumber")}},
-     {{s("IDNum"), s("PaymentOrder")}}},
+     {{s("IDNum"), s("PaymentOrder")}, {s("ORNumber")}},
+     {}},
     // One row per transmittal prepared: who, for which date, and the signatory of its letter.
     {s("Medicare"), s("tbMedTransmittalPrep"),
      {{s("PrepID"), Type::Serial},

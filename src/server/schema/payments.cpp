@@ -1,4 +1,5 @@
-// Tables of the insurer payments beside tbMedPayment: the refund vouchers of claims.
+// Tables of the insurer payments beside tbMedPayment: the refund vouchers of claims, and the
+// underpayment letters with their templates.
 #include "platform/db/Schema.h"
 
 namespace {
@@ -18,6 +19,19 @@ const db::schema::Registrar kTables{
       {s("UserID"), Type::Text, {}, 5},
       {s("EntryDate"), Type::Date, {}, 5}},
      {s("IDNum")}},
+    // Letter templates of the underpayment letter: a one-character code, a name and the text.
+    {s("Medicare"), s("tbMedDefaultDocument"),
+     {{s("code"), Type::Text},
+      {s("Description"), Type::Text},
+      {s("Document"), Type::Text}},
+     {s("code")}},
+    // The underpayment letter of a claim (a new save replaces the claim's earlier letter).
+    {s("Medicare"), s("tbMedLetterOfUnderpaid"),
+     {{s("Idnum"), Type::Text},
+      {s("Document"), Type::Text},
+      {s("UserID"), Type::Text},
+      {s("EntryDate"), Type::Date}},
+     {s("Idnum")}},
 };
 
 } // namespace

@@ -59,8 +59,8 @@ void toVersion4(db::Connection &c)
 
 // Version 5: insurer payments. The allocation columns take the names the payment screens use
 // (RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum); a date kept only in the older PaymentDate
-// column moves to DatePaid, the one that is read; payment orders become unique per claim (a
-// repeated order gets the claim's next free one), since a payment is addressed by claim and order.
+// column moves to DatePaid, the one that is read; a repeated order of a claim gets the claim's
+// next free one, since a payment is addressed by claim and order.
 void toVersion5(db::Connection &c)
 {
     const QString medicare = QStringLiteral("Medicare"), payment = QStringLiteral("tbMedPayment");
@@ -80,7 +80,7 @@ const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
     {4, "one category column for revenue centres", &toVersion4},
-    {5, "insurer payment columns named as the screens use them, orders unique per claim", &toVersion5},
+    {5, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion5},
 };
 
 } // namespace
