@@ -266,8 +266,9 @@ TEST_P(SchemaUpgradeTest, PaymentColumnsAreRenamedAndOrdersMadeUniqueKeepingEver
     run("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, Amount, PaymentOrder, DatePaid) VALUES ('C1', 'OR2', 5, 1, ?)",
         {QDateTime(QDate(2024, 5, 3), QTime(0, 0))});
     schema::ensure(conn());
-    EXPECT_EQ(texts("SELECT ORNumber, PaymentOrder, COALESCE(APVNum, '-') FROM Medicare..tbMedPayment ORDER BY ORNumber"),
-              (QStringList{"OR1|1|APV-1", "OR2|2|-"}));
+    EXPECT_EQ(texts("SELECT ORNumber, COALESCE(APVNum, '-') FROM Medicare..tbMedPayment ORDER BY ORNumber"), (QStringList{"OR1|APV-1", "OR2|-"}));
+    // which of the two keeps order 1 is the backend's; the other takes the claim's next one
+    EXPECT_EQ(texts("SELECT PaymentOrder FROM Medicare..tbMedPayment ORDER BY PaymentOrder"), (QStringList{"1", "2"}));
     EXPECT_EQ(conn().open("SELECT RoomBoardAmt FROM Medicare..tbMedPayment WHERE ORNumber = 'OR1'").money("RoomBoardAmt").text(), "15.50");
     EXPECT_EQ(conn().open("SELECT DatePaid FROM Medicare..tbMedPayment WHERE ORNumber = 'OR1'").toDate("DatePaid"), QDate(2024, 5, 2));
 }
