@@ -28,7 +28,7 @@ const db::schema::Registrar kTables{
       {s("RefNum"), Type::Text},
       {s("Discount"), Type::Money, 0},
       // when the cashier took the line (the receipt picker lists a period's receipts)
-      {s("TransDate"), Type::Date, {}, 5}},
+      {s("TransDate"), Type::Date, {}, 6}},
      {},
      {{s("IDNum")}, {s("RefNum")}},
      {}},

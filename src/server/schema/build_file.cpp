@@ -23,8 +23,8 @@ const db::schema::Registrar kTables{
       {s("Status"), Type::Text},
       {s("TinNumber"), Type::Text},
       // the doctor's VAT registration (non-zero: fees carry VAT) and withholding-tax rate in percent
-      {s("VAT"), Type::Int, 0, 5},
-      {s("TaxWithheld"), Type::Real, 0, 5}},
+      {s("VAT"), Type::Int, 0, 6},
+      {s("TaxWithheld"), Type::Real, 0, 6}},
      {s("DoctorID")},
      {{s("LastName")}},
      {}},

@@ -16,8 +16,8 @@ const db::schema::Registrar kTables{
       {s("DatePaid"), Type::Date},
       {s("PaymentFor"), Type::Text},
       {s("Entry"), Type::Text},
-      {s("UserID"), Type::Text, {}, 5},
-      {s("EntryDate"), Type::Date, {}, 5}},
+      {s("UserID"), Type::Text, {}, 6},
+      {s("EntryDate"), Type::Date, {}, 6}},
      {s("IDNum")}},
     // Letter templates of the underpayment letter: a one-character code, a name and the text.
     {s("Medicare"), s("tbMedDefaultDocument"),

@@ -57,11 +57,25 @@ void toVersion4(db::Connection &c)
                              "WHERE COALESCE(TRIM(PHICCategory), '') = '' AND COALESCE(TRIM(MedicareCategory), '') <> ''"));
 }
 
-// Version 5: insurer payments. The allocation columns take the names the payment screens use
+// Version 5: the sheets of claim form 2 printed. Form2Printed counted the entry screen's saves,
+// so a claim looked printed whatever was printed; the count moves to Form2PrintCount, and
+// Form2Printed becomes the text of the sheet numbers printed: "1" for a claim marked printed
+// (its first sheet), empty otherwise.
+void toVersion5(db::Connection &c)
+{
+    const QString type = db::schema::storedColumnType(c, QStringLiteral("Medicare"), QStringLiteral("tbMedPatient"), QStringLiteral("Form2Printed"));
+    if (type.isEmpty() || type.contains(QLatin1String("text")) || type.contains(QLatin1String("char")))
+        return;
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2PrintCount = COALESCE(Form2Printed, 0)"));
+    db::schema::changeColumnType(c, QStringLiteral("Medicare"), QStringLiteral("tbMedPatient"), QStringLiteral("Form2Printed"));
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2Printed = CASE WHEN COALESCE(isForm2Printed, 0) = 1 THEN '1' ELSE '' END"));
+}
+
+// Version 6: insurer payments. The allocation columns take the names the payment screens use
 // (RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum); a date kept only in the older PaymentDate
 // column moves to DatePaid, the one that is read; a repeated order of a claim gets the claim's
 // next free one, since a payment is addressed by claim and order.
-void toVersion5(db::Connection &c)
+void toVersion6(db::Connection &c)
 {
     const QString medicare = QStringLiteral("Medicare"), payment = QStringLiteral("tbMedPayment");
     const QStringList from{QStringLiteral("RoomBoard"), QStringLiteral("Drugs"), QStringLiteral("XrayLabOthers"), QStringLiteral("ORAmount"),
@@ -80,7 +94,8 @@ const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
     {4, "one category column for revenue centres", &toVersion4},
-    {5, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion5},
+    {5, "the sheets of claim form 2 printed as text", &toVersion5},
+    {6, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion6},
 };
 
 } // namespace
