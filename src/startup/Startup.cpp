@@ -10,6 +10,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "startup/CaseRateCommands.h"
+#include "startup/PaymentCommands.h"
 #include "startup/SharedDialogCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
@@ -100,6 +101,7 @@ const MainWindowHooks &mainWindowHooks()
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
             plugCaseRateDialogs(*window);
+            plugPaymentWindows(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
             return static_cast<QWidget *>(window);
         };

@@ -85,7 +85,12 @@ const db::schema::Registrar kTables{
       {s("RowVersion"), Type::Int, 0, 3},
       // Claim form 2 printing: how many times the entry screen's save recorded a print. Declared
       // with version 4 so that the step to version 5 finds it and moves the older counts there.
-      {s("Form2PrintCount"), Type::Int, 0, 4}},
+      {s("Form2PrintCount"), Type::Int, 0, 4},
+      // the refund of an over-payment and who last tagged the denial (payment list)
+      {s("VoucherNum"), Type::Text, {}, 6},
+      {s("DebitMemo"), Type::Text, {}, 6},
+      {s("DoctorRefunded"), Type::Money, 0, 6},
+      {s("DeniedBy"), Type::Text, {}, 6}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -169,7 +174,14 @@ const db::schema::Registrar kTables{
       {s("Remarks"), Type::Text},
       {s("Payment"), Type::Money, 0},
       {s("ornumber"), Type::Text},
-      {s("OrderNum"), Type::Int, 0}},
+      {s("OrderNum"), Type::Int, 0},
+      // the insurer's payment of the doctor's fee under a receipt (doctors' payment dialog)
+      {s("DatePaid"), Type::Date, {}, 6},
+      {s("TaxRate"), Type::Real, 0, 6},
+      {s("WTax"), Type::Money, 0, 6},
+      {s("Net"), Type::Money, 0, 6},
+      {s("VAT"), Type::Money, 0, 6},
+      {s("TaxablePF"), Type::Money, 0, 6}},
      {},
      {{s("IDNum")}, {s("ornumber")}},
      {}},
@@ -433,7 +445,11 @@ const db::schema::Registrar kTables{
      {},
      {{s("IDNum"), s("UserID")}},
      {}},
-    // The insurer's payments of a claim, against official receipts.
+    // The insurer's payments of a claim, against official receipts. PaymentOrder numbers the
+    // payments of a claim (drawn under the claim's lock when a payment is inserted, so no two
+    // payments of a claim share one); DatePaid is the
+    // payment's date; the four *Amt columns spread the gross payment over the charge categories.
+    // PaymentDate is an older copy of the date that nothing reads any more.
     {s("Medicare"), s("tbMedPayment"),
      {{s("IDNum"), Type::Text},
       {s("PaymentOrder"), Type::Int, 0},
@@ -441,15 +457,15 @@ const db::schema::Registrar kTables{
       {s("DatePaid"), Type::Date},
       {s("Amount"), Type::Money, 0},
       {s("Tax"), Type::Money, 0},
-      {s("RoomBoard"), Type::Money, 0},
-      {s("Drugs"), Type::Money, 0},
-      {s("XrayLabOthers"), Type::Money, 0},
-      {s("ORAmount"), Type::Money, 0},
+      {s("RoomBoardAmt"), Type::Money, 0, 6},
+      {s("DrugAmt"), Type::Money, 0, 6},
+      {s("OthersAmt"), Type::Money, 0, 6},
+      {s("ORAmt"), Type::Money, 0, 6},
       {s("PaymentDate"), Type::Date},
       {s("UserID"), Type::Text},
-      {s("APVNumber"), Type::Text}},
+      {s("APVNum"), Type::Text, {}, 6}},
      {},
-     {{s("IDNum")}, {s("ORNumber")}},
+     {{s("IDNum"), s("PaymentOrder")}, {s("ORNumber")}},
      {}},
     // One row per transmittal prepared: who, for which date, and the signatory of its letter.
     {s("Medicare"), s("tbMedTransmittalPrep"),
