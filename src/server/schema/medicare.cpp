@@ -81,7 +81,17 @@ const db::schema::Registrar kTables{
       {s("isCreditMemo"), Type::Bool, 0},
       // The claim's save counter: a save checks under its lock that no other save of the claim
       // came after its screen opened the claim.
-      {s("RowVersion"), Type::Int, 0, 3}},
+      {s("RowVersion"), Type::Int, 0, 3},
+      // Transmittal: the filing's patient class, programme letter and tag (first filing and
+      // refiling), the batch's index number and the case-rate type stamped by the generation.
+      {s("TransBatch"), Type::Int, {}, 4},
+      {s("BatchType"), Type::Text, {}, 4},
+      {s("TagTransmittal"), Type::Int, 0, 4},
+      {s("RefiledDate"), Type::Date, {}, 4},
+      {s("RefiledBatch"), Type::Int, {}, 4},
+      {s("TagRefiled"), Type::Int, 0, 4},
+      {s("IndexNumber"), Type::Text, {}, 4},
+      {s("CaseRateType"), Type::Text, {}, 4}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -500,7 +510,9 @@ const db::schema::Registrar kTables{
       {s("isAllowSecondCR"), Type::Bool, 0},
       {s("Hours"), Type::Int},
       {s("isWithoutRestriction"), Type::Bool, 0},
-      {s("isHemoChemo"), Type::Bool, 0}},
+      {s("isHemoChemo"), Type::Bool, 0},
+      // Transmittal: the package's case type (1 medical, 2 procedural, 0 none).
+      {s("CaseType"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},
