@@ -7,7 +7,18 @@ const ReportCatalogue &ReportCatalogue::instance()
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         addStatementAndClaimFormCodes(c);
+        addTransmittalLetterCodes(c);
         addCommonRules(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+const ReportCatalogue &ReportCatalogue::second()
+{
+    static const ReportCatalogue catalogue = [] {
+        ReportCatalogue c;
+        addSecondViewerTransmittalCodes(c);
         return c;
     }();
     return catalogue;
