@@ -122,7 +122,7 @@ protected:
     void stage(const QString &id, const QString &user = QStringLiteral("E01"))
     {
         conn().execute("INSERT INTO Medicare..Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, Membertype, Casetype, "
-                       "UserID) VALUES (?, ?, '', '1', '', '0', '1', '0', ?)",
+                       "UserID) VALUES (?, ?, '', '1', '', '0', '1', '1', ?)",
                        {id, QStringLiteral("PATIENT") + id, user});
     }
     QString text(const QString &sql, const QVariantList &p = {}) { return conn().scalar(sql, p).toString(); }
