@@ -115,8 +115,8 @@ void TransmittalByBatch::LoadGrid()
     const db::Recordset rs = c_.open(sql, params);
     if (rs.isEmpty())
         return;
-    grdBatch.bind(rs.columns(), rs.rows());
-    grdBatch2.bind(rs.columns(), rs.rows());
+    grdBatch.bind(rs.columns(), rs.rows(), true);
+    grdBatch2.bind(rs.columns(), rs.rows(), true);
 }
 
 void TransmittalByBatch::Init_Grid()
@@ -140,7 +140,7 @@ void TransmittalByBatch::LoadTransmittalList()
     const db::Recordset rs = c_.call(proc, args);
     if (rs.isEmpty())
         return;
-    grdTransmittalList.bind(rs.columns(), rs.rows());
+    grdTransmittalList.bind(rs.columns(), rs.rows(), true);
 }
 
 void TransmittalByBatch::Grid_InitTransmittal()
@@ -166,7 +166,7 @@ void TransmittalByBatch::LoadTransmittalList2()
         return;
     }
     allocationTabEnabled = true;
-    grdTransmittalList2.bind(rs.columns(), rs.rows());
+    grdTransmittalList2.bind(rs.columns(), rs.rows(), true);
     currentTab = 1;
 }
 

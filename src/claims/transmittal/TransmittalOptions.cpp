@@ -119,13 +119,15 @@ void TransmittalGrid::layout(const QString &format, int rows)
     numberRows();
 }
 
-void TransmittalGrid::bind(const QStringList &fields, const QVector<QVariantList> &values)
+void TransmittalGrid::bind(const QStringList &fields, const QVector<QVariantList> &values, bool fromColumnZero)
 {
-    header_ = QStringList{QString()} + fields;
-    widths_.resize(header_.size(), 1);
+    header_ = fromColumnZero ? fields : QStringList{QString()} + fields;
+    widths_ = QVector<int>(header_.size(), 1);
     cells_.clear();
     for (const QVariantList &v : values) {
-        QStringList row{QString()};
+        QStringList row;
+        if (!fromColumnZero)
+            row << QString();
         for (const QVariant &x : v)
             row << x.toString();
         cells_.append(row);

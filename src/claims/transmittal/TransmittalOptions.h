@@ -60,8 +60,9 @@ public:
 
     // Lays the grid out anew: "># |<Adm. # |..." headers, `rows` rows with the header.
     void layout(const QString &format, int rows);
-    // Binds a result: the header row shows the field names, the fields fill columns 1 on.
-    void bind(const QStringList &fields, const QVector<QVariantList> &values);
+    // Binds a result: the header row shows the field names, the fields fill columns 1 on (from
+    // column 0 for a grid without a fixed column).
+    void bind(const QStringList &fields, const QVector<QVariantList> &values, bool fromColumnZero = false);
     void setCols(int n);
     void addRow();
     void removeRow(int row);

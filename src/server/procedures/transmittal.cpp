@@ -278,7 +278,7 @@ Recordset listByBatch(Connection &c, const QVariantList &a, bool byCaseType)
     QString sql = QStringLiteral("SELECT p.IDNum, %1 AS PatientName, p.AdmDate, p.dcrdate, COALESCE(p.MemberNumber, ''), %2 AS MemberName, "
                                  "COALESCE(p.CaseRateType, '1'), COALESCE(p.TrackingNumber, ''), CASE WHEN p.MemberType = '5' THEN 1 ELSE 0 END "
                                  "FROM Medicare..tbMedPatient p LEFT JOIN Medicare..tbMedMember m ON m.MemberNumber = p.MemberNumber "
-                                 "WHERE p.%3 BETWEEN ? AND ? AND COALESCE(p.%4, '') = ?")
+                                 "WHERE p.%3 BETWEEN ? AND ? AND COALESCE(p.%4, '') = COALESCE(?, '')")
                       .arg(QLatin1String(kPatientName), QLatin1String(kMemberName), dateCol, numCol);
     QVariantList params{dayStart(date), dayEnd(date), number};
     if (!byCaseType) {
