@@ -85,13 +85,16 @@ TEST_P(TransmittalSampleTest, AClerkStagesGeneratesAndSeesTheLetterWithTheNewNum
     ASSERT_GE(ready.RecordCount(), 1);
     const QString id = ready.valueAt(0, 1).toString();
     const QString counter = conn().scalar("SELECT TransNum FROM Medicare..tbMedIndexNumber").toString();
-    const QDate yesterday = conn().serverToday().addDays(-1);
-    const db::Recordset numbers = conn().open("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE TransDate BETWEEN ? AND ? AND TransmittalNum IS NOT NULL "
-                                              "GROUP BY TransmittalNum ORDER BY TransmittalNum",
-                                              {QDateTime(yesterday, QTime(0, 0)), QDateTime(yesterday, QTime(23, 59, 59))});
-    ASSERT_EQ(numbers.RecordCount(), 2);
-    EXPECT_EQ(numbers.valueAt(0, 0).toString(), "12");
-    EXPECT_EQ(numbers.valueAt(1, 0).toString(), "13");
+    // A date with two numbers of the same class and programme for the first membership type.
+    const db::Recordset numbers = conn().open("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TagTransmittal = 1 AND MemberType = '1' "
+                                              "AND COALESCE(TransmittalNum, '') <> '' ORDER BY TransDate DESC");
+    ASSERT_FALSE(numbers.isEmpty());
+    const QDate day = numbers.toDateTime("TransDate").date();
+    QSet<QString> onDay;
+    for (int r = 0; r < numbers.RecordCount(); ++r)
+        if (db::toDateTime(numbers.valueAt(r, 0)).date() == day)
+            onDay.insert(numbers.valueAt(r, 1).toString());
+    EXPECT_EQ(onDay.size(), 2);
 
     QStringList letterTitles, letterNumbers;
     QTimer closer;

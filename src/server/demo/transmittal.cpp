@@ -1,6 +1,5 @@
 // Sample transmittal data: the counter row, the case types, the packages' case types, and a
-// transmittal date (yesterday) that already carries two numbers, 12 and 13, with one more claim
-// of that date still without a number; the other computed claims stay ready for transmittal.
+// transmittal date that carries two numbers.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 
@@ -22,22 +21,23 @@ void seedTransmittal(db::Connection &c, const SampleOptions &)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbCaseType (Code, Name) VALUES (?, ?)"), {QLatin1String(code), QLatin1String(name)});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET CaseType = 1 WHERE PackageID <> '1' AND COALESCE(CaseType, 0) = 0"));
 
-    // Three computed, untransmitted claims of the first membership type go to yesterday's date.
-    const db::Recordset rs = c.open(QStringLiteral("SELECT p.IDNum FROM Medicare..tbMedPatient p JOIN Medicare..tbMedActual a ON a.IDNum = p.IDNum "
-                                                   "WHERE p.TransDate IS NULL AND p.MemberType = '1' ORDER BY p.IDNum LIMIT 3"));
-    if (rs.RecordCount() < 3)
+    // The transmitted sample claims carry the filing's tag, class and programme; a claim of the
+    // first membership type transmitted on the same day as a numbered one gets a second number,
+    // so that day carries two numbers. The other computed claims stay ready for transmittal.
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TagTransmittal = 1, TransBatch = COALESCE(TransBatch, 1), BatchType = COALESCE(BatchType, 'O') "
+                             "WHERE TransDate IS NOT NULL"));
+    const db::Recordset numbered = c.open(QStringLiteral("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL "
+                                                         "AND MemberType = '1' AND COALESCE(TransmittalNum, '') <> '' ORDER BY TransDate DESC LIMIT 1"));
+    if (numbered.isEmpty())
         return;
-    const QDate day = c.serverToday().addDays(-1);
-    const QString numbers[] = {QStringLiteral("12"), QStringLiteral("13"), QString()};
-    for (int i = 0; i < 3; ++i) {
-        const QString id = rs.valueAt(i, 0).toString();
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransDate = ?, TransBatch = 1, BatchType = 'O', TagTransmittal = 1, CaseRateType = '1', "
-                                 "TransmittalNum = ? WHERE IDNum = ?"),
-                  {QDateTime(day, QTime(0, 0)), numbers[i].isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(numbers[i]), id});
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedTransmittal (IDNum, isRefiled, UserID, TransDate, LetterDate, TransBatch, RecordedOn) "
-                                 "VALUES (?, 0, 'SAMPLE', ?, ?, 1, ?)"),
-                  {id, QDateTime(day, QTime(0, 0)), day.toString(QStringLiteral("MM/dd/yyyy")), c.serverNow()});
-    }
+    const QDate day = numbered.toDateTime(QStringLiteral("TransDate")).date();
+    const QString first = numbered.text(QStringLiteral("TransmittalNum"));
+    const QString second = first == QLatin1String("13") ? QStringLiteral("14") : QStringLiteral("13");
+    const db::Recordset other = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate BETWEEN ? AND ? AND MemberType = '1' "
+                                                      "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum LIMIT 1"),
+                                       {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))});
+    if (!other.isEmpty())
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"), {second, other.text(QStringLiteral("IDNum"))});
 }
 
 const SeedRegistrar kTransmittal(420, "sample transmittal counter, case types and a date with two transmittal numbers", &seedTransmittal);
