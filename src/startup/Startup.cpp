@@ -10,7 +10,6 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "startup/SharedDialogCommands.h"
-#include "startup/TransmittalCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
@@ -99,7 +98,6 @@ const MainWindowHooks &mainWindowHooks()
         hooks().create = [] {
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
-            plugTransmittalWindows(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
             return static_cast<QWidget *>(window);
         };
