@@ -5,6 +5,8 @@
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
 #include "claims/transmittal/ClaimFileCommand.h"
+#include "claims/transmittal/frmTransmittalReport.h"
+#include "claims/transmittal/frmTransmittalTBDots.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
@@ -96,6 +98,14 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("PrintForm2"), [](TargetCall &call) {
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
+    });
+    Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [](TargetCall &call) {
+        claims::transmittal::frmTransmittalReport w(call.parent);
+        w.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmTransmittalTBDots"), [](TargetCall &call) {
+        claims::transmittal::frmTransmittalTBDots w(call.parent);
+        w.exec();
     });
     Targets::registerOpener(QStringLiteral("PatientXMLFile"), [](TargetCall &call) { claims::transmittal::mnuPatientXML(call.parent); });
     Targets::registerOpener(QStringLiteral("frmMemberAccount"), [](TargetCall &call) {

@@ -8,7 +8,18 @@ const ReportCatalogue &ReportCatalogue::instance()
         ReportCatalogue c;
         addStatementAndClaimFormCodes(c);
         addPaymentReportCodes(c);
+        addTransmittalLetterCodes(c);
         addCommonRules(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+const ReportCatalogue &ReportCatalogue::second()
+{
+    static const ReportCatalogue catalogue = [] {
+        ReportCatalogue c;
+        addSecondViewerTransmittalCodes(c);
         return c;
     }();
     return catalogue;

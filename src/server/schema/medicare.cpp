@@ -90,7 +90,17 @@ const db::schema::Registrar kTables{
       {s("VoucherNum"), Type::Text, {}, 6},
       {s("DebitMemo"), Type::Text, {}, 6},
       {s("DoctorRefunded"), Type::Money, 0, 6},
-      {s("DeniedBy"), Type::Text, {}, 6}},
+      {s("DeniedBy"), Type::Text, {}, 6},
+      // Transmittal: the filing's patient class, programme letter and tag (first filing and
+      // refiling), the batch's index number and the case-rate type stamped by the generation.
+      {s("TransBatch"), Type::Int, {}, 4},
+      {s("BatchType"), Type::Text, {}, 4},
+      {s("TagTransmittal"), Type::Int, 0, 4},
+      {s("RefiledDate"), Type::Date, {}, 4},
+      {s("RefiledBatch"), Type::Int, {}, 4},
+      {s("TagRefiled"), Type::Int, 0, 4},
+      {s("IndexNumber"), Type::Text, {}, 4},
+      {s("CaseRateType"), Type::Text, {}, 4}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -534,7 +544,9 @@ const db::schema::Registrar kTables{
       {s("PFPercentage"), Type::Real, 100},
       {s("isZBenefit"), Type::Int, 0},
       // The case-rate picker: whether a package may be counted more than once (repetitions).
-      {s("canMultiple"), Type::Int, 0, 4}},
+      {s("canMultiple"), Type::Int, 0, 4},
+      // Transmittal: the package's case type (1 medical, 2 procedural, 0 none).
+      {s("CaseType"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},
