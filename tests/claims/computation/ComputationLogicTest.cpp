@@ -1,0 +1,390 @@
+#include "claims/computation/ComputationLogic.h"
+#include "platform/db/Procedures.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace claims::computation;
+using namespace shared::money_literals;
+using shared::Money;
+using ui::Prompt;
+using ui::ScriptedPrompt;
+
+namespace {
+
+// Stand-ins of the slashing and manual-allocation dialogs that record what they were given.
+class FakeDialogs : public ComputationDialogs {
+public:
+    bool slashingAvailable(const QString &) const override { return true; }
+    SlashingResult showSlashing(const SlashingRequest &r) override
+    {
+        slashing << r;
+        if (onSlashing)
+            onSlashing();
+        return {viewingOnly};
+    }
+    bool manualAvailable() const override { return true; }
+    void showManual(const ManualRequest &r) override { manual << r; }
+    QVector<SlashingRequest> slashing;
+    QVector<ManualRequest> manual;
+    bool viewingOnly = false;
+    std::function<void()> onSlashing;
+};
+
+// A hospital with one in-patient claim (1001: 4 days, bills in the four categories), one
+// out-patient visit (2001B), two case-rate packages, and the benefit schedule of case type A.
+class ComputationLogicTest : public testing_support::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::hospital() = shared::HospitalSettings{};
+        shared::hospital().isAllowPatientAutomaticCompute = true;
+        shared::hospital().isAllowDirectAutomaticCompute = true;
+        shared::session().UserValidated = true;
+        conn().setFixedNow(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+        auto &c = conn();
+        c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (1, 'SSS'), (2, 'GSIS')");
+        c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES ('H1', 'SANTOS', 'MARIA', 'L', ?)",
+                  {QDateTime(QDate(1972, 1, 2), QTime(0, 0))});
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate) VALUES ('1001', 'H1', '5501', ?, ?)",
+                  {QDateTime(QDate(2024, 3, 1), QTime(8, 30)), QDateTime(QDate(2024, 3, 5), QTime(10, 0))});
+        c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('2001B', 'H1', ?)", {QDateTime(QDate(2024, 3, 2), QTime(7, 0))});
+        c.execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES ('1001', 'H1', '1', 'A'), ('2001B', 'H1', '1', '')");
+        const char *rev[][2] = {{"RB", "1"}, {"PH", "2"}, {"LB", "3"}, {"OR", "4"}};
+        for (auto &r : rev)
+            c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES (?, ?)", {r[0], r[1]});
+        bill("Billing..tbBillDailyBill", "1001", {{"RB", 1000.00_php}, {"PH", 2000.00_php}, {"LB", 3000.00_php}, {"OR", 4000.00_php}});
+        bill("Billing..tbBillOPDailyOut", "2001B", {{"PH", 6000.00_php}, {"LB", 3000.00_php}, {"OR", 1000.00_php}});
+        c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, IsAllowSlashing) "
+                  "VALUES ('101', 'PNEUMONIA', 1, 1, 7000, 2000, 5000, 100, 100, 0), ('201', 'HERNIA', 1, 1, 4000, 1000, 3000, 50, 50, 1), "
+                  "('301', 'OLD RATE', 0, 1, 9000, 1000, 8000, 100, 100, 0)");
+        c.execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'O', 300, 1500, 1000)",
+                  {QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
+    }
+    void bill(const char *table, const char *id, std::initializer_list<std::pair<const char *, Money>> lines)
+    {
+        for (const auto &l : lines)
+            conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, RevenueID, Amount) VALUES (?, ?, ?)").arg(QLatin1String(table)),
+                           {id, l.first, l.second.toVariant()});
+    }
+    static QString phil(const ComputationLogic &l)
+    {
+        QStringList t;
+        for (const ComputeRow &r : l.rows())
+            t << r.philHealth.text();
+        return t.join(QLatin1Char(' '));
+    }
+    // Picks package `id` for the case rate as the picker does: multiplier, description, code, ComputePackage.
+    static void pick(ComputationLogic &l, int index, const QString &id, const QString &description, const QString &code)
+    {
+        l.setCaseRatePicker([=](int i, CaseRateHost &host) -> std::optional<QString> {
+            if (i == 0)
+                host.setFirstProcMultiplier(1);
+            else
+                host.setSecondProcMultiplier(1);
+            host.setCaseRateDescription(i, description);
+            QString less = QString::number(id.toInt() - 1);
+            host.ComputePackage(i, less);
+            host.setCaseRateCode(i, code);
+            host.setCaseRateGridCode(i, code);
+            return code;
+        });
+        l.cmdLookPackage_Click(index);
+    }
+};
+
+} // namespace
+
+TEST_P(ComputationLogicTest, FreshInPatientOpeningComputesCaseTypeA)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    EXPECT_EQ(l.headerName(), QStringLiteral("SANTOS, MARIA L"));
+    EXPECT_EQ(l.days(), 4);
+    EXPECT_EQ(l.caseIndex(), 0);
+    EXPECT_FALSE(l.SavedComputationFound());
+    EXPECT_EQ(l.caseRate(0).caption, QStringLiteral("NONE"));
+    EXPECT_EQ(l.totalActualHB(), 10000.00_php);
+    EXPECT_EQ(l.memberTypeIndex(), 0);
+    // Without a case rate the fit brings the PhilHealth total to the case-rate total (0.00),
+    // never leaving a row below zero.
+    for (const ComputeRow &r : l.rows())
+        EXPECT_FALSE(r.philHealth.isNegative());
+    EXPECT_TRUE(l.commands().save);
+    EXPECT_TRUE(l.commands().slashing);
+    EXPECT_FALSE(l.commands().print34);
+}
+
+TEST_P(ComputationLogicTest, CaseRatePickedSpreadSavedAndReopened)
+{
+    {
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        EXPECT_EQ(l.caseRate(0).packageId, QStringLiteral("101"));
+        EXPECT_EQ(l.caseRate(0).hospital, 5000.00_php);
+        EXPECT_EQ(phil(l), QStringLiteral("500.00 1000.00 1500.00 2000.00"));
+        EXPECT_EQ(l.rows()[0].patient, 500.00_php);
+        EXPECT_EQ(l.FirstICDRVS(), QStringLiteral("J18.9"));
+        EXPECT_TRUE(l.commands().save);
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(l.SavedEntry());
+    }
+    const db::Recordset rs = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PackageID, FirstMultiplier, FirstICDRVS, isPTB, "
+                                         "CaseType, FirstICDRVSAmount FROM Medicare..tbMedActual WHERE IDNum = '1001'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.money("MedOR"), 2000.00_php);
+    EXPECT_EQ(rs.money("PatientRoomBoard"), 500.00_php);
+    EXPECT_EQ(rs.text("PackageID"), QStringLiteral("101"));
+    EXPECT_EQ(rs.toInt("FirstMultiplier"), 1);
+    EXPECT_EQ(rs.text("FirstICDRVS"), QStringLiteral("J18.9"));
+    EXPECT_EQ(rs.text("isPTB"), QStringLiteral("Y"));
+    EXPECT_EQ(rs.text("CaseType"), QStringLiteral("O"));
+    EXPECT_EQ(rs.money("FirstICDRVSAmount"), 5000.00_php);
+    EXPECT_EQ(conn().scalar("SELECT Remarks FROM Medicare..tbMedComputedLog WHERE IDNum = '1001'").toString(), QStringLiteral("Computed!"));
+
+    // Reopened: saved case rate, multiplier, amounts; the save stays closed (a first code is stored).
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    again.open(QStringLiteral("1001"));
+    EXPECT_TRUE(again.SavedComputationFound());
+    EXPECT_EQ(again.caseRate(0).caption, QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(again.FirstProcMultiplier(), 1);
+    EXPECT_EQ(again.caseRate(0).code, QStringLiteral("J18.9"));
+    EXPECT_EQ(phil(again), QStringLiteral("500.00 1000.00 1500.00 2000.00"));
+    EXPECT_FALSE(again.commands().save);
+    // An opening starts fresh: the picker codes of the earlier window are not inherited.
+    EXPECT_TRUE(again.FirstICDRVS().isEmpty());
+}
+
+TEST_P(ComputationLogicTest, SecondSaveKeepsStoredCodesAndCreditMemo)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    l.issueCreditMemo(QStringLiteral("CM-7"), 1.00_php, 2.00_php, 3.00_php, 4.00_php);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(l.save());
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    again.open(QStringLiteral("1001"));
+    EXPECT_EQ(again.creditMemoNumber(), QStringLiteral("CM-7"));
+    ASSERT_TRUE(again.save());
+    EXPECT_EQ(conn().scalar("SELECT FirstICDRVS FROM Medicare..tbMedActual WHERE IDNum = '1001'").toString(), QStringLiteral("J18.9"));
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT Drug FROM Medicare..tbMedCM WHERE IDNum = '1001'")), 2.00_php);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog WHERE IDNum = '1001' AND Remarks = ?",
+                            {QStringLiteral("Recompute without refreshing the Slashed Items!")})
+                  .toInt(),
+              1);
+}
+
+TEST_P(ComputationLogicTest, ChecksInOrder)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    // A first case rate without a code: refused before anything is written.
+    l.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
+        host.setFirstProcMultiplier(1);
+        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
+        QString id = QStringLiteral("100");
+        host.ComputePackage(i, id);
+        return QString();
+    });
+    l.cmdLookPackage_Click(0);
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(l.save());
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Please re-select the First ICD or RVS Code.")});
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog").toInt(), 0);
+    }
+    // Endorsed account: the log row is written first, then the refusal.
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    conn().execute("UPDATE Patient_Data..tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '1001'");
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(l.save());
+        ASSERT_EQ(prompt.requests().size(), 1);
+        EXPECT_EQ(prompt.requests()[0].title, QStringLiteral("MESSAGE"));
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("You cannot make any adjustments")));
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog").toInt(), 1);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual").toInt(), 0);
+    }
+    // isAdjust 1 admits one save, which clears it.
+    conn().execute("UPDATE Patient_Data..tbPatient SET isAdjust = 1 WHERE IDNum = '1001'");
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(l.save());
+    EXPECT_EQ(conn().scalar("SELECT isAdjust FROM Patient_Data..tbPatient WHERE IDNum = '1001'").toInt(), 0);
+    // Not a hospital claim with a personal account still owing: the unpaid-bill message.
+    conn().execute("UPDATE Patient_Data..tbPatient SET InvoiceNumber = NULL WHERE IDNum = '1001'");
+    l.setHospClaim(false);
+    prompt.clear();
+    EXPECT_FALSE(l.save());
+    EXPECT_EQ(prompt.texts().value(0), QStringLiteral("This patient has an unpaid bill! "));
+    // An empty account number is no company account either.
+    conn().execute("UPDATE Patient_Data..tbPatient SET AccountNum = '' WHERE IDNum = '1001'");
+    prompt.clear();
+    EXPECT_FALSE(l.save());
+    // A company account (not all digits) goes on.
+    conn().execute("UPDATE Patient_Data..tbPatient SET AccountNum = 'ACME-01' WHERE IDNum = '1001'");
+    EXPECT_TRUE(l.save());
+}
+
+TEST_P(ComputationLogicTest, MissingPatientRowIsNotEndorsed)
+{
+    conn().execute("DELETE FROM Patient_Data..tbPatient");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    FakeDialogs dialogs;
+    l.setDialogs(&dialogs);
+    ScriptedPrompt prompt;
+    l.cmdManual_Click();
+    EXPECT_EQ(dialogs.manual.size(), 1);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+TEST_P(ComputationLogicTest, FailingSaveLeavesTheClaimAsItWas)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(l.save());
+    const Money before = Money::fromVariant(conn().scalar("SELECT MedDrug FROM Medicare..tbMedActual WHERE IDNum = '1001'"));
+    // The member-type update fails half-way through the writes.
+    const db::Procedure *original = db::findProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType"));
+    ASSERT_TRUE(original);
+    const db::Procedure keep = *original;
+    db::registerProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType"), [](db::Connection &, const QVariantList &) -> db::Recordset {
+        throw db::Error(QStringLiteral("disk full"));
+    });
+    l.editPhilHealth(2, 100.00_php);
+    EXPECT_FALSE(l.save());
+    db::registerProcedure(QStringLiteral("Medicare..Medic_UpdateMemberType"), keep);
+    EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("disk full")));
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedDrug FROM Medicare..tbMedActual WHERE IDNum = '1001'")), before);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog").toInt(), 1);
+}
+
+TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
+{
+    shared::hospital().SlashingForm = QStringLiteral("2");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Amount) VALUES ('1001', 'E1', '10', 5), ('1001', 'E1', '20', 6), "
+                   "('1001', 'E2', '10', 7)");
+    FakeDialogs dialogs;
+    dialogs.onSlashing = [&] {
+        conn().execute("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES ('1001', 'E1', '2', 1200), ('1001', 'E1', '3', 800)");
+    };
+    l.setDialogs(&dialogs);
+    l.setRefresh(true);
+    l.cmdSlashing_Click();
+    ASSERT_EQ(dialogs.slashing.size(), 1);
+    EXPECT_EQ(dialogs.slashing[0].form, QStringLiteral("frmSlashingNew"));
+    EXPECT_EQ(dialogs.slashing[0].MedType, QStringLiteral(" 1"));
+    EXPECT_EQ(dialogs.slashing[0].Department, QStringLiteral("BILLING"));
+    EXPECT_TRUE(dialogs.slashing[0].Refreshed);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable").toInt(), 2); // location 20 and the other user's
+    EXPECT_EQ(l.rows()[1].actual, 1200.00_php);
+    EXPECT_EQ(l.rows()[2].actual, 800.00_php);
+    // LoadTypeFixedAmount caps drugs at the slashed 1200 (ceiling 1500) and others at 800
+    // (ceiling 1000); the recompute then gives drugs the 500 missing from the case rate.
+    EXPECT_EQ(l.rows()[2].philHealth, 800.00_php);
+    EXPECT_EQ(l.rows()[1].philHealth, 1700.00_php);
+    EXPECT_EQ(l.totalPhilHealth(), 5000.00_php);
+}
+
+TEST_P(ComputationLogicTest, StandInsChangeNothing)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, Amount) VALUES ('1001', 'E1', 5)");
+    l.setRefresh(true);
+    const QString before = phil(l);
+    ScriptedPrompt prompt;
+    l.cmdSlashing_Click();
+    l.cmdManual_Click();
+    l.cmdLookPackage_Click(0);
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Slashing is not available yet"), QStringLiteral("Manual Allocation is not available yet"),
+                                           QStringLiteral("Case Rate Look Up is not available yet")}));
+    EXPECT_EQ(phil(l), before);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable").toInt(), 1);
+}
+
+TEST_P(ComputationLogicTest, ManualAllocationSpreadsOwnRowsOnly)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, RevenueID, Amount) VALUES ('1001', 'E1', 'PH', 2700), "
+                   "('1001', 'E1', 'RA', 999), ('1001', 'E2', 'PH', 5000)");
+    FakeDialogs dialogs;
+    l.setDialogs(&dialogs);
+    l.cmdManual_Click();
+    ASSERT_EQ(dialogs.manual.size(), 1);
+    EXPECT_EQ(dialogs.manual[0].PackageAmount, 4500.00_php); // H 5000 - R 500
+    EXPECT_EQ(dialogs.manual[0].Package, QStringLiteral("PNEUMONIA"));
+    EXPECT_FALSE(dialogs.manual[0].PackageIDSecondary.has_value());
+    // 2700 over 2000/3000/4000 by the actual charges; the fit then restores the case-rate total.
+    EXPECT_EQ(l.rows()[2].actual, 900.00_php);
+    EXPECT_EQ(l.rows()[3].actual, 1200.00_php);
+    EXPECT_EQ(l.totalPhilHealth(), 5000.00_php);
+}
+
+TEST_P(ComputationLogicTest, OutPatientSpreadAndSave)
+{
+    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("2001B"));
+    ASSERT_EQ(l.categoryCount(), 3);
+    EXPECT_EQ(l.totalActualHB(), 10000.00_php);
+    EXPECT_EQ(l.availableDays(), 45);
+    // Package 201 as first case rate: 4000 - 1000 = 3000 hospital share.
+    pick(l, 0, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+    EXPECT_EQ(phil(l), QStringLiteral("1800.00 900.00 300.00"));
+    // As second case rate at 50 %: 2000 of the amount.
+    pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+    EXPECT_EQ(l.caseRate(1).hospital, 2000.00_php);
+    EXPECT_EQ(l.totalPhilHealth(), 5000.00_php);
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    const db::Recordset rs = conn().open("SELECT ActualRoomBoard, MedDrug, PatientType FROM Medicare..tbMedActual WHERE IDNum = '2001B'");
+    EXPECT_EQ(rs.money("ActualRoomBoard"), 0.00_php);
+    EXPECT_EQ(rs.money("MedDrug"), 3000.00_php);
+    EXPECT_EQ(rs.toInt("PatientType"), 2);
+}
+
+TEST_P(ComputationLogicTest, InsertDumpActualArguments)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    const QVariantList a = l.insertDumpActualArguments();
+    ASSERT_EQ(a.size(), 18);
+    EXPECT_EQ(a[0].toString(), QStringLiteral("1001"));
+    EXPECT_EQ(a[1].toString(), QStringLiteral("H1"));
+    EXPECT_EQ(a[2].toString(), QStringLiteral("1000"));
+    EXPECT_EQ(a[7].toString(), QStringLiteral("1000"));
+    EXPECT_EQ(a[14].toString(), QStringLiteral("E1"));
+    EXPECT_EQ(a[15].toString(), QStringLiteral("O"));
+}
+
+TEST_P(ComputationLogicTest, CaseRateComputationAgreesWithTheLoaders)
+{
+    // First: (7000 - 2000) x 2; second at 100 %: MedRoomBoard 5000 x 1; inactive first package: nothing.
+    db::Recordset rs = conn().call("Medicare..Medic_CaseRateComputation", {"101", "101", "2", "1"});
+    EXPECT_EQ(rs.money("FirstMedRoomBoard"), 10000.00_php);
+    EXPECT_EQ(rs.money("SecondMedRoomBoard"), 5000.00_php);
+    EXPECT_EQ(rs.money("MedRoomBoard"), 15000.00_php);
+    EXPECT_EQ(rs.money("PF"), 6000.00_php);
+    rs = conn().call("Medicare..Medic_CaseRateComputation", {"301", "201", "1", "1"});
+    EXPECT_EQ(rs.money("FirstMedRoomBoard"), 0.00_php);
+    EXPECT_EQ(rs.money("SecondMedRoomBoard"), 2000.00_php); // 50 % of 4000
+    rs = conn().call("Medicare..Medic_CaseRateComputation", {"1", "301", "1", "1"});
+    EXPECT_EQ(rs.money("SecondMedRoomBoard"), 8000.00_php); // the second statement does not test Status
+}
+
+INSTANTIATE_DB_TEST(ComputationLogicTest);
