@@ -7,6 +7,7 @@
 // row that absorbs the fit, the patient-share rule, the day allowance, the save path).
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
+#include "reports/viewer/ReportRequest.h"
 
 #include <QDateTime>
 #include <QString>
@@ -182,6 +183,18 @@ public:
     bool SavedEntry() const { return savedEntry_; }
     // The arguments of Medic_InsertDumpActual for the claim-form back portion.
     QVariantList insertDumpActualArguments() const;
+
+    // --- printing: the report window's request of each print command ---
+    // "Part 3 and 4": the save first (its own checks and messages; the print goes on whatever it
+    // did), then the deduction, the patient's hospital number and room, and the report code.
+    // nullopt when the supervisor's verification was refused.
+    std::optional<reports::ReportRequest> part34Request(bool packageTicked);
+    // "CF2 - Back Portion": writes the back-portion row, report 73.
+    reports::ReportRequest backPortionRequest();
+    // "Print Charges": this user's charge rows of the claim filled again, report 1.
+    reports::ReportRequest chargesRequest();
+    // "Philhealth Items": report 66.
+    reports::ReportRequest medItemsRequest() const;
 
     // CaseRateHost
     QString headerIdNum() const override { return headerIdNumber_; }

@@ -184,6 +184,37 @@ Recordset computeAccounts(Connection &c, const QVariantList &a)
     return rs;
 }
 
+// (claim, hospital no., 12 amounts, employee, case letter, RVS, RUV): the back-portion row of the
+// claim and user, replaced.
+Recordset insertDumpActual(Connection &c, const QVariantList &a)
+{
+    using V = db::schema::Value;
+    QVector<V> values{{QStringLiteral("HospNum"), argText(a, 1).trimmed()}, {QStringLiteral("CaseType"), argText(a, 15).trimmed()},
+                      {QStringLiteral("RVS"), argText(a, 16)}, {QStringLiteral("RUV"), shared::leadingNumber(argText(a, 17))}};
+    const char *cols[] = {"ActualRoomBoard", "ActualDrug",  "ActualOthers", "ActualOR",         "MedRoomBoard",  "MedDrug",
+                          "MedOthers",       "MedOR",       "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR"};
+    for (int i = 0; i < 12; ++i)
+        values << V{QString::fromLatin1(cols[i]), argMoney(a, 2 + i).toVariant()};
+    db::schema::upsert(c, QStringLiteral("Medicare"), QStringLiteral("Medic_DumpActual"),
+                       {{QStringLiteral("IDNum"), argText(a, 0).trimmed()}, {QStringLiteral("UserID"), argText(a, 14)}}, values);
+    return {};
+}
+
+// (claim): the PhilHealth deduction (the four computed shares) and the doctors' PhilHealth fees.
+Recordset getDeductionAndPF(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    const Recordset m = c.open(QStringLiteral("SELECT COALESCE(MedRoomBoard,0) + COALESCE(MedDrug,0) + COALESCE(MedOthers,0) + COALESCE(MedOR,0) AS T "
+                                              "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                               {id});
+    if (m.isEmpty())
+        return Recordset({QStringLiteral("TotalMedicare"), QStringLiteral("TotalPF")});
+    const Money pf = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(SUM(MedicarePF),0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}));
+    Recordset rs({QStringLiteral("TotalMedicare"), QStringLiteral("TotalPF")});
+    rs.addRow({m.money(QStringLiteral("T")).toVariant(), pf.toVariant()});
+    return rs;
+}
+
 const db::ProcedureRegistrar r1("Medicare..Medic_CaseRateComputation", &caseRateComputation);
 const db::ProcedureRegistrar r2("Medicare..Medic_SaveActualComputation_New", &saveActualComputationNew);
 const db::ProcedureRegistrar r3("Medicare..Medic_SaveActualComputation_New_Package", &saveActualComputationNewPackage);
@@ -194,4 +225,6 @@ const db::ProcedureRegistrar r7("Medicare..Medic_GetMemberCaseType", &getMemberC
 const db::ProcedureRegistrar r8("Medicare..Medic_SaveComputedLog", &saveComputedLog);
 const db::ProcedureRegistrar r9("Medicare..Medic_SaveCM", &saveCM);
 const db::ProcedureRegistrar r10("Medicare..Medic_ComputeAccounts", &computeAccounts);
+const db::ProcedureRegistrar r11("Medicare..Medic_InsertDumpActual", &insertDumpActual);
+const db::ProcedureRegistrar r12("Medicare..Medic_GetDeductionAndPF", &getDeductionAndPF);
 } // namespace

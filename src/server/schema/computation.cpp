@@ -1,4 +1,5 @@
-// Tables of the case-rate computation windows: the computation log and the credit memo.
+// Tables of the case-rate computation windows: the computation log, the credit memo and the
+// claim form 2 back-portion rows.
 #include "platform/db/Schema.h"
 
 namespace {
@@ -28,6 +29,29 @@ const db::schema::Registrar kTables{
      {s("IDNum")},
      {},
      {}},
+    // The back portion of claim form 2 as the computation window shows it: one row per claim and user.
+    {s("Medicare"), s("Medic_DumpActual"),
+     {{s("IDNum"), Type::Text},
+      {s("HospNum"), Type::Text},
+      {s("ActualRoomBoard"), Type::Money, 0},
+      {s("ActualDrug"), Type::Money, 0},
+      {s("ActualOthers"), Type::Money, 0},
+      {s("ActualOR"), Type::Money, 0},
+      {s("MedRoomBoard"), Type::Money, 0},
+      {s("MedDrug"), Type::Money, 0},
+      {s("MedOthers"), Type::Money, 0},
+      {s("MedOR"), Type::Money, 0},
+      {s("PatientRoomBoard"), Type::Money, 0},
+      {s("PatientDrug"), Type::Money, 0},
+      {s("PatientOthers"), Type::Money, 0},
+      {s("PatientOR"), Type::Money, 0},
+      {s("UserID"), Type::Text},
+      {s("CaseType"), Type::Text},
+      {s("RVS"), Type::Text},
+      {s("RUV"), Type::Real, 0}},
+     {},
+     {},
+     {{s("IDNum"), s("UserID")}}},
 };
 
 } // namespace

@@ -387,4 +387,33 @@ TEST_P(ComputationLogicTest, CaseRateComputationAgreesWithTheLoaders)
     EXPECT_EQ(rs.money("SecondMedRoomBoard"), 8000.00_php); // the second statement does not test Status
 }
 
+TEST_P(ComputationLogicTest, PrintRequests)
+{
+    conn().execute("UPDATE Patient_Data..tbPatient SET RoomID = 'R-201' WHERE IDNum = '1001'");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    ScriptedPrompt prompt;
+    conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, MedicarePF) VALUES ('1001', 'D1', 1500)");
+    // Part 3 and 4 saves first; the deduction and fees are the server's.
+    std::optional<reports::ReportRequest> r = l.part34Request(false);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->WhatReport, 2);
+    EXPECT_EQ(r->TotalDeduction, QStringLiteral("5,000.00"));
+    EXPECT_EQ(r->TotalPF, QStringLiteral("1,500.00"));
+    EXPECT_EQ(r->HospNum, QStringLiteral("H1"));
+    EXPECT_EQ(r->RoomID, QStringLiteral("R-201"));
+    EXPECT_EQ(r->PatientName, QStringLiteral("SANTOS, MARIA L"));
+    EXPECT_EQ(r->UserID, QStringLiteral("E1"));
+    // A refused verification: nothing is asked of the report window.
+    shared::session().UserValidated = false;
+    EXPECT_FALSE(l.part34Request(false));
+    shared::session().UserValidated = true;
+    // The back portion writes the row the report reads.
+    EXPECT_EQ(l.backPortionRequest().WhatReport, 73);
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedOR FROM Medicare..Medic_DumpActual WHERE IDNum = '1001' AND UserID = 'E1'")), 2000.00_php);
+    EXPECT_EQ(l.chargesRequest().WhatReport, 1);
+    EXPECT_EQ(l.medItemsRequest().WhatReport, 66);
+}
+
 INSTANTIATE_DB_TEST(ComputationLogicTest);
