@@ -9,6 +9,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "startup/SharedDialogCommands.h"
+#include "startup/ComputationCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
@@ -97,6 +98,7 @@ const MainWindowHooks &mainWindowHooks()
         hooks().create = [] {
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
+            plugComputationWindows(*window);
             return static_cast<QWidget *>(window);
         };
         hooks().enableDisableOptions = [](QWidget *w, int tab) {
