@@ -916,11 +916,58 @@ void ComputationLogic::issueCreditMemo(const QString &number, Money roomBoard, M
     cm_[3] = orAmount;
 }
 
+bool ComputationLogic::chkCM_Click(const QString &number)
+{
+    if (Prompt::message(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"), Prompt::Icon::Question,
+                        Prompt::Buttons::YesNo, Prompt::Answer::No)
+        != Prompt::Answer::Yes) {
+        clearCreditMemo();
+        return false;
+    }
+    Money held[4];
+    const int first = inPatient() ? 0 : 1;
+    for (int r = 0; r < rows_.size(); ++r) {
+        held[first + r] = rows_[r].philHealth;
+        rows_[r].philHealth = Money();
+        rows_[r].patient = rows_[r].actualHB;
+    }
+    if (!inPatient())
+        held[0] = cm_[0];
+    issueCreditMemo(number, held[0], held[1], held[2], held[3]);
+    return true;
+}
+
+bool ComputationLogic::cmdRecompute_Click()
+{
+    const QString claim = claimNumber();
+    const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    if (!shared::session().UserValidated)
+        return false;
+    if (!transmittal.isEmpty()) {
+        if (Prompt::message(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), Prompt::Icon::None,
+                            Prompt::Buttons::YesNo, Prompt::Answer::No)
+            != Prompt::Answer::Yes)
+            return false;
+    }
+    db_.transaction([&] {
+        db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {claim, employee_});
+        shared::SaveLog(db_, employee_, QStringLiteral("Click Recompute"), idNum_);
+    });
+    // The message comes after the procedure that took the claim out of its batch.
+    if (!transmittal.isEmpty())
+        Prompt::message(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."), QStringLiteral("Message"),
+                        Prompt::Icon::Information);
+    Prompt::message(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), QStringLiteral("Message"), Prompt::Icon::Information);
+    return true;
+}
+
 void ComputationLogic::clearCreditMemo()
 {
     cmTicked_ = false;
     cmChanged_ = true;
     cmNumber_.clear();
+    for (Money &m : cm_)
+        m = Money();
 }
 
 // ------------------------------------------------------------------------------------------

@@ -148,6 +148,13 @@ public:
     // The credit memo: issued (number and the four amounts) or cleared in this window.
     void issueCreditMemo(const QString &number, Money roomBoard, Money drugs, Money others, Money orAmount);
     void clearCreditMemo();
+    // The clerk ticks the Credit Memo box: asks, then takes the PhilHealth amounts off the grid
+    // (held for the save) and gives the whole bill to the patient. False when answered No.
+    bool chkCM_Click(const QString &number);
+    void setCreditMemoNumber(const QString &number) { cmNumber_ = number.trimmed(); }
+    // Recompute: the server redoes the claim's slashing (and takes a transmitted claim out of
+    // its batch). True when it ran; the window then closes.
+    bool cmdRecompute_Click();
     bool creditMemoTicked() const { return cmTicked_; }
     QString creditMemoNumber() const { return cmNumber_; }
 

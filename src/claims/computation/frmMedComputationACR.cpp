@@ -297,16 +297,19 @@ void ComputationWindow::build()
     ui::connect(chkLate, &QCheckBox::clicked, this, act([this] { logic_->setLate(chkLate->isChecked()); }));
     ui::connect(chkRecompute, &QCheckBox::clicked, this, act([this] { logic_->setRefresh(chkRecompute->isChecked()); }));
     ui::connect(chkCM, &QCheckBox::clicked, this, act([this] {
-                    if (chkCM->isChecked()) {
-                        const auto &rows = logic_->rows();
-                        const bool room = kind_ == PatientKind::InPatient;
-                        const int o = room ? 0 : -1;
-                        auto at = [&](int k) { return k + o >= 0 ? rows[k + o].philHealth : Money(); };
-                        logic_->issueCreditMemo(txtCM->text(), at(0), at(1), at(2), at(3));
-                    } else {
+                    if (chkCM->isChecked())
+                        logic_->chkCM_Click(txtCM->text());
+                    else
                         logic_->clearCreditMemo();
-                    }
                 }));
+    ui::connect(txtCM, &QLineEdit::textEdited, this, [this] {
+        if (logic_)
+            logic_->setCreditMemoNumber(txtCM->text());
+    });
+    ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] {
+        if (logic_ && logic_->cmdRecompute_Click())
+            close();
+    });
     for (int i = 0; i < 2; ++i)
         ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
     ui::connect(cmdSlashing, &QPushButton::clicked, this, act([this] { logic_->cmdSlashing_Click(); }));

@@ -215,6 +215,17 @@ Recordset getDeductionAndPF(Connection &c, const QVariantList &a)
     return rs;
 }
 
+// (claim, employee): the claim's slashing is done again from its bill: the user's work rows are
+// dropped, and a transmitted claim leaves its transmittal batch.
+Recordset reSlashing(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {id, argText(a, 1)});
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {id, argText(a, 1)});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL WHERE IDNum = ?"), {id});
+    return {};
+}
+
 const db::ProcedureRegistrar r1("Medicare..Medic_CaseRateComputation", &caseRateComputation);
 const db::ProcedureRegistrar r2("Medicare..Medic_SaveActualComputation_New", &saveActualComputationNew);
 const db::ProcedureRegistrar r3("Medicare..Medic_SaveActualComputation_New_Package", &saveActualComputationNewPackage);
@@ -226,5 +237,6 @@ const db::ProcedureRegistrar r8("Medicare..Medic_SaveComputedLog", &saveComputed
 const db::ProcedureRegistrar r9("Medicare..Medic_SaveCM", &saveCM);
 const db::ProcedureRegistrar r10("Medicare..Medic_ComputeAccounts", &computeAccounts);
 const db::ProcedureRegistrar r11("Medicare..Medic_InsertDumpActual", &insertDumpActual);
+const db::ProcedureRegistrar r13("Medicare..Medic_ReSlashing", &reSlashing);
 const db::ProcedureRegistrar r12("Medicare..Medic_GetDeductionAndPF", &getDeductionAndPF);
 } // namespace

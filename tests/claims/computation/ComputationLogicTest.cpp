@@ -317,4 +317,43 @@ TEST_P(ComputationLogicTest, PrintRequests)
     EXPECT_EQ(l.medItemsRequest().WhatReport, 66);
 }
 
+TEST_P(ComputationLogicTest, RecomputeTakesTheClaimOutOfItsBatchThenSaysSo)
+{
+    conn().execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = 'T-9' WHERE IDNum = '1001'");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::No);
+    EXPECT_FALSE(l.cmdRecompute_Click());
+    EXPECT_EQ(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), QStringLiteral("T-9"));
+    prompt.clear();
+    prompt.answer(Prompt::Answer::Yes);
+    EXPECT_TRUE(l.cmdRecompute_Click());
+    EXPECT_EQ(prompt.texts(), (QStringList{QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                                           QStringLiteral("Patient has been remove from transmittal batch no: T-9."),
+                                           QStringLiteral("Patient Recompute Slashing Successfully Done..!")}));
+    EXPECT_TRUE(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '1001'").isNull());
+}
+
+TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::Yes);
+    ASSERT_TRUE(l.chkCM_Click(QStringLiteral("CM-1")));
+    EXPECT_EQ(l.totalPhilHealth(), 0.00_php);
+    EXPECT_EQ(l.rows()[3].patient, 4000.00_php);
+    ASSERT_TRUE(l.save());
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT ORAmount FROM Medicare..tbMedCM WHERE IDNum = '1001'")), 2000.00_php);
+    // Cleared in a later opening: the stored memo goes.
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    again.open(QStringLiteral("1001"));
+    EXPECT_TRUE(again.creditMemoTicked());
+    again.clearCreditMemo();
+    ASSERT_TRUE(again.save());
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedCM").toInt(), 0);
+}
+
 INSTANTIATE_DB_TEST(ComputationLogicTest);
