@@ -74,7 +74,7 @@ const QVector<MainMenuItem> &mainMenuTree()
           << item("mnuClaimForm3_NewMCP", "Prt II. Maternity Care Package", "mnuClaimForm3_Rev2013") << sep("mnuSep5", rp)
           << item("mnuPatientLedger", "Patient Ledger", rp) << item("mnuHemoLedger", "Hemodialysis Ledger", "mnuPatientLedger")
           << item("mnuChemoLedger", "Chemotherapy Ledger", "mnuPatientLedger") << item("mnuRadioLedger", "Radiotherapy Ledger", "mnuPatientLedger")
-          << sep("mnuSep01", rp) << hidden("mnuPatientXML", "Patient XML File", rp);
+          << sep("mnuSep01", rp) << item("mnuPatientXML", "Patient XML File", rp);
         MainMenuItem unclaim = hidden("mnuUnclaim", "Financial Report on Unclaimed Refunds", rp);
         unclaim.disabled = true;
         t << unclaim << item("mnuUnclaimedRefunds", "by Date of Payment", "mnuUnclaim") << item("mnuFinancialReport_DcrDate", "by DcrDate", "mnuUnclaim")

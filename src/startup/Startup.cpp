@@ -1,6 +1,7 @@
 #include "startup/Startup.h"
 
 #include "admin/UserSetting.h"
+#include "claims/transmittal/ClaimFileCommand.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteServices.h"
@@ -99,6 +100,7 @@ const MainWindowHooks &mainWindowHooks()
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
             plugComputationWindows(*window);
+            window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
             return static_cast<QWidget *>(window);
         };
         hooks().enableDisableOptions = [](QWidget *w, int tab) {

@@ -1,0 +1,63 @@
+#pragma once
+// The electronic claim file: one transmittal's claims written as TransmitalXML.xml in the
+// eClaims layout, from the claim feeder (one row per claim) and the section feeder (the
+// repeating rows of a claim, sections 1 to 7). Window-free: the menu command asks for the
+// transmittal number and shows the outcome.
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <functional>
+
+class QXmlStreamWriter;
+
+namespace db {
+class Connection;
+}
+
+namespace claims::transmittal {
+
+// Where the rows come from. feeders() calls the two server feeders on a connection; tests give
+// their own rows.
+struct ClaimFileSource {
+    std::function<db::Recordset(const QString &transmittalNum)> claims;
+    std::function<db::Recordset(const QString &pxId, int section)> section;
+    static ClaimFileSource feeders(db::Connection &connection);
+};
+
+// The outcome of one run: the claims written and the file, or what failed and where. On a
+// failure the file of an earlier run is left as it was.
+struct ClaimFileOutcome {
+    bool ok = false;
+    int claims = 0;
+    QString path;
+    QString error;
+};
+
+// "TransmitalXML.xml", the name the eClaims upload expects.
+QString claimFileName();
+
+// The name suffix of a name: trimmed, then " JR", " SR", " III", " II" sought in that order,
+// case-sensitively, anywhere in the name ("ANA JRS" gives "JR"); "" when none is found.
+QString GetSuffix(const QString &name);
+
+// A value as an XML document can hold it: the control characters XML forbids (all below a blank
+// but tab, carriage return and line feed), lone surrogates and U+FFFE/U+FFFF removed.
+QString xmlSafe(const QString &value);
+
+class ClaimFileWriter {
+public:
+    explicit ClaimFileWriter(ClaimFileSource source) : source_(std::move(source)) {}
+
+    // Writes the claims of one transmittal into claimFileName() in `folder` (created when
+    // missing), replacing an earlier file only once the new one is complete. The file is
+    // UTF-8 with its declaration, readable and writable by its owner only (it holds the eClaims
+    // account's password).
+    ClaimFileOutcome InitializeXML(const QString &transmittalNum, const QString &folder);
+
+private:
+    int ItemLoad(QXmlStreamWriter &w, const QString &transmittalNum);
+    void writeClaim(QXmlStreamWriter &w, const db::Recordset &claim);
+    ClaimFileSource source_;
+};
+
+} // namespace claims::transmittal

@@ -1,0 +1,263 @@
+// The claim file's two feeders on both backends, the whole run from the menu command through
+// the prompt, and the sample transmittal.
+#include "ClaimFileTestSupport.h"
+
+#include "claims/transmittal/ClaimFile.h"
+#include "claims/transmittal/ClaimFileCommand.h"
+#include "platform/ui/Prompt.h"
+#include "server/Database.h"
+#include "shared/Money.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace claims::transmittal;
+using claimfile_test::Element;
+using claimfile_test::elementsNamed;
+using claimfile_test::parseClaimFile;
+using testing_support::DbTest;
+
+namespace {
+
+void insert(db::Connection &c, const QString &table, const QString &columns, const QVariantList &values)
+{
+    const QStringList cols = columns.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList marks(cols.size(), QStringLiteral("?"));
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))), values);
+}
+
+QVariant money(qint64 centavos) { return shared::Money::fromCentavos(centavos).toVariant(); }
+
+const QString kPassword = QStringLiteral("fake-pw-7Qx");
+
+// Transmittal T-1 holds 2400002 (entered, with rows in every section the program records) and
+// 2400001 (a bare claim row); 2400003 belongs to another transmittal.
+void seedTransmittal(db::Connection &c)
+{
+    insert(c, "Medicare..tbMedHospital", "HospitalCode", {"H-0001"});
+    insert(c, "Medicare..tbMedEClaimsAccount", "UserName UserPassword HospitalEmail", {"hosp-user", kPassword, "billing@hospital.example"});
+    insert(c, "Medicare..tbMedEmployer", "EmployerNum EmployerName", {"E1", "SANTOS & SONS"});
+    insert(c, "Medicare..tbMedMember", "MemberNumber MemberType LastName FirstName MiddleName Street Barangay ZipCode BirthDate MemberSex EmployerNum",
+           {"19-000000001-1", "1", "O'BRIEN", "KEVIN JR", "PEÑA", "5 RIZAL ST.", "PARIAN", "4027", QDateTime(QDate(1980, 3, 14), QTime(0, 0)), "M", "E1"});
+    insert(c, "Patient_Data..tbMaster", "HospNum LastName FirstName BirthDate Own_PHICMemberNumber",
+           {"H2", "MUÑOZ", "SOFIA", QDateTime(QDate(2014, 8, 2), QTime(0, 0)), "19-000000009-9"});
+    insert(c, "Medicare..tbMedPatient", "IDNum HospNum LastName FirstName MiddleName Sex Relationship AdmDate dcrdate MemberNumber MemberType EmployerNum "
+           "AdmDiagnosis TrackingNumber TransmittalNum FirstICDRVS",
+           {"2400002", "H2", "MUÑOZ", "SOFIA", "DE LA PEÑA", "F", "C", QDateTime(QDate(2026, 1, 5), QTime(14, 5, 9)),
+            QDateTime(QDate(2026, 1, 9), QTime(9, 30)), "19-000000001-1", "1", "E1", "FEVER", "TRK-1", "T-1", "J18.9"});
+    insert(c, "Medicare..tbMedPatient", "IDNum TransmittalNum", {"2400001", "T-1"});
+    insert(c, "Medicare..tbMedPatient", "IDNum TransmittalNum", {"2400003", "T-2"});
+    for (const auto &d : {QVariantList{"2400002", "10", "LATE FINDING", "Z00", ""}, QVariantList{"2400002", "1", "PNEUMONIA", "J18.9", ""},
+                          QVariantList{"2400002", "2", "APPENDICITIS", "K35.8", "44950"}})
+        insert(c, "Medicare..tbMedDiagnosis", "IDNum DiagID Diagnosis ICDCode RVSCode", d);
+    c.execute("UPDATE Medicare..tbMedDiagnosis SET RelatedOperation = 'APPENDECTOMY', DateOfOperation = '01/06/2026', Laterality = 'R' WHERE DiagID = '2'");
+    insert(c, "Build_File..tbcoDoctor", "DoctorID LastName FirstName MiddleName PhilHealthNum", {"D1", "LIM", "PEDRO JR", "A", "1100-1"});
+    insert(c, "Build_File..tbcoDoctor", "DoctorID LastName FirstName MiddleName PhilHealthNum", {"D2", "GO SR", "JOSE", "B", "1100-2"});
+    insert(c, "Medicare..tbMedDoctors", "IDNum DocCode DocType actualPF MedicarePF PatientPF AttributeA OrderNum",
+           {"2400002", "D2", "S", money(500000), money(300000), money(200000), "", 2});
+    insert(c, "Medicare..tbMedDoctors", "IDNum DocCode DocType actualPF MedicarePF PatientPF AttributeA OrderNum",
+           {"2400002", "D1", "P", money(150050), money(150050), money(0), "ACC-D1", 1});
+    insert(c, "Medicare..tbMedConfinementInfo", "IDNum isPatientReferred PatientDisposition AccomodationType HemoProcedureDates ENewbornCareIDON MCPPackageFirst",
+           {"2400002", 1, "I", "N", "01-06-2026,01-07-2026", 1, QDateTime(QDate(2025, 10, 1), QTime(0, 0))});
+    insert(c, "Medicare..tbMedClaim", "IDNum ActualRoomBoard ActualDrugs ActualOthers ActualOR MedRoomBoard MedDrugs MedOthers MedOR PatientRoomBoard PatientDrugs",
+           {"2400002", money(400000), money(620055), money(300000), money(0), money(400000), money(350000), money(300000), money(0), money(0), money(270055)});
+    insert(c, "Medicare..tbMedActual", "IDNum PackageID PackageIDSecondary FirstCaseRate SecondCaseRate DrugsOutside",
+           {"2400002", "ACR-J189", "1", money(1500000), money(0), money(12345)});
+    for (const auto &r : {QVariantList{"PH", "PHARMACY", "2"}, QVariantList{"LB", "LABORATORY", "3"}, QVariantList{"RB", "ROOM", "1"}})
+        insert(c, "Build_File..tbcoRevenueCode", "RevenueID ItemName PHICCategory", r);
+    insert(c, "Build_File..tbCoReferenceItem", "Section ItemID Description", {"LB", "LB001", "CBC <PLATELET>"});
+    for (const auto &b : {QVariantList{"PH", "PH-1", 6.0}, QVariantList{"LB", "LB001", 2.0}, QVariantList{"RB", "RB-1", 4.0}, QVariantList{"PH", "PH-2", 1.5}})
+        insert(c, "Billing..tbBillDailyBill", "IDNum RevenueID ItemID Quantity Amount", {"2400002", b[0], b[1], b[2], money(100)});
+}
+
+QStringList column(db::Recordset rs, const QString &name)
+{
+    QStringList out;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        out << (rs.isNull(name) ? QStringLiteral("<null>") : rs.value(name).toString());
+    return out;
+}
+
+class ClaimFileFeedersTest : public DbTest {};
+
+// The claim feeder: the transmittal's claims in claim order, each with the eClaims account, the
+// transmittal and its count, and its values in their one text form; NULL where nothing is known.
+TEST_P(ClaimFileFeedersTest, TheClaimFeederGivesOneRowPerClaimOfTheTransmittal)
+{
+    seedTransmittal(conn());
+    db::Recordset rs = conn().call("MEDICARE..MedicRep_PatientXML", {"T-1"});
+    ASSERT_EQ(column(rs, "PxID"), (QStringList{"2400001", "2400002"}));
+    for (const char *name : {"vat", "SDebrimentSessionDate", "ITEMQuantity", "HCITotalActualCharges", "PFOthers", "SkinExtremities", "Obstetric_L",
+                             "ThyroidDisaster", "MembershipType", "TotalClaims", "UserPassword"})
+        EXPECT_TRUE(rs.fieldNames().contains(QLatin1String(name))) << name; // exact case
+    EXPECT_EQ(column(rs, "TotalClaims"), (QStringList{"2", "2"}));
+    EXPECT_EQ(column(rs, "UserPassword"), (QStringList{kPassword, kPassword}));
+    EXPECT_EQ(column(rs, "HospitalCode"), (QStringList{"H-0001", "H-0001"}));
+
+    rs.MoveNext(); // 2400002
+    const struct {
+        const char *column, *value;
+    } cases[] = {
+        {"TransmittalNum", "T-1"}, {"ClaimNumber", "2400002"}, {"TrackingNumber", "TRK-1"}, {"PatientType", "I"}, {"IsEmergency", "N"},
+        {"MemberLastName", "O'BRIEN"}, {"MemberFirstName", "KEVIN JR"}, {"MemberMiddleName", "PEÑA"}, {"MemberBirthDate", "03-14-1980"},
+        {"MembershipType", "1"}, {"MailingAddress", "5 RIZAL ST., PARIAN"}, {"PatientIs", "C"}, {"PatientPIN", "19-000000009-9"},
+        {"PatientLastName", "MUÑOZ"}, {"PatientBirthDate", "08-02-2014"}, {"PEN", "E1"}, {"EmployerName", "SANTOS & SONS"},
+        {"PatientReferred", "Y"}, {"AdmissionDate", "01-05-2026"}, {"AdmissionTime", "02:05:09PM"}, {"DischargeDate", "01-09-2026"},
+        {"DischargeTime", "09:30:00AM"}, {"ExpiredDate", "<null>"}, {"Disposition", "I"}, {"AccommodationType", "N"},
+        {"FirstDischargeDiagnosis", "PNEUMONIA"}, {"SecondDischargeDiagnosis", "APPENDICITIS"}, {"HEMOSessionDate", "01-06-2026,01-07-2026"},
+        {"MCPCheckUpDate1", "10-01-2025"}, {"MCPCheckUpDate2", "<null>"}, {"Drying", "Y"}, {"SkinToSkin", "N"}, {"EssentialNewbornCare", "Y"},
+        {"TotalHCIFees", "10500.00"}, {"TotalProfFees", "4500.50"}, {"GrandTotal", "15000.50"}, {"HCITotalActualCharges", "13200.55"},
+        {"HCIPhilhealthBenefit", "10500.00"}, {"HCITotalAmount", "2700.55"}, {"HCIMemberPatient", "2700.55"}, {"HCIDiscount", "<null>"},
+        {"PFTotalActualCharges", "6500.50"}, {"PFTotalAmount", "2000.00"}, {"PFMemberPatient", "2000.00"}, {"EnoughBenefits", "N"},
+        {"DrugsMedicinesSupplies", "Y"}, {"DMSTotalAmount", "123.45"}, {"PhilhealthClaimType", "<null>"}, {"vat", "<null>"}, {"ITEMAmount", "<null>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(column(rs, c.column).value(1), QString::fromUtf8(c.value)) << c.column;
+
+    // The bare claim: no account of a member, nothing invented.
+    EXPECT_EQ(column(rs, "MemberLastName").value(0), "<null>");
+    EXPECT_EQ(column(rs, "AdmissionDate").value(0), "<null>");
+    EXPECT_EQ(column(rs, "PatientReferred").value(0), "<null>");
+
+    EXPECT_EQ(conn().call("MEDICARE..MedicRep_PatientXML", {"NO-SUCH"}).RecordCount(), 0);
+}
+
+// The section feeder: each section's rows in order, with the section's exact columns.
+TEST_P(ClaimFileFeedersTest, TheSectionFeederGivesEachSectionsRows)
+{
+    seedTransmittal(conn());
+    auto section = [&](int n) { return conn().call("MEDICARE..MedicRep_PatientXML_Multiple", {"2400002", QString::number(n)}); };
+    EXPECT_EQ(section(1).fieldNames(), QStringList{"ICDCode"});
+    EXPECT_EQ(column(section(1), "ICDCode"), (QStringList{"J18.9", "K35.8", "Z00"}));
+    const db::Recordset rvs = section(2);
+    EXPECT_EQ(rvs.fieldNames(), (QStringList{"RelatedProcedure", "RVSCode", "ProcedureDate", "Laterality"}));
+    EXPECT_EQ(column(rvs, "RVSCode"), QStringList{"44950"});
+    EXPECT_EQ(column(rvs, "ProcedureDate"), QStringList{"01-06-2026"});
+    const db::Recordset docs = section(3);
+    EXPECT_EQ(docs.fieldNames(), (QStringList{"DoctorAccreCode", "Doctorlastname", "DoctorFirstName", "DoctorMiddleName", "WithCoPay", "DoctorCoPay", "DoctorSignDate"}));
+    EXPECT_EQ(column(docs, "Doctorlastname"), (QStringList{"LIM", "GO SR"}));
+    EXPECT_EQ(column(docs, "DoctorAccreCode"), (QStringList{"ACC-D1", "1100-2"}));
+    EXPECT_EQ(column(docs, "WithCoPay"), (QStringList{"N", "Y"}));
+    EXPECT_EQ(column(docs, "DoctorCoPay"), (QStringList{"0.00", "2000.00"}));
+    const db::Recordset rates = section(4);
+    EXPECT_EQ(rates.fieldCount(), 8);
+    EXPECT_EQ(column(rates, "ACRCaseRateCode1"), QStringList{"ACR-J189"});
+    EXPECT_EQ(column(rates, "ACRICDCode1"), QStringList{"J18.9"});
+    EXPECT_EQ(column(rates, "ACRRVSCode1"), QStringList{"<null>"});
+    EXPECT_EQ(column(rates, "ACRCaseRateAmount1"), QStringList{"15000.00"});
+    EXPECT_EQ(column(rates, "ACRCaseRateCode2"), QStringList{"<null>"});
+    EXPECT_EQ(section(5).RecordCount(), 0);
+    EXPECT_EQ(section(5).fieldNames().size(), 7);
+    const db::Recordset drugs = section(6);
+    EXPECT_TRUE(drugs.hasField("DRGQuantity"));
+    EXPECT_EQ(column(drugs, "DrugCode"), (QStringList{"PH-1", "PH-2"}));
+    EXPECT_EQ(column(drugs, "DRGQuantity"), (QStringList{"6", "1.5"}));
+    const db::Recordset exams = section(7);
+    EXPECT_EQ(exams.fieldNames(), (QStringList{"DiagnosticDate", "DiagnosticType", "DiagnosticName", "XLOQuantity"}));
+    EXPECT_EQ(column(exams, "DiagnosticName"), QStringList{"CBC <PLATELET>"});
+    EXPECT_EQ(column(exams, "XLOQuantity"), QStringList{"2"});
+    EXPECT_THROW(section(8), db::Error);
+}
+
+// "&Reports" > "Patient XML File": Cancel or an empty answer writes nothing; a number writes that
+// transmittal's claims into the output folder, then "Record Saved !!!     "; the file is the
+// owner's only and no log row holds the password.
+TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
+{
+    seedTransmittal(conn());
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QSettings().setValue("Output/Folder", out.path());
+    const QString file = QDir(out.path()).filePath("TransmitalXML.xml");
+    {
+        ui::ScriptedPrompt prompt;
+        prompt.cancelInput();
+        mnuPatientXML();
+        prompt.answerText("   ");
+        mnuPatientXML();
+        EXPECT_EQ(prompt.requests().size(), 2);
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    {
+        ui::ScriptedPrompt prompt;
+        prompt.answerText("T-1");
+        mnuPatientXML();
+        ASSERT_EQ(prompt.requests().size(), 2);
+        EXPECT_TRUE(prompt.requests()[0].input);
+        EXPECT_EQ(prompt.requests()[1].text, "Record Saved !!!     ");
+        EXPECT_EQ(prompt.requests()[1].title, "Transmittal Report");
+        EXPECT_EQ(prompt.requests()[1].icon, ui::Prompt::Icon::Information);
+    }
+    const QVector<Element> all = parseClaimFile(file);
+    const QVector<Element> blocks = elementsNamed(all, "eClaims");
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_EQ(blocks[0].attr("pUserPassword"), kPassword);
+    const QVector<Element> cf1 = elementsNamed(all, "CF1");
+    EXPECT_EQ(cf1[1].attr("pMemberLastName"), "O'BRIEN");
+    EXPECT_EQ(cf1[1].attr("pMemberSuffix"), "JR");
+    EXPECT_EQ(cf1[1].attr("pPatientLastName"), "MUÑOZ");
+    EXPECT_EQ(cf1[1].attr("pEmployerName"), "SANTOS & SONS");
+    const QVector<Element> doctors = elementsNamed(all, "PROFESSIONALS");
+    ASSERT_EQ(doctors.size(), 2);
+    EXPECT_EQ(doctors[0].attr("pDoctorSuffix"), "JR");
+    EXPECT_EQ(doctors[1].attr("pDoctorSuffix"), "SR");
+    EXPECT_EQ(elementsNamed(all, "CASERATE").size(), 2);
+    EXPECT_EQ(elementsNamed(all, "XLSO")[0].attr("pDiagnosticName"), "CBC <PLATELET>");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks LIKE ?", {"%" + kPassword + "%"}).toInt(), 0);
+
+    // A failing feeder: what failed is said, no success, the earlier file stays.
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    conn().execute("DROP TABLE Build_File..tbcoDoctor");
+    {
+        ui::ScriptedPrompt prompt;
+        prompt.answerText("T-1");
+        mnuPatientXML();
+        ASSERT_EQ(prompt.requests().size(), 2);
+        EXPECT_NE(prompt.requests()[1].text, "Record Saved !!!     ");
+        EXPECT_TRUE(prompt.requests()[1].text.contains("MedicRep_PatientXML_Multiple '2400001', '3'")) << prompt.requests()[1].text.toStdString();
+        EXPECT_FALSE(prompt.requests()[1].text.contains(kPassword));
+        EXPECT_EQ(prompt.requests()[1].icon, ui::Prompt::Icon::Critical);
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    QSettings().remove("Output/Folder");
+}
+
+// The sample database's transmittal of the claim file: its claims, one named with an apostrophe
+// and "ñ", are written and read back.
+TEST_P(ClaimFileFeedersTest, TheSampleTransmittalWritesAReadableFile)
+{
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
+    const QString number = QStringLiteral("%1-0951").arg(conn().serverToday().year());
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const ClaimFileOutcome outcome = ClaimFileWriter(ClaimFileSource::feeders(conn())).InitializeXML(number, out.path());
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.claims, 2);
+    const QVector<Element> all = parseClaimFile(outcome.path);
+    const QVector<Element> cf1 = elementsNamed(all, "CF1");
+    ASSERT_EQ(cf1.size(), 2);
+    EXPECT_EQ(cf1[0].attr("pPatientLastName"), "O'BRIEN");
+    EXPECT_EQ(cf1[0].attr("pMemberMiddleName"), "PEÑA");
+    EXPECT_EQ(cf1[0].attr("pMemberSuffix"), "JR");
+    EXPECT_EQ(cf1[1].attr("pPatientLastName"), "MUÑOZ");
+    EXPECT_EQ(cf1[1].attr("pEmployerName"), "SANTOS & SONS HARDWARE <MAIN>");
+    EXPECT_EQ(elementsNamed(all, "eClaims")[0].attr("pUserPassword"), "");
+    EXPECT_GE(elementsNamed(all, "PROFESSIONALS").size(), 2);
+    EXPECT_EQ(elementsNamed(all, "RVSCODES").size(), 1);
+}
+
+INSTANTIATE_DB_TEST(ClaimFileFeedersTest);
+
+} // namespace
