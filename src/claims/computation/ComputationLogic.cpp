@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/db/Procedures.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -25,7 +24,6 @@ shared::HospitalSettings &settings() { return shared::hospital(); }
 bool noPackage(const QString &id) { return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("1"); }
 QString mdy(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 QString notAvailable(const QString &caption) { return caption + QStringLiteral(" is not available yet"); }
-bool hasProcedure(const char *name) { return db::findProcedure(QString::fromLatin1(name)) != nullptr; }
 } // namespace
 
 // ------------------------------------------------------------------------------------------
@@ -126,15 +124,11 @@ void ComputationLogic::open(const QString &idNum)
                                .toInt();
     memberTypeIndex_ = memberType > 0 ? memberType - 1 : -1;
 
-    // Billing: a claim computed in billing keeps its late mark as billing left it. The late-filing
-    // procedures come with the late-submission checks; until they are there nothing is marked.
-    computedInBilling_ = hasProcedure("Medicare..Medic_ComputationInBilling") &&
-                         !db_.call(QStringLiteral("Medicare..Medic_ComputationInBilling"), {claimNumber()}).isEmpty();
+    // Billing: a claim computed in billing keeps its late mark as billing left it.
+    computedInBilling_ = lateCalls_->ComputationInBilling(claimNumber());
     commands_.late = !computedInBilling_;
-    if (!computedInBilling_ && hasProcedure("Medicare..Medic_LateSubmissionInfo")) {
-        const db::Recordset late = db_.call(QStringLiteral("Medicare..Medic_LateSubmissionInfo"), {claimNumber()});
-        late_ = !late.isEmpty() && late.toInt(QStringLiteral("LateSubmission")) == 1;
-    }
+    if (!computedInBilling_)
+        late_ = lateCalls_->LateSubmission(claimNumber());
 
     loadActualCharges();
     if (!s.isSite(QStringLiteral("QAH")))
@@ -1073,8 +1067,7 @@ void ComputationLogic::storeComputation()
             db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedCM WHERE IDNum = ?"), {claim});
     }
     db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {claim, QString::number(memberTypeIndex_ + 1)});
-    if (hasProcedure("Medicare..Medic_UpdateLateSubmission"))
-        db_.call(QStringLiteral("Medicare..Medic_UpdateLateSubmission"), {claim, late_ ? QStringLiteral("1") : QStringLiteral("0")});
+    lateCalls_->UpdateLateSubmission(claim, late_);
     // Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.
     if (s.isAllowSlashing || !inPatient())
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), "

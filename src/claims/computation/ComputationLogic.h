@@ -55,6 +55,17 @@ public:
 // nullopt when no picker is available.
 using CaseRatePickerCall = std::function<std::optional<QString>(int index, CaseRateHost &host)>;
 
+// The claim's late-filing mark, kept by the late-submission checks: whether billing computed the
+// claim (its mark is then billing's), whether it is marked late, and the save's update. The
+// default knows of no mark and stores none.
+class LateSubmissionCalls {
+public:
+    virtual ~LateSubmissionCalls() = default;
+    virtual bool ComputationInBilling(const QString &) { return false; }
+    virtual bool LateSubmission(const QString &) { return false; }
+    virtual void UpdateLateSubmission(const QString &, bool) {}
+};
+
 // One case rate of the window (index 0 first, 1 second).
 struct CaseRateState {
     QString packageId = QStringLiteral("1"); // cmbPackageID: "1" is no case rate
@@ -175,6 +186,7 @@ public:
 
     // --- hand-offs ---
     void setDialogs(ComputationDialogs *dialogs) { dialogs_ = dialogs; }
+    void setLateSubmission(LateSubmissionCalls *late) { lateCalls_ = late ? late : &defaultLate_; }
     void cmdSlashing_Click();
     void cmdManual_Click();
     Money manualPackageAmount() const;
@@ -289,6 +301,8 @@ private:
     CommandStates commands_;
     ComputationDialogs defaultDialogs_;
     ComputationDialogs *dialogs_ = &defaultDialogs_;
+    LateSubmissionCalls defaultLate_;
+    LateSubmissionCalls *lateCalls_ = &defaultLate_;
     CaseRatePickerCall picker_;
     RatesLoader ratesLoader_;
     bool opening_ = false;

@@ -188,31 +188,18 @@ Recordset computeAccounts(Connection &c, const QVariantList &a)
 // claim and user, replaced.
 Recordset insertDumpActual(Connection &c, const QVariantList &a)
 {
-    using V = db::schema::Value;
-    QVector<V> values{{QStringLiteral("HospNum"), argText(a, 1).trimmed()}, {QStringLiteral("CaseType"), argText(a, 15).trimmed()},
-                      {QStringLiteral("RVS"), argText(a, 16)}, {QStringLiteral("RUV"), shared::leadingNumber(argText(a, 17))}};
-    const char *cols[] = {"ActualRoomBoard", "ActualDrug",  "ActualOthers", "ActualOR",         "MedRoomBoard",  "MedDrug",
-                          "MedOthers",       "MedOR",       "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR"};
-    for (int i = 0; i < 12; ++i)
-        values << V{QString::fromLatin1(cols[i]), argMoney(a, 2 + i).toVariant()};
-    db::schema::upsert(c, QStringLiteral("Medicare"), QStringLiteral("Medic_DumpActual"),
-                       {{QStringLiteral("IDNum"), argText(a, 0).trimmed()}, {QStringLiteral("UserID"), argText(a, 14)}}, values);
-    return {};
-}
-
-// (claim): the PhilHealth deduction (the four computed shares) and the doctors' PhilHealth fees.
-Recordset getDeductionAndPF(Connection &c, const QVariantList &a)
-{
     const QString id = argText(a, 0).trimmed();
-    const Recordset m = c.open(QStringLiteral("SELECT COALESCE(MedRoomBoard,0) + COALESCE(MedDrug,0) + COALESCE(MedOthers,0) + COALESCE(MedOR,0) AS T "
-                                              "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                               {id});
-    if (m.isEmpty())
-        return Recordset({QStringLiteral("TotalMedicare"), QStringLiteral("TotalPF")});
-    const Money pf = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(SUM(MedicarePF),0) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}));
-    Recordset rs({QStringLiteral("TotalMedicare"), QStringLiteral("TotalPF")});
-    rs.addRow({m.money(QStringLiteral("T")).toVariant(), pf.toVariant()});
-    return rs;
+    const QString user = argText(a, 14);
+    QVariantList params{id, argText(a, 1).trimmed()};
+    for (int i = 0; i < 12; ++i)
+        params << argMoney(a, 2 + i).toVariant();
+    params << user << argText(a, 15).trimmed() << argText(a, 16) << shared::leadingNumber(argText(a, 17));
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {id, user});
+    c.execute(QStringLiteral("INSERT INTO Medicare..Medic_DumpActual (IDNum, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
+                             "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, UserID, CaseType, RVS, RUV) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              params);
+    return {};
 }
 
 // (claim, employee): the claim's slashing is done again from its bill: the user's work rows are
@@ -238,5 +225,4 @@ const db::ProcedureRegistrar r9("Medicare..Medic_SaveCM", &saveCM);
 const db::ProcedureRegistrar r10("Medicare..Medic_ComputeAccounts", &computeAccounts);
 const db::ProcedureRegistrar r11("Medicare..Medic_InsertDumpActual", &insertDumpActual);
 const db::ProcedureRegistrar r13("Medicare..Medic_ReSlashing", &reSlashing);
-const db::ProcedureRegistrar r12("Medicare..Medic_GetDeductionAndPF", &getDeductionAndPF);
 } // namespace

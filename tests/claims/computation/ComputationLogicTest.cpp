@@ -295,7 +295,7 @@ TEST_P(ComputationLogicTest, PrintRequests)
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
-    conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, MedicarePF) VALUES ('1001', 'D1', 1500)");
+    conn().execute("INSERT INTO Medicare..tbMedDoctors (IDNum, MedicarePF) VALUES ('1001', 1500)");
     // Part 3 and 4 saves first; the deduction and fees are the server's.
     std::optional<reports::ReportRequest> r = l.part34Request(false);
     ASSERT_TRUE(r);
