@@ -51,7 +51,8 @@ const db::schema::Registrar kTables{
       {s("RefundDate"), Type::Date},
       {s("TotalRefunded"), Type::Money, 0},
       {s("isForm2Printed"), Type::Bool, 0},
-      {s("Form2Printed"), Type::Int, 0},
+      // the sheets of claim form 2 printed so far, their numbers one after another ("12")
+      {s("Form2Printed"), Type::Text},
       {s("Form2PrintedDate"), Type::Date},
       {s("Form2PrintedBy"), Type::Text},
       {s("PatientDays"), Type::Int, 0},
@@ -81,7 +82,10 @@ const db::schema::Registrar kTables{
       {s("isCreditMemo"), Type::Bool, 0},
       // The claim's save counter: a save checks under its lock that no other save of the claim
       // came after its screen opened the claim.
-      {s("RowVersion"), Type::Int, 0, 3}},
+      {s("RowVersion"), Type::Int, 0, 3},
+      // Claim form 2 printing: how many times the entry screen's save recorded a print. Declared
+      // with version 4 so that the step to version 5 finds it and moves the older counts there.
+      {s("Form2PrintCount"), Type::Int, 0, 4}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
