@@ -9,6 +9,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
+#include "startup/CaseRateCommands.h"
 #include "startup/SharedDialogCommands.h"
 #include "startup/ComputationCommands.h"
 #include "startup/frmMedicare.h"
@@ -100,6 +101,7 @@ const MainWindowHooks &mainWindowHooks()
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
             plugComputationWindows(*window);
+            plugCaseRateDialogs(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
             return static_cast<QWidget *>(window);
         };

@@ -523,7 +523,9 @@ const db::schema::Registrar kTables{
       // (100: the MedRoomBoard and PF columns themselves) and the Z-benefit flag.
       {s("HCIPercentage"), Type::Real, 100},
       {s("PFPercentage"), Type::Real, 100},
-      {s("isZBenefit"), Type::Int, 0}},
+      {s("isZBenefit"), Type::Int, 0},
+      // The case-rate picker: whether a package may be counted more than once (repetitions).
+      {s("canMultiple"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},
@@ -555,9 +557,13 @@ const db::schema::Registrar kTables{
      {},
      {}},
     {s("Medicare"), s("tbMed_procedures"),
-     {{s("rvscode"), Type::Text}},
+     {{s("rvscode"), Type::Text},
+      // The case-rate picker: the procedure case rate's description, package and status.
+      {s("PackageID"), Type::Text, {}, 4},
+      {s("Description"), Type::Text, {}, 4},
+      {s("Status"), Type::Int, 1, 4}},
      {s("rvscode")},
-     {},
+     {{s("PackageID")}},
      {}},
     // The PhilHealth classification of the reference files' items.
     {s("Medicare"), s("tbMedItemClass"),
