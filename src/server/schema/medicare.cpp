@@ -425,7 +425,12 @@ const db::schema::Registrar kTables{
      {}},
     // Work tables of the slashing of charges.
     {s("Medicare"), s("Medic_DumpCompensable"),
-     {{s("IDNum"), Type::Text}},
+     {{s("IDNum"), Type::Text},
+      // The slashing work rows: whose they are, the item's revenue code and location, its amount.
+      {s("UserID"), Type::Text},
+      {s("RevenueID"), Type::Text},
+      {s("LocationID"), Type::Text},
+      {s("Amount"), Type::Money, 0}},
      {},
      {{s("IDNum")}},
      {}},
@@ -433,7 +438,9 @@ const db::schema::Registrar kTables{
      {{s("IDNum"), Type::Text},
       {s("isCompensable"), Type::Bool, 0},
       {s("Position"), Type::Text},
-      {s("isDistribute"), Type::Bool, 0}},
+      {s("isDistribute"), Type::Bool, 0},
+      // The user whose work rows they are (the computation deletes only its own).
+      {s("UserID"), Type::Text}},
      {},
      {{s("IDNum")}},
      {}},
