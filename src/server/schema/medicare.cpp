@@ -81,7 +81,23 @@ const db::schema::Registrar kTables{
       {s("isCreditMemo"), Type::Bool, 0},
       // The claim's save counter: a save checks under its lock that no other save of the claim
       // came after its screen opened the claim.
-      {s("RowVersion"), Type::Int, 0, 3}},
+      {s("RowVersion"), Type::Int, 0, 3},
+      // Claim follow-up: the refiled tag, the refiled claim's receipt date, the return to the
+      // hospital, the denial details and which letter was printed.
+      {s("TagRefiled"), Type::Int, 0, 4},
+      {s("PHICRefiledReceived"), Type::Date, {}, 4},
+      {s("RTHDate"), Type::Date, {}, 4},
+      {s("RTHRemarks"), Type::Text, {}, 4},
+      {s("RTHreason"), Type::Text, {}, 4},
+      {s("isLetterPrinted"), Type::Int, 0, 4},
+      {s("isLetterPrintedRTH"), Type::Int, 0, 4},
+      {s("DateDenied"), Type::Date, {}, 4},
+      {s("DateAppealMain"), Type::Date, {}, 4},
+      {s("DateApproved"), Type::Date, {}, 4},
+      {s("DateDeniedMain"), Type::Date, {}, 4},
+      {s("ReasonDeniedMain"), Type::Text, {}, 4},
+      {s("DeniedCutOff"), Type::Text, {}, 4},
+      {s("DeniedBy"), Type::Text, {}, 4}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -94,7 +110,14 @@ const db::schema::Registrar kTables{
       {s("employernum"), Type::Text},
       {s("Form1User"), Type::Text},
       {s("Form1Date"), Type::Date},
-      {s("doctorid"), Type::Text}},
+      {s("doctorid"), Type::Text},
+      // Form 1 cancellation, and who took it back.
+      {s("Cancelled"), Type::Text, {}, 4},
+      {s("CancelledRemarks"), Type::Text, {}, 4},
+      {s("CancelledBy"), Type::Text, {}, 4},
+      {s("CancelledDate"), Type::Date, {}, 4},
+      {s("UncancelledBy"), Type::Text, {}, 4},
+      {s("UncancelledDate"), Type::Date, {}, 4}},
      {s("IDNum")},
      {{s("MemberNumber")}},
      {}},
@@ -351,7 +374,9 @@ const db::schema::Registrar kTables{
       {s("FirstMultiplier"), Type::Int},
       {s("SecondMultiplier"), Type::Int},
       {s("ComputedDate"), Type::Date},
-      {s("isMaximize"), Type::Bool, 0}},
+      {s("isMaximize"), Type::Bool, 0},
+      // Set once Part 3 and 4 of the claim has been printed from the nearly-elapsed list.
+      {s("CountPrinting"), Type::Int, 0, 4}},
      {s("IDNum")},
      {{s("ComputedDate")}},
      {}},
