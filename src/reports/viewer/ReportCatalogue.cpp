@@ -7,6 +7,7 @@ const ReportCatalogue &ReportCatalogue::instance()
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         addStatementAndClaimFormCodes(c);
+        addClaimFollowUpCodes(c);
         addCommonRules(c);
         return c;
     }();

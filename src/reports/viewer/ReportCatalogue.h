@@ -108,6 +108,7 @@ private:
 
 // The code families; each adds its rows (codes of later reports get their own function here).
 void addStatementAndClaimFormCodes(ReportCatalogue &catalogue); // codes 1 and 2
+void addClaimFollowUpCodes(ReportCatalogue &catalogue);          // codes 41, 51 and 62
 void addCommonRules(ReportCatalogue &catalogue);                // export offers and the print log
 
 // The preparation of code 2: reads the site texts and chooses the claim form parts.
