@@ -1,11 +1,11 @@
 #include "startup/DataEntryRouter.h"
 
-#include "claims/entry/frmEntryACR.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/lookups/Lookups.h"
+#include "startup/Targets.h"
 
 namespace startup {
 
@@ -40,28 +40,19 @@ void DataEntryRouter::setOpener(Opener o) { opener() = std::move(o); }
 
 void DataEntryRouter::openScreen(EntryScreen screen, const QString &claimId, QWidget *parent)
 {
+    const char *target = nullptr;
     switch (screen) {
-    case EntryScreen::EntryACR: {
-        frmEntryACR form(parent);
-        form.setIdNum(claimId);
-        form.exec();
-        return;
+    case EntryScreen::EntryACR: target = "frmEntryACR"; break;
+    case EntryScreen::Entry: target = "frmEntry"; break;
+    case EntryScreen::OldEntry: target = "frmOldEntry"; break;
+    case EntryScreen::Direct: target = "frmDirect"; break;
+    case EntryScreen::None: return;
     }
-    case EntryScreen::Entry:
-        ui::Prompt::message(QStringLiteral("The claim form 2 entry screen of the case-rate era is not available yet."),
-                            QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
-        return;
-    case EntryScreen::OldEntry:
-        ui::Prompt::message(QStringLiteral("The claim form 2 entry screen of the earlier forms is not available yet."),
-                            QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
-        return;
-    case EntryScreen::Direct:
-        ui::Prompt::message(QStringLiteral("The direct filing screen is not available yet."), QStringLiteral("Medicare"),
-                            ui::Prompt::Icon::Information);
-        return;
-    case EntryScreen::None:
-        return;
-    }
+    TargetCall call;
+    call.target = QString::fromLatin1(target);
+    call.parent = parent;
+    call.set(QStringLiteral("IdNum"), claimId);
+    Targets::open(call);
 }
 
 EntryScreen DataEntryRouter::run(const DataEntryRequest &request, QWidget *parent)

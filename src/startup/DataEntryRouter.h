@@ -37,8 +37,7 @@ class DataEntryRouter {
 public:
     static EntryScreen run(const DataEntryRequest &request, QWidget *parent = nullptr);
 
-    // Opens a chosen screen for a claim; the default opens frmEntryACR and tells the clerk that
-    // the other screens are not available yet. Tests replace it; an empty function restores it.
+    // Opens a chosen screen for a claim through its target (Targets.h). Tests replace it; an empty function restores it.
     using Opener = std::function<void(EntryScreen screen, const QString &claimId, QWidget *parent)>;
     static void setOpener(Opener opener);
     static void openScreen(EntryScreen screen, const QString &claimId, QWidget *parent);

@@ -3,25 +3,26 @@
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
-#include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
-#include "platform/suite/UserAdminDialog.h"
+#include "platform/report/ReportViewer.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ProgramVersion.h"
 #include "shared/Session.h"
-#include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/PatientLookups.h"
 #include "shared/lookups/SharedHelpers.h"
 #include "startup/MainMenuTree.h"
 #include "startup/ReadinessChecks.h"
 #include "startup/Startup.h"
+#include "startup/Targets.h"
 
 #include <QAction>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -127,6 +128,15 @@ frmMedicare::frmMedicare(QWidget *parent) : QMainWindow(parent), source_(claimLi
         resize(s->availableGeometry().size() - QSize(16, 40)); // room for the window frame
     setWindowState(windowState() | Qt::WindowMaximized);
     onUnload = [] { QCoreApplication::quit(); };
+    // Printer Setup: the printer chosen becomes the one the report viewers print on.
+    windows.printerSetup = [this] {
+        QPrinter printer;
+        if (!report::ReportViewer::defaultPrinterName().isEmpty())
+            printer.setPrinterName(report::ReportViewer::defaultPrinterName());
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            report::ReportViewer::setDefaultPrinterName(printer.printerName());
+    };
     buildUi();
     // The user-rights code acts on the main menu model; the window mirrors it item by item.
     admin::MenuModel &model = admin::mainMenuModel();
@@ -335,10 +345,14 @@ void frmMedicare::buildToolbar()
     btnNotificationAction_ = tbMedicare->addWidget(btnNotification);
     btnNotificationAction_->setVisible(false);
     ui::connect(btnNotification, &QToolButton::clicked, this, [this] {
-        if (windows.nearlyElapsedClaims)
+        if (windows.nearlyElapsedClaims) {
             windows.nearlyElapsedClaims();
-        else
-            notAvailable(QStringLiteral("Nearly Elapsed Patient"));
+        } else {
+            TargetCall call;
+            call.target = QStringLiteral("frmNearlyElapsedClaims");
+            call.parent = this;
+            Targets::open(call);
+        }
         CheckElapsedClaims();
     });
     btnRTH = new QToolButton(tbMedicare);
@@ -348,10 +362,14 @@ void frmMedicare::buildToolbar()
     btnRTHAction_ = tbMedicare->addWidget(btnRTH);
     btnRTHAction_->setVisible(false);
     ui::connect(btnRTH, &QToolButton::clicked, this, [this] {
-        if (windows.rthList)
+        if (windows.rthList) {
             windows.rthList();
-        else
-            notAvailable(QStringLiteral("Returned To Hospital"));
+        } else {
+            TargetCall call;
+            call.target = QStringLiteral("frmRTHList");
+            call.parent = this;
+            Targets::open(call);
+        }
     });
 }
 
@@ -844,10 +862,15 @@ void frmMedicare::listDoubleClicked()
     listFocus();
     if (tab == TabInPatient || tab == TabOutPatient) {
         const QString hospNum = GetSelectedHospNum();
-        if (windows.patientAccount)
+        if (windows.patientAccount) {
             windows.patientAccount(hospNum);
-        else
-            notAvailable(QStringLiteral("View Previous Patient Availment"));
+        } else {
+            TargetCall call;
+            call.target = QStringLiteral("frmPatientAccount");
+            call.parent = this;
+            call.set(QStringLiteral("HospNum"), hospNum);
+            Targets::open(call);
+        }
     }
 }
 
@@ -949,7 +972,7 @@ void frmMedicare::toolbarButtonClick(int index)
         if (commands_.contains(QStringLiteral("StatementOfAccounts")))
             commands_.value(QStringLiteral("StatementOfAccounts"))();
         else
-            notAvailable(QStringLiteral("Toolbar > Statement of Accounts"));
+            runMenuCommand(QStringLiteral("PrintStatementOfAccounts"));
         break;
     case ToolForm3And4: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
     case ToolClaimForm2: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
@@ -958,75 +981,109 @@ void frmMedicare::toolbarButtonClick(int index)
     }
 }
 
+void frmMedicare::mnuACRFormat_Click() { runMenuCommand(QStringLiteral("mnuACRFormat")); }
+
+Selection frmMedicare::selection() const
+{
+    Selection s;
+    s.tab = ssTabMed->currentIndex();
+    auto rowOf = [this](QTableView *grid, const ui::RecordsetModel *model, QStringList &cells, int &rows) {
+        const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->cellText(row, c);
+        rows = model->rowCount();
+    };
+    for (int i = 0; i < 5; ++i)
+        rowOf(flexMSHList[i], models_[i], s.row[i], s.rows[i]);
+    rowOf(flexMSHSubList, subModel_, s.row[ListConfinements], s.rows[ListConfinements]);
+    s.inPatientOption = optInOut[ComputedInPatient]->isChecked();
+    s.outPatientOption = optInOut[ComputedOutPatient]->isChecked();
+    s.directFilerOption = optPT[PostedDirectFiler]->isChecked();
+    return s;
+}
+
+void frmMedicare::setBusy(bool on)
+{
+    if (on && !busy_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!on && busy_ && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    busy_ = on;
+}
+
+CommandHost frmMedicare::commandHost()
+{
+    CommandHost host;
+    host.parent = this;
+    host.setStatus = [this](const QString &text) { sbPanel[StatusProgress]->setText(text); };
+    host.setBusy = [this](bool on) { setBusy(on); };
+    return host;
+}
+
+void frmMedicare::applyListChange(const ListChange &change)
+{
+    if (change.action == ListChange::None || change.list < 0 || change.list > ListConfinements)
+        return;
+    ui::RecordsetModel *model = change.list == ListConfinements ? subModel_ : models_[change.list];
+    QTableView *grid = change.list == ListConfinements ? flexMSHSubList : flexMSHList[change.list];
+    if (change.action == ListChange::RemoveRow) {
+        const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+        model->removeListRow(row);
+        grid->setCurrentIndex(model->index(std::min(row, model->rowCount() - 1), 0));
+    } else {
+        model->clearList();
+        grid->setCurrentIndex(model->index(0, 0));
+    }
+}
+
 void frmMedicare::runMenuCommand(const QString &name)
 {
-    if (const auto it = commands_.constFind(name); it != commands_.constEnd()) {
-        it.value()();
-        return;
-    }
-    if (name == QLatin1String("mnuRefresh")) {
-        LoadLists(ssTabMed->currentIndex());
-        return;
-    }
-    if (name == QLatin1String("mnuMedicareDataEntry")) {
-        startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, this);
-        return;
-    }
-    if (name == QLatin1String("mnuForm1")) {
-        frmForm1Entry::openFromMainWindow(GetIDNUM().trimmed(), this);
-        return;
-    }
-    if (name == QLatin1String("mnuAutoSearch")) {
-        items_.value(name)->toggle();
-        return;
-    }
-    if (name == QLatin1String("mnuUserSetting")) {
-        OpenUsers();
-        return;
-    }
-    if (name == QLatin1String("mnuLock")) {
-        Lock(this);
-        return;
-    }
-    if (name == QLatin1String("mnuPrinterSetup") && windows.printerSetup) {
-        windows.printerSetup();
-        return;
-    }
-    const MainMenuItem *m = findMainMenuItem(name);
-    if (!m || m->noCommand)
-        return;
-    notAvailable(mainMenuPath(name));
-}
-
-void frmMedicare::OpenUsers()
-{
-    suite::UserAccount *u = suite::ActiveUser();
-    const QString s = site();
-    if (s == QLatin1String("DYV") || s == QLatin1String("QUIBRA") || s == QLatin1String("TWEP") || s == QLatin1String("QELT")) {
-        frmPassword password(this);
-        password.exec();
-        if (!password.OKCharge) {
-            ui::Prompt::message(QStringLiteral("Access Denied"), QStringLiteral("Message"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
-                                ui::Prompt::Answer::Ok, this);
+    // Every command runs under the one guard: a database error is shown, the status text and
+    // the pointer are put back (the statement clears its own work rows on the way out).
+    const QObject *source = name == QLatin1String("PrintStatementOfAccounts") ? static_cast<QObject *>(tbButton[ToolStatementOfAccounts])
+                                                                                : static_cast<QObject *>(items_.value(name));
+    ui::guard(source ? ui::describeHandler(source) : name, [&] {
+        if (const auto it = commands_.constFind(name); it != commands_.constEnd()) {
+            it.value()();
             return;
         }
-    } else if (!u || !u->CheckUserSettings() || !u->Have_Rights(QStringLiteral("A"))) {
-        ui::Prompt::message(QStringLiteral("Access Denied!"), QStringLiteral("Message"), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
-                            ui::Prompt::Answer::Ok, this);
-        return;
-    }
-    if (!u || !u->sqlconnection())
-        return;
-    suite::UserStore store(*u->sqlconnection());
-    suite::UserAdminDialog dialog(store, u->EmployeeCode(), this);
-    dialog.exec();
+        if (name == QLatin1String("mnuRefresh")) {
+            LoadLists(ssTabMed->currentIndex());
+            return;
+        }
+        if (name == QLatin1String("mnuMedicareDataEntry")) {
+            startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, this);
+            return;
+        }
+        if (name == QLatin1String("mnuAutoSearch")) {
+            items_.value(name)->toggle();
+            return;
+        }
+        if (name == QLatin1String("mnuLock")) {
+            Lock(this);
+            return;
+        }
+        if (name == QLatin1String("mnuPrinterSetup")) {
+            if (windows.printerSetup)
+                windows.printerSetup();
+            return;
+        }
+        ListChange change;
+        if (MainCommands::run(name, selection(), commandHost(), &change)) {
+            applyListChange(change);
+            return;
+        }
+        const MainMenuItem *m = findMainMenuItem(name);
+        if (!m || m->noCommand)
+            return;
+        notAvailable(mainMenuPath(name));
+    }, this);
+    setBusy(false);
 }
 
-void frmMedicare::notAvailable(const QString &item)
-{
-    ui::Prompt::message(QStringLiteral("\"%1\" is not available yet.").arg(item), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information,
-                        ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
-}
+void frmMedicare::OpenUsers() { MainCommands::OpenUsers(commandHost()); }
+
+void frmMedicare::notAvailable(const QString &item) { Targets::sayNotAvailable(item, this); }
 
 bool frmMedicare::isMenuItemVisible(const QString &name) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Recordset.h"
 #include "startup/CommandAvailability.h"
+#include "startup/MainCommands.h"
 #include "startup/PatientLists.h"
 
 #include <QHash>
@@ -144,6 +145,13 @@ public:
     void toolbarButtonClick(int index);
     void runMenuCommand(const QString &name);
     QString GetSelectedHospNum();
+    // The lists' current rows and options as the commands read them (MainCommands.h).
+    Selection selection() const;
+    // What a command may change on the window: the status text and the pointer.
+    CommandHost commandHost();
+    // Claim form III and IV, ACR format complete, for the selected row (claim form 2 printing
+    // calls it after a print when the hospital asks for parts III and IV on entry).
+    void mnuACRFormat_Click();
     // The user-rights gate ("&User Setting"): a supervisor's password at some sites, the user's
     // own right elsewhere, then the user-rights screen.
     void OpenUsers();
@@ -207,6 +215,8 @@ private:
     void notAvailable(const QString &item);
     void setChecksFor(const QString &idNum);
     void syncMenuItem(const QString &item);
+    void applyListChange(const ListChange &change);
+    void setBusy(bool on);
 
     std::array<ui::RecordsetModel *, 5> models_{};
     ui::RecordsetModel *subModel_ = nullptr;
@@ -223,6 +233,7 @@ private:
     QAction *btnNotificationAction_ = nullptr;
     QAction *btnRTHAction_ = nullptr;
     bool closing_ = false;
+    bool busy_ = false;
 };
 
 } // namespace startup

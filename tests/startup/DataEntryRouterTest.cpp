@@ -69,7 +69,7 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
     DataEntryRouter::setOpener({});
     ui::ScriptedPrompt prompt;
     EXPECT_EQ(DataEntryRouter::run({4, "0900", false}), EntryScreen::Entry);
-    EXPECT_EQ(prompt.texts(), QStringList{"The claim form 2 entry screen of the case-rate era is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Case-Rate Era)\" is not available yet."});
     s = shared::HospitalSettings{};
 }
 

@@ -244,7 +244,7 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
     w.toolbarButtonClick(12);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Transmittal Report\" is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Transmittal Report\" is not available yet."});
     prompt.clear();
     w.runMenuCommand("mnuExit");
     EXPECT_TRUE(prompt.requests().isEmpty());

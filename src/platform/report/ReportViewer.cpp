@@ -34,6 +34,12 @@ ReportViewer::PrinterChooser &printerChooser()
     return chooser;
 }
 
+QString &printerName()
+{
+    static QString name;
+    return name;
+}
+
 ReportViewer::SaveFileChooser &saveChooser()
 {
     static ReportViewer::SaveFileChooser chooser;
@@ -273,6 +279,8 @@ void ReportViewer::updateControls()
 }
 
 void ReportViewer::setPrinterChooser(PrinterChooser chooser) { printerChooser() = std::move(chooser); }
+void ReportViewer::setDefaultPrinterName(const QString &name) { printerName() = name; }
+QString ReportViewer::defaultPrinterName() { return printerName(); }
 void ReportViewer::setSaveFileChooser(SaveFileChooser chooser) { saveChooser() = std::move(chooser); }
 bool ReportViewer::hasSaveFileChooser() { return bool(saveChooser()); }
 
@@ -303,6 +311,8 @@ bool ReportViewer::PrintReport()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(doc_->title.isEmpty() ? report_->fileName() : doc_->title);
     printer.setFromTo(1, pageCount());
+    if (!printerName().isEmpty())
+        printer.setPrinterName(printerName());
     bool go = false;
     if (printerChooser()) {
         go = printerChooser()(printer, this);

@@ -54,6 +54,10 @@ public:
     // Where the printer comes from: by default the print dialog; tests set their own.
     using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
     static void setPrinterChooser(PrinterChooser chooser);
+    // The printer a print starts on (the main window's Printer Setup chooses it); empty: the
+    // system's default printer.
+    static void setDefaultPrinterName(const QString &name);
+    static QString defaultPrinterName();
     // Where export file names come from: by default a save dialog; an empty name cancels.
     using SaveFileChooser = std::function<QString(QWidget *parent, const QString &title, const QString &filter)>;
     static void setSaveFileChooser(SaveFileChooser chooser);

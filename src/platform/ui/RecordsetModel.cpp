@@ -83,6 +83,41 @@ void RecordsetModel::showEmpty(const QString &formatString)
     colours_.clear();
 }
 
+void RecordsetModel::removeListRow(int row)
+{
+    if (empty_ || row < 0 || row >= rs_.RecordCount())
+        return;
+    beginRemoveRows({}, row, row);
+    // A new snapshot: copies of the old one (the window's list recordset) keep their rows.
+    db::Recordset kept(rs_.fieldNames());
+    for (int r = 0; r < rs_.RecordCount(); ++r) {
+        if (r == row)
+            continue;
+        QVariantList values;
+        for (int c = 0; c < rs_.fieldCount(); ++c)
+            values << rs_.valueAt(r, c);
+        kept.addRow(values);
+    }
+    rs_ = kept;
+    if (row < colours_.size())
+        colours_.remove(row);
+    if (count_ > 0)
+        --count_;
+    endRemoveRows();
+}
+
+void RecordsetModel::clearList()
+{
+    beginResetModel();
+    pager_.reset();
+    more_ = false;
+    count_ = -1;
+    rs_ = db::Recordset();
+    empty_ = true;
+    colours_.clear();
+    endResetModel();
+}
+
 int RecordsetModel::RecordCount()
 {
     if (empty_)

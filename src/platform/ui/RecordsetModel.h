@@ -49,6 +49,10 @@ public:
     // Shows the format string's header with one empty row.
     void setEmpty(const QString &formatString);
     bool isEmptyList() const { return empty_; }
+    // Takes one row out of the rows shown (a claim leaving its list); the list is not read again.
+    void removeListRow(int row);
+    // Leaves the header and one empty row; the list is not read again.
+    void clearList();
     // The number of rows of the whole list: the pager's own count (asked once per fill), or the
     // recordset's rows.
     int RecordCount();

@@ -1,0 +1,127 @@
+// The openers of the screens that exist. A screen that lands adds its line here.
+#include "startup/Targets.h"
+
+#include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/printing/ClaimForm2Print.h"
+#include "claims/transmittal/ClaimFileCommand.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/suite/UserAdminDialog.h"
+#include "platform/suite/UserStore.h"
+#include "reports/viewer/ReportCatalogue.h"
+#include "reports/viewer/frmView.h"
+#include "shared/dialogs/AccountWindows.h"
+#include "shared/dialogs/frmRVS.h"
+
+#include <QPushButton>
+
+namespace startup {
+
+namespace {
+
+// The request properties a command may set on the report viewer.
+void applyReportProperty(reports::ReportRequest &r, const QString &name, const QVariant &v)
+{
+    if (name == QLatin1String("WhatReport"))
+        r.WhatReport = v.toInt();
+    else if (name == QLatin1String("ReportType"))
+        r.ReportType = v.toInt();
+    else if (name == QLatin1String("IdNum"))
+        r.IdNum = v.toString();
+    else if (name == QLatin1String("UserID"))
+        r.UserID = v.toString();
+    else if (name == QLatin1String("PatientName"))
+        r.PatientName = v.toString();
+    else if (name == QLatin1String("TotalDeduction"))
+        r.TotalDeduction = v.toString();
+    else if (name == QLatin1String("TotalPF"))
+        r.TotalPF = v.toString();
+    else if (name == QLatin1String("HospNum"))
+        r.HospNum = v.toString();
+    else if (name == QLatin1String("RoomID"))
+        r.RoomID = v.toString();
+    else if (name == QLatin1String("DocCount1"))
+        r.DocCount1 = v.toInt();
+    else if (name == QLatin1String("DocCount2"))
+        r.DocCount2 = v.toInt();
+    else if (name == QLatin1String("DocCount3"))
+        r.DocCount3 = v.toInt();
+    else if (name == QLatin1String("MedicType"))
+        r.MedicType = v.toString();
+    else if (name == QLatin1String("Title"))
+        r.Title = v.toString();
+    else if (name == QLatin1String("Signatory"))
+        r.Signatory = v.toString();
+    else if (name == QLatin1String("OffCap"))
+        r.OffCap = v.toString();
+}
+
+// The report viewer: the request as the command set it, the report of a code the catalogue knows.
+void openReportViewer(TargetCall &call)
+{
+    reports::ReportRequest request;
+    for (const auto &[name, value] : call.properties)
+        applyReportProperty(request, name, value);
+    if (!reports::ReportCatalogue::instance().knows(request.WhatReport)) {
+        Targets::sayNotAvailable(call.caption.isEmpty() ? QStringLiteral("Report %1").arg(request.WhatReport) : call.caption, call.parent);
+        return;
+    }
+    reports::frmView &view = reports::frmView::instance();
+    if (view.isVisible())
+        view.close(); // a modeless statement summary still showing gives way to the new request
+    static_cast<reports::ReportRequest &>(view) = request;
+    if (call.modal) {
+        view.exec();
+    } else {
+        view.show();
+        view.raise();
+    }
+}
+
+} // namespace
+
+void registerTargetOpeners()
+{
+    Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
+    Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {
+        frmEntryACR form(call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        if (call.method == QLatin1String("cmdPrint_Click"))
+            form.cmdPrint_Click();
+        else
+            form.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmForm1Entry"), [](TargetCall &call) { frmForm1Entry::showModeless(call.parent); });
+    Targets::registerOpener(QStringLiteral("PrintForm2"), [](TargetCall &call) {
+        claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
+                                     call.property(QStringLiteral("HideDoctor")).toBool());
+    });
+    Targets::registerOpener(QStringLiteral("PatientXMLFile"), [](TargetCall &call) { claims::transmittal::mnuPatientXML(call.parent); });
+    Targets::registerOpener(QStringLiteral("frmMemberAccount"), [](TargetCall &call) {
+        frmMemberAccount dialog(call.parent);
+        dialog.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmPatientAccount"), [](TargetCall &call) {
+        frmPatientAccount &dialog = frmPatientAccount::instance();
+        if (call.has(QStringLiteral("HospNum")))
+            dialog.HospNum = call.property(QStringLiteral("HospNum")).toString();
+        dialog.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmRVS"), [](TargetCall &call) {
+        frmRVS dialog(call.parent);
+        dialog.cmdOK->setVisible(call.property(QStringLiteral("cmdOk.Visible")).toBool());
+        dialog.exec();
+    });
+    // User maintenance of the suite stands in for the user-rights screen.
+    Targets::registerOpener(QStringLiteral("frmUserSetting"), [](TargetCall &call) {
+        suite::UserAccount *u = suite::ActiveUser();
+        if (!u || !u->sqlconnection())
+            return;
+        suite::UserStore store(*u->sqlconnection());
+        suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
+        dialog.exec();
+    });
+}
+
+} // namespace startup
