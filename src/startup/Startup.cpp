@@ -9,7 +9,6 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
-#include "startup/FollowUpCommands.h"
 #include "startup/SharedDialogCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
@@ -100,7 +99,6 @@ const MainWindowHooks &mainWindowHooks()
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
-            plugFollowUpCommands(*window);
             return static_cast<QWidget *>(window);
         };
         hooks().enableDisableOptions = [](QWidget *w, int tab) {
