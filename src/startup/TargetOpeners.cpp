@@ -1,6 +1,8 @@
 // The openers of the screens that exist. A screen that lands adds its line here.
 #include "startup/Targets.h"
 
+#include "startup/FollowUpTargets.h"
+
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -85,6 +87,7 @@ void openReportViewer(TargetCall &call)
 
 void registerTargetOpeners()
 {
+    registerFollowUpTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {
         frmEntryACR form(call.parent);

@@ -9,6 +9,7 @@ const ReportCatalogue &ReportCatalogue::instance()
         addStatementAndClaimFormCodes(c);
         addPaymentReportCodes(c);
         addTransmittalLetterCodes(c);
+        addClaimFollowUpCodes(c);
         addCommonRules(c);
         return c;
     }();

@@ -178,17 +178,6 @@ Recordset getPettyCash(Connection &c, const QVariantList &a)
                   {argText(a, 0).trimmed()});
 }
 
-// The claim's denial tag and who set it: (claim, "0"/"1", reason, user).
-Recordset updatePaymentDenied(Connection &c, const QVariantList &a)
-{
-    const QString id = argText(a, 0).trimmed();
-    const bool denied = argText(a, 1).trimmed() == QLatin1String("1");
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isDenied = ?, DeniedBy = ? WHERE IDNum = ?"), {denied ? 1 : 0, argText(a, 3), id});
-    if (!argText(a, 2).trimmed().isEmpty())
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET ReasonDenied = ? WHERE IDNum = ?"), {argText(a, 2).trimmed(), id});
-    return {};
-}
-
 // The refund record of an over-paid claim: (claim, 0/1, date, amount, voucher, debit memo,
 // doctors' amount).
 Recordset updatePaymentRefund(Connection &c, const QVariantList &a)
@@ -224,7 +213,6 @@ const db::ProcedureRegistrar r5("Medicare..Medic_DoctorList_Patient", &doctorLis
 const db::ProcedureRegistrar r6("Medicare..Medic_SaveDoctorPFPayment", &saveDoctorPFPayment);
 const db::ProcedureRegistrar r7("Medicare..Medic_InsertPettyCash", &insertPettyCash);
 const db::ProcedureRegistrar r8("Medicare..Medic_GetPettycash", &getPettyCash);
-const db::ProcedureRegistrar r9("Medicare..Medic_UpdatePaymentDenied", &updatePaymentDenied);
 const db::ProcedureRegistrar r10("Medicare..Medic_UpdatePaymentRefund", &updatePaymentRefund);
 const db::ProcedureRegistrar r11("Medicare..Medic_SaveLetterUnderPayment", &saveLetterUnderPayment);
 
