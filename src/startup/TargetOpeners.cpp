@@ -3,6 +3,7 @@
 
 #include "startup/FollowUpTargets.h"
 
+#include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -19,6 +20,7 @@
 #include "shared/dialogs/frmRVS.h"
 
 #include <QPushButton>
+#include <memory>
 
 namespace startup {
 
@@ -102,6 +104,22 @@ void registerTargetOpeners()
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
     });
+    // The all-case-rate computation windows: the claim the router chose; the main window reads
+    // SavedEntry to take the row off its list.
+    const auto computationWindow = [](bool inPatient) {
+        return [inPatient](TargetCall &call) {
+            std::unique_ptr<claims::computation::ComputationWindow> w;
+            if (inPatient)
+                w = std::make_unique<claims::computation::frmMedComputationACR>(call.parent);
+            else
+                w = std::make_unique<claims::computation::frmMedComputationOPACR>(call.parent);
+            w->setIdNum(call.property(QStringLiteral("IdNum")).toString());
+            w->exec();
+            call.results[QStringLiteral("SavedEntry")] = w->SavedEntry();
+        };
+    };
+    Targets::registerOpener(QStringLiteral("frmMedComputationACR"), computationWindow(true));
+    Targets::registerOpener(QStringLiteral("frmMedComputationOPACR"), computationWindow(false));
     Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [](TargetCall &call) {
         claims::transmittal::frmTransmittalReport w(call.parent);
         w.exec();
