@@ -301,7 +301,7 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
 TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
 {
     Targets::restoreDefaults();
-    const QSet<QString> served = {"frmView", "frmEntryACR", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile"};
+    const QSet<QString> served = {"frmView", "frmEntryACR", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile", "frmSlashingInfo", "frmVwCompenseMed"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;

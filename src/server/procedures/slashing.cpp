@@ -14,6 +14,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 using db::argMoney;
@@ -57,7 +60,7 @@ QString dateText(const QVariant &v)
     return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
-// The claim's billed items, in bill order, with their category and location; charged after
+// The claim's billed items, by category, code, revenue and reference number, with their category and location; charged after
 // `after` only when it is valid.
 QVector<Item> billedItems(Connection &c, const QString &claim, const QDateTime &after = {})
 {
@@ -99,6 +102,9 @@ QVector<Item> billedItems(Connection &c, const QString &claim, const QDateTime &
         it.amount += Money::fromVariant(rs.valueAt(r, QStringLiteral("Amount")));
         it.quantity += db::valueDouble(rs.valueAt(r, QStringLiteral("Quantity")));
     }
+    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+        return std::tie(a.position, a.code, a.revenue, a.refNum) < std::tie(b.position, b.code, b.revenue, b.refNum);
+    });
     return items;
 }
 
@@ -417,6 +423,12 @@ Recordset tempActualMedAmounts(Connection &c, const QVariantList &a)
     return result;
 }
 
+// Medic_ViewCompensableMed: the compensable medicines by description.
+Recordset viewCompensableMed(Connection &c, const QVariantList &)
+{
+    return c.open(QStringLiteral("SELECT ItemID, Description, MedType, GenericName FROM Medicare..tbMedCompensableMed ORDER BY Description, ItemID"));
+}
+
 const db::ProcedureRegistrar r1("Medicare..Medic_GetCompensable", &getCompensable);
 const db::ProcedureRegistrar r2("Medicare..Medic_GetLoadCompensable", &getLoadCompensable);
 const db::ProcedureRegistrar r3("Medicare..Medic_GetSearchCompensable", &getSearchCompensable);
@@ -432,6 +444,7 @@ const db::ProcedureRegistrar r12("Medicare..Medic_SearchCompensable", &searchCom
 const db::ProcedureRegistrar r13("Medicare..Medic_GetLateCompensable", &getLateCompensable);
 const db::ProcedureRegistrar r14("Medicare..Medic_GetPatientCaseType", &getPatientCaseType);
 const db::ProcedureRegistrar r15("Medicare..Medic_InsertUpdatePatientCase", &insertUpdatePatientCase);
+const db::ProcedureRegistrar r17("Medicare..Medic_ViewCompensableMed", &viewCompensableMed);
 const db::ProcedureRegistrar r16("Medicare..Medic_GetTempActualMedAmounts", &tempActualMedAmounts);
 
 } // namespace

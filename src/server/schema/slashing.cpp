@@ -42,6 +42,15 @@ const db::schema::Registrar kTables{
      {s("IDNum")},
      {},
      {}},
+    // The medicines PhilHealth compensates, listed by "Compensable Medicine".
+    {s("Medicare"), s("tbMedCompensableMed"),
+     {{s("ItemID"), Type::Text},
+      {s("Description"), Type::Text},
+      {s("MedType"), Type::Text},
+      {s("GenericName"), Type::Text}},
+     {s("ItemID")},
+     {},
+     {}},
 };
 
 } // namespace
