@@ -224,6 +224,24 @@ TEST_P(SchemaUpgradeTest, RevenueCategoriesKeptInTheOlderColumnMoveToTheOneColum
               (QStringList{"LB|3", "MD|0", "PH|2", "RB|1", "XX|-"}));
 }
 
+// Claims of a version-4 database: Form2Printed counted saves; it becomes the text of the sheets
+// printed and the counts move to their own column.
+TEST_P(SchemaUpgradeTest, PrintCountsMoveAsideAndPrintedClaimsKeepTheirFirstSheet)
+{
+    makeVersion1Database();
+    run(QStringLiteral("CREATE TABLE Medicare.tbMedPatient (IDNum TEXT, isForm2Printed %1 DEFAULT 0, Form2Printed INTEGER DEFAULT 0, "
+                       "PRIMARY KEY (IDNum))")
+            .arg(lite() ? QStringLiteral("INTEGER") : QStringLiteral("SMALLINT")));
+    run("INSERT INTO Medicare..tbMedPatient (IDNum, isForm2Printed, Form2Printed) VALUES "
+        "('P1', 1, 3), ('P2', 0, 2), ('P3', NULL, NULL)");
+    schema::ensure(conn());
+    EXPECT_EQ(texts("SELECT IDNum, COALESCE(Form2Printed, '-'), Form2PrintCount FROM Medicare..tbMedPatient ORDER BY IDNum"),
+              (QStringList{"P1|1|3", "P2||2", "P3||0"}));
+    // a sheet number appends as text
+    run("UPDATE Medicare..tbMedPatient SET Form2Printed = COALESCE(Form2Printed, '') || '2' WHERE IDNum = 'P1'");
+    EXPECT_EQ(texts("SELECT Form2Printed FROM Medicare..tbMedPatient WHERE IDNum = 'P1'"), QStringList{"12"});
+}
+
 // What a future step uses: a number column turned into text, a renamed column.
 TEST_P(SchemaUpgradeTest, StepHelpersChangeATypeAndRenameAColumnKeepingRows)
 {

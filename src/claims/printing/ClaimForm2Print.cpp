@@ -1,6 +1,6 @@
 #include "claims/printing/ClaimForm2Print.h"
 
-#include "platform/ui/Prompt.h"
+#include "claims/printing/Form2Print.h"
 
 #include <QSettings>
 
@@ -38,12 +38,7 @@ void PrintForm2(const QString &idNum, int printType, bool hideDoctor)
         printer()(r);
         return;
     }
-    // The claim form 2 report files come with the claim form printing; until then the clerk is
-    // told that the claim was stored and the form not printed.
-    ui::Prompt::message(QStringLiteral("Claim form 2 (print type %1) cannot be printed yet: its report is not available. "
-                                       "The claim was saved.")
-                            .arg(printType),
-                        QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
+    printForm2Sheets(idNum, printType, hideDoctor, r.prePrinted, r.maternity);
 }
 
 const Form2PrintRequest &lastForm2Request() { return last(); }

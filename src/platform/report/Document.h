@@ -9,7 +9,7 @@ namespace report {
 
 // One thing drawn on a page, in points from the page's top-left corner.
 struct DrawOp {
-    enum class Kind { Text, Line, Box, Image, Barcode };
+    enum class Kind { Text, Line, Box, Image, Barcode, Checkbox };
     Kind kind = Kind::Text;
     QRectF rect;             // Line: from topLeft to bottomRight
     QString text;
@@ -26,6 +26,8 @@ struct DrawOp {
     QVector<QRectF> bars;    // Barcode: dark bars, relative to rect.topLeft()
     int band = -1;           // the band instance it belongs to (Document::bands)
     bool pageNumber = false; // text holds a pattern with %1 (page) and %2 (pages), filled at the end
+    int comb = 0;            // Text: the box is this many cells, one character centred in each
+    bool checked = false;    // Checkbox: ticked
 };
 
 struct BandInfo {
@@ -50,6 +52,9 @@ struct Document {
     QVector<BandInfo> bands;
     QVector<GroupMark> groups;
     int recordCount = 0;
+    // Texts that had to shrink below their smallest fit size to stay whole in their box ("file
+    // line n: ..."); nothing is ever clipped silently.
+    QStringList notices;
 
     int pageCount() const { return int(pages.size()); }
 };

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <atomic>
 #include <cmath>
@@ -480,6 +481,16 @@ QVariant callFunction(const Node &n, EvalContext &cx)
         if (n.args.size() < count)
             throw Error(QStringLiteral("Formula error: %1 needs %2 value(s)").arg(f).arg(count));
     };
+    if (f == "valuecount" || f == "valueat") {
+        need(f == "valueat" ? 2 : 1);
+        if (n.args[0]->kind != Node::Kind::Parameter)
+            throw Error(QStringLiteral("Formula error: %1 takes a parameter (?Name)").arg(f));
+        const QVariantList values = cx.parameterValues(n.args[0]->name);
+        if (f == "valuecount")
+            return double(values.size());
+        const int i = int(num(arg(1)));
+        return i >= 1 && i <= values.size() ? values[i - 1] : QVariant();
+    }
     if (f == "iif") {
         need(3);
         return toBoolean(arg(0)) ? arg(1) : arg(2);
@@ -633,6 +644,29 @@ QVariant binaryOp(const QString &op, const QVariant &a, const QVariant &b)
 
 NodePtr parseExpression(const QString &text)
 {
+    // "BooleanVar Name := expr [as boolean]" sets a variable; "BooleanVar Name" alone reads it
+    static const QRegularExpression assign(QStringLiteral("^\\s*BooleanVar\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*(?::=\\s*(.*?))?\\s*;?\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = assign.match(text);
+    if (m.hasMatch()) {
+        Node n;
+        n.name = m.captured(1);
+        if (!m.hasCaptured(2) || m.captured(2).isNull()) {
+            n.kind = Node::Kind::Name;
+            n.id = ++g_nodeIds;
+            return std::make_shared<const Node>(std::move(n));
+        }
+        QString body = m.captured(2).trimmed();
+        static const QRegularExpression asBoolean(QStringLiteral("\\s+as\\s+boolean$"), QRegularExpression::CaseInsensitiveOption);
+        body.remove(asBoolean);
+        if (body.trimmed().isEmpty())
+            throw Error(QStringLiteral("Formula error: BooleanVar %1 has no value in \"%2\"").arg(n.name, text));
+        Parser p(body);
+        n.kind = Node::Kind::Assign;
+        n.args = {p.parseAll()};
+        n.id = ++g_nodeIds;
+        return std::make_shared<const Node>(std::move(n));
+    }
     Parser p(text);
     return p.parseAll();
 }
@@ -663,6 +697,11 @@ QVariant evaluate(const Node &n, EvalContext &cx)
     case Node::Kind::If:
         return toBoolean(evaluate(*n.args[0], cx)) ? evaluate(*n.args[1], cx) : evaluate(*n.args[2], cx);
     case Node::Kind::Call: return callFunction(n, cx);
+    case Node::Kind::Assign: {
+        const QVariant v = toBoolean(evaluate(*n.args[0], cx));
+        cx.setVariable(n.name, v);
+        return v;
+    }
     }
     return {};
 }

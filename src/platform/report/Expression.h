@@ -17,16 +17,22 @@ namespace report {
 //                of the report's record table
 //   operators    + - * / mod \ (whole division), & (text join), = <> < <= > >=, and, or, not
 //   conditions   if c then a else b, IIf(c, a, b)
+//   variables    a whole formula "BooleanVar Name := expr" (optionally ending "as boolean") sets
+//                the Boolean variable Name; other formulas and visible conditions read it as a
+//                bare name
+//   parameters   ?Param is a parameter's first value; ValueCount(?Param) the number of values
+//                added to it, ValueAt(?Param, n) its n-th value (1-based, null past the end)
 //   functions    see Expression.cpp (ToText with number and date formats, text, date and number
 //                functions) and the aggregates Sum, Count, Avg, Min, Max, DistinctCount
 struct Node;
 using NodePtr = std::shared_ptr<const Node>;
 
 struct Node {
-    enum class Kind { Literal, Field, Parameter, Formula, Name, Unary, Binary, If, Call };
+    enum class Kind { Literal, Field, Parameter, Formula, Name, Unary, Binary, If, Call, Assign };
     Kind kind = Kind::Literal;
     QVariant value;   // Literal
-    QString name;     // Field table, Parameter/Formula/Name name, Call function (lower case), operator
+    QString name;     // Field table, Parameter/Formula/Name name, Call function (lower case), operator,
+                      // Assign variable
     QString column;   // Field column
     QVector<NodePtr> args;
     bool aggregate = false; // a Call of an aggregate function
@@ -45,6 +51,10 @@ public:
     virtual QVariant formula(const QString &name) = 0;
     virtual QVariant name(const Node &node) = 0;               // special value or column of the record table
     virtual QVariant aggregate(const Node &node) = 0;          // Sum(...) and the others
+    // Every value of a parameter in the order added (ValueCount, ValueAt).
+    virtual QVariantList parameterValues(const QString &name) { return {parameter(name)}; }
+    // Variables set by "BooleanVar Name := ..." formulas.
+    virtual void setVariable(const QString &name, const QVariant &value) { Q_UNUSED(name) Q_UNUSED(value) }
 };
 
 QVariant evaluate(const Node &node, EvalContext &context);

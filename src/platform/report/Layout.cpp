@@ -64,6 +64,45 @@ double measureTextHeight(const FontSpec &spec, const QString &text, double width
     return std::max(r.height(), fm.height());
 }
 
+double measureTextWidth(const FontSpec &spec, const QString &text)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    const QFontMetricsF fm(qtFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+    double w = 0;
+    for (const QString &line : text.split('\n'))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+double fitTextSize(const FontSpec &spec, const QString &text, const QSizeF &box, double minimum, bool *wrap, bool *whole)
+{
+    FontSpec f = spec;
+    *wrap = false;
+    *whole = true;
+    const double start = std::max(spec.size, minimum);
+    // one line, shrinking down to the smallest size
+    for (double size = start; size >= minimum - 0.001; size -= 0.25) {
+        f.size = size;
+        if (measureTextWidth(f, text) <= box.width() + 0.01 && !text.contains('\n') && measureTextHeight(f, QStringLiteral("X"), box.width()) <= box.height() + 0.01)
+            return size;
+    }
+    // wrapped in the box; below the smallest size only when nothing else keeps the text whole
+    *wrap = true;
+    static QMutex mutex;
+    for (double size = start; size >= 2.0 - 0.001; size -= 0.25) {
+        f.size = size;
+        QMutexLocker lock(&mutex);
+        const QFontMetricsF fm(qtFont(f, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+        // a word longer than the box does not break: its width shows it
+        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, box.width()), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
+        if (r.height() <= box.height() + 0.01 && r.width() <= box.width() + 0.01)
+            return size;
+    }
+    *whole = false;
+    return 2.0;
+}
+
 QVector<QRectF> barcodeBars(const QString &type, const QString &value, const QSizeF &size)
 {
     QVector<QRectF> out;
@@ -104,8 +143,11 @@ public:
         : report_(report), def_(report.def_), progress_(progress), level_(level)
     {
         params_ = report.parameterValues();
-        for (auto it = overrides.begin(); it != overrides.end(); ++it)
+        paramLists_ = report.parameterValueLists();
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
             params_.insert(it.key(), it.value());
+            paramLists_.insert(it.key(), {it.value()});
+        }
         hospitalName_ = report.hospitalName_;
         hospitalAddress_ = report.hospitalAddress_;
         dateSigned_ = report.dateSigned_;
@@ -132,6 +174,8 @@ public:
         QVariant formula(const QString &name) override;
         QVariant name(const Node &n) override;
         QVariant aggregate(const Node &n) override;
+        QVariantList parameterValues(const QString &name) override { return e_.parameterList(name); }
+        void setVariable(const QString &name, const QVariant &value) override { e_.variables_.insert(name.toLower(), value); }
         int row_;
         int begin_, end_;
         int page_ = -1, pages_ = -1;
@@ -145,6 +189,8 @@ private:
     void fetch();
     QVariant fieldValue(const QString &table, const QString &column, int row);
     QVariant parameterValue(const QString &name);
+    QVariantList parameterList(const QString &name);
+    void setVariables();
     void computeGroups();
     QVector<Block> sectionBlocks(const SectionDef &s, Ctx &cx);
     void itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, double &needed);
@@ -157,6 +203,9 @@ private:
     Progress progress_;
     int level_;
     QHash<QString, QVariant> params_;
+    QHash<QString, QVariantList> paramLists_;
+    QHash<QString, QVariant> variables_; // lower-case name
+    QStringList notices_;
     QString hospitalName_, hospitalAddress_;
     QDate dateSigned_;
     QDateTime printTime_;
@@ -194,6 +243,9 @@ QVariant LayoutEngine::Ctx::name(const Node &n)
     if (k == "datesigned") return e_.dateSigned_.isValid() ? QVariant(e_.dateSigned_) : QVariant();
     if (k == "recordnumber") return double(row_ + 1);
     if (k == "recordcount") return double(e_.recordTable_.isEmpty() ? 0 : e_.rows_);
+    auto var = e_.variables_.constFind(k);
+    if (var != e_.variables_.constEnd())
+        return var.value();
     if (!e_.recordTable_.isEmpty())
         return e_.fieldValue(e_.recordTable_, n.name, row_);
     throw Error(QStringLiteral("Unknown name %1 in %2").arg(n.name, e_.report_.fileName()));
@@ -247,6 +299,25 @@ QVariant LayoutEngine::parameterValue(const QString &name)
     if (it == params_.constEnd())
         throw Error(QStringLiteral("Unknown parameter ?%1 in %2").arg(name, report_.fileName()));
     return it.value();
+}
+
+QVariantList LayoutEngine::parameterList(const QString &name)
+{
+    const QString key = name.trimmed().toUpper();
+    auto it = paramLists_.constFind(key);
+    if (it == paramLists_.constEnd())
+        throw Error(QStringLiteral("Unknown parameter ?%1 in %2").arg(name, report_.fileName()));
+    return it.value();
+}
+
+// The formulas that set a variable ("BooleanVar Name := ...") run once before the sections, so
+// every item and condition reads the variable whichever formula it sits in.
+void LayoutEngine::setVariables()
+{
+    Ctx cx(*this, 0, 0, 0);
+    for (const FormulaDef &f : def_.formulas)
+        if (f.expr && f.expr->kind == Node::Kind::Assign)
+            cx.formula(f.name);
 }
 
 QVariant LayoutEngine::fieldValue(const QString &table, const QString &column, int row)
@@ -379,7 +450,7 @@ void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, dou
         if (found == pictures_.end()) {
             QImage img(path);
             if (img.isNull())
-                throw Error(QStringLiteral("%1 line %2: the picture %3 cannot be read.").arg(report_.fileName()).arg(it.line).arg(it.text));
+                throw Error(QStringLiteral("%1: the picture %2 cannot be read.").arg(def_.where(it.line), it.text));
             found = pictures_.insert(path, img);
         }
         op.image = found.value();
@@ -396,8 +467,35 @@ void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, dou
         op.text = it.barcodeText ? value : QString();
         break;
     }
+    case ItemDef::Kind::Checkbox: {
+        op.kind = DrawOp::Kind::Checkbox;
+        op.checked = toBoolean(evaluate(*it.expr, cx));
+        op.value = op.checked;
+        op.text = op.checked ? QStringLiteral("X") : QString();
+        break;
+    }
     case ItemDef::Kind::Subreport:
         return;
+    }
+    if (it.comb > 0 && op.kind == DrawOp::Kind::Text) {
+        op.comb = it.comb;
+        if (op.text.size() > it.comb)
+            notices_.append(QStringLiteral("%1: \"%2\" has more characters than the %3 cells of its box").arg(def_.where(it.line), op.text).arg(it.comb));
+    }
+    if (it.fitMin > 0 && op.kind == DrawOp::Kind::Text && !op.text.isEmpty()) {
+        bool wrap = false, whole = true;
+        op.font.size = fitTextSize(it.font, op.text, it.rect.size(), it.fitMin, &wrap, &whole);
+        op.wrap = wrap;
+        if (op.font.size < it.fitMin - 0.001 || !whole)
+            notices_.append(QStringLiteral("%1: the text needs %2 pt, below its smallest size %3 pt%4")
+                                .arg(def_.where(it.line))
+                                .arg(op.font.size)
+                                .arg(it.fitMin)
+                                .arg(whole ? QString() : QStringLiteral(", and still overflows its box")));
+        if (!whole) {
+            // never clipped: the box grows to hold the text
+            op.rect.setHeight(measureTextHeight(op.font, op.text, it.rect.width()));
+        }
     }
     if (it.grow && op.kind == DrawOp::Kind::Text && !op.text.isEmpty()) {
         const double h = measureTextHeight(it.font, op.text, it.rect.width());
@@ -416,6 +514,7 @@ QVector<Block> LayoutEngine::subreportBlocks(const ItemDef &it, Ctx &cx)
         links.insert(l.first.trimmed().toUpper(), evaluate(*l.second, cx));
     LayoutEngine inner(*sub, {}, links, level_ + 1);
     QVector<Block> blocks = inner.runBands(it.rect.width());
+    notices_ += inner.notices_;
     for (Block &b : blocks)
         for (DrawOp &op : b.ops)
             op.rect.translate(it.rect.left(), 0);
@@ -564,6 +663,7 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
 QVector<Block> LayoutEngine::runBands(double)
 {
     fetch();
+    setVariables();
     computeGroups();
     QVector<GroupMark> marks;
     QVector<int> rows, markBlocks;
@@ -573,6 +673,7 @@ QVector<Block> LayoutEngine::runBands(double)
 Document LayoutEngine::runPages()
 {
     fetch();
+    setVariables();
     computeGroups();
     Document doc;
     doc.title = def_.title;
@@ -644,6 +745,14 @@ Document LayoutEngine::runPages()
         pendingBreak = false;
         if (y + b.height > bodyBottom + 0.01 && pageHasBody)
             startPage();
+        if (y + b.height > bodyBottom + 0.01) {
+            // even alone on a page the section does not fit: printing it would cut it off
+            static const char *kinds[] = {"report header", "page header", "group header", "detail", "group footer", "page footer", "report footer"};
+            throw Error(QStringLiteral("%1: a %2 section needs %3 pt but the page leaves it %4 pt.")
+                            .arg(report_.fileName(), QLatin1String(kinds[int(b.kind)]))
+                            .arg(b.height, 0, 'f', 1)
+                            .arg(bodyBottom - y, 0, 'f', 1));
+        }
         const int band = int(doc.bands.size());
         doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level});
         for (DrawOp op : b.ops) {
@@ -722,6 +831,7 @@ Document LayoutEngine::runPages()
                 op.pageNumber = false;
             }
     }
+    doc.notices = notices_;
     if (progress_)
         progress_(rows_, rows_);
     return doc;

@@ -15,6 +15,12 @@ Document layoutReport(Report &report, const Progress &progress = {});
 QFont qtFont(const FontSpec &spec, const QPaintDevice *device);
 // The height a text needs when wrapped into a width (points).
 double measureTextHeight(const FontSpec &spec, const QString &text, double width);
+// The width a text needs on one line (points).
+double measureTextWidth(const FontSpec &spec, const QString &text);
+// The font size at which a text fits its box: the item's size when it fits on one line, else the
+// largest size down to `minimum` at which it fits on one line, else the largest at which it fits
+// wrapped; *wrap tells whether it wraps. *whole is false when even `floor` cannot hold it whole.
+double fitTextSize(const FontSpec &spec, const QString &text, const QSizeF &box, double minimum, bool *wrap, bool *whole);
 
 // The dark bars of a barcode, scaled into a box of the given size; report::Error when the value
 // cannot be encoded.

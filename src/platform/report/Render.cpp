@@ -50,6 +50,10 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
                 p.setPen(QPen(op.color, op.lineWidth));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(op.rect);
+                for (int i = 1; i < op.comb; ++i) {
+                    const double x = op.rect.left() + i * op.rect.width() / op.comb;
+                    p.drawLine(QPointF(x, op.rect.top()), QPointF(x, op.rect.bottom()));
+                }
             }
             if (op.text.isEmpty())
                 break;
@@ -67,7 +71,39 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
             }
             p.setFont(lastFont);
             p.setPen(op.color);
-            p.drawText(op.rect, textFlags(op), op.text);
+            if (op.comb > 0) {
+                // one character centred in each cell of the box
+                const double cell = op.rect.width() / op.comb;
+                for (int i = 0; i < op.text.size() && i < op.comb; ++i)
+                    p.drawText(QRectF(op.rect.left() + i * cell, op.rect.top(), cell, op.rect.height()),
+                               Qt::AlignHCenter | (int(op.align) & Qt::AlignVertical_Mask), QString(op.text[i]));
+                // characters past the last cell still print, after the box, rather than vanish
+                if (op.text.size() > op.comb)
+                    p.drawText(QRectF(op.rect.right(), op.rect.top(), cell * (op.text.size() - op.comb) + 1, op.rect.height()),
+                               Qt::AlignLeft | (int(op.align) & Qt::AlignVertical_Mask), op.text.mid(op.comb));
+            } else {
+                p.drawText(op.rect, textFlags(op), op.text);
+            }
+            break;
+        }
+        case DrawOp::Kind::Checkbox: {
+            const double side = std::min(op.rect.width(), op.rect.height());
+            const QRectF box(op.rect.left(), op.rect.top() + (op.rect.height() - side) / 2, side, side);
+            p.setPen(QPen(op.color, op.lineWidth));
+            p.setBrush(Qt::NoBrush);
+            if (op.border || op.lineWidth > 0)
+                p.drawRect(box);
+            if (op.checked) {
+                // a tick through the box
+                QPen pen(op.color, std::max(0.8, side / 8));
+                pen.setCapStyle(Qt::RoundCap);
+                p.setPen(pen);
+                const QPointF a(box.left() + side * 0.18, box.top() + side * 0.52);
+                const QPointF b(box.left() + side * 0.42, box.top() + side * 0.78);
+                const QPointF c(box.left() + side * 0.84, box.top() + side * 0.18);
+                p.drawLine(a, b);
+                p.drawLine(b, c);
+            }
             break;
         }
         case DrawOp::Kind::Line:

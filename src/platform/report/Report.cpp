@@ -10,11 +10,19 @@
 
 namespace report {
 
-void ParameterFieldDefinition::SetCurrentValue(const QVariant &value)
+QVariant ParameterFieldDefinition::converted(const QVariant &value) const
 {
     QVariant v = value;
     const bool empty = !v.isValid() || v.isNull();
+    auto refuse = [&](const char *what) {
+        throw Error(QStringLiteral("%1, parameter %2 (%3): the value \"%4\" is not %5.")
+                        .arg(owner_->fileName())
+                        .arg(position())
+                        .arg(def_.name, toText(value), QLatin1String(what)));
+    };
     switch (def_.type) {
+    case ValueType::Any:
+        break;
     case ValueType::Text:
         v = empty ? QString() : toText(v);
         break;
@@ -23,7 +31,7 @@ void ParameterFieldDefinition::SetCurrentValue(const QVariant &value)
             bool ok = false;
             QString(v.toString()).remove(',').trimmed().toDouble(&ok);
             if (!ok && !v.toString().trimmed().isEmpty())
-                throw Error(QStringLiteral("The value \"%1\" of parameter %2 is not a number.").arg(toText(value), def_.name));
+                refuse("a number");
         }
         v = toNumber(v);
         break;
@@ -41,13 +49,64 @@ void ParameterFieldDefinition::SetCurrentValue(const QVariant &value)
         }
         const QDateTime dt = toDateTimeValue(v);
         if (!dt.isValid())
-            throw Error(QStringLiteral("The value \"%1\" of parameter %2 is not a date.").arg(toText(value), def_.name));
+            refuse("a date");
         v = def_.type == ValueType::Date ? QVariant(dt.date()) : QVariant(dt);
         break;
     }
     }
-    value_ = v;
-    hasValue_ = true;
+    return v;
+}
+
+void ParameterFieldDefinition::SetCurrentValue(const QVariant &value)
+{
+    const QVariant v = converted(value);
+    values_ = {v};
+    owner_->changed();
+}
+
+void ParameterFieldDefinition::AddCurrentValue(const QVariant &value)
+{
+    const QVariant v = converted(value);
+    values_.append(v);
+    owner_->changed();
+}
+
+void ParameterFieldDefinition::ClearCurrentValueAndRange()
+{
+    values_.clear();
+    owner_->changed();
+}
+
+QVariantList ParameterFieldDefinition::currentValues() const
+{
+    if (values_.isEmpty())
+        return {def_.defaultValue};
+    return values_;
+}
+
+int ParameterFieldDefinition::position() const
+{
+    for (size_t i = 0; i < owner_->parameters_.size(); ++i)
+        if (owner_->parameters_[i].get() == this)
+            return int(i) + 1;
+    return 0;
+}
+
+QString FormulaFieldDefinition::formulaName() const { return owner_->def_.formulas[index_].name; }
+
+QString FormulaFieldDefinition::Text() const { return owner_->def_.formulas[index_].text; }
+
+void FormulaFieldDefinition::SetText(const QString &text)
+{
+    NodePtr expr;
+    try {
+        expr = parseExpression(text);
+    } catch (const Error &e) {
+        throw Error(QStringLiteral("%1, formula {@%2}: %3").arg(owner_->fileName(), formulaName(), e.message()));
+    }
+    FormulaDef &f = owner_->def_.formulas[index_];
+    f.text = text;
+    f.expr = expr;
     owner_->changed();
 }
 
@@ -74,6 +133,8 @@ Report::Report(Definition def, Report *parent) : def_(std::move(def)), parent_(p
         parameters_.push_back(std::unique_ptr<ParameterFieldDefinition>(new ParameterFieldDefinition(this, p)));
     for (const TableDef &t : def_.tables)
         tables_.push_back(std::unique_ptr<DatabaseTable>(new DatabaseTable(this, t)));
+    for (int i = 0; i < def_.formulas.size(); ++i)
+        formulas_.push_back(std::unique_ptr<FormulaFieldDefinition>(new FormulaFieldDefinition(this, i)));
 }
 
 Report::~Report() = default;
@@ -101,6 +162,21 @@ ParameterFieldDefinition *Report::parameter(const QString &name)
     return nullptr;
 }
 
+ParameterFieldDefinition *Report::parameterAt(int position)
+{
+    if (position < 1 || position > int(parameters_.size()))
+        throw Error(QStringLiteral("%1 has no parameter at position %2 (it has %3).").arg(fileName()).arg(position).arg(parameters_.size()));
+    return parameters_[size_t(position - 1)].get();
+}
+
+QVector<FormulaFieldDefinition *> Report::FormulaFields()
+{
+    QVector<FormulaFieldDefinition *> out;
+    for (auto &f : formulas_)
+        out.append(f.get());
+    return out;
+}
+
 Report *Report::OpenSubreport(const QString &name)
 {
     for (auto &s : subreports_)
@@ -113,6 +189,10 @@ Report *Report::OpenSubreport(const QString &name)
     if (designed.isEmpty())
         throw Error(QStringLiteral("The report %1 has no subreport named %2.").arg(fileName(), name));
     const QString path = QDir(QFileInfo(def_.path).absolutePath()).filePath(designed);
+    // a report that embeds itself, directly or through its subreports, would never end
+    for (const Report *r = this; r; r = r->parent_)
+        if (QFileInfo(r->def_.path).absoluteFilePath().compare(QFileInfo(path).absoluteFilePath(), Qt::CaseInsensitive) == 0)
+            throw Error(QStringLiteral("%1 embeds %2, which holds it already: a report cannot contain itself.").arg(fileName(), designed));
     subreports_.push_back(std::unique_ptr<Report>(new Report(loadDefinition(path), this)));
     changed();
     return subreports_.back().get();
@@ -172,6 +252,14 @@ QDateTime Report::printTime() const
     if (parent_)
         return parent_->printTime();
     return QDateTime::currentDateTime();
+}
+
+QHash<QString, QVariantList> Report::parameterValueLists() const
+{
+    QHash<QString, QVariantList> out;
+    for (const auto &p : parameters_)
+        out.insert(p->ParameterFieldName().trimmed().toUpper(), p->currentValues());
+    return out;
 }
 
 QHash<QString, QVariant> Report::parameterValues() const

@@ -25,19 +25,46 @@ public:
     QString ParameterFieldName() const { return def_.name; }
     ValueType valueType() const { return def_.type; }
     QString prompt() const { return def_.prompt; }
-    // Sets the value the report uses, converted to the parameter's type; a value that has no
-    // reading in that type (a date text that is no date) raises report::Error.
+    // Sets the one value the report uses (dropping values added before), converted to the
+    // parameter's type; a value that has no reading in that type (a date text that is no date)
+    // raises report::Error naming the file and the parameter's position.
     void SetCurrentValue(const QVariant &value);
-    bool hasCurrentValue() const { return hasValue_; }
-    QVariant currentValue() const { return hasValue_ ? value_ : def_.defaultValue; }
+    // Adds a value after those already given: formulas read the first as ?Name, and every one
+    // through ValueCount(?Name) and ValueAt(?Name, n). Converted and refused as SetCurrentValue.
+    void AddCurrentValue(const QVariant &value);
+    void ClearCurrentValueAndRange();
+    bool hasCurrentValue() const { return !values_.isEmpty(); }
+    // The first value, or the default when none was given.
+    QVariant currentValue() const { return values_.isEmpty() ? def_.defaultValue : values_.first(); }
+    // Every value given, in order; the default alone when none was given.
+    QVariantList currentValues() const;
+    // The 1-based position of the parameter in its report's list.
+    int position() const;
 
 private:
     friend class Report;
     ParameterFieldDefinition(Report *owner, ParameterDef def) : owner_(owner), def_(std::move(def)) {}
+    QVariant converted(const QVariant &value) const;
     Report *owner_;
     ParameterDef def_;
-    QVariant value_;
-    bool hasValue_ = false;
+    QVariantList values_;
+};
+
+// A named formula of a report. Its name reads "{@Name}"; setting its text parses it at once (a
+// text that does not parse raises report::Error naming the file and the formula and leaves the
+// formula as it was).
+class FormulaFieldDefinition {
+public:
+    QString Name() const { return QStringLiteral("{@%1}").arg(formulaName()); }
+    QString formulaName() const;
+    QString Text() const;
+    void SetText(const QString &text);
+
+private:
+    friend class Report;
+    FormulaFieldDefinition(Report *owner, int index) : owner_(owner), index_(index) {}
+    Report *owner_;
+    int index_;
 };
 
 // A table the report reads. Its rows come through the program's database connection: the
@@ -95,6 +122,10 @@ public:
     // Parameter definitions in the order of the file.
     QVector<ParameterFieldDefinition *> ParameterFields();
     ParameterFieldDefinition *parameter(const QString &name); // by name, trimmed and without case; null when absent
+    // The 1-based position's parameter; report::Error naming the file for a position it lacks.
+    ParameterFieldDefinition *parameterAt(int position);
+    // The named formulas in the order of the file.
+    QVector<FormulaFieldDefinition *> FormulaFields();
     // A subreport placed in this report, by name ("ChargesSummary.rpt"); report::Error for a
     // name the report does not hold.
     Report *OpenSubreport(const QString &name);
@@ -126,10 +157,13 @@ public:
 
     // The values the report's formulas see: parameter values by upper-case trimmed name.
     QHash<QString, QVariant> parameterValues() const;
+    // Every value of each parameter, by upper-case trimmed name.
+    QHash<QString, QVariantList> parameterValueLists() const;
     QDateTime printTime() const;
 
 private:
     friend class ParameterFieldDefinition;
+    friend class FormulaFieldDefinition;
     friend class DatabaseTable;
     friend class LayoutEngine;
     Report(Definition def, Report *parent);
@@ -138,6 +172,7 @@ private:
     Definition def_;
     Report *parent_ = nullptr;
     std::vector<std::unique_ptr<ParameterFieldDefinition>> parameters_;
+    std::vector<std::unique_ptr<FormulaFieldDefinition>> formulas_;
     std::vector<std::unique_ptr<DatabaseTable>> tables_;
     std::vector<std::unique_ptr<Report>> subreports_;
     QString hospitalName_, hospitalAddress_;

@@ -1,5 +1,6 @@
 #include "platform/report/ReportDefinition.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -22,18 +23,42 @@ struct Line {
 
 class Reader {
 public:
-    Reader(const QString &text, const QString &file) : file_(file)
+    // Reads a file's lines; `include "File.rpt"` takes another file's lines in its place (looked
+    // for in `folder`). Each line gets a number of its own; origins() says which file and line.
+    Reader(const QString &text, const QString &file, const QString &folder) : file_(file), folder_(folder)
     {
+        read(text, file, {folder.isEmpty() || file.isEmpty() ? file : QFileInfo(QDir(folder).filePath(file)).absoluteFilePath()});
+    }
+
+    [[noreturn]] void fail(int line, const QString &what) const
+    {
+        if (line >= 1 && line <= origins_.size())
+            throw Error(QStringLiteral("%1 line %2: %3").arg(origins_[line - 1].first).arg(origins_[line - 1].second).arg(what));
+        throw Error(QStringLiteral("%1 line %2: %3").arg(file_.isEmpty() ? QStringLiteral("Report file") : file_).arg(line).arg(what));
+    }
+
+    const QVector<Line> &lines() const { return lines_; }
+    const QVector<QPair<QString, int>> &origins() const { return origins_; }
+
+private:
+    void read(const QString &text, const QString &file, const QStringList &chain)
+    {
+        const QString name = file.isEmpty() ? QStringLiteral("Report file") : file;
         const QStringList raw = text.split('\n');
         for (int i = 0; i < raw.size(); ++i) {
             QString s = raw[i];
             if (s.endsWith('\r'))
                 s.chop(1);
             Line line;
-            line.number = i + 1;
+            origins_.append({name, i + 1});
+            line.number = int(origins_.size());
             line.words = split(s, line.number);
             if (line.words.isEmpty())
                 continue;
+            if (line.words[0].type == Word::Type::Bare && line.words[0].text.compare("include", Qt::CaseInsensitive) == 0) {
+                include(line, chain);
+                continue;
+            }
             if (line.words.last().type == Word::Type::Bare && line.words.last().text == "<<") {
                 // the following lines up to ">>" are one text
                 QStringList body;
@@ -42,6 +67,7 @@ public:
                     QString b = raw[i];
                     if (b.endsWith('\r'))
                         b.chop(1);
+                    origins_.append({name, i + 1});
                     if (b.trimmed() == ">>") {
                         closed = true;
                         break;
@@ -56,12 +82,22 @@ public:
         }
     }
 
-    [[noreturn]] void fail(int line, const QString &what) const
+    void include(const Line &line, const QStringList &chain)
     {
-        throw Error(QStringLiteral("%1 line %2: %3").arg(file_.isEmpty() ? QStringLiteral("Report file") : file_).arg(line).arg(what));
+        if (line.words.size() != 2 || line.words[1].type != Word::Type::Quoted)
+            fail(line.number, QStringLiteral("include takes one file name in quotes"));
+        const QString name = line.words[1].text;
+        const QString path = QFileInfo(QDir(folder_.isEmpty() ? QStringLiteral(".") : folder_).filePath(name)).absoluteFilePath();
+        for (const QString &c : chain)
+            if (c.compare(path, Qt::CaseInsensitive) == 0 || QFileInfo(c).fileName().compare(name, Qt::CaseInsensitive) == 0)
+                fail(line.number, QStringLiteral("the include of \"%1\" comes back to a file that includes it").arg(name));
+        QFile f(path);
+        if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+            fail(line.number, QStringLiteral("the included file \"%1\" cannot be read").arg(name));
+        QTextStream in(&f);
+        in.setEncoding(QStringConverter::Utf8);
+        read(in.readAll(), QFileInfo(path).fileName(), chain + QStringList{path});
     }
-
-    const QVector<Line> &lines() const { return lines_; }
 
 private:
     QVector<Word> split(const QString &s, int number)
@@ -126,12 +162,14 @@ private:
     }
 
     QString file_;
+    QString folder_;
     QVector<Line> lines_;
+    QVector<QPair<QString, int>> origins_;
 };
 
 class DefinitionParser {
 public:
-    DefinitionParser(const QString &text, const QString &file) : reader_(text, file) {}
+    DefinitionParser(const QString &text, const QString &file, const QString &folder) : reader_(text, file, folder) {}
 
     Definition run()
     {
@@ -163,7 +201,19 @@ public:
                 reader_.fail(l.number, QStringLiteral("unknown statement \"%1\"").arg(l.words[0].text));
             }
         }
+        def_.origins = reader_.origins();
         // checks that need the whole file
+        const QSizeF page = def_.orientedPageSize();
+        const double printable = page.height() - def_.margins.top() - def_.margins.bottom();
+        for (const SectionDef &s : def_.sections)
+            if (s.height > printable + 0.01)
+                reader_.fail(s.line, QStringLiteral("section %1 is %2 pt tall, taller than the printable page (%3 pt)")
+                                         .arg(sectionName(s))
+                                         .arg(s.height, 0, 'f', 1)
+                                         .arg(printable, 0, 'f', 1));
+        for (const QString &sub : def_.subreportNames())
+            if (!reader_.origins().isEmpty() && sub.compare(reader_.origins().first().first, Qt::CaseInsensitive) == 0)
+                reader_.fail(0, QStringLiteral("the report embeds itself as a subreport"));
         if (!def_.recordTable.isEmpty() && !def_.findTable(def_.recordTable))
             reader_.fail(0, QStringLiteral("records names the unknown table \"%1\"").arg(def_.recordTable));
         for (const SectionDef &s : def_.sections) {
@@ -177,6 +227,19 @@ public:
     }
 
 private:
+    static QString sectionName(const SectionDef &s)
+    {
+        switch (s.kind) {
+        case SectionKind::ReportHeader: return QStringLiteral("reportheader");
+        case SectionKind::PageHeader: return QStringLiteral("pageheader");
+        case SectionKind::GroupHeader: return QStringLiteral("groupheader ") + s.group;
+        case SectionKind::Detail: return QStringLiteral("detail");
+        case SectionKind::GroupFooter: return QStringLiteral("groupfooter ") + s.group;
+        case SectionKind::PageFooter: return QStringLiteral("pagefooter");
+        case SectionKind::ReportFooter: return QStringLiteral("reportfooter");
+        }
+        return {};
+    }
     QString keyword(const Line &l, int i) const
     {
         if (i >= l.words.size())
@@ -249,7 +312,8 @@ private:
         static const QHash<QString, ValueType> types{{"text", ValueType::Text},       {"string", ValueType::Text},
                                                      {"number", ValueType::Number},   {"money", ValueType::Number},
                                                      {"integer", ValueType::Integer}, {"boolean", ValueType::Boolean},
-                                                     {"date", ValueType::Date},       {"datetime", ValueType::DateTime}};
+                                                     {"date", ValueType::Date},       {"datetime", ValueType::DateTime},
+                                                     {"any", ValueType::Any}};
         ParameterDef p;
         p.name = text(l, 1);
         const QString t = keyword(l, 2).isEmpty() ? QStringLiteral("text") : keyword(l, 2);
@@ -399,7 +463,7 @@ private:
             {"text", ItemDef::Kind::Text},       {"field", ItemDef::Kind::Field},         {"formula", ItemDef::Kind::Formula},
             {"pagenumber", ItemDef::Kind::PageNumber}, {"printdate", ItemDef::Kind::PrintDate}, {"line", ItemDef::Kind::Line},
             {"box", ItemDef::Kind::Box},         {"picture", ItemDef::Kind::Picture},     {"barcode", ItemDef::Kind::Barcode},
-            {"subreport", ItemDef::Kind::Subreport}};
+            {"subreport", ItemDef::Kind::Subreport},  {"checkbox", ItemDef::Kind::Checkbox}};
         ItemDef it;
         it.line = l.number;
         it.font = def_.font;
@@ -433,6 +497,7 @@ private:
             break;
         case ItemDef::Kind::Field:
         case ItemDef::Kind::Barcode:
+        case ItemDef::Kind::Checkbox:
             if (i >= l.words.size() || l.words[i].type != Word::Type::Braced)
                 reader_.fail(l.number, QStringLiteral("%1 needs its value in { }").arg(k));
             it.expr = expression(l, i++);
@@ -454,6 +519,25 @@ private:
             else if (o == "grow") it.grow = true;
             else if (o == "border") it.border = true;
             else if (o == "hrt") it.barcodeText = true;
+            else if (o == "fit") {
+                // "fit" alone shrinks down to 5 pt; "fit 6" down to 6 pt
+                it.fitMin = 5;
+                if (i + 1 < l.words.size() && l.words[i + 1].type == Word::Type::Bare) {
+                    bool ok = false;
+                    const double v = parseLength(l.words[i + 1].text, &ok);
+                    if (ok) {
+                        it.fitMin = v;
+                        ++i;
+                    }
+                }
+                if (it.fitMin <= 0)
+                    reader_.fail(l.number, QStringLiteral("fit takes a positive smallest size"));
+            } else if (o == "comb") {
+                bool ok = false;
+                it.comb = text(l, ++i).toInt(&ok);
+                if (!ok || it.comb <= 0)
+                    reader_.fail(l.number, QStringLiteral("comb takes its number of cells"));
+            }
             else if (o == "format") it.format = text(l, ++i);
             else if (o == "width") it.lineWidth = length(l, ++i);
             else if (o == "type") it.barcodeType = text(l, ++i).toLower();
@@ -485,6 +569,10 @@ private:
                 reader_.fail(l.number, QStringLiteral("unknown item setting \"%1\"").arg(l.words[i].text));
             }
         }
+        if ((it.fitMin > 0 || it.comb > 0) && it.kind != ItemDef::Kind::Field && it.kind != ItemDef::Kind::Text && it.kind != ItemDef::Kind::Formula)
+            reader_.fail(l.number, QStringLiteral("fit and comb belong to texts and fields"));
+        if (it.fitMin > 0 && it.comb > 0)
+            reader_.fail(l.number, QStringLiteral("an item cannot both fit and comb"));
         if (it.kind == ItemDef::Kind::Barcode) {
             static const QStringList known{"code128", "code39", "qr", "pdf417", "ean13", "datamatrix"};
             if (!known.contains(it.barcodeType))
@@ -509,6 +597,7 @@ QString valueTypeName(ValueType type)
     case ValueType::Boolean: return QStringLiteral("boolean");
     case ValueType::Date: return QStringLiteral("date");
     case ValueType::DateTime: return QStringLiteral("datetime");
+    case ValueType::Any: return QStringLiteral("any");
     }
     return {};
 }
@@ -570,9 +659,16 @@ double parseLength(const QString &text, bool *ok)
     return good ? v * factor : 0;
 }
 
-Definition parseDefinition(const QString &text, const QString &fileName)
+QString Definition::where(int line) const
 {
-    DefinitionParser p(text, fileName);
+    if (line >= 1 && line <= origins.size())
+        return QStringLiteral("%1 line %2").arg(origins[line - 1].first).arg(origins[line - 1].second);
+    return QStringLiteral("%1 line %2").arg(QFileInfo(path).fileName()).arg(line);
+}
+
+Definition parseDefinition(const QString &text, const QString &fileName, const QString &folder)
+{
+    DefinitionParser p(text, fileName, folder);
     return p.run();
 }
 
@@ -585,7 +681,7 @@ Definition loadDefinition(const QString &path)
         throw Error(QStringLiteral("The report file %1 cannot be read: %2").arg(QFileInfo(path).absoluteFilePath(), f.errorString()));
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
-    Definition d = parseDefinition(in.readAll(), QFileInfo(path).fileName());
+    Definition d = parseDefinition(in.readAll(), QFileInfo(path).fileName(), QFileInfo(path).absolutePath());
     d.path = QFileInfo(path).absoluteFilePath();
     return d;
 }

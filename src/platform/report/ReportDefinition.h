@@ -22,7 +22,7 @@ struct FontSpec {
     bool underline = false;
 };
 
-enum class ValueType { Text, Number, Integer, Boolean, Date, DateTime };
+enum class ValueType { Text, Number, Integer, Boolean, Date, DateTime, Any };
 QString valueTypeName(ValueType type);
 
 struct ParameterDef {
@@ -54,12 +54,12 @@ struct GroupDef {
 };
 
 struct ItemDef {
-    enum class Kind { Text, Field, Formula, PageNumber, PrintDate, Line, Box, Picture, Barcode, Subreport };
+    enum class Kind { Text, Field, Formula, PageNumber, PrintDate, Line, Box, Picture, Barcode, Subreport, Checkbox };
     Kind kind = Kind::Text;
     QRectF rect;          // x, y, width, height; for Line the two end points are rect.topLeft() and rect.bottomRight()
     QString text;         // Text: the text; Formula: the formula name; PageNumber: the pattern;
                           // Picture: the file; Subreport: the subreport name
-    NodePtr expr;         // Field, Barcode
+    NodePtr expr;         // Field, Barcode, Checkbox (ticked when true)
     NodePtr visible;      // shown only when true
     FontSpec font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
@@ -71,6 +71,8 @@ struct ItemDef {
     QColor fill;          // Box fill, invalid when none
     QString barcodeType = QStringLiteral("code128");
     bool barcodeText = false;
+    double fitMin = 0;    // fit: the text shrinks down to this size, then wraps in its box (0: no fit)
+    int comb = 0;         // comb: the box holds this many cells, one character in each (0: no comb)
     QVector<QPair<QString, NodePtr>> links; // subreport parameter -> value in the parent
     int line = 0;
 };
@@ -90,6 +92,10 @@ struct SectionDef {
 
 struct Definition {
     QString path;
+    // Where each statement line came from (a file may include others): entry n - 1 is line n.
+    QVector<QPair<QString, int>> origins;
+    // "File.rpt line 12" for a line number of this definition.
+    QString where(int line) const;
     QString title;
     QSizeF pageSize{612, 792}; // portrait size; landscape swaps it
     bool landscape = false;
@@ -110,7 +116,8 @@ struct Definition {
 };
 
 // Reads a report file; throws report::Error naming the file and line of the first fault.
-Definition parseDefinition(const QString &text, const QString &fileName = {});
+// `folder` is where included files are looked for (the including file's folder).
+Definition parseDefinition(const QString &text, const QString &fileName = {}, const QString &folder = {});
 Definition loadDefinition(const QString &path);
 
 // Reads "12", "12pt", "1.5in", "30mm", "3cm" into points.

@@ -321,8 +321,10 @@ bool ReportViewer::PrintReport()
         dialog.setMinMax(1, pageCount());
         go = dialog.exec() == QDialog::Accepted;
     }
-    if (!go)
+    if (!go) {
+        emit printCancelled();
         return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         printDocument(*doc_, printer, [](int, int) { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -335,11 +337,19 @@ bool ReportViewer::PrintReport()
     return true;
 }
 
+bool ReportViewer::clickPrint()
+{
+    bool useDefault = true;
+    emit PrintClicked(&useDefault);
+    const bool done = useDefault && PrintReport();
+    emit printOutcome(done);
+    return done;
+}
+
 void ReportViewer::onPrintButton()
 {
     try {
-        if (PrintReport())
-            emit PrintClicked();
+        clickPrint();
     } catch (const Error &e) {
         ui::Prompt::critical(e.message(), tr("Print"), this);
     }

@@ -40,8 +40,13 @@ public:
     // Runs the report (with a progress window on long reports) and shows its first page.
     // report::Error when the report cannot be run.
     void ViewReport();
-    // Asks for the printer and prints the report shown; true when it was printed. Emits printed().
+    // Asks for the printer and prints the report shown; true when it was printed, false when the
+    // printer dialog was cancelled. Emits printed() or printCancelled().
     bool PrintReport();
+    // What the print button does: emits PrintClicked(&useDefault) before any printer dialog (a
+    // handler that sets useDefault to false stops the print), then prints and reports the outcome
+    // through printOutcome(). Returns true when the report went to the printer.
+    bool clickPrint();
     // Writes the report shown to a file (format as ExportOptions::Format), without asking.
     void exportTo(int format, const QString &path);
 
@@ -72,10 +77,15 @@ public:
     static QString withExportSuffix(const QString &path, int format);
 
 signals:
-    // The user printed from the viewer's own print button.
-    void PrintClicked();
+    // The print button was pressed, before the printer dialog: a handler (connected directly)
+    // sets *useDefault to false to keep the viewer from printing.
+    void PrintClicked(bool *useDefault);
+    // The print button's outcome: printed, or cancelled (by the handler or the printer dialog).
+    void printOutcome(bool printed);
     // A print went to the printer (from any button).
     void printed();
+    // A print's printer dialog was cancelled.
+    void printCancelled();
     void pageChanged(int page);
 
 private:

@@ -1071,7 +1071,9 @@ void ClaimLibrary::Save()
 void ClaimLibrary::RecordClaimFormPrint(const QString &idNum, const QString &employeeCode)
 {
     db::Connection &c = db();
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1, Form2Printed = COALESCE(Form2Printed, 0) + 1, "
+    // The save counts itself; whether a sheet was printed is the print's own record
+    // (isForm2Printed, Form2Printed), written only when a sheet goes to the printer.
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2PrintCount = COALESCE(Form2PrintCount, 0) + 1, "
                              "Form2PrintedDate = ?, Form2PrintedBy = ? WHERE IDNum = ?"),
               {c.serverNow(), employeeCode, idNum.trimmed()});
 }

@@ -121,6 +121,7 @@ void frmView::showEvent(QShowEvent *event)
 bool frmView::load()
 {
     loaded_ = true;
+    printed_ = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         db::Connection *c = db::defaultConnection();
@@ -242,6 +243,7 @@ bool frmView::printReport()
 
 void frmView::logPrint()
 {
+    printed_ = true;
     // The log names the report that was printed: the row's own remarks, else the print-log table.
     QString remarks = loaded_report_.entry ? loaded_report_.entry->printRemarks : QString();
     if (remarks.isEmpty())

@@ -52,6 +52,9 @@ public:
 
     // Prints the report shown (imgPrint); true when it was printed.
     bool printReport();
+    // Whether the last request's report went to the printer (read by the caller after the show;
+    // a new load clears it).
+    bool Printed() const { return printed_; }
 
     report::ReportViewer *CRViewer1;
     QPushButton *cmdPrint;
@@ -74,6 +77,7 @@ private:
     void unload();
 
     bool loaded_ = false;
+    bool printed_ = false;
     LoadedReport loaded_report_;
 };
 

@@ -51,7 +51,8 @@ const db::schema::Registrar kTables{
       {s("RefundDate"), Type::Date},
       {s("TotalRefunded"), Type::Money, 0},
       {s("isForm2Printed"), Type::Bool, 0},
-      {s("Form2Printed"), Type::Int, 0},
+      // the sheets of claim form 2 printed so far, their numbers one after another ("12")
+      {s("Form2Printed"), Type::Text},
       {s("Form2PrintedDate"), Type::Date},
       {s("Form2PrintedBy"), Type::Text},
       {s("PatientDays"), Type::Int, 0},
@@ -81,7 +82,10 @@ const db::schema::Registrar kTables{
       {s("isCreditMemo"), Type::Bool, 0},
       // The claim's save counter: a save checks under its lock that no other save of the claim
       // came after its screen opened the claim.
-      {s("RowVersion"), Type::Int, 0, 3}},
+      {s("RowVersion"), Type::Int, 0, 3},
+      // Claim form 2 printing: how many times the entry screen's save recorded a print. Declared
+      // with version 4 so that the step to version 5 finds it and moves the older counts there.
+      {s("Form2PrintCount"), Type::Int, 0, 4}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -351,7 +355,14 @@ const db::schema::Registrar kTables{
       {s("FirstMultiplier"), Type::Int},
       {s("SecondMultiplier"), Type::Int},
       {s("ComputedDate"), Type::Date},
-      {s("isMaximize"), Type::Bool, 0}},
+      {s("isMaximize"), Type::Bool, 0},
+      // Written by the case-rate computation windows' save.
+      {s("isCataract"), Type::Bool, 0},
+      {s("OperationType"), Type::Text},
+      {s("FirstICDRVSAmount"), Type::Money, 0},
+      {s("SecondICDRVSAmount"), Type::Money, 0},
+      {s("PackageAmount"), Type::Money, 0},
+      {s("PackagePF"), Type::Money, 0}},
      {s("IDNum")},
      {{s("ComputedDate")}},
      {}},
@@ -527,7 +538,14 @@ const db::schema::Registrar kTables{
       {s("isAllowSecondCR"), Type::Bool, 0},
       {s("Hours"), Type::Int},
       {s("isWithoutRestriction"), Type::Bool, 0},
-      {s("isHemoChemo"), Type::Bool, 0}},
+      {s("isHemoChemo"), Type::Bool, 0},
+      // Read by the case-rate computation: the second case rate's hospital and fee percentages
+      // (100: the MedRoomBoard and PF columns themselves) and the Z-benefit flag.
+      {s("HCIPercentage"), Type::Real, 100},
+      {s("PFPercentage"), Type::Real, 100},
+      {s("isZBenefit"), Type::Int, 0},
+      // The case-rate picker: whether a package may be counted more than once (repetitions).
+      {s("canMultiple"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},
@@ -559,9 +577,13 @@ const db::schema::Registrar kTables{
      {},
      {}},
     {s("Medicare"), s("tbMed_procedures"),
-     {{s("rvscode"), Type::Text}},
+     {{s("rvscode"), Type::Text},
+      // The case-rate picker: the procedure case rate's description, package and status.
+      {s("PackageID"), Type::Text, {}, 4},
+      {s("Description"), Type::Text, {}, 4},
+      {s("Status"), Type::Int, 1, 4}},
      {s("rvscode")},
-     {},
+     {{s("PackageID")}},
      {}},
     // The PhilHealth classification of the reference files' items.
     {s("Medicare"), s("tbMedItemClass"),
@@ -587,7 +609,13 @@ const db::schema::Registrar kTables{
      {},
      {}},
     {s("Medicare"), s("tbMedNewRates"),
-     {{s("AppliedDate"), Type::Date}},
+     {{s("AppliedDate"), Type::Date},
+      // The benefit schedule by case type: membership type, stored case letter, ceilings.
+      {s("Type"), Type::Text},
+      {s("Category"), Type::Text},
+      {s("RoomAndBoard"), Type::Money, 0},
+      {s("Drugs"), Type::Money, 0},
+      {s("Others"), Type::Money, 0}},
      {},
      {},
      {}},
@@ -603,7 +631,9 @@ const db::schema::Registrar kTables{
      {{s("Type"), Type::Text},
       {s("FromRUV"), Type::Real},
       {s("ToRUV"), Type::Real},
-      {s("RUVRate"), Type::Money}},
+      {s("RUVRate"), Type::Money},
+      // The schedule date of the band's rate (the case-type computation).
+      {s("AppliedDate"), Type::Date}},
      {},
      {},
      {}},

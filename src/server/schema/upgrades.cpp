@@ -57,10 +57,25 @@ void toVersion4(db::Connection &c)
                              "WHERE COALESCE(TRIM(PHICCategory), '') = '' AND COALESCE(TRIM(MedicareCategory), '') <> ''"));
 }
 
+// Version 5: the sheets of claim form 2 printed. Form2Printed counted the entry screen's saves,
+// so a claim looked printed whatever was printed; the count moves to Form2PrintCount, and
+// Form2Printed becomes the text of the sheet numbers printed: "1" for a claim marked printed
+// (its first sheet), empty otherwise.
+void toVersion5(db::Connection &c)
+{
+    const QString type = db::schema::storedColumnType(c, QStringLiteral("Medicare"), QStringLiteral("tbMedPatient"), QStringLiteral("Form2Printed"));
+    if (type.isEmpty() || type.contains(QLatin1String("text")) || type.contains(QLatin1String("char")))
+        return;
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2PrintCount = COALESCE(Form2Printed, 0)"));
+    db::schema::changeColumnType(c, QStringLiteral("Medicare"), QStringLiteral("tbMedPatient"), QStringLiteral("Form2Printed"));
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2Printed = CASE WHEN COALESCE(isForm2Printed, 0) = 1 THEN '1' ELSE '' END"));
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
     {4, "one category column for revenue centres", &toVersion4},
+    {5, "the sheets of claim form 2 printed as text", &toVersion5},
 };
 
 } // namespace

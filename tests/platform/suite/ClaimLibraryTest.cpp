@@ -326,16 +326,18 @@ TEST_P(ClaimLibraryTest, EveryAmountReopensToTheCentavo)
     EXPECT_FALSE(c.isModified());
 }
 
-TEST_P(ClaimLibraryTest, PrintRecordCountsPrints)
+TEST_P(ClaimLibraryTest, PrintRecordCountsSavesWithoutMarkingSheetsPrinted)
 {
     ClaimLibrary c(&conn());
     fill(c);
     c.Save();
     c.RecordClaimFormPrint("1001", "EMP1");
     c.RecordClaimFormPrint("1001", "EMP2");
-    EXPECT_EQ(conn().scalar("SELECT Form2Printed FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toInt(), 2);
+    EXPECT_EQ(conn().scalar("SELECT Form2PrintCount FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toInt(), 2);
     EXPECT_EQ(conn().scalar("SELECT Form2PrintedBy FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "EMP2");
-    EXPECT_TRUE(conn().scalar("SELECT isForm2Printed FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toBool());
+    // only a sheet that went to the printer marks the claim printed
+    EXPECT_FALSE(conn().scalar("SELECT COALESCE(isForm2Printed, 0) FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toBool());
+    EXPECT_EQ(conn().scalar("SELECT COALESCE(Form2Printed, '') FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "");
 }
 
 INSTANTIATE_DB_TEST(ClaimLibraryTest);

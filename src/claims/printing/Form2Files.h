@@ -1,0 +1,39 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+namespace shared {
+struct HospitalSettings;
+}
+
+// Which generation of claim form 2 a claim belongs to, and which report file prints it.
+namespace claims::printing {
+
+// early: admitted before FormsImplementationDate; middle: from it to before
+// ACRFormsImplementationDate; current: from ACRFormsImplementationDate on. Each limit counts
+// from its own day.
+enum class Form2Era { Early, Middle, Current };
+
+Form2Era form2Era(const QDate &admission, const shared::HospitalSettings &settings);
+// Whether a date is on or after a limit (an unset limit counts as passed by every date).
+bool onOrAfter(const QDate &date, const QDateTime &limit);
+
+// Where a report file lies: the common folder (REPORTS/) or the site's folder (REPORTS/<site>/).
+struct Form2File {
+    QString name;            // "NewClaimForm2ACR.rpt"
+    bool siteFolder = false;
+    bool operator==(const Form2File &o) const = default;
+};
+
+// The report file of a print type (1 to 12) for a claim admitted on `admission`, printed on
+// `today` (the server's date). An unknown print type gives an empty name.
+Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings);
+
+// The report file of the multi-sheet dialog (frmForm2): its "Pre-printed" box, the admission and
+// today.
+Form2File multiSheetReportFile(bool preprinted, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings);
+
+// The file's full path under the program folder.
+QString form2FilePath(const Form2File &file, const QString &programFolder, const QString &siteCode);
+
+} // namespace claims::printing

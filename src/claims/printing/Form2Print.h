@@ -1,0 +1,72 @@
+#pragma once
+#include "claims/printing/Form2Fill.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace reports {
+struct ReportRequest;
+}
+namespace report {
+class ReportViewer;
+}
+
+namespace claims::printing {
+
+class ReprintGuard;
+
+// What a claim form 2 print needs of the rest of the program. Every member has a default that
+// works on the program's claim library, settings and windows; tests replace them so a whole print
+// runs headless.
+struct Form2PrintSeams {
+    // Opens the claim in the claim library; false ends the print silently.
+    std::function<bool(const QString &idNum)> openClaim;
+    // The program folder (REPORTS/ lies under it).
+    std::function<QString()> programFolder;
+    // Shows one sheet in the claim form 2 viewer (modal) with its reprint guard; true when printed.
+    std::function<bool(const std::shared_ptr<report::Report> &sheet, const QString &idNum, int sheetNumber)> showSheet;
+    // Hands a claim whose doctors overflow one sheet to the multi-sheet dialog.
+    std::function<void(const QString &idNum, int formCount, bool preprinted, bool hideDoctor)> showMultiSheet;
+    // A request to the report window (codes 45, 48, 56, ...); shown modally.
+    std::function<void(const reports::ReportRequest &request)> showReport;
+    // The plain-paper tracking-number switch ("printTrackingNumberForm2").
+    std::function<bool()> trackingNumberSwitch;
+};
+Form2PrintSeams &form2PrintSeams();
+void resetForm2PrintSeams();
+
+// Prints claim form 2 of a claim: picks the report file by print type, admission, today and site,
+// fills one report per sheet from a fresh per-claim context, and shows each sheet. Errors (a
+// missing report file, a position the file lacks, a failed look-up) are shown in a message naming
+// the failure; nothing after them prints.
+void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool prePrinted, bool maternity);
+
+// One sheet of a claim, filled and ready to show: for tests and the multi-sheet dialog.
+std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber);
+
+// The claim form 2 viewer: shows one sheet; its print button goes through the reprint guard,
+// which records the sheet only after it printed. No export button: a PDF goes through print.
+class frmViewForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmViewForm2(QWidget *parent = nullptr);
+    ~frmViewForm2() override;
+
+    int WhatReport = 1;  // 1 claim form 2 (guarded print), 2 blank form
+    int Form2Type = 0;   // caption: 1 "PHIC Form 2 ( Old )", 2 "Blank PHIC Form 2 ( Old )", 3 "PHIC Form 2 ( New )", 4 "Blank PHIC Form 2 ( New )"
+    QString IdNum;
+    QString Index;       // the sheet number as text
+
+    void setReport(std::shared_ptr<report::Report> report);
+    // The print button: guard, print, record; closes the window when printed.
+    bool clickPrint();
+    bool printed() const { return printed_; }
+    report::ReportViewer *CRViewer1 = nullptr;
+
+private:
+    std::unique_ptr<ReprintGuard> guard_;
+    bool printed_ = false;
+};
+
+} // namespace claims::printing

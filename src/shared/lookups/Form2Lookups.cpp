@@ -1,0 +1,74 @@
+#include "shared/lookups/Form2Lookups.h"
+
+#include "shared/lookups/ClaimId.h"
+#include "shared/lookups/LookupSupport.h"
+
+namespace shared {
+
+using detail::anyRow;
+using detail::lookupOpen;
+
+std::optional<DiagnosisOperationInfo> GetDiagnosisOperationInfo(const QString &idNum, const QString &diagnosisId)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RelatedOperation, '') AS RelatedOperation, "
+                                                       "COALESCE(DateOfOperation, '') AS DateOfOperation, COALESCE(RVSCode, '') AS RVSCode "
+                                                       "FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+                                        {idNum.trimmed(), diagnosisId});
+    if (!anyRow(rs))
+        return std::nullopt;
+    DiagnosisOperationInfo info;
+    info.Laterality = rs.text(QStringLiteral("Laterality"));
+    info.RelatedOperation = rs.text(QStringLiteral("RelatedOperation"));
+    info.RVSCode = rs.text(QStringLiteral("RVSCode"));
+    info.DateOfOperation = rs.text(QStringLiteral("DateOfOperation"));
+    return info;
+}
+
+std::optional<CaseRateCodes> GetCaseRateCodes(const QString &idNum)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
+                                                       "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                        {idNum.trimmed()});
+    if (!anyRow(rs))
+        return std::nullopt;
+    return CaseRateCodes{rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS"))};
+}
+
+std::optional<Money> GetPackageAmountPF(const QString &packageId)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                                        {packageId.trimmed()});
+    if (!anyRow(rs))
+        return std::nullopt;
+    return Money::fromVariant(rs.valueAt(0, rs.fieldIndex(QStringLiteral("Amount"))));
+}
+
+Money GetBillingCFAmount(const QString &idNum)
+{
+    const QString sql = isInPatientClaim(idNum)
+                            ? QStringLiteral("SELECT ABS(COALESCE(Amount, 0)) AS Amount FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF'")
+                            : QStringLiteral("SELECT ABS(COALESCE(Amount, 0)) AS Amount FROM Billing..tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'CF'");
+    const db::Recordset rs = lookupOpen(sql, {idNum});
+    if (!anyRow(rs))
+        return Money();
+    return Money::fromVariant(rs.valueAt(0, 0));
+}
+
+Money GetTotalActualPF(const QString &idNum)
+{
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT SUM(COALESCE(ActualPF, 0)) AS PF FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()});
+    return anyRow(rs) ? Money::fromVariant(rs.valueAt(0, 0)) : Money();
+}
+
+Money GetTotalPFWithBilling(const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    const QString bills = isInPatientClaim(id) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
+    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE((SELECT SUM(ActualPF) FROM Medicare..tbMedDoctors WHERE IDNum = ?), 0) + "
+                                                       "COALESCE((SELECT SUM(Amount) FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?), 0) AS PF")
+                                            .arg(bills),
+                                        {id, id});
+    return anyRow(rs) ? Money::fromVariant(rs.valueAt(0, 0)) : Money();
+}
+
+} // namespace shared

@@ -1,0 +1,422 @@
+#include "claims/printing/Form2Files.h"
+#include "claims/printing/ReprintGuard.h"
+#include "claims/printing/modBarcode.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace claims::printing;
+using testing_support::DbTest;
+
+TEST(Form2Barcode, CheckCharactersAndTheirTables)
+{
+    struct Case {
+        const char *text;
+        QString check;
+    };
+    const Case cases[] = {
+        {"", QStringLiteral("!")},
+        {"123", QStringLiteral("(")},
+        {"abc", QStringLiteral("z")},
+        {"023", QStringLiteral("''''")}, // check value 7 is the apostrophe, doubled twice
+        {"1 3", QString(QChar(32 + ((104 + 1 * 17 + 2 * 0 + 3 * 19) % 103)))}, // a blank counts 0
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(modBarcode::Code128CheckChar(QString::fromLatin1(c.text)), c.check) << c.text;
+    EXPECT_EQ(modBarcode::Code128ValueToChar(0), 128);
+    EXPECT_EQ(modBarcode::Code128ValueToChar(94), 126);
+    EXPECT_EQ(modBarcode::Code128ValueToChar(95), 145);
+    EXPECT_EQ(modBarcode::Code128ValueToChar(106), 156);
+    EXPECT_EQ(modBarcode::Code128ValueToChar(-3), 0);
+    EXPECT_EQ(modBarcode::Code128CharToValue(128), 0);
+    EXPECT_EQ(modBarcode::Code128CharToValue(127), 77);
+    EXPECT_EQ(modBarcode::Code128CharToValue(32), 0);
+    // start B (U+0161, code 154) + number + check + stop (U+0153, code 156)
+    EXPECT_EQ(modBarcode::trackingBarcodeText("123"), QString(QChar(0x0161)) + "123(" + QChar(0x0153));
+    EXPECT_EQ(modBarcode::trackingBarcodeText(""), QString(QChar(0x0161)) + "!" + QChar(0x0153));
+    // a number far longer than a tracking number does not overflow the sum
+    EXPECT_EQ(modBarcode::Code128CheckChar(QString(2000, QChar('~'))).size(), 1);
+}
+
+TEST(Form2Files, ReportFileByTypeAdmissionTodayAndSite)
+{
+    shared::HospitalSettings s;
+    s.FormsImplementationDate = QDateTime(QDate(2013, 1, 1), QTime(0, 0));
+    s.ACRFormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
+    const QDate forms(2013, 1, 1), acr(2014, 6, 1), beforeForms(2012, 12, 31), beforeAcr(2014, 5, 31), today(2024, 1, 1);
+    struct Case {
+        int type;
+        QDate admission, today;
+        const char *site;
+        Form2File file;
+    };
+    const Case cases[] = {
+        {3, acr, today, "X", {"NewClaimForm2ACR.rpt", false}},        // exactly on the limit: case-rate era
+        {3, acr, today, "GUX", {"NewClaimForm2ACR.rpt", true}},
+        {3, beforeAcr, today, "GUX", {"NewClaimForm2.rpt", false}},
+        {3, forms, today, "X", {"NewClaimForm2.rpt", false}},          // exactly on the first limit: middle era
+        {3, beforeForms, today, "X", {"NewClaimWithICD.rpt", false}},
+        {3, acr, beforeForms, "X", {"NewClaimWithICD.rpt", false}},    // printed before the forms began
+        {4, acr, today, "X", {"NewClaimForm2ACR_Preprinted2.rpt", true}},
+        {4, forms, today, "X", {"NewClaimForm2ACR_Preprinted2.rpt", true}},
+        {4, beforeForms, today, "X", {"NewClaimWithICD_PrePrinted.rpt", false}},
+        {5, acr, today, "X", {"NewClaimForm2ACR.rpt", false}},
+        {5, beforeAcr, today, "X", {"NewClaimForm2.rpt", false}},
+        {5, beforeForms, today, "X", {"NewClaimMaternity.rpt", false}},
+        {6, forms, today, "X", {"NewClaimForm2_Preprinted.rpt", false}},
+        {6, beforeForms, today, "X", {"NewClaimMaternity_Preprinted.rpt", false}},
+        {1, acr, today, "X", {"NewClaim.rpt", false}},
+        {12, acr, today, "X", {"NewClaimForm2_3.rpt", false}},
+        {13, acr, today, "X", {"", false}},
+    };
+    for (const Case &c : cases) {
+        s.ClientName = QString::fromLatin1(c.site);
+        EXPECT_EQ(form2ReportFile(c.type, c.admission, c.today, s), c.file) << c.type << " " << c.admission.toString().toStdString() << " " << c.site;
+    }
+    EXPECT_EQ(form2Era(acr, s), Form2Era::Current);
+    EXPECT_EQ(form2Era(beforeAcr, s), Form2Era::Middle);
+    EXPECT_EQ(form2Era(forms, s), Form2Era::Middle);
+    EXPECT_EQ(form2Era(beforeForms, s), Form2Era::Early);
+    EXPECT_EQ(multiSheetReportFile(false, acr, today, s), (Form2File{"NewClaimForm2ACR.rpt", false}));
+    EXPECT_EQ(multiSheetReportFile(true, beforeForms, today, s), (Form2File{"NewClaimWithICD_PrePrinted.rpt", false}));
+    EXPECT_EQ(form2FilePath({"A.rpt", true}, "/opt/claims", "GUX"), "/opt/claims/REPORTS/GUX/A.rpt");
+}
+
+namespace {
+
+class ReprintGuardTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, isForm2Printed, Form2Printed) VALUES ('5001', 'H1', 0, '')");
+    }
+    QString printedText() { return conn().scalar("SELECT COALESCE(Form2Printed, '') FROM Medicare..tbMedPatient WHERE IDNum = '5001'").toString(); }
+    bool marked() { return conn().scalar("SELECT COALESCE(isForm2Printed, 0) FROM Medicare..tbMedPatient WHERE IDNum = '5001'").toInt() != 0; }
+    int logRows()
+    {
+        return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '5001' AND remarks = 'Print Claim Form 2'").toInt();
+    }
+    // One press of the print button: the guard's event, the printer dialog's answer, the outcome.
+    bool press(const QString &sheet, bool lockedForms, bool dialogPrints, bool supervisorAccepts = false)
+    {
+        ReprintGuard guard(conn(), "5001", sheet, true, lockedForms, "EMP1", [&] { return supervisorAccepts; });
+        const bool printed = guard.beforePrint() && dialogPrints;
+        guard.afterPrint(printed);
+        return printed;
+    }
+    ui::ScriptedPrompt prompt_;
+};
+
+} // namespace
+
+TEST_P(ReprintGuardTest, FirstPrintsRecordAfterThePrintAndReprintsNeedASupervisor)
+{
+    // a print the printer dialog cancels records nothing
+    EXPECT_FALSE(press("1", true, false));
+    EXPECT_EQ(printedText(), "");
+    EXPECT_EQ(logRows(), 0);
+
+    EXPECT_TRUE(press("1", true, true));
+    EXPECT_EQ(printedText(), "1");
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(logRows(), 1);
+
+    // sheet 2 was never printed: no question
+    EXPECT_TRUE(press("2", true, true));
+    EXPECT_EQ(printedText(), "12");
+    EXPECT_TRUE(prompt_.requests().isEmpty());
+
+    // sheet 1 again: No keeps it unprinted
+    prompt_.answer(ui::Prompt::Answer::No);
+    EXPECT_FALSE(press("1", true, true));
+    // Yes, and a supervisor refused
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    EXPECT_FALSE(press("1", true, true, false));
+    EXPECT_TRUE(prompt_.asked("Access Denied"));
+    // Yes, and a supervisor accepted: printed, nothing recorded
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    EXPECT_TRUE(press("1", true, true, true));
+    EXPECT_EQ(printedText(), "12");
+    EXPECT_EQ(logRows(), 2);
+    EXPECT_TRUE(prompt_.asked("You have already printed this form! \nAre you sure do you want to print another copy?"));
+}
+
+TEST_P(ReprintGuardTest, BothMarksAreNeededAndWithoutLockedFormsOnlyTheLogIsWritten)
+{
+    conn().execute("UPDATE Medicare..tbMedPatient SET Form2Printed = '1', isForm2Printed = 0 WHERE IDNum = '5001'");
+    EXPECT_FALSE(ReprintGuard::printedBefore(conn(), "5001", "1"));
+    conn().execute("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = '5001'");
+    EXPECT_TRUE(ReprintGuard::printedBefore(conn(), "5001", "1"));
+
+    conn().execute("UPDATE Medicare..tbMedPatient SET Form2Printed = '', isForm2Printed = 0 WHERE IDNum = '5001'");
+    EXPECT_TRUE(press("1", false, true));
+    EXPECT_TRUE(press("1", false, true));
+    EXPECT_EQ(logRows(), 2);
+    EXPECT_EQ(printedText(), "");
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(prompt_.requests().isEmpty());
+}
+
+TEST_P(ReprintGuardTest, TwoWorkstationsPrintingAtOnceKeepBothSheets)
+{
+    // both read the claim unprinted before either records
+    ReprintGuard a(conn(), "5001", "1", true, true, "EMP1", {});
+    ReprintGuard b(conn(), "5001", "2", true, true, "EMP2", {});
+    ASSERT_TRUE(a.beforePrint());
+    ASSERT_TRUE(b.beforePrint());
+    a.afterPrint(true);
+    b.afterPrint(true);
+    EXPECT_EQ(printedText(), "12");
+    EXPECT_EQ(logRows(), 2);
+}
+
+INSTANTIATE_DB_TEST(ReprintGuardTest);
+
+// ---- whole prints, headless ----
+
+#include "claims/printing/Form2Fill.h"
+#include "claims/printing/Form2Print.h"
+#include "platform/report/Export.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Render.h"
+#include "platform/report/Report.h"
+#include "platform/suite/Suite.h"
+#include "reports/viewer/ReportRequest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kReferral = QString("PROVINCIAL HOSPITAL OF THE NORTHERN MOUNTAIN DISTRICT, REFERRED FOR CT SCAN AND SURGICAL CARE ").repeated(3).left(255);
+
+class Form2WholePrintTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        suite::resetLibraries();
+        installSeams();
+        shared::HospitalSettings &s = shared::hospital();
+        saved_ = s;
+        s.FormsImplementationDate = QDateTime(QDate(2013, 1, 1), QTime(0, 0));
+        s.ACRFormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
+        s.ServerDate = QDateTime(QDate(2024, 4, 1), QTime(9, 0));
+        s.ClientName = "DEMO";
+        conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('7001', 'H7', ?)", {QDateTime(QDate(2024, 3, 1), QTime(8, 30))});
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, FirstICDRVS, SecondICDRVS) VALUES ('7001', 'H7', 'A91', '44950')");
+        conn().execute("INSERT INTO Medicare..tbMedConfinementInfo (IDNum, isPatientReferred, NameOfReferralHCI, PatientDisposition, AccomodationType, "
+                       "isHemoProcedure, HemoProcedureDates, ABPackageDayZero, DeathOfDate, IMRTProcedureDates, NCPFilterCardNo) "
+                       "VALUES ('7001', 1, ?, 'E', 'P', 1, '03/02/2024, 03/04/2024', ?, ?, ?, '1234567890')",
+                       {kReferral, QDate(2024, 3, 2), QDateTime(QDate(2024, 3, 5), QTime(14, 5)), QString("03/01/2024 ").repeated(30)});
+    }
+    // The claim's diagnosis lines, as many as the test's claim has.
+    void seedDiagnoses()
+    {
+        for (int i = 1; i <= diagnoses_; ++i)
+            conn().execute("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, Laterality) VALUES ('7001', ?, ?, ?, ?, ?)",
+                           {QString::number(i), QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i), i == 1 ? "44950" : "", i == 1 ? "L" : ""});
+    }
+    void installSeams()
+    {
+        Form2PrintSeams &seams = form2PrintSeams();
+        seams.programFolder = [] { return QDir::currentPath(); };
+        seams.openClaim = [this](const QString &id) { return fillClaim(id); };
+        seams.showSheet = [this](const std::shared_ptr<report::Report> &r, const QString &, int sheet) {
+            sheets_.append(r);
+            sheetNumbers_.append(sheet);
+            return true;
+        };
+        seams.showMultiSheet = [this](const QString &, int count, bool, bool) { multiSheet_ = count; };
+        seams.showReport = [this](const reports::ReportRequest &r) { requests_.append(r.WhatReport); };
+        seams.trackingNumberSwitch = [] { return false; };
+    }
+    void TearDown() override
+    {
+        resetForm2PrintSeams();
+        shared::hospital() = saved_;
+        suite::resetLibraries();
+        DbTest::TearDown();
+    }
+    bool fillClaim(const QString &id)
+    {
+        suite::ClaimLibrary &c = suite::ClaimLib();
+        c.clear();
+        c.IdNum = id;
+        c.HospNum = "H7";
+        c.PatientLastName = "DELA CRUZ ";
+        c.PatientFirstName = "JUAN";
+        c.PatientMiddleName = "SANTOS";
+        c.PatientAge = "34";
+        c.PatientSex = "M";
+        c.CaseType = "";
+        c.AdmissionDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 30));
+        c.DischargeDateTime = discharged_ ? "03/05/2024 14:05:00" : "01/01/1900 00:00:00";
+        c.Diagnosis.AdmissionDiagnosis = "FEVER";
+        for (int i = 1; i <= diagnoses_; ++i)
+            c.Diagnosis.FinalDiagnoses.Add(i, QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i));
+        c.Amounts.Charges.SetAmounts(shared::Money::fromCentavos(100000), shared::Money::fromCentavos(50000), {}, {}, {}, shared::Money::fromCentavos(20000), {}, {},
+                                     {}, {}, shared::Money::fromCentavos(120000), shared::Money::fromCentavos(50000), shared::Money::fromCentavos(30000), {}, {});
+        return true;
+    }
+    QVariantList values(const report::Report &r, int position) { return const_cast<report::Report &>(r).parameterAt(position)->currentValues(); }
+
+    int diagnoses_ = 9;
+    bool discharged_ = true;
+    shared::HospitalSettings saved_;
+    QVector<std::shared_ptr<report::Report>> sheets_;
+    QVector<int> sheetNumbers_;
+    int multiSheet_ = 0;
+    QVector<int> requests_;
+    ui::ScriptedPrompt prompt_;
+};
+
+} // namespace
+
+TEST_P(Form2WholePrintTest, NineDiagnosesPrintThreeFreshSheetsOfTheInsurersForm)
+{
+    seedDiagnoses();
+    prompt_.answer(ui::Prompt::Answer::Yes); // "Is it Hospital Claim?" on each sheet
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    printForm2Sheets("7001", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 3) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(sheetNumbers_, (QVector<int>{1, 2, 3}));
+    EXPECT_EQ(multiSheet_, 0);
+    for (int i = 0; i < 3; ++i) {
+        const report::Report &r = *sheets_[i];
+        EXPECT_EQ(r.fileName(), "NewClaimForm2ACR.rpt");
+        EXPECT_EQ(values(r, 196), QVariantList{QString::number(i + 1)});
+        EXPECT_EQ(values(r, 94), QVariantList{"1"});
+        EXPECT_EQ(values(r, 85), QVariantList{"Y"});
+    }
+    const report::Report &r = *sheets_[0];
+    EXPECT_EQ(values(r, 18), QVariantList{"DELA CRUZ"});
+    EXPECT_EQ(values(r, 29), QVariantList{"02:05 PM"});                   // expired: the time of death
+    EXPECT_EQ(values(r, 112), QVariantList{kReferral});                  // 255 characters kept whole
+    EXPECT_EQ(values(r, 133), QVariantList{"03-02-2024"});               // "/" becomes "-"
+    EXPECT_EQ(values(r, 124), QVariantList{"03/02/2024, 03/04/2024"});   // procedure dates keep theirs
+    EXPECT_EQ(values(r, 201).first().toString().size(), 255);
+    EXPECT_FALSE(values(r, 201).first().toString().contains('/'));
+    EXPECT_EQ(values(r, 198), QVariantList{"DIAGNOSIS 9"});
+    EXPECT_EQ(values(r, 194), QVariantList{"A91"});
+    EXPECT_EQ(values(r, 174), QVariantList{"44950"});
+    EXPECT_EQ(values(r, 154), QVariantList{"L"});
+    EXPECT_EQ(values(r, 52), QVariantList{"O"});
+    EXPECT_EQ(values(r, 28), QVariantList{"4"});
+    EXPECT_EQ(values(r, 45), QVariantList{"2,000.00"});
+    EXPECT_EQ(values(r, 91), QVariantList{9.0});
+
+    // rendered to PDF and to an image: key values in their boxes, the referral fits, flags ticked
+    report::Report &sheet = *sheets_[0];
+    const report::Document &doc = sheet.document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();
+    const QString pdf = QDir::current().filePath("Form2Sample.pdf");
+    report::writePdf(doc, pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 5000);
+    const QImage img = report::renderPage(doc, 0, 100);
+    img.save(QDir::current().filePath("Form2Sample.png"));
+    bool name = false, referral = false;
+    int ticked = 0;
+    for (const report::DrawOp &op : doc.pages[0]) {
+        if (op.text == "DELA CRUZ")
+            name = op.rect.width() == 150;
+        if (op.text == kReferral) {
+            referral = true;
+            EXPECT_LE(report::measureTextHeight(op.font, op.text, op.rect.width()), op.rect.height() + 0.01);
+        }
+        ticked += op.kind == report::DrawOp::Kind::Checkbox && op.checked ? 1 : 0;
+    }
+    EXPECT_TRUE(name);
+    EXPECT_TRUE(referral);
+    EXPECT_GE(ticked, 5); // referred YES, Expired, Private, Hemodialysis, hospital claim YES
+}
+
+TEST_P(Form2WholePrintTest, AnUndischargedClaimLeavesItsDischargeBlankAndEachClaimStartsAfresh)
+{
+    discharged_ = false;
+    diagnoses_ = 2;
+    seedDiagnoses();
+    prompt_.answer(ui::Prompt::Answer::No);
+    printForm2Sheets("7001", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 1);
+    EXPECT_EQ(values(*sheets_[0], 25), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 27), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 28), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 85), QVariantList{"N"});
+    // slot 3 was never this claim's: it prints empty, whatever an earlier claim left
+    EXPECT_EQ(values(*sheets_[0], 76), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[0], 197), QVariantList{""});
+}
+
+TEST_P(Form2WholePrintTest, AMissingReportFileIsShownNamingTheFailure)
+{
+    form2PrintSeams().programFolder = [] { return QStringLiteral("/nonexistent"); };
+    printForm2Sheets("7001", 3, false, false, false);
+    EXPECT_TRUE(sheets_.isEmpty());
+    ASSERT_FALSE(prompt_.requests().isEmpty());
+    EXPECT_TRUE(prompt_.requests().last().text.contains("NewClaimForm2ACR.rpt")) << prompt_.requests().last().text.toStdString();
+}
+
+TEST_P(Form2WholePrintTest, MiddleEraSheetsCarryTheTrackingBarcodeTheSwitchAndTwoValuesAt97)
+{
+    // a middle-era claim form of this test's own, over the shared positions
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("REPORTS");
+    QFile::copy(QDir::current().filePath("REPORTS/Form2Positions.inc"), folder.filePath("REPORTS/Form2Positions.inc"));
+    QFile f(folder.filePath("REPORTS/NewClaimForm2.rpt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("report \"CF2 middle era\"\ninclude \"Form2Positions.inc\"\nformula Options = {BooleanVar ShowTrackingNumber := false}\n"
+            "section reportheader height 100\n  field 0 0 300 12 {\"tracking \" & IIf(ShowTrackingNumber, \"shown\", \"hidden\")}\nend\n");
+    f.close();
+    QFile::copy(folder.filePath("REPORTS/NewClaimForm2.rpt"), folder.filePath("REPORTS/NewClaimForm2_Preprinted.rpt"));
+    form2PrintSeams().programFolder = [&] { return folder.path(); };
+    conn().execute("UPDATE Patient_Data..tbPatient SET AdmDate = ? WHERE IDNum = '7001'", {QDateTime(QDate(2013, 1, 1), QTime(9, 0))});
+    conn().execute("UPDATE Medicare..tbMedPatient SET TrackingNumber = '123' WHERE IDNum = '7001'");
+    diagnoses_ = 1;
+    seedDiagnoses();
+    struct Case {
+        bool preprinted, switchOn;
+        const char *formula;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {false, true, "BooleanVar ShowTrackingNumber:=true", "tracking shown"},
+        {false, false, "BooleanVar ShowTrackingNumber:=false", "tracking hidden"},
+        {true, true, "BooleanVar ShowTrackingNumber:= True as boolean", "tracking shown"},
+        {true, false, "BooleanVar ShowTrackingNumber:= False as boolean", "tracking hidden"},
+    };
+    for (const Case &c : cases) {
+        sheets_.clear();
+        form2PrintSeams().trackingNumberSwitch = [&] { return c.switchOn; };
+        printForm2Sheets("7001", c.preprinted ? 6 : 5, false, c.preprinted, true);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        report::Report &r = *sheets_[0];
+        EXPECT_EQ(r.FormulaFields().first()->Text(), c.formula);
+        bool found = false;
+        for (const report::DrawOp &op : r.document().pages[0])
+            found = found || op.text == c.shown;
+        EXPECT_TRUE(found) << c.formula;
+        // 108: the print request's Boolean, then the filler's case-rate flag
+        EXPECT_EQ(values(r, 108).size(), 2);
+        EXPECT_EQ(values(r, 108).first(), QVariant(true));
+        EXPECT_EQ(values(r, 109), QVariantList{QString(QChar(0x0161)) + "123(" + QChar(0x0153)});
+        // 97: the encoder's initials, then the room class
+        EXPECT_EQ(values(r, 97).size(), 2);
+        EXPECT_EQ(values(r, 84), QVariantList{""});
+        EXPECT_FALSE(r.parameterAt(196)->hasCurrentValue());
+    }
+}
+
+INSTANTIATE_DB_TEST(Form2WholePrintTest);
