@@ -1,13 +1,10 @@
 // The openers of the screens that exist. A screen that lands adds its line here.
 #include "startup/Targets.h"
 
-<<<<<<< HEAD
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
-=======
 #include "startup/FollowUpTargets.h"
 
->>>>>>> main
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"

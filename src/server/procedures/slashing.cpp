@@ -290,9 +290,9 @@ Recordset insertCompensable(Connection &c, const QVariantList &a)
 void writeCompensable(Connection &c, const QString &claim, const QVector<Item> &rows)
 {
     for (const Item &it : rows)
-        c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Compensable (IDNum, Code, RevenueID, RefNum, Description, Quantity, Amount, Position, "
-                                 "isCompensable, PHICAmount, isDistribute) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                  {claim, it.code, it.revenue, it.refNum, it.description, it.quantity, it.amount.toVariant(), it.position, it.slashed ? 1 : 0});
+        c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Compensable (IDNum, UserID, Code, RevenueID, RefNum, Description, Quantity, Amount, "
+                                 "Position, isCompensable, PHICAmount, isDistribute) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                  {claim, it.user, it.code, it.revenue, it.refNum, it.description, it.quantity, it.amount.toVariant(), it.position, it.slashed ? 1 : 0});
 }
 
 // Medic_AutoComputeCompensable (claim, user): the claim's compensable rows from the user's work rows.

@@ -31,14 +31,10 @@ const db::schema::Registrar kTables{
       {s("Quantity"), Type::Real, 0},
       {s("RefNum"), Type::Text},
       {s("Discount"), Type::Money, 0},
-<<<<<<< HEAD
-      // The charging location ("20" the pharmacy) and date of the charge (slashing).
+      // The charging location ("20" the pharmacy) of the charge (slashing).
       {s("LocationID"), Type::Text},
-      {s("TransDate"), Type::Date}},
-=======
       // when the cashier took the line (the receipt picker lists a period's receipts)
       {s("TransDate"), Type::Date, {}, 6}},
->>>>>>> main
      {},
      {{s("IDNum")}, {s("RefNum")}},
      {}},

@@ -449,7 +449,6 @@ const db::schema::Registrar kTables{
     // Work tables of the slashing of charges.
     {s("Medicare"), s("Medic_DumpCompensable"),
      {{s("IDNum"), Type::Text},
-<<<<<<< HEAD
       // One billed item as one user slashes it (the slashing screens): keyed by claim, user,
       // code, revenue and reference number; isCompensable 1 = slashed.
       {s("UserID"), Type::Text},
@@ -469,13 +468,6 @@ const db::schema::Registrar kTables{
       {s("CaseType"), Type::Text},
       {s("MedType"), Type::Text},
       {s("SlashedDate"), Type::Date}},
-=======
-      // The slashing work rows: whose they are, the item's revenue code and location, its amount.
-      {s("UserID"), Type::Text},
-      {s("RevenueID"), Type::Text},
-      {s("LocationID"), Type::Text},
-      {s("Amount"), Type::Money, 0}},
->>>>>>> main
      {},
      {{s("IDNum"), s("UserID"), s("Code"), s("RevenueID"), s("RefNum")}},
      {}},
@@ -484,7 +476,9 @@ const db::schema::Registrar kTables{
       {s("isCompensable"), Type::Bool, 0},
       {s("Position"), Type::Text},
       {s("isDistribute"), Type::Bool, 0},
-<<<<<<< HEAD
+      // The user whose work rows they are (the computation deletes only its own).
+      {s("UserID"), Type::Text},
+
       // The item a compensable row stands for and the insurer's amount of it (slashing).
       {s("Code"), Type::Text},
       {s("RevenueID"), Type::Text},
@@ -493,10 +487,6 @@ const db::schema::Registrar kTables{
       {s("Quantity"), Type::Real, 0},
       {s("Amount"), Type::Money, 0},
       {s("PHICAmount"), Type::Money, 0}},
-=======
-      // The user whose work rows they are (the computation deletes only its own).
-      {s("UserID"), Type::Text}},
->>>>>>> main
      {},
      {{s("IDNum")}},
      {}},
