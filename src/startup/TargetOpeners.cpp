@@ -1,6 +1,8 @@
 // The openers of the screens that exist. A screen that lands adds its line here.
 #include "startup/Targets.h"
 
+#include "claims/computation/slashing/frmSlashingInfo.h"
+#include "claims/computation/slashing/frmVwCompenseMed.h"
 #include "startup/FollowUpTargets.h"
 
 #include "claims/computation/frmMedComputationACR.h"
@@ -91,6 +93,8 @@ void registerTargetOpeners()
 {
     registerFollowUpTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
+    Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
+    Targets::registerOpener(QStringLiteral("frmVwCompenseMed"), [](TargetCall &call) { claims::slashing::frmVwCompenseMed::open(call.parent); });
     Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {
         frmEntryACR form(call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
