@@ -355,7 +355,9 @@ const db::schema::Registrar kTables{
       {s("FirstMultiplier"), Type::Int},
       {s("SecondMultiplier"), Type::Int},
       {s("ComputedDate"), Type::Date},
-      {s("isMaximize"), Type::Bool, 0}},
+      {s("isMaximize"), Type::Bool, 0},
+      // the batch reprint of Part 3 and 4: 1 once printed (the TWEP single-sheet print adds 1)
+      {s("CountPrinting"), Type::Int, 0}},
      {s("IDNum")},
      {{s("ComputedDate")}},
      {}},
