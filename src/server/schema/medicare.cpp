@@ -85,7 +85,9 @@ const db::schema::Registrar kTables{
       {s("RowVersion"), Type::Int, 0, 3},
       // Claim form 2 printing: how many times the entry screen's save recorded a print. Declared
       // with version 4 so that the step to version 5 finds it and moves the older counts there.
-      {s("Form2PrintCount"), Type::Int, 0, 4}},
+      {s("Form2PrintCount"), Type::Int, 0, 4},
+      // the footer remark of the claim's statement of account (frmMedSOAFooter)
+      {s("SOAFooter"), Type::Text}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
