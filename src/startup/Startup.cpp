@@ -9,6 +9,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
+#include "startup/CaseRateCommands.h"
 #include "startup/SharedDialogCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
@@ -98,6 +99,7 @@ const MainWindowHooks &mainWindowHooks()
         hooks().create = [] {
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
+            plugCaseRateDialogs(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
             return static_cast<QWidget *>(window);
         };

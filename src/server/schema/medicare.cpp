@@ -358,6 +358,13 @@ const db::schema::Registrar kTables{
       {s("SecondMultiplier"), Type::Int},
       {s("ComputedDate"), Type::Date},
       {s("isMaximize"), Type::Bool, 0},
+      // Written by the case-rate computation windows' save.
+      {s("isCataract"), Type::Bool, 0},
+      {s("OperationType"), Type::Text},
+      {s("FirstICDRVSAmount"), Type::Money, 0},
+      {s("SecondICDRVSAmount"), Type::Money, 0},
+      {s("PackageAmount"), Type::Money, 0},
+      {s("PackagePF"), Type::Money, 0},
       // the batch reprint of Part 3 and 4: 1 once printed (the TWEP single-sheet print adds 1)
       {s("CountPrinting"), Type::Int, 0}},
      {s("IDNum")},
@@ -508,7 +515,14 @@ const db::schema::Registrar kTables{
       {s("isAllowSecondCR"), Type::Bool, 0},
       {s("Hours"), Type::Int},
       {s("isWithoutRestriction"), Type::Bool, 0},
-      {s("isHemoChemo"), Type::Bool, 0}},
+      {s("isHemoChemo"), Type::Bool, 0},
+      // Read by the case-rate computation: the second case rate's hospital and fee percentages
+      // (100: the MedRoomBoard and PF columns themselves) and the Z-benefit flag.
+      {s("HCIPercentage"), Type::Real, 100},
+      {s("PFPercentage"), Type::Real, 100},
+      {s("isZBenefit"), Type::Int, 0},
+      // The case-rate picker: whether a package may be counted more than once (repetitions).
+      {s("canMultiple"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},
@@ -540,9 +554,13 @@ const db::schema::Registrar kTables{
      {},
      {}},
     {s("Medicare"), s("tbMed_procedures"),
-     {{s("rvscode"), Type::Text}},
+     {{s("rvscode"), Type::Text},
+      // The case-rate picker: the procedure case rate's description, package and status.
+      {s("PackageID"), Type::Text, {}, 4},
+      {s("Description"), Type::Text, {}, 4},
+      {s("Status"), Type::Int, 1, 4}},
      {s("rvscode")},
-     {},
+     {{s("PackageID")}},
      {}},
     // The PhilHealth classification of the reference files' items.
     {s("Medicare"), s("tbMedItemClass"),
@@ -568,7 +586,13 @@ const db::schema::Registrar kTables{
      {},
      {}},
     {s("Medicare"), s("tbMedNewRates"),
-     {{s("AppliedDate"), Type::Date}},
+     {{s("AppliedDate"), Type::Date},
+      // The benefit schedule by case type: membership type, stored case letter, ceilings.
+      {s("Type"), Type::Text},
+      {s("Category"), Type::Text},
+      {s("RoomAndBoard"), Type::Money, 0},
+      {s("Drugs"), Type::Money, 0},
+      {s("Others"), Type::Money, 0}},
      {},
      {},
      {}},
@@ -584,7 +608,9 @@ const db::schema::Registrar kTables{
      {{s("Type"), Type::Text},
       {s("FromRUV"), Type::Real},
       {s("ToRUV"), Type::Real},
-      {s("RUVRate"), Type::Money}},
+      {s("RUVRate"), Type::Money},
+      // The schedule date of the band's rate (the case-type computation).
+      {s("AppliedDate"), Type::Date}},
      {},
      {},
      {}},

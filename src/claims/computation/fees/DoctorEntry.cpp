@@ -1,0 +1,173 @@
+// The doctors grid's entry events: finding a doctor by code or picker, the accreditation
+// reminders, the PhilHealth total check and the specialization box.
+#include "claims/computation/fees/DoctorsFees.h"
+
+#include "claims/entry/doctors/DoctorLookup.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/lookups/DoctorLookups.h"
+
+namespace claims::computation::fees {
+
+using shared::Money;
+
+namespace {
+Money readMoney(const QString &text) { return Money::readOrZero(text, shared::Rounding::HalfAway); }
+bool site(const char *code) { return shared::hospital().ClientName == QLatin1String(code); }
+} // namespace
+
+void DoctorsFees::fillFromDoctor()
+{
+    auto &d = claims::doctors::doctorLookup();
+    const int r = grid_.Row();
+    const QString code = d.DoctorCode();
+    grid_.setEditText(code);
+    setCell(r, ColCode, code);
+    setCell(r, ColName, d.DoctorName());
+    setCell(r, ColActual, shared::GetDoctorPF(host_.IdNum(), code, 1).text());
+    setCell(r, ColPhilHealth, shared::GetDoctorPF(host_.IdNum(), code, 2).text());
+}
+
+bool DoctorsFees::findTypedDoctor(bool copyToSecond)
+{
+    auto &d = claims::doctors::doctorLookup();
+    QString code = grid_.EditText();
+    if (!d.FindDoctor(code)) {
+        code = d.PickDoctor(code);
+        if (code.isEmpty() || !d.FindDoctor(code))
+            return false;
+    }
+    fillFromDoctor();
+    if (copyToSecond)
+        setCell(grid_.Row(), ColSecondCase, cell(grid_.Row(), ColActual));
+    return true;
+}
+
+void DoctorsFees::emptyRow(int row)
+{
+    for (int c = ColName; c <= ColHidden; ++c)
+        setCell(row, c, QString());
+    grid_.setCol(ColName);
+}
+
+void DoctorsFees::recomputeRow()
+{
+    const int r = grid_.Row();
+    if (r >= 1)
+        setCell(r, ColPhilHealth, (readMoney(cell(r, ColFirstCase)) + readMoney(cell(r, ColSecondCase))).text());
+}
+
+bool DoctorsFees::pfTotalCheck()
+{
+    host_.setPFpackage(SumPhilHealthPF());
+    // The exact amounts are compared, not the case rates' fee taken to a whole peso.
+    if (host_.pfPackage() > host_.totalCaseRatePF()) {
+        ui::Prompt::message(QStringLiteral("You entered an amount that is greater than the Case rate's amount!"), QString());
+        host_.setSaveEnabled(false);
+        return false;
+    }
+    host_.setSaveEnabled(true);
+    return true;
+}
+
+void DoctorsFees::accreditationReminder()
+{
+    const int r = grid_.Row();
+    const QString expiry = shared::CheckDoctorAccreditation(cell(r, ColCode));
+    if (expiry.isEmpty() || expiry == QLatin1String(shared::blankMaskedDate()))
+        return;
+    const QDate date = shared::parseDate(expiry);
+    const QDate today = today_.isValid() ? today_ : QDate::currentDate();
+    if (!date.isValid())
+        return;
+    const qint64 days = today.daysTo(date);
+    const QString name = cell(r, ColName).trimmed();
+    if (days < 0) {
+        ui::Prompt::message(QStringLiteral("PhilHealth Acrreditation License for Dr. %1 was already expired : %2").arg(name, expiry),
+                            QStringLiteral("REMINDERS!!"), ui::Prompt::Icon::Warning);
+        if (inPatient())
+            setCell(r, ColPhilHealth, QStringLiteral("0.00"));
+    } else if (days < qint64(shared::val(shared::GetDaysToPromptPFExpiry()))) {
+        ui::Prompt::message(QStringLiteral("PhilHealth Acrreditation License for Dr. %1 will expired on : %2").arg(name, expiry),
+                            QStringLiteral("REMINDERS!!"), ui::Prompt::Icon::Warning);
+    }
+}
+
+void DoctorsFees::cellKeyPress(int keyAscii)
+{
+    if (keyAscii != 13 || grid_.Row() < 1) {
+        refreshTotal();
+        return;
+    }
+    const int r = grid_.Row();
+    const bool ip = inPatient();
+    const bool checkSites = site("Vorn") || site("NOXEL");
+    if (grid_.Col() == ColCode) {
+        if (grid_.EditText().isEmpty())
+            emptyRow(r);
+        else
+            findTypedDoctor(ip);
+        if (!ip && checkSites && !pfTotalCheck())
+            return;
+    }
+    if (ip && cell(r, ColActual).isEmpty() && shared::hospital().isAllowUpdateDoctorPF) {
+        setCell(r, ColActual, cell(r, ColPhilHealth));
+        if (site("FARNEB")) {
+            setCell(r, ColSecondCase, cell(r, ColActual));
+            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, ColSecondCase))).text());
+        }
+    }
+    accreditationReminder();
+    if (ip && checkSites && !pfTotalCheck())
+        return;
+    recomputeRow();
+    refreshTotal();
+}
+
+void DoctorsFees::leaveCell()
+{
+    if (grid_.Col() == ColCode && !grid_.EditText().isEmpty() && grid_.Row() >= 1) {
+        const int r = grid_.Row();
+        if (!findTypedDoctor(false)) {
+            grid_.setRow(r);
+            grid_.setCol(ColName);
+        }
+        const bool check = inPatient() ? site("NOXEL") : (site("Vorn") || site("NOXEL"));
+        if (check && !pfTotalCheck())
+            return;
+        recomputeRow();
+    }
+    refreshTotal();
+}
+
+void DoctorsFees::lookupRequest()
+{
+    const int r = grid_.Row();
+    if (r < 1)
+        return;
+    if (grid_.EditText().isEmpty() && !cell(r, ColCode).isEmpty()) {
+        emptyRow(r);
+        return;
+    }
+    auto &d = claims::doctors::doctorLookup();
+    const QString code = d.PickDoctor(QString());
+    if (code.isEmpty() || !d.FindDoctor(code))
+        return;
+    fillFromDoctor();
+}
+
+QString DoctorsFees::cellClick()
+{
+    const int r = grid_.Row();
+    QString text;
+    if (grid_.Col() == ColCode && r >= 1 && !cell(r, ColCode).isEmpty()) {
+        const QString pmcc = shared::GetDoctorPMCC(cell(r, ColCode));
+        text = pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
+                              : QStringLiteral("Specialization Code: ") + pmcc;
+    }
+    recomputeRow();
+    return text;
+}
+
+} // namespace claims::computation::fees

@@ -1,0 +1,130 @@
+#pragma once
+#include "claims/computation/ComputationHosts.h"
+#include "platform/ui/GridModel.h"
+#include "shared/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace claims::computation::fees {
+
+// Columns of the doctors grid geDoctor.
+enum DoctorColumn { ColCode = 0, ColName = 1, ColActual = 2, ColPhilHealth = 3, ColFirstCase = 4, ColSecondCase = 5, ColSpec = 6, ColHidden = 7 };
+
+// The text of total x tenths/10, exact and unrounded: no grouping, no trailing zeros ("2100",
+// "999.999", "0"). A share cell holds this text; its readers round it.
+QString shareText(shared::Money total, int tenths);
+
+// One item of the role popup mnuDoctors as the open window holds it.
+struct MenuItem {
+    QString name;
+    QString caption;
+    bool checked = false;
+    bool visible = true;
+    bool enabled = true;
+};
+
+// How the in-patient popup shares the case-rate professional fee, decided at every press.
+enum class Sharing { None, Medical, Procedure };
+
+// The doctors grid of a computation window without its widgets: layout, rows, totals, the role
+// popup's preparation and completion, the role commands with their sharing, and the
+// relative-value block. The in-patient and out-patient windows differ by the host's patient
+// kind. Works on any GridModel (the window's ui::EntryGrid, or a bare model in tests).
+class DoctorsFees {
+public:
+    DoctorsFees(ui::GridModel &grid, FeeHost &host);
+
+    ui::GridModel &grid() { return grid_; }
+    bool inPatient() const { return host_.patientKind() == PatientKind::InPatient; }
+
+    // Lays out the grid: 8 columns, the header and one empty data row; the widths from the
+    // grid's width in twips; Code, name and Actual editable only with isAllowUpdateDoctorPF.
+    void InitGridDoctor(int widthTwips);
+    // "&Add": a new row when the last row has a code; refused with a message before any doctor.
+    void cmdAdd_Click();
+    // The PhilHealth column's total, the running total taken to the centavo after each row.
+    shared::Money SumPhilHealthPF() const;
+    // Writes SumPhilHealthPF into the window's total box.
+    void refreshTotal();
+    bool IsRoleTagUsed(const QString &tag, int row) const;
+    int FindRoleRow(const QString &tag) const;
+
+    // The Actual fee of a row as the window loaded the claim (read by the FARNEB completion).
+    void setLoadedActual(int row, shared::Money actual);
+
+    // --- Entry (the grid's events) ---
+    // The workstation's date for the accreditation reminders (today when not set).
+    void setToday(const QDate &today) { today_ = today; }
+    // A key in the grid: Enter finds the typed doctor, fills and checks the row; every key
+    // refreshes the total.
+    void cellKeyPress(int keyAscii);
+    // Leaving the Code cell with a typed code finds and fills the doctor; the total is refreshed.
+    void leaveCell();
+    // The Code column's look-up: the doctor picker, or the emptying of an erased row.
+    void lookupRequest();
+    // A click: the clicked doctor's specialization text for fraDocSpec (empty: the box hides);
+    // the row's PhilHealth becomes 1st Case + 2nd Case.
+    QString cellClick();
+    // The PhilHealth total against the case rates' fee (exact amounts): refused with a message
+    // and cmdSave disabled when above it; false then.
+    bool pfTotalCheck();
+
+    // --- Role popup ---
+    const QVector<MenuItem> &menu() const { return menu_; }
+    MenuItem *item(const QString &name);
+    Sharing sharingMode() const;
+    // Prepares the popup for a press on the current row: true when the menu is to open (right
+    // button on a row with a doctor). A medical-sharing physician or referral row gets its
+    // share here.
+    bool prepareMenu(int button);
+    // After the menu closed (chosen or dismissed): completes the current row's Actual fee.
+    void completeRow();
+    // Runs the Click command of a menu item (mnuPhysician, mnu_Obstetrician2, mnuBlank, ...) on
+    // the current row. Items without a command in this window do nothing.
+    void runCommand(const QString &itemName);
+
+    // --- Relative-value block (lblRVS, lblRUV, lblAmt) ---
+    QString lblRVS, lblRUV, lblAmt;
+    // The claim's recorded RVS code and RUV; false, and the labels unchanged, without a row.
+    bool LoadAutomaticRUV(const QString &IdNum);
+    // Sets lblRUV and, when it changed, recomputes lblAmt.
+    void setRUV(const QString &caption);
+    // "Are you sure to delete RUV?": on Yes empties the three labels.
+    void clearRUV();
+    // In-patient: the surgeon and anesthesiologist PhilHealth fees from the RUV's amount.
+    void ComputeRVUPF();
+
+private:
+    bool findTypedDoctor(bool copyToSecond);
+    void fillFromDoctor();
+    void emptyRow(int row);
+    void recomputeRow();
+    void accreditationReminder();
+    void tag(const QString &tag);
+    QString cell(int row, int col) const { return grid_.TextMatrix(row, col); }
+    void setCell(int row, int col, const QString &text) { grid_.setTextMatrix(row, col, text); }
+    void physician();
+    void referral();
+    void physicianSurgeon();
+    void surgeon();
+    void anesthesiologist();
+    bool numbered(const QString &itemName);
+    bool otherRole(const QString &itemName);
+    QString physicianSiteAmount() const;
+    QString surgeonSiteAmount() const;
+    QString anesSiteAmount() const;
+    std::int64_t ruvUnits() const;
+    bool procedureCaseRate() const;
+    struct ShareCase;
+    void share(const QVector<ShareCase> &cases);
+
+    ui::GridModel &grid_;
+    FeeHost &host_;
+    QVector<MenuItem> menu_;
+    QVector<shared::Money> loadedActual_, filledActual_;
+    QDate today_;
+};
+
+} // namespace claims::computation::fees

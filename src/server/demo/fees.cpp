@@ -1,0 +1,52 @@
+// Sample case rates for the case-rate picker: the ICD and RVS codes of the sample packages, with
+// the descriptions the picker lists and searches. Every figure here is made up.
+#include "server/Database.h"
+
+#include "platform/db/Connection.h"
+
+namespace {
+
+void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates")).toInt() > 0)
+        return;
+    const struct {
+        const char *code, *description, *package;
+    } medical[] = {
+        {"J18.9", "PNEUMONIA, UNSPECIFIED ORGANISM", "ACR-J189"},
+        {"J15.8", "PNEUMONIA DUE TO OTHER SPECIFIED BACTERIA", "ACR-J158"},
+        {"A09", "DIARRHEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN", "ACR-A09"},
+        {"A90", "DENGUE FEVER [CLASSICAL DENGUE]", "ACR-A90"},
+        {"A01.0", "TYPHOID FEVER", "ACR-A010"},
+        {"N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED", "ACR-N390"},
+        {"I10", "ESSENTIAL (PRIMARY) HYPERTENSION", "ACR-I10"},
+        {"I21.9", "ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED", "ACR-I219"},
+    };
+    for (const auto &m : medical)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES (?, ?, ?, 1)"),
+                  {QString::fromLatin1(m.code), QString::fromLatin1(m.description), QString::fromLatin1(m.package)});
+    const struct {
+        const char *code, *description, *package;
+    } procedures[] = {
+        {"44950", "APPENDECTOMY", "ACR-44950"},
+        {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY", "ACR-47562"},
+        {"59400", "ROUTINE OBSTETRIC CARE, VAGINAL DELIVERY", "ACR-59400"},
+        {"19120", "EXCISION OF CYST OR TUMOR OF BREAST", "ACR-19120"},
+        {"49505", "REPAIR OF INITIAL INGUINAL HERNIA", "ACR-49505"},
+    };
+    for (const auto &p : procedures) {
+        const QString code = QString::fromLatin1(p.code);
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMed_procedures WHERE rvscode = ?"), {code}).toInt() > 0)
+            c.execute(QStringLiteral("UPDATE Medicare..tbMed_procedures SET Description = ?, PackageID = ?, Status = 1 WHERE rvscode = ?"),
+                      {QString::fromLatin1(p.description), QString::fromLatin1(p.package), code});
+        else
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMed_procedures (rvscode, Description, PackageID, Status) VALUES (?, ?, ?, 1)"),
+                      {code, QString::fromLatin1(p.description), QString::fromLatin1(p.package)});
+    }
+    // Deliveries may be counted more than once (twins).
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET canMultiple = 1 WHERE PackageID = 'ACR-59400'"));
+}
+
+const server::SeedRegistrar kCaseRateCodes(365, "sample ICD and RVS case rates of the sample packages", &seedCaseRateCodes);
+
+} // namespace
