@@ -26,6 +26,14 @@ class ClaimLibrary;
 // value), which is then added to the opened report.
 namespace claims::printing {
 
+// The fee figures the doctor rows leave for the sheet's Part V report and the services-attachment flag.
+struct Form2DoctorFigures {
+    bool servicesAttached = false;
+    shared::Money physicianPF, surgeonPF, anesthesiologistPF, totalPF;
+    shared::Money hmoPhysician, hmoSurgeon, hmoAnesthesiologist;
+    shared::Money amountPhysician, amountSurgeon, amountAnesthesiologist;
+};
+
 // (1-based parameter position, value), in the order the values are added.
 using Form2Values = QVector<QPair<int, QVariant>>;
 
@@ -53,6 +61,7 @@ struct Form2Context {
     shared::Money totalMedicarePF;
     QString ptbFlag;
     bool servicesAttached = false;
+    Form2DoctorFigures doctors;              // the fee figures of the sheet's doctor rows
 };
 
 // Position 29: the time of death of an expired patient (disposition exactly "E") as "hh:mm AP",

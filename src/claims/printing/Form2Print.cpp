@@ -49,6 +49,7 @@ Form2PrintSeams defaults()
         v.exec();
     };
     s.trackingNumberSwitch = [] { return printTrackingNumberForm2(); };
+    s.doctorSources = defaultForm2DoctorSources();
     return s;
 }
 
@@ -70,11 +71,21 @@ Form2PrintSeams &form2PrintSeams()
 
 void resetForm2PrintSeams() { form2PrintSeams() = defaults(); }
 
-std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber)
+std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber, int doctorIndex)
 {
     const shared::HospitalSettings &s = shared::hospital();
     auto report = report::Report::open(path);
     suite::ClaimLibrary &claim = suite::ClaimLib();
+    // the doctor rows first: the physician's row starts the sheet's fee figures and flag
+    const Form2DoctorSources &src = form2PrintSeams().doctorSources;
+    const suite::ClaimDoctors &doctors = claim.Doctors;
+    addValues(*report, physicianValues(cx.doctors, doctors, doctorIndex, cx.idNum, cx.admission, s, src));
+    addValues(*report, surgeonValues(cx.doctors, doctors, doctorIndex, cx.idNum, cx.admission, s, src));
+    addValues(*report, anesthesiologistValues(cx.doctors, doctors, doctorIndex, cx.idNum, cx.admission, s, src));
+    if (cx.era == Form2Era::Middle)
+        addValues(*report, cardiologistValues(cx.doctors, doctorIndex, cx.idNum, s, src));
+    cx.servicesAttached = cx.doctors.servicesAttached;
+    cx.totalMedicarePF = cx.doctors.totalPF;
     if (cx.era == Form2Era::Current) {
         addValues(*report, confinementValues(db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {cx.idNum.trimmed()})));
     } else if (cx.era == Form2Era::Middle) {

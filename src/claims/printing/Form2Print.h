@@ -1,4 +1,5 @@
 #pragma once
+#include "claims/printing/Form2Doctors.h"
 #include "claims/printing/Form2Fill.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ struct Form2PrintSeams {
     std::function<void(const reports::ReportRequest &request)> showReport;
     // The plain-paper tracking-number switch ("printTrackingNumberForm2").
     std::function<bool()> trackingNumberSwitch;
+    // What the doctor rows read beside the claim object.
+    Form2DoctorSources doctorSources;
 };
 Form2PrintSeams &form2PrintSeams();
 void resetForm2PrintSeams();
@@ -43,7 +46,8 @@ void resetForm2PrintSeams();
 void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool prePrinted, bool maternity);
 
 // One sheet of a claim, filled and ready to show: for tests and the multi-sheet dialog.
-std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber);
+// `doctorIndex` picks the doctor of each role printed on the sheet (1 on a single-sheet print).
+std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber, int doctorIndex = 1);
 
 // The claim form 2 viewer: shows one sheet; its print button goes through the reprint guard,
 // which records the sheet only after it printed. No export button: a PDF goes through print.

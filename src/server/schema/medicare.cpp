@@ -114,7 +114,9 @@ const db::schema::Registrar kTables{
       {s("DateApproved"), Type::Date, {}, 5},
       {s("DateDeniedMain"), Type::Date, {}, 5},
       {s("ReasonDeniedMain"), Type::Text, {}, 5},
-      {s("DeniedCutOff"), Type::Text, {}, 5}},
+      {s("DeniedCutOff"), Type::Text, {}, 5},
+      // the footer remark of the claim's statement of account (frmMedSOAFooter)
+      {s("SOAFooter"), Type::Text}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},

@@ -263,6 +263,8 @@ protected:
         c.AdmissionDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 30));
         c.DischargeDateTime = discharged_ ? "03/05/2024 14:05:00" : "01/01/1900 00:00:00";
         c.Diagnosis.AdmissionDiagnosis = "FEVER";
+        c.Doctors.Physicians.Add(1, "DR. ANA REYES", "D01", "DAILY ROUNDS", c.AdmissionDateTime, shared::Money::fromPesos(5000),
+                                 shared::Money::fromPesos(3000), shared::Money::fromPesos(2000), "1100-0001", "DR. ANA REYES, MD");
         for (int i = 1; i <= diagnoses_; ++i)
             c.Diagnosis.FinalDiagnoses.Add(i, QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i));
         c.Amounts.Charges.SetAmounts(shared::Money::fromCentavos(100000), shared::Money::fromCentavos(50000), {}, {}, {}, shared::Money::fromCentavos(20000), {}, {},
@@ -316,6 +318,11 @@ TEST_P(Form2WholePrintTest, NineDiagnosesPrintThreeFreshSheetsOfTheInsurersForm)
     EXPECT_EQ(values(r, 28), QVariantList{"4"});
     EXPECT_EQ(values(r, 45), QVariantList{"2,000.00"});
     EXPECT_EQ(values(r, 91), QVariantList{9.0});
+    // the doctor rows: the physician in full, the other roles empty
+    EXPECT_EQ(values(r, 53), QVariantList{"DR. ANA REYES"});
+    EXPECT_EQ(values(r, 58), QVariantList{"3,000.00"});
+    EXPECT_EQ(values(r, 60), QVariantList{"n/a"});
+    EXPECT_EQ(values(r, 100), QVariantList{"n/a"});
 
     // rendered to PDF and to an image: key values in their boxes, the referral fits, flags ticked
     report::Report &sheet = *sheets_[0];
