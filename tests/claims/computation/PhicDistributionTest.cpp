@@ -221,3 +221,55 @@ TEST_P(PhicDistributionTest, ReportChoiceBySettingSiteAndTheDialogsOwnClaim)
 INSTANTIATE_DB_TEST(PhicDistributionTest);
 
 } // namespace
+
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using PhicDistributionDialogTest = PhicDistributionTest;
+
+// The dialog over the logic: Distribute fills the PHIC cells, a typed share is read whole and
+// written back plain, and Part 3 & 4 reaches the viewer only after the save completed.
+TEST_P(PhicDistributionDialogTest, DistributeTypeSaveAndPrint)
+{
+    item("D1", "2", 600);
+    item("D2", "2", 300);
+    frmPHICAmountNew dialog(conn());
+    dialog.setIdNum("1001");
+    QVector<int> reports;
+    dialog.showReport = [&](const PhicDistribution::Part34Request &r, const QString &) { reports << r.choice.whatReport; };
+    dialog.Form_Load();
+    ASSERT_EQ(dialog.grdPHICAmount->Rows(), 3);
+    EXPECT_EQ(dialog.grdPHICAmount->TextMatrix(1, 9), "DRUGS");
+    EXPECT_FALSE(dialog.grdPHICAmount->isCellEditable(1, 5));
+    EXPECT_TRUE(dialog.grdPHICAmount->isCellEditable(1, 8));
+    dialog.cmdDistribute_Click();
+    EXPECT_EQ(dialog.grdPHICAmount->TextMatrix(2, 8), "300");
+    EXPECT_TRUE(dialog.cmdPart34->isEnabled());
+
+    dialog.grdPHICAmount->setRow(2);
+    dialog.grdPHICAmount->setCol(8);
+    dialog.grdPHICAmount->beginEdit("1,250.50");
+    dialog.grdPHICAmount->pressEnter();
+    EXPECT_EQ(dialog.grdPHICAmount->TextMatrix(2, 8), "1250.5");
+    EXPECT_EQ(dialog.lblAmountLeft->text(), "-850.50");
+
+    ui::ScriptedPrompt prompt;
+    dialog.cmdPart34_Click(); // amount left: refused, nothing printed
+    EXPECT_TRUE(reports.isEmpty());
+    dialog.grdPHICAmount->setRow(2);
+    dialog.grdPHICAmount->beginEdit("400");
+    dialog.grdPHICAmount->pressEnter();
+    prompt.answer(ui::Prompt::Answer::No);
+    dialog.cmdPart34_Click();
+    EXPECT_EQ(reports, QVector<int>{2});
+    EXPECT_EQ(stored("D2"), 400_php);
+}
+
+INSTANTIATE_DB_TEST(PhicDistributionDialogTest);
+
+} // namespace
