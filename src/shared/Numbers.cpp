@@ -44,6 +44,13 @@ double roundHalfAway(double value, int digits)
     return (s < 0 ? -std::floor(-s + 0.5) : std::floor(s + 0.5)) / f;
 }
 
+bool isNumericText(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
 QString groupedNumber(double value, int decimals)
 {
     const double r = roundHalfAway(value, decimals);

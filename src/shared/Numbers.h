@@ -21,6 +21,10 @@ double roundHalfEven(double value, int digits = 0);
 // Rounds half away from zero, as the format masks do: 2.345 -> 2.35, -2.345 -> -2.35.
 double roundHalfAway(double value, int digits = 0);
 
+// Whether the trimmed text reads as a finite number ("12", "-1.5", "1e3"); "NAN", "INF" and the
+// like, which the number reader accepts, are not numbers here.
+bool isNumericText(const QString &text);
+
 // A whole or fixed-decimals number that is not an amount (days, counts) with grouping ("#,##0"
 // with decimals digits). Amounts are shared::Money and format themselves.
 QString groupedNumber(double value, int decimals);

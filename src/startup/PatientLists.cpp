@@ -1,4 +1,5 @@
 #include "startup/PatientLists.h"
+#include "shared/Numbers.h"
 
 #include "platform/db/Connection.h"
 #include "shared/lookups/ClaimId.h"
@@ -54,9 +55,8 @@ int computedPatientTypeCode(bool outPatient, bool inPatient) { return outPatient
 
 QString outPatientSearchKey(const QString &text)
 {
-    bool numeric = false;
-    text.trimmed().toDouble(&numeric);
-    return numeric ? text + QLatin1Char('B') : text;
+    // "NAN" and "INF" are names, not visit numbers.
+    return shared::isNumericText(text) ? text + QLatin1Char('B') : text;
 }
 
 bool searchesById(const QString &text)
@@ -270,9 +270,7 @@ int writeTreatmentFlag(db::Connection &c, const QString &idNum, Treatment which,
 
 QString selectedHospNum(db::Connection &c, const QString &idNum)
 {
-    bool numeric = false;
-    idNum.trimmed().toDouble(&numeric);
-    const QString table = numeric ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const QString table = shared::isNumericText(idNum) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
     const db::Recordset rs = c.open(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {idNum});
     return rs.RecordCount() > 0 ? rs.text(QStringLiteral("HospNum")) : QString();
 }

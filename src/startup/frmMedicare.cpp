@@ -3,6 +3,7 @@
 #include "startup/frmMedicare.h"
 
 #include "admin/MenuModel.h"
+#include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -589,6 +590,11 @@ void frmMedicare::closeEvent(QCloseEvent *e)
     // No is the default: an Escape or Enter pressed by mistake does not end the program.
     if (ui::Prompt::message(QStringLiteral("Are you sure to close the Medicare program?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question,
                             ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes) {
+        e->ignore();
+        return;
+    }
+    // Unsaved work of the modeless claim form 1 is saved, dropped or keeps the program open.
+    if (!frmForm1Entry::confirmCloseOpenInstance(this)) {
         e->ignore();
         return;
     }

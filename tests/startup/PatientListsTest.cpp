@@ -36,6 +36,9 @@ TEST(PatientListRules, SearchKeysAndProcedureChoice)
 {
     EXPECT_EQ(outPatientSearchKey("123"), "123B");
     EXPECT_EQ(outPatientSearchKey("DELA CRUZ"), "DELA CRUZ");
+    // Names the number reader would take for numbers stay names.
+    for (const char *name : {"NAN", "INF", "nan", "Infinity", "-INF"})
+        EXPECT_EQ(outPatientSearchKey(name), name) << name;
     EXPECT_TRUE(searchesById("  240"));
     EXPECT_FALSE(searchesById("DELA"));
     EXPECT_FALSE(searchesById(""));

@@ -238,7 +238,20 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.setCommand("mnuPaymentEntry", [&] { ++entries; });
     w.toolbarButtonClick(7);
     EXPECT_EQ(entries, 1);
+    int computations = 0;
+    w.setCommand("mnuAutomaticComputation", [&] { ++computations; });
+    ASSERT_FALSE(w.tbButton[4]->isEnabled());
     w.toolbarButtonClick(4); // disabled on the posted tab: nothing runs
+    EXPECT_EQ(computations, 0);
+    // Enabled (a confined claim with its claim form 1 chosen): it runs the computation command.
+    shared::hospital().ClientName = "GEN";
+    w.ssTabMed->setCurrentIndex(0);
+    w.LoadLists(0);
+    selectRow(w.flexMSHList[0], rowOf(w, 0, "2400101"));
+    w.listClicked();
+    ASSERT_TRUE(w.tbButton[4]->isEnabled());
+    w.toolbarButtonClick(4);
+    EXPECT_EQ(computations, 1);
     ui::ScriptedPrompt prompt;
     w.toolbarButtonClick(1);
     w.toolbarButtonClick(2);

@@ -1,4 +1,7 @@
 #include "claims/entry/DoctorDialogs.h"
+#include "shared/Numbers.h"
+
+#include <QSet>
 
 #include "claims/entry/ClaimLookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
@@ -112,7 +115,7 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     // none; from there the next Enter comes back to the first editable column.
     ui::connect(grdOrder, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
         if (key == 13)
-            grdOrder->enterCell(grdOrder->Row(), keys::nextEditableColumn(grdOrder->Col(), grdOrder->Cols()));
+            MoveToNextCell();
     });
     cmdUpdate = new QPushButton(QStringLiteral("UPDATE"));
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
@@ -125,13 +128,24 @@ frmDoctorType::frmDoctorType(QWidget *parent, db::Connection *connection) : QDia
     });
 }
 
+void frmDoctorType::MoveToNextCell()
+{
+    namespace keys = claims::doctors::DoctorOrderKeys;
+    grdOrder->enterCell(grdOrder->Row(), keys::nextEditableColumn(grdOrder->Col(), grdOrder->Cols()));
+}
+
 void frmDoctorType::load()
+{
+    LoadInfo();
+    Load_Grid();
+    Grid_Init();
+}
+
+void frmDoctorType::LoadInfo()
 {
     db::Connection &c = connOf(conn_);
     const QString id = idNum_.trimmed();
-    bool ok = false;
-    id.toDouble(&ok);
-    const bool inPatient = ok;
+    const bool inPatient = shared::isNumericText(id);
     const db::Recordset p = c.open(QStringLiteral("SELECT p.IDNum, p.AdmDate, p.DcrDate, m.LastName, m.FirstName, m.MiddleName FROM %1 p "
                                                   "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
                                        .arg(inPatient ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient")),
@@ -153,7 +167,11 @@ void frmDoctorType::load()
             txtDcrDate->setText(adm);
         }
     }
-    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetDoctorType"), {idNum_});
+}
+
+void frmDoctorType::Load_Grid()
+{
+    const db::Recordset rs = connOf(conn_).call(QStringLiteral("Medicare..Medic_GetDoctorType"), {idNum_});
     grdOrder->setRows(1);
     if (!rs.isEmpty()) {
         grdOrder->setGridEnabled(true);
@@ -162,7 +180,6 @@ void frmDoctorType::load()
             for (int c2 = 0; c2 < 6 && c2 < rs.fieldCount(); ++c2)
                 grdOrder->setTextMatrix(r + 1, c2 + 1, db::valueText(rs.valueAt(r, c2)));
     }
-    Grid_Init();
 }
 
 void frmDoctorType::Grid_Init()
@@ -329,9 +346,19 @@ frmDoctorServices::frmDoctorServices(QWidget *parent, db::Connection *connection
 
 void frmDoctorServices::load()
 {
-    db::Connection &c = connOf(conn_);
-    claims::doctors::ServiceDoctors::init(geDoctors1, QStringLiteral("Medicare"));
-    claims::doctors::ServiceDoctors::copyRows(grid_, geDoctors1);
+    geDoctor_Init();
+    SetGrid();
+    CheckGrdDoctor();
+    LoadPatientType();
+    LoadDataGrid();
+}
+
+void frmDoctorServices::geDoctor_Init() { claims::doctors::ServiceDoctors::init(geDoctors1, QStringLiteral("Medicare")); }
+
+void frmDoctorServices::SetGrid() { claims::doctors::ServiceDoctors::copyRows(grid_, geDoctors1); }
+
+void frmDoctorServices::CheckGrdDoctor()
+{
     codes_ = claims::doctors::ServiceDoctors::keepDoctorRows(geDoctors1);
     // Nine tabs: a tenth doctor has no tab of his own.
     while (codes_.size() > 9)
@@ -342,20 +369,33 @@ void frmDoctorServices::load()
         GridInit(i);
     }
     lblHeading->setVisible(codes_.size() <= 5);
-    for (int i = 0; i < codes_.size(); ++i) {
-        const db::Recordset n = c.open(QStringLiteral("SELECT d.LastName, d.FirstName, d.MiddleName FROM Medicare..tbMedActualDoctor a "
-                                                      "JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.DoctorID = ? AND a.IDNum = ?"),
-                                       {codes_[i], idNum_});
-        if (!n.isEmpty())
-            lblDrName[i]->setText(QStringLiteral("%1, %2 %3").arg(n.text("LastName").trimmed(), n.text("FirstName").trimmed(), n.text("MiddleName").trimmed())
-                                      .trimmed());
-    }
-    const db::Recordset g = c.open(QStringLiteral("SELECT COALESCE(GroupNum, 1) AS GroupNum FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? LIMIT 1"),
-                                   {idNum_});
+    for (int i = 0; i < codes_.size(); ++i)
+        GetDrName(codes_[i], i);
+}
+
+void frmDoctorServices::GetDrName(const QString &code, int tab)
+{
+    const db::Recordset n = connOf(conn_).open(QStringLiteral("SELECT d.LastName, d.FirstName, d.MiddleName FROM Medicare..tbMedActualDoctor a "
+                                                              "JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.DoctorID = ? AND a.IDNum = ?"),
+                                               {code, idNum_});
+    if (!n.isEmpty())
+        lblDrName[tab]->setText(
+            QStringLiteral("%1, %2 %3").arg(n.text("LastName").trimmed(), n.text("FirstName").trimmed(), n.text("MiddleName").trimmed()).trimmed());
+}
+
+void frmDoctorServices::LoadPatientType()
+{
+    const db::Recordset g = connOf(conn_).open(
+        QStringLiteral("SELECT COALESCE(GroupNum, 1) AS GroupNum FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? LIMIT 1"), {idNum_});
     cmbPatientType->setCurrentIndex(g.isEmpty() ? 0 : std::clamp(g.toInt("GroupNum") - 1, 0, 2));
+}
+
+void frmDoctorServices::LoadDataGrid()
+{
     for (int i = 0; i < codes_.size(); ++i) {
-        const db::Recordset d = c.open(QStringLiteral("SELECT DateDischarges FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum"),
-                                       {idNum_, codes_[i]});
+        const db::Recordset d = connOf(conn_).open(
+            QStringLiteral("SELECT DateDischarges FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum"),
+            {idNum_, codes_[i]});
         QStringList list;
         for (const QVariantList &row : d.rows())
             list << db::valueText(row[0]);
@@ -405,9 +445,11 @@ void frmDoctorServices::dateBoxKey(int tab, int keyCode)
     // The row just left goes when its date is empty; the box follows the cursor.
     g->dropEdit();
     if (move.removed >= 0)
-        g->RemoveRow(move.removed + 1);
+        RemoveRow(move.removed + 1, tab);
     g->enterCell(move.row + 1, 1);
 }
+
+void frmDoctorServices::RemoveRow(int row, int tab) { grdDoctor[tab]->RemoveRow(row); }
 
 QStringList frmDoctorServices::dates(int tab) const
 {
@@ -452,11 +494,24 @@ bool frmDoctorServices::cmdSave_Click()
     db::Connection &c = connOf(conn_);
     const int patientType = cmbPatientType->currentIndex() + 1;
     c.transaction([&] {
+        // Each doctor's stored dates become the dates of his list: a date the clerk deleted or
+        // emptied, or one left behind when the list's rows moved up, leaves the table.
         for (int t = 0; t < codes_.size(); ++t) {
             const QStringList list = dates(t);
+            QSet<int> kept;
             for (int i = 0; i < list.size(); ++i)
-                if (!list[i].isEmpty())
+                if (!list[i].isEmpty()) {
                     c.call(QStringLiteral("Medicare..Medic_SaveOPServices"), {idNum_, list[i], i + 1, codes_[t], patientType});
+                    kept.insert(i + 1);
+                }
+            const db::Recordset stored =
+                c.open(QStringLiteral("SELECT OrderNum FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"), {idNum_, codes_[t]});
+            for (const QVariantList &row : stored.rows()) {
+                const int order = int(db::valueDouble(row[0]));
+                if (!kept.contains(order))
+                    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                              {idNum_, codes_[t], order});
+            }
         }
     });
     return true;

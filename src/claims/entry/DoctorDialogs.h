@@ -54,8 +54,13 @@ public:
     QLineEdit *txtEntry = nullptr;
     QPushButton *cmdUpdate = nullptr;
 
+    // The load in its three steps: the patient header, the doctors with their orders, the layout.
+    void LoadInfo();
+    void Load_Grid();
     // Lays the order grid out over the rows the load put in it.
     void Grid_Init();
+    // Enter: the next editable column of the row, or the row number column when there is none.
+    void MoveToNextCell();
 
 private:
     db::Connection *conn_;
@@ -128,6 +133,16 @@ public:
 
     // Sets a tab's date list up empty (the header and one row).
     void GridInit(int tab);
+    // The load in its steps: the working copy set up, the caller's rows copied, the doctor rows
+    // kept with their tabs and names, the patient type, the stored dates.
+    void geDoctor_Init();
+    void SetGrid();
+    void CheckGrdDoctor();
+    void GetDrName(const QString &code, int tab);
+    void LoadPatientType();
+    void LoadDataGrid();
+    // Takes a row (1-based) out of a tab's date list.
+    void RemoveRow(int row, int tab);
 
 private:
     // Enter, Up or Down (13, 38, 40) in a tab's date list.

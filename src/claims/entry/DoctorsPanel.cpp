@@ -83,6 +83,7 @@ DoctorsPanel::DoctorsPanel(QWidget *parent, db::Connection *connection) : QGroup
             mnuDoctors->popup(QCursor::pos());
     });
     ui::connect(geDoctorsNew, &ui::EntryGrid::LookupRequest, this, [this] { geDoctorsNew_LookupRequest(); });
+    ui::connect(geDoctorsNew, &ui::EntryGrid::CellChanged, this, [this] { DoctorsNewGrid::codeChanged(*geDoctorsNew); });
     connectFixedGrid();
 }
 

@@ -57,6 +57,7 @@ struct EntryACRData {
     OptionIndex pbef = -1;            // 0 Yes (OptYes), 1 No (OptNo), 2 None (OptNone)
     OptionIndex optOptions = -1;      // transmittal category: 0 employed, 1 pensioner, 2 self employed/indigent
     QString optOptions2Caption = QStringLiteral("Self Employed");
+    QString fraTransCaption = QStringLiteral("SSS -Transmittal Category"); // "<member type> - Transmittal Category" once loaded
     QString txtMedCode;
     QString txtMedDescription;
     OptionIndex optDC = -1;           // payee: 0 doctor, 1 chief

@@ -11,6 +11,8 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "shared/lookups/Lookups.h"
 
+#include <array>
+
 namespace claims::entry {
 
 namespace {
@@ -23,15 +25,7 @@ const QString kDoctorsHeader = QStringLiteral(
 
 bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
 
-bool isWholeNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
+bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
 bool lastIsDigit(const QString &text)
 {
@@ -356,15 +350,18 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     if (outPatient && count == 0) {
         GetPatientHistory(d);
     } else {
+        // Each stored line goes to its own grid line, so that lines after an emptied one keep
+        // their numbers.
         for (int i = 1; i <= count; ++i) {
-            if (outPatient && i > 5)
-                break;
-            if (i >= d.geDx.Rows())
-                d.geDx.setRows(i + 1);
             const auto &e = finals.Item(i);
-            d.geDx.setTextMatrix(i, 1, e.Diagnosis);
-            d.geDx.setTextMatrix(i, 2, e.IcdCode);
-            GetDiagnosisLaterality(d, d.txtPatInfo[0], QString::number(e.Index), i);
+            const int row = e.Index > 0 ? e.Index : i;
+            if (outPatient && row > 5)
+                continue;
+            if (row >= d.geDx.Rows())
+                d.geDx.setRows(row + 1);
+            d.geDx.setTextMatrix(row, 1, e.Diagnosis);
+            d.geDx.setTextMatrix(row, 2, e.IcdCode);
+            GetDiagnosisLaterality(d, d.txtPatInfo[0], QString::number(e.Index), row);
         }
     }
 
@@ -616,8 +613,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         return h;
     }();
     const int physicianRows[4] = {1, 7, 13, 19};
-    int physician = 1, surgeon = 1, anes = 1, cardio = 1;
-    int previousRow = 1;
+    int physician = 1, surgeon = 1, anes = 1, cardio = 1, obstetrician = 1;
     db::Recordset lines = rs;
     for (lines.MoveFirst(); !lines.eof(); lines.MoveNext()) {
         const QString type = lines.text(QStringLiteral("DocType")).trimmed();
@@ -628,16 +624,17 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
                 if (type.startsWith(QLatin1Char('P')) && !type.startsWith(QLatin1String("PD")))
                     ++physician;
             } else {
-                row = physicianRows[std::min(physician, 4) - 1];
+                row = physician <= 4 ? physicianRows[physician - 1] : 0;
                 ++physician;
             }
         } else {
+            // The n-th doctor of a role takes the role's n-th row; past the fourth there is none.
             auto nth = [&](int &counter, const int rows[4]) {
-                const int r = counter <= 4 ? rows[counter - 1] : previousRow;
+                const int r = counter <= 4 ? rows[counter - 1] : 0;
                 ++counter;
                 return r;
             };
-            const int sRows[4] = {2, 8, 14, 20}, aRows[4] = {4, 10, 16, 22}, cRows[4] = {3, 9, 15, 21};
+            const int sRows[4] = {2, 8, 14, 20}, aRows[4] = {4, 10, 16, 22}, cRows[4] = {3, 9, 15, 21}, obRows[4] = {5, 11, 17, 23};
             if (type == QLatin1String("S"))
                 row = nth(surgeon, sRows);
             else if (type == QLatin1String("A"))
@@ -645,11 +642,18 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
             else if (type == QLatin1String("C"))
                 row = nth(cardio, cRows);
             else if (type == QLatin1String("OB"))
-                row = 5;
+                row = nth(obstetrician, obRows);
             else
                 row = nth(physician, physicianRows);
         }
-        previousRow = row;
+        if (row == 0) {
+            // Never written over another doctor's row: the clerk is told instead.
+            ui::Prompt::message(QStringLiteral("Doctor %1 is not shown: the claim has more than four doctors of his role, and the claim form "
+                                               "holds four. Please correct the doctors of the claim's computation.")
+                                    .arg(lines.text(QStringLiteral("DoctorID")).trimmed()),
+                                QStringLiteral("Message"), ui::Prompt::Icon::Information);
+            continue;
+        }
         suite::DoctorLibrary &doctors = suite::DoctorLib();
         if (!doctors.FindDoctor(lines.text(QStringLiteral("DoctorID"))))
             continue;
@@ -1152,6 +1156,7 @@ void EntryACRLogic::LoadPBEFnfo(EntryACRData &d)
 void EntryACRLogic::Medic_GetTransmittalCategory(EntryACRData &d, const QString &idNum, const QString &memberType)
 {
     d.fraTransVisible = true;
+    d.fraTransCaption = memberType + QStringLiteral(" - Transmittal Category");
     if (memberType == QLatin1String("SSS"))
         d.optOptions2Caption = QStringLiteral("Self Employed");
     else if (memberType == QLatin1String("GSIS"))
@@ -1237,6 +1242,71 @@ void EntryACRLogic::LoadConsentInfo(EntryACRData &d)
     } catch (const db::Error &e) {
         ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operations that no command runs
+
+void EntryACRLogic::SpreadPackageOverCharges(EntryACRData &d, const QString &packageId)
+{
+    using shared::Money;
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF FROM Medicare..tbMedPackage "
+                                                     "WHERE PackageID = ?"),
+                                      {packageId});
+    Money share;
+    if (!rs.isEmpty()) {
+        share = rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"));
+        d.txtPF = rs.money(QStringLiteral("PF")).text();
+    }
+    ui::GridModel &g = d.geCharges;
+    std::array<Money, 4> actual;
+    Money total;
+    for (int r = 1; r <= 4; ++r) {
+        actual[size_t(r - 1)] = Money::readOrZero(g.TextMatrix(r, 1));
+        total += actual[size_t(r - 1)];
+    }
+    if (total.isZero())
+        return;
+    // The shares by weight always add up to the package's hospital share.
+    const bool spread = total >= share;
+    QVector<Money> parts;
+    if (spread)
+        parts = share.split(QVector<Money>(actual.begin(), actual.end()));
+    for (int r = 1; r <= 4; ++r)
+        g.setTextMatrix(r, 2, (spread ? parts[r - 1] : actual[size_t(r - 1)]).text());
+}
+
+void EntryACRLogic::LoadActualClaimAmounts(EntryACRData &d, const QString &idNum)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, "
+                                                     "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {idNum});
+    if (rs.isEmpty())
+        return;
+    const char *columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 2, rs.money(QLatin1String(columns[r - 1])).text());
+}
+
+shared::Money EntryACRLogic::GetActualChargesTotal(const QString &idNum)
+{
+    suite::ClaimAmounts &amounts = suite::ClaimLib().Amounts;
+    if (amounts.Charges.Open(idNum))
+        return amounts.Charges.TotalActual();
+    const suite::BenefitComputation &c = amounts.Computation;
+    return c.ActualRoomBoard + c.ActualDrugs + c.ActualXrayLabOthers + c.ActualOperatingRoom;
+}
+
+void EntryACRLogic::LoadCaseRateCodes(EntryACRData &d)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {d.IdNum});
+    if (rs.isEmpty())
+        return;
+    d.txtICDFirst = rs.text(QStringLiteral("FirstICDRVS"));
+    d.txtICDSecond = rs.text(QStringLiteral("SecondICDRVS"));
 }
 
 } // namespace claims::entry

@@ -3,10 +3,13 @@
 // the save and print checks and the print type.
 #include "claims/entry/EntryACRLogic.h"
 
+#include <QRegularExpression>
+
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Money.h"
+#include "shared/Numbers.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -298,6 +301,34 @@ Validation EntryACRLogic::validate(const EntryACRData &d) const
                 QStringLiteral("fraDx_0"), {}};
     if (d.optTBDots >= 0 && d.txtNTPCardNo.isEmpty())
         return {10, QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"), {}};
+    // The dates the claim form prints must be dates, and the stay must not end before it starts.
+    const QDateTime admitted(d.dtpAdm.date(), d.dpAdmTime.isValid() ? d.dpAdmTime : d.dtpAdm.time());
+    const QDateTime discharged(d.dtpDcr.date(), d.dpDcrTime.isValid() ? d.dpDcrTime : d.dtpDcr.time());
+    if (admitted.isValid() && discharged.isValid() && !shared::isUnsetDate(discharged.date()) && discharged.date().year() > 1899 &&
+        admitted > discharged)
+        return {11, QStringLiteral("The Admission Date (%1) is after the Discharge Date (%2). Please correct the dates.")
+                        .arg(shared::dateTimeText(admitted), shared::dateTimeText(discharged)),
+                {}, QStringLiteral("dtpAdm")};
+    for (int r = 1; r < d.geDx.Rows(); ++r)
+        if (const QString bad = notADate(d.geDx.TextMatrix(r, 5)); !bad.isEmpty())
+            return {12, QStringLiteral("The Date of Operation of diagnosis line %1 (%2) is not a valid date.").arg(r).arg(bad), QStringLiteral("fraDx_0"),
+                    {}};
+    for (int i = 0; i < int(d.txtProcedures.size()); ++i)
+        if (const QString bad = notADate(d.txtProcedures[size_t(i)]); !bad.isEmpty())
+            return {12, QStringLiteral("The procedure date %1 is not a valid date.").arg(bad), {}, QStringLiteral("txtProcedures_%1").arg(i)};
+    return {};
+}
+
+QString EntryACRLogic::notADate(const QString &text)
+{
+    // Anything written as a date (m/d/yyyy) must be one; other text ("N/A", a number of
+    // sessions) is left to the clerk.
+    static const QRegularExpression dateLike(QStringLiteral("\\b\\d{1,2}/\\d{1,2}/\\d{4}\\b"));
+    for (auto it = dateLike.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured(0);
+        if (!shared::parseDate(found).isValid())
+            return found;
+    }
     return {};
 }
 

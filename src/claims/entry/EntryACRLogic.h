@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include "shared/Money.h"
 #include "claims/entry/EntryACRData.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace claims::entry {
 
 // What a failed check of the save or print command shows and marks.
 struct Validation {
-    int check = 0;        // 0 when every check passed, else the check's number (1 to 10)
+    int check = 0;        // 0 when every check passed, else the check's number (1 to 12)
     QString message;      // empty: the command ends without a message
     QString markControl;  // object name of the label or frame turned red, empty when none
     QString focusControl; // object name of the box that takes the focus, empty when none
@@ -98,6 +99,8 @@ public:
     static DxRule diagnosisKeyRule(const ui::GridModel &dx, int row, int col);
     // Marks of a line: the key of col toggles it and clears the others (6..9); a click (6..8).
     static void markByKey(ui::GridModel &dx, int row, int col);
+    // The first text in a date's form (m/d/yyyy) that is no date ("02/30/2023"); empty when none.
+    static QString notADate(const QString &text);
     static void markByClick(ui::GridModel &dx, int row, int col);
     // The first diagnosis row passes the save's check 9.
     static bool firstDiagnosisRowComplete(const ui::GridModel &dx);
@@ -151,6 +154,20 @@ public:
     static bool GetPTB(const EntryACRData &d);
     static QString GetRelString(const QString &code);
     static QString GetCaseString(const QString &code);
+
+    // Operations of the screen that no command runs.
+    // Spreads the package's hospital share (Amount less PF) over the Hospital Claim cells of
+    // rows 1 to 4 in proportion to their Actual Charges (each row its own actual charge when the
+    // actual total is below the share); txtPF gets the package's PF. A zero actual total leaves
+    // the rows.
+    void SpreadPackageOverCharges(EntryACRData &d, const QString &packageId);
+    // The claim's computed amounts by category (tbMedActual) into the Hospital Claim cells of
+    // rows 1 to 4.
+    void LoadActualClaimAmounts(EntryACRData &d, const QString &idNum);
+    // The claim's actual charges from the claim object's charges, else from its computation.
+    shared::Money GetActualChargesTotal(const QString &idNum);
+    // The case-rate code boxes from the claim's computation.
+    void LoadCaseRateCodes(EntryACRData &d);
     static QString earResult(bool pass, bool refer, bool notPerformed);
 
     // Program-wide values of claim form 2 printing that SaveDiagnosis leaves (lines 6 to 20).

@@ -21,15 +21,7 @@ namespace {
 
 bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
 
-bool isWholeNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
+bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
 QDateTime joined(const QDateTime &date, const QTime &time)
 {
@@ -108,15 +100,22 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     claim.Member.Employer.Name = d.txtMember[5];
     claim.Member.Employer.Address = d.txtMember[6];
 
-    // Final diagnoses: every line of the grid; entries beyond it are kept.
+    // Final diagnoses: grid line i is the claim's diagnosis line i. A line that holds a
+    // diagnosis updates or adds its entry; an emptied line empties its entry, which the claim's
+    // save then removes. Entries beyond the grid are kept.
     auto &finals = claim.Diagnosis.FinalDiagnoses;
     for (int i = 1; i <= d.geDx.Rows() - 1; ++i) {
-        if (finals.Count() < i) {
-            finals.Add(i, d.geDx.TextMatrix(i, 1), QString());
-            finals.Item(i).IcdCode = d.geDx.TextMatrix(i, 2);
-        } else {
-            finals.Item(i).Diagnosis = d.geDx.TextMatrix(i, 1);
-            finals.Item(i).IcdCode = d.geDx.TextMatrix(i, 2);
+        const QString text = d.geDx.TextMatrix(i, 1);
+        const QString code = d.geDx.TextMatrix(i, 2);
+        int k = 1;
+        while (k <= finals.Count() && finals.Item(k).Index != i)
+            ++k;
+        if (k <= finals.Count()) {
+            finals.Item(k).Diagnosis = text;
+            finals.Item(k).IcdCode = code;
+        } else if (!text.trimmed().isEmpty() || !code.trimmed().isEmpty()) {
+            finals.Add(i, text, QString());
+            finals.Item(finals.Count()).IcdCode = code;
         }
     }
 
@@ -223,9 +222,12 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         QString diagId = g.TextMatrix(i, 0).trimmed();
         if (diagId.isEmpty())
             diagId = QString::number(i);
-        if (g.TextMatrix(i, 1).isEmpty() && g.TextMatrix(i, 2).isEmpty() && g.TextMatrix(i, 3).isEmpty() &&
-            g.TextMatrix(i, 4).isEmpty())
+        if (g.TextMatrix(i, 1).trimmed().isEmpty() && g.TextMatrix(i, 2).trimmed().isEmpty() && g.TextMatrix(i, 3).trimmed().isEmpty() &&
+            g.TextMatrix(i, 4).trimmed().isEmpty()) {
+            // A line the clerk emptied leaves the claim.
+            db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"), {id, diagId});
             continue;
+        }
         const bool any = shared::val(shared::CountDiagnoses(id)) > 0;
         const bool exists = shared::DiagnosisExists(id, diagId);
         if (any && exists) {
@@ -297,26 +299,25 @@ void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
     const QString reason = d.optResonForSigning == 0 ? QStringLiteral("P") : d.optResonForSigning == 1 ? QStringLiteral("O") : QString();
     const QString thumb = d.optThumbMark == 0 ? QStringLiteral("P") : d.optThumbMark == 1 ? QStringLiteral("R") : QString();
     const QString signedBy = d.OptConsentSB == 0 ? QStringLiteral("P") : d.OptConsentSB == 1 ? QStringLiteral("R") : QString();
+    // A failure ends the whole save (the caller's transaction rolls back) and names this step.
     try {
-        db_.transaction([&] {
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
-                                       "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, APRAuthRep = ? "
-                                       "WHERE IDNum = ?"),
-                        {d.dtpConsentDateSigned.isValid() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
-                         d.txtRelationshipDescription, reason, d.txtReasonforSigning, thumb, signedBy, d.txtConsentARName, d.IdNum});
-        });
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                                   "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, APRAuthRep = ? "
+                                   "WHERE IDNum = ?"),
+                    {d.dtpConsentDateSigned.isValid() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
+                     d.txtRelationshipDescription, reason, d.txtReasonforSigning, thumb, signedBy, d.txtConsentARName, d.IdNum});
     } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
+        throw db::Error(QStringLiteral("Error occured while saving the consent. ") + e.message());
     }
 }
 
 void EntryACRLogic::SaveFooterRemarks(const QString &idNum, const QString &remarks)
 {
+    // A failure ends the whole save (the caller's transaction rolls back) and names this step.
     try {
-        db_.transaction([&] { db_.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"), {idNum, remarks}); });
+        db_.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"), {idNum, remarks});
     } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("Error occured while saving Footer remarks. ") + e.message(), QStringLiteral("Error"),
-                            ui::Prompt::Icon::Critical);
+        throw db::Error(QStringLiteral("Error occured while saving Footer remarks. ") + e.message());
     }
 }
 

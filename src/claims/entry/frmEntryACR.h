@@ -51,6 +51,13 @@ public:
     void SaveConfinementInfo();
     static QString GetRelString(const QString &code) { return claims::entry::EntryACRLogic::GetRelString(code); }
     static QString GetCaseString(const QString &code) { return claims::entry::EntryACRLogic::GetCaseString(code); }
+    // Operations of the screen that no command runs (see EntryACRLogic).
+    void SpreadPackageOverCharges(const QString &packageId);
+    void LoadActualClaimAmounts(const QString &idNum);
+    shared::Money GetActualChargesTotal(const QString &idNum);
+    void LoadCaseRateCodes();
+    // Shows claim form 1 of the session's hand-over, modally.
+    void ShowClaimForm1Entry();
 
     // Commands.
     void cmdSave_Click();
@@ -304,7 +311,7 @@ private:
     void optResonForSigning_Click(int index);
     void txtDays_Change();
     void zipChanged(QLineEdit *zip, QLineEdit *place);
-    void memberLookup(bool byEnter);
+    void memberLookup(bool byEnter, bool fromPicker = false);
     void employerLookup();
     void selfCopy();
     void geCharges_CellChanged();

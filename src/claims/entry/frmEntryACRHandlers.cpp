@@ -5,6 +5,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/frmMedType.h"
+#include "claims/entry/frmForm1Entry.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/EClaimsClient.h"
@@ -521,6 +522,7 @@ void frmEntryACR::updateEnables()
 
     FramePBEF->setVisible(d.FramePBEFVisible);
     fraTrans->setVisible(d.fraTransVisible);
+    fraTrans->setTitle(d.fraTransCaption);
     fraPayOrService->setVisible(d.fraPayOrServiceVisible);
     fraPayee->setVisible(d.fraPayOrServiceVisible);
     chkCashMeds->setVisible(d.chkCashMedsVisible);
@@ -582,6 +584,7 @@ void frmEntryACR::connectRules()
     ui::connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // A chosen admitting PhilHealth type is stored at once; a cancelled picker changes nothing.
         frmMedType picker(this);
+        picker.setSelfChosen([this] { return optRel[0]->isChecked(); });
         picker.exec();
         if (picker.PHICCode().trimmed().isEmpty())
             return;
@@ -639,7 +642,7 @@ void frmEntryACR::connectRules()
             return;
         }
         txtMemNumber->setText(number);
-        memberLookup(false);
+        memberLookup(false, true);
     });
     ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
         const QString number = suite::EmployerListLib().PickEmployer(this);
@@ -919,10 +922,13 @@ void frmEntryACR::selfCopy()
             txtMember[i]->setText(data_.txtMember[i]);
 }
 
-void frmEntryACR::memberLookup(bool byEnter)
+void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
-    if (m.Open(txtMemNumber->text())) {
+    const bool found = m.Open(txtMemNumber->text());
+    if (fromPicker && !found)
+        return;
+    if (found) {
         txtMemNumber->setText(m.MemberNumber);
         txtMember[0]->setText(m.LastName);
         txtMember[7]->setText(m.FirstName);
@@ -936,7 +942,8 @@ void frmEntryACR::memberLookup(bool byEnter)
         txtEmplrNumber->setText(m.Employer.EmployerNumber);
         txtMember[5]->setText(m.Employer.Name);
         txtMember[6]->setText(m.Employer.Address);
-        if (byEnter || true) {
+        // A member chosen from the picker fills the boxes and moves no focus.
+        if (!fromPicker) {
             txtEmplrNumber->setFocus();
             FocusToEmployerNumber = true;
         }
@@ -1011,7 +1018,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
         key = 0;
         return;
     }
-    if (col >= 6 && col <= 9 && key != 13) {
+    if (col >= 6 && col <= 9) { // any key, Enter included, toggles the mark of its column
         EntryACRLogic::markByKey(g, row, col);
         for (int c = 6; c <= 9; ++c)
             geDx->setTextMatrix(row, c, g.TextMatrix(row, c));
@@ -1428,6 +1435,36 @@ void frmEntryACR::cmdICDSearch_Click()
     geDx->setRow(5);
 }
 
+void frmEntryACR::SpreadPackageOverCharges(const QString &packageId)
+{
+    collect();
+    logic_->SpreadPackageOverCharges(data_, packageId);
+    showData(data_);
+}
+
+void frmEntryACR::LoadActualClaimAmounts(const QString &idNum)
+{
+    collect();
+    logic_->LoadActualClaimAmounts(data_, idNum);
+    showData(data_);
+}
+
+shared::Money frmEntryACR::GetActualChargesTotal(const QString &idNum) { return logic_->GetActualChargesTotal(idNum); }
+
+void frmEntryACR::LoadCaseRateCodes()
+{
+    collect();
+    logic_->LoadCaseRateCodes(data_);
+    txtICDFirst->setText(data_.txtICDFirst);
+    txtICDSecond->setText(data_.txtICDSecond);
+}
+
+void frmEntryACR::ShowClaimForm1Entry()
+{
+    frmForm1Entry form(this);
+    form.exec();
+}
+
 void frmEntryACR::cmdMedDiag_Click()
 {
     // The medical records' final diagnosis dialog; then its coded diagnoses: codes into lines
@@ -1449,11 +1486,10 @@ void frmEntryACR::cmdMedDiag_Click()
         if (geDx->TextMatrix(k, 1).isEmpty())
             geDx->setTextMatrix(k, 1, descriptions[k - 1]);
     if (isSite("QAH")) {
-        db::Recordset h = db::defaultConnection()->open(
-            QStringLiteral("SELECT COALESCE(FinalDiagnosis,'') AS FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
-            {IdNum().trimmed()});
+        // The dialog's written final diagnosis, which it read from the visit's own history (the
+        // out-patient findings for an out-patient claim).
         collect();
-        EntryACRLogic::FillDiagnosisGridWithICD(data_, h.isEmpty() ? QString() : h.text(QStringLiteral("FinalDiagnosis")).trimmed());
+        EntryACRLogic::FillDiagnosisGridWithICD(data_, dialog.Diag1());
         showData(data_);
     }
     if (isSite("FARNEB"))

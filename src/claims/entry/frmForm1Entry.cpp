@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -112,7 +113,68 @@ frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDia
 
 void frmForm1Entry::loadShowingErrors()
 {
-    loadIncomplete_ = !ui::guard(failure("Claim form 1 could not be loaded: "), [this] { Form_Load(); });
+    {
+        const QScopedValueRollback<bool> quiet(quietRefill_, true);
+        loadIncomplete_ = !ui::guard(failure("Claim form 1 could not be loaded: "), [this] { Form_Load(); });
+    }
+    markSaved();
+}
+
+QString frmForm1Entry::confinementText() const
+{
+    QStringList cells;
+    for (int r = 1; r < geList->Rows(); ++r)
+        for (int c = 0; c < geList->Cols(); ++c)
+            cells << geList->TextMatrix(r, c);
+    return cells.join(QChar(0x1f));
+}
+
+QString frmForm1Entry::stateText() const
+{
+    // The search boxes and the list's floating editors hold no claim data.
+    static const QStringList skipped{QStringLiteral("TextSearch"), QStringLiteral("txtMemberNumber"), QStringLiteral("txtEntry"),
+                                     QStringLiteral("txtMBCondate")};
+    QStringList parts;
+    for (const QLineEdit *e : findChildren<QLineEdit *>())
+        if (!e->objectName().isEmpty() && !skipped.contains(e->objectName()))
+            parts << e->objectName() + QLatin1Char('=') + e->text();
+    for (const QRadioButton *o : findChildren<QRadioButton *>())
+        parts << o->objectName() + (o->isChecked() ? QStringLiteral("=1") : QStringLiteral("=0"));
+    for (const QComboBox *b : findChildren<QComboBox *>())
+        parts << b->objectName() + QLatin1Char('=') + b->currentText();
+    for (const QDateEdit *d : findChildren<QDateEdit *>())
+        parts << d->objectName() + QLatin1Char('=') + d->date().toString(Qt::ISODate);
+    parts << confinementText();
+    return parts.join(QChar(0x1e));
+}
+
+void frmForm1Entry::markSaved()
+{
+    savedState_ = stateText();
+    savedConfinements_ = confinementText();
+}
+
+bool frmForm1Entry::hasUnsavedChanges() const { return !loadIncomplete_ && stateText() != savedState_; }
+
+bool frmForm1Entry::confirmCloseOpenInstance(QWidget *parent)
+{
+    frmForm1Entry *f = theInstance();
+    if (!f || !f->isVisible() || !f->hasUnsavedChanges())
+        return true;
+    const ui::Prompt::Answer a =
+        ui::Prompt::message(QStringLiteral("Claim form 1 of %1 has changes that are not saved. Do you want to save them?").arg(f->txtPatInfo[0]->text().trimmed()),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNoCancel, ui::Prompt::Answer::Cancel, parent);
+    if (a == ui::Prompt::Answer::Cancel)
+        return false;
+    if (a == ui::Prompt::Answer::Yes) {
+        bool saved = false;
+        guarded([&] { saved = f->checkBeforeSave() && f->SaveForm1(); });
+        if (!saved)
+            return false; // the form has said why; the clerk decides again
+    }
+    f->markSaved(); // saved, or its changes dropped: the form closes without asking again
+    f->close();
+    return true;
 }
 
 void frmForm1Entry::readClaimVersion()
@@ -405,6 +467,10 @@ void frmForm1Entry::buildUi()
     ui::connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
     ui::connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
     ui::connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
+    ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
+        if (memberListsPending_)
+            refillMemberLists(txtMemNumber->text());
+    });
     ui::connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
         if (zip.isEmpty()) {
             txtMember[6]->clear();
@@ -634,6 +700,7 @@ void frmForm1Entry::cmdSearch_Click()
             search.setSearch(TextSearch->text());
             search.exec();
         }
+        const QScopedValueRollback<bool> quiet(quietRefill_, true);
         ClearForm1Fields();
         if (shared::session().Form1HospNum.isEmpty())
             return;
@@ -642,10 +709,12 @@ void frmForm1Entry::cmdSearch_Click()
         loadMemberInformation();
         LoadRelationship();
     });
+    markSaved();
 }
 
 void frmForm1Entry::ClearForm1Fields()
 {
+    const QScopedValueRollback<bool> quiet(quietRefill_, true);
     txtMemNumber->clear();
     dtpBday->setDate(QDate::currentDate());
     for (int i : {12, 5, 8, 11, 10, 9, 6, 14, 13})
@@ -679,8 +748,32 @@ void frmForm1Entry::txtMemNumber_Change(const QString &text)
     // The label and "Change Patient" follow the box even when the look-ups below fail.
     setRed(lblMember[14], text.isEmpty());
     cmdChange->setEnabled(!text.isEmpty());
+    // A number being typed refills the lists once it is complete or the clerk leaves the box, so
+    // that each keystroke does not replace the confinement rows; a filled number refills at once.
+    if (txtMemNumber->isModified() && !claims::form1::isCompleteMemberNumber(text)) {
+        memberListsPending_ = true;
+        return;
+    }
+    refillMemberLists(text);
+}
+
+void frmForm1Entry::refillMemberLists(const QString &text)
+{
+    memberListsPending_ = false;
+    if (!quietRefill_ && confinementText() != savedConfinements_ &&
+        ui::Prompt::message(QStringLiteral("The confinements in other hospitals typed on this form are not saved. "
+                                           "Replace them with the confinements of PhilHealth number %1?")
+                                .arg(text.trimmed()),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No,
+                            this) != ui::Prompt::Answer::Yes) {
+        // The typed rows stay; they are saved under the number now in the box.
+        if (!text.isEmpty())
+            guarded([&] { SearchMemberAccount(text); });
+        return;
+    }
     guarded([&] {
         LoadOtherHospitalConfinements();
+        savedConfinements_ = confinementText();
         if (!text.isEmpty())
             SearchMemberAccount(text);
     });
@@ -925,6 +1018,7 @@ void frmForm1Entry::cmdHelp_Click()
     QString code, description;
     guarded([&] {
         frmMedType dlg(this, conn_);
+        dlg.setSelfChosen([this] { return optRelative[0]->isChecked(); });
         dlg.exec();
         code = dlg.PHICCode();
         description = dlg.PHICDescription();
@@ -1021,27 +1115,36 @@ bool frmForm1Entry::SaveForm1()
         loadShowingErrors();
         return false;
     }
+    if (saved)
+        markSaved();
     return saved;
 }
 
-void frmForm1Entry::cmdCheckMDR_Click()
+bool frmForm1Entry::checkBeforeSave()
 {
     if (cmbType->currentText().isEmpty() || cmbType->currentText() == QLatin1String("NON-PHIC")) {
         ui::Prompt::message(QStringLiteral("Member Type  is a required field."), QString(), ui::Prompt::Icon::None);
-        return;
+        return false;
     }
     bool chosen = false;
     for (QRadioButton *o : optRelative)
         chosen = chosen || o->isChecked();
     setRed(lblMember[1], !chosen);
     if (!chosen)
-        return;
+        return false;
     if (lk::settings().EnablePFPHICValidCF1 && txtAttdngDr->text().isEmpty()) {
         txtAttdngDrCode->setFocus();
         setRed(lblAttdngDoc, true);
         ui::Prompt::message(QStringLiteral("Attending Doctor is a required field! Please fill out to proceed."), QString(), ui::Prompt::Icon::None);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmForm1Entry::cmdCheckMDR_Click()
+{
+    if (!checkBeforeSave())
+        return;
     bool saved = false;
     guarded([&] { saved = SaveForm1(); });
     if (!lk::settings().ActivatePhase1) {

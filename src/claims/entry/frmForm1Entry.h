@@ -33,6 +33,11 @@ public:
     // The main window's "PhilHealth Form 1 Entry": hands the selected claim over (empty when no
     // row is selected), logs the opening and shows the form without waiting.
     static frmForm1Entry *openFromMainWindow(const QString &selectedIdNum, QWidget *parent = nullptr);
+    // Before the main window closes: when the open form holds changes not saved, asks to save,
+    // discard or cancel. False when the program must stay open (cancelled, or the save failed).
+    static bool confirmCloseOpenInstance(QWidget *parent = nullptr);
+    // Whether the boxes, options and lists differ from what was last loaded or saved.
+    bool hasUnsavedChanges() const;
 
     // Operations of the form.
     void LoadMemberInfo();
@@ -162,6 +167,23 @@ private:
     void setSaveEnabled(bool enabled) ;
     void showGridRecordset(ui::EntryGrid *grid, const db::Recordset &rs);
     db::Connection &conn();
+    // The other-hospital confinements and the member's accounts for the number in the box. Over
+    // confinement rows not yet saved it first asks whether to drop them; No keeps them.
+    void refillMemberLists(const QString &text);
+    // The checks of "Save" before the storing: member type, relationship, attending doctor.
+    bool checkBeforeSave();
+    // What the form shows, as text, to tell unsaved changes; the confinement rows alone.
+    QString stateText() const;
+    QString confinementText() const;
+    // The form as it is now counts as saved.
+    void markSaved();
+
+    // The typed number is not complete yet: its lists follow when the clerk leaves the box.
+    bool memberListsPending_ = false;
+    // Loading or clearing the form: the confinement rows are replaced without asking.
+    bool quietRefill_ = false;
+    QString savedState_;
+    QString savedConfinements_;
 
     db::Connection *conn_;
     QString getIdNum_;

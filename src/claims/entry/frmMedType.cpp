@@ -1,4 +1,5 @@
 #include "claims/entry/frmMedType.h"
+#include "platform/db/ListQuery.h"
 
 #include "claims/entry/frmForm1Entry.h"
 #include "platform/db/Error.h"
@@ -75,10 +76,8 @@ db::Recordset frmMedType::LoadMedicareType(db::Connection &c, const QString &sea
                                  "FROM MEDICARE..tbAdmPHICtable WHERE status = '1'");
     QVariantList params;
     if (!search.isEmpty()) {
-        sql += QStringLiteral(" AND UPPER(PHICDescription) LIKE UPPER(?)");
-        QString pattern = search;
-        pattern.replace(QLatin1Char('%'), QString()).replace(QLatin1Char('_'), QString());
-        params << pattern + QStringLiteral("%");
+        sql += QStringLiteral(" AND UPPER(PHICDescription) LIKE UPPER(?) ESCAPE '\\'");
+        params << db::likeLiteral(search) + QStringLiteral("%");
     }
     sql += QStringLiteral(" ORDER BY Sequence, PHICCode");
     return c.open(sql, params);
@@ -118,6 +117,8 @@ void frmMedType::cmdSelect_Click()
 
 bool frmMedType::form1RelationshipIsSelf()
 {
+    if (selfChosen_)
+        return selfChosen_();
     if (frmForm1Entry *form1 = frmForm1Entry::openInstance())
         return form1->optRelative[0]->isChecked();
     // Claim form 1 is not open: load it hidden, as it would open for the claim last handed over,

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QTableWidget;
@@ -17,6 +18,9 @@ public:
     QString PHICDescription() const { return description_; }
     void setPHICCode(const QString &v) { code_ = v; }
     void setPHICDescription(const QString &v) { description_ = v; }
+    // The opener's relationship: whether its SELF option is chosen. A picker opened without one
+    // reads claim form 1's.
+    void setSelfChosen(std::function<bool()> selfChosen) { selfChosen_ = std::move(selfChosen); }
 
     // The active types whose description begins with the text (all of them for an empty text).
     static db::Recordset LoadMedicareType(db::Connection &c, const QString &search);
@@ -40,4 +44,5 @@ private:
     db::Connection *conn_;
     QString code_;
     QString description_;
+    std::function<bool()> selfChosen_;
 };

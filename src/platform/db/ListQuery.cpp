@@ -69,10 +69,16 @@ QString nextPrefix(const QString &prefix)
     return {};
 }
 
+QString likeLiteral(const QString &text)
+{
+    QString pattern = text;
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return pattern;
+}
+
 QString startsWith(const QString &expression, const QString &prefix, QVariantList &params)
 {
-    QString pattern = prefix;
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    QString pattern = likeLiteral(prefix);
     pattern += QLatin1Char('%');
     QString sql = QStringLiteral("%1 >= ?").arg(expression);
     params << prefix;

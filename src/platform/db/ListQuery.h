@@ -89,6 +89,9 @@ struct PageRequest {
 // in its index), checked again with LIKE (for what a language's ordering puts into that range).
 // A % or _ in the prefix matches itself.
 QString startsWith(const QString &expression, const QString &prefix, QVariantList &params);
+// A search text made literal for a LIKE pattern written with ESCAPE '\': %, _ and \ match
+// themselves. Searches in lists and pickers take the clerk's text literally.
+QString likeLiteral(const QString &text);
 // The smallest text after every text that starts with `prefix`, counting on letters and digits
 // only ("CRUZ" -> "CRV", "2019" -> "202"); empty when there is none ("ZZ", "-").
 QString nextPrefix(const QString &prefix);

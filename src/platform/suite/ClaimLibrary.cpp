@@ -895,10 +895,12 @@ void ClaimLibrary::Save()
         if (!rowExists) {
             QStringList cols{QStringLiteral("IDNum")};
             cols += rowColumns();
-            cols << QStringLiteral("ClaimDate") << QStringLiteral("UserID") << QStringLiteral("UpdateUserID") << QStringLiteral("UpdateDate");
+            // UpdateUserID belongs to the purging tag (the user who tagged the claim): a save
+            // leaves it alone.
+            cols << QStringLiteral("ClaimDate") << QStringLiteral("UserID") << QStringLiteral("UpdateDate");
             QVariantList params{id};
             params += now.row;
-            params << stamp << user << user << stamp;
+            params << stamp << user << stamp;
             QStringList marks;
             for (int i = 0; i < cols.size(); ++i)
                 marks << QStringLiteral("?");
@@ -913,8 +915,8 @@ void ClaimLibrary::Save()
                 sets << rowColumns()[i] + QStringLiteral(" = ?");
                 params << now.row[i];
             }
-            sets << QStringLiteral("UpdateUserID = ?") << QStringLiteral("UpdateDate = ?");
-            params << user << stamp << id;
+            sets << QStringLiteral("UpdateDate = ?");
+            params << stamp << id;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 WHERE IDNum = ?").arg(sets.join(QStringLiteral(", "))), params);
         }
 
@@ -963,13 +965,23 @@ void ClaimLibrary::Save()
                           {employerNo, Member.Employer.Name, Member.Employer.Address});
         }
 
-        // Final diagnoses: one row per line number; lines are never removed.
+        // Final diagnoses: one row per line that holds a diagnosis. A line without one is not
+        // stored, and a stored line the clerk emptied goes, unless it still holds an operation
+        // (RVS code, related operation), which keeps its row with the diagnosis blanked.
         const DiagnosisList *oldDx = before ? &before->diagnosis.FinalDiagnoses : nullptr;
         for (int i = 1; i <= Diagnosis.FinalDiagnoses.Count(); ++i) {
             const DiagnosisEntry &e = Diagnosis.FinalDiagnoses.Item(i);
             const int line = e.Index > 0 ? e.Index : i;
             if (oldDx && i <= oldDx->Count() && oldDx->Item(i) == e)
                 continue;
+            if (e.Diagnosis.trimmed().isEmpty() && e.IcdCode.trimmed().isEmpty()) {
+                c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ? "
+                                         "AND COALESCE(RVSCode, '') = '' AND COALESCE(RelatedOperation, '') = ''"),
+                          {id, QString::number(line)});
+                c.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET Diagnosis = '', ICDCode = '' WHERE IDNum = ? AND DiagID = ?"),
+                          {id, QString::number(line)});
+                continue;
+            }
             const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
                                     {e.Diagnosis, e.IcdCode, id, QString::number(line)});
             if (n == 0)

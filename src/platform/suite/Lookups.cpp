@@ -1,6 +1,7 @@
 // The suite's look-up libraries: doctors, zip codes, members, employers, RVS, ICD-10, company
 // accounts and the reference files.
 #include "platform/db/Connection.h"
+#include "platform/db/ListQuery.h"
 #include "platform/suite/CodeFinder.h"
 #include "platform/suite/DiagnosisCodeFinder.h"
 #include "platform/suite/DoctorLibrary.h"
@@ -14,8 +15,8 @@ namespace suite {
 
 namespace {
 
-QString like(const QString &text) { return text.trimmed() + QLatin1Char('%'); }
-QString contains(const QString &text) { return QLatin1Char('%') + text.trimmed() + QLatin1Char('%'); }
+QString like(const QString &text) { return db::likeLiteral(text.trimmed()) + QLatin1Char('%'); }
+QString contains(const QString &text) { return QLatin1Char('%') + db::likeLiteral(text.trimmed()) + QLatin1Char('%'); }
 
 QString fullName(const QString &last, const QString &first, const QString &middle)
 {
@@ -65,8 +66,8 @@ QString DoctorListLibrary::PickDoctor(const QString &searchText, QWidget *parent
                             return c->open(QStringLiteral("SELECT DoctorID AS Code, "
                                                           "COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '') AS \"Doctor's Name\", "
                                                           "COALESCE(Specialization, '') AS Specialization, COALESCE(PhilHealthNum, '') AS \"Accreditation No.\" "
-                                                          "FROM Build_File..tbcoDoctor WHERE UPPER(COALESCE(LastName, '')) LIKE UPPER(?) "
-                                                          "OR UPPER(DoctorID) LIKE UPPER(?) ORDER BY LastName, FirstName LIMIT 500"),
+                                                          "FROM Build_File..tbcoDoctor WHERE UPPER(COALESCE(LastName, '')) LIKE UPPER(?) ESCAPE '\\' "
+                                                          "OR UPPER(DoctorID) LIKE UPPER(?) ESCAPE '\\' ORDER BY LastName, FirstName LIMIT 500"),
                                            {like(text), like(text)});
                         },
                         0, parent);
@@ -100,8 +101,8 @@ QString PostalCodeListLibrary::PickZipCode(const QString &searchText, QWidget *p
     PickerDialog picker(QStringLiteral("Zip Codes"),
                         [c](const QString &text) {
                             return c->open(QStringLiteral("SELECT ZipCode AS \"Zip Code\", Place, COALESCE(Province, '') AS Province "
-                                                          "FROM Medicare..tbMedZipCode WHERE ZipCode LIKE ? OR UPPER(Place) LIKE UPPER(?) "
-                                                          "OR UPPER(COALESCE(Province, '')) LIKE UPPER(?) ORDER BY Place, ZipCode LIMIT 500"),
+                                                          "FROM Medicare..tbMedZipCode WHERE ZipCode LIKE ? ESCAPE '\\' OR UPPER(Place) LIKE UPPER(?) ESCAPE '\\' "
+                                                          "OR UPPER(COALESCE(Province, '')) LIKE UPPER(?) ESCAPE '\\' ORDER BY Place, ZipCode LIMIT 500"),
                                            {like(text), contains(text), contains(text)});
                         },
                         0, parent);
@@ -122,7 +123,7 @@ QString MemberListLibrary::PickMember(const QString &searchText, const QString &
                             QString sql = QStringLiteral("SELECT MemberNumber AS \"Member Number\", "
                                                          "COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || COALESCE(MiddleName, '') AS \"Member Name\", "
                                                          "COALESCE(Street, '') || ' ' || COALESCE(Barangay, '') AS Address "
-                                                         "FROM Medicare..tbMedMember WHERE (UPPER(COALESCE(LastName, '')) LIKE UPPER(?) OR MemberNumber LIKE ?)");
+                                                         "FROM Medicare..tbMedMember WHERE (UPPER(COALESCE(LastName, '')) LIKE UPPER(?) ESCAPE '\\' OR MemberNumber LIKE ? ESCAPE '\\')");
                             QVariantList params{like(text), like(text)};
                             if (!allTypes) {
                                 sql += QStringLiteral(" AND TRIM(COALESCE(MemberType, '')) = ?");
@@ -145,7 +146,7 @@ QString EmployerListLibrary::PickEmployer(const QString &searchText, QWidget *pa
                         [c](const QString &text) {
                             return c->open(QStringLiteral("SELECT EmployerNum AS \"Employer Number\", EmployerName AS \"Employer Name\", "
                                                           "COALESCE(EmployerAddress, '') AS Address FROM Medicare..tbMedEmployer "
-                                                          "WHERE UPPER(COALESCE(EmployerName, '')) LIKE UPPER(?) OR EmployerNum LIKE ? "
+                                                          "WHERE UPPER(COALESCE(EmployerName, '')) LIKE UPPER(?) ESCAPE '\\' OR EmployerNum LIKE ? ESCAPE '\\' "
                                                           "ORDER BY EmployerName LIMIT 500"),
                                            {contains(text), like(text)});
                         },
@@ -183,7 +184,7 @@ bool RvsLibrary::PickRvs(const QString &searchText, QWidget *parent)
                         [c](const QString &text) {
                             return c->open(QStringLiteral("SELECT Node_Key AS \"RVS Code\", COALESCE(Description, '') AS Description, "
                                                           "CASE WHEN COALESCE(NewUnit, 0) > 0 THEN NewUnit ELSE Unit END AS RUV "
-                                                          "FROM Medicare..tbMedRVS WHERE Node_Key LIKE ? OR UPPER(COALESCE(Description, '')) LIKE UPPER(?) "
+                                                          "FROM Medicare..tbMedRVS WHERE Node_Key LIKE ? ESCAPE '\\' OR UPPER(COALESCE(Description, '')) LIKE UPPER(?) ESCAPE '\\' "
                                                           "ORDER BY Node_Key LIMIT 500"),
                                            {like(text), contains(text)});
                         },
@@ -224,8 +225,8 @@ bool DiagnosisCodeFinder::ValidateICDCode(const QString &code, const QString &se
     PickerDialog picker(searchKind.isEmpty() ? QStringLiteral("ICD-10 Search") : QStringLiteral("ICD-10 Search - %1").arg(searchKind),
                         [c](const QString &text) {
                             return c->open(QStringLiteral("SELECT Code AS \"ICD-10 Code\", Description FROM Build_File..tbIcdDiagMain "
-                                                          "WHERE COALESCE(Status, 'A') <> 'I' AND (UPPER(Code) LIKE UPPER(?) "
-                                                          "OR UPPER(COALESCE(Description, '')) LIKE UPPER(?)) ORDER BY Code LIMIT 500"),
+                                                          "WHERE COALESCE(Status, 'A') <> 'I' AND (UPPER(Code) LIKE UPPER(?) ESCAPE '\\' "
+                                                          "OR UPPER(COALESCE(Description, '')) LIKE UPPER(?) ESCAPE '\\') ORDER BY Code LIMIT 500"),
                                            {like(text), contains(text)});
                         },
                         0, parent);
@@ -263,7 +264,7 @@ bool CodeFinder::SearchListing(const QString &searchText, int kind, QWidget *par
     PickerDialog picker(QStringLiteral("Company Accounts"),
                         [c](const QString &text) {
                             return c->open(QStringLiteral("SELECT AccountNumber AS \"Account Number\", CompanyName AS \"Company Name\" FROM Billing..tbCompany "
-                                                          "WHERE UPPER(COALESCE(CompanyName, '')) LIKE UPPER(?) OR UPPER(AccountNumber) LIKE UPPER(?) "
+                                                          "WHERE UPPER(COALESCE(CompanyName, '')) LIKE UPPER(?) ESCAPE '\\' OR UPPER(AccountNumber) LIKE UPPER(?) ESCAPE '\\' "
                                                           "ORDER BY CompanyName LIMIT 500"),
                                            {contains(text), like(text)});
                         },
@@ -293,7 +294,7 @@ db::Recordset ReferenceItemFile::List(const QString &searchText) const
     const db::Recordset rs = c.open(QStringLiteral("SELECT i.ItemID, i.Description, k.Coverage, k.TypeCode, k.CategoryCode "
                                                    "FROM Build_File..tbCoReferenceItem i LEFT OUTER JOIN Medicare..tbMedItemClass k "
                                                    "ON k.Section = i.Section AND k.ItemID = i.ItemID "
-                                                   "WHERE i.Section = ? AND (UPPER(i.ItemID) LIKE UPPER(?) OR UPPER(COALESCE(i.Description, '')) LIKE UPPER(?)) "
+                                                   "WHERE i.Section = ? AND (UPPER(i.ItemID) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(i.Description, '')) LIKE UPPER(?) ESCAPE '\\') "
                                                    "ORDER BY i.Description, i.ItemID"),
                                     {section_, like(searchText), contains(searchText)});
     db::Recordset out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("M"), QStringLiteral("NM"), QStringLiteral("RB"),

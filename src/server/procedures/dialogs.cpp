@@ -1,6 +1,7 @@
 // Stored procedures of the shared pickers: discharged-patient list, package search, claim form 1
 // patient search, relative value scale list and tree, and the previous-availment look-ups.
 #include "platform/db/Connection.h"
+#include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
 
 #include <QDate>
@@ -62,8 +63,8 @@ int confinementDays(const QDate &admitted, const QDate &discharged)
     return std::max<qint64>(1, admitted.daysTo(discharged));
 }
 
-QString startsWith(const QString &text) { return text + QLatin1Char('%'); }
-QString containing(const QString &text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
+QString startsWith(const QString &text) { return db::likeLiteral(text) + QLatin1Char('%'); }
+QString containing(const QString &text) { return QLatin1Char('%') + db::likeLiteral(text) + QLatin1Char('%'); }
 
 // Medic_ListPatients_ByDischarges (search, start, end, payment flag): discharges within the dates
 // whose patient name, claim number or member number begins with the search text; flag 0 lists only
@@ -75,8 +76,8 @@ Recordset listPatientsByDischarges(Connection &c, const QVariantList &args)
     const QDate end = db::argDateTime(args, 2).date();
     const bool withoutPaymentOnly = db::argInt(args, 3) == 0;
     QString sql = QStringLiteral("SELECT a.IDNum, a.AdmDate, a.DcrDate, a.LastName, a.FirstName, a.MiddleName FROM ") + kAdmissions +
-                  QStringLiteral(" WHERE a.DcrDate >= ? AND a.DcrDate < ? AND (UPPER(a.LastName) LIKE UPPER(?) OR UPPER(a.IDNum) LIKE UPPER(?) "
-                                 "OR EXISTS (SELECT 1 FROM Medicare..tbMedForm1 f WHERE f.IDNum = a.IDNum AND UPPER(f.MemberNumber) LIKE UPPER(?)))");
+                  QStringLiteral(" WHERE a.DcrDate >= ? AND a.DcrDate < ? AND (UPPER(a.LastName) LIKE UPPER(?) ESCAPE '\\' OR UPPER(a.IDNum) LIKE UPPER(?) ESCAPE '\\' "
+                                 "OR EXISTS (SELECT 1 FROM Medicare..tbMedForm1 f WHERE f.IDNum = a.IDNum AND UPPER(f.MemberNumber) LIKE UPPER(?) ESCAPE '\\'))");
     if (withoutPaymentOnly)
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = a.IDNum)");
     sql += QStringLiteral(" ORDER BY a.LastName, a.FirstName, a.DcrDate");
@@ -98,7 +99,7 @@ Recordset searchPackage(Connection &c, const QVariantList &args)
     if (exact.RecordCount() == 1 && !code.trimmed().isEmpty())
         return exact;
     return c.open(QStringLiteral("SELECT Description, code FROM Patient_Data..tbAdmPackage "
-                                 "WHERE UPPER(code) LIKE UPPER(?) OR UPPER(Description) LIKE UPPER(?) ORDER BY Description, code"),
+                                 "WHERE UPPER(code) LIKE UPPER(?) ESCAPE '\\' OR UPPER(Description) LIKE UPPER(?) ESCAPE '\\' ORDER BY Description, code"),
                   {startsWith(code.trimmed()), containing(code.trimmed())});
 }
 
@@ -119,16 +120,16 @@ Recordset getPatientList(Connection &c, const QVariantList &args)
     QVariantList params;
     switch (by) {
     case 0:
-        where = QStringLiteral("(UPPER(a.HospNum) LIKE UPPER(?) OR UPPER(a.IDNum) LIKE UPPER(?) OR "
-                               "UPPER(a.LastName || ', ' || a.FirstName) LIKE UPPER(?))");
+        where = QStringLiteral("(UPPER(a.HospNum) LIKE UPPER(?) ESCAPE '\\' OR UPPER(a.IDNum) LIKE UPPER(?) ESCAPE '\\' OR "
+                               "UPPER(a.LastName || ', ' || a.FirstName) LIKE UPPER(?) ESCAPE '\\')");
         params << startsWith(text) << startsWith(text) << startsWith(text);
         break;
     case 1:
-        where = QStringLiteral("UPPER(a.IDNum) LIKE UPPER(?)");
+        where = QStringLiteral("UPPER(a.IDNum) LIKE UPPER(?) ESCAPE '\\'");
         params << startsWith(text);
         break;
     default:
-        where = QStringLiteral("UPPER(a.LastName) LIKE UPPER(?)");
+        where = QStringLiteral("UPPER(a.LastName) LIKE UPPER(?) ESCAPE '\\'");
         params << startsWith(text);
         break;
     }
@@ -152,7 +153,7 @@ Recordset listRvs(Connection &c, const QVariantList &args)
 {
     const QString text = argText(args, 0).trimmed();
     return c.open(QStringLiteral("SELECT Description, Node_Key AS RVSCode FROM Medicare..tbMedRVS "
-                                 "WHERE UPPER(Node_Key) LIKE UPPER(?) OR UPPER(Description) LIKE UPPER(?) ORDER BY Node_Key"),
+                                 "WHERE UPPER(Node_Key) LIKE UPPER(?) ESCAPE '\\' OR UPPER(Description) LIKE UPPER(?) ESCAPE '\\' ORDER BY Node_Key"),
                   {startsWith(text), containing(text)});
 }
 
@@ -190,7 +191,7 @@ Recordset searchPatientAccount(Connection &c, const QVariantList &args)
     Recordset rs;
     if (code == QLatin1String("1")) {
         rs = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName FROM Patient_Data..tbMaster "
-                                   "WHERE UPPER(LastName) LIKE UPPER(?) ORDER BY LastName, FirstName, HospNum"),
+                                   "WHERE UPPER(LastName) LIKE UPPER(?) ESCAPE '\\' ORDER BY LastName, FirstName, HospNum"),
                     {startsWith(text)});
     } else if (code == QLatin1String("2")) {
         rs = c.open(QStringLiteral("SELECT DISTINCT a.HospNum, a.LastName, a.FirstName, a.MiddleName FROM ") + kAdmissions +
@@ -216,7 +217,7 @@ Recordset searchMemberAccount(Connection &c, const QVariantList &args)
     Recordset rs;
     if (code == QLatin1String("1")) {
         rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
-                                   "WHERE UPPER(LastName) LIKE UPPER(?) ORDER BY LastName, FirstName, MemberNumber"),
+                                   "WHERE UPPER(LastName) LIKE UPPER(?) ESCAPE '\\' ORDER BY LastName, FirstName, MemberNumber"),
                     {startsWith(text)});
     } else if (code == QLatin1String("2")) {
         rs = c.open(QStringLiteral("SELECT m.MemberNumber, m.LastName, m.FirstName, m.MiddleName FROM Medicare..tbMedMember m "

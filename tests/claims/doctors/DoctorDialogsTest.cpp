@@ -100,6 +100,28 @@ TEST_P(DoctorDialogsTest, ServiceDatesPerDoctorTab)
     again.cmdDelete_Click(0);
     EXPECT_EQ(again.dates(0), (QStringList{"03/03/2024"}));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedicOutDischarges WHERE DocID = 'D2'").toInt(), 1);
+
+    // The list moved up a row: saving leaves exactly its dates, no stale copy of the old last row.
+    again.setDates(1, {"03/02/2024", "03/05/2024", "03/06/2024"});
+    EXPECT_TRUE(again.cmdSave_Click());
+    again.setDates(0, {"03/03/2024", "03/04/2024"});
+    again.setDates(1, {"", "03/06/2024"}); // D1's first and second dates emptied or removed
+    EXPECT_TRUE(again.cmdSave_Click());
+    for (const auto &[doc, expected] : {std::pair<QString, QStringList>{"D2", {"03/03/2024", "03/04/2024"}}, {"D1", {"03/06/2024"}}}) {
+        const db::Recordset rs = conn().open("SELECT DateDischarges FROM Medicare..tbMedicOutDischarges WHERE IDNum = '1001' AND DocID = ? "
+                                             "ORDER BY OrderNum",
+                                             {doc});
+        QStringList stored;
+        for (const QVariantList &row : rs.rows())
+            stored << row[0].toString();
+        EXPECT_EQ(stored, expected) << doc.toStdString();
+    }
+    frmDoctorServices third(nullptr, &conn());
+    third.setIdNum("1001");
+    third.setGrdDoctors(&fixed);
+    third.load();
+    EXPECT_EQ(third.dates(0), (QStringList{"03/03/2024", "03/04/2024"}));
+    EXPECT_EQ(third.dates(1), QStringList{"03/06/2024"});
 }
 
 TEST_P(DoctorDialogsTest, EarlierServiceDatesFormCopiesTheCallersGridOnlyWhenAsked)

@@ -244,17 +244,21 @@ TEST_P(DoctorsDbTest, SavedFeesReadGroupedAmountsAndReloadAsShown)
     EXPECT_EQ(back.TextMatrix(2, 2), "Reyes, Ben");
 }
 
-TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
+TEST_P(DoctorsDbTest, SaveUpdatesStoredRowsInPlaceAndNeverDeletes)
 {
     GridModel g;
     DoctorsNewGrid::init(g, false);
     putRow(g, 1, {"Surgeon", "D1", "", "100", "", "", "", ""});
     putRow(g, 2, {"Physician", "D2", "", "200", "", "", "", ""});
+    putRow(g, 3, {"Physician", "D3", "", "300", "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1001", g);
     DoctorsNewGrid::saveDoctors(conn(), "1001", g); // a second save adds nothing
-    EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "2");
+    EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "3");
+    // Payments and other screens write on the stored rows.
+    conn().execute("UPDATE Medicare..tbMedDoctors SET Payment = 75.25, ornumber = 'OR-' || DocCode, AttributeA = 'A', "
+                   "AttributeB = 'B', Remarks = 'paid' WHERE IDNum = '1001'");
 
-    // The clerk clears D1 from its row and saves: the claim keeps only D2.
+    // The clerk clears D1 from its row, moves D3 up to the first row and changes two fees.
     g.setRow(1);
     g.setCol(1);
     ASSERT_TRUE(g.beginEdit(""));
@@ -262,20 +266,38 @@ TEST_P(DoctorsDbTest, SaveKeepsTheStoredDoctorsEqualToTheGrid)
     DoctorsNewGrid::lookupRequest(g, lookup);
     EXPECT_EQ(g.TextMatrix(1, 0), "Surgeon");
     EXPECT_EQ(g.TextMatrix(1, 1), "");
+    putRow(g, 1, {"Physician", "D3", "", "350", "", "", "", ""});
+    putRow(g, 2, {"Physician", "D2", "", "250", "", "", "", ""});
+    putRow(g, 3, {"Surgeon", "", "", "", "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1001", g);
-    const db::Recordset rs = conn().open("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '1001'");
-    ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.text("DocCode"), "D2");
 
-    // The fixed-row grid rebuilt from the same rows names the same doctors.
+    const db::Recordset rs = conn().open("SELECT DocCode, actualPF, Payment, ornumber, AttributeA, AttributeB, Remarks, OrderNum "
+                                         "FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode");
+    ASSERT_EQ(rs.RecordCount(), 3); // D1 is not deleted by Save
+    const QStringList codes{"D1", "D2", "D3"};
+    const QList<int> orders{1, 2, 1};
+    const QList<Money> fees{Money::fromPesos(100), Money::fromPesos(250), Money::fromPesos(350)};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(codes[i].toStdString());
+        EXPECT_EQ(rs.valueAt(i, "DocCode").toString(), codes[i]);
+        EXPECT_EQ(Money::fromVariant(rs.valueAt(i, "actualPF")), fees[i]);
+        EXPECT_EQ(Money::fromVariant(rs.valueAt(i, "Payment")), Money::fromCentavos(7525));
+        EXPECT_EQ(rs.valueAt(i, "ornumber").toString(), "OR-" + codes[i]);
+        EXPECT_EQ(rs.valueAt(i, "AttributeA").toString(), "A");
+        EXPECT_EQ(rs.valueAt(i, "AttributeB").toString(), "B");
+        EXPECT_EQ(rs.valueAt(i, "Remarks").toString(), "paid");
+        EXPECT_EQ(rs.valueAt(i, "OrderNum").toInt(), orders[i]);
+    }
+
+    // The fixed-row grid rebuilt from the same rows names the grid's doctors.
     GridModel fixed;
     FixedDoctorsGrid::init(fixed, false);
     fixed.setTextMatrix(3, 1, "STALE");
     FixedDoctorsGrid::fillFromLines(fixed, DoctorsNewGrid::lines(g));
     const auto placed = FixedDoctorsGrid::slotLines(fixed);
-    ASSERT_EQ(placed.size(), 1);
+    ASSERT_EQ(placed.size(), 2);
     EXPECT_EQ(placed[0].docType, "P");
-    EXPECT_EQ(placed[0].line.code, "D2");
+    EXPECT_EQ(placed[0].line.code, "D3");
 }
 
 TEST_P(DoctorsDbTest, BadDatePerformedStoresNothingAndSaysWhich)
@@ -370,15 +392,16 @@ TEST_P(DoctorsDbTest, RoleRecordsHoldUpToFiveDoctorsWithExactAmounts)
     }
 }
 
-TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
+TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRowsAndRefusesAFifth)
 {
     addLine(conn(), "1004", "D1", "C", 1000, 800, 1);
     addLine(conn(), "1004", "D2", "s2", 500, 0, 2);
     addLine(conn(), "1004", "D3", "", 300, 0, 3);
-    // Known codes on the rows 5, 9 and 13 get the stay as their services too.
     addLine(conn(), "1004", "D2", "OB", 100, 0, 4);
     addLine(conn(), "1004", "D3", "C2", 100, 0, 5);
     addLine(conn(), "1004", "D2", "P3", 100, 0, 6);
+    addLine(conn(), "1004", "D1", "X", 0, 0, 7);    // the fourth physician line: row 19
+    addLine(conn(), "1004", "D3", "Y", 100, 0, 8);  // a fifth: no row left
     GridModel g;
     FixedDoctorsGrid::init(g, false);
     FixedDoctorsGrid::ScreenValues screen;
@@ -394,14 +417,77 @@ TEST_P(DoctorsDbTest, RefillPlacesUnknownRolesOnlyInPhysicianRows)
     EXPECT_EQ(g.TextMatrix(1, 1), "D2");
     EXPECT_EQ(g.TextMatrix(1, 6), "DAILY VISIT 03/01/2024-03/04/2024");
     EXPECT_EQ(g.TextMatrix(7, 1), "D3");
-    EXPECT_EQ(g.TextMatrix(7, 6), ""); // no stay on the second physician row
-    EXPECT_EQ(g.TextMatrix(3, 6), "");
-    // The specialist rows hold the doctors of their own codes.
+    EXPECT_EQ(g.TextMatrix(13, 1), "D2");
+    EXPECT_EQ(g.TextMatrix(19, 1), "D1");
+    // The stay goes to the physician rows only.
+    for (int row : {7, 13, 19})
+        EXPECT_EQ(g.TextMatrix(row, 6), "03/01/2024-03/04/2024") << row;
+    // The specialist rows hold the doctors of their own codes, without the stay.
     EXPECT_EQ(g.TextMatrix(5, 1), "D2");
     EXPECT_EQ(g.TextMatrix(9, 1), "D3");
-    EXPECT_EQ(g.TextMatrix(13, 1), "D2");
-    for (int row : {5, 9, 13})
-        EXPECT_EQ(g.TextMatrix(row, 6), "03/01/2024-03/04/2024") << row;
+    for (int row : {3, 5, 9})
+        EXPECT_EQ(g.TextMatrix(row, 6), "") << row;
+    // The fifth physician line overwrites no row; the clerk is told.
+    for (int row = 1; row < FixedDoctorsGrid::kRows; ++row)
+        EXPECT_FALSE(row != 7 && row != 9 && g.TextMatrix(row, 1) == "D3") << row;
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("Doctor D3 is not shown")) << prompt.texts().first().toStdString();
+}
+
+TEST_P(DoctorsDbTest, PlainSpecialistLinesTakeTheRolesRowsInTurnAndAFifthIsRefused)
+{
+    for (int i = 0; i < 5; ++i)
+        addLine(conn(), "1010", QStringList{"D1", "D2", "D3", "D1", "D2"}[i], "C", 100 * (i + 1), 0, i + 1);
+    GridModel g;
+    FixedDoctorsGrid::init(g, false);
+    TestLookup lookup;
+    FixedDoctorsGrid::loadCardiologistRows(conn(), "1010", g, lookup);
+    const int rows[] = {3, 9, 15, 21};
+    const QStringList codes{"D1", "D2", "D3", "D1"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(g.TextMatrix(rows[k], 1), codes[k]) << rows[k];
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("Cardiologist"));
+}
+
+TEST_P(DoctorsDbTest, AFifthDoctorOfARoleIsRefusedOnTheVisibleGridAndAnEmptiedCodeClearsTheRow)
+{
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
+    for (int r = 1; r <= 4; ++r)
+        putRow(g, r, {"Surgeon", QStringLiteral("D%1").arg(r % 3 + 1), "N", "100", "", "", "", ""});
+    putRow(g, 5, {"Physician", "D1", "Santos, Ana", "300", "200", "100", "VISIT", ""});
+    g.setRow(5);
+    EXPECT_FALSE(DoctorsNewGrid::setRole(g, "Surgeon"));
+    EXPECT_EQ(g.TextMatrix(5, 0), "Physician");
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("The claim already has 4 doctors as Surgeon"));
+    EXPECT_TRUE(DoctorsNewGrid::setRole(g, "Cardiologist"));
+    EXPECT_TRUE(DoctorsNewGrid::setRole(g, "Referral"));
+    // A fresh row of a full role asks for no doctor.
+    putRow(g, 6, {"Surgeon", "", "", "", "", "", "", ""});
+    g.setRow(6);
+    g.setCol(1);
+    TestLookup lookup;
+    lookup.picks = {"D2"};
+    DoctorsNewGrid::lookupRequest(g, lookup);
+    EXPECT_TRUE(lookup.searches.isEmpty());
+    EXPECT_EQ(g.TextMatrix(6, 1), "");
+
+    // The clerk empties the code of row 5 (Delete on the cell): the row is cleared, its role stays.
+    g.setRow(5);
+    g.setCol(1);
+    g.pressDelete();
+    EXPECT_EQ(g.TextMatrix(5, 1), "");
+    DoctorsNewGrid::codeChanged(g);
+    EXPECT_EQ(g.TextMatrix(5, 0), "Referral");
+    for (int c = 1; c < DoctorsNewGrid::kCols; ++c)
+        EXPECT_EQ(g.TextMatrix(5, c), "") << c;
+    // A changed fee leaves the row alone.
+    g.setRow(1);
+    g.setCol(3);
+    DoctorsNewGrid::codeChanged(g);
+    EXPECT_EQ(g.TextMatrix(1, 1), "D2");
 }
 
 TEST_P(DoctorsDbTest, SpecialistRowsComeFromStoredDoctorsElseFromComputation)

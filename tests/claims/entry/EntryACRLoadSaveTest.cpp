@@ -186,6 +186,12 @@ TEST_P(EntryACRSaveTest, ValidationListStopsAtTheFirstFailedCheckInOrder)
          "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.", "fraDx_0"},
         {[](EntryACRData &d) { d.optTBDots = 1; }, 10, "NTP Card No. is required!", "Label21"},
         {[](EntryACRData &d) { d.optTBDots = 1; d.txtNTPCardNo = " "; }, 0, "", ""},
+        {[](EntryACRData &d) { d.dtpAdm = QDateTime(QDate(2024, 3, 5), QTime(8, 30)); d.dpAdmTime = QTime(8, 30); }, 11,
+         "The Admission Date (03/05/2024 08:30:00 AM) is after the Discharge Date (03/04/2024 10:00:00 AM). Please correct the dates.", ""},
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(2, 5, "02/30/2023"); }, 12,
+         "The Date of Operation of diagnosis line 2 (02/30/2023) is not a valid date.", "fraDx_0"},
+        {[](EntryACRData &d) { d.txtProcedures[1] = "03/01/2024, 13/01/2024"; }, 12, "The procedure date 13/01/2024 is not a valid date.", ""},
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(2, 5, "N/A"); d.txtProcedures[0] = "3 sessions"; }, 0, "", ""},
     };
     for (const Case &c : cases) {
         EntryACRData d = base;
@@ -356,24 +362,109 @@ TEST_P(EntryACRSaveTest, LinesWithoutANumberAreNotAddedAgainOnEachSave)
     EXPECT_EQ(loaded(QStringLiteral("1001")).geDx.TextMatrix(27, 3), "R1");
 }
 
-TEST_P(EntryACRSaveTest, AFailingStepStoresNothing)
+TEST_P(EntryACRSaveTest, OnlyLinesWithADiagnosisAreStoredAndEmptiedLinesLeave)
 {
     ui::ScriptedPrompt prompt;
     EntryACRLogic logic(conn());
-    logic.hooks().saveDoctors = [](EntryACRData &) { throw db::Error(QStringLiteral("doctors could not be stored")); };
+    auto storedLines = [&] {
+        const db::Recordset rs = conn().open("SELECT DiagID FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'");
+        QStringList ids;
+        for (const QVariantList &r : rs.rows())
+            ids << r[0].toString().trimmed();
+        std::sort(ids.begin(), ids.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        return ids;
+    };
     EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
-    d.txtPatInfo[2] = QStringLiteral("CHANGED");
-    d.txtFooter = QStringLiteral("NOT STORED");
-    d.chkNewbornCP[2] = true;
-    EXPECT_EQ(logic.save(d), EntryACRLogic::Outcome::Stopped);
-    ASSERT_EQ(prompt.texts().size(), 1);
-    EXPECT_TRUE(prompt.texts().first().contains("doctors could not be stored"));
+    ASSERT_EQ(logic.save(d), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "2"})); // not one row per grid line
+
+    // Line 2's diagnosis emptied (its operation stays), line 4 typed after an empty line 3: line
+    // 2 keeps its row for the operation, line 4 keeps its number.
+    d = validClaim(loaded(QStringLiteral("1001")));
+    d.geDx.setTextMatrix(2, 1, QString());
+    d.geDx.setTextMatrix(2, 2, QString());
+    d.geDx.setTextMatrix(4, 1, QStringLiteral("ANEMIA"));
+    d.geDx.setTextMatrix(4, 2, QStringLiteral("D64.9"));
+    ASSERT_EQ(logic.save(d), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "2", "4"}));
     suite::resetLibraries();
-    const EntryACRData r = loaded(QStringLiteral("1001"));
-    EXPECT_EQ(r.txtPatInfo[2], "SANTOS");
-    EXPECT_EQ(r.txtFooter, "");
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedConfinementInfo").toInt(), 0);
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '1001'").toInt(), 0);
+    EntryACRData r = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(r.geDx.TextMatrix(2, 1), "");
+    EXPECT_EQ(r.geDx.TextMatrix(2, 3), "44950");
+    EXPECT_EQ(r.geDx.TextMatrix(3, 1), "");
+    EXPECT_EQ(r.geDx.TextMatrix(4, 1), "ANEMIA");
+
+    // Line 2 emptied with its operation: it leaves; saving again changes nothing.
+    r = validClaim(r);
+    for (int c = 1; c <= 5; ++c)
+        r.geDx.setTextMatrix(2, c, QString());
+    for (int c = 6; c < r.geDx.Cols(); ++c)
+        r.geDx.setTextMatrix(2, c, QString());
+    ASSERT_EQ(logic.save(r), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "4"}));
+    suite::resetLibraries();
+    r = validClaim(loaded(QStringLiteral("1001")));
+    ASSERT_EQ(logic.save(r), EntryACRLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedLines(), (QStringList{"1", "4"}));
+}
+
+TEST_P(EntryACRSaveTest, AFailingFooterSaveRollsBackTheSaveAndThePrintAndNamesTheStep)
+{
+    ui::ScriptedPrompt prompt;
+    int printed = 0;
+    claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &) { ++printed; });
+    EntryACRData screens[2] = {validClaim(loaded(QStringLiteral("1001"))), validClaim(loaded(QStringLiteral("1001")))};
+    conn().execute("DROP TABLE Medicare..tbMedFooterRemarks");
+    EntryACRLogic logic(conn());
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "print" : "save");
+        prompt.clear();
+        EntryACRData &d = screens[printing ? 1 : 0];
+        d.txtPatInfo[2] = QStringLiteral("CHANGED");
+        d.txtFooter = QStringLiteral("NOT STORED");
+        const auto outcome = printing ? logic.print(d) : logic.save(d);
+        EXPECT_EQ(outcome, EntryACRLogic::Outcome::Stopped);
+        ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+        EXPECT_TRUE(prompt.texts().first().contains("Footer remarks")) << prompt.texts().first().toStdString();
+        EXPECT_EQ(d.txtPatInfo[2], "CHANGED"); // the screen keeps the entries
+        EXPECT_EQ(d.txtFooter, "NOT STORED");
+        EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "SANTOS");
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedConfinementInfo").toInt(), 0);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '1001'").toInt(), 0);
+    }
+    EXPECT_EQ(printed, 0);
+}
+
+TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimColumn)
+{
+    EntryACRLogic logic(conn());
+    EntryACRData d = loaded(QStringLiteral("1001"));
+    const QStringList big{"12000", "6000", "3000", "0"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 1, big[r - 1]);
+    // Share 15000 - 4500 = 10500 spread by the actual charges; the parts add up to the share.
+    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    EXPECT_EQ(d.txtPF, "4500.00");
+    const QStringList spread{"6000.00", "3000.00", "1500.00", "0.00"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d.geCharges.TextMatrix(r, 2), spread[r - 1]) << r;
+    // Actual charges below the share: each row claims its own actual charge.
+    const QStringList small{"600.50", "300", "100", "0"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 1, small[r - 1]);
+    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    const QStringList own{"600.50", "300.00", "100.00", "0.00"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d.geCharges.TextMatrix(r, 2), own[r - 1]) << r;
+
+    conn().execute("UPDATE Medicare..tbMedActual SET MedRoomBoard = 1234.5, MedDrug = 99, MedOthers = 0, MedOR = 10 WHERE IDNum = '1001'");
+    logic.LoadActualClaimAmounts(d, QStringLiteral("1001"));
+    const QStringList computed{"1234.50", "99.00", "0.00", "10.00"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d.geCharges.TextMatrix(r, 2), computed[r - 1]) << r;
+    d.txtICDFirst.clear();
+    logic.LoadCaseRateCodes(d);
+    EXPECT_EQ(d.txtICDFirst, "J18.9");
 }
 
 TEST_P(EntryACRSaveTest, PrintSavesAndHandsTheChosenPrintTypeToThePrinting)

@@ -67,11 +67,12 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     form.cmdSave->click();
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 
-    const db::Recordset rs = conn().open("SELECT DocCode, DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY OrderNum");
+    // The cardiologist the clerk wrote over stays stored: only Remove Doctor deletes a doctor.
+    const db::Recordset rs = conn().open("SELECT DocCode, DocType FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY OrderNum, DocCode");
     QStringList rows;
     for (int i = 0; i < rs.RecordCount(); ++i)
         rows << rs.valueAt(i, "DocCode").toString() + " " + rs.valueAt(i, "DocType").toString();
-    EXPECT_EQ(rows, (QStringList{"D001 P", "D002 S", "D003 A"}));
+    EXPECT_EQ(rows, (QStringList{"D001 P", "D002 S", "D009 C", "D003 A"}));
 
     suite::ClaimLibrary claim(&conn());
     ASSERT_TRUE(claim.Open(QStringLiteral("1001")));

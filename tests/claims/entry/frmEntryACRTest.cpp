@@ -44,6 +44,34 @@ TEST_P(frmEntryACRTest, NamedControlsAndTheLoadedClaim)
     EXPECT_FALSE(form.cmdChkMDR->isVisibleTo(&form));
 }
 
+TEST_P(frmEntryACRTest, EnterOnALateralityColumnTogglesItsMark)
+{
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    ASSERT_EQ(form.geDx->TextMatrix(2, 7), "X"); // stored as Right
+    form.geDx->setRow(2);
+    form.geDx->setCol(6);
+    form.geDx->pressEnter();
+    EXPECT_EQ(form.geDx->TextMatrix(2, 6), "X");
+    EXPECT_EQ(form.geDx->TextMatrix(2, 7), "");
+    form.geDx->setCol(6);
+    form.geDx->pressEnter();
+    EXPECT_EQ(form.geDx->TextMatrix(2, 6), "");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+}
+
+TEST_P(frmEntryACRTest, TransmittalCategoryFrameNamesTheMemberTypeAtLoad)
+{
+    shared::hospital().ClientName = "TWQ";
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.ensureLoaded();
+    EXPECT_EQ(form.fraTrans->title(), "SSS - Transmittal Category");
+    EXPECT_EQ(form.optOptions[2]->text(), "Self Employed");
+}
+
 TEST_P(frmEntryACRTest, StoredProcedureDoesNotOverwriteTheFirstDiagnosisLine)
 {
     conn().execute("INSERT INTO Medicare..tbMedConfinementInfo (IDNum, isHemoProcedure, HemoProcedureDates) VALUES ('1001', 1, '03/01/2024')");

@@ -484,6 +484,9 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     ASSERT_EQ(all.RecordCount(), 2);
     EXPECT_EQ(all.text("CODE"), "M");
     EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "dep").RecordCount(), 1);
+    // % and _ are searched for as typed.
+    EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "%").RecordCount(), 0);
+    EXPECT_EQ(frmMedType::LoadMedicareType(conn(), "D_P").RecordCount(), 0);
 
     handOver("5001");
     frmForm1Entry *form = frmForm1Entry::showModeless();
@@ -493,6 +496,14 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     picker.cmdSelect_Click();
     EXPECT_TRUE(prompt.asked("Please verify if the Patient's Relationship is correct. You can't tagged this patient as Dependent."));
     EXPECT_EQ(picker.PHICCode(), "");
+    // A picker opened by another screen reads that screen's SELF option, not claim form 1's.
+    prompt.clear();
+    frmMedType fromEntry(nullptr, &conn());
+    fromEntry.setSelfChosen([] { return false; });
+    fromEntry.GridMedType->setCurrentCell(1, 1);
+    fromEntry.cmdSelect_Click();
+    EXPECT_TRUE(prompt.requests().isEmpty());
+    EXPECT_EQ(fromEntry.PHICCode(), "D");
     form->optRelative[0]->setChecked(false);
     form->optRelative[2]->setChecked(true);
     picker.cmdSelect_Click();
@@ -558,33 +569,113 @@ TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)
     suite::resetLibraries();
 }
 
-TEST_P(Form1Test, TypingTheMemberNumberLeavesTheConfinementEditorClosed)
+TEST_P(Form1Test, TypedMemberNumberRefillsTheConfinementsOnlyWhenCompleteOrLeftAndAsksOverUnsavedRows)
 {
-    // The clerk was on the third confinement row and goes back to the member number: refilling
-    // the list for each typed character must not open the cell editor nor take the focus.
     handOver("5001");
     for (int i = 1; i <= 3; ++i)
         conn().execute("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, ConfinementPeriod, HospitalName) "
                        "VALUES ('5001', 'M1', ?, '01/01/2020-01/02/2020', 'H')",
                        {i});
+    conn().execute("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, ConfinementPeriod, HospitalName) "
+                   "VALUES ('5001', '123456789012', 1, '02/01/2021-02/03/2021', 'FAR')");
     frmForm1Entry f(nullptr, &conn());
     f.show();
     QApplication::setActiveWindow(&f);
     for (int i = 0; i < f.SSTab1->count(); ++i)
         if (f.SSTab1->tabText(i).startsWith("Conf. in"))
             f.SSTab1->setCurrentIndex(i);
+    // A number filled by the program refills at once, without asking.
     f.txtMemNumber->setText("M1");
     ASSERT_EQ(f.geList->Rows(), 4);
-    f.geList->enterCell(3, ohg::ColHospital);
-    ASSERT_TRUE(f.txtEntry->isVisible());
+    EXPECT_TRUE(prompt.requests().isEmpty());
+
+    // The clerk types a row, then goes back to the number and types: the rows stay while typing,
+    // and no editor opens nor does the focus move.
+    f.geList->setTextMatrix(3, ohg::ColHospital, "TYPED HOSPITAL");
     f.txtMemNumber->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(f.txtEntry->isVisible());
-    f.txtMemNumber->setText("M12");
-    EXPECT_EQ(f.geList->Rows(), 2);
+    QTest::keyClicks(f.txtMemNumber, "2");
+    EXPECT_EQ(f.txtMemNumber->text(), "M12");
+    EXPECT_EQ(f.geList->Rows(), 4);
+    EXPECT_EQ(f.geList->TextMatrix(3, ohg::ColHospital), "TYPED HOSPITAL");
     EXPECT_FALSE(f.txtEntry->isVisible());
-    EXPECT_FALSE(f.txtMBCondate->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.txtMemNumber);
+    EXPECT_TRUE(prompt.requests().isEmpty());
+
+    // Leaving the box refills, but asks first over the unsaved row: No keeps the rows.
+    prompt.answer(ui::Prompt::Answer::No);
+    f.txtEmplrNumber->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt.asked("The confinements in other hospitals typed on this form are not saved. "
+                             "Replace them with the confinements of PhilHealth number M12?"));
+    EXPECT_EQ(f.geList->TextMatrix(3, ohg::ColHospital), "TYPED HOSPITAL");
+
+    // A complete number refills while typing; Yes replaces the unsaved rows.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
+    f.txtMemNumber->setFocus();
+    QCoreApplication::processEvents();
+    f.txtMemNumber->selectAll();
+    QTest::keyClicks(f.txtMemNumber, "12345678901");
+    EXPECT_EQ(f.geList->TextMatrix(3, ohg::ColHospital), "TYPED HOSPITAL");
+    EXPECT_TRUE(prompt.requests().isEmpty());
+    QTest::keyClicks(f.txtMemNumber, "2");
+    EXPECT_EQ(prompt.requests().size(), 1);
+    EXPECT_EQ(f.geList->Rows(), 2);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColHospital), "FAR");
+    // The refilled rows are the saved ones: leaving the box asks nothing more.
+    f.txtEmplrNumber->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.requests().size(), 1);
+}
+
+TEST_P(Form1Test, ClosingTheMainWindowAsksToSaveDiscardOrCancelAnOpenForm1WithChanges)
+{
+    handOver("5001");
+    frmForm1Entry *f = frmForm1Entry::showModeless();
+    // Opened and untouched: nothing to ask.
+    EXPECT_FALSE(f->hasUnsavedChanges());
+    EXPECT_TRUE(frmForm1Entry::confirmCloseOpenInstance());
+    EXPECT_TRUE(prompt.requests().isEmpty());
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmForm1Entry::openInstance(), nullptr);
+
+    const QString question = "Claim form 1 of 5001 has changes that are not saved. Do you want to save them?";
+    f = frmForm1Entry::showModeless();
+    f->txtMember[12]->setText("TYPED");
+    EXPECT_TRUE(f->hasUnsavedChanges());
+    // Cancel keeps the program and the form open with the entries.
+    prompt.answer(ui::Prompt::Answer::Cancel);
+    EXPECT_FALSE(frmForm1Entry::confirmCloseOpenInstance());
+    EXPECT_TRUE(prompt.asked(question));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txtMember[12]->text(), "TYPED");
+    // Yes with a save that is refused (NON-PHIC) keeps the form open too.
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_FALSE(frmForm1Entry::confirmCloseOpenInstance());
+    EXPECT_TRUE(prompt.asked("Member Type  is a required field."));
+    EXPECT_TRUE(f->isVisible());
+    // Yes with a complete form saves it and closes.
+    f->txtMemNumber->setText("12-345678901-2");
+    f->cmbType->setCurrentIndex(0);
+    f->optRelative[1]->click();
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_TRUE(frmForm1Entry::confirmCloseOpenInstance());
+    EXPECT_EQ(conn().scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "12-345678901-2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+    // No drops the changes and closes.
+    f = frmForm1Entry::showModeless();
+    f->txtMember[12]->setText("DROPPED");
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::No);
+    EXPECT_TRUE(frmForm1Entry::confirmCloseOpenInstance());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmForm1Entry::openInstance(), nullptr);
+    EXPECT_NE(conn().scalar("SELECT LastName FROM Medicare..tbMedMember").toString(), "DROPPED");
 }
 
 TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverwritingIt)

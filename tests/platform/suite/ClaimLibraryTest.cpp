@@ -162,6 +162,7 @@ TEST_P(ClaimLibraryTest, OpenThenSaveWithNothingChangedWritesNoRow)
     ClaimLibrary c(&conn());
     fill(c);
     c.Save();
+    EXPECT_EQ(conn().scalar("SELECT COALESCE(UpdateUserID, '') FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "");
     const QVariant stamp = conn().scalar("SELECT UpdateDate FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
     conn().execute("UPDATE Medicare..tbMedPatient SET UpdateUserID = 'MARK' WHERE IDNum = '1001'");
     conn().execute("UPDATE Medicare..tbMedClaim SET MedOR = 4 WHERE IDNum = '1001'");
@@ -180,9 +181,10 @@ TEST_P(ClaimLibraryTest, OpenThenSaveWithNothingChangedWritesNoRow)
     again.Save();
     EXPECT_EQ(conn().scalar("SELECT UpdateUserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "MARK");
     EXPECT_DOUBLE_EQ(conn().scalar("SELECT MedOR FROM Medicare..tbMedClaim WHERE IDNum = '1001'").toDouble(), 44);
+    // A change of the claim row leaves UpdateUserID to the purging tag.
     again.CaseType = "C";
     again.Save();
-    EXPECT_EQ(conn().scalar("SELECT UpdateUserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "EMP2");
+    EXPECT_EQ(conn().scalar("SELECT UpdateUserID FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "MARK");
     EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "C");
 }
 
@@ -226,9 +228,10 @@ TEST_P(ClaimLibraryTest, ListsAppendAndKeepTheirPositions)
 
     ClaimLibrary d(&conn());
     ASSERT_TRUE(d.Open("2001"));
-    ASSERT_EQ(d.Diagnosis.FinalDiagnoses.Count(), 3);
-    EXPECT_EQ(d.Diagnosis.FinalDiagnoses.Item(2).Diagnosis, "");
-    EXPECT_EQ(d.Diagnosis.FinalDiagnoses.Item(3).IcdCode, "I10");
+    // A line without a diagnosis is not stored; the others keep their line numbers.
+    ASSERT_EQ(d.Diagnosis.FinalDiagnoses.Count(), 2);
+    EXPECT_EQ(d.Diagnosis.FinalDiagnoses.Item(2).Index, 3);
+    EXPECT_EQ(d.Diagnosis.FinalDiagnoses.Item(2).IcdCode, "I10");
     ASSERT_EQ(d.Doctors.Physicians.Count(), 2);
     EXPECT_EQ(d.Doctors.Physicians.Item(1).DoctorCode, "");
     EXPECT_EQ(d.Doctors.Physicians.Item(2).DoctorCode, "D001");

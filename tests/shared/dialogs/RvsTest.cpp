@@ -168,6 +168,15 @@ TEST_P(RvsPickersTest, TreeSearchJumpsToTheFoundCode)
     EXPECT_EQ(w.txtSearch->text(), "APPEND");
 }
 
+TEST_P(RvsPickersTest, PickerSearchesTakePercentAndUnderscoreLiterally)
+{
+    conn().execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'DELA CRUZ', 'ANA')");
+    conn().execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'O_NEIL', 'BEN')");
+    const QVector<QPair<QString, int>> cases{{"DELA", 1}, {"DELA%", 0}, {"D_LA", 0}, {"%", 0}, {"O_", 1}, {"O_N", 1}, {"ON", 0}};
+    for (const auto &[text, found] : cases)
+        EXPECT_EQ(conn().call("Medicare..Medic_SearchPatientAccount", {text, "1"}).RecordCount(), found) << text.toStdString();
+}
+
 INSTANTIATE_DB_TEST(RvsPickersTest);
 
 } // namespace

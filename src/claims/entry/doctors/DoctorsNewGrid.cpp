@@ -7,6 +7,8 @@
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
 
+#include <QMap>
+
 namespace claims::doctors::DoctorsNewGrid {
 
 namespace {
@@ -17,7 +19,40 @@ void clearFromCode(ui::GridModel &grid, int row)
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setTextMatrix(row, c, QString());
 }
+
+// The doctors of a role on the grid, but for one row.
+int doctorsOfRole(const ui::GridModel &grid, const QString &typeCode, int exceptRow)
+{
+    int n = 0;
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (r != exceptRow && !grid.TextMatrix(r, 1).trimmed().isEmpty() && typeCodeForRole(grid.TextMatrix(r, 0)) == typeCode)
+            ++n;
+    return n;
+}
 } // namespace
+
+bool roleHasRoom(const ui::GridModel &grid, const QString &roleName, int row)
+{
+    const QString type = typeCodeForRole(roleName);
+    const int rows = int(fixedRowsOfRole(type).size());
+    if (rows == 0 || doctorsOfRole(grid, type, row) < rows)
+        return true;
+    const QString role = roleForTypeCode(type);
+    ui::Prompt::message(QStringLiteral("The claim already has %1 doctors as %2, as many as the claim form holds. "
+                                       "Remove one first, or choose another specialization.")
+                            .arg(rows)
+                            .arg(role),
+                        QStringLiteral("Message"), ui::Prompt::Icon::Information);
+    return false;
+}
+
+void codeChanged(ui::GridModel &grid)
+{
+    const int r = grid.Row();
+    if (grid.Col() != 1 || r < 1 || !grid.TextMatrix(r, 1).trimmed().isEmpty())
+        return;
+    clearFromCode(grid, r);
+}
 
 QString formatString()
 {
@@ -108,6 +143,9 @@ void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
         return;
     }
     const bool fresh = grid.EditText().isEmpty();
+    // A doctor new on the row counts under its role (a physician while it has none).
+    if (grid.TextMatrix(r, 1).trimmed().isEmpty() && !roleHasRoom(grid, grid.TextMatrix(r, 0), r))
+        return;
     const QString code = lookup.PickDoctor(QString());
     if (!lookup.FindDoctor(code))
         return;
@@ -122,7 +160,13 @@ void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup)
 
 bool roleMenuAllowed(const ui::GridModel &grid) { return !grid.TextMatrix(grid.Row(), 1).isEmpty(); }
 
-void setRole(ui::GridModel &grid, const QString &roleName) { grid.setTextMatrix(grid.Row(), 0, roleName); }
+bool setRole(ui::GridModel &grid, const QString &roleName)
+{
+    if (typeCodeForRole(roleName) != typeCodeForRole(grid.TextMatrix(grid.Row(), 0)) && !roleHasRoom(grid, roleName, grid.Row()))
+        return false;
+    grid.setTextMatrix(grid.Row(), 0, roleName);
+    return true;
+}
 
 bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid)
 {
@@ -199,19 +243,39 @@ void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridMo
         rows.append({r, l, date});
     }
     c.transaction([&] {
-        // Rows of doctors the clerk no longer has on the grid leave the claim.
-        QStringList codes;
-        for (const Pending &p : rows)
-            codes << p.line.code;
-        const db::Recordset stored = c.open(QStringLiteral("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {admissionNo});
-        for (const QVariantList &s : stored.rows()) {
-            const QString code = db::valueText(s[0]);
-            if (!codes.contains(code))
-                c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {admissionNo, code});
+        // Each grid row keeps the stored row it came from, so that what payments and other
+        // screens wrote on that row (payment, OR number, attributes, remarks) stays. A grid
+        // row is matched first to the stored row of its doctor with its own number, then to
+        // that doctor's remaining stored rows in their order; matched rows take the grid
+        // row's number (through a negative number first, so no two rows share one on the way).
+        // Stored rows left unmatched stay as they are: only Remove Doctor deletes a doctor.
+        const db::Recordset stored =
+            c.open(QStringLiteral("SELECT DocCode, OrderNum FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum"), {admissionNo});
+        QMap<QString, QList<int>> freeOrders; // doctor code -> stored numbers not yet matched
+        for (const QVariantList &s : stored.rows())
+            freeOrders[db::valueText(s[0])].append(int(db::valueDouble(s[1])));
+        QVector<Pending *> unmatched;
+        for (Pending &p : rows) {
+            QList<int> &free = freeOrders[p.line.code];
+            if (free.removeOne(p.row))
+                continue;
+            unmatched.append(&p);
         }
-        // A doctor's rows are stored afresh in grid order.
-        for (const QString &code : codes)
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {admissionNo, code});
+        QVector<QPair<int, int>> moves; // stored number -> grid row, per matched code
+        QVector<QString> moveCodes;
+        for (Pending *p : unmatched) {
+            QList<int> &free = freeOrders[p->line.code];
+            if (free.isEmpty())
+                continue; // a new doctor row: the procedure inserts it
+            moves.append({free.takeFirst(), p->row});
+            moveCodes.append(p->line.code);
+        }
+        for (int i = 0; i < moves.size(); ++i)
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET OrderNum = ? WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
+                      {-moves[i].second, admissionNo, moveCodes[i], moves[i].first});
+        for (int i = 0; i < moves.size(); ++i)
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET OrderNum = ? WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
+                      {moves[i].second, admissionNo, moveCodes[i], -moves[i].second});
         for (const Pending &p : rows)
             c.call(QStringLiteral("Medicare..Medic_SaveDoctors"),
                    {admissionNo, p.line.code, p.line.services, p.date, p.line.actual.toVariant(), p.line.philhealth.toVariant(),

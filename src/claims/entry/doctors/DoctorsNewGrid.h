@@ -43,7 +43,15 @@ void lookupRequest(ui::GridModel &grid, DoctorLookup &lookup);
 
 // Whether the role menu opens on the current row (a right click on a row with a doctor).
 bool roleMenuAllowed(const ui::GridModel &grid);
-void setRole(ui::GridModel &grid, const QString &roleName);
+// Gives the current row a role; refused with a message (false) when the role's rows on the claim
+// form are all taken by other rows' doctors.
+bool setRole(ui::GridModel &grid, const QString &roleName);
+// Whether one more doctor of the role fits the claim form besides the given row's (a physician
+// for an empty or unknown role); tells the clerk when not.
+bool roleHasRoom(const ui::GridModel &grid, const QString &roleName, int row);
+// The code cell of the current row was changed by the clerk: an emptied code clears the row but
+// keeps its role.
+void codeChanged(ui::GridModel &grid);
 
 // "Remove Doctor": asks, deletes the doctor's rows of the claim, logs and updates the grid.
 // Returns true when the doctor was removed.
@@ -52,9 +60,10 @@ bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employ
 // The coded rows of the grid, in grid order, with fees read by the number rule ("1,500" is 1500).
 QVector<DoctorLine> lines(const ui::GridModel &grid);
 
-// Stores every coded row through Medic_SaveDoctors, in one transaction, after taking out the
-// claim's stored rows that are no longer on the grid, so that the stored doctors are the
-// doctors the clerk sees. Throws db::Error (nothing stored) when a Date Performed is not a date.
+// Stores every coded row through Medic_SaveDoctors, in one transaction. A row updates the stored
+// row it was loaded from in place (payment, OR number, attributes and remarks stay); a doctor the
+// clerk cleared from the grid stays stored (only Remove Doctor deletes). Throws db::Error
+// (nothing stored) when a Date Performed is not a date.
 void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridModel &grid);
 
 } // namespace DoctorsNewGrid

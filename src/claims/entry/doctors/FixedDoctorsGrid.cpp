@@ -4,8 +4,10 @@
 #include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
 
+#include <array>
 #include <cmath>
 
 namespace claims::doctors::FixedDoctorsGrid {
@@ -48,6 +50,15 @@ void clearCurrent(ui::GridModel &grid)
     for (int c = 1; c < grid.Cols(); ++c)
         grid.setTextMatrix(grid.Row(), c, QString());
     grid.setCol(1);
+}
+
+// A doctor line with no row left for it: the clerk is told, and the line is not placed.
+void refuseBeyondRows(const QString &doctorId, const QString &role)
+{
+    ui::Prompt::message(QStringLiteral("Doctor %1 is not shown: the claim has more than four %2 lines, and the claim form holds four. "
+                                       "Please correct the doctors of the claim's computation.")
+                            .arg(doctorId.trimmed(), role),
+                        QStringLiteral("Message"), ui::Prompt::Icon::Information);
 }
 
 Money doctorFee(db::Connection &c, const QString &idNum, const QString &code, int mode)
@@ -137,17 +148,21 @@ void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, ui::GridModel
             ++physicians;
         if (byCount) {
             // A line without a known slot is a physician's: it takes the next physician row and
-            // never another role's row.
-            target = physicianRows[std::min(physicians, 4) - 1];
+            // never another role's row; past the fourth it has none.
+            if (physicians > 4) {
+                refuseBeyondRows(walk.text("DoctorID"), QStringLiteral("Physician"));
+                continue;
+            }
+            target = physicianRows[physicians - 1];
             ++physicians;
         }
         if (!lookup.FindDoctor(walk.text("DoctorID")))
             continue;
         fillFound(grid, target, lookup);
         fillFees(c, screen.idNum, grid, target);
-        // The stay goes into the services of the rows 1, 5, 9 and 13 that are still empty, whatever
-        // the line's code: a daily visit on the first physician row, the period alone elsewhere.
-        if (grid.TextMatrix(target, 6).isEmpty() && (target == 1 || target == 5 || target == 9 || target == 13)) {
+        // The stay goes into the services of the physician rows that are still empty: a daily
+        // visit on the first, the period alone on the others. Other roles' rows get none.
+        if (grid.TextMatrix(target, 6).isEmpty() && (target == 1 || target == 7 || target == 13 || target == 19)) {
             const QString period = shared::dateText(screen.admission) + QStringLiteral("-") + shared::dateText(screen.discharge);
             grid.setTextMatrix(target, 6, target == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
         }
@@ -184,6 +199,8 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
         // More doctors of the role than its record holds (the clerk may add any number): the
         // first four stored doctors take the role's rows, and the claim goes on loading.
         const db::Recordset all = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum, record.roleCode()});
+        for (int k = 4; k < all.RecordCount(); ++k)
+            refuseBeyondRows(db::valueText(all.valueAt(k, "DocCode")), record.source());
         for (int k = 0; k < 4 && k < all.RecordCount(); ++k)
             writeStored(k, db::valueText(all.valueAt(k, "DocCode")), db::valueText(all.valueAt(k, "DoctorName")),
                         Money::fromVariant(all.valueAt(k, "ActualPF")), Money::fromVariant(all.valueAt(k, "MedicarePF")),
@@ -192,11 +209,14 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
         return;
     }
     if (stored) {
-        // A fifth doctor has no row of his own; he is left off rather than written over the fourth.
+        // A fifth doctor has no row of his own: he is not written over the fourth, and the
+        // clerk is told.
         const short n = std::min<short>(record.count(), 4);
         for (short i = 1; i <= n; ++i)
             writeStored(i - 1, record.DocCode(i), record.DocName(i), record.ActualPF(i), record.MedicarePF(i), record.PatientPF(i),
                         record.ServicePerformed(i), record.DatePeformed(i));
+        for (short i = 5; i <= record.count(); ++i)
+            refuseBeyondRows(record.DocCode(i), record.source());
         return;
     }
     const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
@@ -205,12 +225,25 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
     const QString base = record.roleCode();
     const QStringList codes{base, base + QStringLiteral("2"), base + QStringLiteral("3"), base + QStringLiteral("4")};
     db::Recordset walk = rs;
+    std::array<bool, 4> taken{};
     for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
         const int k = int(codes.indexOf(walk.text("DocType")));
         if (k < 0)
             continue;
-        // Each slot code names its own row, whatever order the lines come in.
-        const int target = rows[k];
+        // A numbered code names its own row; the plain code takes the role's first row no earlier
+        // line took (so a fourth "C" line the fourth row). With all four taken there is none.
+        int slot = k;
+        if (k == 0) {
+            slot = 0;
+            while (slot < 4 && taken[size_t(slot)])
+                ++slot;
+            if (slot == 4) {
+                refuseBeyondRows(walk.text("DoctorID"), record.source());
+                continue;
+            }
+        }
+        taken[size_t(slot)] = true;
+        const int target = rows[slot];
         if (!lookup.FindDoctor(walk.text("DoctorID")))
             continue;
         fillFound(grid, target, lookup);

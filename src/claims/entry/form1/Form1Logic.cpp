@@ -1,4 +1,5 @@
 #include "claims/entry/form1/Form1Logic.h"
+#include "shared/Numbers.h"
 
 #include "shared/ActivityLog.h"
 #include "claims/entry/form1/OtherHospitalGrid.h"
@@ -8,12 +9,7 @@
 namespace claims::form1 {
 
 namespace {
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.toDouble(&ok);
-    return ok;
-}
+bool isNumeric(const QString &text) { return shared::isNumericText(text); }
 QDate validDate(const QVariant &v)
 {
     const QDateTime d = db::toDateTime(v);
@@ -206,6 +202,18 @@ db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)
         }
     }
     return out;
+}
+
+bool isCompleteMemberNumber(const QString &text)
+{
+    int digits = 0;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            ++digits;
+        else if (ch != QLatin1Char('-') && ch != QLatin1Char(' '))
+            return false;
+    }
+    return digits == 12;
 }
 
 } // namespace claims::form1

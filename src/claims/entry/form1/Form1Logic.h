@@ -27,6 +27,8 @@ struct MemberInfo {
 // Relationship codes: SELF "", SPOUSE "S", CHILD "C", PARENTS "P"; -1 for none chosen.
 QString relationshipCode(int option);
 int relationshipOption(const QString &code); // -1 for an unknown code
+// A PhilHealth number is complete when it holds its twelve digits (dashes and blanks aside).
+bool isCompleteMemberNumber(const QString &text);
 
 std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idNum);
 std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum);
