@@ -10,7 +10,9 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "startup/CaseRateCommands.h"
+#include "startup/PaymentCommands.h"
 #include "startup/SharedDialogCommands.h"
+#include "startup/ComputationCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
@@ -99,7 +101,9 @@ const MainWindowHooks &mainWindowHooks()
         hooks().create = [] {
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
+            plugComputationWindows(*window);
             plugCaseRateDialogs(*window);
+            plugPaymentWindows(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
             return static_cast<QWidget *>(window);
         };

@@ -1,10 +1,14 @@
 // The openers of the screens that exist. A screen that lands adds its line here.
 #include "startup/Targets.h"
 
+#include "startup/FollowUpTargets.h"
+
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
 #include "claims/transmittal/ClaimFileCommand.h"
+#include "claims/transmittal/frmTransmittalReport.h"
+#include "claims/transmittal/frmTransmittalTBDots.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
@@ -83,6 +87,7 @@ void openReportViewer(TargetCall &call)
 
 void registerTargetOpeners()
 {
+    registerFollowUpTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {
         frmEntryACR form(call.parent);
@@ -96,6 +101,14 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("PrintForm2"), [](TargetCall &call) {
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
+    });
+    Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [](TargetCall &call) {
+        claims::transmittal::frmTransmittalReport w(call.parent);
+        w.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmTransmittalTBDots"), [](TargetCall &call) {
+        claims::transmittal::frmTransmittalTBDots w(call.parent);
+        w.exec();
     });
     Targets::registerOpener(QStringLiteral("PatientXMLFile"), [](TargetCall &call) { claims::transmittal::mnuPatientXML(call.parent); });
     Targets::registerOpener(QStringLiteral("frmMemberAccount"), [](TargetCall &call) {

@@ -268,6 +268,29 @@ TEST_P(SchemaUpgradeTest, StepHelpersChangeATypeAndRenameAColumnKeepingRows)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbTestUpgradeShape").toInt(), 4);
 }
 
+// Insurer payments: the allocation columns take the names the payment screens use, a date kept
+// only in PaymentDate moves to DatePaid, and a repeated order of a claim is renumbered.
+TEST_P(SchemaUpgradeTest, PaymentColumnsAreRenamedAndOrdersMadeUniqueKeepingEveryValue)
+{
+    makeVersion1Database();
+    const QString money = lite() ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+    const QString date = lite() ? QStringLiteral("TEXT") : QStringLiteral("TIMESTAMP(0)");
+    run(QStringLiteral("ALTER TABLE Medicare.tbMedPayment ADD COLUMN PaymentOrder INTEGER DEFAULT 0"));
+    run(QStringLiteral("ALTER TABLE Medicare.tbMedPayment ADD COLUMN RoomBoard %1 DEFAULT 0").arg(money));
+    run(QStringLiteral("ALTER TABLE Medicare.tbMedPayment ADD COLUMN APVNumber TEXT"));
+    run(QStringLiteral("ALTER TABLE Medicare.tbMedPayment ADD COLUMN DatePaid %1").arg(date));
+    run(QStringLiteral("ALTER TABLE Medicare.tbMedPayment ADD COLUMN PaymentDate %1").arg(date));
+    run("UPDATE Medicare..tbMedPayment SET PaymentOrder = 1, RoomBoard = 15.5, APVNumber = 'APV-1', PaymentDate = ?", {QDateTime(QDate(2024, 5, 2), QTime(0, 0))});
+    run("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, Amount, PaymentOrder, DatePaid) VALUES ('C1', 'OR2', 5, 1, ?)",
+        {QDateTime(QDate(2024, 5, 3), QTime(0, 0))});
+    schema::ensure(conn());
+    EXPECT_EQ(texts("SELECT ORNumber, COALESCE(APVNum, '-') FROM Medicare..tbMedPayment ORDER BY ORNumber"), (QStringList{"OR1|APV-1", "OR2|-"}));
+    // which of the two keeps order 1 is the backend's; the other takes the claim's next one
+    EXPECT_EQ(texts("SELECT PaymentOrder FROM Medicare..tbMedPayment ORDER BY PaymentOrder"), (QStringList{"1", "2"}));
+    EXPECT_EQ(conn().open("SELECT RoomBoardAmt FROM Medicare..tbMedPayment WHERE ORNumber = 'OR1'").money("RoomBoardAmt").text(), "15.50");
+    EXPECT_EQ(conn().open("SELECT DatePaid FROM Medicare..tbMedPayment WHERE ORNumber = 'OR1'").toDate("DatePaid"), QDate(2024, 5, 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

@@ -301,7 +301,9 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
 TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
 {
     Targets::restoreDefaults();
-    const QSet<QString> served = {"frmView", "frmEntryACR", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile"};
+    const QSet<QString> served = {"frmView", "frmEntryACR", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile",
+                                    "frmPHICReceived", "frmViewTransmittal", "frmCancellation", "frmDeferredClaims", "frmBatchUpdateDeniedClaims",
+                                    "frmNearlyElapsedClaims", "frmRTHList"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;

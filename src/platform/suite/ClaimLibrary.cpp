@@ -841,7 +841,7 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
 void ClaimLibrary::loadPayments()
 {
     Payments = ClaimPayments();
-    const db::Recordset rs = db().open(QStringLiteral("SELECT ORNumber, DatePaid, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ? "
+    const db::Recordset rs = db().open(QStringLiteral("SELECT ORNumber, DatePaid, Amount, Tax, PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? "
                                                       "ORDER BY PaymentOrder"),
                                        {IdNum});
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -850,6 +850,7 @@ void ClaimLibrary::loadPayments()
         p.DatePaid = db::toDateTime(rs.valueAt(r, 1));
         p.Amount = Money::fromVariant(rs.valueAt(r, 2));
         p.Tax = Money::fromVariant(rs.valueAt(r, 3));
+        p.PaymentOrder = rs.valueAt(r, 4).toInt();
         Payments.Items.add(p);
     }
 }

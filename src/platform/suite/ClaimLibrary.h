@@ -383,6 +383,7 @@ private:
 
 class PaymentEntry {
 public:
+    int PaymentOrder = 0; // the row's own order within the claim: an edit names the row by it
     QString ORNumber;
     QDateTime DatePaid;
     Money Amount;

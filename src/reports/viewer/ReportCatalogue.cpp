@@ -7,7 +7,20 @@ const ReportCatalogue &ReportCatalogue::instance()
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         addStatementAndClaimFormCodes(c);
+        addPaymentReportCodes(c);
+        addTransmittalLetterCodes(c);
+        addClaimFollowUpCodes(c);
         addCommonRules(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+const ReportCatalogue &ReportCatalogue::second()
+{
+    static const ReportCatalogue catalogue = [] {
+        ReportCatalogue c;
+        addSecondViewerTransmittalCodes(c);
         return c;
     }();
     return catalogue;

@@ -26,6 +26,7 @@ using RequestValue = std::function<QVariant(const ReportRequest &)>;
 struct ParameterValue {
     QString name;        // compared with the designed name trimmed and in capitals
     RequestValue value;
+    std::function<bool()> applies = {}; // empty: always; otherwise the parameter is filled only when true (site rules)
 };
 
 struct SubreportEntry {
@@ -50,6 +51,7 @@ struct ReportEntry {
     QString databaseName;       // empty: "Medicare"
     bool groupTreeHidden = false;
     QString printRemarks;       // activity-log remarks of a print; empty: the print-log table
+    bool dateSignedStamp = false; // the report's date-signed stamp from DateSigned ("mm/dd/yyyy"; refused when no date)
 };
 
 // Values of one load that a code's preparation computes.
@@ -76,7 +78,10 @@ struct ExportOfferRule {
 
 class ReportCatalogue {
 public:
+    // The main report window's catalogue (frmView).
     static const ReportCatalogue &instance();
+    // The second report window's catalogue (frmView2): the same machinery, its own codes.
+    static const ReportCatalogue &second();
 
     void add(ReportEntry entry) { entries_.append(std::move(entry)); }
     void setPreparation(int code, Preparation p);
@@ -108,7 +113,12 @@ private:
 
 // The code families; each adds its rows (codes of later reports get their own function here).
 void addStatementAndClaimFormCodes(ReportCatalogue &catalogue); // codes 1 and 2
+void addPaymentReportCodes(ReportCatalogue &catalogue);         // codes 23, 24, 27, 55 and 92
+void addClaimFollowUpCodes(ReportCatalogue &catalogue);          // codes 41, 51 and 62
 void addCommonRules(ReportCatalogue &catalogue);                // export offers and the print log
+void addTransmittalLetterCodes(ReportCatalogue &catalogue);     // codes 3 and 4
+// The second window's families.
+void addSecondViewerTransmittalCodes(ReportCatalogue &catalogue); // code 13
 
 // The preparation of code 2: reads the site texts and chooses the claim form parts.
 void prepareClaimFormParts(const ReportRequest &request, LoadState &state, db::Connection &connection);

@@ -18,7 +18,7 @@ void fill(report::Report &rpt, const QVector<ParameterValue> &values, const Repo
     for (report::ParameterFieldDefinition *def : rpt.ParameterFields()) {
         const QString name = def->ParameterFieldName().trimmed().toUpper();
         for (const ParameterValue &v : values)
-            if (v.name == name) {
+            if (v.name == name && (!v.applies || v.applies())) {
                 def->SetCurrentValue(v.value(request));
                 break;
             }
@@ -47,7 +47,11 @@ QString reportPath(const ReportEntry &entry)
 
 LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &connection)
 {
-    const ReportCatalogue &cat = ReportCatalogue::instance();
+    return openRequestedReport(request, connection, ReportCatalogue::instance());
+}
+
+LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &connection, const ReportCatalogue &cat)
+{
     LoadedReport out;
     if (!cat.knows(request.WhatReport))
         throw report::Error(QStringLiteral("There is no report with the code %1.").arg(request.WhatReport));
@@ -67,6 +71,12 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     if (e->hospitalTexts) {
         out.report->setHospitalNameText(shared::hospital().HospitalName);
         out.report->setHospitalAddressText(shared::hospital().HospitalAddress);
+    }
+    if (e->dateSignedStamp) {
+        const QDate signedOn = QDate::fromString(request.DateSigned.trimmed(), QStringLiteral("MM/dd/yyyy"));
+        if (!signedOn.isValid())
+            throw report::Error(QStringLiteral("The date signed \"%1\" is not a date.").arg(request.DateSigned));
+        out.report->setDateSignedStamp(signedOn);
     }
     fill(*out.report, e->parameters, request);
     if (e->claimForm != ClaimFormParameters::None) {

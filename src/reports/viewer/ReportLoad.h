@@ -26,6 +26,8 @@ struct LoadedReport {
 // parameters, subreports and their case log-on. Throws db::Error or report::Error; a code the
 // catalogue does not know throws too (there is no report to show).
 LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &connection);
+// The same from another window's catalogue (frmView2).
+LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &connection, const ReportCatalogue &catalogue);
 
 // The tail's table step: every table of the report and of the subreport slots is pointed at the
 // load's database (the location's part from its first "." kept) and logged on for the user.

@@ -40,9 +40,11 @@ QString programTitle() { return QCoreApplication::applicationName().isEmpty() ? 
 
 } // namespace
 
-frmView::frmView(QWidget *parent) : QDialog(parent)
+frmView::frmView(QWidget *parent) : frmView(ReportCatalogue::instance(), QStringLiteral("frmView"), parent) {}
+
+frmView::frmView(const ReportCatalogue &catalogue, const QString &objectName, QWidget *parent) : QDialog(parent), catalogue_(&catalogue)
 {
-    setObjectName(QStringLiteral("frmView"));
+    setObjectName(objectName);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     ui::resizeWithinScreen(this, QSize(1000, 760));
@@ -127,7 +129,7 @@ bool frmView::load()
         db::Connection *c = db::defaultConnection();
         if (!c)
             throw db::Error(QStringLiteral("The database is not open."));
-        loaded_report_ = openRequestedReport(*this, *c);
+        loaded_report_ = openRequestedReport(*this, *c, *catalogue_);
         if (!loaded_report_.caption.isEmpty())
             setWindowTitle(loaded_report_.caption);
         pointTablesAtDatabase(loaded_report_);
@@ -136,7 +138,7 @@ bool frmView::load()
         CRViewer1->setReportSource(loaded_report_.report);
         CRViewer1->setViewerOptionB(true);
         CRViewer1->setViewerOptionA(true);
-        const int offers = ReportCatalogue::instance().exportOffers(*this, shared::hospital().ClientName);
+        const int offers = catalogue_->exportOffers(*this, shared::hospital().ClientName);
         for (int i = 0; i < offers; ++i) {
             bool flag = true;
             QString stem = windowTitle();
@@ -247,7 +249,7 @@ void frmView::logPrint()
     // The log names the report that was printed: the row's own remarks, else the print-log table.
     QString remarks = loaded_report_.entry ? loaded_report_.entry->printRemarks : QString();
     if (remarks.isEmpty())
-        remarks = ReportCatalogue::instance().printRemarks(WhatReport, ReportType);
+        remarks = catalogue_->printRemarks(WhatReport, ReportType);
     if (remarks.isEmpty())
         return;
     suite::UserAccount *user = suite::ActiveUser();

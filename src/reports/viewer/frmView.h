@@ -28,6 +28,8 @@ class frmView : public QDialog, public ReportRequest {
 public:
     explicit frmView(QWidget *parent = nullptr);
     ~frmView() override;
+    // The catalogue whose codes this window opens.
+    const ReportCatalogue &catalogue() const { return *catalogue_; }
 
     // The one window of the program (modeless requests from the main window's menus use it: a
     // request while it is open brings it forward and does not reload it).
@@ -66,6 +68,8 @@ public:
     QFileDialog *dlgOpen;
 
 protected:
+    // A report window over another catalogue (frmView2), with its own object name.
+    frmView(const ReportCatalogue &catalogue, const QString &objectName, QWidget *parent);
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
@@ -79,6 +83,7 @@ private:
     bool loaded_ = false;
     bool printed_ = false;
     LoadedReport loaded_report_;
+    const ReportCatalogue *catalogue_ = nullptr;
 };
 
 } // namespace reports

@@ -385,14 +385,16 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
     const Centavos tax = (hospital * 2 + 50) / 100;
     insert(c, QStringLiteral("Medicare..tbMedPayment"),
            {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder"), QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("Amount"),
-            QStringLiteral("Tax"), QStringLiteral("RoomBoard"), QStringLiteral("Drugs"), QStringLiteral("XrayLabOthers"), QStringLiteral("ORAmount"),
-            QStringLiteral("PaymentDate"), QStringLiteral("UserID"), QStringLiteral("APVNumber")},
+            QStringLiteral("Tax"), QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"), QStringLiteral("OthersAmt"), QStringLiteral("ORAmt"),
+            QStringLiteral("UserID"), QStringLiteral("APVNum")},
            {id, 1, receipt, paid, amountValue(hospital - tax), amountValue(tax), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]),
-            amountValue(benefit[4]), paid, clerk, QStringLiteral("APV-%1").arg(receiptSequence, 4, 10, QLatin1Char('0'))});
+            amountValue(benefit[4]), clerk, QStringLiteral("APV-%1").arg(receiptSequence, 4, 10, QLatin1Char('0'))});
     Centavos doctorsPaid = 0;
     for (const Centavos b : doctorBenefit)
         doctorsPaid += b;
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET Payment = MedicarePF, ornumber = ? WHERE IDNum = ?"), {receipt, id});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET Payment = MedicarePF, Net = MedicarePF, TaxablePF = MedicarePF, ornumber = ?, DatePaid = ? "
+                             "WHERE IDNum = ?"),
+              {receipt, paid, id});
     insert(c, QStringLiteral("Billing..tbCashORMaster"),
            {QStringLiteral("RefNum"), QStringLiteral("RevenueID"), QStringLiteral("IDNum"), QStringLiteral("Amount"), QStringLiteral("CheckAmount")},
            {receipt, QStringLiteral("PH"), QStringLiteral("PHIC"), amountValue(hospital - tax + doctorsPaid), amountValue(hospital - tax + doctorsPaid)});

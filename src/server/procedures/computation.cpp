@@ -141,12 +141,76 @@ Recordset updateMemberType(Connection &c, const QVariantList &a)
     return {};
 }
 
-// (claim): the stored case letter and operation type of the claim's computation.
+// (claim): the stored case letter, credit-memo number and operation type of the claim's computation.
 Recordset getMemberCaseType(Connection &c, const QVariantList &a)
 {
-    return c.open(QStringLiteral("SELECT COALESCE(CaseType,'') AS CaseType, '' AS CMNumber, COALESCE(OperationType,'') AS OperationType "
-                                 "FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(CaseType,'') <> ''"),
+    return c.open(QStringLiteral("SELECT COALESCE(a.CaseType,'') AS CaseType, COALESCE(m.CMNumber,'') AS CMNumber, "
+                                 "COALESCE(a.OperationType,'') AS OperationType FROM Medicare..tbMedActual a "
+                                 "LEFT OUTER JOIN Medicare..tbMedCM m ON m.IDNum = a.IDNum WHERE a.IDNum = ? AND COALESCE(a.CaseType,'') <> ''"),
                   {argText(a, 0).trimmed()});
+}
+
+// (claim, employee, remarks): one row of the computation log.
+Recordset saveComputedLog(Connection &c, const QVariantList &a)
+{
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
+              {argText(a, 0).trimmed(), argText(a, 1), argText(a, 2), c.serverNow()});
+    return {};
+}
+
+// (claim, room and board, drugs, others, O.R., credit-memo number, employee): the claim's credit memo.
+Recordset saveCM(Connection &c, const QVariantList &a)
+{
+    using V = db::schema::Value;
+    db::schema::upsert(c, QStringLiteral("Medicare"), QStringLiteral("tbMedCM"), {{QStringLiteral("IDNum"), argText(a, 0).trimmed()}},
+                       {V{QStringLiteral("RoomBoard"), argMoney(a, 1).toVariant()}, V{QStringLiteral("Drug"), argMoney(a, 2).toVariant()},
+                        V{QStringLiteral("Others"), argMoney(a, 3).toVariant()}, V{QStringLiteral("ORAmount"), argMoney(a, 4).toVariant()},
+                        V{QStringLiteral("CMNumber"), argText(a, 5).trimmed()}, V{QStringLiteral("UserID"), argText(a, 6)}});
+    return {};
+}
+
+// (claim): what the patient still owes on the bill (charges less discounts) and the account.
+Recordset computeAccounts(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    const Recordset acct = c.open(QStringLiteral("SELECT COALESCE(AccountNum,'') AS AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {id});
+    if (acct.isEmpty())
+        return Recordset({QStringLiteral("Amount"), QStringLiteral("AccountNum")});
+    const Recordset bill = c.open(QStringLiteral("SELECT COALESCE(SUM(Amount),0) AS Amount, COALESCE(SUM(Discount),0) AS Discount "
+                                                 "FROM Billing..tbBillDailyBill WHERE IDNum = ?"),
+                                  {id});
+    Recordset rs({QStringLiteral("Amount"), QStringLiteral("AccountNum")});
+    rs.addRow({(bill.money(QStringLiteral("Amount")) - bill.money(QStringLiteral("Discount"))).toVariant(), acct.text(QStringLiteral("AccountNum"))});
+    return rs;
+}
+
+// (claim, hospital no., 12 amounts, employee, case letter, RVS, RUV): the back-portion row of the
+// claim and user, replaced.
+Recordset insertDumpActual(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    const QString user = argText(a, 14);
+    QVariantList params{id, argText(a, 1).trimmed()};
+    for (int i = 0; i < 12; ++i)
+        params << argMoney(a, 2 + i).toVariant();
+    params << user << argText(a, 15).trimmed() << argText(a, 16) << shared::leadingNumber(argText(a, 17));
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {id, user});
+    c.execute(QStringLiteral("INSERT INTO Medicare..Medic_DumpActual (IDNum, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
+                             "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, UserID, CaseType, RVS, RUV) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              params);
+    return {};
+}
+
+// (claim, employee): the claim's slashing is done again from its bill: the user's work rows are
+// dropped, and a transmitted claim leaves its transmittal batch.
+Recordset reSlashing(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {id, argText(a, 1)});
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {id, argText(a, 1)});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL WHERE IDNum = ?"), {id});
+    return {};
 }
 
 const db::ProcedureRegistrar r1("Medicare..Medic_CaseRateComputation", &caseRateComputation);
@@ -156,4 +220,9 @@ const db::ProcedureRegistrar r4("Medicare..Medic_SaveActualComputationNew", &sav
 const db::ProcedureRegistrar r5("Medicare..Medic_UpdateCaseType", &updateCaseType);
 const db::ProcedureRegistrar r6("Medicare..Medic_UpdateMemberType", &updateMemberType);
 const db::ProcedureRegistrar r7("Medicare..Medic_GetMemberCaseType", &getMemberCaseType);
+const db::ProcedureRegistrar r8("Medicare..Medic_SaveComputedLog", &saveComputedLog);
+const db::ProcedureRegistrar r9("Medicare..Medic_SaveCM", &saveCM);
+const db::ProcedureRegistrar r10("Medicare..Medic_ComputeAccounts", &computeAccounts);
+const db::ProcedureRegistrar r11("Medicare..Medic_InsertDumpActual", &insertDumpActual);
+const db::ProcedureRegistrar r13("Medicare..Medic_ReSlashing", &reSlashing);
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
+#include "shared/Money.h"
 #include "server/procedures/ListQueries.h"
 
 #include <QDateTime>
@@ -169,35 +170,74 @@ Recordset postedList(Connection &c, const QVariantList &a, bool byId)
 Recordset postedIPList(Connection &c, const QVariantList &a) { return postedList(c, a, false); }
 Recordset postedListIPById(Connection &c, const QVariantList &a) { return postedList(c, a, true); }
 
+// The claim notice rows (Medic_CheckNearlyElapsedClaims, Medic_CheckRTHClaims): a column the
+// list numbers, Adm. #, patient name, member number, confinement ("MM/dd/yyyy - MM/dd/yyyy"),
+// the PhilHealth claim (the computation's share), and days: days left to file, or days since
+// the return to the hospital.
+Recordset claimNotice(Connection &c, const QString &sql, const QVariantList &params, const QString &daysFrom, const QDate &today, bool left)
+{
+    const Recordset rs = c.open(sql + QStringLiteral(" ORDER BY 8, 1"), params);
+    Recordset out({QStringLiteral("Row"), QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberNumber"),
+                   QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
+    auto day = [](const QVariant &v) {
+        const QDate d = db::toDateTime(v).date();
+        return d.isValid() && d.year() > 1900 ? d : QDate();
+    };
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        auto m = [&](const char *n) { return shared::Money::fromVariant(rs.valueAt(r, QString::fromLatin1(n))); };
+        QString name = rs.valueAt(r, QStringLiteral("LastName")).toString().trimmed();
+        const QString given = (rs.valueAt(r, QStringLiteral("FirstName")).toString().trimmed() + QLatin1Char(' ') +
+                               rs.valueAt(r, QStringLiteral("MiddleName")).toString().trimmed()).trimmed();
+        if (!given.isEmpty())
+            name += QStringLiteral(", ") + given;
+        if (name.isEmpty())
+            name = rs.valueAt(r, QStringLiteral("PatientName")).toString().trimmed();
+        const QDate adm = day(rs.valueAt(r, QStringLiteral("AdmDate")));
+        const QDate dcr = day(rs.valueAt(r, QStringLiteral("dcrdate")));
+        const QDate from = day(rs.valueAt(r, daysFrom));
+        const int days = !from.isValid() ? 0 : left ? 60 - int(from.daysTo(today)) : int(from.daysTo(today));
+        auto text = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
+        out.addRow({QString(), rs.valueAt(r, QStringLiteral("IDNum")).toString(), name, rs.valueAt(r, QStringLiteral("MemberNumber")).toString(),
+                    text(adm) + QStringLiteral(" - ") + text(dcr), (m("MedRoomBoard") + m("MedDrug") + m("MedOthers") + m("MedOR")).display(),
+                    QString::number(days)});
+    }
+    return out;
+}
+
 // Claims not yet transmitted whose filing period (60 days from discharge) ends within 15 days.
-// The optional argument narrows to in-patients (1) or out-patients (2).
+// The optional argument is a membership-type position; none, blank or "0" lists every type.
 Recordset checkNearlyElapsedClaims(Connection &c, const QVariantList &a)
 {
-    const int type = argInt(a, 0);
+    const QString type = argText(a, 0).trimmed();
     const QDate today = c.serverToday();
     const QDateTime from(today.addDays(-60), QTime(0, 0));
     const QDateTime to(today.addDays(-45), QTime(23, 59, 59));
-    QStringList parts;
     // The fortnight's discharges first (few), each claim then by its key: the claims without a
     // transmittal date are most of the table. (SQLite keeps the order the tables are named in.)
-    const QString part = QStringLiteral("SELECT t.IDNum, t.HospNum, p.AdmDate, p.DcrDate FROM %1 p CROSS JOIN Medicare..tbMedPatient t "
-                                        "WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
-    QVariantList params;
-    if (type != 2) {
-        parts << part.arg(QStringLiteral("Patient_Data..tbPatient"));
-        params << from << to;
+    QString part = QStringLiteral("SELECT t.IDNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, p.AdmDate, "
+                                  "p.DcrDate AS dcrdate, t.RTHDate, a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR "
+                                  "FROM %1 p CROSS JOIN Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
+                                  "WHERE t.IDNum = p.IDNum AND t.TransDate IS NULL AND p.DcrDate >= ? AND p.DcrDate <= ?");
+    QVariantList one{from, to};
+    if (!type.isEmpty() && type != QLatin1String("0")) {
+        part += QStringLiteral(" AND TRIM(t.MemberType) = ?");
+        one << type;
     }
-    if (type != 1) {
-        parts << part.arg(QStringLiteral("Patient_Data..tbOutPatient"));
-        params << from << to;
-    }
-    return c.open(parts.join(QStringLiteral(" UNION ALL ")), params);
+    const QString sql = part.arg(QStringLiteral("Patient_Data..tbPatient")) + QStringLiteral(" UNION ALL ") +
+                        part.arg(QStringLiteral("Patient_Data..tbOutPatient"));
+    return claimNotice(c, sql, one + one, QStringLiteral("dcrdate"), today, true);
 }
 
 // Claims that PhilHealth returned to the hospital.
 Recordset checkRTHClaims(Connection &c, const QVariantList &)
 {
-    return c.open(QStringLiteral("SELECT IDNum, HospNum, TransDate FROM Medicare..tbMedPatient WHERE isTagRTH = 1"));
+    const QString sql = QStringLiteral(
+        "SELECT t.IDNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, t.AdmDate) AS AdmDate, "
+        "COALESCE(p.DcrDate, o.DcrDate, t.dcrdate) AS dcrdate, t.RTHDate, a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR "
+        "FROM Medicare..tbMedPatient t LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = t.IDNum "
+        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = t.IDNum LEFT JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
+        "WHERE t.isTagRTH = 1");
+    return claimNotice(c, sql, {}, QStringLiteral("RTHDate"), c.serverToday(), false);
 }
 
 // Deletes a direct filing and its claim rows; any other claim is left alone.

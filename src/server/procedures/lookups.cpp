@@ -255,16 +255,23 @@ Recordset checkIfHMOAccount(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT IDNum, HMOCode FROM Billing..tbBillHMOAccount WHERE IDNum = ?"), {argText(a, 0)});
 }
 
+// The allocation of one payment, named by claim and payment order: the four categories, the tax,
+// the date and the APV number.
 Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
 {
     const QDateTime paid = db::toDateTime(argText(a, 7));
-    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoard = ?, Drugs = ?, XrayLabOthers = ?, ORAmount = ?, Tax = ?, "
-                                           "PaymentDate = ?, UserID = ?, APVNumber = ? WHERE IDNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
-                            {argMoney(a, 2).toVariant(), argMoney(a, 3).toVariant(), argMoney(a, 4).toVariant(), argMoney(a, 5).toVariant(),
-                             argMoney(a, 6).toVariant(),
-                             paid.isValid() ? QVariant(paid) : QVariant(), argText(a, 8), argText(a, 10), argText(a, 0), argText(a, 1), argText(a, 9)});
+    QVariantList values{argMoney(a, 2).toVariant(), argMoney(a, 3).toVariant(), argMoney(a, 4).toVariant(), argMoney(a, 5).toVariant(),
+                        argMoney(a, 6).toVariant(), argText(a, 8), argText(a, 10).trimmed()};
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, UserID = ?, APVNum = ?");
+    if (paid.isValid()) {
+        sql += QStringLiteral(", DatePaid = ?");
+        values << paid;
+    }
+    sql += QStringLiteral(" WHERE IDNum = ? AND PaymentOrder = ?");
+    values << argText(a, 0).trimmed() << argText(a, 9).trimmed().toInt();
+    const int n = c.execute(sql, values);
     if (n == 0)
-        throw db::Error(QStringLiteral("No payment of claim %1 under receipt %2 was found.").arg(argText(a, 0), argText(a, 1)));
+        throw db::Error(QStringLiteral("No payment %1 of claim %2 was found.").arg(argText(a, 9), argText(a, 0)));
     return {};
 }
 

@@ -26,7 +26,9 @@ const db::schema::Registrar kTables{
       {s("Amount"), Type::Money, 0},
       {s("Quantity"), Type::Real, 0},
       {s("RefNum"), Type::Text},
-      {s("Discount"), Type::Money, 0}},
+      {s("Discount"), Type::Money, 0},
+      // when the cashier took the line (the receipt picker lists a period's receipts)
+      {s("TransDate"), Type::Date, {}, 6}},
      {},
      {{s("IDNum")}, {s("RefNum")}},
      {}},

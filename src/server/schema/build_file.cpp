@@ -21,7 +21,10 @@ const db::schema::Registrar kTables{
       {s("PMCC"), Type::Text},
       {s("PHICClaimGroup"), Type::Text},
       {s("Status"), Type::Text},
-      {s("TinNumber"), Type::Text}},
+      {s("TinNumber"), Type::Text},
+      // the doctor's VAT registration (non-zero: fees carry VAT) and withholding-tax rate in percent
+      {s("VAT"), Type::Int, 0, 6},
+      {s("TaxWithheld"), Type::Real, 0, 6}},
      {s("DoctorID")},
      {{s("LastName")}},
      {}},

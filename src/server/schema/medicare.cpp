@@ -85,7 +85,36 @@ const db::schema::Registrar kTables{
       {s("RowVersion"), Type::Int, 0, 3},
       // Claim form 2 printing: how many times the entry screen's save recorded a print. Declared
       // with version 4 so that the step to version 5 finds it and moves the older counts there.
-      {s("Form2PrintCount"), Type::Int, 0, 4}},
+      {s("Form2PrintCount"), Type::Int, 0, 4},
+      // the refund of an over-payment and who last tagged the denial (payment list)
+      {s("VoucherNum"), Type::Text, {}, 6},
+      {s("DebitMemo"), Type::Text, {}, 6},
+      {s("DoctorRefunded"), Type::Money, 0, 6},
+      {s("DeniedBy"), Type::Text, {}, 6},
+      // Transmittal: the filing's patient class, programme letter and tag (first filing and
+      // refiling), the batch's index number and the case-rate type stamped by the generation.
+      {s("TransBatch"), Type::Int, {}, 4},
+      {s("BatchType"), Type::Text, {}, 4},
+      {s("TagTransmittal"), Type::Int, 0, 4},
+      {s("RefiledDate"), Type::Date, {}, 4},
+      {s("RefiledBatch"), Type::Int, {}, 4},
+      {s("TagRefiled"), Type::Int, 0, 4},
+      {s("IndexNumber"), Type::Text, {}, 4},
+      {s("CaseRateType"), Type::Text, {}, 4},
+      // Claim follow-up: the refiled tag, the refiled claim's receipt date, the return to the
+      // hospital, the denial details and which letter was printed.
+      {s("PHICRefiledReceived"), Type::Date, {}, 5},
+      {s("RTHDate"), Type::Date, {}, 5},
+      {s("RTHRemarks"), Type::Text, {}, 5},
+      {s("RTHreason"), Type::Text, {}, 5},
+      {s("isLetterPrinted"), Type::Int, 0, 5},
+      {s("isLetterPrintedRTH"), Type::Int, 0, 5},
+      {s("DateDenied"), Type::Date, {}, 5},
+      {s("DateAppealMain"), Type::Date, {}, 5},
+      {s("DateApproved"), Type::Date, {}, 5},
+      {s("DateDeniedMain"), Type::Date, {}, 5},
+      {s("ReasonDeniedMain"), Type::Text, {}, 5},
+      {s("DeniedCutOff"), Type::Text, {}, 5}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
@@ -98,7 +127,14 @@ const db::schema::Registrar kTables{
       {s("employernum"), Type::Text},
       {s("Form1User"), Type::Text},
       {s("Form1Date"), Type::Date},
-      {s("doctorid"), Type::Text}},
+      {s("doctorid"), Type::Text},
+      // Form 1 cancellation, and who took it back.
+      {s("Cancelled"), Type::Text, {}, 5},
+      {s("CancelledRemarks"), Type::Text, {}, 5},
+      {s("CancelledBy"), Type::Text, {}, 5},
+      {s("CancelledDate"), Type::Date, {}, 5},
+      {s("UncancelledBy"), Type::Text, {}, 5},
+      {s("UncancelledDate"), Type::Date, {}, 5}},
      {s("IDNum")},
      {{s("MemberNumber")}},
      {}},
@@ -169,7 +205,14 @@ const db::schema::Registrar kTables{
       {s("Remarks"), Type::Text},
       {s("Payment"), Type::Money, 0},
       {s("ornumber"), Type::Text},
-      {s("OrderNum"), Type::Int, 0}},
+      {s("OrderNum"), Type::Int, 0},
+      // the insurer's payment of the doctor's fee under a receipt (doctors' payment dialog)
+      {s("DatePaid"), Type::Date, {}, 6},
+      {s("TaxRate"), Type::Real, 0, 6},
+      {s("WTax"), Type::Money, 0, 6},
+      {s("Net"), Type::Money, 0, 6},
+      {s("VAT"), Type::Money, 0, 6},
+      {s("TaxablePF"), Type::Money, 0, 6}},
      {},
      {{s("IDNum")}, {s("ornumber")}},
      {}},
@@ -362,7 +405,9 @@ const db::schema::Registrar kTables{
       {s("FirstICDRVSAmount"), Type::Money, 0},
       {s("SecondICDRVSAmount"), Type::Money, 0},
       {s("PackageAmount"), Type::Money, 0},
-      {s("PackagePF"), Type::Money, 0}},
+      {s("PackagePF"), Type::Money, 0},
+      // Set once Part 3 and 4 of the claim has been printed from the nearly-elapsed list.
+      {s("CountPrinting"), Type::Int, 0, 5}},
      {s("IDNum")},
      {{s("ComputedDate")}},
      {}},
@@ -403,7 +448,12 @@ const db::schema::Registrar kTables{
      {}},
     // Work tables of the slashing of charges.
     {s("Medicare"), s("Medic_DumpCompensable"),
-     {{s("IDNum"), Type::Text}},
+     {{s("IDNum"), Type::Text},
+      // The slashing work rows: whose they are, the item's revenue code and location, its amount.
+      {s("UserID"), Type::Text},
+      {s("RevenueID"), Type::Text},
+      {s("LocationID"), Type::Text},
+      {s("Amount"), Type::Money, 0}},
      {},
      {{s("IDNum")}},
      {}},
@@ -419,7 +469,9 @@ const db::schema::Registrar kTables{
       {s("Quantity"), Type::Real, 0},
       {s("Amount"), Type::Money, 0},
       {s("Category"), Type::Text},
-      {s("PHICAmount"), Type::Money, 0}},
+      {s("PHICAmount"), Type::Money, 0},
+      // The user whose work rows they are (the computation deletes only its own).
+      {s("UserID"), Type::Text}},
      {},
      {{s("IDNum")}},
      {}},
@@ -441,7 +493,11 @@ const db::schema::Registrar kTables{
      {},
      {{s("IDNum"), s("UserID")}},
      {}},
-    // The insurer's payments of a claim, against official receipts.
+    // The insurer's payments of a claim, against official receipts. PaymentOrder numbers the
+    // payments of a claim (drawn under the claim's lock when a payment is inserted, so no two
+    // payments of a claim share one); DatePaid is the
+    // payment's date; the four *Amt columns spread the gross payment over the charge categories.
+    // PaymentDate is an older copy of the date that nothing reads any more.
     {s("Medicare"), s("tbMedPayment"),
      {{s("IDNum"), Type::Text},
       {s("PaymentOrder"), Type::Int, 0},
@@ -449,15 +505,15 @@ const db::schema::Registrar kTables{
       {s("DatePaid"), Type::Date},
       {s("Amount"), Type::Money, 0},
       {s("Tax"), Type::Money, 0},
-      {s("RoomBoard"), Type::Money, 0},
-      {s("Drugs"), Type::Money, 0},
-      {s("XrayLabOthers"), Type::Money, 0},
-      {s("ORAmount"), Type::Money, 0},
+      {s("RoomBoardAmt"), Type::Money, 0, 6},
+      {s("DrugAmt"), Type::Money, 0, 6},
+      {s("OthersAmt"), Type::Money, 0, 6},
+      {s("ORAmt"), Type::Money, 0, 6},
       {s("PaymentDate"), Type::Date},
       {s("UserID"), Type::Text},
-      {s("APVNumber"), Type::Text}},
+      {s("APVNum"), Type::Text, {}, 6}},
      {},
-     {{s("IDNum")}, {s("ORNumber")}},
+     {{s("IDNum"), s("PaymentOrder")}, {s("ORNumber")}},
      {}},
     // One row per transmittal prepared: who, for which date, and the signatory of its letter.
     {s("Medicare"), s("tbMedTransmittalPrep"),
@@ -526,7 +582,9 @@ const db::schema::Registrar kTables{
       {s("PFPercentage"), Type::Real, 100},
       {s("isZBenefit"), Type::Int, 0},
       // The case-rate picker: whether a package may be counted more than once (repetitions).
-      {s("canMultiple"), Type::Int, 0, 4}},
+      {s("canMultiple"), Type::Int, 0, 4},
+      // Transmittal: the package's case type (1 medical, 2 procedural, 0 none).
+      {s("CaseType"), Type::Int, 0, 4}},
      {s("PackageID")},
      {},
      {}},

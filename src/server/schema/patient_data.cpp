@@ -44,7 +44,11 @@ const db::schema::Registrar kTables{
       {s("RoomID"), Type::Text},
       {s("IsHemodialysis"), Type::Bool, 0},
       {s("IsChemo"), Type::Bool, 0},
-      {s("IsRadiotherapy"), Type::Bool, 0}},
+      {s("IsRadiotherapy"), Type::Bool, 0},
+      // The billing's endorsement: an invoice number, and whether billing allows an adjustment
+      // (NULL: not said); read and cleared by the computation's save.
+      {s("InvoiceNumber"), Type::Text},
+      {s("isAdjust"), Type::Bool}},
      {s("IDNum")},
      // (HospNum, DcrDate): a patient's confinements and whether each is still open, for the lists;
      // (DcrDate, IDNum, AdmDate): all the nearly-elapsed notice reads, as the main window opens.
@@ -65,7 +69,11 @@ const db::schema::Registrar kTables{
       {s("MedicareType"), Type::Text},
       {s("Used_PHICMemberNumber"), Type::Text},
       {s("IsChemo"), Type::Bool, 0},
-      {s("IsRadiotherapy"), Type::Bool, 0}},
+      {s("IsRadiotherapy"), Type::Bool, 0},
+      // The billing's endorsement: an invoice number, and whether billing allows an adjustment
+      // (NULL: not said); read and cleared by the computation's save.
+      {s("InvoiceNumber"), Type::Text},
+      {s("isAdjust"), Type::Bool}},
      {s("IDNum")},
      {{s("HospNum")}, {s("IDNum")}, {s("AdmDate")}, {s("DcrDate")}, {s("DcrDate"), s("IDNum"), s("AdmDate")}},
      {}},

@@ -71,11 +71,31 @@ void toVersion5(db::Connection &c)
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Form2Printed = CASE WHEN COALESCE(isForm2Printed, 0) = 1 THEN '1' ELSE '' END"));
 }
 
+// Version 6: insurer payments. The allocation columns take the names the payment screens use
+// (RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum); a date kept only in the older PaymentDate
+// column moves to DatePaid, the one that is read; a repeated order of a claim gets the claim's
+// next free one, since a payment is addressed by claim and order.
+void toVersion6(db::Connection &c)
+{
+    const QString medicare = QStringLiteral("Medicare"), payment = QStringLiteral("tbMedPayment");
+    const QStringList from{QStringLiteral("RoomBoard"), QStringLiteral("Drugs"), QStringLiteral("XrayLabOthers"), QStringLiteral("ORAmount"),
+                           QStringLiteral("APVNumber")};
+    const QStringList to{QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"), QStringLiteral("OthersAmt"), QStringLiteral("ORAmt"),
+                         QStringLiteral("APVNum")};
+    for (int i = 0; i < from.size(); ++i)
+        db::schema::renameColumn(c, medicare, payment, from[i], to[i]);
+    db::schema::changeColumnTypes(c, medicare, payment, to.mid(0, 4));
+    if (!db::schema::storedColumnType(c, medicare, payment, QStringLiteral("PaymentDate")).isEmpty())
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET DatePaid = PaymentDate WHERE DatePaid IS NULL AND PaymentDate IS NOT NULL"));
+    db::schema::renumberDuplicates(c, medicare, payment, {QStringLiteral("IDNum")}, QStringLiteral("PaymentOrder"));
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
     {4, "one category column for revenue centres", &toVersion4},
     {5, "the sheets of claim form 2 printed as text", &toVersion5},
+    {6, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion6},
 };
 
 } // namespace

@@ -1,0 +1,1127 @@
+#include "claims/computation/ComputationLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "shared/lookups/ChargeCategory.h"
+
+#include <QCoreApplication>
+
+namespace claims::computation {
+
+using ui::Prompt;
+
+namespace {
+const QString kNone = QStringLiteral("NONE");
+const char *const kCaseLetters[] = {"O", "I", "C", "D"};
+const char *const kCaseNames[] = {"Ordinary Case", "Intensive Case", "Catastrophic Case", "Super Catastrophic Case"};
+
+QString programTitle() { return QCoreApplication::applicationName(); }
+shared::HospitalSettings &settings() { return shared::hospital(); }
+bool noPackage(const QString &id) { return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("1"); }
+QString mdy(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+QString notAvailable(const QString &caption) { return caption + QStringLiteral(" is not available yet"); }
+} // namespace
+
+// ------------------------------------------------------------------------------------------
+bool ComputationDialogs::slashingAvailable(const QString &) const { return false; }
+SlashingResult ComputationDialogs::showSlashing(const SlashingRequest &) { return {}; }
+bool ComputationDialogs::manualAvailable() const { return false; }
+void ComputationDialogs::showManual(const ManualRequest &) {}
+
+// ------------------------------------------------------------------------------------------
+ComputationLogic::ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode)
+    : kind_(kind), db_(connection), employee_(std::move(employeeCode))
+{
+    resetState();
+}
+
+QStringList ComputationLogic::categoryLabels(PatientKind kind)
+{
+    if (kind == PatientKind::InPatient)
+        return {QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
+    return {QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
+}
+
+void ComputationLogic::resetState()
+{
+    rows_.clear();
+    if (inPatient())
+        rows_ << ComputeRow{Category::RoomBoard};
+    rows_ << ComputeRow{Category::Drugs} << ComputeRow{Category::Others} << ComputeRow{Category::OperatingRoom};
+    currentRow_ = -1;
+    caseRates_[0] = caseRates_[1] = CaseRateState{};
+    firstMultiplier_ = secondMultiplier_ = 0;
+    firstICDRVS_.clear();
+    secondICDRVS_.clear();
+    totalPF_ = gridHospitalTotal_ = Money();
+    caseIndex_ = -1;
+    days_ = 0;
+    memberTypeIndex_ = -1;
+    memberTypes_.clear();
+    ptb_ = true;
+    maximize_ = cataract_ = late_ = refresh_ = false;
+    operationType_.clear();
+    ruv_.clear();
+    rvs_.clear();
+    cmTicked_ = cmChanged_ = false;
+    cmNumber_.clear();
+    for (Money &m : cm_)
+        m = Money();
+    savedComputationFound_ = processingLocked_ = savedAmountsShown_ = false;
+    savedCaseType_.clear();
+    savedEntry_ = computedInBilling_ = hemodialysis_ = erCase_ = false;
+    headerName_.clear();
+    headerIdNumber_.clear();
+    hospNum_.clear();
+    admission_ = discharge_ = QDateTime();
+    age_ = consumed_ = 0;
+    commands_ = CommandStates{};
+}
+
+// ------------------------------------------------------------------------------------------
+// Opening. A value that code sets and whose handler the window would run (the days, the member
+// type, the case-type option) runs that handler's logic here, once, only when the value changes.
+void ComputationLogic::open(const QString &idNum)
+{
+    resetState();
+    idNum_ = idNum.trimmed();
+    opening_ = true;
+    const shared::HospitalSettings &s = settings();
+    commands_.save = false;
+
+    // Slashing gate: only the signed-in user's work rows of a claim not saved yet.
+    if (s.isAllowSlashing) {
+        const bool saved = HasSavedComputation();
+        if (s.SlashingForm == QLatin1String("1") && !saved) {
+            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {idNum_, employee_});
+            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {idNum_, employee_});
+        } else if (s.SlashingForm == QLatin1String("3")) {
+            if (!saved)
+                db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {idNum_, employee_});
+            commands_.recompute = false;
+        }
+    }
+
+    loadHeader();
+    loadMultipliers();
+    const db::Recordset ids = db_.open(QStringLiteral("SELECT COALESCE(PackageID,'1') AS PackageID, COALESCE(PackageIDSecondary,'1') AS PackageIDSecondary "
+                                                      "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                       {claimNumber()});
+    loadFirstCaseRate(ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
+    loadSecondCaseRate(ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
+    commands_.secondPackage = !noPackage(caseRates_[0].packageId);
+
+    // Membership types and the claim's.
+    const db::Recordset types = db_.open(QStringLiteral("SELECT TypeName FROM Medicare..tbMedMembershipType ORDER BY TypeCode"));
+    for (int r = 0; r < types.RecordCount(); ++r)
+        memberTypes_ << types.valueAt(r, 0).toString();
+    const int memberType = db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()})
+                               .toString()
+                               .toInt();
+    memberTypeIndex_ = memberType > 0 ? memberType - 1 : -1;
+
+    // Billing: a claim computed in billing keeps its late mark as billing left it.
+    computedInBilling_ = lateCalls_->ComputationInBilling(claimNumber());
+    commands_.late = !computedInBilling_;
+    if (!computedInBilling_)
+        late_ = lateCalls_->LateSubmission(claimNumber());
+
+    loadActualCharges();
+    if (!s.isSite(QStringLiteral("QAH")))
+        caseIndex_ = 0;
+    loadSavedCaseType();
+    ComputeByCaseType(false);
+
+    // The saved flags.
+    const db::Recordset flags = db_.open(QStringLiteral("SELECT COALESCE(isPTB,'') AS isPTB, COALESCE(isMaximize,0) AS isMaximize, "
+                                                        "COALESCE(isCataract,0) AS isCataract, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS "
+                                                        "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                         {claimNumber()});
+    if (!flags.isEmpty()) {
+        ptb_ = flags.text(QStringLiteral("isPTB")) != QLatin1String("N");
+        maximize_ = flags.toBool(QStringLiteral("isMaximize"));
+        cataract_ = flags.toBool(QStringLiteral("isCataract"));
+    }
+    if (s.isAllowSlashing) {
+        if (caseIndex_ >= 0) {
+            commands_.save = true;
+            commands_.print34 = !s.isSite(QStringLiteral("TWEP")) || !inPatient();
+            commands_.distribute = true;
+        }
+    } else {
+        commands_.save = commands_.print34 = true;
+    }
+    if (cataract_) {
+        commands_.save = commands_.print34 = true;
+        commands_.slashing = false;
+    }
+
+    // Buttons by case rate and site.
+    const bool hasCaseRate = caseRates_[0].caption != kNone;
+    if (!s.isSite(QStringLiteral("TWQ"))) {
+        commands_.save = false;
+        if (hasCaseRate) {
+            commands_.print34 = true;
+            commands_.slashing = false;
+            commands_.save = inPatient();
+        } else {
+            commands_.slashing = true;
+            commands_.print34 = false;
+        }
+    } else {
+        LoadSavedAmounts();
+        commands_.slashing = commands_.manual = commands_.save = false;
+        commands_.print34 = hasCaseRate;
+        commands_.save = hasCaseRate && inPatient();
+    }
+    if (!HasSavedComputation()
+        && db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF'"), {idNum_}).toInt() > 0)
+        ResetComputationGrid();
+
+    GetCaseRate();
+    // Consumed and available days.
+    consumed_ = db_.scalar(QStringLiteral("SELECT COALESCE(SUM(PatientDays),0) FROM Medicare..tbMedPatient p WHERE p.HospNum = ? AND p.IDNum <> ? "
+                                          "AND p.AdmDate >= ?"),
+                           {hospNum_, idNum_, admission_.isValid() ? admission_.addYears(-1) : QDateTime(QDate(1900, 1, 1), QTime(0, 0))})
+                    .toInt();
+    loadCodes();
+    // The save stays closed when the saved computation already carries a first code.
+    commands_.save = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(FirstICDRVS,'') <> ''"),
+                                {claimNumber()})
+                         .toInt()
+                     == 0;
+    opening_ = false;
+}
+
+int ComputationLogic::availableDays() const
+{
+    const int allowance = !inPatient() && hemodialysis_ ? 90 : 45;
+    return std::max(0, allowance - consumed_);
+}
+
+void ComputationLogic::loadHeader()
+{
+    const QString table = inPatient() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT p.IDNum, p.HospNum, p.AccountNum, p.AdmDate, p.DcrDate, COALESCE(p.IsHemodialysis,0) AS Hemo, "
+                                                     "m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 p "
+                                                     "LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
+                                          .arg(table),
+                                      {idNum_});
+    if (rs.isEmpty())
+        return;
+    headerName_ = QStringLiteral("%1, %2 %3").arg(rs.text(QStringLiteral("LastName")).trimmed(), rs.text(QStringLiteral("FirstName")).trimmed(),
+                                                  rs.text(QStringLiteral("MiddleName")).trimmed());
+    headerIdNumber_ = rs.text(QStringLiteral("IDNum")).trimmed();
+    hospNum_ = rs.text(QStringLiteral("HospNum")).trimmed();
+    admission_ = rs.toDateTime(QStringLiteral("AdmDate"));
+    const QDateTime dcr = rs.toDateTime(QStringLiteral("DcrDate"));
+    discharge_ = dcr.isValid() && dcr.date().year() > 1900 ? dcr : QDateTime();
+    hemodialysis_ = rs.toBool(QStringLiteral("Hemo"));
+    const QDate birth = rs.toDate(QStringLiteral("BirthDate"));
+    const QDate today = db_.serverToday();
+    if (birth.isValid() && birth.year() > 1900) {
+        age_ = today.year() - birth.year();
+        if (today < birth.addYears(age_))
+            --age_;
+    }
+    if (inPatient() && admission_.isValid()) {
+        const QDate end = discharge_.isValid() ? discharge_.date() : today;
+        setDays(std::min<qint64>(45, admission_.date().daysTo(end)));
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Case rates.
+void ComputationLogic::loadMultipliers()
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstMultiplier,1) AS FirstMultiplier, COALESCE(SecondMultiplier,1) AS SecondMultiplier "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {claimNumber()});
+    if (rs.isEmpty())
+        return;
+    const int first = rs.toInt(QStringLiteral("FirstMultiplier"));
+    const int second = rs.toInt(QStringLiteral("SecondMultiplier"));
+    setFirstProcMultiplier(first == 0 ? 1 : first);
+    setSecondProcMultiplier(second == 0 ? 1 : second);
+}
+
+void ComputationLogic::loadFirstCaseRate(const QString &packageId)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
+                                                     "COALESCE(PF,0) AS PF, IsAllowSlashing FROM Medicare..tbMedPackage "
+                                                     "WHERE Status = 1 AND PackageID = ? AND isacr = 1"),
+                                      {packageId.trimmed()});
+    CaseRateState &c = caseRates_[0];
+    if (rs.isEmpty()) {
+        c.caption = kNone;
+        return;
+    }
+    c.packageId = rs.text(QStringLiteral("PackageID"));
+    c.package = c.caption = rs.text(QStringLiteral("Package"));
+    c.allowSlashing = rs.toInt(QStringLiteral("IsAllowSlashing")) != 0;
+    c.hospital = (rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"))).times(firstMultiplier_);
+    c.pf = rs.money(QStringLiteral("PF")).times(firstMultiplier_);
+    c.pfLabel = c.pf;
+    totalPF_ = c.pf;
+}
+
+void ComputationLogic::loadSecondCaseRate(const QString &packageId)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
+                                                     "COALESCE(PF,0) AS PF, COALESCE(MedRoomBoard,0) AS MedRoomBoard, COALESCE(HCIPercentage,0) AS HCI, "
+                                                     "COALESCE(PFPercentage,0) AS PFP, IsAllowSlashing FROM Medicare..tbMedPackage WHERE PackageID = ? AND isacr = 1"),
+                                      {packageId.trimmed()});
+    CaseRateState &c = caseRates_[1];
+    if (rs.isEmpty()) {
+        c.caption = kNone;
+        return;
+    }
+    const Money amount = rs.money(QStringLiteral("Amount"));
+    const double hci = rs.toDouble(QStringLiteral("HCI")), pfp = rs.toDouble(QStringLiteral("PFP"));
+    const Money hospital = hci == 100.0 ? rs.money(QStringLiteral("MedRoomBoard")) : amount.percent(QString::number(hci, 'f', 6), shared::Rounding::HalfAway);
+    const Money pf = pfp == 100.0 ? rs.money(QStringLiteral("PF")) : amount.percent(QString::number(pfp, 'f', 6), shared::Rounding::HalfAway);
+    c.packageId = rs.text(QStringLiteral("PackageID"));
+    c.package = c.caption = rs.text(QStringLiteral("Package"));
+    c.allowSlashing = rs.toInt(QStringLiteral("IsAllowSlashing")) != 0;
+    c.hospital = hospital.times(secondMultiplier_);
+    c.pf = pf.times(secondMultiplier_);
+    c.pfLabel = c.pf;
+    totalPF_ = caseRates_[0].pf + c.pf;
+}
+
+void ComputationLogic::GetCaseRate()
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'') AS SecondICDRVS, "
+                                                     "COALESCE(FirstCaseRate,0) AS FirstCaseRate, COALESCE(SecondCaseRate,0) AS SecondCaseRate, "
+                                                     "COALESCE(FirstPF,0) AS FirstPF, COALESCE(SecondPF,0) AS SecondPF FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {claimNumber()});
+    if (rs.isEmpty())
+        return;
+    caseRates_[0].gridCode = rs.text(QStringLiteral("FirstICDRVS"));
+    caseRates_[1].gridCode = rs.text(QStringLiteral("SecondICDRVS"));
+    caseRates_[0].gridHospital = rs.money(QStringLiteral("FirstCaseRate"));
+    caseRates_[1].gridHospital = rs.money(QStringLiteral("SecondCaseRate"));
+    gridHospitalTotal_ = caseRates_[0].gridHospital + caseRates_[1].gridHospital;
+    caseRates_[0].pfLabel = rs.money(QStringLiteral("FirstPF"));
+    caseRates_[1].pfLabel = rs.money(QStringLiteral("SecondPF"));
+}
+
+void ComputationLogic::loadCodes()
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'1') AS SecondICDRVS "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {claimNumber()});
+    caseRates_[0].code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS"));
+    caseRates_[1].code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS"));
+}
+
+Money ComputationLogic::GetCaseRateShare(int index) const
+{
+    const QVariantList args = index == 0 ? QVariantList{caseRates_[0].packageId, QStringLiteral("1"), QString::number(firstMultiplier_), QStringLiteral("1")}
+                                         : QVariantList{QStringLiteral("1"), caseRates_[1].packageId, QStringLiteral("1"), QString::number(secondMultiplier_)};
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"), args);
+    if (rs.isEmpty())
+        return {};
+    return rs.money(QStringLiteral("MedRoomBoard")) + rs.money(QStringLiteral("MedDrugs")) + rs.money(QStringLiteral("MedOthers")) +
+           rs.money(QStringLiteral("MedOR"));
+}
+
+void ComputationLogic::SpreadCaseRate()
+{
+    QVector<Money> actual;
+    for (const ComputeRow &r : rows_)
+        actual << r.actualHB;
+    const bool anyCharges = totalActualHB() != Money();
+    if (!inPatient() && !anyCharges)
+        return;
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
+                                      {caseRates_[0].packageId, caseRates_[1].packageId, QString::number(firstMultiplier_), QString::number(secondMultiplier_)});
+    const Money caseAmount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("MedRoomBoard"));
+    QVector<Money> shares;
+    if (inPatient()) {
+        QVector<Money> fallback;
+        for (const char *col : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
+            fallback << (rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(col)));
+        shares = spreadCaseRateInPatient(actual, caseAmount, fallback).shares;
+    } else {
+        if (settings().isSite(QStringLiteral("QJ")) && !rs.isEmpty()) {
+            const char *cols[] = {"MedRoomBoard", "MedOthers", "MedOR"};
+            for (int r = 0; r < 3; ++r)
+                rows_[r].philHealth = rs.money(QString::fromLatin1(cols[r]));
+            recompute();
+            return;
+        }
+        shares = spreadCaseRateOutPatient(actual, caseAmount)->shares;
+    }
+    for (int r = 0; r < rows_.size(); ++r) {
+        rows_[r].philHealth = shares[r];
+        rows_[r].actual = shares[r];
+        if (!inPatient())
+            rows_[r].patient = rows_[r].actualHB - shares[r];
+    }
+}
+
+void ComputationLogic::ComputePackage(int index, QString &package)
+{
+    CaseRateState &c = caseRates_[index];
+    c.packageId = QString::number(package.trimmed().toLongLong() + 1);
+    c.hospital = GetCaseRateShare(index);
+    const bool after = !admission_.isValid() || !settings().BenefitsImplementationDate.isValid() || admission_ > settings().BenefitsImplementationDate;
+    if (after) {
+        const bool twq = settings().isSite(QStringLiteral("TWQ"));
+        if (!noPackage(c.packageId)) {
+            commands_.caseTypeFrame = false;
+            if (twq)
+                ResetComputationGrid();
+            else
+                SpreadCaseRate();
+        } else {
+            commands_.caseTypeFrame = true;
+            SpreadCaseRate();
+        }
+        recompute();
+    }
+    if (settings().isSite(QStringLiteral("TWQ"))) {
+        commands_.slashing = false;
+        commands_.manual = true;
+        commands_.save = commands_.print34 = false;
+    } else {
+        commands_.slashing = false;
+        commands_.print34 = commands_.save = true;
+    }
+    if (index == 0)
+        commands_.secondPackage = !noPackage(c.packageId);
+}
+
+void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
+{
+    if (index == 0) {
+        const int keep = firstMultiplier_;
+        loadFirstCaseRate(packageId);
+        firstMultiplier_ = keep;
+    } else {
+        loadSecondCaseRate(packageId);
+    }
+    if (noPackage(packageId)) {
+        caseRates_[index].packageId = QStringLiteral("1");
+        caseRates_[index].hospital = Money();
+    }
+    const bool after = !admission_.isValid() || !settings().BenefitsImplementationDate.isValid() || admission_ > settings().BenefitsImplementationDate;
+    if (after) {
+        if (!noPackage(caseRates_[index].packageId)) {
+            commands_.caseTypeFrame = false;
+            SpreadCaseRate();
+        } else {
+            if (settings().isSite(QStringLiteral("TWQ")) && db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF'"),
+                                                                       {idNum_})
+                                                                   .toInt() > 0)
+                ResetComputationGrid();
+            commands_.caseTypeFrame = true;
+            LoadSavedAmounts();
+        }
+        recompute();
+    }
+    if (!settings().isSite(QStringLiteral("QELT"))) {
+        const bool slash = caseRates_[0].allowSlashing;
+        commands_.slashing = slash;
+        commands_.print34 = commands_.save = !slash;
+    }
+    if (index == 0)
+        commands_.secondPackage = !noPackage(caseRates_[0].packageId);
+}
+
+void ComputationLogic::cmdLookPackage_Click(int index)
+{
+    if (consumed_ >= 45
+        && Prompt::message(QStringLiteral("Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?"),
+                           QStringLiteral("MESSAGE"), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::No)
+               != Prompt::Answer::Yes)
+        return;
+    if (!picker_) {
+        Prompt::info(notAvailable(QStringLiteral("Case Rate Look Up")));
+        return;
+    }
+    const std::optional<QString> code = picker_(index, *this);
+    if (!code)
+        return;
+    // A cancelled picker (empty code) keeps the code picked before in this window.
+    if (!code->isEmpty())
+        (index == 0 ? firstICDRVS_ : secondICDRVS_) = *code;
+}
+
+void ComputationLogic::setCaseRateDescription(int index, const QString &description)
+{
+    caseRates_[index].caption = description;
+    caseRates_[index].package = description;
+}
+
+void ComputationLogic::setLookPackageEnabled(int index, bool enabled)
+{
+    if (index == 1)
+        commands_.secondPackage = enabled;
+}
+
+// ------------------------------------------------------------------------------------------
+// Grid.
+Money ComputationLogic::totalActualHB() const
+{
+    Money t;
+    for (const ComputeRow &r : rows_)
+        t += r.actualHB;
+    return t;
+}
+Money ComputationLogic::totalPhilHealth() const
+{
+    Money t;
+    for (const ComputeRow &r : rows_)
+        t += r.philHealth;
+    return t;
+}
+Money ComputationLogic::totalPatient() const
+{
+    Money t;
+    for (const ComputeRow &r : rows_)
+        t += r.patient;
+    return t;
+}
+Money ComputationLogic::totalActual() const
+{
+    Money t;
+    for (const ComputeRow &r : rows_)
+        t += r.actual;
+    return t;
+}
+
+void ComputationLogic::recompute()
+{
+    if (!noPackage(caseRates_[0].packageId) && currentRow_ >= 0 && currentRow_ < rows_.size())
+        rows_[currentRow_].actual = rows_[currentRow_].philHealth;
+    QVector<Money> phil;
+    for (const ComputeRow &r : rows_)
+        phil << r.philHealth;
+    fitToCaseRate(phil, absorbingRow(), caseRateTotal(), totalActualHB());
+    for (int r = 0; r < rows_.size(); ++r)
+        rows_[r].philHealth = phil[r];
+    const shared::HospitalSettings &s = settings();
+    const bool patientShares = inPatient() ? ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute))
+                                           : s.isAllowPatientAutomaticCompute;
+    if (patientShares)
+        for (ComputeRow &r : rows_)
+            r.patient = r.actualHB - r.philHealth;
+}
+
+void ComputationLogic::editPhilHealth(int row, Money amount)
+{
+    currentRow_ = row;
+    rows_[row].philHealth = amount;
+    recompute();
+}
+
+void ComputationLogic::editPatient(int row, Money amount)
+{
+    currentRow_ = row;
+    rows_[row].patient = amount;
+    recompute();
+}
+
+void ComputationLogic::validateGrid()
+{
+    if (caseRates_[0].caption != kNone)
+        recompute();
+    else if (inPatient())
+        LoadMedAmount();
+}
+
+void ComputationLogic::ResetComputationGrid()
+{
+    for (ComputeRow &r : rows_) {
+        r.patient = r.actualHB;
+        r.philHealth = Money();
+        r.actual = Money();
+    }
+    if (inPatient())
+        rows_[0].patient = Money(); // room and board is not copied
+    recompute();
+}
+
+bool ComputationLogic::HasSavedComputation() const
+{
+    return !db_.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum_}).isEmpty();
+}
+
+void ComputationLogic::LoadSavedAmounts()
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard,0) AS MedRoomBoard, COALESCE(MedDrug,0) AS MedDrug, "
+                                                     "COALESCE(MedOthers,0) AS MedOthers, COALESCE(MedOR,0) AS MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {idNum_});
+    if (rs.isEmpty())
+        return;
+    const QStringList cols = inPatient() ? QStringList{QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")}
+                                         : QStringList{QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")};
+    for (int r = 0; r < rows_.size(); ++r)
+        rows_[r].philHealth = rs.money(cols[r]);
+    reloadActualColumn();
+}
+
+Money ComputationLogic::tempActualTotal(int category, bool *found) const
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT SUM(Amount) AS Total, COUNT(*) AS n FROM Medicare..tbMedTempActual "
+                                                     "WHERE IDNum = ? AND UserID = ? AND Category = ?"),
+                                      {idNum_, employee_, QString::number(category)});
+    if (found)
+        *found = rs.toInt(QStringLiteral("n")) > 0;
+    return rs.money(QStringLiteral("Total"));
+}
+
+void ComputationLogic::reloadActualColumn()
+{
+    const int first = inPatient() ? 1 : 2;
+    for (int r = 0; r < rows_.size(); ++r)
+        rows_[r].actual = tempActualTotal(first + r);
+}
+
+void ComputationLogic::loadActualCharges()
+{
+    const QString table = inPatient() && !erCase_ ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT r.%2 AS Category, b.Amount FROM %1 b LEFT OUTER JOIN Build_File..tbcoRevenueCode r "
+                                                     "ON r.RevenueID = b.RevenueID WHERE b.IDNum = ?")
+                                          .arg(table, shared::revenueCategoryColumn()),
+                                      {idNum_});
+    if (!rs.isEmpty()) {
+        Money cat[5];
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            cat[int(shared::chargeCategory(rs.valueAt(r, 0)))] += Money::fromVariant(rs.valueAt(r, 1));
+        const int first = inPatient() ? 0 : 1;
+        for (int r = 0; r < rows_.size(); ++r)
+            rows_[r].actualHB = cat[1 + first + r];
+    }
+    if (!rs.isEmpty() || !inPatient()) {
+        reloadActualColumn();
+        recompute();
+    }
+}
+
+void ComputationLogic::loadSavedCaseType()
+{
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
+    if (rs.isEmpty()) {
+        if (!inPatient())
+            return;
+        const QString letter = db_.scalar(QStringLiteral("SELECT COALESCE(CaseType,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum_}).toString().trimmed();
+        const int i = QStringLiteral("ABCD").indexOf(letter);
+        if (letter.size() == 1 && i >= 0)
+            caseIndex_ = i;
+        return;
+    }
+    savedCaseType_ = rs.text(QStringLiteral("CaseType")).trimmed();
+    for (int i = 0; i < 4; ++i)
+        if (savedCaseType_ == QLatin1String(kCaseLetters[i]))
+            caseIndex_ = i;
+    cmNumber_ = rs.text(QStringLiteral("CMNumber")).trimmed();
+    cmTicked_ = !cmNumber_.isEmpty();
+    if (inPatient())
+        operationType_ = rs.text(QStringLiteral("OperationType")).trimmed();
+}
+
+// ------------------------------------------------------------------------------------------
+// Case type.
+QString ComputationLogic::GetCase() const { return caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QString(); }
+
+void ComputationLogic::setCaseType(int index)
+{
+    if (index == caseIndex_)
+        return;
+    caseIndex_ = index;
+    commands_.slashing = true;
+    ComputeByCaseType(false);
+}
+
+void ComputationLogic::setDays(int days)
+{
+    if (days == days_)
+        return;
+    days_ = days;
+    if (inPatient() && !opening_)
+        ComputeByCaseType(true);
+}
+
+void ComputationLogic::setMemberType(int listIndex)
+{
+    memberTypeIndex_ = listIndex;
+    ComputeByCaseType(false);
+}
+
+void ComputationLogic::setCataract(bool yes)
+{
+    cataract_ = yes;
+    commands_.slashing = !yes;
+    if (yes)
+        commands_.save = commands_.print34 = true;
+}
+
+std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDate) const
+{
+    const QString letter = caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QStringLiteral("O");
+    const QString memberType = QString::number(memberTypeIndex_ + 1);
+    const QVariant applied = db_.scalar(QStringLiteral("SELECT MAX(AppliedDate) FROM Medicare..tbMedNewRates WHERE AppliedDate <= ?"),
+                                        {QDateTime(ratesDate.date(), QTime(23, 59, 59))});
+    if (applied.isNull() || !ratesDate.isValid())
+        return std::nullopt;
+    const QDateTime appliedDate = db::toDateTime(applied);
+    if (ratesLoader_)
+        return ratesLoader_(letter, memberType, mdy(appliedDate));
+    QString type = memberType;
+    if (db_.open(QStringLiteral("SELECT 1 FROM Medicare..tbMedNewRates WHERE Type = ? AND Category = ? LIMIT 1"), {type, letter}).isEmpty())
+        type = QStringLiteral("1");
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(RoomAndBoard,0) AS RoomAndBoard, COALESCE(Drugs,0) AS Drugs, COALESCE(Others,0) AS Others "
+                                                     "FROM Medicare..tbMedNewRates WHERE Type = ? AND Category = ? AND AppliedDate = ? LIMIT 1"),
+                                      {type, letter, appliedDate});
+    if (rs.isEmpty())
+        return std::nullopt;
+    CaseTypeRates r{rs.money(QStringLiteral("RoomAndBoard")), rs.money(QStringLiteral("Drugs")), rs.money(QStringLiteral("Others")), 0, {}};
+    r.orRatesCount = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedNewORRates WHERE Type = ?"), {type}).toInt();
+    const int bands[4][2] = {{0, 30}, {31, 80}, {81, 200}, {201, 500}};
+    for (int b = 0; b < 4; ++b)
+        r.orRates[b] = Money::fromVariant(db_.scalar(QStringLiteral("SELECT COALESCE(RUVRate,0) FROM Medicare..tbMedNewORRates WHERE FromRUV = ? AND ToRUV = ? "
+                                                                    "AND Type = ? AND AppliedDate = ?"),
+                                                     {bands[b][0], bands[b][1], QString::number(caseIndex_ >= 0 ? caseIndex_ + 1 : 1), appliedDate}));
+    return r;
+}
+
+void ComputationLogic::ComputeByCaseType(bool roomOnly)
+{
+    const db::Recordset saved = db_.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, "
+                                                        "PatientOR, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                         {idNum_});
+    bool computeFresh = saved.isEmpty();
+    if (!saved.isEmpty()) {
+        const QString letter = GetCase();
+        if (letter == savedCaseType_) {
+            loadSavedAmountsIntoGrid();
+        } else if (savedAmountsShown_) {
+            loadSavedAmountsIntoGrid();
+            savedAmountsShown_ = false;
+        } else if (caseIndex_ >= 0
+                   && Prompt::message(QStringLiteral("Do you want to compute under ") + QString::fromLatin1(kCaseNames[caseIndex_]), QStringLiteral("REMARKS"),
+                                      Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::Yes)
+                          == Prompt::Answer::Yes) {
+            computeFresh = true;
+        } else {
+            loadSavedAmountsIntoGrid();
+        }
+        processingLocked_ = savedComputationFound_ = true;
+    } else if (cataract_) {
+        commands_.slashing = false;
+        commands_.print34 = commands_.save = true;
+    }
+    if (computeFresh) {
+        QDateTime ratesDate = admission_;
+        if (settings().isSite(QStringLiteral("QELT")) && erCase_)
+            ratesDate = db_.serverNow();
+        if (const std::optional<CaseTypeRates> rates = ratesFor(ratesDate)) {
+            CaseTypeInput in{caseIndex_, days_, roomOnly, !ruv_.trimmed().isEmpty(), std::nullopt};
+            if (in.ruvShown && caseIndex_ >= 0) {
+                const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
+                                                     {QString::number(caseIndex_ + 1), shared::leadingNumber(ruv_)});
+                if (!orRow.isEmpty())
+                    in.orByRuv = orRow.money(QStringLiteral("RUVRate"));
+            }
+            loadTempAmounts(rows_, *rates, in);
+        }
+    }
+    recompute();
+}
+
+void ComputationLogic::loadSavedAmountsIntoGrid()
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, "
+                                                     "PatientOR, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {idNum_});
+    const QStringList phil = {QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")};
+    const QStringList pat = {QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"), QStringLiteral("PatientOthers"), QStringLiteral("PatientOR")};
+    const int first = inPatient() ? 0 : 1;
+    for (int r = 0; r < rows_.size(); ++r) {
+        rows_[r].philHealth = rs.money(phil[first + r]);
+        rows_[r].patient = rs.money(pat[first + r]);
+    }
+    const double ruv = rs.toDouble(QStringLiteral("RUV"));
+    ruv_ = ruv == 0 ? QString() : QString::number(qRound64(ruv));
+    rvs_ = rs.text(QStringLiteral("RVS"));
+    savedAmountsShown_ = true;
+}
+
+void ComputationLogic::LoadTypeFixedAmount()
+{
+    if (caseIndex_ < 0)
+        return;
+    if (const std::optional<CaseTypeRates> rates = ratesFor(admission_))
+        loadTypeFixedAmount(rows_, *rates);
+}
+
+void ComputationLogic::LoadMedAmount()
+{
+    if (caseIndex_ < 0)
+        return;
+    if (const std::optional<CaseTypeRates> rates = ratesFor(admission_))
+        loadMedAmount(rows_, *rates);
+}
+
+// ------------------------------------------------------------------------------------------
+// Hand-offs.
+bool ComputationLogic::endorsed(const QString &claim) const
+{
+    const QString table = claim.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(InvoiceNumber,'') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(table),
+                                      {claim.trimmed()});
+    // No patient row: nothing was endorsed. A NULL isAdjust does not refuse.
+    if (rs.isEmpty() || rs.text(QStringLiteral("InvoiceNumber")).isEmpty() || rs.isNull(QStringLiteral("isAdjust")))
+        return false;
+    return !rs.toBool(QStringLiteral("isAdjust"));
+}
+
+Money ComputationLogic::manualPackageAmount() const
+{
+    if (inPatient())
+        return packageAmountInPatient(caseRateTotal(), rows_[0].philHealth, totalActualHB());
+    return packageAmountOutPatient(caseRateTotal(), totalActualHB());
+}
+
+void ComputationLogic::cmdManual_Click()
+{
+    if (!dialogs_->manualAvailable()) {
+        Prompt::info(notAvailable(QStringLiteral("Manual Allocation")));
+        return;
+    }
+    if (endorsed(claimNumber())) {
+        Prompt::message(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission from TIRV to "
+                                       "Adjust the Account."),
+                        QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+        return;
+    }
+    ManualRequest req;
+    req.PackageID = caseRates_[0].packageId;
+    if (caseRates_[1].caption != kNone)
+        req.PackageIDSecondary = caseRates_[1].packageId;
+    req.PackageAmount = manualPackageAmount();
+    req.Package = caseRates_[0].caption;
+    if (caseRates_[1].caption.toUpper() != kNone)
+        req.Package += QStringLiteral(" and ") + caseRates_[1].caption;
+    req.PatientType = inPatient() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+    req.IdNum = idNum_;
+    dialogs_->showManual(req);
+    SpreadCompensableAmount();
+    commands_.print34 = commands_.save = true;
+}
+
+void ComputationLogic::SpreadCompensableAmount()
+{
+    // The signed-in user's work rows (in-patient: all but room and board).
+    const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+                                                     "AND COALESCE(RevenueID,'') <> 'RA'")
+                                    : QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?");
+    const Money compensable = Money::fromVariant(db_.scalar(sql, {idNum_, employee_}));
+    const int first = inPatient() ? 1 : 0;
+    QVector<Money> actual;
+    for (int r = first; r < rows_.size(); ++r)
+        actual << rows_[r].actualHB;
+    if (const auto out = spreadCompensable(actual, compensable, inPatient())) {
+        for (int r = first; r < rows_.size(); ++r)
+            rows_[r].philHealth = out->shares[r - first];
+    }
+    for (int r = first; r < rows_.size(); ++r)
+        rows_[r].actual = rows_[r].philHealth;
+    if (inPatient())
+        recompute();
+}
+
+void ComputationLogic::cmdSlashing_Click()
+{
+    const QString formSetting = settings().SlashingForm;
+    const QString form = formSetting == QLatin1String("2")   ? QStringLiteral("frmSlashingNew")
+                         : formSetting == QLatin1String("3") ? QStringLiteral("frmNewSlashing")
+                                                             : QStringLiteral("frmSlashing");
+    if (!dialogs_->slashingAvailable(form)) {
+        Prompt::info(notAvailable(QStringLiteral("Slashing")));
+        return;
+    }
+    commands_.print34 = true;
+    if (formSetting != QLatin1String("2"))
+        commands_.save = true;
+    commands_.distribute = true;
+    SlashingRequest req;
+    req.form = form;
+    req.IdNum = claimNumber();
+    req.CaseType = GetCase();
+    req.PatientType = inPatient() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+    bool writeBack = true;
+    if (form == QLatin1String("frmSlashingNew")) {
+        if (refresh_)
+            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND COALESCE(LocationID,'') <> '20'"),
+                        {claimNumber(), employee_});
+        req.MedType = QStringLiteral(" %1").arg(memberTypeIndex_ + 1);
+        req.Department = QStringLiteral("BILLING");
+        req.Refreshed = refresh_;
+        dialogs_->showSlashing(req);
+    } else {
+        if (form == QLatin1String("frmSlashing") && (refresh_ || (!inPatient() && !HasSavedComputation())))
+            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {claimNumber(), employee_});
+        if (memberTypeIndex_ < 0 && !memberTypes_.isEmpty())
+            setMemberType(0);
+        req.MedType = QStringLiteral(" %1").arg(memberTypeIndex_ + 1);
+        writeBack = !dialogs_->showSlashing(req).ViewingOnly;
+    }
+    if (!writeBack)
+        return;
+    reloadActualColumn();
+    LoadTypeFixedAmount();
+    recompute();
+}
+
+std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
+{
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
+                                      {caseRates_[0].packageId, caseRates_[1].packageId, QString::number(firstMultiplier_), QString::number(secondMultiplier_)});
+    QVector<Money> actual, phil;
+    for (const ComputeRow &r : rows_) {
+        actual << r.actualHB;
+        phil << r.philHealth;
+    }
+    auto split = splitCaseRate(actual, phil, rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("FirstMedRoomBoard")),
+                               rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate, {});
+    if (!split)
+        Prompt::info(QStringLiteral("There are no actual charges to split the case rates over."));
+    return split;
+}
+
+// ------------------------------------------------------------------------------------------
+// Credit memo.
+void ComputationLogic::issueCreditMemo(const QString &number, Money roomBoard, Money drugs, Money others, Money orAmount)
+{
+    cmTicked_ = true;
+    cmChanged_ = true;
+    cmNumber_ = number.trimmed();
+    cm_[0] = roomBoard;
+    cm_[1] = drugs;
+    cm_[2] = others;
+    cm_[3] = orAmount;
+}
+
+bool ComputationLogic::chkCM_Click(const QString &number)
+{
+    if (Prompt::message(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"), Prompt::Icon::Question,
+                        Prompt::Buttons::YesNo, Prompt::Answer::No)
+        != Prompt::Answer::Yes) {
+        clearCreditMemo();
+        return false;
+    }
+    Money held[4];
+    const int first = inPatient() ? 0 : 1;
+    for (int r = 0; r < rows_.size(); ++r) {
+        held[first + r] = rows_[r].philHealth;
+        rows_[r].philHealth = Money();
+        rows_[r].patient = rows_[r].actualHB;
+    }
+    if (!inPatient())
+        held[0] = cm_[0];
+    issueCreditMemo(number, held[0], held[1], held[2], held[3]);
+    return true;
+}
+
+bool ComputationLogic::cmdRecompute_Click()
+{
+    const QString claim = claimNumber();
+    const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    if (!shared::session().UserValidated)
+        return false;
+    if (!transmittal.isEmpty()) {
+        if (Prompt::message(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), Prompt::Icon::None,
+                            Prompt::Buttons::YesNo, Prompt::Answer::No)
+            != Prompt::Answer::Yes)
+            return false;
+    }
+    db_.transaction([&] {
+        db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {claim, employee_});
+        shared::SaveLog(db_, employee_, QStringLiteral("Click Recompute"), idNum_);
+    });
+    // The message comes after the procedure that took the claim out of its batch.
+    if (!transmittal.isEmpty())
+        Prompt::message(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."), QStringLiteral("Message"),
+                        Prompt::Icon::Information);
+    Prompt::message(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), QStringLiteral("Message"), Prompt::Icon::Information);
+    return true;
+}
+
+void ComputationLogic::clearCreditMemo()
+{
+    cmTicked_ = false;
+    cmChanged_ = true;
+    cmNumber_.clear();
+    for (Money &m : cm_)
+        m = Money();
+}
+
+// ------------------------------------------------------------------------------------------
+// Save.
+void ComputationLogic::writeComputedLog()
+{
+    QString remarks = QStringLiteral("Computed!");
+    if (HasSavedComputation()) {
+        const QString user = db_.scalar(QStringLiteral("SELECT COALESCE(UserID,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum_}).toString();
+        if (user == employee_) {
+            remarks = QStringLiteral("Recompute ") +
+                      (refresh_ ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) + QStringLiteral("!");
+        } else {
+            const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {user});
+            const QString name = who.isEmpty() ? QString() : who.text(0).trimmed();
+            remarks = QStringLiteral("Recompute from the last computation of ") + (name.isEmpty() ? user : name) + QStringLiteral("!");
+        }
+    }
+    db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {idNum_, employee_, remarks});
+}
+
+bool ComputationLogic::unpaidBill() const
+{
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {idNum_});
+    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum")).trimmed();
+    // A company account has a number that is not all digits; an empty number is no company account.
+    bool numeric = false;
+    account.toLongLong(&numeric);
+    const bool company = !account.isEmpty() && !numeric;
+    return !(company || !amount.isPositive());
+}
+
+QVariantList ComputationLogic::insertDumpActualArguments() const
+{
+    QVariantList a{claimNumber(), hospNum_};
+    const int first = inPatient() ? 0 : -1;
+    auto cell = [&](int k, auto member) {
+        const int r = k + first;
+        return r >= 0 && r < rows_.size() ? (rows_[r].*member).plainText() : QStringLiteral("0");
+    };
+    for (int k = 0; k < 4; ++k)
+        a << cell(k, &ComputeRow::actualHB);
+    for (int k = 0; k < 4; ++k)
+        a << cell(k, &ComputeRow::philHealth);
+    for (int k = 0; k < 4; ++k)
+        a << cell(k, &ComputeRow::patient);
+    a << employee_ << GetCase() << rvs_ << QString::number(shared::leadingNumber(ruv_));
+    return a;
+}
+
+void ComputationLogic::storeComputation()
+{
+    const shared::HospitalSettings &s = settings();
+    const QString claim = claimNumber();
+    const int filing = late_ && s.isAllowLateSubmission ? 2 : (inPatient() || ptb_ ? 1 : 2);
+    const QString ruvArg = QString::number(shared::leadingNumber(ruv_));
+    QVariantList amounts;
+    auto add = [&](auto member) {
+        if (!inPatient())
+            amounts << QStringLiteral("0");
+        for (const ComputeRow &r : rows_)
+            amounts << (r.*member).plainText();
+    };
+    add(&ComputeRow::actualHB);
+    add(&ComputeRow::philHealth);
+    add(&ComputeRow::patient);
+    const QVariantList head{claim, hospNum_};
+    if (ptb_ || !inPatient()) {
+        QVariantList args = head + amounts;
+        args << employee_ << QString::number(filing) << (inPatient() && !erCase_ ? QStringLiteral("1") : QStringLiteral("2")) << ruvArg << rvs_.trimmed();
+        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
+        if (s.isallowSplitCaserate && !erCase_)
+            db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"),
+                     args + QVariantList{caseRates_[0].hospital.plainText(), caseRates_[1].hospital.plainText()});
+    } else {
+        QVariantList args = head + amounts;
+        args << employee_ << ruvArg << rvs_;
+        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), args);
+    }
+    // Flags and case-rate choice. An empty code (nothing picked, or the picker cancelled) keeps the stored one.
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+                                 "SecondMultiplier = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?");
+    QVariantList params{ptb_ ? QStringLiteral("Y") : QStringLiteral("N"), cataract_ ? 1 : 0, caseRates_[0].packageId.trimmed(),
+                        caseRates_[1].packageId.trimmed(), firstMultiplier_, secondMultiplier_, caseRates_[0].hospital.toVariant(),
+                        caseRates_[1].hospital.toVariant()};
+    if (s.isAllowMaximize) {
+        sql += QStringLiteral(", isMaximize = ?");
+        params << (maximize_ ? 1 : 0);
+    }
+    if (inPatient()) {
+        sql += QStringLiteral(", FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), OperationType = ?");
+        params << firstICDRVS_ << secondICDRVS_ << operationType_;
+    }
+    db_.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
+    db_.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), {claim, GetCase()});
+    // The credit memo is sent again only when it was issued or cleared in this window.
+    if (cmChanged_) {
+        if (cmTicked_)
+            db_.call(QStringLiteral("Medicare..Medic_SaveCM"),
+                     {claim, cm_[0].plainText(), cm_[1].plainText(), cm_[2].plainText(), cm_[3].plainText(), cmNumber_, employee_});
+        else
+            db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedCM WHERE IDNum = ?"), {claim});
+    }
+    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {claim, QString::number(memberTypeIndex_ + 1)});
+    lateCalls_->UpdateLateSubmission(claim, late_);
+    // Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.
+    if (s.isAllowSlashing || !inPatient())
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), "
+                                   "SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), FirstCaseRate = ?, SecondCaseRate = ?, FirstPF = ?, SecondPF = ?, "
+                                   "PackageAmount = ?, PackagePF = ? WHERE IDNum = ?"),
+                    {caseRates_[0].gridCode, caseRates_[1].gridCode, caseRates_[0].gridHospital.toVariant(), caseRates_[1].gridHospital.toVariant(),
+                     caseRates_[0].pfLabel.toVariant(), caseRates_[1].pfLabel.toVariant(), caseRateTotal().toVariant(), totalPF_.toVariant(), claim});
+    const QString table = claim.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
+    db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(table), {claim});
+}
+
+bool ComputationLogic::save()
+{
+    const shared::HospitalSettings &s = settings();
+    if (caseRates_[0].caption != kNone && caseRates_[0].code.isEmpty() && firstICDRVS_.isEmpty()) {
+        Prompt::message(QStringLiteral("Please re-select the First ICD or RVS Code."), programTitle());
+        return false;
+    }
+    if (caseRates_[1].caption != kNone && caseRates_[1].code.isEmpty() && secondICDRVS_.isEmpty()) {
+        Prompt::message(QStringLiteral("Please re-select the Second ICD or RVS Code."), programTitle());
+        return false;
+    }
+    if (!shared::session().UserValidated) {
+        shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), idNum_);
+        return false;
+    }
+    bool stored = false;
+    try {
+        db_.transaction([&] {
+            writeComputedLog();
+            if (endorsed(claimNumber())) {
+                Prompt::message(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission from "
+                                               "TIRV to Adjust the Account."),
+                                QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+                return; // the log row stays, as before the check
+            }
+            if (inPatient() && !ptb_ && unpaidBill()) {
+                Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
+                return;
+            }
+            storeComputation();
+            shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), idNum_);
+            stored = true;
+        });
+    } catch (const db::Error &e) {
+        Prompt::critical(QStringLiteral("The computation was not saved: ") + e.message());
+        return false;
+    }
+    (void)s;
+    if (stored) {
+        savedEntry_ = true;
+        cmChanged_ = false;
+    }
+    return stored;
+}
+
+} // namespace claims::computation

@@ -1,0 +1,88 @@
+// The print commands of the computation windows: what each asks the report window for.
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationRequests.h"
+
+#include "platform/db/Connection.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+
+namespace claims::computation {
+
+std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packageTicked)
+{
+    if (!shared::session().UserValidated)
+        return std::nullopt;
+    save();
+    reports::ReportRequest r;
+    const db::Recordset totals = db_.call(QStringLiteral("Medicare..Medic_GetDeductionAndPF"), {idNum_});
+    if (!totals.isEmpty()) {
+        const Money deduction = totals.money(QStringLiteral("TotalMedicare"));
+        const Money pf = totals.money(QStringLiteral("TotalPF"));
+        r.TotalDeduction = deduction.isZero() ? QString() : deduction.display();
+        r.TotalPF = pf.isZero() ? QString() : pf.display();
+    }
+    if (inPatient()) {
+        const db::Recordset p = db_.open(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data..tbPatient WHERE IDNum = ?"), {claimNumber()});
+        if (!p.isEmpty()) {
+            r.HospNum = p.text(QStringLiteral("HospNum"));
+            r.RoomID = p.text(QStringLiteral("RoomID"));
+        }
+    } else {
+        const db::Recordset p = db_.open(QStringLiteral("SELECT HospNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum_});
+        if (!p.isEmpty()) {
+            r.HospNum = p.text(QStringLiteral("HospNum"));
+            r.RoomID = QStringLiteral("OPD");
+        }
+    }
+    r.PatientName = headerName_;
+    const shared::HospitalSettings &s = shared::hospital();
+    const Part34Report report = choosePart34Report(
+        kind_, s.isAllowDistributeSlashing, s.isSite(QStringLiteral("TWEP")),
+        [&] {
+            return !db_.open(QStringLiteral("SELECT IDNum FROM Medicare..Medic_Compensable WHERE isCompensable = 0 AND Position IN ('2', '3') "
+                                            "AND COALESCE(isDistribute, 0) <> 0 AND IDNum = ?"),
+                             {idNum_})
+                        .isEmpty();
+        },
+        caseRates_[0].packageId, packageTicked);
+    r.WhatReport = report.whatReport;
+    r.ReportType = report.reportType;
+    r.UserID = employee_;
+    r.IdNum = idNum_;
+    return r;
+}
+
+reports::ReportRequest ComputationLogic::backPortionRequest()
+{
+    db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), insertDumpActualArguments());
+    if (shared::hospital().isSite(QStringLiteral("TWQ")))
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET isMaximize = ? WHERE IDNum = ?"), {maximize_ ? 1 : 0, claimNumber()});
+    reports::ReportRequest r;
+    r.WhatReport = 73;
+    r.UserID = employee_;
+    r.IdNum = idNum_;
+    return r;
+}
+
+reports::ReportRequest ComputationLogic::chargesRequest()
+{
+    db_.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {idNum_, employee_});
+    db_.call(inPatient() ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {idNum_, employee_});
+    reports::ReportRequest r;
+    r.WhatReport = 1;
+    r.IdNum = idNum_;
+    r.UserID = employee_;
+    return r;
+}
+
+reports::ReportRequest ComputationLogic::medItemsRequest() const
+{
+    reports::ReportRequest r;
+    r.WhatReport = 66;
+    r.UserID = employee_;
+    r.IdNum = idNum_;
+    r.PatientName = headerName_;
+    return r;
+}
+
+} // namespace claims::computation

@@ -1,0 +1,584 @@
+#include "claims/computation/frmMedComputationACR.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Prompt.h"
+#include "reports/viewer/frmView.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace claims::computation {
+
+namespace {
+template <typename T>
+T *named(T *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+QString employeeCode()
+{
+    suite::UserAccount *u = suite::ActiveUser();
+    return u ? u->EmployeeCode() : QString();
+}
+} // namespace
+
+ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialog(parent), kind_(kind)
+{
+    setObjectName(kind == PatientKind::InPatient ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationOPACR"));
+    setWindowTitle(kind == PatientKind::InPatient ? QStringLiteral("Automatic Computation (In-Patient)") : QStringLiteral("Automatic Computation (Out-Patient)"));
+    showReport_ = [this](const reports::ReportRequest &r) {
+        reports::frmView view(this);
+        static_cast<reports::ReportRequest &>(view) = r;
+        view.exec();
+    };
+    build();
+}
+
+ComputationWindow::~ComputationWindow() = default;
+
+void ComputationWindow::setDialogs(ComputationDialogs *dialogs)
+{
+    dialogs_ = dialogs;
+    if (logic_ && dialogs)
+        logic_->setDialogs(dialogs);
+}
+
+void ComputationWindow::setCaseRatePicker(CaseRatePickerCall picker)
+{
+    picker_ = std::move(picker);
+    if (logic_)
+        logic_->setCaseRatePicker(picker_);
+}
+
+void ComputationWindow::build()
+{
+    const bool in = kind_ == PatientKind::InPatient;
+    auto *root = new QVBoxLayout(this);
+
+    auto *frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
+    auto *header = new QGridLayout(frame1);
+    const QStringList captions = in ? QStringList{QStringLiteral("Name"), QStringLiteral("Adm. Date"), QStringLiteral("Disch. Date"), QStringLiteral("Adm. #"),
+                                                  QStringLiteral("Account #"), QStringLiteral("Age")}
+                                    : QStringList{QStringLiteral("Name"), QStringLiteral("Company"), QStringLiteral("Adm. #"), QStringLiteral("Registered"),
+                                                  QStringLiteral("Age")};
+    for (int i = 0; i < captions.size(); ++i) {
+        lblPatInfo[i] = named(new QLabel(frame1), QStringLiteral("lblPatInfo_%1").arg(i));
+        header->addWidget(new QLabel(captions[i], frame1), i / 3, (i % 3) * 2);
+        header->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
+    }
+    txtConsumed = named(new QLineEdit(frame1), QStringLiteral("txtConsumed"));
+    txtAvailable = named(new QLineEdit(frame1), QStringLiteral("txtAvailable"));
+    txtConsumed->setReadOnly(true);
+    txtAvailable->setReadOnly(true);
+    header->addWidget(new QLabel(QStringLiteral("Days Consumed : "), frame1), 2, 0);
+    header->addWidget(txtConsumed, 2, 1);
+    header->addWidget(new QLabel(QStringLiteral("Days Available : "), frame1), 2, 2);
+    header->addWidget(txtAvailable, 2, 3);
+    if (in) {
+        txtDays = named(new QLineEdit(QStringLiteral("1"), frame1), QStringLiteral("txtDays"));
+        txtDays->setValidator(new QIntValidator(0, 999, txtDays));
+        header->addWidget(new QLabel(QStringLiteral("Confinement"), frame1), 2, 4);
+        header->addWidget(txtDays, 2, 5);
+    }
+    root->addWidget(frame1);
+
+    // Case type, membership type, options.
+    auto *options = new QHBoxLayout;
+    fraCompute0 = named(new QGroupBox(in ? QStringLiteral("Case Type") : QStringLiteral("Case &Type"), this), QStringLiteral("fraCompute_0"));
+    auto *ct = new QHBoxLayout(fraCompute0);
+    optOrdinary = named(new QRadioButton(QStringLiteral("A"), fraCompute0), QStringLiteral("optOrdinary"));
+    optIntensive = named(new QRadioButton(QStringLiteral("B"), fraCompute0), QStringLiteral("optIntensive"));
+    optCatastrophic = named(new QRadioButton(QStringLiteral("C"), fraCompute0), QStringLiteral("optCatastrophic"));
+    optD = named(new QRadioButton(QStringLiteral("D"), fraCompute0), QStringLiteral("optD"));
+    for (QRadioButton *o : {optOrdinary, optIntensive, optCatastrophic, optD})
+        ct->addWidget(o);
+    options->addWidget(fraCompute0);
+    auto *typeBox = named(new QGroupBox(QStringLiteral("Ty&pe"), this), QStringLiteral("fraCompute_2"));
+    cmbType = named(new QComboBox(typeBox), QStringLiteral("cmbType"));
+    (new QHBoxLayout(typeBox))->addWidget(cmbType);
+    options->addWidget(typeBox);
+    auto *frame4 = named(new QGroupBox(QStringLiteral("Hosp Claim"), this), QStringLiteral("Frame4"));
+    auto *ptb = new QHBoxLayout(frame4);
+    optPTB[0] = named(new QRadioButton(QStringLiteral("No"), frame4), QStringLiteral("optPTB_0"));
+    optPTB[1] = named(new QRadioButton(QStringLiteral("Yes"), frame4), QStringLiteral("optPTB_1"));
+    ptb->addWidget(optPTB[1]);
+    ptb->addWidget(optPTB[0]);
+    options->addWidget(frame4);
+    auto *cataract = named(new QGroupBox(QStringLiteral("Cataract "), this), QStringLiteral("fraCompute_3"));
+    auto *cat = new QHBoxLayout(cataract);
+    optCataract[0] = named(new QRadioButton(QStringLiteral("Yes"), cataract), QStringLiteral("optCataract_0"));
+    optCataract[1] = named(new QRadioButton(QStringLiteral("No"), cataract), QStringLiteral("optCataract_1"));
+    cat->addWidget(optCataract[0]);
+    cat->addWidget(optCataract[1]);
+    options->addWidget(cataract);
+    root->addLayout(options);
+
+    // Case rates.
+    auto *rates = named(new QGroupBox(QStringLiteral("Case Rate"), this), QStringLiteral("fraCompute_5"));
+    auto *rg = new QGridLayout(rates);
+    const char *rateCaptions[] = {"First : ", "Second : "};
+    for (int i = 0; i < 2; ++i) {
+        lblCaseRates[i] = named(new QLabel(QStringLiteral("NONE"), rates), QStringLiteral("lblCaseRates_%1").arg(i));
+        cmdLookPackage[i] = named(new QPushButton(QStringLiteral("..."), rates), QStringLiteral("cmdLookPackage_%1").arg(i));
+        rg->addWidget(new QLabel(QString::fromLatin1(rateCaptions[i]), rates), i, 0);
+        rg->addWidget(lblCaseRates[i], i, 1);
+        rg->addWidget(cmdLookPackage[i], i, 3);
+    }
+    lblCR1Code = named(new QLabel(rates), QStringLiteral("lblCR1Code"));
+    lblCR2Code = named(new QLabel(rates), QStringLiteral("lblCR2Code"));
+    rg->addWidget(lblCR1Code, 0, 2);
+    rg->addWidget(lblCR2Code, 1, 2);
+    rg->setColumnStretch(1, 1);
+    root->addWidget(rates);
+
+    // Notices.
+    Picture1 = named(new QFrame(this), QStringLiteral("Picture1"));
+    auto *p1 = new QHBoxLayout(Picture1);
+    auto *label2 = named(new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1), QStringLiteral("Label2"));
+    label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    p1->addWidget(label2);
+    p1->addWidget(named(new QPushButton(QStringLiteral("Details"), Picture1), QStringLiteral("cmdDetails1")));
+    Picture2 = named(new QFrame(this), QStringLiteral("Picture2"));
+    auto *p2 = new QHBoxLayout(Picture2);
+    auto *label6 = named(new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2), QStringLiteral("Label6"));
+    label6->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
+    p2->addWidget(label6);
+    p2->addWidget(named(new QPushButton(QStringLiteral("List"), Picture2), QStringLiteral("cmdlist")));
+    Picture1->hide();
+    Picture2->hide();
+    root->addWidget(Picture1);
+    root->addWidget(Picture2);
+
+    // Computation.
+    auto *frame2 = named(new QGroupBox(QStringLiteral("&Computation"), this), QStringLiteral("Frame2"));
+    auto *cg = new QVBoxLayout(frame2);
+    geCompute = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute"));
+    const QStringList labels = ComputationLogic::categoryLabels(kind_);
+    geCompute->setCols(in ? 8 : 5);
+    geCompute->setRows(labels.size() + 2);
+    geCompute->setFormatString(in ? QStringLiteral("<Category |>Actual HB |>PhilHealth |>Patient |>Actual |>Refund")
+                                  : QStringLiteral("<Category |>Actual HB |>PhilHealth |>Patient |>Actual"));
+    for (int r = 0; r < labels.size(); ++r)
+        geCompute->setTextMatrix(r + 1, 0, labels[r]);
+    geCompute->setTextMatrix(labels.size() + 1, 0, QStringLiteral("TOTAL:"));
+    geCompute->SetColumnLocked(1, true);
+    geCompute->SetColumnLocked(4, true);
+    geCompute->SetRowLocked(labels.size() + 1, true);
+    for (int c = 1; c <= 4; ++c)
+        geCompute->SetColumnType(c, ui::GridModel::Amount);
+    for (int c = 2; c <= (in ? 5 : 4); ++c)
+        geCompute->SetColumnMaxLength(c, 12);
+    cg->addWidget(geCompute);
+    geCaseRate = named(new ui::EntryGrid(frame2), QStringLiteral("geCaseRate"));
+    geCaseRate->setCols(4);
+    geCaseRate->setRows(4);
+    geCaseRate->setFormatString(QStringLiteral("<Category |>Actual HB |>ICD/RVS |>HCI Benefits "));
+    geCaseRate->setTextMatrix(1, 0, QStringLiteral("First Case Rate"));
+    geCaseRate->setTextMatrix(2, 0, QStringLiteral("Second Case Rate"));
+    geCaseRate->setTextMatrix(3, 0, QStringLiteral("TOTAL:"));
+    geCaseRate->setColWidth(0, 2000);
+    for (int c = 0; c < 4; ++c) {
+        geCaseRate->SetColumnLocked(c, true);
+        if (c > 0)
+            geCaseRate->setColWidth(c, 1300);
+    }
+    cg->addWidget(geCaseRate);
+    lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
+    cg->addWidget(lblPackageAmount);
+    if (in) {
+        geCompute_Package = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute_Package"));
+        geCompute_Package->setCols(8);
+        geCompute_Package->setRows(6);
+        geCompute_Package->setFormatString(QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "));
+        for (int r = 0; r < labels.size(); ++r)
+            geCompute_Package->setTextMatrix(r + 1, 0, labels[r]);
+        geCompute_Package->setTextMatrix(5, 0, QStringLiteral("TOTAL:"));
+        geCompute_Package->SetReadOnly(true);
+        geCompute_Package->hide();
+        cg->addWidget(geCompute_Package);
+    }
+    root->addWidget(frame2);
+
+    // Doctors' professional fee (the fee grid comes with the fees dialogs).
+    auto *frame3 = named(new QGroupBox(QStringLiteral("&Doctor's Professional Fee"), this), QStringLiteral("Frame3"));
+    auto *fg = new QHBoxLayout(frame3);
+    lblRVS = named(new QLabel(frame3), QStringLiteral("lblRVS"));
+    lblRUV = named(new QLabel(frame3), QStringLiteral("lblRUV"));
+    lblfirstPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblfirstPF"));
+    lblSecondPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblSecondPF"));
+    lblPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblPF"));
+    fg->addWidget(new QLabel(QStringLiteral("RVS:"), frame3));
+    fg->addWidget(lblRVS);
+    fg->addWidget(new QLabel(QStringLiteral("RUV:"), frame3));
+    fg->addWidget(lblRUV);
+    fg->addWidget(new QLabel(QStringLiteral("1st"), frame3));
+    fg->addWidget(lblfirstPF);
+    fg->addWidget(new QLabel(QStringLiteral("2nd"), frame3));
+    fg->addWidget(lblSecondPF);
+    fg->addWidget(new QLabel(QStringLiteral("Total"), frame3));
+    fg->addWidget(lblPF);
+    root->addWidget(frame3);
+
+    // Check boxes and commands.
+    auto *checks = new QHBoxLayout;
+    chkLate = named(new QCheckBox(QStringLiteral("&Late Submission"), this), QStringLiteral("chkLate"));
+    chkRecompute = named(new QCheckBox(in ? QStringLiteral("&Refresh") : QStringLiteral("&Recompute"), this), QStringLiteral("chkRecompute"));
+    chkMaximize = named(new QCheckBox(QStringLiteral("Maximize"), this), QStringLiteral("chkMaximize"));
+    chkCM = named(new QCheckBox(QStringLiteral("Credit Memo"), this), QStringLiteral("chkCM"));
+    txtCM = named(new QLineEdit(this), QStringLiteral("txtCM"));
+    for (QWidget *w : std::initializer_list<QWidget *>{chkLate, chkRecompute, chkMaximize, chkCM, txtCM})
+        checks->addWidget(w);
+    if (in) {
+        chkPackage = named(new QCheckBox(QStringLiteral("&Package"), this), QStringLiteral("chkPackage"));
+        checks->addWidget(chkPackage);
+    }
+    root->addLayout(checks);
+    auto *row1 = new QHBoxLayout;
+    auto *row2 = new QHBoxLayout;
+    cmdRecompute = named(new QPushButton(QStringLiteral("&Recompute"), this), QStringLiteral("cmdRecompute"));
+    cmdSlashing = named(new QPushButton(QStringLiteral("Slashing"), this), QStringLiteral("cmdSlashing"));
+    cmdManual = named(new QPushButton(QStringLiteral("Manual &Allocation"), this), QStringLiteral("cmdManual"));
+    cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("cmdSave"));
+    cmdCancel = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdCancel"));
+    cmdDistribute = named(new QPushButton(QStringLiteral("&Distribute"), this), QStringLiteral("cmdDistribute"));
+    cmdTentative = named(new QPushButton(QStringLiteral("CF2 - Back Portion"), this), QStringLiteral("cmdTentative"));
+    cmdPrint34 = named(new QPushButton(QStringLiteral("&Part 3 and 4"), this), QStringLiteral("cmdPrint34"));
+    cmdCharges = named(new QPushButton(QStringLiteral("Print &Charges"), this), QStringLiteral("cmdCharges"));
+    cmdMedItems = named(new QPushButton(QStringLiteral("&Philhealth Items"), this), QStringLiteral("cmdMedItems"));
+    for (QPushButton *b : {cmdRecompute, cmdSlashing, cmdManual, cmdSave, cmdCancel})
+        row1->addWidget(b);
+    for (QPushButton *b : {cmdDistribute, cmdTentative, cmdPrint34, cmdCharges, cmdMedItems})
+        row2->addWidget(b);
+    if (in) {
+        cmdsplit = named(new QPushButton(QStringLiteral("split caserate"), this), QStringLiteral("cmdsplit"));
+        row2->addWidget(cmdsplit);
+    }
+    root->addLayout(row1);
+    root->addLayout(row2);
+    cmdSave->setDefault(false);
+    cmdSave->setAutoDefault(false);
+
+    // Handlers: a value the clerk changes goes to the logic, which recomputes; the window shows it.
+    auto act = [this](auto &&f) {
+        return [this, f] {
+            if (filling_ || !logic_)
+                return;
+            f();
+            showState();
+        };
+    };
+    const std::array<QRadioButton *, 4> caseOptions{optOrdinary, optIntensive, optCatastrophic, optD};
+    for (int i = 0; i < 4; ++i)
+        ui::connect(caseOptions[i], &QRadioButton::clicked, this, act([this, i] { logic_->setCaseType(i); }));
+    ui::connect(cmbType, &QComboBox::activated, this, act([this] { logic_->setMemberType(cmbType->currentIndex()); }));
+    if (txtDays)
+        ui::connect(txtDays, &QLineEdit::textEdited, this, act([this] { logic_->setDays(txtDays->text().toInt()); }));
+    ui::connect(optPTB[1], &QRadioButton::toggled, this, act([this] { logic_->setHospClaim(optPTB[1]->isChecked()); logic_->recompute(); }));
+    ui::connect(optCataract[0], &QRadioButton::toggled, this, act([this] { logic_->setCataract(optCataract[0]->isChecked()); }));
+    ui::connect(chkMaximize, &QCheckBox::clicked, this, act([this] { logic_->setMaximize(chkMaximize->isChecked()); }));
+    ui::connect(chkLate, &QCheckBox::clicked, this, act([this] { logic_->setLate(chkLate->isChecked()); }));
+    ui::connect(chkRecompute, &QCheckBox::clicked, this, act([this] { logic_->setRefresh(chkRecompute->isChecked()); }));
+    ui::connect(chkCM, &QCheckBox::clicked, this, act([this] {
+                    if (chkCM->isChecked())
+                        logic_->chkCM_Click(txtCM->text());
+                    else
+                        logic_->clearCreditMemo();
+                }));
+    ui::connect(txtCM, &QLineEdit::textEdited, this, [this] {
+        if (logic_)
+            logic_->setCreditMemoNumber(txtCM->text());
+    });
+    ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] {
+        if (logic_ && logic_->cmdRecompute_Click())
+            close();
+    });
+    for (int i = 0; i < 2; ++i)
+        ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
+    ui::connect(cmdSlashing, &QPushButton::clicked, this, act([this] { logic_->cmdSlashing_Click(); }));
+    ui::connect(cmdManual, &QPushButton::clicked, this, act([this] { logic_->cmdManual_Click(); }));
+    ui::connect(geCompute, &ui::EntryGrid::CellChanged, this, [this] { gridEdited(); });
+    ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::connect(cmdPrint34, &QPushButton::clicked, this, [this] { cmdPrint34_Click(); });
+    ui::connect(cmdTentative, &QPushButton::clicked, this, [this] { cmdTentative_Click(); });
+    ui::connect(cmdCharges, &QPushButton::clicked, this, [this] { cmdCharges_Click(); });
+    ui::connect(cmdMedItems, &QPushButton::clicked, this, [this] { cmdMedItems_Click(); });
+    if (cmdsplit)
+        ui::connect(cmdsplit, &QPushButton::clicked, this, [this] { cmdsplit_Click(); });
+}
+
+void ComputationWindow::load()
+{
+    loaded_ = true;
+    db::Connection *c = db::defaultConnection();
+    if (!c)
+        return;
+    logic_ = std::make_unique<ComputationLogic>(kind_, *c, employeeCode());
+    if (dialogs_)
+        logic_->setDialogs(dialogs_);
+    if (picker_)
+        logic_->setCaseRatePicker(picker_);
+    closeWithoutAsking_ = false;
+    closeAfterSave_ = true;
+    logic_->open(idNum_);
+    filling_ = true;
+    cmbType->clear();
+    cmbType->addItems(logic_->memberTypes());
+    filling_ = false;
+    showState();
+    // The notices: the window's own 90-day test is the server's answer here.
+    const shared::HospitalSettings &s = shared::hospital();
+    (void)s;
+}
+
+void ComputationWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_)
+        load();
+}
+
+void ComputationWindow::showState()
+{
+    if (!logic_)
+        return;
+    filling_ = true;
+    const QSignalBlocker blockGrid(geCompute);
+    const ComputationLogic &l = *logic_;
+    const bool in = kind_ == PatientKind::InPatient;
+    lblPatInfo[0]->setText(l.headerName());
+    const QString adm = l.admissionDate().isValid() ? l.admissionDate().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    if (in) {
+        lblPatInfo[1]->setText(adm + QLatin1Char(' '));
+        lblPatInfo[2]->setText(l.dischargeDate().isValid() ? l.dischargeDate().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') : QString());
+        lblPatInfo[3]->setText(QLatin1Char(' ') + l.headerIdNumber());
+        const QSignalBlocker b(txtDays);
+        txtDays->setText(QString::number(l.days()));
+    } else {
+        lblPatInfo[2]->setText(l.headerIdNumber());
+        lblPatInfo[3]->setText(adm);
+    }
+    txtConsumed->setText(QString::number(l.consumedDays()));
+    txtAvailable->setText(QString::number(l.availableDays()));
+    const std::array<QRadioButton *, 4> caseOptions{optOrdinary, optIntensive, optCatastrophic, optD};
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker b(caseOptions[i]);
+        caseOptions[i]->setAutoExclusive(false);
+        caseOptions[i]->setChecked(l.caseIndex() == i);
+        caseOptions[i]->setAutoExclusive(true);
+    }
+    {
+        const QSignalBlocker b(cmbType);
+        if (l.memberTypeIndex() >= 0 && l.memberTypeIndex() < cmbType->count())
+            cmbType->setCurrentIndex(l.memberTypeIndex());
+        else {
+            cmbType->setCurrentIndex(-1);
+            cmbType->setEditable(true);
+            cmbType->setEditText(QStringLiteral("NON-PHIC"));
+        }
+    }
+    optPTB[l.hospClaim() ? 1 : 0]->setChecked(true);
+    optCataract[l.cataract() ? 0 : 1]->setChecked(true);
+    chkMaximize->setChecked(l.maximize());
+    chkLate->setChecked(l.late());
+    chkCM->setChecked(l.creditMemoTicked());
+    if (l.creditMemoTicked())
+        txtCM->setText(l.creditMemoNumber());
+    for (int i = 0; i < 2; ++i)
+        lblCaseRates[i]->setText(l.caseRate(i).caption);
+    lblCR1Code->setText(l.caseRate(0).code);
+    lblCR2Code->setText(l.caseRate(1).code);
+    lblPackageAmount->setText(l.caseRateTotal().display());
+    lblfirstPF->setText(l.caseRate(0).pfLabel.display());
+    lblSecondPF->setText(l.caseRate(1).pfLabel.display());
+    lblPF->setText(l.totalPF().display());
+    lblRVS->setText(l.lblRVS());
+    lblRUV->setText(l.lblRUV());
+    const auto &rows = l.rows();
+    for (int r = 0; r < rows.size(); ++r) {
+        geCompute->setTextMatrix(r + 1, 1, rows[r].actualHB.text());
+        geCompute->setTextMatrix(r + 1, 2, rows[r].philHealth.text());
+        geCompute->setTextMatrix(r + 1, 3, rows[r].patient.text());
+        geCompute->setTextMatrix(r + 1, 4, rows[r].actual.text());
+    }
+    const int total = rows.size() + 1;
+    geCompute->setTextMatrix(total, 1, l.totalActualHB().text());
+    geCompute->setTextMatrix(total, 2, l.totalPhilHealth().text());
+    geCompute->setTextMatrix(total, 3, l.totalPatient().text());
+    geCompute->setTextMatrix(total, 4, l.totalActual().text());
+    geCaseRate->setTextMatrix(3, 1, l.totalActualHB().text());
+    for (int i = 0; i < 2; ++i) {
+        geCaseRate->setTextMatrix(i + 1, 2, l.caseRate(i).gridCode);
+        geCaseRate->setTextMatrix(i + 1, 3, l.caseRate(i).gridHospital.text());
+    }
+    geCaseRate->setTextMatrix(3, 3, l.gridHospitalTotal().text());
+    const CommandStates &c = l.commands();
+    cmdSave->setEnabled(c.save);
+    cmdPrint34->setEnabled(c.print34);
+    cmdPrint34->setVisible(true);
+    cmdSlashing->setEnabled(c.slashing);
+    cmdManual->setEnabled(c.manual);
+    cmdManual->setVisible(shared::hospital().isSite(QStringLiteral("TWQ")));
+    cmdDistribute->setEnabled(c.distribute);
+    cmdSlashing->setVisible(shared::hospital().isAllowSlashing);
+    cmdDistribute->setVisible(shared::hospital().isAllowSlashing && shared::hospital().isAllowDistributeSlashing);
+    cmdTentative->setVisible(!shared::hospital().isAllowDistributeSlashing);
+    chkRecompute->setEnabled(c.recompute);
+    chkLate->setEnabled(c.late);
+    cmdLookPackage[1]->setEnabled(c.secondPackage);
+    fraCompute0->setEnabled(c.caseTypeFrame);
+    if (chkPackage)
+        chkPackage->setVisible(shared::hospital().isSite(QStringLiteral("QAH")) || shared::hospital().isSite(QStringLiteral("FOXT")));
+    const bool qelt = shared::hospital().isSite(QStringLiteral("QELT"));
+    chkCM->setVisible(qelt);
+    txtCM->setVisible(qelt);
+    filling_ = false;
+}
+
+void ComputationWindow::gridEdited()
+{
+    if (filling_ || !logic_)
+        return;
+    const int row = geCompute->Row() - 1;
+    const int col = geCompute->Col();
+    if (row < 0 || row >= logic_->categoryCount())
+        return;
+    const Money amount = Money::readOrZero(geCompute->TextMatrix(row + 1, col));
+    if (col == 2)
+        logic_->editPhilHealth(row, amount);
+    else if (col == 3)
+        logic_->editPatient(row, amount);
+    showState();
+}
+
+void ComputationWindow::applyLayout(NoticeLayout layout)
+{
+    const bool ninety = layout == NoticeLayout::BothNotices || layout == NoticeLayout::NinetyDay || layout == NoticeLayout::NinetyDayFromServer;
+    const bool other = layout == NoticeLayout::BothNotices || layout == NoticeLayout::OtherHospital || layout == NoticeLayout::OtherHospitalBothHeld;
+    if (layout == NoticeLayout::Unchanged)
+        return;
+    Picture1->setVisible(ninety);
+    Picture2->setVisible(other);
+}
+
+void ComputationWindow::cmdSave_Click()
+{
+    if (!logic_ || !cmdSave->isEnabled())
+        return;
+    const bool saved = logic_->save();
+    showState();
+    if (!saved)
+        return;
+    closeWithoutAsking_ = true;
+    if (closeAfterSave_)
+        accept();
+    closeAfterSave_ = true;
+}
+
+bool ComputationWindow::confirmClose()
+{
+    if (!closeWithoutAsking_ &&
+        ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+                            ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes)
+        return false;
+    // Only a window that closes logs its closing.
+    if (db::Connection *c = db::defaultConnection())
+        shared::SaveLog(*c, employeeCode(), QStringLiteral("Click Close Computation"), idNum_.trimmed());
+    return true;
+}
+
+void ComputationWindow::cmdCancel_Click()
+{
+    if (confirmClose()) {
+        closeWithoutAsking_ = true;
+        reject();
+    }
+}
+
+void ComputationWindow::closeEvent(QCloseEvent *event)
+{
+    if (!closeWithoutAsking_ && !confirmClose()) {
+        event->ignore();
+        return;
+    }
+    closeWithoutAsking_ = true;
+    QDialog::closeEvent(event);
+}
+
+void ComputationWindow::cmdPrint34_Click()
+{
+    if (!logic_)
+        return;
+    closeAfterSave_ = false;
+    const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
+    if (logic_->SavedEntry())
+        closeWithoutAsking_ = true;
+    closeAfterSave_ = true;
+    showState();
+    if (r)
+        showReport_(*r);
+}
+
+void ComputationWindow::cmdTentative_Click()
+{
+    if (!logic_)
+        return;
+    closeAfterSave_ = false;
+    showReport_(logic_->backPortionRequest());
+}
+
+void ComputationWindow::cmdCharges_Click()
+{
+    if (logic_)
+        showReport_(logic_->chargesRequest());
+}
+
+void ComputationWindow::cmdMedItems_Click()
+{
+    if (logic_)
+        showReport_(logic_->medItemsRequest());
+}
+
+void ComputationWindow::cmdsplit_Click()
+{
+    if (!logic_ || !geCompute_Package)
+        return;
+    const auto split = logic_->cmdsplit_Click();
+    if (!split)
+        return;
+    const auto &rows = logic_->rows();
+    Money t1, t2, t3;
+    for (int r = 0; r < split->size(); ++r) {
+        geCompute_Package->setTextMatrix(r + 1, 1, rows[r].actualHB.text());
+        geCompute_Package->setTextMatrix(r + 1, 2, (*split)[r].first.text());
+        geCompute_Package->setTextMatrix(r + 1, 3, (*split)[r].second.text());
+        geCompute_Package->setTextMatrix(r + 1, 4, (*split)[r].patient.text());
+        t1 += (*split)[r].first;
+        t2 += (*split)[r].second;
+        t3 += (*split)[r].patient;
+    }
+    geCompute_Package->setTextMatrix(5, 2, t1.text());
+    geCompute_Package->setTextMatrix(5, 3, t2.text());
+    geCompute_Package->setTextMatrix(5, 4, t3.text());
+    geCompute_Package->show();
+}
+
+} // namespace claims::computation

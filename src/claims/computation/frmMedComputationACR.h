@@ -1,0 +1,128 @@
+#pragma once
+// The two current-era computation windows, in-patient (frmMedComputationACR, "Automatic
+// Computation (In-Patient)") and out-patient (frmMedComputationOPACR, "Automatic Computation
+// (Out-Patient)"), on one base. The window shows a ComputationLogic: the logic computes, the
+// window copies its state into the controls and passes the clerk's actions on. Callers set IdNum,
+// show the window modally and read SavedEntry afterwards.
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationRequests.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class EntryGrid;
+}
+
+namespace claims::computation {
+
+class ComputationWindow : public QDialog {
+    Q_OBJECT
+public:
+    ComputationWindow(PatientKind kind, QWidget *parent = nullptr);
+    ~ComputationWindow() override;
+
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString &idNum) { idNum_ = idNum; }
+    bool SavedEntry() const { return logic_ && logic_->SavedEntry(); }
+    QString FirstICDRVS() const { return logic_ ? logic_->FirstICDRVS() : QString(); }
+    QString SecondICDRVS() const { return logic_ ? logic_->SecondICDRVS() : QString(); }
+
+    // The opening (the window's load); showing the window runs it once.
+    void load();
+    ComputationLogic &logic() { return *logic_; }
+
+    // The call points of other issues' dialogs, given by the opener.
+    void setDialogs(ComputationDialogs *dialogs);
+    void setCaseRatePicker(CaseRatePickerCall picker);
+    // Shows a report request (the default opens the report window modally); tests replace it.
+    using ReportShower = std::function<void(const reports::ReportRequest &)>;
+    void setReportShower(ReportShower shower) { showReport_ = std::move(shower); }
+    // The notice strips' layout (from the confinement questions); the widget shows or hides them.
+    void applyLayout(NoticeLayout layout);
+
+    // Controls, named as the window's design names them.
+    std::array<QLabel *, 6> lblPatInfo{};
+    QLineEdit *txtDays = nullptr;
+    QLineEdit *txtConsumed = nullptr;
+    QLineEdit *txtAvailable = nullptr;
+    QGroupBox *fraCompute0 = nullptr; // "Case Type"
+    QRadioButton *optOrdinary = nullptr, *optIntensive = nullptr, *optCatastrophic = nullptr, *optD = nullptr;
+    QComboBox *cmbType = nullptr;
+    std::array<QRadioButton *, 2> optPTB{};
+    std::array<QRadioButton *, 2> optCataract{};
+    QCheckBox *chkMaximize = nullptr;
+    QCheckBox *chkLate = nullptr;
+    QCheckBox *chkRecompute = nullptr;
+    QCheckBox *chkPackage = nullptr; // in-patient
+    QCheckBox *chkCM = nullptr;
+    QLineEdit *txtCM = nullptr;
+    std::array<QLabel *, 2> lblCaseRates{};
+    QLabel *lblCR1Code = nullptr, *lblCR2Code = nullptr;
+    std::array<QPushButton *, 2> cmdLookPackage{};
+    QLabel *lblPackageAmount = nullptr;
+    ui::EntryGrid *geCompute = nullptr;
+    ui::EntryGrid *geCaseRate = nullptr;
+    ui::EntryGrid *geCompute_Package = nullptr; // in-patient
+    QLabel *lblPF = nullptr, *lblfirstPF = nullptr, *lblSecondPF = nullptr;
+    QLabel *lblRVS = nullptr, *lblRUV = nullptr;
+    QFrame *Picture1 = nullptr, *Picture2 = nullptr;
+    QPushButton *cmdSave = nullptr, *cmdCancel = nullptr, *cmdPrint34 = nullptr, *cmdTentative = nullptr, *cmdCharges = nullptr;
+    QPushButton *cmdMedItems = nullptr, *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdManual = nullptr;
+    QPushButton *cmdsplit = nullptr; // in-patient
+
+    // Commands.
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdPrint34_Click();
+    void cmdTentative_Click();
+    void cmdCharges_Click();
+    void cmdMedItems_Click();
+    void cmdsplit_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    void showState();
+    void gridEdited();
+    bool confirmClose();
+
+    PatientKind kind_;
+    QString idNum_;
+    std::unique_ptr<ComputationLogic> logic_;
+    ComputationDialogs *dialogs_ = nullptr;
+    CaseRatePickerCall picker_;
+    ReportShower showReport_;
+    bool loaded_ = false;
+    bool closeWithoutAsking_ = false;
+    bool closeAfterSave_ = true;
+    bool filling_ = false;
+};
+
+class frmMedComputationACR : public ComputationWindow {
+    Q_OBJECT
+public:
+    explicit frmMedComputationACR(QWidget *parent = nullptr) : ComputationWindow(PatientKind::InPatient, parent) {}
+};
+
+class frmMedComputationOPACR : public ComputationWindow {
+    Q_OBJECT
+public:
+    explicit frmMedComputationOPACR(QWidget *parent = nullptr) : ComputationWindow(PatientKind::OutPatient, parent) {}
+};
+
+} // namespace claims::computation

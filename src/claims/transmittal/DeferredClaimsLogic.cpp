@@ -1,0 +1,68 @@
+#include "claims/transmittal/DeferredClaimsLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+
+namespace claims::transmittal {
+
+namespace {
+QString mdy(const QDateTime &d) { return d.isValid() && d.date().year() > 1900 ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+QString fullName(const db::Recordset &rs)
+{
+    return QStringLiteral(" ") + rs.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + rs.text(QStringLiteral("FirstName")).trimmed() +
+           QStringLiteral(" ") + rs.text(QStringLiteral("MiddleName")).trimmed();
+}
+} // namespace
+
+DeferredClaimsLogic::Header DeferredClaimsLogic::LoadInfo(const QString &idNum)
+{
+    Header h;
+    bool numeric = false;
+    idNum.toLongLong(&numeric);
+    const QString table = numeric ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT p.IDNum, p.AdmDate, p.DcrDate, m.LastName, m.FirstName, m.MiddleName FROM %1 p "
+                                                    "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
+                                         .arg(table),
+                                     {idNum});
+    if (rs.RecordCount() == 0)
+        return h;
+    h.name = fullName(rs);
+    const QDateTime adm = rs.toDateTime(QStringLiteral("AdmDate"));
+    if (numeric) {
+        h.idNum = QStringLiteral(" ") + rs.text(QStringLiteral("IDNum"));
+        if (!mdy(adm).isEmpty())
+            h.admDate = QStringLiteral(" ") + mdy(adm);
+        // A discharge shows only when it follows the admission.
+        const QDateTime dcr = rs.toDateTime(QStringLiteral("DcrDate"));
+        if (!mdy(dcr).isEmpty() && !mdy(adm).isEmpty() && dcr > adm)
+            h.dcrDate = QStringLiteral(" ") + mdy(dcr);
+    } else {
+        h.name = h.name.mid(1);
+        h.idNum = rs.text(QStringLiteral("IDNum"));
+        h.admDate = h.dcrDate = mdy(adm);
+    }
+    return h;
+}
+
+QString DeferredClaimsLogic::LoadOtherInfo(const QString &idNum)
+{
+    return db::valueText(c_.scalar(QStringLiteral("SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"), {idNum}));
+}
+
+std::optional<DeferredClaimsLogic::Recorded> DeferredClaimsLogic::CheckRTH(const QString &idNum)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT RTHDate, RTHRemarks FROM Medicare..tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"), {idNum});
+    if (rs.RecordCount() == 0)
+        return std::nullopt;
+    return Recorded{rs.toDateTime(QStringLiteral("RTHDate")).date(), rs.text(QStringLiteral("RTHRemarks"))};
+}
+
+void DeferredClaimsLogic::UpdateRTH(const QString &idNum, const QDate &date, const QString &remarks, const QString &reason)
+{
+    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, RTHreason = ? WHERE IDNum = ?"),
+               {QDateTime(date, QTime(0, 0)), remarks.trimmed(), reason.trimmed(), idNum.trimmed()});
+}
+
+} // namespace claims::transmittal

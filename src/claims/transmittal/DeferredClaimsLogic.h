@@ -1,0 +1,40 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace claims::transmittal {
+
+// "Returned to Hopital Claims" (frmDeferredClaims) without a window: the claim's header, its
+// recorded return and the save of a return.
+class DeferredClaimsLogic {
+public:
+    struct Header {
+        QString name, idNum, admDate, dcrDate; // the labels' texts
+    };
+    struct Recorded {
+        QDate date;
+        QString remarks;
+    };
+
+    explicit DeferredClaimsLogic(db::Connection &c) : c_(c) {}
+
+    // An in-patient (numeric number) from its admission, else from its out-patient visit, whose
+    // date is both admission and discharge. Empty texts when neither is found.
+    Header LoadInfo(const QString &idNum);
+    // The stored reasons of a claim recorded as returned; empty otherwise.
+    QString LoadOtherInfo(const QString &idNum);
+    // The recorded return, when the claim is recorded as returned.
+    std::optional<Recorded> CheckRTH(const QString &idNum);
+    // Records the return: the tag, the date and the two texts trimmed (bound as typed).
+    void UpdateRTH(const QString &idNum, const QDate &date, const QString &remarks, const QString &reason);
+
+private:
+    db::Connection &c_;
+};
+
+} // namespace claims::transmittal

@@ -1,0 +1,290 @@
+// Generating a transmittal and the tentative letter.
+#include "claims/transmittal/TransmittalReport.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/MembershipTypeLibrary.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+
+namespace claims::transmittal {
+
+using ui::Prompt;
+
+namespace {
+
+// Rolls a transaction back on purpose once the tentative letter is laid out.
+struct LaidOut {};
+
+} // namespace
+
+bool TransmittalReport::ThereAreEntries() const
+{
+    for (int r = 1; r < grid.rows(); ++r)
+        if (!grid.text(r, 1).isEmpty())
+            return true;
+    return false;
+}
+
+void TransmittalReport::InsertTransmittal(const QString &id, const QString &user, const QString &date, bool refiled, int batch)
+{
+    c_.call(QStringLiteral("Medic_InsertTransmittal"), {id, user, date, refiled, batch});
+}
+
+void TransmittalReport::InsertTransmittal_PBEF(const QString &id, const QString &user, const QString &date, bool refiled, int batch, int pbef)
+{
+    c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, user, date, refiled, batch, pbef});
+}
+
+int TransmittalReport::letterCount() const
+{
+    int n = 0;
+    for (int r = 1; r < grid.rows(); ++r) {
+        const QString id = grid.text(r, 1);
+        if (id.isEmpty())
+            continue;
+        switch (opt.patientClassOption) {
+        case 1: n += isNumericId(id) ? 1 : 0; break;
+        case 2: n += isNumericId(id) ? 0 : 1; break;
+        case 3: break;
+        default: ++n; break;
+        }
+    }
+    return n;
+}
+
+reports::ReportRequest TransmittalReport::letterRequest(int count, const QString &number, bool tentative)
+{
+    reports::ReportRequest r;
+    const bool caseTypes = rules().caseTypeCombo;
+    r.ReportOption = opt.patientClassOption < 0 ? 0 : opt.patientClassOption;
+    r.WhatReport = !tentative && opt.pbefPeriod(s_) ? 4 : 3;
+    r.StartCount = QString::number(count);
+    if (!caseTypes) {
+        r.Address1 = types_.TransmittalAddress1();
+        r.Address2 = types_.TransmittalAddress2();
+        r.MedicType = types_.TypeName().trimmed();
+    } else {
+        r.CaseTypeName = opt.typeText.trimmed();
+        r.isHemo = opt.hemo;
+        r.isVoluntary = opt.voluntary;
+    }
+    if (rules().programmeLetterType) {
+        if (opt.programmeOption == 0)
+            r.MedicType = QStringLiteral("HEMODIALYSIS");
+        else if (opt.programmeOption == 2)
+            r.MedicType = QStringLiteral("CHEMOTHERAPY");
+    }
+    const QString first = grid.text(1, 1);
+    r.CaptionName = opt.outright ? QStringLiteral("Outright Deduction") : (isNumericId(first) ? QString() : QStringLiteral("OUTPATIENT"));
+    if (!caseTypes)
+        r.Title = QStringLiteral("Transmittal Letter (") + types_.TypeName().trimmed() + QStringLiteral(" Members)");
+    r.UserName = employeeName;
+    r.UserID = employeeCode;
+    r.Signatory = claims_.Signatory.Name().toUpper();
+    r.OffCap = claims_.Signatory.Capacity();
+    r.DateSigned = opt.dateText();
+    r.Direct = opt.direct;
+    if (!tentative) {
+        r.Refiled = opt.refiled;
+        r.TransmittalNum = number.trimmed();
+        r.PatientType = QString::number(opt.patientClass());
+        r.TrackingNumber = QStringLiteral("False");
+    }
+    return r;
+}
+
+void TransmittalReport::generate()
+{
+    const QString caseRate = opt.caseRateType();
+    const QString subtype = rules().caseTypeCombo ? QString() : opt.subtypeLetter();
+    Q_UNUSED(subtype);
+    if (opt.patientClassOption == 1) {
+        CheckIDNum(QStringLiteral("1"));
+        if (blnHasOutPatient) {
+            Prompt::message(QStringLiteral("Data entered does not match"), QString());
+            return;
+        }
+    } else if (opt.patientClassOption == 2) {
+        CheckIDNum(QStringLiteral("2"));
+        if (blnHasInPatient) {
+            Prompt::message(QStringLiteral("Data entered does not match"), QString());
+            return;
+        }
+    }
+    // Questions first: nothing is drawn or written for an empty batch.
+    if (!ThereAreEntries()) {
+        Prompt::message(QStringLiteral("There are no entries."), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+        windows_.focusAdmNum();
+        caseTypeView(TransmittalReportOption());
+        return;
+    }
+    const bool newBatch = strBatchMode == QLatin1String("NEW");
+    const bool continuing = strBatchMode.isEmpty();
+    const bool loadedRows = CheckRow();
+    bool askedForNumber = false;
+    if (continuing && !loadedRows)
+        askedForNumber = Prompt::message(QStringLiteral("Do you want to create Transmittal Number?"), QString(), Prompt::Icon::None, Prompt::Buttons::YesNo,
+                                         Prompt::Answer::Yes)
+                         == Prompt::Answer::Yes;
+    const bool several = CheckTransmittalNum() > 1;
+    const bool handOver = several && !rules().printsSeveralNumbers;
+    const bool pbef = opt.pbefPeriod(s_);
+    const QString date = opt.dateText();
+    const int batch = opt.patientClass();
+    const QString letter = opt.generationLetter();
+    const int pbefNumber = opt.pbefNumber();
+
+    // A continuing batch's own number: the first number its claims already carry.
+    QString batchNumber;
+    if (continuing && loadedRows)
+        for (int r = 1; r < grid.rows() && batchNumber.isEmpty(); ++r)
+            if (!grid.text(r, 1).trimmed().isEmpty())
+                batchNumber = checkIfTransmitted(grid.text(r, 1).trimmed()).trimmed();
+
+    QString letterNumber;
+    // The draw, the per-claim procedures and the stamps: all or nothing.
+    c_.transaction([&] {
+        QString drawn;
+        if (newBatch || askedForNumber)
+            drawn = TransNumber().trimmed();
+        if (!rules().caseTypeCombo)
+            types_.OpenType(opt.typeNumber());
+        claims_.PrepareTransmittal(employeeCode, date);
+        if (s_.IsAllowIndexNumber && strIndexNumber.isEmpty()) {
+            LoadClaimIndexNumber(grid.text(1, 1).trimmed());
+            if (strIndexNumber.isEmpty())
+                strIndexNumber = NewIndexNumber();
+        }
+        const QString numberColumn = opt.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+        QString n;
+        for (int r = 1; r < grid.rows(); ++r) {
+            const QString id = grid.text(r, 1).trimmed();
+            if (id.isEmpty())
+                continue;
+            if (!checkUserPatient(id) && checkIfTransmitted(id).isEmpty())
+                continue;
+            if (pbef)
+                c_.call(QStringLiteral("Medic_UpdateTransmittal2015"), {id, employeeCode, date, opt.refiled, batch, QString::number(pbefNumber), letter});
+            else
+                c_.call(QStringLiteral("Medic_UpdateTransmittal"), {id, employeeCode, date, opt.refiled, batch, letter});
+            if (continuing && several && !rules().printsSeveralNumbers)
+                continue;
+            QString write;
+            if (newBatch) {
+                n = drawn;
+                write = n;
+            } else if (loadedRows) {
+                const QString own = GetTransmittalNum(id);
+                if (!own.isEmpty()) {
+                    n = own;
+                } else {
+                    n = batchNumber;
+                    write = n;
+                }
+            } else if (askedForNumber) {
+                n = drawn;
+                write = n;
+            }
+            if (!write.trimmed().isEmpty())
+                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumn), {write.trimmed(), id});
+            if (s_.IsAllowIndexNumber)
+                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {strIndexNumber.trimmed(), id});
+            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET CaseRateType = ? WHERE IDNum = ?"), {caseRate, id});
+            letterNumber = n;
+            if (pbef)
+                InsertTransmittal_PBEF(id, employeeCode, date, opt.refiled, batch, pbefNumber);
+            else
+                InsertTransmittal(id, employeeCode, date, opt.refiled, batch);
+        }
+    });
+
+    if (handOver) {
+        BatchRequest b;
+        if (rules().caseTypeCombo) {
+            b.CaseType = opt.typeIndex;
+            b.isHemo = opt.hemo;
+            b.isVoluntary = opt.voluntary;
+            b.CaseTypeName = opt.typeText;
+        } else {
+            b.MedicType = opt.typeIndex;
+            b.TransMemType = opt.subtypeLetter();
+        }
+        b.TransDate = opt.transDate;
+        b.PatientType = batch;
+        b.BatchType = opt.programmeLetter();
+        b.DirectFile = opt.direct;
+        b.OutRightDeduction = opt.outright;
+        b.Refiled = opt.refiled ? 1 : 0;
+        b.TrackingNumber = false;
+        if (pbef)
+            b.isPBEF = pbefNumber;
+        blnGenerated = true;
+        windows_.showBatchWindow(b);
+    } else {
+        const int count = letterCount();
+        if (rules().typedLetterNumber)
+            letterNumber = windows_.askTransmittalNumber();
+        const reports::ReportRequest request = letterRequest(count, letterNumber, false);
+        if (windows_.layOutLetter(request))
+            windows_.showLetter();
+        claims_.PrepareTransmittal(employeeCode, date);
+        if (rules().qualityObjective) {
+            const QString userName = shared::GetUserName(c_, employeeCode);
+            for (int r = 1; r < grid.rows(); ++r)
+                if (!grid.text(r, 1).isEmpty())
+                    c_.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {grid.text(r, 1), userName, opt.transDate.toString(Qt::ISODate)});
+        }
+    }
+    caseTypeView(TransmittalReportOption());
+}
+
+void TransmittalReport::tentative()
+{
+    if (opt.patientClassOption == 1) {
+        CheckIDNum(QStringLiteral("1"));
+        if (blnHasOutPatient) {
+            Prompt::message(QStringLiteral("Data entered does not match"), QString());
+            return;
+        }
+    } else if (opt.patientClassOption == 2) {
+        CheckIDNum(QStringLiteral("2"));
+        if (blnHasInPatient) {
+            Prompt::message(QStringLiteral("Data entered does not match"), QString());
+            return;
+        }
+    }
+    if (!ThereAreEntries()) {
+        Prompt::message(QStringLiteral("There are not entries."), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+        windows_.focusAdmNum();
+        return;
+    }
+    const QString date = opt.dateText();
+    const int batch = opt.patientClass();
+    const QString letter = opt.generationLetter();
+    if (!rules().caseTypeCombo)
+        types_.OpenType(opt.typeNumber());
+    // The claims are recorded only for the letter to read them: the letter is laid out inside
+    // the transaction, which is then rolled back, so every claim ends as it was.
+    bool laidOut = false;
+    try {
+        c_.transaction([&] {
+            claims_.PrepareTransmittal(employeeCode, date);
+            for (int r = 1; r < grid.rows(); ++r) {
+                const QString id = grid.text(r, 1).trimmed();
+                if (id.isEmpty())
+                    continue;
+                c_.call(QStringLiteral("Medic_UpdateTransmittal"), {id, employeeCode, date, opt.refiled, batch, letter});
+                InsertTransmittal(id, employeeCode, date, opt.refiled, batch);
+            }
+            laidOut = windows_.layOutLetter(letterRequest(letterCount(), QString(), true));
+            throw LaidOut{};
+        });
+    } catch (const LaidOut &) {
+    }
+    if (laidOut)
+        windows_.showLetter();
+}
+
+} // namespace claims::transmittal

@@ -1,0 +1,134 @@
+#include "claims/transmittal/frmDeferredClaims.h"
+
+#include "claims/transmittal/FollowUpGrid.h"
+#include "claims/transmittal/NearlyElapsedClaimsLogic.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Guard.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace claims::transmittal;
+
+frmDeferredClaims::frmDeferredClaims(db::Connection &c, QWidget *parent) : QDialog(parent), logic_(c)
+{
+    setObjectName(QStringLiteral("frmDeferredClaims"));
+    setWindowTitle(QStringLiteral("Returned to Hopital Claims"));
+    auto label = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    lblName = label("lblName");
+    lblIDNum = label("lblIDNum");
+    lblAdmDate = label("lblAdmDate");
+    lblDcrDate = label("lblDcrDate");
+    dtpRTH = new QDateEdit(this);
+    dtpRTH->setObjectName(QStringLiteral("dtpRTH"));
+    dtpRTH->setCalendarPopup(true);
+    dtpRTH->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    txtRTHReason = new QLineEdit(this);
+    txtRTHReason->setObjectName(QStringLiteral("txtRTHReason"));
+    txtRTHRemarks = new QLineEdit(this);
+    txtRTHRemarks->setObjectName(QStringLiteral("txtRTHRemarks"));
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Patient Name:"), lblName);
+    form->addRow(QStringLiteral("Admission #   :"), lblIDNum);
+    form->addRow(QStringLiteral("Adm. Date     :"), lblAdmDate);
+    form->addRow(QStringLiteral("Dcr. Date       :"), lblDcrDate);
+    form->addRow(QStringLiteral("Date Returned  :"), dtpRTH);
+    form->addRow(QStringLiteral("Reason/s          :"), txtRTHReason);
+    form->addRow(QStringLiteral("Remark/s         :"), txtRTHRemarks);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(form);
+    v->addLayout(buttons);
+    resize(460, 260);
+
+    validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    ui::connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void frmDeferredClaims::showEvent(QShowEvent *event)
+{
+    if (!loaded_)
+        ui::guard(QStringLiteral("Returned to Hopital Claims"), [this] { load(); }, this);
+    QDialog::showEvent(event);
+}
+
+void frmDeferredClaims::load()
+{
+    loaded_ = true;
+    dtpRTH->setDate(today());
+    const DeferredClaimsLogic::Header h = logic_.LoadInfo(idNum_);
+    lblName->setText(h.name);
+    lblIDNum->setText(h.idNum);
+    lblAdmDate->setText(h.admDate);
+    lblDcrDate->setText(h.dcrDate);
+    txtRTHReason->setText(logic_.LoadOtherInfo(idNum_));
+    if (const auto recorded = logic_.CheckRTH(idNum_)) {
+        if (recorded->date.isValid())
+            dtpRTH->setDate(recorded->date);
+        txtRTHRemarks->setText(recorded->remarks);
+        cmdSave->setText(QStringLiteral("&Update"));
+    }
+}
+
+void frmDeferredClaims::save()
+{
+    // The dialog closes whether the supervisor allowed the save or not.
+    struct Close {
+        QDialog *d;
+        ~Close() { d->accept(); }
+    } close{this};
+    if (validate(QStringLiteral("Save - Deferred Claims")))
+        logic_.UpdateRTH(idNum_, dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
+}
+
+frmRTHList::frmRTHList(db::Connection &c, QWidget *parent) : QDialog(parent), c_(c)
+{
+    setObjectName(QStringLiteral("frmRTHList"));
+    setWindowTitle(QStringLiteral("Returned To Hospital"));
+    grdRTH = newListGrid(QStringLiteral("grdRTH"), this);
+    cmdExit = new QToolButton(this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setToolTip(QStringLiteral("Exit"));
+    cmdExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(grdRTH, 1);
+    v->addWidget(cmdExit, 0, Qt::AlignRight);
+    resize(760, 400);
+    ui::connect(cmdExit, &QToolButton::clicked, this, [this] { reject(); });
+}
+
+void frmRTHList::showEvent(QShowEvent *event)
+{
+    if (!loaded_)
+        ui::guard(QStringLiteral("Returned To Hospital"), [this] { LoadGrid(); }, this);
+    QDialog::showEvent(event);
+}
+
+void frmRTHList::LoadGrid()
+{
+    loaded_ = true;
+    rows_ = ClaimNoticeGrid::rows(c_.call(QStringLiteral("Medicare..Medic_CheckRTHClaims")));
+    grdRTH->setEnabled(!rows_.isEmpty());
+    showRows(grdRTH, rows_, ClaimNoticeGrid::format(), ClaimNoticeGrid::widths());
+}

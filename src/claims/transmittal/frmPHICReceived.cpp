@@ -1,0 +1,109 @@
+#include "claims/transmittal/frmPHICReceived.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Guard.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace claims::transmittal;
+
+namespace {
+QDateEdit *picker(const char *name, QWidget *parent)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    return d;
+}
+} // namespace
+
+frmPHICReceived::frmPHICReceived(db::Connection &c, QWidget *parent) : QDialog(parent), logic_(c)
+{
+    setObjectName(QStringLiteral("frmPHICReceived"));
+    setWindowTitle(QStringLiteral("PHIC RECEIVED"));
+    auto *info = new QGroupBox(QStringLiteral(" Patient Information"), this);
+    auto *form = new QFormLayout(info);
+    const char *captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    for (int i = 0; i < 6; ++i) {
+        lblPatInfo[i] = new QLabel(info);
+        lblPatInfo[i]->setObjectName(QStringLiteral("lblPatInfo%1").arg(i));
+        form->addRow(QString::fromLatin1(captions[i]), lblPatInfo[i]);
+    }
+    auto *received = new QGroupBox(QStringLiteral("PHIC Received"), this);
+    dtpDateReceived = picker("dtpDateReceived", received);
+    fraRefiled = new QFrame(received);
+    dtpRefiledDateReceived = picker("dtpRefiledDateReceived", fraRefiled);
+    auto *refiledForm = new QFormLayout(fraRefiled);
+    refiledForm->addRow(new QLabel(QStringLiteral("REFILED CLAIMS"), fraRefiled));
+    refiledForm->addRow(QStringLiteral("Re-filed Date Received"), dtpRefiledDateReceived);
+    auto *rf = new QFormLayout(received);
+    rf->addRow(QStringLiteral("Date Received"), dtpDateReceived);
+    rf->addRow(fraRefiled);
+    fraRefiled->hide();
+    CmdSave = new QPushButton(QStringLiteral("Save"), this);
+    CmdSave->setObjectName(QStringLiteral("CmdSave"));
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdSave);
+    buttons->addWidget(cmdExit);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(info);
+    v->addWidget(received);
+    v->addLayout(buttons);
+
+    validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    ui::connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
+    ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void frmPHICReceived::showEvent(QShowEvent *event)
+{
+    if (!loaded_)
+        ui::guard(QStringLiteral("PHIC RECEIVED"), [this] { load(); }, this);
+    QDialog::showEvent(event);
+}
+
+void frmPHICReceived::load()
+{
+    loaded_ = true;
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    QString id = idNum_;
+    if (claim.Open(id)) {
+        auto mdy = [](const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); };
+        lblPatInfo[0]->setText(QStringLiteral(" ") + claim.PatientName());
+        lblPatInfo[1]->setText(QStringLiteral(" ") + claim.HospNum);
+        const QDateTime dcr = db::toDateTime(claim.DischargeDateTime);
+        lblPatInfo[2]->setText(QStringLiteral(" ") + mdy(claim.AdmissionDateTime) + QStringLiteral("-") +
+                               (dcr.isValid() ? mdy(dcr) : QStringLiteral("01/01/1900")));
+        lblPatInfo[3]->setText(QStringLiteral(" ") + claim.Member.FullName());
+        lblPatInfo[4]->setText(QStringLiteral(" ") + claim.Member.MemberNumber);
+        lblPatInfo[5]->setText(QStringLiteral(" ") + QLocale().toString(claim.ClaimDate(), QLocale::ShortFormat));
+    }
+    const PHICReceivedLogic::Received r = logic_.LoadReceivedInfo(idNum_);
+    refiled_ = r.refiled;
+    // The stored date shows for every claim; today only when none is stored.
+    dtpDateReceived->setDate(r.stored.isValid() ? r.stored : today());
+    dtpRefiledDateReceived->setDate(today());
+    fraRefiled->setVisible(refiled_);
+}
+
+void frmPHICReceived::save()
+{
+    if (!validate(QStringLiteral("Save PHIC Received")))
+        return;
+    logic_.save(idNum_, dtpDateReceived->date(), dtpRefiledDateReceived->date());
+}

@@ -1,0 +1,72 @@
+#include "payments/AdditionalClass.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+
+namespace payments {
+
+db::Connection &AdditionalClass::conn()
+{
+    db::Connection *c = c_ ? c_ : db::defaultConnection();
+    if (!c)
+        throw db::Error(QStringLiteral("There is no database connection."));
+    return *c;
+}
+
+void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const QString &site)
+{
+    db::Connection &c = conn();
+    c.transaction([&] {
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, WTax = ?, Net = ?, VAT = ?, "
+                                 "TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
+                  {v.receipt, v.amount.toVariant(), QDateTime(v.datePaid, QTime(0, 0)), v.taxRate, v.withholdingTax.toVariant(), v.net.toVariant(),
+                   v.vat.toVariant(), v.taxablePF.toVariant(), v.idNum, v.doctorCode});
+        if (site == QLatin1String("YOKRA"))
+            c.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
+                   {v.idNum.trimmed(), v.doctorCode.trimmed(), v.user.trimmed(), v.amount.toVariant(), v.receipt.trimmed()});
+    });
+}
+
+bool AdditionalClass::SavePaymentDoctor(const DoctorPaymentValues &v, const QString &site)
+{
+    try {
+        storePaymentDoctor(v, site);
+        return true;
+    } catch (const db::Error &) {
+        return false;
+    }
+}
+
+void AdditionalClass::InsertPettycash(const QString &idNum, const QString &receipt, const QString &datePaid, const QString &paymentFor,
+                                      const QString &entry)
+{
+    conn().call(QStringLiteral("Medicare..Medic_InsertPettyCash"),
+                {idNum.trimmed(), receipt.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed()});
+}
+
+void AdditionalClass::UpdateMedicareType(const QString &idNum, const QString &code)
+{
+    conn().call(QStringLiteral("Medicare..Medic_UpdateAdmMedicareType"), {idNum, code});
+}
+
+bool AdditionalClass::GetMedicareType(const QString &idNum)
+{
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {idNum});
+    if (rs.isEmpty() || rs.text(QStringLiteral("code")).trimmed().isEmpty()) {
+        PHICCode.clear();
+        PHICDescription.clear();
+        return false;
+    }
+    PHICCode = rs.text(QStringLiteral("code"));
+    PHICDescription = rs.text(QStringLiteral("Description"));
+    return true;
+}
+
+AdditionalClass &AdditionalOps()
+{
+    static AdditionalClass instance;
+    return instance;
+}
+
+} // namespace payments

@@ -1,0 +1,199 @@
+#include "payments/DoctorPaymentLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+
+namespace payments {
+
+using shared::Rounding;
+
+namespace {
+
+Money withRate(Money taxable, double rate)
+{
+    return taxable.percent(QString::number(rate, 'g', 15), Rounding::HalfEven);
+}
+
+void taxAndNet(DoctorPaymentRow &row)
+{
+    row.withholdingTax = withRate(row.taxablePF, row.taxRate);
+    row.net = row.taxRate != 0 ? row.payment - row.withholdingTax : row.taxablePF;
+}
+
+} // namespace
+
+Money taxableWithVat(Money payment)
+{
+    return payment.times(100, 112, Rounding::HalfEven);
+}
+
+void computeFromPayment(DoctorPaymentRow &row, const DoctorTaxSettings &s)
+{
+    if (s.autoVat && s.vatRegistered) {
+        row.taxablePF = taxableWithVat(row.payment);
+        row.vat = row.payment - row.taxablePF;
+    } else {
+        row.vat = Money();
+        row.taxablePF = row.payment;
+    }
+    row.taxRate = s.autoTax ? std::abs(s.withholdingRate) : 0;
+    taxAndNet(row);
+}
+
+void computeWithVat(DoctorPaymentRow &row, const DoctorTaxSettings &s)
+{
+    row.taxablePF = taxableWithVat(row.payment);
+    row.vat = row.payment - row.taxablePF;
+    if (row.vat.isZero())
+        row.taxablePF = Money();
+    row.taxRate = s.autoTax ? std::abs(s.withholdingRate) : 0;
+    taxAndNet(row);
+}
+
+void computeFromRate(DoctorPaymentRow &row)
+{
+    taxAndNet(row);
+}
+
+void DoctorPaymentLogic::load()
+{
+    rows.clear();
+    const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_DoctorList_Patient"), {IDNumber, QStringLiteral("1"), QString(), ORNumber});
+    const db::Recordset stored = c_.open(QStringLiteral("SELECT DocCode, COALESCE(ornumber, '') AS ornumber, COALESCE(Payment, 0) AS Payment "
+                                                        "FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
+                                         {IDNumber.trimmed()});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        DoctorPaymentRow row;
+        row.doctorId = rs.valueAt(r, 0).toString();
+        row.doctorName = rs.valueAt(r, 1).toString();
+        row.amount = Money::fromVariant(rs.valueAt(r, 2));
+        row.payment = Money::fromVariant(rs.valueAt(r, 3));
+        row.vat = Money::fromVariant(rs.valueAt(r, 4));
+        row.taxablePF = Money::fromVariant(rs.valueAt(r, 5));
+        row.taxRate = rs.valueAt(r, 6).toDouble();
+        row.withholdingTax = Money::fromVariant(rs.valueAt(r, 7));
+        row.net = Money::fromVariant(rs.valueAt(r, 8));
+        for (int s = 0; s < stored.RecordCount(); ++s)
+            if (stored.valueAt(s, 0).toString().trimmed() == row.doctorId.trimmed()) {
+                row.storedReceipt = stored.valueAt(s, 1).toString().trimmed();
+                row.storedPayment = Money::fromVariant(stored.valueAt(s, 2));
+            }
+        rows.append(row);
+    }
+}
+
+QString DoctorPaymentLogic::hospitalPaymentCaption() const
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(Amount, 0) + COALESCE(Tax, 0) AS Amount FROM Medicare..tbMedPayment "
+                                                    "WHERE IDNum = ? ORDER BY PaymentOrder"),
+                                     {IDNumber.trimmed()});
+    return QStringLiteral("Hospital Payment: ") + (rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"))).plainText();
+}
+
+DoctorTaxSettings DoctorPaymentLogic::settingsFor(const QString &doctorId) const
+{
+    DoctorTaxSettings s;
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(VAT, 0) AS vat, COALESCE(TaxWithheld, 0) AS taxwithheld "
+                                                    "FROM Build_File..tbcoDoctor WHERE DoctorID = ?"),
+                                     {doctorId.trimmed()});
+    if (!rs.isEmpty()) {
+        s.vatRegistered = rs.toInt(QStringLiteral("vat")) != 0;
+        s.withholdingRate = rs.toDouble(QStringLiteral("taxwithheld"));
+    }
+    s.autoVat = shared::IsAutoComputeVatPF(c_);
+    s.autoTax = shared::IsAutoComputeTaxPF(c_);
+    return s;
+}
+
+QString DoctorPaymentLogic::cellText(const DoctorPaymentRow &r, int column)
+{
+    switch (column) {
+    case ColDoctorId: return r.doctorId;
+    case ColDoctor: return r.doctorName;
+    case ColAmount: return r.amount.text();
+    case ColPayment: return r.payment.text();
+    case ColVat: return r.vat.text();
+    case ColTaxablePF: return r.taxablePF.text();
+    case ColTaxRate: return QString::number(r.taxRate, 'g', 15);
+    case ColWTax: return r.withholdingTax.text();
+    case ColNet: return r.net.text();
+    default: return {};
+    }
+}
+
+void DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &text)
+{
+    if (rowIndex < 0 || rowIndex >= rows.size() || column < ColPayment || column > ColNet)
+        return;
+    DoctorPaymentRow &row = rows[rowIndex];
+    row.entered = true;
+    const Money typed = Money::readOrZero(text, Rounding::HalfEven);
+    switch (column) {
+    case ColPayment:
+        row.payment = typed;
+        computeFromPayment(row, settingsFor(row.doctorId));
+        break;
+    case ColVat:
+        computeWithVat(row, settingsFor(row.doctorId));
+        break;
+    case ColTaxRate:
+        row.taxRate = shared::leadingNumber(text);
+        computeFromRate(row);
+        break;
+    case ColTaxablePF: row.taxablePF = typed; break;
+    case ColWTax: row.withholdingTax = typed; break;
+    case ColNet: row.net = typed; break;
+    default: break;
+    }
+}
+
+bool DoctorPaymentLogic::save()
+{
+    bool stored = false;
+    if (ORNumber.isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
+    } else {
+        // Questions first: a doctor already paid under another receipt keeps that payment unless
+        // the clerk agrees to move it.
+        QVector<int> toStore;
+        for (int i = 0; i < rows.size(); ++i) {
+            const DoctorPaymentRow &r = rows[i];
+            if (!r.entered)
+                continue;
+            if (!r.storedReceipt.isEmpty() && r.storedReceipt != ORNumber.trimmed() && !r.storedPayment.isZero()
+                && !ui::Prompt::yesNo(QStringLiteral("%1 was paid %2 under OR # %3. Do you want to record the payment under OR # %4 instead?")
+                                          .arg(r.doctorName.trimmed(), r.storedPayment.display(), r.storedReceipt, ORNumber.trimmed()),
+                                      QStringLiteral("MESSAGE"), ui::Prompt::Answer::No))
+                continue;
+            toStore.append(i);
+        }
+        if (!toStore.isEmpty()) {
+            AdditionalClass ops(&c_);
+            try {
+                c_.transaction([&] {
+                    for (const int i : toStore) {
+                        const DoctorPaymentRow &r = rows[i];
+                        ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
+                                                r.taxablePF, r.taxRate, user_},
+                                               site_);
+                    }
+                });
+                stored = true;
+                for (const int i : toStore) {
+                    rows[i].entered = false;
+                    rows[i].storedReceipt = ORNumber.trimmed();
+                    rows[i].storedPayment = rows[i].payment;
+                }
+            } catch (const db::Error &) {
+                ui::Prompt::message(QStringLiteral("Payment Not Saved.. check your entries!"), QString());
+            }
+        }
+    }
+    shared::SaveLog(c_, user_, QStringLiteral("Save Doctor Payment"), IDNumber.trimmed());
+    return stored;
+}
+
+} // namespace payments

@@ -1,0 +1,81 @@
+#pragma once
+#include "payments/AdditionalClass.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+namespace payments {
+
+// One doctor's line of the doctors' payment dialog.
+struct DoctorPaymentRow {
+    QString doctorId;
+    QString doctorName;
+    Money amount;     // the doctor's amount on the claim
+    Money payment;    // paid under the receipt
+    Money vat;
+    Money taxablePF;
+    double taxRate = 0; // percent
+    Money withholdingTax;
+    Money net;
+    QString storedReceipt; // the receipt the doctor row carries now
+    Money storedPayment;   // and the payment under it
+    bool entered = false;  // the clerk confirmed a cell of this row
+};
+
+// What the doctor's table says about the fee's taxes, and the hospital's switches.
+struct DoctorTaxSettings {
+    bool vatRegistered = false;   // tbcoDoctor.VAT non-zero
+    double withholdingRate = 0;   // tbcoDoctor.TaxWithheld, percent
+    bool autoVat = false;         // IsAutoComputeVatPF
+    bool autoTax = false;         // IsAutoComputeTaxPF
+};
+
+// The derived cells of a payment. Every cell is taken to the centavo half to even; VAT is the
+// payment less its taxable fee, so the two always add up to the payment; the signs follow the
+// payment (a reversal gives negative cells).
+void computeFromPayment(DoctorPaymentRow &row, const DoctorTaxSettings &s);        // Payment confirmed
+void computeWithVat(DoctorPaymentRow &row, const DoctorTaxSettings &s);            // VAT cell confirmed
+void computeFromRate(DoctorPaymentRow &row);                                       // Tax Rate confirmed
+Money taxableWithVat(Money payment);
+
+// The window-free part of frmDoctorListPatient.
+class DoctorPaymentLogic {
+public:
+    enum Column { ColDoctorId = 0, ColDoctor, ColAmount, ColPayment, ColVat, ColTaxablePF, ColTaxRate, ColWTax, ColNet };
+
+    DoctorPaymentLogic(db::Connection &c, QString site, QString user) : c_(c), site_(std::move(site)), user_(std::move(user)) {}
+
+    QString IDNumber;
+    QString ORNumber;
+    QDate DatePaid;
+
+    QVector<DoctorPaymentRow> rows;
+
+    // The claim's doctors with what each was paid under ORNumber.
+    void load();
+    // "Hospital Payment:" and the claim's first payment (Amount + Tax) as a plain number.
+    QString hospitalPaymentCaption() const;
+    DoctorTaxSettings settingsFor(const QString &doctorId) const;
+
+    // The clerk confirms a typed value in a cell (Enter): the cell takes it and the row's derived
+    // cells follow the column's rule. Refused outside the editable columns.
+    void confirmCell(int row, int column, const QString &text);
+    static QString cellText(const DoctorPaymentRow &r, int column);
+
+    // Stores the rows the clerk entered, in one transaction. A row that carries another receipt's
+    // payment is stored only after the clerk agrees. Answers whether anything was stored; writes
+    // the "Save Doctor Payment" log row in every case.
+    bool save();
+
+private:
+    db::Connection &c_;
+    QString site_;
+    QString user_;
+};
+
+} // namespace payments

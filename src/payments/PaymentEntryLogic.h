@@ -1,0 +1,77 @@
+#pragma once
+#include "payments/PaymentRecord.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace payments {
+
+// The window-free part of frmPayment: one insurer payment of one claim, new (EntryMode 1) or
+// edited (EntryMode 2). The widget shows these values and calls these steps; tests drive them
+// with scripted prompts.
+class PaymentEntryLogic {
+public:
+    PaymentEntryLogic(db::Connection &c, QString site, QString user) : store_(c, std::move(site)), user_(std::move(user)) {}
+
+    // Set by the payment list before the show.
+    QString IdNum;
+    int EntryMode = 1;
+    Money Payment;
+    QString ORNumber;
+    QDateTime DatePaid;
+    int PaymentOrder = 0; // the edited row's own order
+
+    // Boxes.
+    QString orBox;        // txtPayment
+    Allocation categories;
+    Money tax;            // txtTax
+    Money payment;        // txtEntry: the net payment
+    Money orAmountBox;    // txtORAmount: the receipt balance after this payment
+    QString apvNumber;    // txtAPVNum
+    QDateTime paymentDate;
+
+    // Window state.
+    Money ReceiptBalance;
+    bool DuplicateORConfirmed = false;
+    bool saveEnabled = false;
+    bool allocateEnabled = false; // "<<<"
+    bool amountsLocked = false;   // a receipt with nothing left locks the category and payment boxes
+    bool caseRateClaim = false;
+    Money doctorsPayments;
+
+    // Fills the boxes from the properties (the stored allocation of an edited payment).
+    void load(bool caseRate);
+
+    // The clerk types in the OR Number box: every key but Enter disables Save.
+    void receiptTyped(const QString &text);
+    // Enter in the OR Number box. Answers whether the focus moves on.
+    bool confirmReceipt();
+    // "...": a receipt picked from the cashier's list.
+    void pickReceipt(bool ok, const QString &receipt, Money receiptAmount);
+    // "<<<": the claim's computed shares into the category boxes, with the tax and the net.
+    void allocate();
+
+    // A category, the tax or the payment box changed.
+    void setCategories(const Allocation &a);
+    void setTax(Money t);
+    // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments).
+    void operatingRoomEntered();
+
+    enum class SaveResult { Saved, Refused, NotValidated, Failed };
+    // Save: the questions first, then one transaction under the claim's lock (insert or edit,
+    // re-receipt, allocation, log). A refused duplicate receipt or a failing step stores nothing.
+    // `validate` is the supervisor check (nothing to check: always true).
+    SaveResult save(const std::function<bool()> &validate = {});
+    QString lastError;
+
+    PaymentStore &store() { return store_; }
+
+private:
+    void sumORAmount();
+    void loadORAmount(Money receiptAmount);
+    PaymentStore store_;
+    QString user_;
+};
+
+} // namespace payments

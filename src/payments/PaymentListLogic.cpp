@@ -1,0 +1,129 @@
+#include "payments/PaymentListLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "shared/ActivityLog.h"
+#include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/DoctorLookups.h"
+#include "shared/lookups/PatientLookups.h"
+
+namespace payments {
+
+Money PaymentListLogic::GetHospitalClaimTotal(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        return {};
+    QString sql;
+    if (id.back().isDigit())
+        sql = QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'SS'");
+    else if (id.back() == QLatin1Char('D'))
+        sql = QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
+                             "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
+    else
+        sql = QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Billing..tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'SS'");
+    return Money::fromVariant(c.scalar(sql, {id}));
+}
+
+Money PaymentListLogic::GetDoctorClaimTotal(db::Connection &c, const QString &idNum)
+{
+    return Money::fromVariant(
+        c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()}));
+}
+
+void PaymentListLogic::computeTotals()
+{
+    BillingMedicareAmount = GetHospitalClaimTotal(c_, IdNum);
+    MedicarePaymentAmount = shared::GetPaymentTotal(IdNum);
+}
+
+void PaymentListLogic::load()
+{
+    suite::ClaimLibrary claim(&c_);
+    claimFound = claim.Open(IdNum.trimmed());
+    if (claimFound) {
+        computeTotals();
+        accountNumber = shared::GetAccountNumber(IdNum);
+        DoctorMedicareAmount = GetDoctorClaimTotal(c_, IdNum);
+        DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
+        isDenied = claim.IsDenied();
+        isRefunded = claim.IsRefunded();
+        refundDate = claim.RefundDate();
+        if (isRefunded)
+            TotalRefunded();
+    }
+    LoadList();
+}
+
+void PaymentListLogic::TotalRefunded()
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(TotalRefunded, 0) AS TotalRefunded, COALESCE(VoucherNum, '') AS VoucherNum, "
+                                                    "COALESCE(DebitMemo, '') AS DebitMemo, COALESCE(DoctorRefunded, 0) AS DoctorRefunded "
+                                                    "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                     {IdNum.trimmed()});
+    if (rs.isEmpty())
+        return;
+    dblTotalRefunded = rs.money(QStringLiteral("TotalRefunded"));
+    voucherNumber = rs.text(QStringLiteral("VoucherNum"));
+    debitMemo = rs.text(QStringLiteral("DebitMemo"));
+    doctorRefunded = rs.money(QStringLiteral("DoctorRefunded"));
+}
+
+void PaymentListLogic::LoadList()
+{
+    rows.clear();
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount FROM Medicare..tbMedPayment WHERE IDNum = ? "
+                                                    "ORDER BY PaymentOrder"),
+                                     {IdNum.trimmed()});
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        rows.append({rs.valueAt(r, 0).toInt(), rs.valueAt(r, 1).toString(), db::toDateTime(rs.valueAt(r, 2)), Money::fromVariant(rs.valueAt(r, 3))});
+    const Money deduction = rows.isEmpty() ? Money() : MedicarePaymentAmount;
+    const Money d = BillingMedicareAmount - deduction;
+    if (d.isPositive()) {
+        status = Status::UnderPaid;
+        balanceCaption = QStringLiteral("Balance");
+        balance = BillingMedicareAmount - MedicarePaymentAmount;
+    } else if (d.isZero()) {
+        status = Status::FullyPaid;
+        balanceCaption = QStringLiteral("Balance");
+        balance = Money();
+    } else {
+        status = Status::OverPaid;
+        balanceCaption = QStringLiteral("Refund");
+        balance = BillingMedicareAmount - MedicarePaymentAmount + dblTotalRefunded;
+    }
+    newEnabled = !(BillingMedicareAmount.isPositive() && d.isZero());
+    editEnabled = !rows.isEmpty();
+}
+
+void PaymentListLogic::tagDenied(bool denied)
+{
+    const QString flag = denied ? QStringLiteral("1") : QStringLiteral("0");
+    c_.transaction([&] {
+        c_.call(QStringLiteral("Medic_UpdatePaymentDenied"), {IdNum.trimmed(), flag, QString(), user_});
+        shared::SaveLog(c_, user_, QStringLiteral("Tagged Denied as ") + flag, IdNum.trimmed());
+    });
+    isDenied = denied;
+}
+
+void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount, const QString &voucher, const QString &memo, Money doctorAmount)
+{
+    c_.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+            {IdNum.trimmed(), refunded ? 1 : 0, date.toString(QStringLiteral("MM/dd/yyyy")), amount.toVariant(), voucher.trimmed(), memo.trimmed(),
+             doctorAmount.toVariant()});
+    isRefunded = refunded;
+    TotalRefunded();
+    LoadList();
+}
+
+void PaymentListLogic::deletePayments(const QString &orNumber)
+{
+    c_.transaction([&] {
+        c_.call(QStringLiteral("Medicare..Medic_DeletePayments"), {IdNum.trimmed(), orNumber});
+        shared::SaveLog(c_, user_, QStringLiteral("Click Delete Payment Entry"), IdNum.trimmed());
+    });
+    computeTotals();
+    LoadList();
+}
+
+} // namespace payments

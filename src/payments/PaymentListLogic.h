@@ -1,0 +1,83 @@
+#pragma once
+#include "shared/Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+namespace db {
+class Connection;
+}
+
+namespace payments {
+
+using shared::Money;
+
+// The window-free part of frmPaymentList: a claim's payments, its totals and payment status, and
+// the denial, refund and delete commands.
+class PaymentListLogic {
+public:
+    PaymentListLogic(db::Connection &c, QString site, QString user) : c_(c), site_(std::move(site)), user_(std::move(user)) {}
+
+    enum class Status { UnderPaid, FullyPaid, OverPaid };
+
+    struct Row {
+        int paymentOrder = 0; // the row's own order: Edit names the row by it, never by its amount
+        QString orNumber;
+        QDateTime datePaid;
+        Money amount;
+    };
+
+    QString IdNum;
+
+    // Totals, computed at load and after New, Edit and Delete.
+    Money BillingMedicareAmount;
+    Money MedicarePaymentAmount;
+    Money DoctorMedicareAmount;
+    Money DoctorPaymentAmount;
+    Money dblTotalRefunded;
+    QString accountNumber;
+
+    // The claim's stored flags as read at load.
+    bool claimFound = false;
+    bool isDenied = false;
+    bool isRefunded = false;
+    QDate refundDate;
+    // The refund record.
+    QString voucherNumber;
+    QString debitMemo;
+    Money doctorRefunded;
+
+    // What LoadList shows.
+    QVector<Row> rows;
+    Status status = Status::UnderPaid;
+    QString balanceCaption;  // "Balance" or "Refund"
+    Money balance;
+    bool newEnabled = true;
+    bool editEnabled = false;
+
+    // Reads the claim, its totals and its flags. Opening writes nothing: a denied or refunded claim
+    // is shown as stored.
+    void load();
+    void computeTotals();
+    void LoadList();
+    void TotalRefunded();
+
+    static Money GetHospitalClaimTotal(db::Connection &c, const QString &idNum);
+    static Money GetDoctorClaimTotal(db::Connection &c, const QString &idNum);
+
+    // The clerk ticks or clears Denied: stores the tag and logs it.
+    void tagDenied(bool denied);
+    // The refund record ("&Save" of the refund panel).
+    void saveRefund(bool refunded, const QDate &date, Money amount, const QString &voucher, const QString &memo, Money doctorAmount);
+    // Removes the claim's payments under the receipt, with its log row, in one transaction.
+    void deletePayments(const QString &orNumber);
+
+private:
+    db::Connection &c_;
+    QString site_;
+    QString user_;
+};
+
+} // namespace payments

@@ -1,0 +1,173 @@
+#include "payments/PaymentRecord.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
+
+namespace payments {
+
+using shared::Rounding;
+
+Money computedTax(Money gross, const QString &site)
+{
+    if (site == QLatin1String("KUVA"))
+        return Money();
+    return gross.percent(2, 1, Rounding::HalfEven);
+}
+
+Money categoryChangeTax(Money gross)
+{
+    return gross.percent(2, 1, Rounding::HalfAway);
+}
+
+Money netAmount(const Allocation &a, Money tax, bool caseRateClaim, Money doctorsPayments)
+{
+    Money net = a.gross() - tax;
+    if (caseRateClaim)
+        net += doctorsPayments;
+    return net;
+}
+
+bool PressedDecimal(const QString &text)
+{
+    return text.trimmed().contains(QLatin1Char('.'));
+}
+
+bool BeforeDecimal(const QString &text, int caret)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    return point >= 0 && caret < point + 1;
+}
+
+int PosAfterDecimal(const QString &text)
+{
+    const QString t = text.trimmed();
+    const int point = t.indexOf(QLatin1Char('.'));
+    return point < 0 ? -1 : int(t.size()) - point - 1;
+}
+
+KeyResult categoryKey(const QString &text, int key)
+{
+    if (key == kEnter)
+        return KeyResult::NextField;
+    if ((key >= '0' && key <= '9') || key == kBackspace || key == kDelete)
+        return KeyResult::Accept;
+    if (key == '.')
+        return text.contains(QLatin1Char('.')) ? KeyResult::Refuse : KeyResult::Accept;
+    return KeyResult::Refuse;
+}
+
+KeyResult paymentKey(const QString &text, int caret, int key, int maxLength)
+{
+    if (maxLength > 0 && text.trimmed().size() >= maxLength && key != kEnter && key != kBackspace)
+        return KeyResult::Refuse; // the box itself takes no more characters
+    if (key == kEnter)
+        return KeyResult::NextField;
+    if (key == kBackspace)
+        return KeyResult::Accept;
+    const bool digit = key >= '0' && key <= '9';
+    if (!digit && key != '.')
+        return KeyResult::Refuse;
+    if (key == '.' && PressedDecimal(text))
+        return KeyResult::Refuse;
+    if (PressedDecimal(text) && !BeforeDecimal(text, caret) && PosAfterDecimal(text) > 1)
+        return KeyResult::Refuse;
+    return KeyResult::Accept;
+}
+
+void PaymentStore::lockClaim(const QString &idNum)
+{
+    suite::lockClaimForSave(c_, idNum.trimmed());
+}
+
+bool PaymentStore::ORExists(const QString &idNum, const QString &receipt)
+{
+    return !c_.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+                    {idNum.trimmed(), receipt.trimmed()})
+                .isEmpty();
+}
+
+bool PaymentStore::HasPayment(const QString &idNum, const QString &receipt, int paymentOrder)
+{
+    return ORExists(idNum, receipt) && paymentOrder > 1;
+}
+
+std::optional<PaymentDetails> PaymentStore::LoadPaymentDetails(const QString &idNum, const QString &receipt, int paymentOrder)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum FROM Medicare..tbMedPayment "
+                                                    "WHERE IDNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
+                                     {idNum.trimmed(), receipt.trimmed(), paymentOrder});
+    if (rs.isEmpty())
+        return std::nullopt;
+    PaymentDetails d;
+    d.allocation = {rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")), rs.money(QStringLiteral("OthersAmt")),
+                    rs.money(QStringLiteral("ORAmt"))};
+    d.tax = rs.money(QStringLiteral("Tax"));
+    d.apvNumber = rs.text(QStringLiteral("APVNum"));
+    return d;
+}
+
+std::optional<Allocation> PaymentStore::GetPaymentAllocation(const QString &idNum)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, "
+                                                    "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
+                                                    "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                     {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return Allocation{rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrug")), rs.money(QStringLiteral("MedOthers")),
+                      rs.money(QStringLiteral("MedOR"))};
+}
+
+Money PaymentStore::SumDoctorPayments(const QString &idNum)
+{
+    return Money::fromVariant(
+        c_.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()}));
+}
+
+int PaymentStore::insertPayment(const NewPayment &p)
+{
+    const QString date = p.datePaid.toString(QStringLiteral("MM/dd/yyyy"));
+    const QVariantList args = site_ == QLatin1String("HUQ")
+                                  ? QVariantList{p.idNum.trimmed(), p.net.toVariant(), date, p.receipt.trimmed(), p.user, p.tax.text()}
+                                  : QVariantList{p.idNum.trimmed(), p.net.toVariant(), p.receipt.trimmed(), p.tax.text(), date, p.user};
+    const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_InsertPayment"), args);
+    return rs.toInt(QStringLiteral("PaymentOrder"));
+}
+
+void PaymentStore::editPayment(const PaymentEdit &p)
+{
+    QVariantList args{p.idNum.trimmed(), p.net.toVariant(), p.datePaid.toString(QStringLiteral("MM/dd/yyyy")), p.receipt.trimmed(),
+                      p.receiptBefore, p.user, QString::number(p.paymentOrder)};
+    if (site_ == QLatin1String("HUQ"))
+        args << p.tax.text();
+    c_.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
+}
+
+void PaymentStore::editPaymentWithTax(const PaymentEdit &p)
+{
+    // The tax stands fifth and goes as a number: that is how the procedure tells this list from
+    // the single-claim screen's eight values at site HUQ.
+    c_.call(QStringLiteral("Medicare..Medic_EditPayment"),
+            {p.idNum.trimmed(), p.net.toVariant(), p.datePaid.toString(QStringLiteral("MM/dd/yyyy")), p.receipt.trimmed(),
+             double(p.tax.centavos()) / 100.0, p.receiptBefore, p.user, QString::number(p.paymentOrder)});
+}
+
+void PaymentStore::updateAllocation(const QString &idNum, const QString &receipt, const Allocation &a, Money tax, const QDateTime &datePaid,
+                                    const QString &user, int paymentOrder, const QString &apvNumber)
+{
+    c_.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+            {idNum.trimmed(), receipt.trimmed(), a.roomBoard.toVariant(), a.drugs.toVariant(), a.others.toVariant(), a.operatingRoom.toVariant(),
+             tax.toVariant(), datePaid.toString(QStringLiteral("MM/dd/yyyy")), user, QString::number(paymentOrder), apvNumber.trimmed()});
+}
+
+void PaymentStore::deletePayments(const QString &idNum, const QString &receipt)
+{
+    c_.call(QStringLiteral("Medicare..Medic_DeletePayments"), {idNum.trimmed(), receipt});
+}
+
+void PaymentStore::reReceipt(const QDate &date, const QString &receipt)
+{
+    c_.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {date.toString(QStringLiteral("MM/dd/yyyy")), receipt});
+}
+
+} // namespace payments

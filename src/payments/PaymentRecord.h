@@ -1,0 +1,130 @@
+#pragma once
+#include "shared/Money.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// The insurer payment: one row of Medicare..tbMedPayment per payment of a claim, keyed by claim and
+// PaymentOrder, written only through the payment procedures. The rules every payment screen shares
+// live here: allocation over the four charge categories, the 2 % tax the insurer withholds, the net
+// amount, the receipt balance and the keys the amount boxes take.
+namespace payments {
+
+using shared::Money;
+
+// The gross payment spread over the charge categories.
+struct Allocation {
+    Money roomBoard;     // RoomBoardAmt / MedRoomBoard
+    Money drugs;         // DrugAmt / MedDrug
+    Money others;        // OthersAmt / MedOthers (x-ray, laboratory and others)
+    Money operatingRoom; // ORAmt / MedOR
+    Money gross() const { return roomBoard + drugs + others + operatingRoom; }
+    bool operator==(const Allocation &) const = default;
+};
+
+// The tax computed when the clerk confirms the operating-room box or allocates automatically:
+// 2 % of the gross (and, for a case-rate claim confirmed in the OR box, of the doctors' payments
+// too), rounded half to even to the centavo. Site KUVA withholds nothing here: 0.00.
+Money computedTax(Money gross, const QString &site);
+// Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
+// "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
+Money categoryChangeTax(Money gross);
+
+// The net amount credited: the categories less the tax, plus the claim's doctors' payments when
+// the claim is a case-rate claim.
+Money netAmount(const Allocation &a, Money tax, bool caseRateClaim, Money doctorsPayments);
+
+// The receipt balance left once the payment being typed is taken.
+inline Money balanceAfter(Money receiptBalance, Money payment) { return receiptBalance - payment; }
+
+// Keys of the amount boxes.
+enum class KeyResult { Accept, Refuse, NextField };
+constexpr int kBackspace = 8;
+constexpr int kDelete = 127;
+constexpr int kEnter = 13;
+constexpr int kTab = 9;
+// Category and tax boxes: Enter moves on; digits, Backspace and Delete pass; a point passes only
+// while the box holds none; anything else is refused.
+KeyResult categoryKey(const QString &text, int key);
+// The payment box: at most two decimals behind the point, digits before it free up to the box's
+// maximum length (0: none). `caret` counts from 0.
+KeyResult paymentKey(const QString &text, int caret, int key, int maxLength);
+bool PressedDecimal(const QString &text);
+bool BeforeDecimal(const QString &text, int caret);
+int PosAfterDecimal(const QString &text);
+
+// A stored payment's allocation as the entry screen loads it.
+struct PaymentDetails {
+    Allocation allocation;
+    Money tax;
+    QString apvNumber; // empty for NULL
+};
+
+// A payment to insert, as the screens send it.
+struct NewPayment {
+    QString idNum;
+    Money net;
+    QString receipt;
+    Money tax;
+    QDateTime datePaid;
+    QString user;
+};
+
+// A payment to change, named by claim and its own order.
+struct PaymentEdit {
+    QString idNum;
+    int paymentOrder = 0;
+    Money net;
+    Money tax;
+    QDateTime datePaid;
+    QString receipt;
+    QString receiptBefore;
+    QString user;
+};
+
+// The reads and writes of tbMedPayment through the connection, with typed arguments. Writes go
+// through the payment procedures; the callers run a save's writes in one transaction.
+class PaymentStore {
+public:
+    PaymentStore(db::Connection &c, QString site) : c_(c), site_(std::move(site)) {}
+
+    db::Connection &connection() { return c_; }
+    const QString &site() const { return site_; }
+
+    // Takes the claim's lock for the rest of the caller's transaction (a PostgreSQL row lock, the
+    // SQLite write lock): a check and the insert that follows it see no other workstation's payment
+    // of the claim in between.
+    void lockClaim(const QString &idNum);
+
+    // Whether the claim has a payment under the receipt.
+    bool ORExists(const QString &idNum, const QString &receipt);
+    // Whether the claim has a payment under the receipt and the screen's payment order is past
+    // the first: automatic allocation is then withheld.
+    bool HasPayment(const QString &idNum, const QString &receipt, int paymentOrder);
+    std::optional<PaymentDetails> LoadPaymentDetails(const QString &idNum, const QString &receipt, int paymentOrder);
+    // The computed PhilHealth shares of the claim (nothing without a saved computation).
+    std::optional<Allocation> GetPaymentAllocation(const QString &idNum);
+    Money SumDoctorPayments(const QString &idNum);
+
+    // Inserts and answers the new row's own order.
+    int insertPayment(const NewPayment &p);
+    void editPayment(const PaymentEdit &p);
+    // The batch screen's correction: the tax travels with the edit.
+    void editPaymentWithTax(const PaymentEdit &p);
+    void updateAllocation(const QString &idNum, const QString &receipt, const Allocation &a, Money tax, const QDateTime &datePaid,
+                          const QString &user, int paymentOrder, const QString &apvNumber);
+    void deletePayments(const QString &idNum, const QString &receipt);
+    // Every payment of that date takes the receipt.
+    void reReceipt(const QDate &date, const QString &receipt);
+
+private:
+    db::Connection &c_;
+    QString site_;
+};
+
+} // namespace payments

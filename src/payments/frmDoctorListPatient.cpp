@@ -1,0 +1,158 @@
+#include "payments/frmDoctorListPatient.h"
+
+#include "platform/ui/Guard.h"
+#include "shared/ActivityLog.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using Logic = payments::DoctorPaymentLogic;
+
+frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, QString site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+{
+    setObjectName(QStringLiteral("frmDoctorListPatient"));
+    setWindowTitle(QStringLiteral("Doctors List"));
+    lblHospPayment = new QLabel(QStringLiteral("Hospital Payment:"), this);
+    lblHospPayment->setObjectName(QStringLiteral("lblHospPayment"));
+    txtORNumber = new QLineEdit(this);
+    txtORNumber->setObjectName(QStringLiteral("txtORNumber"));
+    txtORNumber->setReadOnly(true);
+    auto *top = new QHBoxLayout;
+    top->addWidget(lblHospPayment);
+    top->addStretch();
+    auto *orLabel = new QLabel(QStringLiteral("OR Number:"), this);
+    orLabel->setBuddy(txtORNumber);
+    top->addWidget(orLabel);
+    top->addWidget(txtORNumber);
+
+    fraDoctors = new QGroupBox(QStringLiteral("&List of Doctors"), this);
+    fraDoctors->setObjectName(QStringLiteral("fraDoctors"));
+    gridDoctors = new QTableWidget(0, 9, fraDoctors);
+    gridDoctors->setObjectName(QStringLiteral("gridDoctors"));
+    gridDoctors->setHorizontalHeaderLabels({QStringLiteral("DoctorID"), QStringLiteral("Doctor"), QStringLiteral("Amount"), QStringLiteral("Payment"),
+                                            QStringLiteral("VAT"), QStringLiteral("Taxable PF"), QStringLiteral("Tax Rate"), QStringLiteral("W/Tax"),
+                                            QStringLiteral("NET")});
+    gridDoctors->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gridDoctors->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    dtdate = new QDateEdit(fraDoctors);
+    dtdate->setObjectName(QStringLiteral("dtdate"));
+    dtdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtdate->setCalendarPopup(true);
+    dtdate->setDateRange(QDate(2000, 1, 1), QDate::currentDate());
+    auto *fg = new QVBoxLayout(fraDoctors);
+    fg->addWidget(gridDoctors);
+    auto *dateRow = new QHBoxLayout;
+    auto *dateLabel = new QLabel(QStringLiteral("Date Paid:"), fraDoctors);
+    dateLabel->setBuddy(dtdate);
+    dateRow->addWidget(dateLabel);
+    dateRow->addWidget(dtdate);
+    dateRow->addStretch();
+    fg->addLayout(dateRow);
+    fraDoctors->setEnabled(false);
+
+    cmdAddPayment = new QPushButton(QStringLiteral("Add Payment"), this);
+    cmdAddPayment->setObjectName(QStringLiteral("cmdAddPayment"));
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setEnabled(false);
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAddPayment);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(fraDoctors, 1);
+    layout->addLayout(buttons);
+    resize(900, 420);
+
+    ui::connect(cmdAddPayment, &QPushButton::clicked, this, &frmDoctorListPatient::addPayment);
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmDoctorListPatient::save);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        shared::SaveLog(c_, user_, QStringLiteral("Exit Doctor Payment Entry"), logic_.IDNumber.trimmed());
+        accept();
+    });
+    ui::connect(gridDoctors, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!filling_)
+            confirmCell(item->row(), item->column(), item->text());
+    });
+}
+
+void frmDoctorListPatient::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_)
+        ui::guard(QStringLiteral("Doctors List"), [this] { LoadDoctors(); }, this);
+}
+
+void frmDoctorListPatient::LoadDoctors()
+{
+    loaded_ = true;
+    dtdate->setDate(logic_.DatePaid.isValid() ? logic_.DatePaid : QDate::currentDate());
+    txtORNumber->setText(logic_.ORNumber);
+    cmdAddPayment->setEnabled(!logic_.ORNumber.isEmpty());
+    logic_.load();
+    filling_ = true;
+    gridDoctors->setRowCount(int(logic_.rows.size()));
+    for (int r = 0; r < logic_.rows.size(); ++r)
+        showRow(r);
+    filling_ = false;
+    lblHospPayment->setText(logic_.hospitalPaymentCaption());
+}
+
+void frmDoctorListPatient::showRow(int r)
+{
+    const bool was = filling_;
+    filling_ = true;
+    for (int col = 0; col < 9; ++col) {
+        auto *item = new QTableWidgetItem(Logic::cellText(logic_.rows[r], col));
+        if (col < Logic::ColPayment)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        gridDoctors->setItem(r, col, item);
+    }
+    filling_ = was;
+}
+
+void frmDoctorListPatient::addPayment()
+{
+    fraDoctors->setEnabled(true);
+    cmdAddPayment->setEnabled(false);
+    cmdSave->setEnabled(true);
+    if (gridDoctors->rowCount() > 0) {
+        gridDoctors->setCurrentCell(0, Logic::ColPayment);
+        gridDoctors->editItem(gridDoctors->item(0, Logic::ColPayment));
+    }
+}
+
+void frmDoctorListPatient::confirmCell(int row, int column, const QString &text)
+{
+    logic_.confirmCell(row, column, text);
+    if (row >= 0 && row < logic_.rows.size())
+        showRow(row);
+    if ((column == Logic::ColPayment || column == Logic::ColVat || column == Logic::ColTaxRate) && row + 1 < gridDoctors->rowCount())
+        gridDoctors->setCurrentCell(row + 1, column);
+}
+
+void frmDoctorListPatient::save()
+{
+    logic_.DatePaid = dtdate->date();
+    logic_.ORNumber = txtORNumber->text();
+    if (logic_.save()) {
+        fraDoctors->setEnabled(false);
+        cmdAddPayment->setEnabled(true);
+        cmdSave->setEnabled(false);
+        if (site_ == QLatin1String("VLQ"))
+            accept();
+    }
+}

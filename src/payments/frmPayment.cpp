@@ -1,0 +1,369 @@
+#include "payments/frmPayment.h"
+
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmSearchOR.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/Guard.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+#include "shared/lookups/PackageLookups.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using payments::KeyResult;
+using shared::Money;
+
+namespace {
+QLineEdit *amountBox(QWidget *parent, const char *name, int maxLength = 10)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+QString blank(const QString &s) { return s.isEmpty() ? s : QLatin1Char(' ') + s; }
+} // namespace
+
+frmPayment::frmPayment(db::Connection &c, QString site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+{
+    setObjectName(QStringLiteral("frmPayment"));
+    setWindowTitle(QStringLiteral("Philhealth Payment Entry"));
+
+    auto *patient = new QGroupBox(QStringLiteral(" Patient Information"), this);
+    auto *pg = new QGridLayout(patient);
+    auto caption = [&](int row, const char *text, const char *name) {
+        pg->addWidget(new QLabel(QString::fromLatin1(text), patient), row, 0);
+        auto *l = new QLabel(patient);
+        l->setObjectName(QString::fromLatin1(name));
+        pg->addWidget(l, row, 1);
+        return l;
+    };
+    lblName = caption(0, "Name", "lblName");
+    lblHospNum = caption(1, "Hospital #", "lblHospNum");
+    lblConfinement = caption(2, "Confinement", "lblConfinement");
+    lblMember = caption(3, "Member", "lblMember");
+    lblNumber = caption(4, "Number", "lblNumber");
+    lblClaimDate = caption(5, "Date of Claim", "lblClaimDate");
+
+    auto *entry = new QGroupBox(QStringLiteral("Hospital Payment Entry"), this);
+    auto *g = new QGridLayout(entry);
+    int row = 0;
+    auto labelled = [&](const char *text, QWidget *w, QWidget *beside = nullptr) {
+        auto *l = new QLabel(QString::fromLatin1(text), entry);
+        l->setBuddy(w);
+        g->addWidget(l, row, 0);
+        g->addWidget(w, row, 1);
+        if (beside)
+            g->addWidget(beside, row, 2);
+        ++row;
+    };
+    txtPayment = new QLineEdit(entry);
+    txtPayment->setObjectName(QStringLiteral("txtPayment"));
+    txtPayment->setMaxLength(15);
+    cmdSearch = new QPushButton(QStringLiteral("..."), entry);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    labelled("&OR Number", txtPayment, cmdSearch);
+    for (int i = 0; i < 2; ++i) {
+        lblPayment[i] = new QLabel(entry);
+        lblPayment[i]->setObjectName(QStringLiteral("lblPayment_%1").arg(i));
+    }
+    labelled("Total Hospital Claim", lblPayment[0]);
+    labelled("Total Payments", lblPayment[1]);
+    dtPayment = new QDateEdit(entry);
+    dtPayment->setObjectName(QStringLiteral("dtPayment"));
+    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtPayment->setCalendarPopup(true);
+    dtPayment->setMaximumDate(QDate::currentDate());
+    labelled("Payment &Date", dtPayment);
+    txtRoomBoard = amountBox(entry, "txtRoomBoard");
+    txtDrugs = amountBox(entry, "txtDrugs");
+    txtOthers = amountBox(entry, "txtOthers");
+    txtORAmt = amountBox(entry, "txtORAmt");
+    cmdAutoAllocate = new QPushButton(QStringLiteral("<<<"), entry);
+    cmdAutoAllocate->setObjectName(QStringLiteral("cmdAutoAllocate"));
+    labelled("Room and Board ", txtRoomBoard, cmdAutoAllocate);
+    labelled("Drugs ", txtDrugs);
+    labelled("Xray/Lab/Others ", txtOthers);
+    labelled("OR ", txtORAmt);
+    txtORAmount = amountBox(entry, "txtORAmount");
+    txtORAmount->setReadOnly(true);
+    labelled("OR Amount ", txtORAmount);
+    txtTax = amountBox(entry, "txtTax");
+    const int taxLabelRow = row;
+    labelled("Tax", txtTax);
+    txtEntry = amountBox(entry, "txtEntry");
+    labelled("&Payment", txtEntry);
+    txtAPVNum = new QLineEdit(entry);
+    txtAPVNum->setObjectName(QStringLiteral("txtAPVNum"));
+    txtAPVNum->setMaxLength(100);
+    labelled("APV Number ", txtAPVNum);
+    if (site_ == QLatin1String("KUVA")) {
+        txtTax->setVisible(false);
+        if (QLayoutItem *item = g->itemAtPosition(taxLabelRow, 0))
+            item->widget()->setVisible(false);
+    }
+    if (site_ == QLatin1String("QJ")) {
+        lblClaimDate->setVisible(false);
+        if (QLayoutItem *item = pg->itemAtPosition(5, 0))
+            item->widget()->setVisible(false);
+    }
+
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdDoctor = new QPushButton(QStringLiteral("View Doctor"), this);
+    cmdDoctor->setObjectName(QStringLiteral("cmdDoctor"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDoctor);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(patient);
+    layout->addWidget(entry);
+    layout->addLayout(buttons);
+
+    for (QLineEdit *e : {txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtAPVNum})
+        e->installEventFilter(this);
+    ui::connect(txtPayment, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int pos = txtPayment->cursorPosition();
+        logic_.receiptTyped(t);
+        const QSignalBlocker block(txtPayment);
+        txtPayment->setText(logic_.orBox);
+        txtPayment->setCursorPosition(pos);
+        showState();
+    });
+    ui::connect(txtAPVNum, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int pos = txtAPVNum->cursorPosition();
+        txtAPVNum->setText(t.toUpper());
+        txtAPVNum->setCursorPosition(pos);
+    });
+    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt})
+        ui::connect(e, &QLineEdit::textChanged, this, [this] { categoriesEdited(); });
+    ui::connect(txtTax, &QLineEdit::textChanged, this, [this] {
+        if (showing_)
+            return;
+        logic_.setTax(Money::readOrZero(txtTax->text()));
+        showFigures();
+    });
+    ui::connect(txtEntry, &QLineEdit::textEdited, this, [this](const QString &t) {
+        logic_.payment = Money::readOrZero(t);
+        logic_.saveEnabled = logic_.payment.isPositive() && !logic_.orBox.trimmed().isEmpty();
+        showState();
+    });
+    ui::connect(cmdSearch, &QPushButton::clicked, this, &frmPayment::searchReceipt);
+    ui::connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmPayment::autoAllocate);
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmPayment::save);
+    ui::connect(cmdDoctor, &QPushButton::clicked, this, &frmPayment::viewDoctors);
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        shared::SaveLog(c_, user_, QStringLiteral("Exit Payment Entry"));
+        accept();
+    });
+}
+
+frmPayment::~frmPayment() = default;
+
+void frmPayment::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_)
+        ui::guard(QStringLiteral("Philhealth Payment Entry"), [this] { LoadInfo(); }, this);
+}
+
+void frmPayment::LoadInfo()
+{
+    loaded_ = true;
+    suite::ClaimLibrary claim(&c_);
+    const bool found = claim.Open(logic_.IdNum.trimmed());
+    logic_.load(found && shared::HasCaseRatePackage(logic_.IdNum));
+    if (found) {
+        lblName->setText(blank(claim.PatientName()));
+        lblHospNum->setText(blank(claim.HospNum));
+        lblConfinement->setText(blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-')
+                                      + claim.DischargeDateTime.left(10)));
+        lblMember->setText(blank(claim.Member.FullName()));
+        lblNumber->setText(blank(claim.Member.MemberNumber));
+        const QDate claimDate = claim.ClaimDate();
+        lblClaimDate->setText(claimDate == QDate(1900, 1, 1) || !claimDate.isValid() ? QString() : blank(claimDate.toString(QStringLiteral("MM/dd/yyyy"))));
+        const auto &ch = claim.Amounts.Charges;
+        const Money hospitalClaim = ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimXrayLabOthers + ch.HospitalClaimOperatingRoom
+                                    + ch.HospitalClaimOutside;
+        lblPayment[0]->setText(blank(hospitalClaim.text()));
+        lblPayment[1]->setText(blank(claim.Payments.TotalPayments().text()));
+    }
+    cmdSearch->setEnabled(logic_.EntryMode == 1);
+    dtPayment->setDate(logic_.paymentDate.date());
+    showing_ = true;
+    txtPayment->setText(logic_.orBox);
+    showing_ = false;
+    showFigures();
+}
+
+void frmPayment::showFigures()
+{
+    showing_ = true;
+    auto set = [](QLineEdit *e, Money m, bool blankZero) {
+        const QSignalBlocker block(e);
+        e->setText(blankZero && m.isZero() ? QString() : m.text());
+    };
+    const bool any = !logic_.categories.gross().isZero() || !logic_.tax.isZero();
+    set(txtRoomBoard, logic_.categories.roomBoard, true);
+    set(txtDrugs, logic_.categories.drugs, true);
+    set(txtOthers, logic_.categories.others, true);
+    set(txtORAmt, logic_.categories.operatingRoom, true);
+    set(txtTax, logic_.tax, !any);
+    set(txtEntry, logic_.payment, false);
+    set(txtORAmount, logic_.orAmountBox, false);
+    {
+        const QSignalBlocker block(txtAPVNum);
+        txtAPVNum->setText(logic_.apvNumber);
+    }
+    showing_ = false;
+    showState();
+}
+
+void frmPayment::showState()
+{
+    cmdSave->setEnabled(logic_.saveEnabled);
+    cmdAutoAllocate->setEnabled(logic_.allocateEnabled);
+    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry})
+        e->setReadOnly(logic_.amountsLocked);
+}
+
+void frmPayment::categoriesEdited()
+{
+    if (showing_)
+        return;
+    logic_.setCategories({Money::readOrZero(txtRoomBoard->text()), Money::readOrZero(txtDrugs->text()), Money::readOrZero(txtOthers->text()),
+                          Money::readOrZero(txtORAmt->text())});
+    const QSignalBlocker block(txtTax);
+    if (site_ == QLatin1String("QJ"))
+        txtTax->setText(logic_.tax.text());
+    const QSignalBlocker b1(txtEntry), b2(txtORAmount);
+    txtEntry->setText(logic_.payment.text());
+    txtORAmount->setText(logic_.orAmountBox.text());
+    showState();
+}
+
+void frmPayment::confirmReceipt()
+{
+    logic_.orBox = txtPayment->text();
+    const bool moveOn = logic_.confirmReceipt();
+    {
+        const QSignalBlocker block(txtPayment);
+        txtPayment->setText(logic_.orBox);
+    }
+    {
+        const QSignalBlocker block(txtORAmount);
+        txtORAmount->setText(logic_.orAmountBox.text());
+    }
+    showState();
+    if (moveOn)
+        focusNextChild();
+    else
+        txtPayment->setFocus();
+}
+
+void frmPayment::searchReceipt()
+{
+    frmSearchOR picker(c_, site_, this);
+    picker.exec();
+    logic_.pickReceipt(picker.OK, picker.ORNumber, picker.ORAmount);
+    const QSignalBlocker block(txtPayment), b2(txtORAmount);
+    txtPayment->setText(logic_.orBox);
+    if (picker.OK)
+        txtORAmount->setText(picker.ORAmount.plainText());
+    showState();
+}
+
+void frmPayment::autoAllocate()
+{
+    logic_.allocate();
+    showFigures();
+}
+
+void frmPayment::viewDoctors()
+{
+    shared::SaveLog(c_, user_, QStringLiteral("Click Doctors Payment"), logic_.IdNum.trimmed());
+    frmDoctorListPatient dialog(c_, site_, user_, this);
+    dialog.logic().IDNumber = logic_.IdNum.trimmed();
+    dialog.logic().DatePaid = dtPayment->date();
+    dialog.logic().ORNumber = txtPayment->text();
+    dialog.exec();
+}
+
+void frmPayment::save()
+{
+    logic_.apvNumber = txtAPVNum->text();
+    logic_.paymentDate = QDateTime(dtPayment->date(), QTime(0, 0));
+    const auto result = logic_.save([this] {
+        return frmTransaction_UserValidation::Validate(QStringLiteral("Save/Edit Payment - Individual"), this);
+    });
+    if (result == payments::PaymentEntryLogic::SaveResult::Refused) {
+        txtPayment->setFocus();
+        return;
+    }
+    if (result != payments::PaymentEntryLogic::SaveResult::Saved) {
+        showState();
+        return;
+    }
+    showFigures();
+    if (reloadList)
+        reloadList();
+    if (site_ != QLatin1String("VLQ"))
+        accept();
+}
+
+bool frmPayment::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == txtPayment && (enter || key->key() == Qt::Key_Tab)) {
+        ui::guard(QStringLiteral("OR Number"), [this] { confirmReceipt(); }, this);
+        return true;
+    }
+    if (watched == txtAPVNum && enter) {
+        focusNextChild();
+        return true;
+    }
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box || watched == txtPayment || watched == txtAPVNum)
+        return QDialog::eventFilter(watched, event);
+    int code = 0;
+    if (enter)
+        code = payments::kEnter;
+    else if (key->key() == Qt::Key_Backspace)
+        code = payments::kBackspace;
+    else if (key->key() == Qt::Key_Delete)
+        code = payments::kDelete;
+    else if (!key->text().isEmpty())
+        code = key->text().at(0).unicode();
+    else
+        return QDialog::eventFilter(watched, event); // arrows and other movement keys
+    const KeyResult r = box == txtEntry ? payments::paymentKey(box->text(), box->cursorPosition(), code, 10) : payments::categoryKey(box->text(), code);
+    if (r == KeyResult::NextField) {
+        if (box == txtORAmt)
+            ui::guard(QStringLiteral("OR"), [this] {
+                logic_.operatingRoomEntered();
+                showFigures();
+            }, this);
+        focusNextChild();
+        return true;
+    }
+    return r == KeyResult::Refuse;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "payments/PaymentEntryLogic.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Philhealth Payment Entry": one insurer payment of one claim, new or edited. The payment list
+// sets the properties on logic() and passes its reload as reloadList; the window reloads the list
+// after each save and closes (site VLQ: stays open for the next payment).
+class frmPayment : public QDialog {
+    Q_OBJECT
+public:
+    frmPayment(db::Connection &c, QString site, QString user, QWidget *parent = nullptr);
+    ~frmPayment() override;
+
+    payments::PaymentEntryLogic &logic() { return logic_; }
+    std::function<void()> reloadList;
+
+    // Fills the window from the properties (runs at the first show; tests call it directly).
+    void LoadInfo();
+
+    QLabel *lblName = nullptr;
+    QLabel *lblHospNum = nullptr;
+    QLabel *lblConfinement = nullptr;
+    QLabel *lblMember = nullptr;
+    QLabel *lblNumber = nullptr;
+    QLabel *lblClaimDate = nullptr;
+    QLabel *lblPayment[2] = {};
+    QLineEdit *txtPayment = nullptr;
+    QPushButton *cmdSearch = nullptr;
+    QDateEdit *dtPayment = nullptr;
+    QLineEdit *txtRoomBoard = nullptr;
+    QLineEdit *txtDrugs = nullptr;
+    QLineEdit *txtOthers = nullptr;
+    QLineEdit *txtORAmt = nullptr;
+    QPushButton *cmdAutoAllocate = nullptr;
+    QLineEdit *txtORAmount = nullptr;
+    QLineEdit *txtTax = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QLineEdit *txtAPVNum = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdDoctor = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    void confirmReceipt(); // Enter in the OR Number box
+    void searchReceipt();  // "..."
+    void autoAllocate();   // "<<<"
+    void save();
+    void viewDoctors();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void categoriesEdited();
+    void showFigures();
+    void showState();
+    payments::PaymentEntryLogic logic_;
+    db::Connection &c_;
+    QString site_;
+    QString user_;
+    bool loaded_ = false;
+    bool showing_ = false;
+};

@@ -1,0 +1,323 @@
+#include "payments/frmPaymentList.h"
+
+#include "payments/frmPayment.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/dialogs/SupervisorPasswordDialog.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using shared::Money;
+using Status = payments::PaymentListLogic::Status;
+
+namespace {
+QString blank(const QString &s) { return s.isEmpty() ? s : QLatin1Char(' ') + s; }
+QLabel *figure(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+} // namespace
+
+frmPaymentList::frmPaymentList(db::Connection &c, QString site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+{
+    setObjectName(QStringLiteral("frmPaymentList"));
+    setWindowTitle(QStringLiteral("Payment List"));
+
+    auto *patient = new QGroupBox(QStringLiteral(" Patient Information"), this);
+    auto *pg = new QGridLayout(patient);
+    auto caption = [&](int row, const char *text, const char *name) {
+        pg->addWidget(new QLabel(QString::fromLatin1(text), patient), row, 0);
+        auto *l = new QLabel(patient);
+        l->setObjectName(QString::fromLatin1(name));
+        pg->addWidget(l, row, 1);
+        return l;
+    };
+    lblName = caption(0, "Name", "lblName");
+    lblAdmNum = caption(1, "Adm. #", "lblAdmNum");
+    lblConfinement = caption(2, "Confinement", "lblConfinement");
+    lblAccount = caption(3, "Acc. #", "lblAccount");
+
+    auto *listFrame = new QGroupBox(QStringLiteral("List of Payments for &Hospital Claim"), this);
+    lstPayments = new QTableWidget(0, 3, listFrame);
+    lstPayments->setObjectName(QStringLiteral("lstPayments"));
+    lstPayments->setHorizontalHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    lstPayments->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstPayments->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPayments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstPayments->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    (new QVBoxLayout(listFrame))->addWidget(lstPayments);
+
+    auto *details = new QGroupBox(QStringLiteral("Details"), this);
+    auto *dg = new QGridLayout(details);
+    lblTotalClaim = figure(details, "lblTotalClaim");
+    lblTotalDeduction = figure(details, "lblTotalDeduction");
+    lblBalance = figure(details, "lblBalance");
+    lblBalanceCaption = new QLabel(QStringLiteral("Balance"), details);
+    lblBalanceCaption->setObjectName(QStringLiteral("lblBalanceCaption"));
+    dg->addWidget(new QLabel(QStringLiteral("Total Hospital Claim"), details), 0, 0);
+    dg->addWidget(lblTotalClaim, 0, 1);
+    dg->addWidget(new QLabel(QStringLiteral("Total Deduction"), details), 1, 0);
+    dg->addWidget(lblTotalDeduction, 1, 1);
+    dg->addWidget(lblBalanceCaption, 2, 0);
+    dg->addWidget(lblBalance, 2, 1);
+    auto *pf = new QGroupBox(QStringLiteral("PF Details"), this);
+    auto *pfg = new QGridLayout(pf);
+    lblPFClaim = figure(pf, "lblPFClaim");
+    lblPFDeduction = figure(pf, "lblPFDeduction");
+    pfg->addWidget(new QLabel(QStringLiteral("Claim"), pf), 0, 0);
+    pfg->addWidget(lblPFClaim, 0, 1);
+    pfg->addWidget(new QLabel(QStringLiteral("Deduction"), pf), 1, 0);
+    pfg->addWidget(lblPFDeduction, 1, 1);
+
+    auto *status = new QGroupBox(QStringLiteral(" Status "), this);
+    status->setEnabled(false);
+    auto *sg = new QVBoxLayout(status);
+    const char *statusText[] = {"Over Paid", "Fully Paid", "Under Paid"};
+    for (int i = 0; i < 3; ++i) {
+        optStatus[i] = new QRadioButton(QString::fromLatin1(statusText[i]), status);
+        optStatus[i]->setObjectName(QStringLiteral("optStatus_%1").arg(i));
+        sg->addWidget(optStatus[i]);
+    }
+
+    chkDenied = new QCheckBox(QStringLiteral("&Denied"), this);
+    chkDenied->setObjectName(QStringLiteral("chkDenied"));
+    chkRefunded = new QCheckBox(QStringLiteral("&Refunded"), this);
+    chkRefunded->setObjectName(QStringLiteral("chkRefunded"));
+    dtRefund = new QDateEdit(QDate::currentDate(), this);
+    dtRefund->setObjectName(QStringLiteral("dtRefund"));
+    dtRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    auto refundBox = [&](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(10);
+        return e;
+    };
+    txtVoucher = refundBox("txtVoucher");
+    txtDebitMemo = refundBox("txtDebitMemo");
+    txtRefunded = refundBox("txtRefunded");
+    txtRefunded->setAlignment(Qt::AlignRight);
+    txtDoctorRefunded = refundBox("txtDoctorRefunded");
+    txtDoctorRefunded->setAlignment(Qt::AlignRight);
+    auto *refund = new QGroupBox(QStringLiteral("Refund"), this);
+    auto *rg = new QGridLayout(refund);
+    rg->addWidget(chkRefunded, 0, 0);
+    rg->addWidget(dtRefund, 0, 1);
+    rg->addWidget(new QLabel(QStringLiteral("Voucher Number"), refund), 1, 0);
+    rg->addWidget(txtVoucher, 1, 1);
+    rg->addWidget(new QLabel(QStringLiteral("Debit Memo Number"), refund), 2, 0);
+    rg->addWidget(txtDebitMemo, 2, 1);
+    rg->addWidget(new QLabel(QStringLiteral("Amount Refunded "), refund), 3, 0);
+    rg->addWidget(txtRefunded, 3, 1);
+    rg->addWidget(new QLabel(QStringLiteral("Doctor Refunded "), refund), 4, 0);
+    rg->addWidget(txtDoctorRefunded, 4, 1);
+    lblRefunded = new QLabel(QStringLiteral("Refunded!"), this);
+    lblRefunded->setObjectName(QStringLiteral("lblRefunded"));
+    lblRefunded->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 16pt;"));
+    lblRefunded->setVisible(false);
+
+    auto button = [&](const char *text, const char *name) {
+        auto *b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    cmdNew = button("&New", "cmdNew");
+    cmdEdit = button("&Edit", "cmdEdit");
+    cmdDelete = button("&Delete", "cmdDelete");
+    cmdActivate = button("&Activate", "cmdActivate");
+    cmdSave = button("&Save", "cmdSave");
+    cmdSave->setEnabled(false);
+    cmdClose = button("&Close", "cmdClose");
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdDelete})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton *b : {cmdActivate, cmdSave, cmdClose})
+        buttons->addWidget(b);
+
+    auto *figures = new QHBoxLayout;
+    figures->addWidget(details);
+    figures->addWidget(pf);
+    figures->addWidget(status);
+    auto *flags = new QHBoxLayout;
+    flags->addWidget(chkDenied);
+    flags->addWidget(lblRefunded);
+    flags->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(patient);
+    layout->addWidget(listFrame, 1);
+    layout->addLayout(figures);
+    layout->addLayout(flags);
+    layout->addWidget(refund);
+    layout->addLayout(buttons);
+    resize(720, 640);
+
+    ui::connect(cmdNew, &QPushButton::clicked, this, [this] { openEntry(-1); });
+    ui::connect(cmdEdit, &QPushButton::clicked, this, [this] { openEntry(lstPayments->currentRow()); });
+    ui::connect(cmdDelete, &QPushButton::clicked, this, &frmPaymentList::deleteSelected);
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmPaymentList::saveRefund);
+    ui::connect(cmdActivate, &QPushButton::clicked, this, [this] {
+        chkRefunded->setEnabled(true);
+        cmdSave->setEnabled(true);
+    });
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
+        shared::SaveLog(c_, user_, QStringLiteral("Close Payment Entry"), IdNum.trimmed());
+        accept();
+    });
+    // The clerk's own clicks only: opening a denied claim stores nothing.
+    ui::connect(chkDenied, &QCheckBox::clicked, this, [this](bool denied) {
+        if (!frmTransaction_UserValidation::Validate(QStringLiteral("Tagged as Denied"), this))
+            return;
+        logic_.tagDenied(denied);
+        cmdNew->setEnabled(!denied);
+        cmdEdit->setEnabled(!denied);
+    });
+}
+
+void frmPaymentList::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_)
+        ui::guard(QStringLiteral("Payment List"), [this] { LoadInfo(); }, this);
+}
+
+void frmPaymentList::LoadInfo()
+{
+    loaded_ = true;
+    logic_.IdNum = IdNum;
+    logic_.load();
+    suite::ClaimLibrary claim(&c_);
+    if (claim.Open(IdNum.trimmed())) {
+        lblName->setText(blank(claim.PatientName()));
+        lblAdmNum->setText(blank(claim.IdNum));
+        lblConfinement->setText(blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10)));
+        lblAccount->setText(blank(logic_.accountNumber));
+    }
+    {
+        const QSignalBlocker b1(chkDenied), b2(chkRefunded);
+        chkDenied->setChecked(logic_.isDenied);
+        chkRefunded->setChecked(logic_.isRefunded);
+    }
+    if (logic_.isRefunded) {
+        dtRefund->setDate(logic_.refundDate.isValid() ? logic_.refundDate : QDate::currentDate());
+        txtVoucher->setText(logic_.voucherNumber);
+        txtDebitMemo->setText(logic_.debitMemo);
+        txtRefunded->setText(logic_.dblTotalRefunded.text());
+        txtDoctorRefunded->setText(logic_.doctorRefunded.text());
+        lblRefunded->setVisible(true);
+    } else {
+        dtRefund->setMaximumDate(QDate::currentDate());
+        txtRefunded->setText(Money().text());
+    }
+    LoadList();
+    if (logic_.isDenied || logic_.isRefunded) {
+        cmdNew->setEnabled(false);
+        cmdEdit->setEnabled(false);
+    }
+    chkRefunded->setEnabled(false);
+}
+
+void frmPaymentList::LoadList()
+{
+    logic_.LoadList();
+    lstPayments->setRowCount(int(logic_.rows.size()));
+    for (int r = 0; r < logic_.rows.size(); ++r) {
+        const auto &row = logic_.rows[r];
+        lstPayments->setItem(r, 0, new QTableWidgetItem(row.orNumber));
+        lstPayments->setItem(r, 1, new QTableWidgetItem(row.datePaid.toString(QStringLiteral("MM/dd/yyyy"))));
+        auto *amount = new QTableWidgetItem(row.amount.text());
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lstPayments->setItem(r, 2, amount);
+    }
+    if (!logic_.rows.isEmpty())
+        lstPayments->setCurrentCell(0, 0);
+    lblTotalClaim->setText(blank(logic_.BillingMedicareAmount.text()));
+    lblTotalDeduction->setText(logic_.rows.isEmpty() ? QString() : blank(logic_.MedicarePaymentAmount.text()));
+    lblPFClaim->setText(blank(logic_.DoctorMedicareAmount.text()));
+    lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : blank(logic_.DoctorPaymentAmount.text()));
+    lblBalanceCaption->setText(logic_.balanceCaption);
+    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : blank(logic_.balance.text()));
+    optStatus[0]->setChecked(logic_.status == Status::OverPaid);
+    optStatus[1]->setChecked(logic_.status == Status::FullyPaid);
+    optStatus[2]->setChecked(logic_.status == Status::UnderPaid);
+    if (logic_.status == Status::OverPaid)
+        chkRefunded->setEnabled(true);
+    cmdNew->setEnabled(logic_.newEnabled);
+    cmdEdit->setEnabled(logic_.editEnabled);
+}
+
+void frmPaymentList::openEntry(int row)
+{
+    const bool edit = row >= 0 && row < logic_.rows.size();
+    if (row >= 0 && !edit)
+        return;
+    shared::SaveLog(c_, user_, edit ? QStringLiteral("Click Edit Payment Entry") : QStringLiteral("Click New Payment Entry"), IdNum.trimmed());
+    frmPayment entry(c_, site_, user_, this);
+    auto &p = entry.logic();
+    p.IdNum = IdNum;
+    p.EntryMode = edit ? 2 : 1;
+    if (edit) {
+        const auto &r = logic_.rows[row];
+        p.Payment = r.amount;
+        p.ORNumber = r.orNumber;
+        p.DatePaid = r.datePaid;
+        p.PaymentOrder = r.paymentOrder; // the row's own order, even when another payment has its amount
+    } else {
+        p.DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
+    }
+    entry.reloadList = [this] { LoadList(); };
+    entry.exec();
+    logic_.computeTotals();
+    LoadList();
+}
+
+void frmPaymentList::deleteSelected()
+{
+    if (!frmTransaction_UserValidation::Validate(QStringLiteral("Delete Payment"), this))
+        return;
+    const int row = lstPayments->currentRow();
+    if (row < 0 || row >= logic_.rows.size()) {
+        ui::Prompt::message(QStringLiteral("Sorry.. No payments to delete."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
+        return;
+    }
+    const QString receipt = logic_.rows[row].orNumber;
+    frmDeletePassword password(this);
+    password.exec();
+    if (!password.OKCharge) {
+        ui::Prompt::message(QStringLiteral("Sorry.. you are not allowed to remove payments."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
+        return;
+    }
+    logic_.deletePayments(receipt);
+    LoadList();
+}
+
+void frmPaymentList::saveRefund()
+{
+    if (!frmTransaction_UserValidation::Validate(QStringLiteral("Refunded"), this))
+        return;
+    logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), Money::readOrZero(txtRefunded->text()), txtVoucher->text(), txtDebitMemo->text(),
+                      Money::readOrZero(txtDoctorRefunded->text()));
+    chkRefunded->setEnabled(false);
+    cmdSave->setEnabled(false);
+    txtRefunded->setText(logic_.dblTotalRefunded.text());
+    LoadList();
+    lblRefunded->setVisible(true);
+}

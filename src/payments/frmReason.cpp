@@ -1,0 +1,167 @@
+#include "payments/frmReason.h"
+
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/Guard.h"
+#include "reports/viewer/frmView.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using Status = payments::ReasonLogic::Status;
+
+namespace {
+QString blank(const QString &s) { return s.isEmpty() ? s : QLatin1Char(' ') + s; }
+} // namespace
+
+frmReason::frmReason(db::Connection &c, QString user, QWidget *parent) : QDialog(parent), logic_(c, std::move(user)), c_(c)
+{
+    setObjectName(QStringLiteral("frmReason"));
+    setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
+    auto *patient = new QGroupBox(QStringLiteral(" Patient Information"), this);
+    auto *pg = new QGridLayout(patient);
+    auto caption = [&](int row, const char *text, const char *name) {
+        pg->addWidget(new QLabel(QString::fromLatin1(text), patient), row, 0);
+        auto *l = new QLabel(patient);
+        l->setObjectName(QString::fromLatin1(name));
+        pg->addWidget(l, row, 1);
+        return l;
+    };
+    lblName = caption(0, "Name", "lblName");
+    lblAdmNum = caption(1, "Adm. #", "lblAdmNum");
+    lblConfinement = caption(2, "Confinement", "lblConfinement");
+    lblMember = caption(3, "Member", "lblMember");
+    lblNumber = caption(4, "Number", "lblNumber");
+    lblClaimDate = caption(5, "Date of Claim", "lblClaimDate");
+
+    auto *details = new QGroupBox(QStringLiteral("Details"), this);
+    auto *dg = new QGridLayout(details);
+    auto figure = [&](int row, QLabel *caption, const char *name) {
+        auto *l = new QLabel(details);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        dg->addWidget(caption, row, 0);
+        dg->addWidget(l, row, 1);
+        return l;
+    };
+    lblTotalClaim = figure(0, new QLabel(QStringLiteral("Total Hospital Claim"), details), "lblTotalClaim");
+    lblTotalPayments = figure(1, new QLabel(QStringLiteral("Total Payments"), details), "lblTotalPayments");
+    lblBalanceCaption = new QLabel(QStringLiteral("Balance"), details);
+    lblBalanceCaption->setObjectName(QStringLiteral("lblBalanceCaption"));
+    lblBalance = figure(2, lblBalanceCaption, "lblBalance");
+    auto *status = new QGroupBox(QStringLiteral(" Status "), this);
+    status->setEnabled(false);
+    auto *sg = new QVBoxLayout(status);
+    const char *statusText[] = {"Over Paid", "Fully Paid", "Under Paid"};
+    for (int i = 0; i < 3; ++i) {
+        optStatus[i] = new QRadioButton(QString::fromLatin1(statusText[i]), status);
+        optStatus[i]->setObjectName(QStringLiteral("optStatus_%1").arg(i));
+        sg->addWidget(optStatus[i]);
+    }
+
+    cboFormat = new QComboBox(this);
+    cboFormat->setObjectName(QStringLiteral("cboFormat"));
+    cboFormat->setEditable(true);
+    cmdSaveFormat = new QPushButton(QStringLiteral("Save New Format"), this);
+    cmdSaveFormat->setObjectName(QStringLiteral("cmdSaveFormat"));
+    auto *formatRow = new QHBoxLayout;
+    auto *formatLabel = new QLabel(QStringLiteral("Format"), this);
+    formatLabel->setBuddy(cboFormat);
+    formatRow->addWidget(formatLabel);
+    formatRow->addWidget(cboFormat, 1);
+    formatRow->addWidget(cmdSaveFormat);
+    MAGTextEditor = new QPlainTextEdit(this);
+    MAGTextEditor->setObjectName(QStringLiteral("MAGTextEditor"));
+    cmdPrint = new QPushButton(QStringLiteral("&Print && Save"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdClose);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(patient, 1);
+    top->addWidget(details);
+    top->addWidget(status);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(formatRow);
+    layout->addWidget(MAGTextEditor, 1);
+    layout->addLayout(buttons);
+    resize(820, 600);
+
+    printLetter = [this](const QString &id) {
+        reports::frmView view(this);
+        view.WhatReport = 23;
+        view.IdNum = id;
+        view.exec();
+    };
+    auto loadTemplate = [this](const QString &choice) {
+        if (logic_.LoadDefaultDocument(choice))
+            MAGTextEditor->setPlainText(logic_.document);
+    };
+    ui::connect(cboFormat, &QComboBox::currentTextChanged, this, loadTemplate);
+    ui::connect(cboFormat, &QComboBox::activated, this, [this, loadTemplate] { loadTemplate(cboFormat->currentText()); });
+    ui::connect(cmdSaveFormat, &QPushButton::clicked, this, [this] {
+        logic_.document = MAGTextEditor->toPlainText();
+        logic_.SaveNewFormat(cboFormat->currentText());
+    });
+    ui::connect(cmdPrint, &QPushButton::clicked, this, &frmReason::printAndSave);
+    ui::connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void frmReason::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_)
+        ui::guard(QStringLiteral("Reason for Underpayment"), [this] { LoadInfo(); }, this);
+}
+
+void frmReason::LoadInfo()
+{
+    loaded_ = true;
+    logic_.IdNum = IdNum;
+    suite::ClaimLibrary claim(&c_);
+    if (claim.Open(IdNum.trimmed())) {
+        lblName->setText(blank(claim.PatientName()));
+        lblAdmNum->setText(blank(claim.IdNum));
+        lblConfinement->setText(blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10)));
+        lblMember->setText(blank(claim.Member.FullName()));
+        lblNumber->setText(blank(claim.Member.MemberNumber));
+        lblClaimDate->setText(blank(claim.ClaimDate().toString(QStringLiteral("MM/dd/yyyy"))));
+    }
+    logic_.LoadList();
+    lblTotalClaim->setText(blank(logic_.totalHospitalClaim.text()));
+    lblTotalPayments->setText(blank(logic_.totalPayments.text()));
+    lblBalanceCaption->setText(logic_.balanceCaption);
+    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : blank(logic_.balance.text()));
+    optStatus[0]->setChecked(logic_.status == Status::OverPaid);
+    optStatus[1]->setChecked(logic_.status == Status::FullyPaid);
+    optStatus[2]->setChecked(logic_.status == Status::UnderPaid);
+    cmdPrint->setEnabled(logic_.printEnabled);
+    {
+        const QSignalBlocker block(cboFormat);
+        cboFormat->clear();
+        cboFormat->addItems(logic_.LoadCombo());
+        cboFormat->setCurrentIndex(-1);
+    }
+    if (logic_.LoadSavedDocument())
+        MAGTextEditor->setPlainText(logic_.document);
+}
+
+void frmReason::printAndSave()
+{
+    logic_.document = MAGTextEditor->toPlainText();
+    if (logic_.SaveLetter() && printLetter)
+        printLetter(IdNum.trimmed());
+}

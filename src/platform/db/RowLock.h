@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace db {
+
+class Connection;
+
+// Reads rows that the caller's transaction is about to change, locked against every other
+// workstation until that transaction ends: a row lock on PostgreSQL ("FOR UPDATE" is added), the
+// folder's write lock on SQLite (which the transaction already holds). Counters such as the
+// transmittal number are read and advanced this way, so that no number is given twice.
+// Throws db::Error when called outside a transaction.
+Recordset openLocked(Connection &connection, const QString &sql, const QVariantList &params = {});
+
+} // namespace db

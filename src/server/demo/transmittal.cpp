@@ -1,0 +1,47 @@
+// Sample transmittal data: the counter row, the case types, the packages' case types, and a
+// transmittal date that carries two numbers.
+#include "platform/db/Connection.h"
+#include "server/Database.h"
+
+#include <QDateTime>
+
+namespace server::demo {
+
+namespace {
+
+void seedTransmittal(db::Connection &c, const SampleOptions &)
+{
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedIndexNumber")).toInt() == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedIndexNumber (TransNum, RefiledNum, TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate, "
+                                 "Sequence, YearNow, IndexNumber) VALUES ('14', '1', '1', '1', '1', '1', '0', ?, 0)"),
+                  {c.serverToday().year()});
+    const std::pair<const char *, const char *> caseTypes[] = {{"1", "Medical"}, {"2", "Surgical"}, {"3", "Voluntary"}};
+    for (auto [code, name] : caseTypes)
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbCaseType WHERE Code = ?"), {QLatin1String(code)}).toInt() == 0)
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbCaseType (Code, Name) VALUES (?, ?)"), {QLatin1String(code), QLatin1String(name)});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET CaseType = 1 WHERE PackageID <> '1' AND COALESCE(CaseType, 0) = 0"));
+
+    // The transmitted sample claims carry the filing's tag, class and programme; a claim of the
+    // first membership type transmitted on the same day as a numbered one gets a second number,
+    // so that day carries two numbers. The other computed claims stay ready for transmittal.
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TagTransmittal = 1, TransBatch = COALESCE(TransBatch, 1), BatchType = COALESCE(BatchType, 'O') "
+                             "WHERE TransDate IS NOT NULL"));
+    const db::Recordset numbered = c.open(QStringLiteral("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL "
+                                                         "AND MemberType = '1' AND COALESCE(TransmittalNum, '') <> '' ORDER BY TransDate DESC LIMIT 1"));
+    if (numbered.isEmpty())
+        return;
+    const QDate day = numbered.toDateTime(QStringLiteral("TransDate")).date();
+    const QString first = numbered.text(QStringLiteral("TransmittalNum"));
+    const QString second = first == QLatin1String("13") ? QStringLiteral("14") : QStringLiteral("13");
+    const db::Recordset other = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate BETWEEN ? AND ? AND MemberType = '1' "
+                                                      "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum LIMIT 1"),
+                                       {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))});
+    if (!other.isEmpty())
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"), {second, other.text(QStringLiteral("IDNum"))});
+}
+
+const SeedRegistrar kTransmittal(420, "sample transmittal counter, case types and a date with two transmittal numbers", &seedTransmittal);
+
+} // namespace
+
+} // namespace server::demo

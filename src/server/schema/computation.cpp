@@ -1,0 +1,57 @@
+// Tables of the case-rate computation windows: the computation log, the credit memo and the
+// claim form 2 back-portion rows.
+#include "platform/db/Schema.h"
+
+namespace {
+
+using db::schema::Type;
+QString s(const char *t) { return QString::fromLatin1(t); }
+
+const db::schema::Registrar kTables{
+    // One row per save of a claim's computation: who saved it, when, and how.
+    {s("Medicare"), s("tbMedComputedLog"),
+     {{s("IDNum"), Type::Text},
+      {s("UserID"), Type::Text},
+      {s("Remarks"), Type::Text},
+      {s("LogDate"), Type::Date}},
+     {},
+     {{s("IDNum")}},
+     {}},
+    // A claim's credit memo: its number and the four category amounts.
+    {s("Medicare"), s("tbMedCM"),
+     {{s("IDNum"), Type::Text},
+      {s("CMNumber"), Type::Text},
+      {s("RoomBoard"), Type::Money, 0},
+      {s("Drug"), Type::Money, 0},
+      {s("Others"), Type::Money, 0},
+      {s("ORAmount"), Type::Money, 0},
+      {s("UserID"), Type::Text}},
+     {s("IDNum")},
+     {},
+     {}},
+    // The back portion of claim form 2 as the computation window shows it: one row per claim and user.
+    {s("Medicare"), s("Medic_DumpActual"),
+     {{s("IDNum"), Type::Text},
+      {s("HospNum"), Type::Text},
+      {s("ActualRoomBoard"), Type::Money, 0},
+      {s("ActualDrug"), Type::Money, 0},
+      {s("ActualOthers"), Type::Money, 0},
+      {s("ActualOR"), Type::Money, 0},
+      {s("MedRoomBoard"), Type::Money, 0},
+      {s("MedDrug"), Type::Money, 0},
+      {s("MedOthers"), Type::Money, 0},
+      {s("MedOR"), Type::Money, 0},
+      {s("PatientRoomBoard"), Type::Money, 0},
+      {s("PatientDrug"), Type::Money, 0},
+      {s("PatientOthers"), Type::Money, 0},
+      {s("PatientOR"), Type::Money, 0},
+      {s("UserID"), Type::Text},
+      {s("CaseType"), Type::Text},
+      {s("RVS"), Type::Text},
+      {s("RUV"), Type::Real, 0}},
+     {},
+     {},
+     {{s("IDNum"), s("UserID")}}},
+};
+
+} // namespace

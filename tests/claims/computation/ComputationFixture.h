@@ -1,0 +1,98 @@
+#pragma once
+#include "claims/computation/ComputationLogic.h"
+#include "platform/db/Procedures.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace claims::computation;
+using namespace shared::money_literals;
+using shared::Money;
+using ui::Prompt;
+using ui::ScriptedPrompt;
+
+// Stand-ins of the slashing and manual-allocation dialogs that record what they were given.
+class FakeDialogs : public ComputationDialogs {
+public:
+    bool slashingAvailable(const QString &) const override { return true; }
+    SlashingResult showSlashing(const SlashingRequest &r) override
+    {
+        slashing << r;
+        if (onSlashing)
+            onSlashing();
+        return {viewingOnly};
+    }
+    bool manualAvailable() const override { return true; }
+    void showManual(const ManualRequest &r) override { manual << r; }
+    QVector<SlashingRequest> slashing;
+    QVector<ManualRequest> manual;
+    bool viewingOnly = false;
+    std::function<void()> onSlashing;
+};
+
+// A hospital with one in-patient claim (1001: 4 days, bills in the four categories), one
+// out-patient visit (2001B), two case-rate packages, and the benefit schedule of case type A.
+class ComputationLogicTest : public testing_support::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::hospital() = shared::HospitalSettings{};
+        shared::hospital().isAllowPatientAutomaticCompute = true;
+        shared::hospital().isAllowDirectAutomaticCompute = true;
+        shared::session().UserValidated = true;
+        conn().setFixedNow(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
+        auto &c = conn();
+        c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (1, 'SSS'), (2, 'GSIS')");
+        c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES ('H1', 'SANTOS', 'MARIA', 'L', ?)",
+                  {QDateTime(QDate(1972, 1, 2), QTime(0, 0))});
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate) VALUES ('1001', 'H1', '5501', ?, ?)",
+                  {QDateTime(QDate(2024, 3, 1), QTime(8, 30)), QDateTime(QDate(2024, 3, 5), QTime(10, 0))});
+        c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('2001B', 'H1', ?)", {QDateTime(QDate(2024, 3, 2), QTime(7, 0))});
+        c.execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES ('1001', 'H1', '1', 'A'), ('2001B', 'H1', '1', '')");
+        const char *rev[][2] = {{"RB", "1"}, {"PH", "2"}, {"LB", "3"}, {"OR", "4"}};
+        for (auto &r : rev)
+            c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES (?, ?)", {r[0], r[1]});
+        bill("Billing..tbBillDailyBill", "1001", {{"RB", 1000.00_php}, {"PH", 2000.00_php}, {"LB", 3000.00_php}, {"OR", 4000.00_php}});
+        bill("Billing..tbBillOPDailyOut", "2001B", {{"PH", 6000.00_php}, {"LB", 3000.00_php}, {"OR", 1000.00_php}});
+        c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, IsAllowSlashing) "
+                  "VALUES ('101', 'PNEUMONIA', 1, 1, 7000, 2000, 5000, 100, 100, 0), ('201', 'HERNIA', 1, 1, 4000, 1000, 3000, 50, 50, 1), "
+                  "('301', 'OLD RATE', 0, 1, 9000, 1000, 8000, 100, 100, 0)");
+        c.execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'O', 300, 1500, 1000)",
+                  {QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
+    }
+    void bill(const char *table, const char *id, std::initializer_list<std::pair<const char *, Money>> lines)
+    {
+        for (const auto &l : lines)
+            conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, RevenueID, Amount) VALUES (?, ?, ?)").arg(QLatin1String(table)),
+                           {id, l.first, l.second.toVariant()});
+    }
+    static QString phil(const ComputationLogic &l)
+    {
+        QStringList t;
+        for (const ComputeRow &r : l.rows())
+            t << r.philHealth.text();
+        return t.join(QLatin1Char(' '));
+    }
+    // Picks package `id` for the case rate as the picker does: multiplier, description, code, ComputePackage.
+    static void pick(ComputationLogic &l, int index, const QString &id, const QString &description, const QString &code)
+    {
+        l.setCaseRatePicker([=](int i, CaseRateHost &host) -> std::optional<QString> {
+            if (i == 0)
+                host.setFirstProcMultiplier(1);
+            else
+                host.setSecondProcMultiplier(1);
+            host.setCaseRateDescription(i, description);
+            QString less = QString::number(id.toInt() - 1);
+            host.ComputePackage(i, less);
+            host.setCaseRateCode(i, code);
+            host.setCaseRateGridCode(i, code);
+            return code;
+        });
+        l.cmdLookPackage_Click(index);
+    }
+};
+

@@ -1,0 +1,182 @@
+// Doctors' fee payments under a receipt: the derived cells, what Save stores, and that the
+// payment survives later saves of the claim.
+#include "payments/AdditionalClass.h"
+#include "payments/DoctorPaymentLogic.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/Prompt.h"
+#include "support/TestDatabase.h"
+
+using namespace payments;
+using namespace shared::money_literals;
+using testing_support::DbTest;
+using Answer = ui::Prompt::Answer;
+
+TEST(DoctorPaymentRules, DerivedCells)
+{
+    struct Case {
+        const char *what;
+        Money payment;
+        DoctorTaxSettings s;
+        Money vat, taxable;
+        double rate;
+        Money wtax, net;
+    };
+    const Case cases[] = {
+        {"VAT and 10 %", 1120_php, {true, 10, true, true}, 120_php, 1000_php, 10, 100_php, 1020_php},
+        {"withholding switch off", 1120_php, {true, 10, true, false}, 120_php, 1000_php, 0, 0_php, 1000_php},
+        {"no VAT flag", 1000_php, {false, 10, true, true}, 0_php, 1000_php, 10, 100_php, 900_php},
+        {"VAT switch off", 1000_php, {true, 10, false, true}, 0_php, 1000_php, 10, 100_php, 900_php},
+        {"VAT on 1,000.00", 1000_php, {true, 10, true, true}, 107.14_php, 892.86_php, 10, 89.29_php, 910.71_php},
+        {"a reversal keeps its sign", -1120_php, {true, 10, true, true}, -120_php, -1000_php, 10, -100_php, -1020_php},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DoctorPaymentRow row;
+        row.payment = c.payment;
+        computeFromPayment(row, c.s);
+        EXPECT_EQ(row.vat, c.vat);
+        EXPECT_EQ(row.taxablePF, c.taxable);
+        EXPECT_EQ(row.taxRate, c.rate);
+        EXPECT_EQ(row.withholdingTax, c.wtax);
+        EXPECT_EQ(row.net, c.net);
+        EXPECT_EQ(row.vat + row.taxablePF, row.payment);
+    }
+    // Confirming the VAT cell applies VAT whatever the flag; a typed rate recomputes tax and net.
+    DoctorPaymentRow row;
+    row.payment = 1120_php;
+    computeWithVat(row, {false, 5, false, false});
+    EXPECT_EQ(row.vat, 120_php);
+    EXPECT_EQ(row.taxablePF, 1000_php);
+    row.taxRate = 2;
+    computeFromRate(row);
+    EXPECT_EQ(row.withholdingTax, 20_php);
+    EXPECT_EQ(row.net, 1100_php);
+}
+
+namespace {
+
+class DoctorPaymentTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        exec("INSERT INTO Medicare..tbMedHospital (isAutoComputeVatPF, isAutoComputeTaxPF) VALUES (1, 1)");
+        exec("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, VAT, TaxWithheld) VALUES "
+             "('D1', 'CRUZ', 'ANA', 1, 10), ('D2', 'REYES', 'BEN', 0, 10), ('D3', 'LIM', 'CARL', 0, 5)");
+        exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, MedicarePF, OrderNum, Payment, ornumber) VALUES "
+             "('1001', 'D1', 'P', 'CRUZ, ANA', 1120, 1, 0, NULL), ('1001', 'D2', 'S', 'REYES, BEN', 1000, 2, 0, NULL), "
+             "('1001', 'D3', 'A', 'LIM, CARL', 800, 3, 800, 'OR100')");
+        exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax) VALUES ('1001', 1, 'OR200', 4900, 100)");
+    }
+    void exec(const QString &sql, const QVariantList &p = {}) { conn().execute(sql, p); }
+    db::Recordset doctor(const char *code)
+    {
+        return conn().open("SELECT * FROM Medicare..tbMedDoctors WHERE IDNum = '1001' AND DocCode = ?", {QString::fromLatin1(code)});
+    }
+    DoctorPaymentLogic dialog()
+    {
+        DoctorPaymentLogic d(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+        d.IDNumber = QStringLiteral("1001");
+        d.ORNumber = QStringLiteral("OR200");
+        d.DatePaid = QDate(2024, 6, 1);
+        d.load();
+        return d;
+    }
+};
+
+TEST_P(DoctorPaymentTest, SaveStoresTheEnteredRowsOnlyAndAsksBeforeMovingAnotherReceiptsPayment)
+{
+    ui::ScriptedPrompt prompt;
+    DoctorPaymentLogic d = dialog();
+    ASSERT_EQ(d.rows.size(), 3);
+    EXPECT_EQ(d.rows[0].doctorId, "D1");
+    EXPECT_EQ(d.rows[2].payment, 0_php); // paid under another receipt: nothing under this one
+    EXPECT_EQ(d.hospitalPaymentCaption(), "Hospital Payment: 5000");
+    d.confirmCell(0, DoctorPaymentLogic::ColPayment, QStringLiteral("1,120.00"));
+    EXPECT_EQ(d.rows[0].net, 1020_php);
+    d.confirmCell(2, DoctorPaymentLogic::ColPayment, QStringLiteral("500"));
+    prompt.answer(Answer::No); // keep D3's payment under OR100
+    ASSERT_TRUE(d.save());
+    EXPECT_EQ(prompt.requests().size(), 1);
+    db::Recordset d1 = doctor("D1");
+    EXPECT_EQ(d1.text("ornumber"), "OR200");
+    EXPECT_EQ(d1.money("Payment"), 1120_php);
+    EXPECT_EQ(d1.money("VAT"), 120_php);
+    EXPECT_EQ(d1.money("TaxablePF"), 1000_php);
+    EXPECT_EQ(d1.money("WTax"), 100_php);
+    EXPECT_EQ(d1.money("Net"), 1020_php);
+    EXPECT_EQ(d1.toDouble("TaxRate"), 10.0);
+    EXPECT_EQ(d1.toDate("DatePaid"), QDate(2024, 6, 1));
+    db::Recordset d2 = doctor("D2"); // untouched: no receipt, no payment
+    EXPECT_TRUE(d2.text("ornumber").isEmpty());
+    EXPECT_EQ(d2.money("Payment"), 0_php);
+    db::Recordset d3 = doctor("D3");
+    EXPECT_EQ(d3.text("ornumber"), "OR100");
+    EXPECT_EQ(d3.money("Payment"), 800_php);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Save Doctor Payment'").toInt(), 1);
+
+    // Yes moves it.
+    DoctorPaymentLogic again = dialog();
+    again.confirmCell(2, DoctorPaymentLogic::ColPayment, QStringLiteral("500"));
+    prompt.answer(Answer::Yes);
+    ASSERT_TRUE(again.save());
+    d3 = doctor("D3");
+    EXPECT_EQ(d3.text("ornumber"), "OR200");
+    EXPECT_EQ(d3.money("Payment"), 500_php);
+    EXPECT_EQ(d3.money("WTax"), 25_php); // taxable 500 at 5 %
+}
+
+TEST_P(DoctorPaymentTest, NoReceiptStoresNothingButTheLog)
+{
+    ui::ScriptedPrompt prompt;
+    DoctorPaymentLogic d = dialog();
+    d.ORNumber.clear();
+    d.confirmCell(0, DoctorPaymentLogic::ColPayment, QStringLiteral("1120"));
+    EXPECT_FALSE(d.save());
+    EXPECT_TRUE(prompt.asked("Payment Not Saved.. Provide ORNUMBER"));
+    EXPECT_EQ(doctor("D1").money("Payment"), 0_php);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Save Doctor Payment'").toInt(), 1);
+}
+
+TEST_P(DoctorPaymentTest, PaymentColumnsSurviveALaterSaveOfTheClaim)
+{
+    ui::ScriptedPrompt prompt;
+    DoctorPaymentLogic d = dialog();
+    d.confirmCell(0, DoctorPaymentLogic::ColPayment, QStringLiteral("1120"));
+    ASSERT_TRUE(d.save());
+    suite::ClaimLibrary claim(&conn());
+    claim.Open(QStringLiteral("1001"));
+    claim.HospNum = QStringLiteral("H1");
+    claim.PatientLastName = QStringLiteral("SANTOS");
+    claim.Save();
+    db::Recordset d1 = doctor("D1");
+    EXPECT_EQ(d1.text("ornumber"), "OR200");
+    EXPECT_EQ(d1.money("Payment"), 1120_php);
+    EXPECT_EQ(d1.money("Net"), 1020_php);
+    EXPECT_EQ(d1.money("VAT"), 120_php);
+    EXPECT_EQ(doctor("D3").money("Payment"), 800_php);
+}
+
+TEST_P(DoctorPaymentTest, AdditionalClassRoutines)
+{
+    AdditionalClass ops(&conn());
+    DoctorPaymentValues v{QStringLiteral("1001"), QStringLiteral("OR300"), QStringLiteral("D2"), 1000.5_php, QDate(2024, 6, 2), 0_php,
+                          1000.5_php, 0_php, 1000.5_php, 10, QStringLiteral("E100")};
+    EXPECT_TRUE(ops.SavePaymentDoctor(v, QStringLiteral("GEN")));
+    EXPECT_EQ(doctor("D2").money("Payment"), 1000.5_php);
+    v.doctorCode = QStringLiteral("NOBODY"); // matches no row: still a success
+    EXPECT_TRUE(ops.SavePaymentDoctor(v, QStringLiteral("YOKRA")));
+
+    ops.InsertPettycash(QStringLiteral(" 1001 "), QStringLiteral("PCV-1"), QStringLiteral("06/03/2024"), QStringLiteral("REFUND"), QStringLiteral("O'NEIL"));
+    ops.InsertPettycash(QStringLiteral("1001"), QStringLiteral("PCV-2"), QStringLiteral("06/04/2024"), QStringLiteral("REFUND"), QStringLiteral("SECOND"));
+    const db::Recordset pc = conn().call("Medicare..Medic_GetPettycash", {QStringLiteral("1001")});
+    ASSERT_EQ(pc.RecordCount(), 1); // the later voucher replaces the earlier one
+    EXPECT_EQ(pc.text("ORNumber"), "PCV-2");
+    EXPECT_THROW(ops.InsertPettycash(QString(), QStringLiteral("PCV-3"), QStringLiteral("06/04/2024"), QString(), QString()), db::Error);
+}
+
+INSTANTIATE_DB_TEST(DoctorPaymentTest);
+
+} // namespace

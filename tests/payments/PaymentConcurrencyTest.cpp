@@ -1,0 +1,125 @@
+// Two workstations posting payments on one claim at once: orders are drawn under the claim's
+// lock, so none is lost or repeated.
+#include "payments/PaymentRecord.h"
+#include "server/Database.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+using namespace payments;
+using namespace shared::money_literals;
+using testing_support::DbTest;
+
+namespace {
+
+class PaymentConcurrencyTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (GetParam() == db::Backend::SQLite) {
+            ASSERT_TRUE(folder_.isValid());
+            cs_ = QStringLiteral("sqlite:") + folder_.path();
+            a_ = db::Connection::connect(cs_);
+            server::createSchema(*a_);
+        } else {
+            cs_ = conn().ConnectionString();
+            a_ = db::Connection::connect(cs_);
+        }
+    }
+    void TearDown() override
+    {
+        a_.reset();
+        DbTest::TearDown();
+    }
+    NewPayment payment(const QString &receipt, Money net) const
+    {
+        return {QStringLiteral("1001"), net, receipt, Money(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)), QStringLiteral("E1")};
+    }
+    QTemporaryDir folder_;
+    QString cs_;
+    std::unique_ptr<db::Connection> a_;
+};
+
+// The other workstation runs its save while this one holds its save open, half-way.
+TEST_P(PaymentConcurrencyTest, SimultaneousPaymentsOnOneClaimGetDistinctOrders)
+{
+    std::atomic<bool> started{false};
+    int otherOrder = 0;
+    QString otherError;
+    std::thread other;
+    int mine = 0;
+    a_->transaction([&] {
+        PaymentStore store(*a_, QStringLiteral("GEN"));
+        store.lockClaim(QStringLiteral("1001"));
+        mine = store.insertPayment(payment(QStringLiteral("OR1"), 100_php));
+        other = std::thread([&] {
+            try {
+                auto c = db::Connection::connect(cs_);
+                PaymentStore theirs(*c, QStringLiteral("GEN"));
+                started = true;
+                c->transaction([&] {
+                    theirs.lockClaim(QStringLiteral("1001"));
+                    otherOrder = theirs.insertPayment(payment(QStringLiteral("OR2"), 100_php));
+                });
+            } catch (const db::Error &e) {
+                started = true;
+                otherError = e.message();
+            }
+        });
+        while (!started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    other.join();
+    EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(otherOrder, 2);
+    const db::Recordset rs = a_->open("SELECT PaymentOrder, ORNumber FROM Medicare..tbMedPayment WHERE IDNum = '1001' ORDER BY PaymentOrder");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valueAt(0, 1).toString(), "OR1");
+    EXPECT_EQ(rs.valueAt(1, 1).toString(), "OR2");
+}
+
+// One claim and one receipt posted in batch from both workstations: the check for the receipt and
+// the insert run under the lock, so the later one sees the first and stores nothing.
+TEST_P(PaymentConcurrencyTest, OneClaimAndReceiptFromBothWorkstationsGivesOneRow)
+{
+    auto postOnce = [&](db::Connection &c) {
+        bool inserted = false;
+        c.transaction([&] {
+            PaymentStore store(c, QStringLiteral("GEN"));
+            store.lockClaim(QStringLiteral("1001"));
+            if (store.ORExists(QStringLiteral("1001"), QStringLiteral("OR7")))
+                return;
+            store.insertPayment(payment(QStringLiteral("OR7"), 250_php));
+            inserted = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        });
+        return inserted;
+    };
+    std::atomic<bool> otherInserted{false};
+    QString otherError;
+    std::thread other([&] {
+        try {
+            auto c = db::Connection::connect(cs_);
+            otherInserted = postOnce(*c);
+        } catch (const db::Error &e) {
+            otherError = e.message();
+        }
+    });
+    const bool mineInserted = postOnce(*a_);
+    other.join();
+    EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+    EXPECT_NE(mineInserted, bool(otherInserted));
+    EXPECT_EQ(a_->scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001' AND ORNumber = 'OR7'").toInt(), 1);
+}
+
+INSTANTIATE_DB_TEST(PaymentConcurrencyTest);
+
+} // namespace
