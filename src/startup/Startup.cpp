@@ -12,7 +12,6 @@
 #include "startup/CaseRateCommands.h"
 #include "startup/PaymentCommands.h"
 #include "startup/SharedDialogCommands.h"
-#include "startup/ComputationCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
@@ -101,7 +100,6 @@ const MainWindowHooks &mainWindowHooks()
         hooks().create = [] {
             auto *window = new frmMedicare;
             plugSharedDialogs(*window);
-            plugComputationWindows(*window);
             plugCaseRateDialogs(*window);
             plugPaymentWindows(*window);
             window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });

@@ -1,8 +1,11 @@
 // The openers of the screens that exist. A screen that lands adds its line here.
 #include "startup/Targets.h"
 
+#include "claims/computation/slashing/frmSlashingInfo.h"
+#include "claims/computation/slashing/frmVwCompenseMed.h"
 #include "startup/FollowUpTargets.h"
 
+#include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -19,6 +22,7 @@
 #include "shared/dialogs/frmRVS.h"
 
 #include <QPushButton>
+#include <memory>
 
 namespace startup {
 
@@ -89,6 +93,8 @@ void registerTargetOpeners()
 {
     registerFollowUpTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
+    Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
+    Targets::registerOpener(QStringLiteral("frmVwCompenseMed"), [](TargetCall &call) { claims::slashing::frmVwCompenseMed::open(call.parent); });
     Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {
         frmEntryACR form(call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
@@ -102,6 +108,22 @@ void registerTargetOpeners()
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
     });
+    // The all-case-rate computation windows: the claim the router chose; the main window reads
+    // SavedEntry to take the row off its list.
+    const auto computationWindow = [](bool inPatient) {
+        return [inPatient](TargetCall &call) {
+            std::unique_ptr<claims::computation::ComputationWindow> w;
+            if (inPatient)
+                w = std::make_unique<claims::computation::frmMedComputationACR>(call.parent);
+            else
+                w = std::make_unique<claims::computation::frmMedComputationOPACR>(call.parent);
+            w->setIdNum(call.property(QStringLiteral("IdNum")).toString());
+            w->exec();
+            call.results[QStringLiteral("SavedEntry")] = w->SavedEntry();
+        };
+    };
+    Targets::registerOpener(QStringLiteral("frmMedComputationACR"), computationWindow(true));
+    Targets::registerOpener(QStringLiteral("frmMedComputationOPACR"), computationWindow(false));
     Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [](TargetCall &call) {
         claims::transmittal::frmTransmittalReport w(call.parent);
         w.exec();

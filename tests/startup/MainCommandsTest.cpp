@@ -303,7 +303,8 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
     Targets::restoreDefaults();
     const QSet<QString> served = {"frmView", "frmEntryACR", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile",
                                     "frmPHICReceived", "frmViewTransmittal", "frmCancellation", "frmDeferredClaims", "frmBatchUpdateDeniedClaims",
-                                    "frmNearlyElapsedClaims", "frmRTHList"};
+                                    "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
+                                    "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;

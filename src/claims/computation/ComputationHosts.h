@@ -53,8 +53,9 @@ public:
     virtual void setFirstProcMultiplier(int multiplier) = 0;
     virtual void setSecondProcMultiplier(int multiplier) = 0;
 
-    // Takes the package chosen for the case rate: `package` is the package's PackageID less one,
-    // as text; the window adds the one back, fills the package amounts and sets its buttons.
+    // Takes the package chosen for the case rate: `package` is a numeric PackageID less one, as
+    // text (the window adds the one back), or a PackageID that is not a number as it stands; the
+    // window fills the package amounts and sets its buttons.
     virtual void ComputePackage(int index, QString &package) = 0;
 
     // Enabled states of cmdLookPackage(index), cmdManual and cmdSave.

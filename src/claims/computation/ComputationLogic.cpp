@@ -368,7 +368,10 @@ void ComputationLogic::SpreadCaseRate()
 void ComputationLogic::ComputePackage(int index, QString &package)
 {
     CaseRateState &c = caseRates_[index];
-    c.packageId = QString::number(package.trimmed().toLongLong() + 1);
+    // A numeric package comes as its PackageID less one; any other PackageID as it stands.
+    bool numeric = false;
+    const qlonglong n = package.trimmed().toLongLong(&numeric);
+    c.packageId = numeric ? QString::number(n + 1) : package.trimmed();
     c.hospital = GetCaseRateShare(index);
     const bool after = !admission_.isValid() || !settings().BenefitsImplementationDate.isValid() || admission_ > settings().BenefitsImplementationDate;
     if (after) {

@@ -1,4 +1,5 @@
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/dialogs/frmLookUp.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -48,6 +49,17 @@ ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialo
         reports::frmView view(this);
         static_cast<reports::ReportRequest &>(view) = r;
         view.exec();
+    };
+    // The case-rate picker, modal over this window; it writes the chosen package back through
+    // the window's logic (its case-rate host).
+    picker_ = [this](int index, CaseRateHost &host) -> std::optional<QString> {
+        dialogs::frmLookUp picker(this);
+        picker.logic.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        picker.logic.strPatType = kind_ == PatientKind::InPatient ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+        picker.logic.IdNum = host.headerIdNum();
+        picker.logic.setHost(&host);
+        picker.exec();
+        return picker.logic.ICDRVSCode;
     };
     build();
 }

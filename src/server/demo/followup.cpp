@@ -37,7 +37,7 @@ void seedFollowUp(db::Connection &c, const SampleOptions &)
     if (transmitted.size() > 1) {
         const QString id = transmitted.last();
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ?"), {id}).toInt() == 0)
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, RoomBoard) VALUES (?, 1, ?, ?, ?, ?)"),
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, RoomBoardAmt) VALUES (?, 1, ?, ?, ?, ?)"),
                       {id, QStringLiteral("OR-SAMPLE-1"), daysAgo(today, 0, 11), amountValue(php(500)), amountValue(php(500))});
     }
     for (const QString &id : transmitted)

@@ -138,9 +138,9 @@ QVector<DeniedRow> deniedRows(Connection &c, const QString &code)
         "SELECT t.IDNum, t.HospNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, t.dcrdate, "
         "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, "
         "(SELECT COALESCE(SUM(p.Amount), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
-        "(SELECT COALESCE(SUM(p.RoomBoard), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidRB, "
-        "(SELECT COALESCE(SUM(p.Drugs), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidDrugs, "
-        "(SELECT COALESCE(SUM(p.XrayLabOthers), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidOthers "
+        "(SELECT COALESCE(SUM(p.RoomBoardAmt), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidRB, "
+        "(SELECT COALESCE(SUM(p.DrugAmt), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidDrugs, "
+        "(SELECT COALESCE(SUM(p.OthersAmt), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidOthers "
         "FROM Medicare..tbMedPatient t JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
         "WHERE t.TransDate IS NOT NULL AND COALESCE(t.isDenied, 0) = 0 ORDER BY t.LastName, t.FirstName, t.IDNum"));
     for (int r = 0; r < rs.RecordCount(); ++r) {

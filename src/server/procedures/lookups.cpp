@@ -295,7 +295,6 @@ const db::ProcedureRegistrar r13("Medicare..Medic_CaseRateCondition", &caseRateC
 const db::ProcedureRegistrar r14("Medicare..Medic_GetCaseRateWithoutRestriction", &caseRateWithoutRestriction);
 const db::ProcedureRegistrar r15("Medicare..Medic_CheckIfHemoChemo", &checkIfHemoChemo);
 const db::ProcedureRegistrar r16("Medicare..Medic_GetTempActualAmounts", &tempActual);
-const db::ProcedureRegistrar r17("Medicare..Medic_GetTempActualMedAmounts", &tempActual);
 const db::ProcedureRegistrar r18("Medicare..Medic_GetHMOAmount", &getHMOAmount);
 const db::ProcedureRegistrar r19("Medicare..Medic_GetDiscountAmount", &getDiscountAmount);
 const db::ProcedureRegistrar r20("Medicare..Medic_CheckIfHMOAccount", &checkIfHMOAccount);

@@ -15,7 +15,11 @@ const db::schema::Registrar kTables{
       {s("RevenueID"), Type::Text},
       {s("Amount"), Type::Money, 0},
       {s("Quantity"), Type::Real, 0},
-      {s("Discount"), Type::Money, 0}},
+      {s("Discount"), Type::Money, 0},
+      // The charge's reference number, charging location ("20" the pharmacy) and date (slashing).
+      {s("RefNum"), Type::Text},
+      {s("LocationID"), Type::Text},
+      {s("TransDate"), Type::Date}},
      {},
      {{s("IDNum")}},
      {}},
@@ -27,6 +31,8 @@ const db::schema::Registrar kTables{
       {s("Quantity"), Type::Real, 0},
       {s("RefNum"), Type::Text},
       {s("Discount"), Type::Money, 0},
+      // The charging location ("20" the pharmacy) of the charge (slashing).
+      {s("LocationID"), Type::Text},
       // when the cashier took the line (the receipt picker lists a period's receipts)
       {s("TransDate"), Type::Date, {}, 6}},
      {},

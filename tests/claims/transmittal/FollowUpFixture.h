@@ -38,7 +38,7 @@ inline void seedFollowUp(db::Connection &c)
     insert(c, "Medicare..tbMedActual", "IDNum MedRoomBoard MedDrug", {"A1", php(6000), php(4000)});
     insert(c, "Medicare..tbMedActual", "IDNum MedRoomBoard MedDrug", {"A4", php(3000), php(2000)});
     insert(c, "Medicare..tbMedActual", "IDNum MedRoomBoard MedDrug", {"A3", php(2000), php(1000)});
-    insert(c, "Medicare..tbMedPayment", "IDNum PaymentOrder Amount RoomBoard", {"A4", 1, php(2000), php(2000)});
+    insert(c, "Medicare..tbMedPayment", "IDNum PaymentOrder Amount RoomBoardAmt", {"A4", 1, php(2000), php(2000)});
     insert(c, "Medicare..tbMedPayment", "IDNum PaymentOrder Amount", {"A3", 1, php(1000)});
 }
 

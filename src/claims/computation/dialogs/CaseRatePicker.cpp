@@ -13,6 +13,16 @@ namespace claims::computation::dialogs {
 
 namespace {
 
+// The package handed to the window's ComputePackage: a numeric PackageID less one (the window
+// adds the one back), any other PackageID as it stands.
+QString packageArgument(const QString &packageId)
+{
+    bool numeric = false;
+    const qlonglong n = packageId.trimmed().toLongLong(&numeric);
+    return numeric ? QString::number(n - 1) : packageId.trimmed();
+}
+
+
 using shared::Money;
 
 db::Connection &conn()
@@ -218,7 +228,7 @@ void CaseRatePicker::handOverFirst(const CaseRateRow &r, const QString &rep)
     const std::int64_t count = repetitionHundredths(rep);
     host_->setFirstProcMultiplier(multiplier(rep));
     host_->setCaseRateDescription(0, r.Package);
-    QString package = QString::number(shared::val(r.PackageID) - 1, 'g', 15);
+    QString package = packageArgument(r.PackageID);
     host_->ComputePackage(0, package);
     const Money hospital = r.Hospital.times(count, 100, shared::Rounding::HalfEven);
     host_->setCaseRateGridCode(0, r.Code);
@@ -239,7 +249,7 @@ void CaseRatePicker::handOverSecond(const CaseRateRow &r, const QString &rep, bo
     const std::int64_t count = repetitionHundredths(rep);
     host_->setSecondProcMultiplier(multiplier(rep));
     host_->setCaseRateDescription(1, r.Package);
-    QString package = QString::number(shared::val(r.PackageID) - 1, 'g', 15);
+    QString package = packageArgument(r.PackageID);
     host_->ComputePackage(1, package);
     if (full) {
         const Money hospital = r.Hospital.times(count, 100, shared::Rounding::HalfEven);
