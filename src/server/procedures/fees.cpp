@@ -1,6 +1,7 @@
 // Stored procedures of the computation's support dialogs: late filing, relative values, the
 // PhilHealth amount distribution and the manual allocation.
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
 
@@ -62,5 +63,50 @@ Recordset rvuAmount(Connection &c, const QVariantList &args)
 const db::ProcedureRegistrar r4("Medicare..Medic_GetAutomaticRUVPoint", &medicGetAutomaticRUVPoint);
 const db::ProcedureRegistrar r5("Medicare..Medic_GetNewRVUPts", &rvuAmount);
 const db::ProcedureRegistrar r6("Medicare..Medic_GetRVUPts", &rvuAmount);
+
+} // namespace
+
+namespace {
+
+// The claim's compensable items for the distribution: revenue, item, description, quantity,
+// amount, a spare column, category code, PhilHealth share and type, in a stable order. The
+// filter keeps one category ("2", "3", "4"); empty keeps all.
+Recordset medicGetCompensablePHIC(Connection &c, const QVariantList &args)
+{
+    const QString filter = argText(args, 1).trimmed();
+    QString sql = QStringLiteral("SELECT RevenueID AS Revenue, Code AS ItemID, Description, Quantity, Amount, '' AS Spare, "
+                                 "Category, PHICAmount AS PHIC, '' AS Type FROM Medicare..Medic_Compensable "
+                                 "WHERE IDNum = ? AND isCompensable = 0");
+    QVariantList params{argText(args, 0)};
+    if (!filter.isEmpty()) {
+        sql += QStringLiteral(" AND Category = ?");
+        params << filter;
+    }
+    sql += QStringLiteral(" ORDER BY Category, RevenueID, Code");
+    return c.open(sql, params);
+}
+
+// Closes the claim's distribution: refuses shares above a category's PhilHealth amount (the
+// allocatable check), then records who distributed on the computation row. Run inside the
+// caller's transaction, so a refusal leaves the item rows unwritten.
+Recordset medicSavePHICSOANew(Connection &c, const QVariantList &args)
+{
+    const QString idNum = argText(args, 0);
+    const Recordset budget = c.open(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum});
+    const char *const columns[3] = {"MedDrug", "MedOthers", "MedOR"};
+    for (int k = 0; k < 3; ++k) {
+        const shared::Money limit = budget.isEmpty() ? shared::Money() : shared::Money::fromVariant(budget.valueAt(0, QString::fromLatin1(columns[k])));
+        const shared::Money given = shared::Money::fromVariant(
+            c.scalar(QStringLiteral("SELECT SUM(PHICAmount) FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Category = ?"),
+                     {idNum, QString::number(k + 2)}));
+        if (given > limit)
+            throw db::Error(QStringLiteral("Insufficient allocatable amount!"));
+    }
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET UserID = ? WHERE IDNum = ?"), {argText(args, 1), idNum});
+    return {};
+}
+
+const db::ProcedureRegistrar r7("Medic_GetCompensablePHIC", &medicGetCompensablePHIC);
+const db::ProcedureRegistrar r8("Medic_SavePHICSOANew", &medicSavePHICSOANew);
 
 } // namespace

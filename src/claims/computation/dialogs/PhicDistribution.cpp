@@ -1,0 +1,201 @@
+#include "claims/computation/dialogs/PhicDistribution.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/PackageLookups.h"
+
+#include <QRegularExpression>
+
+namespace claims::computation::dialogs {
+
+using shared::Money;
+
+namespace {
+
+int categoryIndex(const QString &code)
+{
+    if (code == QLatin1String("2")) return 0;
+    if (code == QLatin1String("3")) return 1;
+    if (code == QLatin1String("4")) return 2;
+    return -1;
+}
+
+const char *const kTypeWords[3] = {"DRUGS", "XLO", "OR"};
+const char *const kBudgetColumns[3] = {"MedDrug", "MedOthers", "MedOR"};
+
+} // namespace
+
+PhicDistribution::PhicDistribution(db::Connection &connection, DistributionProfile profile)
+    : c_(connection), profile_(profile)
+{
+}
+
+QPair<QString, QString> PhicDistribution::itemQueryArguments(DistributionCategory category) const
+{
+    const bool older = profile_ == DistributionProfile::Older;
+    switch (category) {
+    case DistributionCategory::All: return {QString(), QStringLiteral("1")};
+    case DistributionCategory::Drugs: return {QStringLiteral("2"), QStringLiteral("2")};
+    case DistributionCategory::Others: return {QStringLiteral("3"), older ? QStringLiteral("2") : QStringLiteral("3")};
+    case DistributionCategory::OR: return {QStringLiteral("4"), older ? QStringLiteral("2") : QStringLiteral("4")};
+    case DistributionCategory::None: break;
+    }
+    return {QString(), QString()};
+}
+
+void PhicDistribution::refresh(DistributionCategory category)
+{
+    distributeEnabled_ = true;
+    saveEnabled_ = false;
+
+    const auto [filter, mode] = itemQueryArguments(category);
+    const db::Recordset rs = c_.call(QStringLiteral("Medic_GetCompensablePHIC"), {IdNum, filter, mode});
+    items_.clear();
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        DistributionItem it;
+        it.revenue = rs.valueAt(r, 0).toString().trimmed();
+        it.itemId = rs.valueAt(r, 1).toString().trimmed();
+        it.description = rs.valueAt(r, 2).toString();
+        it.quantity = rs.valueAt(r, 3).toString();
+        it.amount = Money::fromVariant(rs.valueAt(r, 4));
+        it.category = rs.valueAt(r, 6).toString().trimmed();
+        it.phic = Money::fromVariant(rs.valueAt(r, 7));
+        const int k = categoryIndex(it.category);
+        it.type = k >= 0 ? QString::fromLatin1(kTypeWords[k]) : rs.valueAt(r, 8).toString();
+        items_.push_back(it);
+    }
+
+    const db::Recordset actual = c_.open(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {IdNum});
+    if (!actual.isEmpty()) {
+        for (int k = 0; k < 3; ++k) {
+            budgets_[k] = Money::fromVariant(actual.valueAt(0, QString::fromLatin1(kBudgetColumns[k])));
+            budgetTexts_[k] = budgets_[k].format(u"#######0.00");
+        }
+    }
+    if (profile_ == DistributionProfile::Current && shared::IsDistribute(IdNum)) {
+        distributeEnabled_ = false;
+        saveEnabled_ = true;
+    }
+}
+
+Money PhicDistribution::budget(const QString &category) const
+{
+    const int k = categoryIndex(category);
+    return k >= 0 ? budgets_[k] : Money();
+}
+
+QString PhicDistribution::budgetText(const QString &category) const
+{
+    const int k = categoryIndex(category);
+    return k >= 0 ? budgetTexts_[k] : QString();
+}
+
+void PhicDistribution::Distribute()
+{
+    Money remaining[3] = {budgets_[0], budgets_[1], budgets_[2]};
+    for (DistributionItem &it : items_) {
+        const int k = categoryIndex(it.category);
+        if (k < 0)
+            continue;
+        Money &b = remaining[k];
+        if (it.amount > b) {
+            it.phic = b.isPositive() ? b : Money();
+            b -= it.phic;
+        } else {
+            it.phic = it.amount;
+            b -= it.amount;
+        }
+    }
+    distributeEnabled_ = false;
+    saveEnabled_ = true;
+}
+
+void PhicDistribution::enterPhic(int row, const QString &text)
+{
+    if (row < 0 || row >= items_.size())
+        return;
+    // Blanks, tabs and line feeds are ignored wherever they stand ("1 250" is 1,250.00).
+    QString typed = text;
+    typed.remove(QRegularExpression(QStringLiteral("\\s")));
+    items_[row].phic = Money::readOrZero(typed);
+    ComputeAmount(row);
+}
+
+void PhicDistribution::ComputeAmount(int row)
+{
+    amountsShown_ = true;
+    lastTotalled_ = row;
+    const QString code = row >= 0 && row < items_.size() ? items_[row].category : QString();
+    const int k = categoryIndex(code);
+    total_ = Money();
+    if (k < 0) {
+        left_ = Money();
+        return;
+    }
+    for (const DistributionItem &it : items_)
+        if (it.category == code)
+            total_ += it.phic;
+    left_ = budgets_[k] - total_;
+}
+
+PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
+{
+    if (shared::hospital().isAllowUserVerification && validateUser && !validateUser(QStringLiteral("Save PHIC Amount")))
+        return SaveResult::Refused;
+    if (profile_ == DistributionProfile::Current && !shared::hospital().isSite(QStringLiteral("TWEP")) && lastTotalled_ >= 0
+        && !left_.isZero()) {
+        ui::Prompt::info(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
+                                QStringLiteral("MESSAGE"));
+        return SaveResult::AmountLeft;
+    }
+    // All rows and the statement of account stand or fall together; the procedure refuses a
+    // distribution above the claim's budgets, which rolls the rows back.
+    c_.transaction([&] {
+        for (const DistributionItem &it : items_)
+            c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
+                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
+        c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
+    });
+    closeRequested_ = profile_ == DistributionProfile::Older
+                      || ui::Prompt::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"));
+    return SaveResult::Saved;
+}
+
+PhicDistribution::ReportChoice PhicDistribution::reportChoice() const
+{
+    const shared::HospitalSettings &h = shared::hospital();
+    if (!h.isAllowDistributeSlashing)
+        return {2, false};
+    if (h.isSite(QStringLiteral("TWEP"))) {
+        // The package test reads the dialog's own claim.
+        if (shared::GetPackageID(IdNum) == QLatin1String("4"))
+            return {2, true};
+        return {61, false};
+    }
+    const bool yokra = profile_ == DistributionProfile::Current && h.isSite(QStringLiteral("YOKRA"));
+    return {!yokra && shared::IsDistribute(IdNum) ? 61 : 2, false};
+}
+
+std::optional<PhicDistribution::Part34Request> PhicDistribution::Part34(const QString &employeeCode)
+{
+    if (Save(employeeCode) != SaveResult::Saved)
+        return std::nullopt;
+    Part34Request out;
+    out.choice = reportChoice();
+    const db::Recordset rs = c_.call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum});
+    if (!rs.isEmpty()) {
+        const auto text = [&](const char *column) {
+            const Money m = Money::fromVariant(rs.valueAt(0, QString::fromLatin1(column)));
+            return m.isZero() ? QString() : m.format(u"###,###,##0.00");
+        };
+        out.totalDeduction = text("TotalMedicare");
+        out.totalPF = text("TotalPF");
+    }
+    return out;
+}
+
+} // namespace claims::computation::dialogs

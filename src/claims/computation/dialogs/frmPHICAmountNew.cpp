@@ -1,0 +1,194 @@
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+
+#include "claims/entry/ClaimLookups.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "reports/viewer/frmView.h"
+#include "shared/ActivityLog.h"
+#include "shared/HospitalSettings.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace claims::computation::dialogs {
+
+namespace {
+constexpr int kPhicCol = 8;
+}
+
+frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, DistributionProfile profile, QWidget *parent)
+    : QDialog(parent), logic(connection, profile)
+{
+    const bool older = profile == DistributionProfile::Older;
+    setWindowTitle(older ? QStringLiteral("Distribution of PHIC Amount/Discount") : QStringLiteral("Distribution of PHIC Amount"));
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(new QLabel(QStringLiteral("Patient Name:"), this));
+    header->addWidget(lblName = new QLabel(this), 1);
+    header->addWidget(new QLabel(QStringLiteral("Admission #   :"), this));
+    header->addWidget(lblIDNum = new QLabel(this));
+    layout->addLayout(header);
+
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("Search by:"), this));
+    if (older) {
+        cmbSearch = new QComboBox(this);
+        cmbSearch->addItems({QStringLiteral("All"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("OR")});
+        search->addWidget(cmbSearch);
+        connect(cmbSearch, &QComboBox::activated, this, [this](int index) { refresh(DistributionCategory(index)); });
+    } else {
+        static const char *const captions[4] = {"All", "Drugs", "X-ray, Lab. && Others", "OR"};
+        for (int i = 0; i < 4; ++i) {
+            OptSearch[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+            search->addWidget(OptSearch[i]);
+            connect(OptSearch[i], &QRadioButton::clicked, this, [this, i] { refresh(DistributionCategory(i)); });
+        }
+        OptSearch[0]->setChecked(true);
+    }
+    search->addWidget(new QLabel(QStringLiteral("PHIC AMOUNT:"), this));
+    search->addWidget(lblPHICAmount = new QLabel(this));
+    if (!older) {
+        search->addWidget(new QLabel(QStringLiteral("AMOUNT LEFT:"), this));
+        search->addWidget(lblAmountLeft = new QLabel(this));
+    }
+    layout->addLayout(search);
+
+    grdPHICAmount = new ui::EntryGrid(this);
+    txtEntry = new QLineEdit(grdPHICAmount->viewport());
+    txtEntry->hide();
+    grdPHICAmount->setFloatingEditor(txtEntry, kPhicCol);
+    layout->addWidget(grdPHICAmount, 1);
+    connect(grdPHICAmount, &ui::EntryGrid::CellChanged, this, &frmPHICAmountNew::phicCellWritten);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Total Compensable :"), this));
+    bottom->addWidget(lblTotalCompensable = new QLabel(this));
+    lblTotalCompensable->setStyleSheet(QStringLiteral("color: red"));
+    bottom->addStretch(1);
+    bottom->addWidget(cmdDistribute = new QPushButton(QStringLiteral("&Distribute"), this));
+    bottom->addWidget(cmdSave = new QPushButton(QStringLiteral("&Save"), this));
+    bottom->addWidget(cmdPart34 = new QPushButton(QStringLiteral("&Part 3 && 4"), this));
+    bottom->addWidget(cmdCancel = new QPushButton(QStringLiteral("E&xit"), this));
+    layout->addLayout(bottom);
+    connect(cmdDistribute, &QPushButton::clicked, this, &frmPHICAmountNew::cmdDistribute_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPHICAmountNew::cmdSave_Click);
+    connect(cmdPart34, &QPushButton::clicked, this, &frmPHICAmountNew::cmdPart34_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    showReport = [this](const PhicDistribution::Part34Request &r, const QString &patientName) {
+        reports::frmView view(this);
+        view.PatientName = patientName;
+        view.TotalDeduction = r.totalDeduction;
+        view.TotalPF = r.totalPF;
+        view.WhatReport = r.choice.whatReport;
+        if (r.choice.reportTypeOne)
+            view.ReportType = 1;
+        view.UserID = shared::signedInEmployeeCode();
+        view.IdNum = logic.IdNum;
+        view.exec();
+    };
+    logic.validateUser = [](const QString &remarks) { return claims::lookups::validateUser(remarks); };
+    syncButtons();
+}
+
+void frmPHICAmountNew::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_)
+        Form_Load();
+}
+
+void frmPHICAmountNew::Form_Load()
+{
+    loaded_ = true;
+    lblIDNum->setText(logic.IdNum);
+    if (OptSearch[0])
+        OptSearch[0]->setEnabled(shared::hospital().isSite(QStringLiteral("TWEP")));
+    refresh(DistributionCategory::All);
+}
+
+void frmPHICAmountNew::refresh(DistributionCategory category)
+{
+    txtEntry->hide();
+    logic.refresh(category);
+    fillGrid();
+    syncButtons();
+}
+
+void frmPHICAmountNew::fillGrid()
+{
+    ui::EntryGrid &g = *grdPHICAmount;
+    const auto &items = logic.items();
+    g.setCols(10);
+    g.setRows(items.size() + 1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setFormatString(QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |||<PHIC |<Type"));
+    static const int widths[10] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900};
+    for (int c = 0; c < 10; ++c) {
+        g.setColWidth(c, widths[c]);
+        g.SetColumnLocked(c, c != kPhicCol);
+    }
+    for (int r = 0; r < items.size(); ++r) {
+        const DistributionItem &it = items[r];
+        const QStringList cells{QString::number(r + 1), it.revenue, it.itemId, it.description, it.quantity,
+                                it.amount.plainText(), QString(), it.category, it.phic.plainText(), it.type};
+        for (int c = 0; c < 10; ++c)
+            g.setTextMatrix(r + 1, c, cells[c]);
+    }
+}
+
+void frmPHICAmountNew::syncButtons()
+{
+    cmdDistribute->setEnabled(logic.distributeEnabled());
+    cmdSave->setEnabled(logic.saveEnabled());
+    cmdPart34->setEnabled(logic.saveEnabled());
+}
+
+void frmPHICAmountNew::phicCellWritten()
+{
+    const int row = grdPHICAmount->Row();
+    if (grdPHICAmount->Col() != kPhicCol || row < 1)
+        return;
+    logic.enterPhic(row - 1, grdPHICAmount->TextMatrix(row, kPhicCol));
+    grdPHICAmount->setTextMatrix(row, kPhicCol, logic.items()[row - 1].phic.plainText());
+    lblPHICAmount->setText(logic.budgetText(logic.items()[row - 1].category));
+    lblTotalCompensable->setText(logic.totalCompensable().format(u"#######0.00"));
+    if (lblAmountLeft)
+        lblAmountLeft->setText(logic.amountLeft().format(u"#######0.00"));
+}
+
+void frmPHICAmountNew::cmdDistribute_Click()
+{
+    logic.Distribute();
+    for (int r = 0; r < logic.items().size(); ++r)
+        grdPHICAmount->setTextMatrix(r + 1, kPhicCol, logic.items()[r].phic.plainText());
+    syncButtons();
+}
+
+void frmPHICAmountNew::cmdSave_Click()
+{
+    if (logic.Save(shared::signedInEmployeeCode()) == PhicDistribution::SaveResult::Saved && logic.closeRequested())
+        accept();
+}
+
+void frmPHICAmountNew::cmdPart34_Click()
+{
+    const auto request = logic.Part34(shared::signedInEmployeeCode());
+    if (!request)
+        return; // nothing is printed unless the save completed
+    const QString name = lblName->text().trimmed();
+    if (logic.closeRequested())
+        accept();
+    if (showReport)
+        showReport(*request, name);
+}
+
+} // namespace claims::computation::dialogs

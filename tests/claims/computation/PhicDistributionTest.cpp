@@ -1,0 +1,275 @@
+#include "claims/computation/dialogs/PhicDistribution.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+using namespace shared::money_literals;
+using namespace claims::computation::dialogs;
+
+namespace {
+
+// Claim 1001 with budgets of 1000.00 for drugs, 200.00 for others and 0.00 for the OR.
+class PhicDistributionTest : public testing_support::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::hospital() = shared::HospitalSettings{};
+        conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, MedDrug, MedOthers, MedOR) VALUES ('1001', 1000, 200, 0)");
+    }
+    void TearDown() override
+    {
+        shared::hospital() = shared::HospitalSettings{};
+        DbTest::TearDown();
+    }
+    void item(const char *code, const char *category, double amount, const char *revenue = "PH")
+    {
+        conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, isCompensable, Position, Code, RevenueID, Description, Quantity, Amount, Category) "
+                       "VALUES ('1001', 0, '2', ?, ?, 'ITEM', 1, ?, ?)",
+                       {QString::fromLatin1(code), QString::fromLatin1(revenue), amount, QString::fromLatin1(category)});
+    }
+    std::unique_ptr<PhicDistribution> open(DistributionProfile profile = DistributionProfile::Current,
+                                           DistributionCategory category = DistributionCategory::All)
+    {
+        auto d = std::make_unique<PhicDistribution>(conn(), profile);
+        d->IdNum = QStringLiteral("1001");
+        d->refresh(category);
+        return d;
+    }
+    shared::Money stored(const char *code)
+    {
+        return shared::Money::fromVariant(
+            conn().scalar("SELECT PHICAmount FROM Medicare..Medic_Compensable WHERE IDNum = '1001' AND Code = ?", {QString::fromLatin1(code)}));
+    }
+    QVector<shared::Money> shares(const PhicDistribution &d)
+    {
+        QVector<shared::Money> out;
+        for (const DistributionItem &it : d.items())
+            out << it.phic;
+        return out;
+    }
+};
+
+TEST_P(PhicDistributionTest, DistributeFillsEachCategoryInGridOrderUntilItsBudgetIsUsed)
+{
+    // Drugs 600, 300, 250, 50 over 1000; others: -20 raises the budget, then 150 and 80 over 200;
+    // OR over a budget of 0; category "9" belongs to none and keeps its share.
+    item("D1", "2", 600);
+    item("D2", "2", 300);
+    item("D3", "2", 250);
+    item("D4", "2", 50);
+    item("O1", "3", -20);
+    item("O2", "3", 150);
+    item("O3", "3", 80);
+    item("R1", "4", 10);
+    item("X1", "9", 40);
+    conn().execute("UPDATE Medicare..Medic_Compensable SET PHICAmount = 7 WHERE Code = 'X1'");
+    auto d = open();
+    ASSERT_EQ(d->items().size(), 9);
+    EXPECT_EQ(d->items()[0].type, "DRUGS");
+    d->Distribute();
+    EXPECT_EQ(shares(*d), (QVector<shared::Money>{600_php, 300_php, 100_php, 0_php, -20_php, 150_php, 70_php, 0_php, 7_php}));
+    EXPECT_FALSE(d->distributeEnabled());
+    EXPECT_TRUE(d->saveEnabled());
+    // Each pass starts from the full budgets.
+    d->refresh(DistributionCategory::All);
+    d->Distribute();
+    EXPECT_EQ(d->items()[2].phic, 100_php);
+}
+
+TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
+{
+    item("D1", "2", 600);
+    item("D2", "2", 300);
+    auto d = open();
+    const struct {
+        const char *typed;
+        shared::Money share;
+    } cases[] = {{"1,250.50", 1250.50_php}, {"abc", 0_php}, {"1 250", 1250_php}, {"12.345", 12.35_php}};
+    for (const auto &c : cases) {
+        d->enterPhic(0, QString::fromLatin1(c.typed));
+        EXPECT_EQ(d->items()[0].phic, c.share) << c.typed;
+    }
+    d->enterPhic(1, "300");
+    EXPECT_EQ(d->totalCompensable(), 312.35_php);
+    EXPECT_EQ(d->amountLeft(), 687.65_php);
+}
+
+TEST_P(PhicDistributionTest, ItemQueryArgumentsByProfile)
+{
+    PhicDistribution current(conn(), DistributionProfile::Current), older(conn(), DistributionProfile::Older);
+    using C = DistributionCategory;
+    const struct {
+        C category;
+        const char *filter, *currentMode, *olderMode;
+    } cases[] = {{C::All, "", "1", "1"}, {C::Drugs, "2", "2", "2"}, {C::Others, "3", "3", "2"}, {C::OR, "4", "4", "2"}, {C::None, "", "", ""}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(current.itemQueryArguments(c.category), qMakePair(QString::fromLatin1(c.filter), QString::fromLatin1(c.currentMode)));
+        EXPECT_EQ(older.itemQueryArguments(c.category), qMakePair(QString::fromLatin1(c.filter), QString::fromLatin1(c.olderMode)));
+    }
+}
+
+TEST_P(PhicDistributionTest, AnEmptyItemQueryEmptiesTheGridSoNothingStaleIsSaved)
+{
+    item("D1", "2", 600);
+    auto d = open();
+    ASSERT_EQ(d->items().size(), 1);
+    d->refresh(DistributionCategory::OR);
+    EXPECT_TRUE(d->items().isEmpty());
+}
+
+TEST_P(PhicDistributionTest, SaveStoresEveryRowAndClosesOnYes)
+{
+    item("D1", "2", 600);
+    item("O1", "3", 50);
+    auto d = open();
+    d->Distribute();
+    ui::ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::Yes);
+    EXPECT_EQ(d->Save("E01"), PhicDistribution::SaveResult::Saved);
+    EXPECT_TRUE(prompt.asked("Successfully saved! Do you want to exit?"));
+    EXPECT_TRUE(d->closeRequested());
+    EXPECT_EQ(stored("D1"), 600_php);
+    EXPECT_EQ(stored("O1"), 50_php);
+    EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedActual WHERE IDNum = '1001'").toString(), "E01");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_Compensable WHERE isDistribute = 1").toInt(), 2);
+    // Reopened, the claim counts as distributed: Save is offered, Distribute is not.
+    auto again = open();
+    EXPECT_TRUE(again->saveEnabled());
+    EXPECT_FALSE(again->distributeEnabled());
+}
+
+TEST_P(PhicDistributionTest, SharesAboveTheBudgetLeaveTheSaveUnwritten)
+{
+    item("D1", "2", 600);
+    item("D2", "2", 300);
+    shared::hospital().ClientName = QStringLiteral("TWEP"); // no amount-left check at this site
+    auto d = open();
+    d->Distribute();
+    d->enterPhic(1, "500"); // 1100 over a budget of 1000
+    ui::ScriptedPrompt prompt;
+    EXPECT_THROW(d->Save("E01"), db::Error);
+    EXPECT_EQ(stored("D1"), 0_php);
+    EXPECT_EQ(stored("D2"), 0_php);
+    EXPECT_FALSE(d->closeRequested());
+}
+
+TEST_P(PhicDistributionTest, AmountLeftAndRefusedAccessStopTheSaveAndThePrint)
+{
+    item("D1", "2", 600);
+    auto d = open();
+    d->Distribute();
+    d->enterPhic(0, "500");
+    ui::ScriptedPrompt prompt;
+    EXPECT_FALSE(d->Part34("E01"));
+    EXPECT_TRUE(prompt.asked("Unable to save succesfully! Please distribute the remaining amount left!"));
+    EXPECT_EQ(stored("D1"), 0_php);
+
+    // The older profile has no amount-left check, but a refused access code still stops it.
+    shared::hospital().isAllowUserVerification = true;
+    auto older = open(DistributionProfile::Older);
+    older->Distribute();
+    older->enterPhic(0, "500");
+    QStringList remarks;
+    older->validateUser = [&](const QString &r) { remarks << r; return false; };
+    EXPECT_FALSE(older->Part34("E01"));
+    EXPECT_EQ(remarks, QStringList{"Save PHIC Amount"});
+    EXPECT_EQ(stored("D1"), 0_php);
+    older->validateUser = [](const QString &) { return true; };
+    const auto printed = older->Part34("E01");
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(older->closeRequested());
+    EXPECT_EQ(stored("D1"), 500_php);
+    EXPECT_EQ(printed->totalDeduction, "1,200.00"); // 1000 + 200 + 0 of tbMedActual
+    EXPECT_EQ(printed->totalPF, "");
+}
+
+TEST_P(PhicDistributionTest, ReportChoiceBySettingSiteAndTheDialogsOwnClaim)
+{
+    item("D1", "2", 600);
+    conn().execute("UPDATE Medicare..tbMedActual SET PackageID = 3 WHERE IDNum = '1001'");
+    const struct {
+        bool slashing;
+        const char *site;
+        bool distributed;
+        DistributionProfile profile;
+        int report;
+    } cases[] = {
+        {false, "TWEP", true, DistributionProfile::Current, 2},  {true, "QELT", true, DistributionProfile::Current, 61},
+        {true, "QELT", false, DistributionProfile::Current, 2},  {true, "YOKRA", true, DistributionProfile::Current, 2},
+        {true, "YOKRA", true, DistributionProfile::Older, 61},   {true, "TWEP", false, DistributionProfile::Current, 61},
+    };
+    for (const auto &c : cases) {
+        shared::hospital().isAllowDistributeSlashing = c.slashing;
+        shared::hospital().ClientName = QString::fromLatin1(c.site);
+        conn().execute("UPDATE Medicare..Medic_Compensable SET isDistribute = ? WHERE IDNum = '1001'", {c.distributed ? 1 : 0});
+        auto d = open(c.profile);
+        EXPECT_EQ(d->reportChoice().whatReport, c.report) << c.site << c.distributed;
+        EXPECT_FALSE(d->reportChoice().reportTypeOne);
+    }
+    // At TWEP the package test reads the dialog's claim, whatever the main window last chose.
+    conn().execute("UPDATE Medicare..tbMedActual SET PackageID = 4 WHERE IDNum = '1001'");
+    shared::session().CurrentIdNum = QStringLiteral("2002");
+    auto d = open();
+    EXPECT_EQ(d->reportChoice().whatReport, 2);
+    EXPECT_TRUE(d->reportChoice().reportTypeOne);
+    shared::session().CurrentIdNum.clear();
+}
+
+INSTANTIATE_DB_TEST(PhicDistributionTest);
+
+} // namespace
+
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using PhicDistributionDialogTest = PhicDistributionTest;
+
+// The dialog over the logic: Distribute fills the PHIC cells, a typed share is read whole and
+// written back plain, and Part 3 & 4 reaches the viewer only after the save completed.
+TEST_P(PhicDistributionDialogTest, DistributeTypeSaveAndPrint)
+{
+    item("D1", "2", 600);
+    item("D2", "2", 300);
+    frmPHICAmountNew dialog(conn());
+    dialog.setIdNum("1001");
+    QVector<int> reports;
+    dialog.showReport = [&](const PhicDistribution::Part34Request &r, const QString &) { reports << r.choice.whatReport; };
+    dialog.Form_Load();
+    ASSERT_EQ(dialog.grdPHICAmount->Rows(), 3);
+    EXPECT_EQ(dialog.grdPHICAmount->TextMatrix(1, 9), "DRUGS");
+    EXPECT_FALSE(dialog.grdPHICAmount->isCellEditable(1, 5));
+    EXPECT_TRUE(dialog.grdPHICAmount->isCellEditable(1, 8));
+    dialog.cmdDistribute_Click();
+    EXPECT_EQ(dialog.grdPHICAmount->TextMatrix(2, 8), "300");
+    EXPECT_TRUE(dialog.cmdPart34->isEnabled());
+
+    dialog.grdPHICAmount->setRow(2);
+    dialog.grdPHICAmount->setCol(8);
+    dialog.grdPHICAmount->beginEdit("1,250.50");
+    dialog.grdPHICAmount->pressEnter();
+    EXPECT_EQ(dialog.grdPHICAmount->TextMatrix(2, 8), "1250.5");
+    EXPECT_EQ(dialog.lblAmountLeft->text(), "-850.50");
+
+    ui::ScriptedPrompt prompt;
+    dialog.cmdPart34_Click(); // amount left: refused, nothing printed
+    EXPECT_TRUE(reports.isEmpty());
+    dialog.grdPHICAmount->setRow(2);
+    dialog.grdPHICAmount->beginEdit("400");
+    dialog.grdPHICAmount->pressEnter();
+    prompt.answer(ui::Prompt::Answer::No);
+    dialog.cmdPart34_Click();
+    EXPECT_EQ(reports, QVector<int>{2});
+    EXPECT_EQ(stored("D2"), 400_php);
+}
+
+INSTANTIATE_DB_TEST(PhicDistributionDialogTest);
+
+} // namespace
