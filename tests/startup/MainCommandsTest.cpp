@@ -315,14 +315,14 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
     Targets::open(call);
     EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Claim Form III and IV > ACR Format > ACR Format - Blank\" is not available yet."});
     prompt.clear();
-    TargetCall transmittal;
-    transmittal.target = QStringLiteral("frmTransmittalReport");
-    Targets::open(transmittal);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Transmittal Report\" is not available yet."});
+    TargetCall missing;
+    missing.target = QStringLiteral("frmPaymentList");
+    Targets::open(missing);
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Payment Entry\" is not available yet."});
     // A registered opener replaces the message.
     int opened = 0;
-    Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [&](TargetCall &) { ++opened; });
-    Targets::open(transmittal);
+    Targets::registerOpener(QStringLiteral("frmPaymentList"), [&](TargetCall &) { ++opened; });
+    Targets::open(missing);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(prompt.texts().size(), 1);
 }

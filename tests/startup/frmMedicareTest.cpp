@@ -8,6 +8,7 @@
 #include "shared/Session.h"
 #include "startup/MainMenuTree.h"
 #include "startup/frmMedicare.h"
+#include "startup/Targets.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -256,9 +257,11 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(1);
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
+    QStringList opened;
+    startup::Targets::setRecorder([&](startup::TargetCall &call) { opened << call.target; });
     w.toolbarButtonClick(12);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Transmittal Report\" is not available yet."});
-    prompt.clear();
+    startup::Targets::setRecorder({});
+    EXPECT_EQ(opened, QStringList{"frmTransmittalReport"});
     w.runMenuCommand("mnuExit");
     EXPECT_TRUE(prompt.requests().isEmpty());
 }

@@ -478,24 +478,17 @@ const db::schema::Registrar kTables{
       {s("isCompensable"), Type::Bool, 0},
       {s("Position"), Type::Text},
       {s("isDistribute"), Type::Bool, 0},
-      // The item itself and its PhilHealth share, set by the amount distribution.
-      {s("Code"), Type::Text},
-      {s("RevenueID"), Type::Text},
-      {s("Description"), Type::Text},
-      {s("Quantity"), Type::Real, 0},
-      {s("Amount"), Type::Money, 0},
-      {s("Category"), Type::Text},
-      {s("PHICAmount"), Type::Money, 0},
       // The user whose work rows they are (the computation deletes only its own).
       {s("UserID"), Type::Text},
-
-      // The item a compensable row stands for and the insurer's amount of it (slashing).
+      // The item a compensable row stands for, its category and the insurer's share of it, set by
+      // slashing and by the amount distribution.
       {s("Code"), Type::Text},
       {s("RevenueID"), Type::Text},
       {s("RefNum"), Type::Text},
       {s("Description"), Type::Text},
       {s("Quantity"), Type::Real, 0},
       {s("Amount"), Type::Money, 0},
+      {s("Category"), Type::Text},
       {s("PHICAmount"), Type::Money, 0}},
      {},
      {{s("IDNum")}},
