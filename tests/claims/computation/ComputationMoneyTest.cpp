@@ -27,7 +27,7 @@ TEST(CaseRateSpreadInPatient, Examples)
         int passes;
     } cases[] = {
         {"charges above the share, one pass", m({1000.00_php, 2000.00_php, 3000.00_php, 4000.00_php}), 5000.00_php, "500.00 1000.00 1500.00 2000.00", 1},
-        // never adds up: every part 33.33 from four places on; the spread stops at 22 places
+        // never adds up: each share is 33.33 from four places on; the spread stops at 22 places
         {"thirds stop at the bound", m({100.00_php, 100.00_php, 100.00_php, 0.00_php}), 100.00_php, "33.33 33.33 33.33 0.00", 21},
         {"charges below the share: each its own", m({120.00_php, 333.33_php, 50.01_php, 0.00_php}), 5000.00_php, "120.00 333.33 50.01 0.00", -1},
     };
