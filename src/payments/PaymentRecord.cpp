@@ -149,7 +149,7 @@ void PaymentStore::editPaymentWithTax(const PaymentEdit &p)
     // the single-claim screen's eight values at site HUQ.
     c_.call(QStringLiteral("Medicare..Medic_EditPayment"),
             {p.idNum.trimmed(), p.net.toVariant(), p.datePaid.toString(QStringLiteral("MM/dd/yyyy")), p.receipt.trimmed(),
-             double(p.tax.centavos()) / 100.0, p.receiptBefore, p.user, QString::number(p.paymentOrder)});
+             p.tax.toVariant(), p.receiptBefore, p.user, QString::number(p.paymentOrder)});
 }
 
 void PaymentStore::updateAllocation(const QString &idNum, const QString &receipt, const Allocation &a, Money tax, const QDateTime &datePaid,
