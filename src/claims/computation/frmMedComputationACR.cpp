@@ -1,5 +1,6 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/dialogs/frmLookUp.h"
+#include "claims/computation/dialogs/frmManualComputation.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -39,6 +40,16 @@ QString employeeCode()
     suite::UserAccount *u = suite::ActiveUser();
     return u ? u->EmployeeCode() : QString();
 }
+// The dialogs the window opens itself: the manual allocation, modal over the window.
+class WindowDialogs : public ComputationDialogs {
+public:
+    explicit WindowDialogs(QWidget *window) : window_(window) {}
+    bool manualAvailable() const override { return true; }
+    void showManual(const ManualRequest &request) override { dialogs::showManualComputation(request, window_); }
+
+private:
+    QWidget *window_;
+};
 } // namespace
 
 ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialog(parent), kind_(kind)
@@ -61,6 +72,8 @@ ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialo
         picker.exec();
         return picker.logic.ICDRVSCode;
     };
+    ownDialogs_ = std::make_unique<WindowDialogs>(this);
+    dialogs_ = ownDialogs_.get();
     build();
 }
 

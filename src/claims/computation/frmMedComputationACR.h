@@ -105,6 +105,7 @@ private:
     QString idNum_;
     std::unique_ptr<ComputationLogic> logic_;
     ComputationDialogs *dialogs_ = nullptr;
+    std::unique_ptr<ComputationDialogs> ownDialogs_; // the window's own while the opener gives none
     CaseRatePickerCall picker_;
     ReportShower showReport_;
     bool loaded_ = false;

@@ -110,3 +110,54 @@ const db::ProcedureRegistrar r7("Medic_GetCompensablePHIC", &medicGetCompensable
 const db::ProcedureRegistrar r8("Medic_SavePHICSOANew", &medicSavePHICSOANew);
 
 } // namespace
+
+namespace {
+
+bool endsInDigit(const QString &id) { return !id.isEmpty() && id.back().unicode() < 128 && id.back().isDigit(); }
+
+// The items of one revenue centre of a claim for the manual allocation, one row per item code and
+// charging location (the claim's bill lines added up), in item order:
+//   0 marker (blank), 1 ItemID, 2 Description, 3 PHICAmount (allocated so far to this claim,
+//   revenue centre, item and location; 0 when none), 4 LocationID, 5 Amount (billed, net of
+//   discount), 6 GrossAmount (before the discount), 7 spare, 8 isSenior, 9 InitialSenior
+//   ("True" when the bill already carries a discount).
+// The employee code and package are accepted for the caller's argument list; the items are the
+// same for every user and package.
+Recordset medicGetLoadRev(Connection &c, const QVariantList &args)
+{
+    const QString claim = argText(args, 0).trimmed();
+    const QString revenue = argText(args, 2).trimmed();
+    const QString table = endsInDigit(claim) ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
+    const Recordset lines = c.open(
+        QStringLiteral("SELECT b.ItemID AS ItemID, COALESCE(b.LocationID, '') AS LocationID, "
+                       "COALESCE((SELECT MIN(i.Description) FROM Build_File..tbCoReferenceItem i WHERE i.ItemID = b.ItemID), b.ItemID) AS Description, "
+                       "SUM(COALESCE(b.Amount, 0)) AS Amount, SUM(COALESCE(b.Discount, 0)) AS Discount "
+                       "FROM %1 b WHERE b.IDNum = ? AND b.RevenueID = ? "
+                       "GROUP BY b.ItemID, COALESCE(b.LocationID, '') ORDER BY b.ItemID, COALESCE(b.LocationID, '')")
+            .arg(table),
+        {claim, revenue});
+    Recordset out({QStringLiteral("Marker"), QStringLiteral("ItemID"), QStringLiteral("Description"), QStringLiteral("PHICAmount"),
+                   QStringLiteral("LocationID"), QStringLiteral("Amount"), QStringLiteral("GrossAmount"), QStringLiteral("Spare"),
+                   QStringLiteral("isSenior"), QStringLiteral("InitialSenior")});
+    for (int r = 0; r < lines.RecordCount(); ++r) {
+        const shared::Money amount = shared::Money::fromVariant(lines.valueAt(r, QStringLiteral("Amount")));
+        if (!amount.isPositive())
+            continue; // credited in full: nothing to allocate
+        const shared::Money discount = shared::Money::fromVariant(lines.valueAt(r, QStringLiteral("Discount"))).abs();
+        const QString item = db::valueText(lines.valueAt(r, QStringLiteral("ItemID")));
+        const QString location = db::valueText(lines.valueAt(r, QStringLiteral("LocationID")));
+        const shared::Money allocated = shared::Money::fromVariant(
+            c.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa "
+                                    "WHERE idnum = ? AND RevenueID = ? AND ItemID = ? AND COALESCE(LocationID, '') = ?"),
+                     {claim, revenue, item, location}));
+        const QString senior = discount.isPositive() ? QStringLiteral("True") : QStringLiteral("False");
+        out.addRow({QString(), item, db::valueText(lines.valueAt(r, QStringLiteral("Description"))),
+                    allocated.isZero() ? QStringLiteral("0") : allocated.plainText(), location, amount.plainText(),
+                    (amount + discount).plainText(), QString(), senior, senior});
+    }
+    return out;
+}
+
+const db::ProcedureRegistrar r9("Medicare..Medic_GetLoadRev", &medicGetLoadRev);
+
+} // namespace

@@ -24,6 +24,25 @@ const db::schema::Registrar kTables{
      {s("IDNum")},
      {},
      {}},
+    // The computation's charge lines of a claim by position ('1' to '4' the charge categories,
+    // 'N' not in a category): the revenue centres the manual allocation offers.
+    {s("Medicare"), s("medic_dumptable"),
+     {{s("idnum"), Type::Text},
+      {s("RevenueID"), Type::Text},
+      {s("Position"), Type::Text},
+      {s("Code"), Type::Text}},
+     {},
+     {{s("idnum")}},
+     {}},
+    // Billed examinations by revenue code and their PhilHealth type ('4' keeps an item out of the
+    // manual allocation's revenue centres).
+    {s("Billing"), s("tbBillExamListing"),
+     {{s("ItemID"), Type::Text},
+      {s("RevenueID"), Type::Text},
+      {s("NM_MedicareType"), Type::Text}},
+     {},
+     {{s("ItemID"), s("RevenueID")}},
+     {}},
 };
 
 } // namespace

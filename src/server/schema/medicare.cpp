@@ -444,7 +444,15 @@ const db::schema::Registrar kTables{
     // Statement-of-account amounts of a claim.
     {s("Medicare"), s("tbmedsoa"),
      {{s("idnum"), Type::Text},
-      {s("Amount"), Type::Money, 0}},
+      {s("Amount"), Type::Money, 0},
+      // The manual allocation: the PhilHealth share of one billed item, keyed by claim, revenue
+      // centre, item and location; when and by whom it was allocated.
+      {s("RevenueID"), Type::Text},
+      {s("PHICAmount"), Type::Money, 0},
+      {s("ItemID"), Type::Text},
+      {s("TransDate"), Type::Date},
+      {s("LocationID"), Type::Text},
+      {s("UserID"), Type::Text}},
      {},
      {{s("idnum")}},
      {}},
