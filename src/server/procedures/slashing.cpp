@@ -448,3 +448,71 @@ const db::ProcedureRegistrar r17("Medicare..Medic_ViewCompensableMed", &viewComp
 const db::ProcedureRegistrar r16("Medicare..Medic_GetTempActualMedAmounts", &tempActualMedAmounts);
 
 } // namespace
+
+namespace {
+
+// Medic_LoadCompensable: the claim's work rows for the allowance dialogs, by position:
+//   1 RevenueID, 2 Code, 3 Description, 4 Quantity, 5 Amount, 6 MedType, 7 QtyAllowed,
+//   8 AmountAllowed, 9 LocationID, then with the claim alone 10 HMO ("Y"/"N") and 11 RefNum,
+//   with a user and category 10 RefNum.
+// With the claim alone (the department dialog) every user's rows of the claim, one per item
+// (code, revenue, reference number and location); with a user and a category digit (0 all,
+// 1 room and board, 2 drugs, 3 x-ray/lab/others, 4 OR) that user's rows of the category.
+Recordset loadCompensable(Connection &c, const QVariantList &args)
+{
+    const QString claim = argText(args, 0).trimmed();
+    const bool byUser = args.size() >= 2;
+    QString sql = QStringLiteral("SELECT RevenueID, Code, Description, Quantity, Amount, COALESCE(MedType, '') AS MedType, QtyAllowed, "
+                                 "AmountAllowed, COALESCE(LocationID, '') AS LocationID, isHMO, COALESCE(RefNum, '') AS RefNum "
+                                 "FROM Medicare..Medic_DumpCompensable WHERE IDNum = ?");
+    QVariantList params{claim};
+    if (byUser) {
+        sql += QStringLiteral(" AND UserID = ?");
+        params << argText(args, 1).trimmed();
+        const QString category = argText(args, 2).trimmed();
+        if (category != QLatin1String("0") && !category.isEmpty()) {
+            sql += QStringLiteral(" AND Position = ?");
+            params << category;
+        }
+    }
+    sql += QStringLiteral(" ORDER BY Position, RevenueID, Code, RefNum, LocationID, UserID");
+    const Recordset rs = c.open(sql, params);
+    QStringList columns{QStringLiteral("RevenueID"), QStringLiteral("Code"),      QStringLiteral("Description"), QStringLiteral("Quantity"),
+                        QStringLiteral("Amount"),    QStringLiteral("MedType"),   QStringLiteral("QtyAllowed"),  QStringLiteral("AmountAllowed"),
+                        QStringLiteral("LocationID")};
+    if (!byUser)
+        columns << QStringLiteral("HMO");
+    columns << QStringLiteral("RefNum");
+    Recordset out(columns);
+    QSet<QString> seen;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString code = db::valueText(rs.valueAt(r, QStringLiteral("Code")));
+        const QString revenue = db::valueText(rs.valueAt(r, QStringLiteral("RevenueID")));
+        const QString refNum = db::valueText(rs.valueAt(r, QStringLiteral("RefNum")));
+        const QString location = db::valueText(rs.valueAt(r, QStringLiteral("LocationID")));
+        if (!byUser) {
+            const QString item = key(code, revenue, refNum) + QChar(0x1f) + location.trimmed();
+            if (seen.contains(item))
+                continue; // another user's row of the same item
+            seen.insert(item);
+        }
+        QVariantList row{revenue,
+                         code,
+                         db::valueText(rs.valueAt(r, QStringLiteral("Description"))),
+                         rs.valueAt(r, QStringLiteral("Quantity")),
+                         Money::fromVariant(rs.valueAt(r, QStringLiteral("Amount"))).plainText(),
+                         db::valueText(rs.valueAt(r, QStringLiteral("MedType"))),
+                         rs.valueAt(r, QStringLiteral("QtyAllowed")),
+                         Money::fromVariant(rs.valueAt(r, QStringLiteral("AmountAllowed"))).plainText(),
+                         location};
+        if (!byUser)
+            row << (db::valueBool(rs.valueAt(r, QStringLiteral("isHMO"))) ? QStringLiteral("Y") : QStringLiteral("N"));
+        row << refNum;
+        out.addRow(row);
+    }
+    return out;
+}
+
+const db::ProcedureRegistrar r18("Medicare..Medic_LoadCompensable", &loadCompensable);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "claims/computation/slashing/SlashingScreen.h"
+#include "claims/computation/slashing/frmOverMedication.h"
 
 #include "claims/entry/ClinicalDialogs.h"
 #include "platform/db/Connection.h"
@@ -47,6 +48,22 @@ SlashingEnvironment programEnvironment(QWidget *parent)
     env.isAllowUpdateSlashingCharges = shared::hospital().isAllowUpdateSlashingCharges;
     env.validate = [parent](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, parent); };
     env.userName = [](const QString &code) { return shared::GetUserName(code); };
+    env.openAllowancesOfUser = [parent](const QString &user, const QString &claim) {
+        if (db::Connection *c = db::defaultConnection()) {
+            frmOverMedicationNew d(*c, parent);
+            d.setUserID(user);
+            d.setIdNum(claim);
+            d.exec();
+        }
+    };
+    env.openAllowancesOfDepartment = [parent](const QString &department, const QString &claim) {
+        if (db::Connection *c = db::defaultConnection()) {
+            frmOverMedication d(*c, parent);
+            d.setDepartment(department);
+            d.setIdNum(claim);
+            d.exec();
+        }
+    };
     env.openDiagnosis = [parent](const QString &claim) {
         frmDiagnosis d(parent);
         d.setIdNum(claim);
