@@ -10,6 +10,7 @@ const ReportCatalogue &ReportCatalogue::instance()
         addPaymentReportCodes(c);
         addTransmittalLetterCodes(c);
         addClaimFollowUpCodes(c);
+        addPharmacyChargeCodes(c);
         addCommonRules(c);
         return c;
     }();

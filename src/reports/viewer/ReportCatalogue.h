@@ -115,6 +115,7 @@ private:
 void addStatementAndClaimFormCodes(ReportCatalogue &catalogue); // codes 1 and 2
 void addPaymentReportCodes(ReportCatalogue &catalogue);         // codes 23, 24, 27, 55 and 92
 void addClaimFollowUpCodes(ReportCatalogue &catalogue);          // codes 41, 51 and 62
+void addPharmacyChargeCodes(ReportCatalogue &catalogue);         // code 60
 void addCommonRules(ReportCatalogue &catalogue);                // export offers and the print log
 void addTransmittalLetterCodes(ReportCatalogue &catalogue);     // codes 3 and 4
 // The second window's families.

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Guard.h"
+#include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -63,6 +64,13 @@ SlashingEnvironment programEnvironment(QWidget *parent)
             d.setIdNum(claim);
             d.exec();
         }
+    };
+    // Print Charges: the claim's pharmacy charges (report code 60).
+    env.printCharges = [parent](const QString &claim) {
+        reports::frmView view(parent);
+        view.WhatReport = 60;
+        view.IdNum = claim;
+        view.exec();
     };
     env.openDiagnosis = [parent](const QString &claim) {
         frmDiagnosis d(parent);
