@@ -2,6 +2,7 @@
 // moves, the HMO toggle and the writes of changed rows in one transaction; the dialog's header.
 #include "claims/computation/slashing/OverMedication.h"
 #include "claims/computation/slashing/frmOverMedication.h"
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
@@ -273,6 +274,14 @@ TEST_P(OverMedicationDialogTest, HeaderAndGridOfASampleAdmission)
     EXPECT_FALSE(d.lblName->text().trimmed().isEmpty());
     EXPECT_EQ(d.grdMedication->Rows(), 2);
     EXPECT_EQ(d.cmdSave->text(), "&Update");
+    // The distribution dialog shows the same header.
+    claims::computation::dialogs::frmPHICAmountNew distribution(conn());
+    distribution.setIdNum(claim);
+    distribution.LoadInfo();
+    EXPECT_EQ(distribution.lblName->text(), d.lblName->text());
+    EXPECT_EQ(distribution.lblAdmDate->text(), d.lblAdmDate->text());
+    EXPECT_TRUE(d.lblAdmDate->text().startsWith(' '));
+    EXPECT_EQ(d.lblAdmDate->text().size(), 11); // " MM/dd/yyyy"
 
     frmOverMedication unknown(conn());
     unknown.setIdNum(QStringLiteral("9999999"));

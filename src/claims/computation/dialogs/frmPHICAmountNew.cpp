@@ -1,4 +1,5 @@
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "claims/computation/dialogs/PatientHeader.h"
 
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
@@ -8,6 +9,7 @@
 #include "shared/HospitalSettings.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +31,20 @@ frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, DistributionProfi
     setModal(true);
     auto *layout = new QVBoxLayout(this);
 
-    auto *header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("Patient Name:"), this));
-    header->addWidget(lblName = new QLabel(this), 1);
-    header->addWidget(new QLabel(QStringLiteral("Admission #   :"), this));
-    header->addWidget(lblIDNum = new QLabel(this));
+    auto *header = new QGridLayout;
+    header->addWidget(new QLabel(QStringLiteral("Patient Name:"), this), 0, 0);
+    header->addWidget(lblName = new QLabel(this), 0, 1);
+    header->addWidget(new QLabel(QStringLiteral("Admission #   :"), this), 1, 0);
+    header->addWidget(lblIDNum = new QLabel(this), 1, 1);
+    header->addWidget(new QLabel(QStringLiteral("Adm. Date   :"), this), 0, 2);
+    header->addWidget(lblAdmDate = new QLabel(this), 0, 3);
+    header->addWidget(new QLabel(QStringLiteral("Dcr. Date     :"), this), 1, 2);
+    header->addWidget(lblDcrDate = new QLabel(this), 1, 3);
+    header->setColumnStretch(1, 1);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
+    lblAdmDate->setObjectName(QStringLiteral("lblAdmDate"));
+    lblDcrDate->setObjectName(QStringLiteral("lblDcrDate"));
     layout->addLayout(header);
 
     auto *search = new QHBoxLayout;
@@ -108,10 +119,19 @@ void frmPHICAmountNew::showEvent(QShowEvent *event)
 void frmPHICAmountNew::Form_Load()
 {
     loaded_ = true;
-    lblIDNum->setText(logic.IdNum);
+    LoadInfo();
     if (OptSearch[0])
         OptSearch[0]->setEnabled(shared::hospital().isSite(QStringLiteral("TWEP")));
     refresh(DistributionCategory::All);
+}
+
+void frmPHICAmountNew::LoadInfo()
+{
+    const PatientHeader h = LoadPatientHeader(logic.IdNum);
+    lblName->setText(h.name);
+    lblIDNum->setText(h.idNum);
+    lblAdmDate->setText(h.admissionDate);
+    lblDcrDate->setText(h.dischargeDate);
 }
 
 void frmPHICAmountNew::refresh(DistributionCategory category)

@@ -34,6 +34,8 @@ public:
     void cmdDistribute_Click();
     void cmdSave_Click();
     void cmdPart34_Click();
+    // The patient header from the registry.
+    void LoadInfo();
 
     // Shows the report; the default fills the program's frmView and shows it modally.
     std::function<void(const PhicDistribution::Part34Request &, const QString &patientName)> showReport;
@@ -42,7 +44,7 @@ public:
     QLineEdit *txtEntry = nullptr;
     std::array<QRadioButton *, 4> OptSearch{};
     QComboBox *cmbSearch = nullptr;
-    QLabel *lblName = nullptr, *lblIDNum = nullptr;
+    QLabel *lblName = nullptr, *lblIDNum = nullptr, *lblAdmDate = nullptr, *lblDcrDate = nullptr;
     QLabel *lblPHICAmount = nullptr, *lblTotalCompensable = nullptr, *lblAmountLeft = nullptr;
     QPushButton *cmdDistribute = nullptr, *cmdSave = nullptr, *cmdPart34 = nullptr, *cmdCancel = nullptr;
 

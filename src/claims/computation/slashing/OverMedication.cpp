@@ -1,9 +1,9 @@
 #include "claims/computation/slashing/OverMedication.h"
 
+#include "claims/computation/dialogs/PatientHeader.h"
+
 #include "platform/db/Connection.h"
-#include "platform/suite/Suite.h"
 #include "shared/Money.h"
-#include "shared/lookups/PatientLookups.h"
 
 #include <cmath>
 
@@ -15,13 +15,6 @@ namespace {
 
 const QString kPharmacy = QStringLiteral("20");
 
-bool isNumeric(const QString &s)
-{
-    bool ok = false;
-    s.trimmed().toLongLong(&ok);
-    return ok;
-}
-QString dateText(const QDateTime &dt) { return dt.isValid() && dt.date().year() > 1900 ? dt.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 QString quantityText(double q) { return QString::number(q, 'g', 15); }
 // Quantities in millionths, for an exact ratio of two quantities.
 std::int64_t millionths(double q) { return std::llround(q * 1e6); }
@@ -44,29 +37,8 @@ void OverMedication::load()
 
 void OverMedication::LoadInfo()
 {
-    header_ = Header{};
-    suite::PatientRegistry &registry = suite::PatientInfo();
-    if (isNumeric(IdNum)) {
-        suite::AdmissionRecord &a = registry.clsAdmission;
-        if (!a.OpenAdmission(IdNum))
-            return;
-        const auto &p = a.Patient;
-        header_.name = QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') + p.MiddleName.trimmed();
-        if (!dateText(a.AdmissionDate).isEmpty())
-            header_.admissionDate = QStringLiteral(" ") + dateText(a.AdmissionDate);
-        const QString discharge = shared::GetValidDischargeDate(IdNum);
-        if (!discharge.isEmpty())
-            header_.dischargeDate = QStringLiteral(" ") + discharge;
-        header_.idNum = QStringLiteral(" ") + a.IDNumber;
-    } else {
-        suite::OutPatientRecord &o = registry.clsOutPatient;
-        if (!o.OpenOutPatient(IdNum))
-            return;
-        const auto &p = o.Patient;
-        header_.name = QStringLiteral(" ") + p.LastName.trimmed() + QStringLiteral(", ") + p.FirstName.trimmed() + QLatin1Char(' ') + p.MiddleName.trimmed();
-        header_.idNum = o.IDNumber;
-        header_.admissionDate = header_.dischargeDate = dateText(o.AdmissionDate);
-    }
+    const computation::dialogs::PatientHeader h = computation::dialogs::LoadPatientHeader(IdNum);
+    header_ = Header{h.name, h.idNum, h.admissionDate, h.dischargeDate};
 }
 
 void OverMedication::Load_Grid()
