@@ -1,6 +1,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/dialogs/frmManualComputation.h"
+#include "claims/computation/fees/EditMenu.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -348,6 +349,8 @@ void ComputationWindow::build()
     ui::connect(cmdMedItems, &QPushButton::clicked, this, [this] { cmdMedItems_Click(); });
     if (cmdsplit)
         ui::connect(cmdsplit, &QPushButton::clicked, this, [this] { cmdsplit_Click(); });
+    // The hidden Edit menu: F2 Save, F4 Slashing, F3 Close, F1 Part 3 and 4.
+    fees::buildEditMenu(this, in, {cmdSave, cmdSlashing, cmdCancel, cmdPrint34});
 }
 
 void ComputationWindow::load()
