@@ -49,4 +49,20 @@ void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
 
 const server::SeedRegistrar kCaseRateCodes(365, "sample ICD and RVS case rates of the sample packages", &seedCaseRateCodes);
 
+// The computation's charge lines of the sample admissions (medic_dumptable), by the PhilHealth
+// category of their revenue centre, and a ledger group for the sample revenue centres that have
+// none, so that the manual allocation lists the centres of a sample claim.
+void seedManualAllocation(db::Connection &c, const server::SampleOptions &)
+{
+    c.execute(QStringLiteral("UPDATE Build_File..tbcoRevenueCode SET LGRP = 'H' WHERE LGRP IS NULL"));
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..medic_dumptable")).toInt() > 0)
+        return;
+    c.execute(QStringLiteral("INSERT INTO Medicare..medic_dumptable (idnum, RevenueID, Position, Code) "
+                             "SELECT DISTINCT b.IDNum, b.RevenueID, COALESCE(r.PHICCategory, 'N'), b.ItemID FROM Billing..tbBillDailyBill b "
+                             "LEFT OUTER JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                             "WHERE b.IDNum IS NOT NULL AND b.ItemID IS NOT NULL"));
+}
+
+const server::SeedRegistrar kManualAllocation(370, "sample charge lines of the manual allocation", &seedManualAllocation);
+
 } // namespace

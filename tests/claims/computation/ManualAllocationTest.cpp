@@ -3,6 +3,7 @@
 #include "claims/computation/dialogs/frmManualComputation.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "server/Database.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -326,6 +327,42 @@ TEST_P(ManualAllocationTest, DialogShowsTheRequest)
     EXPECT_EQ(dialog.grdManualAllocation->TextMatrix(1, ManualAllocation::ColPhic), "500");
 }
 
+// The sample database: a sample admission's centres and items, allocated and read back.
+class ManualAllocationSampleTest : public testing_support::DbTest {};
+
+TEST_P(ManualAllocationSampleTest, SampleAdmissionAllocatesByHand)
+{
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::No); // should the saved package differ
+    ManualAllocation m(conn(), QStringLiteral("E1"));
+    m.IdNum = QStringLiteral("2400306");
+    m.PackageID = QStringLiteral("ACR-44950");
+    m.PackageAmount = 100000.00_php;
+    m.open();
+    ASSERT_FALSE(m.revenueCentres().isEmpty());
+    int centre = -1;
+    for (int i = 0; i < m.revenueCentres().size() && centre < 0; ++i) {
+        m.selectCentre(i);
+        if (m.itemCount() > 0)
+            centre = i;
+    }
+    ASSERT_GE(centre, 0);
+    m.autoAllocate();
+    const Money total = m.SumPHICAmount();
+    EXPECT_TRUE(total.isPositive());
+    ASSERT_TRUE(m.Save());
+    EXPECT_EQ(m.allocatable(), 100000.00_php - total);
+    ManualAllocation again(conn(), QStringLiteral("E1"));
+    again.IdNum = m.IdNum;
+    again.PackageID = m.PackageID;
+    again.PackageAmount = m.PackageAmount;
+    again.open();
+    again.selectCentre(centre);
+    EXPECT_EQ(again.SumPHICAmount(), total);
+}
+
 } // namespace
 
 INSTANTIATE_DB_TEST(ManualAllocationTest);
+INSTANTIATE_DB_TEST(ManualAllocationSampleTest);
