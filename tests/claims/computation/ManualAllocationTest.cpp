@@ -325,6 +325,26 @@ TEST_P(ManualAllocationTest, DialogShowsTheRequest)
     dialog.cmdAutoAllocate_Click();
     EXPECT_EQ(dialog.lblTotalAmount->text(), "2600.09");
     EXPECT_EQ(dialog.grdManualAllocation->TextMatrix(1, ManualAllocation::ColPhic), "500");
+
+    // Enter in an amount cell stores that row once; a refusal is told once.
+    ui::EntryGrid &g = *dialog.grdManualAllocation;
+    g.setRow(1);
+    g.setCol(ManualAllocation::ColPhic);
+    ASSERT_TRUE(g.beginEdit("100"));
+    g.pressEnter();
+    EXPECT_EQ(conn().scalar("SELECT PHICAmount FROM Medicare..tbmedsoa WHERE ItemID = 'A' AND LocationID = '20'").toDouble(), 100.0);
+    EXPECT_EQ(dialog.lblAllocatableAmount->text(), "1134.50");
+    EXPECT_EQ(g.Row(), 1);
+    g.setRow(4);
+    ASSERT_TRUE(g.beginEdit("1000.05"));
+    g.pressEnter();
+    EXPECT_EQ(dialog.lblAllocatableAmount->text(), "134.45");
+    ScriptedPrompt prompt;
+    g.setRow(3);
+    ASSERT_TRUE(g.beginEdit("200"));
+    g.pressEnter();
+    EXPECT_EQ(prompt.texts(), QStringList{"Insufficient allocatable amount!"});
+    EXPECT_EQ(g.TextMatrix(3, ManualAllocation::ColPhic), "0");
 }
 
 // The sample database: a sample admission's centres and items, allocated and read back.

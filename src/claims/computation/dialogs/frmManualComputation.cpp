@@ -88,12 +88,16 @@ frmManualComputation::frmManualComputation(db::Connection &connection, const QSt
     ui::connect(cmdAutoAllocate, &QPushButton::clicked, this, [this] { cmdAutoAllocate_Click(); });
     ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] { cmdRecompute_Click(); });
     ui::connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-    // Digits, one point, Backspace and Enter reach the amount; every other key is dropped.
-    connect(grdManualAllocation, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
-        if (!ManualAllocation::acceptsKey(txtPHICAmount->text(), QChar(key)))
+    // Digits, one point, Backspace and Enter reach the amount; every other key is dropped. Enter
+    // stores the row (once, changed or not) and keeps the cursor on it.
+    ui::connect(grdManualAllocation, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
+        if (key == 13) {
+            amountEntered();
             key = 0;
+        } else if (!ManualAllocation::acceptsKey(txtPHICAmount->text(), QChar(key))) {
+            key = 0;
+        }
     });
-    ui::connect(grdManualAllocation, &ui::EntryGrid::CellChanged, this, [this] { amountEntered(); });
     ui::connect(grdManualAllocation, &ui::EntryGrid::LeaveCell, this, [this] {
         logic.grid().copyCellsFrom(*grdManualAllocation);
         logic.leaveRow(grdManualAllocation->Row());
