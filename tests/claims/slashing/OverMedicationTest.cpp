@@ -274,6 +274,14 @@ TEST_P(OverMedicationDialogTest, HeaderAndGridOfASampleAdmission)
     EXPECT_FALSE(d.lblName->text().trimmed().isEmpty());
     EXPECT_EQ(d.grdMedication->Rows(), 2);
     EXPECT_EQ(d.cmdSave->text(), "&Update");
+    // Enter on the allowed quantity: the proportional amount, then on to the allowed amount.
+    ui::EntryGrid &g = *d.grdMedication;
+    g.setRow(1);
+    g.setCol(OverMedication::ColQtyAllowed);
+    ASSERT_TRUE(g.beginEdit("1"));
+    g.pressEnter();
+    EXPECT_EQ(g.TextMatrix(1, OverMedication::ColAmountAllowed), "5.00");
+    EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(1, int(OverMedication::ColAmountAllowed)));
     // The distribution dialog shows the same header.
     claims::computation::dialogs::frmPHICAmountNew distribution(conn());
     distribution.setIdNum(claim);
