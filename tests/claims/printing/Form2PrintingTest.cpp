@@ -182,6 +182,7 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 
 #include "claims/printing/Form2Fill.h"
 #include "claims/printing/ClaimFormWindows.h"
+#include "claims/printing/ClaimForm2Print.h"
 #include "claims/printing/Form2Print.h"
 #include "platform/report/Export.h"
 #include "platform/report/Layout.h"
@@ -493,6 +494,9 @@ TEST_P(Form2WholePrintTest, AnOlderClaimWithManyDoctorsPrintsTheKthDoctorOfEachR
     EXPECT_EQ((QVector<bool>{w.cmdPart[0]->isEnabled(), w.cmdPart[1]->isEnabled(), w.cmdPart[2]->isEnabled(), w.cmdPart[3]->isEnabled()}),
               (QVector<bool>{true, true, true, false}));
     w.chkPrePrinted->setChecked(false); // the box at the click decides the file
+    w.chkHideDoctor->setChecked(true);
+    shared::hospital().ClientName = "QELT";
+    SetForm2Payee("Pay to the Chief");
     w.cmdPart[1]->click();
     w.cmdPart[2]->click();
     ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
@@ -506,6 +510,11 @@ TEST_P(Form2WholePrintTest, AnOlderClaimWithManyDoctorsPrintsTheKthDoctorOfEachR
     EXPECT_EQ(values(third, 53), QVariantList{"n/a"});
     EXPECT_EQ(values(third, 67), QVariantList{"DR. ANESTHESIOLOGIST 3"});
     EXPECT_EQ(values(third, 94), QVariantList{"3"});
+    // the middle era's site values at QELT, with the "Hide Doctor" box of the click
+    EXPECT_EQ(values(second, 112), QVariantList{"Pay to the Chief"});
+    EXPECT_EQ(values(second, 119), QVariantList{true});
+    EXPECT_EQ(values(second, 113), QVariantList{false});
+    EXPECT_EQ(values(second, 116), QVariantList{""});
     EXPECT_EQ(const_cast<report::Report &>(second).FormulaFields().first()->Text(), "BooleanVar ShowTrackingNumber:=false");
     // no stored hospital-claim flag: asked at every sheet
     EXPECT_EQ(prompt_.texts(), (QStringList{"Is it Hospital Claim?", "Is it Hospital Claim?"}));
