@@ -611,4 +611,28 @@ TEST_P(Form2WholePrintTest, EarliestFormsAtTwepPrintPart4PartVAttachmentsAndTheD
     EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 1);
 }
 
+TEST_P(Form2WholePrintTest, PrePrintedStockPrintsOnlyTheDataAtThePlainFormsPlaces)
+{
+    diagnoses_ = 2;
+    seedDiagnoses();
+    shared::hospital().ClientName = "SAMPLE";
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    printForm2Sheets("7001", 3, false, false, false);
+    printForm2Sheets("7001", 4, false, true, false);
+    ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(sheets_[1]->fileName(), "NewClaimForm2ACR_Preprinted2.rpt");
+    auto place = [](report::Report &r, const QString &text) {
+        for (const report::DrawOp &op : r.document().pages[0])
+            if (op.text == text)
+                return op.rect;
+        return QRectF();
+    };
+    const QRectF plain = place(*sheets_[0], "DELA CRUZ"), stock = place(*sheets_[1], "DELA CRUZ");
+    EXPECT_FALSE(plain.isNull());
+    EXPECT_EQ(plain, stock);
+    EXPECT_FALSE(place(*sheets_[0], "PHILIPPINE HEALTH INSURANCE CORPORATION").isNull());
+    EXPECT_TRUE(place(*sheets_[1], "PHILIPPINE HEALTH INSURANCE CORPORATION").isNull());
+}
+
 INSTANTIATE_DB_TEST(Form2WholePrintTest);
