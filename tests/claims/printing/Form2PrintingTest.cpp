@@ -635,4 +635,60 @@ TEST_P(Form2WholePrintTest, PrePrintedStockPrintsOnlyTheDataAtThePlainFormsPlace
     EXPECT_TRUE(place(*sheets_[1], "PHILIPPINE HEALTH INSURANCE CORPORATION").isNull());
 }
 
+// Every claim form file opens, takes the 202 positions where it is a claim form 2, and lays out
+// on one page without notices, with no values as with a claim's.
+TEST(Form2ReportFiles, EveryClaimFormFileOpensAndLaysOutOnOnePage)
+{
+    const QStringList forms = {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimWithICD_PrePrinted.rpt", "NewClaimForm2.rpt",
+                               "NewClaimForm2_Preprinted.rpt", "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt",
+                               "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_Preprinted_2.rpt", "NewClaimForm2_3.rpt",
+                               "NewClaimForm2_Preprinted_3.rpt", "NewClaimForm2ACR.rpt", "GUX/NewClaimForm2ACR.rpt",
+                               "SAMPLE/NewClaimForm2ACR_Preprinted2.rpt", "BlankForm2.rpt", "NewClaimWithICDBlank.rpt"};
+    for (const QString &name : forms) {
+        SCOPED_TRACE(name.toStdString());
+        auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));
+        EXPECT_EQ(r->ParameterFields().size(), 202);
+        const report::Document &doc = r->document();
+        EXPECT_EQ(doc.pageCount(), 1);
+        EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();
+        if (name == "NewClaimForm2.rpt")
+            report::renderPage(doc, 0, 100).save(QDir::current().filePath("Form2MiddleBlank.png"));
+    }
+    for (const QString &name : {"BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"}) {
+        SCOPED_TRACE(name.toStdString());
+        auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));
+        EXPECT_EQ(r->document().pageCount(), 1);
+    }
+}
+
+TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshReport)
+{
+    suite::ClaimLib().Hospital.setAccreditationNumber("H12345678901");
+    suite::ClaimLib().Hospital.setHospitalName("SAMPLE GENERAL HOSPITAL");
+    suite::ClaimLib().Hospital.setZipCode("4027");
+    suite::ClaimLib().Signatory.setName("DR. JOSE RIZAL");
+    suite::ClaimLib().Signatory.setCapacity("MEDICAL DIRECTOR");
+    for (int type = 1; type <= 5; ++type)
+        PrintBlankForm(type);
+    PrintBlankForm(5);
+    ASSERT_EQ(blank_.size(), 6);
+    const QStringList files = {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt", "BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"};
+    for (int type = 1; type <= 5; ++type) {
+        SCOPED_TRACE(type);
+        report::Report &r = *blank_[type - 1];
+        EXPECT_EQ(r.fileName(), files[type - 1]);
+        const int filled = type >= 4 ? 2 : 8;
+        for (int p = 1; p <= r.ParameterFields().size(); ++p)
+            EXPECT_EQ(r.parameterAt(p)->hasCurrentValue(), p <= filled) << p;
+        if (type >= 4)
+            EXPECT_EQ(values(r, 1), QVariantList{"DR. JOSE RIZAL"});
+        else
+            EXPECT_EQ(values(r, 3), QVariantList{"SAMPLE GENERAL HOSPITAL"});
+    }
+    // a second separate Part 4 is a fresh report, not the first one's values twice
+    EXPECT_NE(blank_[4].get(), blank_[5].get());
+    EXPECT_EQ(values(*blank_[5], 2), QVariantList{"MEDICAL DIRECTOR"});
+    EXPECT_THROW(PrintBlankForm(6), report::Error);
+}
+
 INSTANTIATE_DB_TEST(Form2WholePrintTest);
