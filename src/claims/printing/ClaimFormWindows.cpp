@@ -323,6 +323,15 @@ void frmMedSOAFooter::cmdOK_Click()
     accept();
 }
 
+QString askSOAFooter(const QString &idNum, QWidget *parent)
+{
+    frmMedSOAFooter w(parent);
+    w.IdNum = idNum;
+    w.GetLastRemarks(); // activation loads it again
+    w.exec();
+    return w.Footer;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 frmLoadSignatory::frmLoadSignatory(QWidget *parent) : QDialog(parent)

@@ -113,6 +113,10 @@ protected:
     bool event(QEvent *event) override;
 };
 
+// The statement of account's footer as the report window asks for it: shows "Foot Notes" for the
+// claim (modal) and answers the remark to print, the stored one when the clerk did not press OK.
+QString askSOAFooter(const QString &idNum, QWidget *parent = nullptr);
+
 // "Search Signatory": the claim signature form of one claim, one sheet per three doctor positions.
 class frmLoadSignatory : public QDialog {
     Q_OBJECT

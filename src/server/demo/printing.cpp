@@ -117,6 +117,27 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
             amountValue(k.actual[0] - k.benefit[0]), amountValue(k.actual[1] - k.benefit[1]), amountValue(k.actual[2] - k.benefit[2]),
             amountValue(k.actual[3] - k.benefit[3]), 1, QStringLiteral("B"), QStringLiteral("Y"), admitted, package, QStringLiteral("1"),
             QDateTime(discharged.date(), QTime(14, 30))});
+    // the claim form's charges: actual, the insurer's part and the patient's, by category
+    insert(c, QStringLiteral("Medicare..tbMedClaim"),
+           {QStringLiteral("IDNum"), QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR"),
+            QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
+            QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrugs"), QStringLiteral("PatientOthers"),
+            QStringLiteral("PatientOR"), QStringLiteral("PatientOutside")},
+           {id, amountValue(k.actual[0]), amountValue(k.actual[1]), amountValue(k.actual[2]), amountValue(k.actual[3]), amountValue(0),
+            amountValue(k.benefit[0]), amountValue(k.benefit[1]), amountValue(k.benefit[2]), amountValue(k.benefit[3]), amountValue(0),
+            amountValue(k.actual[0] - k.benefit[0]), amountValue(k.actual[1] - k.benefit[1]), amountValue(k.actual[2] - k.benefit[2]),
+            amountValue(k.actual[3] - k.benefit[3]), amountValue(0)});
+    // the bill behind the actual charges, one line per category
+    const QString roomItem = text(k.room).startsWith(QLatin1Char('P')) ? QStringLiteral("RB-PRIV")
+                             : text(k.room).startsWith(QLatin1Char('S')) ? QStringLiteral("RB-SEMI")
+                                                                         : QStringLiteral("RB-WARD");
+    const QString revenues[4] = {QStringLiteral("RB"), QStringLiteral("PH"), QStringLiteral("LB"), QStringLiteral("OR")};
+    const QString items[4] = {roomItem, QStringLiteral("INV003"), QStringLiteral("LB001"), QStringLiteral("OR-MAJ")};
+    for (int i = 0; i < 4; ++i)
+        if (k.actual[i] > 0)
+            insert(c, QStringLiteral("Billing..tbBillDailyBill"),
+                   {QStringLiteral("IDNum"), QStringLiteral("ItemID"), QStringLiteral("RevenueID"), QStringLiteral("Amount"), QStringLiteral("Quantity")},
+                   {id, items[i], revenues[i], amountValue(k.actual[i]), i == 0 ? k.stayDays : 1});
     QHash<QString, int> rank;
     int order = 0;
     for (const Doctor &d : k.doctors) {

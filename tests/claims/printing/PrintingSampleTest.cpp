@@ -1,6 +1,7 @@
 // The sample database's claims of each claim form era print as a clerk would see them.
 #include "claims/printing/Form2Print.h"
 #include "platform/db/Connection.h"
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
@@ -10,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace claims::printing;
@@ -79,7 +81,9 @@ TEST_P(PrintingSampleTest, EachErasSampleClaimPrintsItsForms)
     EXPECT_EQ(sheets_[0]->fileName(), "NewClaimForm2.rpt");
     EXPECT_EQ(values(*sheets_[0], 60), QVariantList{"ESPIRITU, CARMEN TAN"});
     EXPECT_EQ(values(*sheets_[0], 101), QVariantList{"ILAGAN, TERESA DIZON"});
+    EXPECT_EQ(values(*sheets_[0], 33), QVariantList{"16,000.00"}); // the operating room's actual charge
     EXPECT_TRUE(values(*sheets_[0], 109).first().toString().contains("1006001-CF2-0003")) << values(*sheets_[0], 109).first().toString().toStdString();
+    report::renderPage(sheets_[0]->document(), 0, 100).save(QDir::current().filePath("Form2MiddleSample.png"));
     EXPECT_TRUE(sheets_[0]->document().notices.isEmpty()) << sheets_[0]->document().notices.join(QChar(10)).toStdString();
 
     // the early era: two surgeons open the multi-sheet dialog with two sheets
