@@ -1,5 +1,9 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/dialogs/frmLookUp.h"
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include "claims/computation/rates/LateSubmission.h"
+#include "claims/computation/slashing/SlashingScreen.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -9,6 +13,7 @@
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/dialogs/frmRVS.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,6 +39,19 @@ T *named(T *w, const QString &name)
     w->setObjectName(name);
     return w;
 }
+// The claim's late-filing mark through the program's one late-submission object.
+class ProgramLateSubmission : public LateSubmissionCalls {
+public:
+    bool ComputationInBilling(const QString &claim) override { return rates::LateSubmissionCheck().ComputationInBilling(claim); }
+    bool LateSubmission(const QString &claim) override { return rates::LateSubmissionCheck().isLate(claim); }
+    void UpdateLateSubmission(const QString &claim, bool late) override { rates::LateSubmissionCheck().UpdateLateSubmission(claim, late); }
+};
+ProgramLateSubmission &programLateSubmission()
+{
+    static ProgramLateSubmission instance;
+    return instance;
+}
+
 QString employeeCode()
 {
     suite::UserAccount *u = suite::ActiveUser();
@@ -41,7 +59,77 @@ QString employeeCode()
 }
 } // namespace
 
-ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialog(parent), kind_(kind)
+// The doctors frame's host: the open claim's logic, whose fee values the window shows. Before a
+// claim is open it answers neutral values.
+class ComputationWindow::FeeAdapter : public FeeHost {
+public:
+    explicit FeeAdapter(ComputationWindow &w) : w_(w) {}
+    FeeHost *host() const { return w_.logic_ ? &w_.logic_->feeHost() : nullptr; }
+    QString IdNum() const override { return host() ? host()->IdNum() : w_.idNum_; }
+    PatientKind patientKind() const override { return w_.kind_; }
+    Money totalCaseRatePF() const override { return host() ? host()->totalCaseRatePF() : Money(); }
+    QString FirstICDRVS() const override { return host() ? host()->FirstICDRVS() : QString(); }
+    QString SecondICDRVS() const override { return host() ? host()->SecondICDRVS() : QString(); }
+    int confinementDays() const override { return host() ? host()->confinementDays() : 0; }
+    void setTotalActualPF(Money total) override
+    {
+        if (host())
+            host()->setTotalActualPF(total);
+    }
+    Money pfPackage() const override { return host() ? host()->pfPackage() : Money(); }
+    void setPFpackage(Money total) override
+    {
+        if (host())
+            host()->setPFpackage(total);
+    }
+    void setSaveEnabled(bool enabled) override
+    {
+        if (host())
+            host()->setSaveEnabled(enabled);
+        w_.cmdSave->setEnabled(enabled);
+    }
+
+private:
+    ComputationWindow &w_;
+};
+
+// The dialogs the window opens itself: the three slashing screens, over the open claim's
+// computation. The manual allocation stays the seam's.
+class ComputationWindow::ScreenDialogs : public ComputationDialogs {
+public:
+    explicit ScreenDialogs(ComputationWindow &w) : w_(w) {}
+    bool slashingAvailable(const QString &) const override { return db::defaultConnection() != nullptr; }
+    SlashingResult showSlashing(const SlashingRequest &r) override
+    {
+        using claims::slashing::Profile;
+        const Profile profile = r.form == QLatin1String("frmSlashingNew")   ? Profile::Department
+                                : r.form == QLatin1String("frmNewSlashing") ? Profile::LateCharges
+                                                                            : Profile::Base;
+        claims::slashing::SlashingScreen screen(profile, *db::defaultConnection(), claims::slashing::programEnvironment(&w_), &w_);
+        claims::slashing::SlashingLogic &l = screen.logic();
+        l.IdNum = r.IdNum;
+        l.CaseType = r.CaseType;
+        l.MedType = r.MedType;
+        l.PatientType = r.PatientType;
+        l.NewCircularPatient = r.NewCircularPatient;
+        if (profile == Profile::Department) {
+            l.Department = r.Department;
+            l.Refreshed = r.Refreshed;
+        }
+        l.setHost(r.host);
+        if (w_.showSlashingScreen)
+            w_.showSlashingScreen(screen);
+        else
+            screen.exec();
+        return {screen.ViewingOnly()};
+    }
+
+private:
+    ComputationWindow &w_;
+};
+
+ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent)
+    : QDialog(parent), kind_(kind), feeAdapter_(std::make_unique<FeeAdapter>(*this)), screenDialogs_(std::make_unique<ScreenDialogs>(*this))
 {
     setObjectName(kind == PatientKind::InPatient ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationOPACR"));
     setWindowTitle(kind == PatientKind::InPatient ? QStringLiteral("Automatic Computation (In-Patient)") : QStringLiteral("Automatic Computation (Out-Patient)"));
@@ -61,6 +149,20 @@ ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialo
         picker.exec();
         return picker.logic.ICDRVSCode;
     };
+    showDistribution = [this](const QString &idNum) {
+        if (db::Connection *c = db::defaultConnection()) {
+            dialogs::frmPHICAmountNew d(*c, dialogs::DistributionProfile::Current, this);
+            d.setIdNum(idNum);
+            d.exec();
+        }
+    };
+    pickRVS = [this]() -> std::optional<std::pair<QString, double>> {
+        frmRVS d(this);
+        d.exec();
+        if (!d.TheresSelection)
+            return std::nullopt;
+        return std::make_pair(d.RVSCode, d.RVSPoints);
+    };
     build();
 }
 
@@ -69,8 +171,8 @@ ComputationWindow::~ComputationWindow() = default;
 void ComputationWindow::setDialogs(ComputationDialogs *dialogs)
 {
     dialogs_ = dialogs;
-    if (logic_ && dialogs)
-        logic_->setDialogs(dialogs);
+    if (logic_)
+        logic_->setDialogs(dialogs ? dialogs : screenDialogs_.get());
 }
 
 void ComputationWindow::setCaseRatePicker(CaseRatePickerCall picker)
@@ -229,18 +331,18 @@ void ComputationWindow::build()
     }
     root->addWidget(frame2);
 
-    // Doctors' professional fee (the fee grid comes with the fees dialogs).
-    auto *frame3 = named(new QGroupBox(QStringLiteral("&Doctor's Professional Fee"), this), QStringLiteral("Frame3"));
+    // Doctors' professional fee: the doctors grid with its relative-value labels, and the case
+    // rates' fee parts.
+    fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, this);
+    root->addWidget(fraDoctors);
+    lblRVS = fraDoctors->lblRVS;
+    lblRUV = fraDoctors->lblRUV;
+    auto *frame3 = named(new QFrame(this), QStringLiteral("Frame3"));
     auto *fg = new QHBoxLayout(frame3);
-    lblRVS = named(new QLabel(frame3), QStringLiteral("lblRVS"));
-    lblRUV = named(new QLabel(frame3), QStringLiteral("lblRUV"));
+    fg->setContentsMargins(0, 0, 0, 0);
     lblfirstPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblfirstPF"));
     lblSecondPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblSecondPF"));
     lblPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblPF"));
-    fg->addWidget(new QLabel(QStringLiteral("RVS:"), frame3));
-    fg->addWidget(lblRVS);
-    fg->addWidget(new QLabel(QStringLiteral("RUV:"), frame3));
-    fg->addWidget(lblRUV);
     fg->addWidget(new QLabel(QStringLiteral("1st"), frame3));
     fg->addWidget(lblfirstPF);
     fg->addWidget(new QLabel(QStringLiteral("2nd"), frame3));
@@ -283,6 +385,8 @@ void ComputationWindow::build()
         cmdsplit = named(new QPushButton(QStringLiteral("split caserate"), this), QStringLiteral("cmdsplit"));
         row2->addWidget(cmdsplit);
     }
+    cmdRUV = named(new QPushButton(QStringLiteral("&RVS"), this), QStringLiteral("cmdRUV"));
+    row2->addWidget(cmdRUV);
     root->addLayout(row1);
     root->addLayout(row2);
     cmdSave->setDefault(false);
@@ -335,6 +439,8 @@ void ComputationWindow::build()
     ui::connect(cmdMedItems, &QPushButton::clicked, this, [this] { cmdMedItems_Click(); });
     if (cmdsplit)
         ui::connect(cmdsplit, &QPushButton::clicked, this, [this] { cmdsplit_Click(); });
+    ui::connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
+    ui::connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
 }
 
 void ComputationWindow::load()
@@ -344,13 +450,21 @@ void ComputationWindow::load()
     if (!c)
         return;
     logic_ = std::make_unique<ComputationLogic>(kind_, *c, employeeCode());
-    if (dialogs_)
-        logic_->setDialogs(dialogs_);
+    logic_->setDialogs(dialogs_ ? dialogs_ : screenDialogs_.get());
+    logic_->setLateSubmission(&programLateSubmission());
     if (picker_)
         logic_->setCaseRatePicker(picker_);
     closeWithoutAsking_ = false;
     closeAfterSave_ = true;
     logic_->open(idNum_);
+    // The doctors grid: laid out, the claim's relative value, the stored fee lines.
+    logic_->setDoctorGrid(fraDoctors->geDoctor);
+    fraDoctors->InitGridDoctor();
+    fraDoctors->LoadAutomaticRUV(idNum_);
+    const QVector<Money> loaded = logic_->LoadDoctors();
+    for (int r = 0; r < loaded.size(); ++r)
+        fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
+    fraDoctors->cmdAdd->hide();
     filling_ = true;
     cmbType->clear();
     cmbType->addItems(logic_->memberTypes());
@@ -422,8 +536,7 @@ void ComputationWindow::showState()
     lblfirstPF->setText(l.caseRate(0).pfLabel.display());
     lblSecondPF->setText(l.caseRate(1).pfLabel.display());
     lblPF->setText(l.totalPF().display());
-    lblRVS->setText(l.lblRVS());
-    lblRUV->setText(l.lblRUV());
+    fraDoctors->showLabels();
     const auto &rows = l.rows();
     for (int r = 0; r < rows.size(); ++r) {
         geCompute->setTextMatrix(r + 1, 1, rows[r].actualHB.text());
@@ -491,10 +604,17 @@ void ComputationWindow::applyLayout(NoticeLayout layout)
     Picture2->setVisible(other);
 }
 
+void ComputationWindow::syncFees()
+{
+    if (logic_)
+        logic_->setRuv(fraDoctors->fees().lblRUV, fraDoctors->fees().lblRVS);
+}
+
 void ComputationWindow::cmdSave_Click()
 {
     if (!logic_ || !cmdSave->isEnabled())
         return;
+    syncFees();
     const bool saved = logic_->save();
     showState();
     if (!saved)
@@ -540,6 +660,7 @@ void ComputationWindow::cmdPrint34_Click()
     if (!logic_)
         return;
     closeAfterSave_ = false;
+    syncFees();
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
     if (logic_->SavedEntry())
         closeWithoutAsking_ = true;
@@ -554,6 +675,7 @@ void ComputationWindow::cmdTentative_Click()
     if (!logic_)
         return;
     closeAfterSave_ = false;
+    syncFees();
     showReport_(logic_->backPortionRequest());
 }
 
@@ -567,6 +689,58 @@ void ComputationWindow::cmdMedItems_Click()
 {
     if (logic_)
         showReport_(logic_->medItemsRequest());
+}
+
+void ComputationWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ui::guard(windowTitle(), [this] { Form_Activate(); }, this);
+}
+
+void ComputationWindow::Form_Activate()
+{
+    if (!logic_)
+        return;
+    const ComputationLogic::Activation a = logic_->activate();
+    if (a == ComputationLogic::Activation::Close) {
+        // Closed without the exit question; queued, so that a window still being shown closes too.
+        closeWithoutAsking_ = true;
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    if (a == ComputationLogic::Activation::First && !fraDoctors->fees().lblRVS.isEmpty())
+        fraDoctors->LoadAutomaticRUV(idNum_);
+    showState();
+}
+
+void ComputationWindow::cmdDistribute_Click()
+{
+    if (!logic_)
+        return;
+    closeAfterSave_ = false;
+    syncFees();
+    const bool saved = logic_->save();
+    showState();
+    // The distribution works on the stored computation: only after a completed save.
+    if (!saved)
+        return;
+    closeWithoutAsking_ = true;
+    closeAfterSave_ = true;
+    showDistribution(idNum_);
+}
+
+void ComputationWindow::cmdRUV_Click()
+{
+    // A picker closed without a choice keeps the claim's code and points.
+    const std::optional<std::pair<QString, double>> pick = pickRVS();
+    if (!pick)
+        return;
+    QString points = QString::number(pick->second, 'g', 15);
+    if (points.startsWith(QLatin1String("0.")))
+        points.remove(0, 1);
+    fraDoctors->setRVS(pick->first, points);
+    syncFees();
 }
 
 void ComputationWindow::cmdsplit_Click()
