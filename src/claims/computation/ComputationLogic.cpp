@@ -217,6 +217,9 @@ void ComputationLogic::open(const QString &idNum)
     if (!s.isSite(QStringLiteral("QAH")))
         caseIndex_ = 0;
     loadSavedCaseType();
+    // A saved operation size sets its option, whose handler runs.
+    if (!operationType_.isEmpty())
+        setOperationType(operationType_);
     ComputeByCaseType(false);
 
     // The saved flags.
@@ -288,7 +291,13 @@ int ComputationLogic::availableDays() const
 
 void ComputationLogic::loadHeader()
 {
-    const QString table = inPatient() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    // An emergency-room visit at QELT opened in the in-patient window: its header, charges and
+    // save come from the out-patient record.
+    if (inPatient() && settings().isSite(QStringLiteral("QELT")) && !idNum_.isEmpty() && !idNum_.back().isDigit())
+        erCase_ = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum, '') <> ''"), {idNum_})
+                      .toInt()
+                  > 0;
+    const QString table = inPatient() && !erCase_ ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
     const db::Recordset rs = db_.open(QStringLiteral("SELECT p.IDNum, p.HospNum, p.AccountNum, p.AdmDate, p.DcrDate, COALESCE(p.IsHemodialysis,0) AS Hemo, "
                                                      "m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 p "
                                                      "LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
@@ -311,7 +320,8 @@ void ComputationLogic::loadHeader()
         if (today < birth.addYears(age_))
             --age_;
     }
-    if (inPatient() && admission_.isValid()) {
+    // The ER visit keeps the days box without a discharge date.
+    if (inPatient() && admission_.isValid() && (!erCase_ || discharge_.isValid())) {
         const QDate end = discharge_.isValid() ? discharge_.date() : today;
         setDays(std::min<qint64>(45, admission_.date().daysTo(end)));
     }
@@ -713,6 +723,26 @@ void ComputationLogic::loadSavedCaseType()
         operationType_ = rs.text(QStringLiteral("OperationType")).trimmed();
 }
 
+void ComputationLogic::setOperationType(const QString &type)
+{
+    if (!inPatient())
+        return;
+    operationType_ = type;
+    static const Money amounts[] = {Money::fromPesos(1200), Money::fromPesos(1500), Money::fromPesos(3500)};
+    const int k = type.toInt();
+    if (k >= 1 && k <= 3 && rows_[3].actualHB.isPositive())
+        rows_[3].philHealth = amounts[k - 1];
+    recompute();
+}
+
+void ComputationLogic::optFP_Click()
+{
+    if (inPatient() ? savedComputationFound_ : computedInBilling_)
+        return;
+    for (ComputeRow &r : rows_)
+        r.actual = r.philHealth;
+}
+
 // ------------------------------------------------------------------------------------------
 // Case type.
 QString ComputationLogic::GetCase() const { return caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QString(); }
@@ -979,6 +1009,19 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
     }
     auto split = splitCaseRate(actual, phil, rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("FirstMedRoomBoard")),
                                rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate, {});
+    if (settings().isSite(QStringLiteral("QJ"))) {
+        // The 1st Case column ends with the procedure's own category values, whatever the
+        // spread gave (or when it could not spread); the Patient column follows.
+        if (!split)
+            split = QVector<SplitRow>(rows_.size());
+        const char *cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int r = 0; r < split->size() && r < 4; ++r) {
+            SplitRow &row = (*split)[r];
+            row.first = rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(cols[r]));
+            row.patient = rows_[r].actualHB - row.first - row.second;
+        }
+        return split;
+    }
     if (!split)
         Prompt::info(QStringLiteral("There are no actual charges to split the case rates over."));
     return split;
@@ -1098,6 +1141,54 @@ QVariantList ComputationLogic::insertDumpActualArguments() const
         a << cell(k, &ComputeRow::patient);
     a << employee_ << GetCase() << rvs_ << QString::number(shared::leadingNumber(ruv_));
     return a;
+}
+
+// ------------------------------------------------------------------------------------------
+// Confinement notices.
+bool ComputationLogic::CheckOtherConfinement() const
+{
+    const QString table = inPatient() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const QString sum = inPatient() ? QStringLiteral("COALESCE(c.MedRoomBoard,0) + COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0)")
+                                    : QStringLiteral("COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0)");
+    const db::Recordset stays = db_.open(QStringLiteral("SELECT a.AdmDate FROM %1 a INNER JOIN Medicare..tbMedActual c ON c.IDNum = a.IDNum "
+                                                        "WHERE a.HospNum = ? AND %2 > 0")
+                                             .arg(table, sum),
+                                         {hospNum_});
+    const QVariant own = db_.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {headerIdNumber_});
+    const QDate claimAdmission = own.isNull() ? QDate() : db::toDateTime(own).date();
+    const QDate header = admission_.date();
+    int count = 0;
+    for (int r = 0; r < stays.RecordCount(); ++r) {
+        const QDate d = db::toDateTime(stays.valueAt(r, 0)).date();
+        const bool sameYear = header.isValid() && d.year() == header.year();
+        const bool within90 = claimAdmission.isValid() && d.daysTo(claimAdmission) <= 90;
+        if (inPatient() ? (sameYear || within90) : (sameYear && within90 && d < header))
+            ++count;
+    }
+    return count > 1;
+}
+
+int ComputationLogic::GetDaysDiffer() const
+{
+    const db::Recordset rs = inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {hospNum_, headerIdNumber_})
+                                         : db_.call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {hospNum_, idNum_});
+    return rs.isEmpty() ? 0 : rs.toInt(QStringLiteral("DaysDiffer"));
+}
+
+LayoutChoice ComputationLogic::noticeLayout() const
+{
+    LayoutQuestions q;
+    q.checkOtherConfinement = [this] { return CheckOtherConfinement(); };
+    q.hasOtherHospitalConfinement = [this] { return !db_.call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {idNum_}).isEmpty(); };
+    q.daysDiffer = [this] { return GetDaysDiffer(); };
+    q.hasConfinementWithin90Days = [this] { return !db_.call(QStringLiteral("Medicare..Medic_Confinementwithin90Days"), {idNum_}).isEmpty(); };
+    return chooseLayout(kind_, q);
+}
+
+db::Recordset ComputationLogic::benefitsList() const
+{
+    return inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), {hospNum_, headerIdNumber_})
+                       : db_.call(QStringLiteral("Medicare..Medic_GetBenefitsListOP"), {hospNum_, idNum_});
 }
 
 // ------------------------------------------------------------------------------------------

@@ -7,7 +7,9 @@
 // row that absorbs the fit, the patient-share rule, the day allowance, the save path).
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
+#include "claims/computation/ComputationRequests.h"
 #include "claims/computation/slashing/SlashingHost.h"
+#include "platform/db/Recordset.h"
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDateTime>
@@ -158,6 +160,13 @@ public:
     void setMaximize(bool on) { maximize_ = on; }
     bool cataract() const { return cataract_; }
     void setCataract(bool yes);
+    // Operation size (in-patient, "1" Minor, "2" Medium, "3" Major, empty none): with an O.R.
+    // charge the O.R. PhilHealth amount becomes 1,200.00, 1,500.00 or 3,500.00; the grid pass runs.
+    QString operationType() const { return operationType_; }
+    void setOperationType(const QString &type);
+    // "&FP": the PhilHealth column into the Actual column, unless the saved computation was
+    // reloaded by case type (in-patient) or the claim was computed in billing (out-patient).
+    void optFP_Click();
     void setLate(bool late) { late_ = late; }
     bool late() const { return late_; }
     void setRefresh(bool on) { refresh_ = on; }
@@ -188,9 +197,24 @@ public:
     int consumedDays() const { return consumed_; }
     int availableDays() const;
     bool hemodialysis() const { return hemodialysis_; }
+    // An emergency-room visit at QELT opened in the in-patient window.
+    bool erCase() const { return erCase_; }
     bool computedInBilling() const { return computedInBilling_; }
     // Activation: the late-submission check runs only for a claim not saved and not computed in billing.
     bool shouldCheckLateOnActivate() const { return !savedComputationFound_ && !computedInBilling_; }
+
+    // --- confinement notices ---
+    // The window's own test: more than one of the patient's stays with computed PhilHealth
+    // amounts in the header date's year or (in-patient: or; out-patient: and, and before it)
+    // within 90 days of this claim.
+    bool CheckOtherConfinement() const;
+    // Days between this claim and the patient's previous confinement, as the server counts them.
+    int GetDaysDiffer() const;
+    // Which notice strips the window shows, and whether the benefits list is to be filled.
+    LayoutChoice noticeLayout() const;
+    // The patient's earlier confinements with the benefits they used (the benefits list).
+    db::Recordset benefitsList() const;
+    QString hospNum() const { return hospNum_; }
 
     // --- activation ---
     enum class Activation { Later, First, Close };

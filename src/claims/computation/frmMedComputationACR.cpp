@@ -4,6 +4,8 @@
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/rates/LateSubmission.h"
 #include "claims/computation/slashing/SlashingScreen.h"
+#include "claims/entry/ClinicalDialogs.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -243,6 +245,24 @@ void ComputationWindow::build()
     cat->addWidget(optCataract[0]);
     cat->addWidget(optCataract[1]);
     options->addWidget(cataract);
+    // Operation size (in-patient) and processing, shown at QELT.
+    if (in) {
+        fraOperation = named(new QGroupBox(QStringLiteral("Operation"), this), QStringLiteral("fraOperation"));
+        auto *op = new QHBoxLayout(fraOperation);
+        optMinor = named(new QRadioButton(QStringLiteral("Minor"), fraOperation), QStringLiteral("optMinor"));
+        optMedium = named(new QRadioButton(QStringLiteral("Medium"), fraOperation), QStringLiteral("optMedium"));
+        optMajor = named(new QRadioButton(QStringLiteral("Major"), fraOperation), QStringLiteral("optMajor"));
+        for (QRadioButton *o : {optMinor, optMedium, optMajor})
+            op->addWidget(o);
+        options->addWidget(fraOperation);
+    }
+    fraProcessing = named(new QGroupBox(QStringLiteral("Processing"), this), in ? QStringLiteral("Frame5") : QStringLiteral("Frame6"));
+    auto *pr = new QHBoxLayout(fraProcessing);
+    optFP = named(new QRadioButton(QStringLiteral("&FP"), fraProcessing), QStringLiteral("optFP"));
+    optMR = named(new QRadioButton(QStringLiteral("&MR"), fraProcessing), QStringLiteral("optMR"));
+    pr->addWidget(optFP);
+    pr->addWidget(optMR);
+    options->addWidget(fraProcessing);
     root->addLayout(options);
 
     // Case rates.
@@ -269,17 +289,31 @@ void ComputationWindow::build()
     auto *label2 = named(new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1), QStringLiteral("Label2"));
     label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     p1->addWidget(label2);
-    p1->addWidget(named(new QPushButton(QStringLiteral("Details"), Picture1), QStringLiteral("cmdDetails1")));
+    cmdDetails1 = named(new QPushButton(QStringLiteral("Details"), Picture1), QStringLiteral("cmdDetails1"));
+    p1->addWidget(cmdDetails1);
     Picture2 = named(new QFrame(this), QStringLiteral("Picture2"));
     auto *p2 = new QHBoxLayout(Picture2);
     auto *label6 = named(new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2), QStringLiteral("Label6"));
     label6->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
     p2->addWidget(label6);
-    p2->addWidget(named(new QPushButton(QStringLiteral("List"), Picture2), QStringLiteral("cmdlist")));
+    cmdlist = named(new QPushButton(QStringLiteral("List"), Picture2), QStringLiteral("cmdlist"));
+    p2->addWidget(cmdlist);
     Picture1->hide();
     Picture2->hide();
     root->addWidget(Picture1);
     root->addWidget(Picture2);
+    // The benefits list: the patient's earlier confinements, shown from Confinement History.
+    fraBenefitsLeft = named(new QGroupBox(QStringLiteral("Benefits List"), this), QStringLiteral("fraBenefitsLeft"));
+    auto *bl = new QVBoxLayout(fraBenefitsLeft);
+    grdBenefits = named(new ui::EntryGrid(fraBenefitsLeft), QStringLiteral("grdBenefits"));
+    grdBenefits->SetReadOnly(true);
+    grdBenefits->setRows(1);
+    bl->addWidget(grdBenefits);
+    auto *benefitsExit = named(new QPushButton(QStringLiteral("x"), fraBenefitsLeft), QStringLiteral("cmdBenefitsExit"));
+    bl->addWidget(benefitsExit, 0, Qt::AlignRight);
+    fraBenefitsLeft->hide();
+    root->addWidget(fraBenefitsLeft);
+    ui::connect(benefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
 
     // Computation.
     auto *frame2 = named(new QGroupBox(QStringLiteral("&Computation"), this), QStringLiteral("Frame2"));
@@ -387,6 +421,8 @@ void ComputationWindow::build()
     }
     cmdRUV = named(new QPushButton(QStringLiteral("&RVS"), this), QStringLiteral("cmdRUV"));
     row2->addWidget(cmdRUV);
+    cmdDetails = named(new QPushButton(QStringLiteral("Confinement History"), this), QStringLiteral("cmdDetails"));
+    row1->insertWidget(0, cmdDetails);
     root->addLayout(row1);
     root->addLayout(row2);
     cmdSave->setDefault(false);
@@ -440,6 +476,15 @@ void ComputationWindow::build()
     if (cmdsplit)
         ui::connect(cmdsplit, &QPushButton::clicked, this, [this] { cmdsplit_Click(); });
     ui::connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
+    if (in) {
+        const std::array<QRadioButton *, 3> sizes{optMinor, optMedium, optMajor};
+        for (int i = 0; i < 3; ++i)
+            ui::connect(sizes[i], &QRadioButton::clicked, this, act([this, i] { logic_->setOperationType(QString::number(i + 1)); }));
+    }
+    ui::connect(optFP, &QRadioButton::clicked, this, act([this] { logic_->optFP_Click(); }));
+    ui::connect(cmdDetails1, &QPushButton::clicked, this, [this] { cmdDetails1_Click(); });
+    ui::connect(cmdlist, &QPushButton::clicked, this, [this] { cmdlist_Click(); });
+    ui::connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     ui::connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
 }
 
@@ -465,14 +510,62 @@ void ComputationWindow::load()
     for (int r = 0; r < loaded.size(); ++r)
         fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
     fraDoctors->cmdAdd->hide();
+    if (logic_->erCase())
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
     filling_ = true;
     cmbType->clear();
     cmbType->addItems(logic_->memberTypes());
     filling_ = false;
     showState();
-    // The notices: the window's own 90-day test is the server's answer here.
-    const shared::HospitalSettings &s = shared::hospital();
-    (void)s;
+    // The confinement notices: the strips to show, the benefits list filled first.
+    const LayoutChoice notices = logic_->noticeLayout();
+    if (notices.fillBenefits)
+        LoadBenefitsGrid();
+    applyLayout(notices.layout);
+}
+
+void ComputationWindow::LoadBenefitsGrid()
+{
+    const db::Recordset rs = logic_->benefitsList();
+    const bool in = kind_ == PatientKind::InPatient;
+    if (!rs.isEmpty()) {
+        grdBenefits->setCols(rs.fieldCount());
+        grdBenefits->setRows(rs.RecordCount() + 1);
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                grdBenefits->setTextMatrix(r + 1, c, rs.valueAt(r, c).toString());
+    }
+    grdBenefits->setFormatString(in ? QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days")
+                                    : QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
+    const QVector<int> widths = in ? QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 500} : QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
+    for (int c = 0; c < widths.size() && c < grdBenefits->Cols(); ++c)
+        grdBenefits->setColWidth(c, widths[c]);
+}
+
+void ComputationWindow::cmdDetails1_Click()
+{
+    if (!logic_)
+        return;
+    const QString claim = kind_ == PatientKind::InPatient ? logic_->headerIdNumber() : idNum_;
+    frmBenefitList d(this, db::defaultConnection());
+    d.setHospNum(logic_->hospNum());
+    d.setIdNum(claim);
+    d.setMemberNum(shared::GetMemberNumber(claim));
+    d.exec();
+}
+
+void ComputationWindow::cmdDetails_Click()
+{
+    cmdDetails1_Click();
+    if (kind_ == PatientKind::InPatient)
+        fraBenefitsLeft->show();
+}
+
+void ComputationWindow::cmdlist_Click()
+{
+    frmListOtherHospital d(this, db::defaultConnection());
+    d.setIdNum(idNum_);
+    d.exec();
 }
 
 void ComputationWindow::showEvent(QShowEvent *event)
@@ -575,6 +668,17 @@ void ComputationWindow::showState()
     const bool qelt = shared::hospital().isSite(QStringLiteral("QELT"));
     chkCM->setVisible(qelt);
     txtCM->setVisible(qelt);
+    fraProcessing->setVisible(qelt);
+    if (fraOperation) {
+        fraOperation->setVisible(qelt);
+        const std::array<QRadioButton *, 3> sizes{optMinor, optMedium, optMajor};
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker b(sizes[i]);
+            sizes[i]->setAutoExclusive(false);
+            sizes[i]->setChecked(l.operationType() == QString::number(i + 1));
+            sizes[i]->setAutoExclusive(true);
+        }
+    }
     filling_ = false;
 }
 

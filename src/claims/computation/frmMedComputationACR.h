@@ -98,6 +98,13 @@ public:
     QPushButton *cmdMedItems = nullptr, *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdManual = nullptr;
     QPushButton *cmdsplit = nullptr; // in-patient
     QPushButton *cmdRUV = nullptr;
+    QPushButton *cmdDetails = nullptr, *cmdDetails1 = nullptr, *cmdlist = nullptr;
+    QGroupBox *fraOperation = nullptr; // in-patient, shown at QELT
+    QRadioButton *optMinor = nullptr, *optMedium = nullptr, *optMajor = nullptr;
+    QGroupBox *fraProcessing = nullptr; // Frame5 / Frame6 "Processing", shown at QELT
+    QRadioButton *optFP = nullptr, *optMR = nullptr;
+    QGroupBox *fraBenefitsLeft = nullptr;
+    ui::EntryGrid *grdBenefits = nullptr;
 
     // Commands.
     void cmdSave_Click();
@@ -109,6 +116,10 @@ public:
     void cmdsplit_Click();
     void cmdDistribute_Click();
     void cmdRUV_Click();
+    // The confinement-history dialog (Details, Confinement History) and the other-hospital list.
+    void cmdDetails1_Click();
+    void cmdDetails_Click();
+    void cmdlist_Click();
     // The window became active (also after each dialog over it closes).
     void Form_Activate();
 
@@ -124,6 +135,7 @@ private:
     bool confirmClose();
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
+    void LoadBenefitsGrid();
     class FeeAdapter;
     class ScreenDialogs;
 

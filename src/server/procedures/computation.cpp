@@ -372,6 +372,34 @@ Recordset getBillingDateAndSysDateOP(Connection &c, const QVariantList &a)
     return billingDateAndSysDate(c, QStringLiteral("Patient_Data..tbOutPatient"), argText(a, 0).trimmed());
 }
 
+// --- Confinement notices ---
+
+// (hospital no., claim): days from the end of the patient's previous stay (its discharge, or its
+// admission while it has none) to this claim's admission; no row without an earlier stay.
+Recordset confinedDaysDiffer(Connection &c, const QString &table, const QVariantList &a)
+{
+    const QString hospNum = argText(a, 0).trimmed();
+    const QString id = argText(a, 1).trimmed();
+    Recordset out({QStringLiteral("DaysDiffer")});
+    const QDateTime admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {id}));
+    if (!admitted.isValid())
+        return out;
+    const Recordset prev = c.open(QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE HospNum = ? AND IDNum <> ? AND AdmDate < ? ORDER BY AdmDate DESC LIMIT 1")
+                                      .arg(table),
+                                  {hospNum, id, admitted});
+    if (prev.isEmpty())
+        return out;
+    QDateTime end = prev.toDateTime(QStringLiteral("DcrDate"));
+    if (!end.isValid() || end.date() <= db::unsetDate())
+        end = prev.toDateTime(QStringLiteral("AdmDate"));
+    out.addRow({int(end.date().daysTo(admitted.date()))});
+    return out;
+}
+Recordset getConfinedDaysDiffer(Connection &c, const QVariantList &a) { return confinedDaysDiffer(c, QStringLiteral("Patient_Data..tbPatient"), a); }
+Recordset getOPConfinedDaysDiffer(Connection &c, const QVariantList &a) { return confinedDaysDiffer(c, QStringLiteral("Patient_Data..tbOutPatient"), a); }
+// (hospital no., visit): the benefits list of an out-patient visit, as the admission's.
+Recordset getBenefitsListOP(Connection &c, const QVariantList &a) { return c.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), a); }
+
 const db::ProcedureRegistrar r1("Medicare..Medic_CaseRateComputation", &caseRateComputation);
 const db::ProcedureRegistrar r2("Medicare..Medic_SaveActualComputation_New", &saveActualComputationNew);
 const db::ProcedureRegistrar r3("Medicare..Medic_SaveActualComputation_New_Package", &saveActualComputationNewPackage);
@@ -394,4 +422,7 @@ const db::ProcedureRegistrar r20("Medicare..Medic_AutoComputeNonCompensable", &a
 const db::ProcedureRegistrar r21("Medicare..Medic_AutoComputeNonCompensableNew", &autoComputeNonCompensableNew);
 const db::ProcedureRegistrar r22("Medicare..Medic_GetBillingDateAndSysDate", &getBillingDateAndSysDate);
 const db::ProcedureRegistrar r23("Medic_GetBillingDateAndSysDateOP", &getBillingDateAndSysDateOP);
+const db::ProcedureRegistrar r24("Medicare..Medic_GetConfinedDaysDiffer", &getConfinedDaysDiffer);
+const db::ProcedureRegistrar r25("Medicare..Medic_GetOPConfinedDaysDiffer", &getOPConfinedDaysDiffer);
+const db::ProcedureRegistrar r26("Medicare..Medic_GetBenefitsListOP", &getBenefitsListOP);
 } // namespace
