@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -729,13 +730,15 @@ void ComputationWindow::cmdSave_Click()
     closeAfterSave_ = true;
 }
 
-bool ComputationWindow::confirmClose()
+bool ComputationWindow::confirmClose(bool logClosing)
 {
     if (!closeWithoutAsking_ &&
         ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes)
         return false;
-    // Only a window that closes logs its closing.
+    // Only a window that closes logs its closing (the Close command; Escape and the close box log nothing).
+    if (!logClosing)
+        return true;
     if (db::Connection *c = db::defaultConnection())
         shared::SaveLog(*c, employeeCode(), QStringLiteral("Click Close Computation"), idNum_.trimmed());
     return true;
@@ -743,7 +746,7 @@ bool ComputationWindow::confirmClose()
 
 void ComputationWindow::cmdCancel_Click()
 {
-    if (confirmClose()) {
+    if (confirmClose(true)) {
         closeWithoutAsking_ = true;
         reject();
     }
@@ -751,7 +754,7 @@ void ComputationWindow::cmdCancel_Click()
 
 void ComputationWindow::closeEvent(QCloseEvent *event)
 {
-    if (!closeWithoutAsking_ && !confirmClose()) {
+    if (!closeWithoutAsking_ && !confirmClose(false)) {
         event->ignore();
         return;
     }
@@ -793,6 +796,26 @@ void ComputationWindow::cmdMedItems_Click()
 {
     if (logic_)
         showReport_(logic_->medItemsRequest());
+}
+
+void ComputationWindow::keyPressEvent(QKeyEvent *event)
+{
+    auto press = [&](QPushButton *b) {
+        if (b->isEnabled())
+            b->click();
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        close();
+        return;
+    case Qt::Key_F1: return press(cmdPrint34);
+    case Qt::Key_F2: return press(cmdSave);
+    case Qt::Key_F3: return press(cmdCancel);
+    case Qt::Key_F4: return press(cmdSlashing);
+    default: QDialog::keyPressEvent(event);
+    }
 }
 
 void ComputationWindow::changeEvent(QEvent *event)

@@ -127,12 +127,15 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Escape closes (asking first); F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each only
+    // while its button is enabled, once per press.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void build();
     void showState();
     void gridEdited();
-    bool confirmClose();
+    bool confirmClose(bool logClosing);
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
     void LoadBenefitsGrid();

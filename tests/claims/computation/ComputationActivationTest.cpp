@@ -3,11 +3,13 @@
 #include "ComputationFixture.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/slashing/SlashingScreen.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -198,6 +200,31 @@ TEST_P(ComputationActivationTest, RvsPickTakesTheChoiceAndKeepsTheOldOnCancel)
     }
     // The save writes what the labels show.
     EXPECT_EQ(w.logic().lblRVS().trimmed(), QStringLiteral("10080"));
+}
+
+TEST_P(ComputationActivationTest, KeysRunEnabledButtonsOnceAndEscapeAsks)
+{
+    frmMedComputationACR w;
+    w.setIdNum(QStringLiteral("1001"));
+    w.load();
+    w.show();
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::No);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Are you sure to exit this window?")});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 0);
+    // F2 with Save disabled does nothing; F4 opens the slashing screen once.
+    prompt.clear();
+    w.cmdSave->setEnabled(false);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    int opened = 0;
+    w.showSlashingScreen = [&](claims::slashing::SlashingScreen &) { ++opened; };
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace
