@@ -1,10 +1,12 @@
 // Opening details: the operation size, "&FP", the QELT emergency-room visit, the QJ split and
 // the confinement notices.
 #include "ComputationFixture.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "platform/ui/EntryGrid.h"
 
 #include <QFrame>
+#include <QPushButton>
 
 namespace {
 
@@ -133,6 +135,37 @@ TEST_P(ComputationOpeningTest, NinetyDayNoticeAfterAnEarlierComputedStay)
     EXPECT_TRUE(w.Picture1->isVisibleTo(&w));
     EXPECT_FALSE(w.Picture2->isVisibleTo(&w));
     EXPECT_EQ(w.grdBenefits->TextMatrix(0, 0).trimmed(), QStringLiteral("IDNum"));
+}
+
+TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES "
+                   "('1001', 'D7', 'S', 5000, 2500, 1), ('1001', 'D8', 'A', 1500, 0, 2)");
+    frmMedComputationACR w;
+    w.setIdNum(QStringLiteral("1001"));
+    w.load();
+    ui::EntryGrid *g = w.fraDoctors->geDoctor;
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("D7"));
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("2500.00"));
+    EXPECT_EQ(g->TextMatrix(2, 6), QStringLiteral("A"));
+    EXPECT_FALSE(w.fraDoctors->cmdAdd->isVisibleTo(&w));
+    // The clerk's change reaches the stored lines through the window's save.
+    g->setTextMatrix(2, 3, QStringLiteral("750"));
+    w.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
+        host.setFirstProcMultiplier(1);
+        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
+        QString id = QStringLiteral("100");
+        host.ComputePackage(i, id);
+        host.setCaseRateCode(i, QStringLiteral("J18.9"));
+        return QStringLiteral("J18.9");
+    });
+    w.cmdLookPackage[0]->click();
+    ScriptedPrompt prompt;
+    w.cmdSave_Click();
+    ASSERT_TRUE(w.SavedEntry()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' AND DoctorID = 'D8'")), 750.00_php);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001'").toInt(), 2);
 }
 
 } // namespace
