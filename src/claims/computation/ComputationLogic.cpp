@@ -1311,11 +1311,11 @@ void ComputationLogic::storeDoctors()
         const QString code = g.TextMatrix(r, 0);
         if (code.isEmpty())
             continue;
-        const QString spec = g.TextMatrix(r, 6);
-        db_.call(QStringLiteral("Medic_SaveDoctorPF"), {claim, code, amount(r, 3), employee_, spec, amount(r, 2)});
+        const QString role = g.TextMatrix(r, 6);
+        db_.call(QStringLiteral("Medic_SaveDoctorPF"), {claim, code, amount(r, 3), employee_, role, amount(r, 2)});
         db_.call(QStringLiteral("Medic_SaveActualDoctorPF"), {claim, code, amount(r, 2), employee_});
         if (s.isallowSplitCaserate)
-            db_.call(QStringLiteral("Medic_SaveDoctorPF_Package"), {claim, code, amount(r, 3), employee_, spec, amount(r, 2), totalActualPF_.toVariant(),
+            db_.call(QStringLiteral("Medic_SaveDoctorPF_Package"), {claim, code, amount(r, 3), employee_, role, amount(r, 2), totalActualPF_.toVariant(),
                                                                   caseRates_[0].pf.toVariant(), caseRates_[1].pf.toVariant(), amount(r, 4), amount(r, 5)});
     }
 }

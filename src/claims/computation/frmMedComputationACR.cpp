@@ -89,7 +89,8 @@ public:
     {
         if (host())
             host()->setSaveEnabled(enabled);
-        w_.cmdSave->setEnabled(enabled);
+        if (w_.cmdSave)
+            w_.cmdSave->setEnabled(enabled);
     }
 
 private:
