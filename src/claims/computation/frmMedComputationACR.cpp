@@ -741,7 +741,7 @@ bool ComputationWindow::confirmClose(bool logClosing)
     if (!logClosing)
         return true;
     if (db::Connection *c = db::defaultConnection())
-        shared::SaveLog(*c, employeeCode(), QStringLiteral("Click Close Computation"), idNum_.trimmed());
+        shared::SaveLog(*c, employeeCode(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
     return true;
 }
 
