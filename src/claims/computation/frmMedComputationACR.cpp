@@ -28,6 +28,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -487,6 +488,30 @@ void ComputationWindow::build()
     ui::connect(cmdDetails1, &QPushButton::clicked, this, [this] { cmdDetails1_Click(); });
     ui::connect(cmdlist, &QPushButton::clicked, this, [this] { cmdlist_Click(); });
     ui::connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
+    if (in) {
+        // The hidden Edit menu: each item runs its button's click while the button is enabled;
+        // its keys reach the window's actions, so one press runs one command.
+        mnuEdit = named(new QMenu(QStringLiteral("Edit"), this), QStringLiteral("mnuEdit"));
+        const struct {
+            const char *name, *caption;
+            Qt::Key key;
+            QPushButton *button;
+        } items[] = {{"mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34},
+                     {"mnuSave", "Save", Qt::Key_F2, cmdSave},
+                     {"mnuExit", "Exit", Qt::Key_F3, cmdCancel},
+                     {"mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing}};
+        for (const auto &it : items) {
+            QAction *a = mnuEdit->addAction(QString::fromLatin1(it.caption));
+            a->setObjectName(QString::fromLatin1(it.name));
+            a->setShortcut(QKeySequence(it.key));
+            addAction(a);
+            QPushButton *button = it.button;
+            ui::connect(a, &QAction::triggered, this, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+        }
+    }
     ui::connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
 }
 

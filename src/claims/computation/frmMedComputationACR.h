@@ -18,6 +18,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -98,6 +99,8 @@ public:
     QPushButton *cmdMedItems = nullptr, *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdManual = nullptr;
     QPushButton *cmdsplit = nullptr; // in-patient
     QPushButton *cmdRUV = nullptr;
+    // The in-patient window's hidden Edit menu: its items carry F1 to F4 and run their buttons.
+    QMenu *mnuEdit = nullptr;
     QPushButton *cmdDetails = nullptr, *cmdDetails1 = nullptr, *cmdlist = nullptr;
     QGroupBox *fraOperation = nullptr; // in-patient, shown at QELT
     QRadioButton *optMinor = nullptr, *optMedium = nullptr, *optMajor = nullptr;

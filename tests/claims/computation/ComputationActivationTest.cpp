@@ -5,6 +5,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -225,6 +226,15 @@ TEST_P(ComputationActivationTest, KeysRunEnabledButtonsOnceAndEscapeAsks)
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
     QTest::keyClick(&w, Qt::Key_F4);
     EXPECT_EQ(opened, 1);
+    // The Edit menu's item runs the same command; with the button disabled it does nothing.
+    QAction *slashing = w.findChild<QAction *>(QStringLiteral("mnuSlashing"));
+    ASSERT_TRUE(slashing);
+    slashing->trigger();
+    EXPECT_EQ(opened, 2);
+    w.cmdSlashing->setEnabled(false);
+    slashing->trigger();
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(opened, 2);
 }
 
 } // namespace
