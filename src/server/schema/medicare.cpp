@@ -445,14 +445,16 @@ const db::schema::Registrar kTables{
     {s("Medicare"), s("tbmedsoa"),
      {{s("idnum"), Type::Text},
       {s("Amount"), Type::Money, 0},
+      // The charge category ("1" to "4") of the amount and who saved it (the computation's save).
+      {s("Category"), Type::Text, {}, 6},
+      {s("UserID"), Type::Text, {}, 6},
       // The manual allocation: the PhilHealth share of one billed item, keyed by claim, revenue
-      // centre, item and location; when and by whom it was allocated.
-      {s("RevenueID"), Type::Text},
-      {s("PHICAmount"), Type::Money, 0},
-      {s("ItemID"), Type::Text},
-      {s("TransDate"), Type::Date},
-      {s("LocationID"), Type::Text},
-      {s("UserID"), Type::Text}},
+      // centre, item and location, and when it was allocated (UserID: who allocated it).
+      {s("RevenueID"), Type::Text, {}, 6},
+      {s("PHICAmount"), Type::Money, 0, 6},
+      {s("ItemID"), Type::Text, {}, 6},
+      {s("TransDate"), Type::Date, {}, 6},
+      {s("LocationID"), Type::Text, {}, 6}},
      {},
      {{s("idnum")}},
      {}},
