@@ -280,10 +280,12 @@ QVector<Money> savedPhilHealth(Connection &c, const QString &id)
 }
 
 // (claim, employee): the claim's statement of account, one row per category PhilHealth pays.
+// Only the category rows are rebuilt: the item rows of a manual allocation (ItemID set) stay,
+// or a save would wipe the clerk's allocation.
 Recordset savePHICSOA(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0).trimmed();
-    c.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {id});
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ? AND ItemID IS NULL"), {id});
     const QVector<Money> phil = savedPhilHealth(c, id);
     for (int k = 0; k < 4; ++k)
         if (!phil[k].isZero())

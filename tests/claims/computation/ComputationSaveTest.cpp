@@ -169,9 +169,14 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
                    "('1001', 'E2', 'X3', 'LB', 'R3', 50, '3', 1)");
     conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, UserID, Code, isCompensable, Position) VALUES ('1001', 'E9', 'OLD', 1, '2'), "
                    "('1001', 'E9', 'KEEP', 0, '2')");
+    // A manual allocation row of the claim survives the save's rebuild of the category rows.
+    conn().execute("INSERT INTO Medicare..tbmedsoa (RevenueID, PHICAmount, idnum, ItemID, LocationID, UserID) "
+                   "VALUES ('PH', 150.25, '1001', 'ITEM1', 'L1', 'E1')");
     ScriptedPrompt prompt;
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    const db::Recordset soa = conn().open("SELECT Category, Amount, UserID FROM Medicare..tbmedsoa WHERE idnum = '1001' ORDER BY Category");
+    EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT PHICAmount FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID = 'ITEM1'")),
+              150.25_php);
+    const db::Recordset soa = conn().open("SELECT Category, Amount, UserID FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID IS NULL ORDER BY Category");
     ASSERT_EQ(soa.RecordCount(), 4);
     Money total;
     for (int r = 0; r < 4; ++r) {
