@@ -1,4 +1,5 @@
 #pragma once
+#include "claims/entry/EntryControlIndexes.h"
 #include "platform/ui/GridModel.h"
 
 #include <QDate>
@@ -20,8 +21,7 @@ struct EntryACRData {
     QString IdNum;
 
     // --- Patient frame ---------------------------------------------------------------------
-    std::array<QString, 11> txtPatInfo; // 0 admission no., 1 hospital no., 2 last, 3 street, 4 barangay,
-                                        // 5 zip, 6 place, 7 age, 8 first, 9 middle, 10 own PhilHealth no.
+    std::array<QString, PatInfo::BoxCount> txtPatInfo; // by PatInfo
     QDateTime dtpAdm;
     QTime dpAdmTime;
     QDateTime dtpDcr;
@@ -34,43 +34,42 @@ struct EntryACRData {
     bool fraCaseEnabled = true;
     QString txtDays;
     QDate dpbdate5; // patient's birth date
-    OptionIndex optPatSex = -1;     // 0 male, 1 female
-    OptionIndex optRel = -1;        // 0 self, 1 spouse, 2 child, 3 parent
-    OptionIndex optCondition = -1;  // 0 discharged, 1 expired
-    OptionIndex optCase = -1;       // 0 A .. 3 D
-    OptionIndex optPTB = -1;        // 0 yes, 1 no
+    OptionIndex optPatSex = -1;     // Sex
+    OptionIndex optRel = -1;        // Relation
+    OptionIndex optCondition = -1;  // Condition
+    OptionIndex optCase = -1;       // CaseType
+    OptionIndex optPTB = -1;        // YesNo
     bool chkCashMeds = false;
     bool chkFiled = false;
     QStringList memberTypes;        // the membership types in list order
     int cmbTypeIndex = -1;          // list position, -1 none
     QString cmbTypeText;            // the combo's text ("NON-PHIC" when not a member)
-    OptionIndex optPS = -1;         // 0 PAY, 1 SERVICE
+    OptionIndex optPS = -1;         // PayOrService
 
     // --- Member tab --------------------------------------------------------------------------
     QString txtMemNumber;
-    std::array<QString, 9> txtMember; // 0 last, 1 street, 2 barangay, 3 zip, 4 place, 5 employer,
-                                      // 6 employer address, 7 first, 8 middle
+    std::array<QString, MemberInfo::BoxCount> txtMember; // by MemberInfo
     QString txtEmplrNumber;
     QDate dtpBday;
     QString txtBday;
-    OptionIndex optPat = -1;          // member sex: 0 male, 1 female
-    OptionIndex pbef = -1;            // 0 Yes (OptYes), 1 No (OptNo), 2 None (OptNone)
-    OptionIndex optOptions = -1;      // transmittal category: 0 employed, 1 pensioner, 2 self employed/indigent
+    OptionIndex optPat = -1;          // member sex: Sex
+    OptionIndex pbef = -1;            // PbefAnswer (OptYes, OptNo, OptNone)
+    OptionIndex optOptions = -1;      // TransmittalCategory (self employed or indigent)
     QString optOptions2Caption = QStringLiteral("Self Employed");
     QString fraTransCaption = QStringLiteral("SSS -Transmittal Category"); // "<member type> - Transmittal Category" once loaded
     QString txtMedCode;
     QString txtMedDescription;
-    OptionIndex optDC = -1;           // payee: 0 doctor, 1 chief
+    OptionIndex optDC = -1;           // Payee
 
     // --- Clinical sections of the member tab ----------------------------------------------------
-    OptionIndex optDisposition = -1;  // 0 improved .. 5 transferred/referred
+    OptionIndex optDisposition = -1;  // Disposition
     QString txtReferringHCI;
     QString txtReferringHCIAddress;
     QString txtReferralReason;
-    OptionIndex optReferred = -1;     // 0 YES, 1 NO
+    OptionIndex optReferred = -1;     // YesNo
     QString txtReferredHCIName;
     QString txtReferredIHCPAccreCode;
-    OptionIndex optAccomodation = -1; // 0 private, 1 non-private
+    OptionIndex optAccomodation = -1; // Accommodation
 
     // --- Diagnosis tab -----------------------------------------------------------------------
     QString txtICDFirst;
@@ -101,10 +100,10 @@ struct EntryACRData {
     // --- Special considerations ----------------------------------------------------------------
     std::array<bool, 9> chkProcedure{};
     std::array<QString, 9> txtProcedures;
-    OptionIndex optTBDots = -1; // 0 intensive, 1 maintenance
+    OptionIndex optTBDots = -1; // TbDotsPhase
     QString txtNTPCardNo;
     std::array<bool, 9> chkEssentialNBCare{};
-    std::array<bool, 3> chkNewbornCP{};
+    std::array<bool, NewbornCare::Count> chkNewbornCP{};
     OptionIndex optNewbornCP = -1;
     QString txtFilterCardNo;
     QString txtNHSRegCardNo;
@@ -115,17 +114,17 @@ struct EntryACRData {
     QDate dpLMP;
     QString txtLaboratoryNumber;
     QString txtZBenefit;
-    std::array<QString, 3> txtCataract;
-    std::array<QDate, 2> dtpCataractExpiryDate;
+    std::array<QString, Cataract::Count> txtCataract;
+    std::array<QDate, CataractExpiry::Count> dtpCataractExpiryDate;
 
     // --- Consent --------------------------------------------------------------------------------
     QDateTime dtpConsentDateSigned;
-    OptionIndex optRepresentativeRel = -1; // 0 spouse, 1 child, 2 parent, 3 sibling, 4 others, 5 N/A
+    OptionIndex optRepresentativeRel = -1; // Representative
     QString txtRelationshipDescription;
-    OptionIndex optResonForSigning = -1;   // 0 incapacitated, 1 others, 2 N/A
+    OptionIndex optResonForSigning = -1;   // SigningReason
     QString txtReasonforSigning;
-    OptionIndex optThumbMark = -1;         // 0 member/patient, 1 representative, 2 N/A
-    OptionIndex OptConsentSB = -1;         // 0 patient, 1 representative
+    OptionIndex optThumbMark = -1;         // ThumbMark
+    OptionIndex OptConsentSB = -1;         // ConsentSigner
     QString txtConsentARName;
 
     // --- Case rates -------------------------------------------------------------------------------
@@ -137,8 +136,8 @@ struct EntryACRData {
 
     // --- Print options ------------------------------------------------------------------------------
     int chkHideDoctor = 0;           // 0 cleared, 1 ticked, 2 grayed
-    OptionIndex optHemo = 0;         // 0 "#1", 1 "#2", 2 "#3"
-    OptionIndex OptPrint = 1;        // 0 pre-printed, 1 printed
+    OptionIndex optHemo = FormSheet::First;   // "#1", "#2", "#3"
+    OptionIndex OptPrint = FormPaper::Printed;
     bool chkprintTrackingNumberForm2 = false;
     bool chkprintTrackingNumberForm2Enabled = true;
     bool chkMaternity = false;

@@ -149,7 +149,7 @@ void EntryACRLogic::load(EntryACRData &d)
     }
     d.fraPayOrServiceVisible = isSite("QELT");
     CheckRequiredFields(d);
-    if (!d.chkNewbornCP[2])
+    if (!d.chkNewbornCP[NewbornCare::HearingScreening])
         d.txtNHSRegCardNo.clear();
     LoadOwnPHICNumber(d);
     LoadConsentInfo(d);
@@ -164,7 +164,7 @@ void EntryACRLogic::LoadInfo(EntryACRData &d, const QString &idNum)
     if (!isSite("ZELQA") && !isSite("TWQ"))
         d.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     else
-        d.geCharges.setTextMatrix(6, 0, d.cmbPackageID[0] == QLatin1String("1") ? QStringLiteral("TOTAL")
+        d.geCharges.setTextMatrix(6, 0, d.cmbPackageID[CaseRate::First] == QLatin1String("1") ? QStringLiteral("TOTAL")
                                                                                   : QStringLiteral("Benefit Package"));
     const bool outPatient = idNum.trimmed().endsWith(QLatin1Char('B'));
     const bool switch4 = shared::GetSwitchValue(QStringLiteral("4"));
@@ -203,8 +203,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     const auto &s = shared::hospital();
     suite::ClaimLibrary &claim = suite::ClaimLib();
 
-    d.txtPatInfo[0] = claim.IdNum;
-    d.txtPatInfo[1] = claim.HospNum;
+    d.txtPatInfo[PatInfo::AdmissionNo] = claim.IdNum;
+    d.txtPatInfo[PatInfo::HospitalNo] = claim.HospNum;
     d.dtpAdm = claim.AdmissionDateTime;
 
     if (!outPatient) {
@@ -269,42 +269,42 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
         d.txtDays = diff != 0 ? QString::number(diff) : QStringLiteral("1");
     }
 
-    d.txtPatInfo[2] = claim.PatientLastName;
-    d.txtPatInfo[8] = claim.PatientFirstName;
-    d.txtPatInfo[9] = claim.PatientMiddleName;
-    d.txtPatInfo[3] = claim.PatientStreet;
-    d.txtPatInfo[4] = claim.PatientBarangay;
-    d.txtPatInfo[5] = claim.PatientZipCode;
-    d.txtPatInfo[6] = claim.PatientPlace();
+    d.txtPatInfo[PatInfo::LastName] = claim.PatientLastName;
+    d.txtPatInfo[PatInfo::FirstName] = claim.PatientFirstName;
+    d.txtPatInfo[PatInfo::MiddleName] = claim.PatientMiddleName;
+    d.txtPatInfo[PatInfo::Street] = claim.PatientStreet;
+    d.txtPatInfo[PatInfo::Barangay] = claim.PatientBarangay;
+    d.txtPatInfo[PatInfo::ZipCode] = claim.PatientZipCode;
+    d.txtPatInfo[PatInfo::Place] = claim.PatientPlace();
 
     const int memberType = int(shared::val(claim.Member.MemberType));
     d.cmbTypeIndex = memberType == 0 ? 0 : memberType - 1;
     if (d.cmbTypeIndex >= 0 && d.cmbTypeIndex < d.memberTypes.size())
         d.cmbTypeText = d.memberTypes[d.cmbTypeIndex];
 
-    d.optPatSex = claim.PatientSex == QLatin1String("F") ? 1 : 0;
+    d.optPatSex = claim.PatientSex == QLatin1String("F") ? Sex::Female : Sex::Male;
     if (claim.Relationship.isEmpty())
-        d.optRel = 0;
+        d.optRel = Relation::Self;
     else if (claim.Relationship == QLatin1String("S"))
-        d.optRel = 1;
+        d.optRel = Relation::Spouse;
     else if (claim.Relationship == QLatin1String("C"))
-        d.optRel = 2;
+        d.optRel = Relation::Child;
     else if (claim.Relationship == QLatin1String("P"))
-        d.optRel = 3;
+        d.optRel = Relation::Parent;
     if (outPatient)
         d.fraConditionEnabled = true;
-    d.optCondition = claim.Condition == QLatin1String("D") ? 0 : 1;
+    d.optCondition = claim.Condition == QLatin1String("D") ? Condition::Discharged : Condition::Expired;
     const QString ct = claim.CaseType;
     if (ct == QLatin1String("O"))
-        d.optCase = 0;
+        d.optCase = CaseType::A;
     else if (ct == QLatin1String("I"))
-        d.optCase = 1;
+        d.optCase = CaseType::B;
     else if (ct == QLatin1String("C"))
-        d.optCase = 2;
+        d.optCase = CaseType::C;
     else if (ct == QLatin1String("D"))
-        d.optCase = 3;
-    d.optPTB = claim.IsPTB ? 0 : 1;
-    d.txtPatInfo[7] = claim.PatientAge;
+        d.optCase = CaseType::D;
+    d.optPTB = claim.IsPTB ? YesNo::Yes : YesNo::No;
+    d.txtPatInfo[PatInfo::Age] = claim.PatientAge;
     copyPatientToMember(d);
 
     // Member and employer.
@@ -313,8 +313,8 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
         for (int i = 0; i <= 4; ++i)
             d.txtMember[i].clear();
         d.txtEmplrNumber.clear();
-        d.txtMember[5].clear();
-        d.txtMember[6].clear();
+        d.txtMember[MemberInfo::Employer].clear();
+        d.txtMember[MemberInfo::EmployerAddress].clear();
     };
     const QString memberNumber = claim.Member.MemberNumber;
     if (memberNumber.isEmpty()) {
@@ -322,16 +322,16 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     } else if (claim.Member.Open(memberNumber)) {
         const auto &m = claim.Member;
         d.txtMemNumber = m.MemberNumber;
-        d.txtMember[0] = m.LastName;
-        d.txtMember[7] = m.FirstName;
-        d.txtMember[8] = m.MiddleName;
-        d.txtMember[1] = m.Street;
-        d.txtMember[2] = m.Barangay;
-        d.txtMember[3] = m.ZipCode;
-        d.txtMember[4] = m.Place();
+        d.txtMember[MemberInfo::LastName] = m.LastName;
+        d.txtMember[MemberInfo::FirstName] = m.FirstName;
+        d.txtMember[MemberInfo::MiddleName] = m.MiddleName;
+        d.txtMember[MemberInfo::Street] = m.Street;
+        d.txtMember[MemberInfo::Barangay] = m.Barangay;
+        d.txtMember[MemberInfo::ZipCode] = m.ZipCode;
+        d.txtMember[MemberInfo::Place] = m.Place();
         d.txtEmplrNumber = m.Employer.EmployerNumber;
-        d.txtMember[5] = m.Employer.Name;
-        d.txtMember[6] = m.Employer.Address;
+        d.txtMember[MemberInfo::Employer] = m.Employer.Name;
+        d.txtMember[MemberInfo::EmployerAddress] = m.Employer.Address;
         d.dtpBday = m.BirthDate;
     } else {
         emptyMember();
@@ -361,7 +361,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
                 d.geDx.setRows(row + 1);
             d.geDx.setTextMatrix(row, 1, e.Diagnosis);
             d.geDx.setTextMatrix(row, 2, e.IcdCode);
-            GetDiagnosisLaterality(d, d.txtPatInfo[0], QString::number(e.Index), row);
+            GetDiagnosisLaterality(d, d.txtPatInfo[PatInfo::AdmissionNo], QString::number(e.Index), row);
         }
     }
 
@@ -461,8 +461,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
         rec = &registry.clsOutPatient;
     }
 
-    d.txtPatInfo[0] = rec->IDNumber;
-    d.txtPatInfo[1] = rec->HospitalNumber;
+    d.txtPatInfo[PatInfo::AdmissionNo] = rec->IDNumber;
+    d.txtPatInfo[PatInfo::HospitalNo] = rec->HospitalNumber;
     d.dtpAdm = rec->AdmissionDate;
     d.dpAdmTime = rec->AdmissionDate.time();
     if (!outPatient) {
@@ -484,34 +484,34 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
         d.txtDays = d.dtpAdm.date() == d.dtpDcr.date() ? QStringLiteral("1") : QStringLiteral("0");
 
     const auto &p = rec->Patient;
-    d.txtPatInfo[2] = p.LastName;
-    d.txtPatInfo[8] = p.FirstName;
-    d.txtPatInfo[9] = p.MiddleName;
-    d.txtPatInfo[3] = p.Address.HouseStreet;
-    d.txtPatInfo[4] = p.Address.Barangay;
-    d.txtPatInfo[5] = p.Address.ZipCode;
-    d.txtPatInfo[6] = p.Address.Province;
-    d.optPatSex = p.Sex == QLatin1String("F") ? 1 : 0;
+    d.txtPatInfo[PatInfo::LastName] = p.LastName;
+    d.txtPatInfo[PatInfo::FirstName] = p.FirstName;
+    d.txtPatInfo[PatInfo::MiddleName] = p.MiddleName;
+    d.txtPatInfo[PatInfo::Street] = p.Address.HouseStreet;
+    d.txtPatInfo[PatInfo::Barangay] = p.Address.Barangay;
+    d.txtPatInfo[PatInfo::ZipCode] = p.Address.ZipCode;
+    d.txtPatInfo[PatInfo::Place] = p.Address.Province;
+    d.optPatSex = p.Sex == QLatin1String("F") ? Sex::Female : Sex::Male;
     d.optRel = -1;
 
     if (!outPatient) {
-        d.optCondition = rec->Condition == QLatin1String("4") ? 1 : 0;
+        d.optCondition = rec->Condition == QLatin1String("4") ? Condition::Expired : Condition::Discharged;
     } else {
         d.fraConditionEnabled = false;
-        d.optCondition = 0;
+        d.optCondition = Condition::Discharged;
     }
 
     const QString caseType = GetCaseType(d);
     if (caseType == QLatin1String("O"))
-        d.optCase = 0;
+        d.optCase = CaseType::A;
     else if (caseType == QLatin1String("I"))
-        d.optCase = 1;
+        d.optCase = CaseType::B;
     else if (caseType == QLatin1String("C"))
-        d.optCase = 2;
+        d.optCase = CaseType::C;
     else if (caseType == QLatin1String("D"))
-        d.optCase = 3;
-    d.optPTB = SavedPTBFlag == QLatin1String("N") ? 0 : 1;
-    d.txtPatInfo[7] = p.Age;
+        d.optCase = CaseType::D;
+    d.optPTB = SavedPTBFlag == QLatin1String("N") ? YesNo::Yes : YesNo::No;
+    d.txtPatInfo[PatInfo::Age] = p.Age;
 
     if (outPatient) {
         const int t = shared::GetClaimMemberType(d.IdNum);
@@ -527,17 +527,17 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     suite::ClaimMember &member = suite::ClaimLib().Member;
     if (!p.SSSGSIS.isEmpty() && member.Open(p.SSSGSIS)) {
         d.txtMemNumber = member.MemberNumber;
-        d.txtMember[0] = member.LastName;
-        d.txtMember[7] = member.FirstName;
-        d.txtMember[8] = member.MiddleName;
-        d.txtMember[1] = member.Street;
-        d.txtMember[2] = member.Barangay;
-        d.txtMember[3] = member.ZipCode;
-        d.txtMember[4] = member.Place();
+        d.txtMember[MemberInfo::LastName] = member.LastName;
+        d.txtMember[MemberInfo::FirstName] = member.FirstName;
+        d.txtMember[MemberInfo::MiddleName] = member.MiddleName;
+        d.txtMember[MemberInfo::Street] = member.Street;
+        d.txtMember[MemberInfo::Barangay] = member.Barangay;
+        d.txtMember[MemberInfo::ZipCode] = member.ZipCode;
+        d.txtMember[MemberInfo::Place] = member.Place();
         if (!outPatient)
             d.txtEmplrNumber = member.Employer.EmployerNumber;
-        d.txtMember[5] = member.Employer.Name;
-        d.txtMember[6] = member.Employer.Address;
+        d.txtMember[MemberInfo::Employer] = member.Employer.Name;
+        d.txtMember[MemberInfo::EmployerAddress] = member.Employer.Address;
         d.dtpBday = member.BirthDate;
     } else {
         for (int i = 0; i <= 6; ++i)
@@ -570,9 +570,12 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     g.SumColumn(2, 6, 2);
     g.SumColumn(3, 6, 3);
 
-    if (shared::LoadMemberRelationship(d.IdNum.trimmed(), d.txtPatInfo[1].trimmed())) {
+    if (shared::LoadMemberRelationship(d.IdNum.trimmed(), d.txtPatInfo[PatInfo::HospitalNo].trimmed())) {
         const QString rel = shared::PatientRelationship;
-        d.optRel = rel == QLatin1String("S") ? 1 : rel == QLatin1String("C") ? 2 : rel == QLatin1String("P") ? 3 : 0;
+        d.optRel = rel == QLatin1String("S")   ? Relation::Spouse
+                   : rel == QLatin1String("C") ? Relation::Child
+                   : rel == QLatin1String("P") ? Relation::Parent
+                                               : Relation::Self;
         copyPatientToMember(d);
     }
     GetRVSInfo(d, false);
@@ -963,7 +966,7 @@ void EntryACRLogic::LoadPayOrService(EntryACRData &d)
                                 {d.IdNum.trimmed()});
     if (rs.isEmpty())
         return;
-    d.optPS = rs.text(QStringLiteral("patienttype")).trimmed().toUpper().startsWith(QLatin1Char('P')) ? 0 : 1;
+    d.optPS = rs.text(QStringLiteral("patienttype")).trimmed().toUpper().startsWith(QLatin1Char('P')) ? PayOrService::Pay : PayOrService::Service;
 }
 
 void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
@@ -971,18 +974,18 @@ void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
     db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_MemberInfo"), {d.txtMemNumber.trimmed()});
     if (rs.isEmpty())
         return;
-    d.txtMember[0] = rs.text(QStringLiteral("LastName"));
-    d.txtMember[7] = rs.text(QStringLiteral("FirstName"));
-    d.txtMember[8] = rs.text(QStringLiteral("MiddleName"));
-    d.txtMember[1] = rs.text(QStringLiteral("HouseStreet"));
-    d.txtMember[2] = rs.text(QStringLiteral("Barangay"));
-    d.txtMember[3] = rs.text(QStringLiteral("ZipCode"));
-    d.txtMember[4] = rs.text(QStringLiteral("Province"));
+    d.txtMember[MemberInfo::LastName] = rs.text(QStringLiteral("LastName"));
+    d.txtMember[MemberInfo::FirstName] = rs.text(QStringLiteral("FirstName"));
+    d.txtMember[MemberInfo::MiddleName] = rs.text(QStringLiteral("MiddleName"));
+    d.txtMember[MemberInfo::Street] = rs.text(QStringLiteral("HouseStreet"));
+    d.txtMember[MemberInfo::Barangay] = rs.text(QStringLiteral("Barangay"));
+    d.txtMember[MemberInfo::ZipCode] = rs.text(QStringLiteral("ZipCode"));
+    d.txtMember[MemberInfo::Place] = rs.text(QStringLiteral("Province"));
     const QDate birth = rs.toDate(QStringLiteral("BirthDate"));
     d.txtBday = shared::dateText(birth);
     d.dtpBday = shared::isUnsetDate(birth) ? QDate() : birth;
     d.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
-    d.optPat = rs.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? 1 : 0;
+    d.optPat = rs.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? Sex::Female : Sex::Male;
 }
 
 QString EntryACRLogic::GetFooterRemarks(const QString &idNum)
@@ -1041,12 +1044,12 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
             const QDate v = rs.toDate(QString::fromLatin1(c));
             return shared::isUnsetDate(v) ? QDate() : v;
         };
-        d.optReferred = b("isPatientReferred") ? 0 : 1;
+        d.optReferred = b("isPatientReferred") ? YesNo::Yes : YesNo::No;
         const QString disp = t("PatientDisposition");
         const QString codes = QStringLiteral("IRHAE");
         const int di = disp.size() == 1 ? int(codes.indexOf(disp)) : -1;
-        d.optDisposition = di >= 0 ? di : 5;
-        d.optAccomodation = t("AccomodationType") == QLatin1String("P") ? 0 : 1;
+        d.optDisposition = di >= 0 ? di : Disposition::TransferredReferred;
+        d.optAccomodation = t("AccomodationType") == QLatin1String("P") ? Accommodation::Private : Accommodation::NonPrivate;
         const char *procs[] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
                                "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure", "isIMRTProcedure"};
         for (int i = 0; i < 9; ++i)
@@ -1056,7 +1059,7 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         for (int i = 0; i < 9; ++i)
             d.chkEssentialNBCare[i] = t(nb[i]).trimmed() == QLatin1String("1");
         const QString tb = t("TBDotsPackge");
-        d.optTBDots = tb == QLatin1String("I") ? 0 : tb == QLatin1String("M") ? 1 : -1;
+        d.optTBDots = tb == QLatin1String("I") ? TbDotsPhase::Intensive : tb == QLatin1String("M") ? TbDotsPhase::Maintenance : -1;
         const QString ncp = t("NewbornCarePackge");
         if (ncp == QLatin1String("E"))
             d.optNewbornCP = 0;
@@ -1065,11 +1068,11 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         else if (ncp == QLatin1String("H"))
             d.optNewbornCP = 2;
         if (ncp.startsWith(QLatin1Char('E')))
-            d.chkNewbornCP[0] = true;
+            d.chkNewbornCP[NewbornCare::EssentialCare] = true;
         if (ncp.size() >= 2 && ncp[1] == QLatin1Char('N'))
-            d.chkNewbornCP[1] = true;
+            d.chkNewbornCP[NewbornCare::Screening] = true;
         if (ncp.endsWith(QLatin1Char('H')))
-            d.chkNewbornCP[2] = true;
+            d.chkNewbornCP[NewbornCare::HearingScreening] = true;
         d.txtReferringHCI = t("NameOfReferralHCI");
         d.txtReferringHCIAddress = t("ReferralAddress");
         d.txtReferralReason = t("ReferralReason");
@@ -1088,11 +1091,11 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         d.dpLMP = date("LMPPackage");
         d.txtLaboratoryNumber = t("LaboratoryNumber");
         d.txtFilterCardNo = t("NCPFilterCardNo");
-        d.txtCataract[0] = t("CataractPreAuth");
-        d.txtCataract[1] = t("LeftEyeIOLStickerNumber");
-        d.dtpCataractExpiryDate[0] = date("LeftEyeIOLExpiryDate");
-        d.txtCataract[2] = t("RightEyeIOLStickerNumber");
-        d.dtpCataractExpiryDate[1] = date("RightEyeIOLExpiryDate");
+        d.txtCataract[Cataract::PreAuthorization] = t("CataractPreAuth");
+        d.txtCataract[Cataract::LeftEyeSticker] = t("LeftEyeIOLStickerNumber");
+        d.dtpCataractExpiryDate[CataractExpiry::LeftEye] = date("LeftEyeIOLExpiryDate");
+        d.txtCataract[Cataract::RightEyeSticker] = t("RightEyeIOLStickerNumber");
+        d.dtpCataractExpiryDate[CataractExpiry::RightEye] = date("RightEyeIOLExpiryDate");
         d.txtReferredIHCPAccreCode = t("pReferredIHCPAccreCode");
         d.txtNTPCardNo = t("NTPCardNo");
         d.txtReferredHCIName = t("ReferredByHCIName");
@@ -1129,7 +1132,7 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
 
 void EntryACRLogic::LoadPatientBirthday(EntryACRData &d)
 {
-    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {d.txtPatInfo[0].trimmed()});
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {d.txtPatInfo[PatInfo::AdmissionNo].trimmed()});
     if (rs.isEmpty())
         return;
     const QDate v = rs.toDate(QStringLiteral("BirthDate"));
@@ -1146,11 +1149,11 @@ void EntryACRLogic::LoadPBEFnfo(EntryACRData &d)
     }
     const QString v = rs.text(QStringLiteral("isPBEF")).trimmed();
     if (v == QLatin1String("1"))
-        d.pbef = 0;
+        d.pbef = PbefAnswer::Yes;
     else if (v == QLatin1String("0"))
-        d.pbef = 1;
+        d.pbef = PbefAnswer::No;
     else if (v == QLatin1String("2"))
-        d.pbef = 2;
+        d.pbef = PbefAnswer::None;
 }
 
 void EntryACRLogic::Medic_GetTransmittalCategory(EntryACRData &d, const QString &idNum, const QString &memberType)
@@ -1169,11 +1172,11 @@ void EntryACRLogic::Medic_GetTransmittalCategory(EntryACRData &d, const QString 
         return;
     const QString t = rs.text(QStringLiteral("TransType"));
     if (t == QLatin1String("E"))
-        d.optOptions = 0;
+        d.optOptions = TransmittalCategory::Employed;
     else if (t == QLatin1String("P"))
-        d.optOptions = 1;
+        d.optOptions = TransmittalCategory::Pensioner;
     else if (t == QLatin1String("S") || t == QLatin1String("I"))
-        d.optOptions = 2;
+        d.optOptions = TransmittalCategory::SelfEmployed;
 }
 
 void EntryACRLogic::LoadOwnPHICNumber(EntryACRData &d)
@@ -1181,9 +1184,9 @@ void EntryACRLogic::LoadOwnPHICNumber(EntryACRData &d)
     try {
         db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber,'') AS Own_PHICMemberNumber "
                                                    "FROM Patient_Data..tbMaster WHERE HospNum = ?"),
-                                    {d.txtPatInfo[1].trimmed()});
+                                    {d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
         if (!rs.isEmpty())
-            d.txtPatInfo[10] = rs.text(QStringLiteral("Own_PHICMemberNumber"));
+            d.txtPatInfo[PatInfo::OwnPin] = rs.text(QStringLiteral("Own_PHICMemberNumber"));
     } catch (const db::Error &e) {
         ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);
     }
@@ -1206,38 +1209,41 @@ void EntryACRLogic::LoadConsentInfo(EntryACRData &d)
         const QString rel = rs.text(QStringLiteral("AprRelCode"));
         d.txtRelationshipDescription.clear();
         if (rel.isEmpty())
-            d.optRepresentativeRel = 5;
+            d.optRepresentativeRel = Representative::NotApplicable;
         else if (rel == QLatin1String("S"))
-            d.optRepresentativeRel = 0;
+            d.optRepresentativeRel = Representative::Spouse;
         else if (rel == QLatin1String("C"))
-            d.optRepresentativeRel = 1;
+            d.optRepresentativeRel = Representative::Child;
         else if (rel == QLatin1String("P"))
-            d.optRepresentativeRel = 2;
+            d.optRepresentativeRel = Representative::Parent;
         else if (rel == QLatin1String("I"))
-            d.optRepresentativeRel = 3;
+            d.optRepresentativeRel = Representative::Sibling;
         else if (rel == QLatin1String("O")) {
-            d.optRepresentativeRel = 4;
+            d.optRepresentativeRel = Representative::Others;
             d.txtRelationshipDescription = rs.text(QStringLiteral("AprRelDesc"));
         }
         // The relationship rule chooses a reason; the stored reason replaces it.
-        if (d.optRepresentativeRel == 5)
-            d.optResonForSigning = 2;
+        if (d.optRepresentativeRel == Representative::NotApplicable)
+            d.optResonForSigning = SigningReason::NotApplicable;
         else if (d.optRepresentativeRel >= 0)
-            d.optResonForSigning = 0;
+            d.optResonForSigning = SigningReason::Incapacitated;
         const QString reason = rs.text(QStringLiteral("AprReasonCode"));
         d.txtReasonforSigning.clear();
         if (reason.isEmpty())
-            d.optResonForSigning = 2;
+            d.optResonForSigning = SigningReason::NotApplicable;
         else if (reason == QLatin1String("P"))
-            d.optResonForSigning = 0;
+            d.optResonForSigning = SigningReason::Incapacitated;
         else if (reason == QLatin1String("O")) {
-            d.optResonForSigning = 1;
+            d.optResonForSigning = SigningReason::Others;
             d.txtReasonforSigning = rs.text(QStringLiteral("AprReasonDesc"));
         }
         const QString thumb = rs.text(QStringLiteral("AprThumbmarkedBy"));
-        d.optThumbMark = thumb.isEmpty() ? 2 : thumb == QLatin1String("P") ? 0 : thumb == QLatin1String("R") ? 1 : d.optThumbMark;
+        d.optThumbMark = thumb.isEmpty()                ? ThumbMark::NotApplicable
+                         : thumb == QLatin1String("P") ? ThumbMark::MemberPatient
+                         : thumb == QLatin1String("R") ? ThumbMark::Representative
+                                                       : d.optThumbMark;
         const QString sb = rs.text(QStringLiteral("APRSignedBy"));
-        d.OptConsentSB = sb == QLatin1String("P") ? 0 : sb == QLatin1String("R") ? 1 : -1;
+        d.OptConsentSB = sb == QLatin1String("P") ? ConsentSigner::Patient : sb == QLatin1String("R") ? ConsentSigner::Representative : -1;
         d.txtConsentARName = rs.text(QStringLiteral("APRAuthRep"));
     } catch (const db::Error &e) {
         ui::Prompt::message(e.message(), QStringLiteral("Medicare"), ui::Prompt::Icon::Critical);

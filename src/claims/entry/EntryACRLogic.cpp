@@ -65,7 +65,7 @@ QDateTime parseDateTimeText(const QString &text)
 
 QString EntryACRLogic::GetSex(const EntryACRData &d)
 {
-    return d.optPatSex == 1 ? QStringLiteral("F") : QStringLiteral("M");
+    return d.optPatSex == Sex::Female ? QStringLiteral("F") : QStringLiteral("M");
 }
 
 QString EntryACRLogic::GetRelationship(const EntryACRData &d)
@@ -100,7 +100,7 @@ QString EntryACRLogic::GetCase(const EntryACRData &d)
 
 bool EntryACRLogic::GetPTB(const EntryACRData &d)
 {
-    return d.optPTB == 0;
+    return d.optPTB == YesNo::Yes;
 }
 
 QString EntryACRLogic::GetRelString(const QString &code)
@@ -155,7 +155,7 @@ void EntryACRLogic::CheckRequiredFields(EntryACRData &d)
 
 void EntryACRLogic::copyPatientToMember(EntryACRData &d)
 {
-    if (d.optRel != 0)
+    if (d.optRel != Relation::Self)
         return;
     const std::pair<int, int> pairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
     for (const auto &[member, patient] : pairs)
@@ -166,7 +166,7 @@ void EntryACRLogic::copyPatientToMember(EntryACRData &d)
 bool EntryACRLogic::patientColumnRecomputed(const EntryACRData &d)
 {
     const auto &s = shared::hospital();
-    if (d.optPTB == 0)
+    if (d.optPTB == YesNo::Yes)
         return s.isAllowDirectAutomaticCompute;
     if (s.isAllowCashMeds && d.chkCashMeds)
         return false;
@@ -283,9 +283,9 @@ Validation EntryACRLogic::validate(const EntryACRData &d) const
     if (d.txtMedCode == QLatin1String("NN") || d.txtMedCode.isEmpty())
         return {3, QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
                 QStringLiteral("Frame1"), {}};
-    if (d.optReferred == 0 && d.txtReferredIHCPAccreCode.isEmpty())
+    if (d.optReferred == YesNo::Yes && d.txtReferredIHCPAccreCode.isEmpty())
         return {4, QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label20"), {}};
-    if (d.optDisposition == 5) {
+    if (d.optDisposition == Disposition::TransferredReferred) {
         const QString msg = QStringLiteral("Referred HCI Informations are required.");
         if (d.txtReferringHCI.trimmed().isEmpty())
             return {5, msg, QStringLiteral("lblMember_4"), {}};
@@ -342,9 +342,9 @@ void EntryACRLogic::showValidation(const Validation &v)
 EntryACRLogic::PrintChoice EntryACRLogic::printChoice(const EntryACRData &d)
 {
     PrintChoice c;
-    c.prePrinted = d.OptPrint == 0;
+    c.prePrinted = d.OptPrint == FormPaper::PrePrinted;
     c.hideDoctor = d.chkHideDoctor != 0;
-    const int page = d.optHemo == 0 ? 1 : d.optHemo == 1 ? 2 : 3;
+    const int page = d.optHemo == FormSheet::First ? 1 : d.optHemo == FormSheet::Second ? 2 : 3;
     if (page == 1) {
         c.setsMaternity = true;
         c.maternity = d.chkMaternity;

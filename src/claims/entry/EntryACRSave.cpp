@@ -57,11 +57,11 @@ QString EntryACRLogic::employeeCode() const
 void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
 {
     suite::ClaimLibrary &claim = suite::ClaimLib();
-    claim.IdNum = d.txtPatInfo[0];
-    claim.HospNum = d.txtPatInfo[1];
-    claim.PatientLastName = d.txtPatInfo[2];
-    claim.PatientFirstName = d.txtPatInfo[8];
-    claim.PatientMiddleName = d.txtPatInfo[9];
+    claim.IdNum = d.txtPatInfo[PatInfo::AdmissionNo];
+    claim.HospNum = d.txtPatInfo[PatInfo::HospitalNo];
+    claim.PatientLastName = d.txtPatInfo[PatInfo::LastName];
+    claim.PatientFirstName = d.txtPatInfo[PatInfo::FirstName];
+    claim.PatientMiddleName = d.txtPatInfo[PatInfo::MiddleName];
     claim.Member.MemberNumber = d.txtMemNumber;
 
     d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
@@ -81,24 +81,24 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     claim.CaseType = GetCase(d);
     claim.IsPTB = GetPTB(d);
     claim.PatientSex = GetSex(d);
-    const QString age = d.txtPatInfo[7];
+    const QString age = d.txtPatInfo[PatInfo::Age];
     claim.PatientAge = (age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M'))) ? QStringLiteral("0") : age;
     claim.Audit.User.EmployeeCode = employeeCode();
-    claim.PatientStreet = d.txtPatInfo[3];
-    claim.PatientBarangay = d.txtPatInfo[4];
-    claim.PatientZipCode = d.txtPatInfo[5];
+    claim.PatientStreet = d.txtPatInfo[PatInfo::Street];
+    claim.PatientBarangay = d.txtPatInfo[PatInfo::Barangay];
+    claim.PatientZipCode = d.txtPatInfo[PatInfo::ZipCode];
     claim.Diagnosis.AdmissionDiagnosis = d.txtAdmDx.trimmed();
     claim.Member.MemberType = QString::number(std::max(-1, d.cmbTypeIndex) + 1);
-    claim.Member.LastName = d.txtMember[0];
-    claim.Member.FirstName = d.txtMember[7];
-    claim.Member.MiddleName = d.txtMember[8];
-    claim.Member.Street = d.txtMember[1];
-    claim.Member.Barangay = d.txtMember[2];
-    claim.Member.ZipCode = d.txtMember[3];
+    claim.Member.LastName = d.txtMember[MemberInfo::LastName];
+    claim.Member.FirstName = d.txtMember[MemberInfo::FirstName];
+    claim.Member.MiddleName = d.txtMember[MemberInfo::MiddleName];
+    claim.Member.Street = d.txtMember[MemberInfo::Street];
+    claim.Member.Barangay = d.txtMember[MemberInfo::Barangay];
+    claim.Member.ZipCode = d.txtMember[MemberInfo::ZipCode];
     claim.Member.Employer.EmployerNumber = d.txtEmplrNumber;
     claim.Member.BirthDate = d.dtpBday;
-    claim.Member.Employer.Name = d.txtMember[5];
-    claim.Member.Employer.Address = d.txtMember[6];
+    claim.Member.Employer.Name = d.txtMember[MemberInfo::Employer];
+    claim.Member.Employer.Address = d.txtMember[MemberInfo::EmployerAddress];
 
     // Final diagnoses: grid line i is the claim's diagnosis line i. A line that holds a
     // diagnosis updates or adds its entry; an emptied line empties its entry, which the claim's
@@ -197,7 +197,7 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         desc[n - 6] = have ? g.TextMatrix(n, 1) : QString();
         codes[n - 6] = have ? g.TextMatrix(n, 2) : QString();
     }
-    const QString id = d.txtPatInfo[0].trimmed();
+    const QString id = d.txtPatInfo[PatInfo::AdmissionNo].trimmed();
     QVariantList args{id};
     for (int i = 0; i < 10; ++i)
         args << desc[i];
@@ -233,7 +233,7 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         if (any && exists) {
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
                                        "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
-                        {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, d.txtPatInfo[0].trimmed(), diagId});
+                        {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, d.txtPatInfo[PatInfo::AdmissionNo].trimmed(), diagId});
         } else {
             db_.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (DiagID, RVSCode, RelatedOperation, DateOfOperation, "
                                        "Laterality, IDNum) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -258,16 +258,16 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
         d.txtTotalLab = QStringLiteral("0");
     const shared::Money drugs = shared::Money::readOrZero(d.txtTotalDrugs);
     const shared::Money lab = shared::Money::readOrZero(d.txtTotalLab);
-    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= 4)
+    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::Expired)
                                     ? QString(QLatin1Char("IRHAE"[d.optDisposition]))
                                     : QStringLiteral("T");
-    const QString accomodation = d.optAccomodation == 0 ? QStringLiteral("P") : QStringLiteral("N");
-    const QString tbDots = d.optTBDots == 0 ? QStringLiteral("I") : d.optTBDots == 1 ? QStringLiteral("M") : QString();
+    const QString accomodation = d.optAccomodation == Accommodation::Private ? QStringLiteral("P") : QStringLiteral("N");
+    const QString tbDots = d.optTBDots == TbDotsPhase::Intensive ? QStringLiteral("I") : d.optTBDots == TbDotsPhase::Maintenance ? QStringLiteral("M") : QString();
     const QString newborn = code3(d.chkNewbornCP, "ENH", "ABC");
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 
     QVariantList a;
-    a << d.txtPatInfo[0] << flag(d.optReferred == 0) << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
+    a << d.txtPatInfo[PatInfo::AdmissionNo] << flag(d.optReferred == YesNo::Yes) << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
       << disposition << accomodation;
     for (int i = 0; i < 8; ++i)
         a << flag(d.chkProcedure[i]);
@@ -280,25 +280,25 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
         a << dateValue(d.dpMCPPackage[i]);
     for (int i = 0; i < 9; ++i)
         a << flag(d.chkEssentialNBCare[i]);
-    a << tbDots << newborn << d.txtLaboratoryNumber << dateValue(d.dpLMP) << d.txtCataract[0] << d.txtCataract[1]
-      << dateValue(d.dtpCataractExpiryDate[0]) << d.txtCataract[2] << dateValue(d.dtpCataractExpiryDate[1]) << d.txtFilterCardNo
-      << d.txtProcedures[8] << flag(d.chkProcedure[8]) << d.txtReferredIHCPAccreCode << d.txtNTPCardNo << d.txtReferredHCIName;
+    a << tbDots << newborn << d.txtLaboratoryNumber << dateValue(d.dpLMP) << d.txtCataract[Cataract::PreAuthorization] << d.txtCataract[Cataract::LeftEyeSticker]
+      << dateValue(d.dtpCataractExpiryDate[CataractExpiry::LeftEye]) << d.txtCataract[Cataract::RightEyeSticker] << dateValue(d.dtpCataractExpiryDate[CataractExpiry::RightEye]) << d.txtFilterCardNo
+      << d.txtProcedures[SpecialProcedure::RadiotherapyImrt] << flag(d.chkProcedure[SpecialProcedure::RadiotherapyImrt]) << d.txtReferredIHCPAccreCode << d.txtNTPCardNo << d.txtReferredHCIName;
     db_.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), a);
 
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
                                "WHERE IDNum = ?"),
-                {paidBy, docPaidBy, drugs.toVariant(), lab.toVariant(), d.txtPatInfo[0]});
+                {paidBy, docPaidBy, drugs.toVariant(), lab.toVariant(), d.txtPatInfo[PatInfo::AdmissionNo]});
 }
 
 void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
 {
     const char *rel = "SCPIO";
-    const QString relCode = (d.optRepresentativeRel >= 0 && d.optRepresentativeRel <= 4)
+    const QString relCode = (d.optRepresentativeRel >= 0 && d.optRepresentativeRel <= Representative::Others)
                                 ? QString(QLatin1Char(rel[d.optRepresentativeRel]))
                                 : QString();
-    const QString reason = d.optResonForSigning == 0 ? QStringLiteral("P") : d.optResonForSigning == 1 ? QStringLiteral("O") : QString();
-    const QString thumb = d.optThumbMark == 0 ? QStringLiteral("P") : d.optThumbMark == 1 ? QStringLiteral("R") : QString();
-    const QString signedBy = d.OptConsentSB == 0 ? QStringLiteral("P") : d.OptConsentSB == 1 ? QStringLiteral("R") : QString();
+    const QString reason = d.optResonForSigning == SigningReason::Incapacitated ? QStringLiteral("P") : d.optResonForSigning == SigningReason::Others ? QStringLiteral("O") : QString();
+    const QString thumb = d.optThumbMark == ThumbMark::MemberPatient ? QStringLiteral("P") : d.optThumbMark == ThumbMark::Representative ? QStringLiteral("R") : QString();
+    const QString signedBy = d.OptConsentSB == ConsentSigner::Patient ? QStringLiteral("P") : d.OptConsentSB == ConsentSigner::Representative ? QStringLiteral("R") : QString();
     // A failure ends the whole save (the caller's transaction rolls back) and names this step.
     try {
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
@@ -332,9 +332,9 @@ void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
 void EntryACRLogic::UpdateTransmittalCategory(const EntryACRData &d, const QString &idNum)
 {
     QString code;
-    if (d.optOptions == 0)
+    if (d.optOptions == TransmittalCategory::Employed)
         code = QStringLiteral("E");
-    else if (d.optOptions == 1)
+    else if (d.optOptions == TransmittalCategory::Pensioner)
         code = QStringLiteral("P");
     else if (d.cmbTypeText.trimmed() == QLatin1String("SSS"))
         code = QStringLiteral("S");
@@ -345,13 +345,13 @@ void EntryACRLogic::UpdateTransmittalCategory(const EntryACRData &d, const QStri
 
 QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
 {
-    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {d.txtMemNumber.trimmed(), d.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F")});
-    QString own = d.txtPatInfo[10].trimmed();
+    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {d.txtMemNumber.trimmed(), d.optPat == Sex::Male ? QStringLiteral("M") : QStringLiteral("F")});
+    QString own = d.txtPatInfo[PatInfo::OwnPin].trimmed();
     own.remove(QLatin1Char('-'));
-    db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[1].trimmed()});
+    db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
     QString used = d.txtMemNumber.trimmed();
     used.remove(QLatin1Char('-'));
-    const QString adm = d.txtPatInfo[0].trimmed();
+    const QString adm = d.txtPatInfo[PatInfo::AdmissionNo].trimmed();
     db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
                                    : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
                 {used, adm});
@@ -428,7 +428,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
                         {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
             if (pbefDue(work)) {
-                const QString code = work.pbef == 0 ? QStringLiteral("1") : work.pbef == 2 ? QStringLiteral("2") : QStringLiteral("0");
+                const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
             }
             const QString used = SaveMemberNumbers(work);
@@ -439,10 +439,10 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                 UpdateTransmittalCategory(work, id);
             SaveHearingTest(work);
             writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
-            QString ownRaw = work.txtPatInfo[10];
+            QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
             ownRaw.remove(QLatin1Char('-'));
-            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
             writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
             writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
                          QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
@@ -502,8 +502,8 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
         db_.transaction([&] {
             suite::lockClaimForSave(db_, tid);
             runSaves(work);
-            claims::printing::SetForm2Payee(work.optDC == 0 ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
-            claims::printing::SetForm2PayOption(work.optPS == 0 ? QStringLiteral("Pay") : QStringLiteral("Service"));
+            claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
+            claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
             if (s.isAllowCashMeds)
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
@@ -511,7 +511,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
                         {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
             if (pbefDue(work)) {
-                const QString code = work.pbef == 0 ? QStringLiteral("1") : work.pbef == 2 ? QStringLiteral("2") : QStringLiteral("0");
+                const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
             }
             suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
@@ -526,10 +526,10 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
             const QString used = SaveMemberNumbers(work);
             SaveHearingTest(work);
             writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
-            QString ownRaw = work.txtPatInfo[10];
+            QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
             ownRaw.remove(QLatin1Char('-'));
-            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-            writePatientInfoUpdate(work.txtPatInfo[1].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
         });
     } catch (const suite::ClaimChangedError &e) {
         showChanged(e);
@@ -545,7 +545,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     claims::printing::PrePrintedForm = choice.prePrinted;
     if (choice.setsMaternity)
         claims::printing::IsMaternityClaim = choice.maternity;
-    const QString printId = d.txtPatInfo[0].trimmed();
+    const QString printId = d.txtPatInfo[PatInfo::AdmissionNo].trimmed();
     if (hooks_.printForm2)
         hooks_.printForm2(printId, choice.printType, choice.hideDoctor);
     else

@@ -28,6 +28,26 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+// The named places of the screen's control arrays.
+using claims::entry::Accommodation;
+using claims::entry::CaseRate;
+using claims::entry::CaseType;
+using claims::entry::Cataract;
+using claims::entry::CataractExpiry;
+using claims::entry::Condition;
+using claims::entry::ConsentSigner;
+using claims::entry::EntryPage;
+using claims::entry::FormPaper;
+using claims::entry::FormSheet;
+using claims::entry::MemberInfo;
+using claims::entry::PatInfo;
+using claims::entry::PayOrService;
+using claims::entry::Payee;
+using claims::entry::Relation;
+using claims::entry::Sex;
+using claims::entry::TbDotsPhase;
+using claims::entry::YesNo;
+
 namespace {
 
 template <typename W>
@@ -140,14 +160,14 @@ void frmEntryACR::buildLayout()
     auto *pg = new QGridLayout(fraPatInfo);
     pg->setContentsMargins(6, 2, 6, 4);
     pg->setVerticalSpacing(2);
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < PatInfo::BoxCount; ++i) {
         txtPatInfo[i] = edit(idx("txtPatInfo", i));
         txtPatInfo[i]->installEventFilter(this);
     }
     const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
                               "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",
                               "T&ime Admitted", "Days", "Date &Discharged"};
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < PatInfo::CaptionCount; ++i)
         lblPatInfo[i] = label(QString::fromLatin1(captions[i]), idx("lblPatInfo", i));
     cmdFindZip = button(QStringLiteral("..."), QStringLiteral("cmdFindZip"));
     UpDownAge = named(new QSpinBox, QStringLiteral("UpDownAge"));
@@ -171,70 +191,73 @@ void frmEntryACR::buildLayout()
         auto *l = new QHBoxLayout(Frame3);
         l->setContentsMargins(6, 2, 6, 2);
         l->addWidget(txtDays);
-        l->addWidget(lblPatInfo[14]);
+        l->addWidget(lblPatInfo[PatInfo::DaysCaption]);
     }
 
     // Alt with the underlined letter of a caption moves to its field.
-    const std::pair<int, QWidget *> buddies[] = {{0, txtPatInfo[0]}, {1, txtPatInfo[1]}, {2, txtPatInfo[2]}, {3, txtPatInfo[3]},
-                                                 {4, txtPatInfo[4]}, {5, txtPatInfo[5]}, {6, txtPatInfo[6]}, {7, txtPatInfo[7]},
-                                                 {8, txtPatInfo[8]}, {9, txtPatInfo[9]}, {10, txtPatInfo[10]}, {11, cmbType},
-                                                 {12, dtpAdm}, {13, dpAdmTime}, {14, txtDays}, {15, dtpDcr}};
+    for (int i = 0; i < PatInfo::BoxCount; ++i)
+        lblPatInfo[i]->setBuddy(txtPatInfo[i]);
+    const std::pair<int, QWidget *> buddies[] = {{PatInfo::TypeCaption, cmbType},
+                                                 {PatInfo::DateAdmittedCaption, dtpAdm},
+                                                 {PatInfo::TimeAdmittedCaption, dpAdmTime},
+                                                 {PatInfo::DaysCaption, txtDays},
+                                                 {PatInfo::DateDischargedCaption, dtpDcr}};
     for (const auto &[i, field] : buddies)
         lblPatInfo[i]->setBuddy(field);
     // "Place" and the first "Patient PIN " caption have no place of their own on the screen.
-    for (int i : {6, 10}) {
+    for (int i : {PatInfo::Place, PatInfo::OwnPin}) {
         lblPatInfo[i]->setParent(fraPatInfo);
         lblPatInfo[i]->hide();
     }
 
     int r = 0;
-    pg->addWidget(lblPatInfo[0], r, 0);
-    pg->addWidget(txtPatInfo[0], r, 1);
-    pg->addWidget(lblPatInfo[1], r, 2);
-    pg->addWidget(txtPatInfo[1], r, 3);
+    pg->addWidget(lblPatInfo[PatInfo::AdmissionNo], r, 0);
+    pg->addWidget(txtPatInfo[PatInfo::AdmissionNo], r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::HospitalNo], r, 2);
+    pg->addWidget(txtPatInfo[PatInfo::HospitalNo], r, 3);
     pg->addWidget(label(QStringLiteral("Patient PIN ")), r, 4);
-    pg->addWidget(txtPatInfo[10], r, 5);
+    pg->addWidget(txtPatInfo[PatInfo::OwnPin], r, 5);
     pg->addWidget(chkFiled, r, 6);
     ++r;
-    pg->addWidget(lblPatInfo[2], r, 0);
-    pg->addWidget(txtPatInfo[2], r, 1);
-    pg->addWidget(lblPatInfo[8], r, 2);
-    pg->addWidget(txtPatInfo[8], r, 3);
-    pg->addWidget(lblPatInfo[9], r, 4);
-    pg->addWidget(txtPatInfo[9], r, 5);
+    pg->addWidget(lblPatInfo[PatInfo::LastName], r, 0);
+    pg->addWidget(txtPatInfo[PatInfo::LastName], r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::FirstName], r, 2);
+    pg->addWidget(txtPatInfo[PatInfo::FirstName], r, 3);
+    pg->addWidget(lblPatInfo[PatInfo::MiddleName], r, 4);
+    pg->addWidget(txtPatInfo[PatInfo::MiddleName], r, 5);
     ++r;
-    pg->addWidget(lblPatInfo[3], r, 0);
-    pg->addWidget(txtPatInfo[3], r, 1);
-    pg->addWidget(lblPatInfo[4], r, 2);
-    pg->addWidget(txtPatInfo[4], r, 3);
-    pg->addWidget(lblPatInfo[5], r, 4);
+    pg->addWidget(lblPatInfo[PatInfo::Street], r, 0);
+    pg->addWidget(txtPatInfo[PatInfo::Street], r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::Barangay], r, 2);
+    pg->addWidget(txtPatInfo[PatInfo::Barangay], r, 3);
+    pg->addWidget(lblPatInfo[PatInfo::ZipCode], r, 4);
     {
         auto *zip = new QHBoxLayout;
-        zip->addWidget(txtPatInfo[5]);
+        zip->addWidget(txtPatInfo[PatInfo::ZipCode]);
         zip->addWidget(cmdFindZip);
-        zip->addWidget(txtPatInfo[6], 2);
+        zip->addWidget(txtPatInfo[PatInfo::Place], 2);
         pg->addLayout(zip, r, 5, 1, 2);
     }
     ++r;
-    pg->addWidget(lblPatInfo[7], r, 0);
+    pg->addWidget(lblPatInfo[PatInfo::Age], r, 0);
     {
         auto *age = new QHBoxLayout;
-        age->addWidget(txtPatInfo[7]);
+        age->addWidget(txtPatInfo[PatInfo::Age]);
         age->addWidget(UpDownAge);
         pg->addLayout(age, r, 1);
     }
-    pg->addWidget(lblPatInfo[11], r, 2);
+    pg->addWidget(lblPatInfo[PatInfo::TypeCaption], r, 2);
     pg->addWidget(cmbType, r, 3);
     pg->addWidget(label(QStringLiteral("Birth Date")), r, 4);
     pg->addWidget(dpbdate_5, r, 5);
     ++r;
-    pg->addWidget(lblPatInfo[12], r, 0);
+    pg->addWidget(lblPatInfo[PatInfo::DateAdmittedCaption], r, 0);
     pg->addWidget(dtpAdm, r, 1);
-    pg->addWidget(lblPatInfo[13], r, 2);
+    pg->addWidget(lblPatInfo[PatInfo::TimeAdmittedCaption], r, 2);
     pg->addWidget(dpAdmTime, r, 3);
     pg->addWidget(Frame3, r, 4, 2, 1);
     ++r;
-    pg->addWidget(lblPatInfo[15], r, 0);
+    pg->addWidget(lblPatInfo[PatInfo::DateDischargedCaption], r, 0);
     pg->addWidget(dtpDcr, r, 1);
     {
         QLabel *caption = label(QStringLiteral("Tim&e Discharged"));
@@ -269,12 +292,12 @@ void frmEntryACR::buildLayout()
         for (QWidget *w : ws)
             l->addWidget(w);
     };
-    fill(fraCondition, {optCondition[0], optCondition[1]});
+    fill(fraCondition, {optCondition[Condition::Discharged], optCondition[Condition::Expired]});
     fill(fraPatSex, {optPatMale, optPatFemale});
-    fill(fraRelationship, {optRel[0], optRel[1], optRel[2], optRel[3]});
-    fill(fraCase, {optCase[0], optCase[1], optCase[2], optCase[3]});
+    fill(fraRelationship, {optRel[Relation::Self], optRel[Relation::Spouse], optRel[Relation::Child], optRel[Relation::Parent]});
+    fill(fraCase, {optCase[CaseType::A], optCase[CaseType::B], optCase[CaseType::C], optCase[CaseType::D]});
     fill(fraPTB, {optPTBYes, optPTBNo, chkCashMeds});
-    fill(fraPayOrService, {optPS[0], optPS[1]});
+    fill(fraPayOrService, {optPS[PayOrService::Pay], optPS[PayOrService::Service]});
     fraPayOrService->hide();
     {
         auto *opts = new QHBoxLayout;
@@ -287,7 +310,7 @@ void frmEntryACR::buildLayout()
 
     // --- Tabs ----------------------------------------------------------------------------------
     stMed = named(new QTabWidget, QStringLiteral("stMed"));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < EntryPage::Count; ++i)
         frmMain[i] = named(new QFrame, idx("frmMain", i));
     // Each page scrolls on its own, so that on a small screen the patient frame above and the
     // command bar below stay in sight.
@@ -312,9 +335,9 @@ void frmEntryACR::buildLayout()
     {
         auto *l = new QGridLayout(fraPrint);
         auto *pages = new QGroupBox;
-        fill(pages, {optHemo[0], optHemo[1], optHemo[2]});
+        fill(pages, {optHemo[FormSheet::First], optHemo[FormSheet::Second], optHemo[FormSheet::Third]});
         auto *forms = new QGroupBox;
-        fill(forms, {OptPrint[0], OptPrint[1]});
+        fill(forms, {OptPrint[FormPaper::PrePrinted], OptPrint[FormPaper::Printed]});
         l->addWidget(chkHideDoctor, 0, 0);
         l->addWidget(chkprintTrackingNumberForm2, 0, 1);
         l->addWidget(pages, 1, 0, 1, 2);
@@ -322,8 +345,8 @@ void frmEntryACR::buildLayout()
         l->addWidget(cmdPrint, 3, 0);
         l->addWidget(Command3, 3, 1);
     }
-    optHemo[0]->setChecked(true);
-    OptPrint[1]->setChecked(true);
+    optHemo[FormSheet::First]->setChecked(true);
+    OptPrint[FormPaper::Printed]->setChecked(true);
     fraPrint->hide();
 
     fraWait = named(new QFrame, QStringLiteral("fraWait"));
@@ -359,11 +382,11 @@ void frmEntryACR::buildLayout()
     {
         auto *l = new QGridLayout(Frame12);
         l->addWidget(label(QStringLiteral("1st Case Rate")), 0, 0);
-        l->addWidget(cmbpackage[0], 0, 1);
+        l->addWidget(cmbpackage[CaseRate::First], 0, 1);
         l->addWidget(label(QStringLiteral("2nd Case Rate")), 1, 0);
-        l->addWidget(cmbpackage[1], 1, 1);
-        l->addWidget(cmbPackageID[0], 0, 2);
-        l->addWidget(cmbPackageID[1], 1, 2);
+        l->addWidget(cmbpackage[CaseRate::Second], 1, 1);
+        l->addWidget(cmbPackageID[CaseRate::First], 0, 2);
+        l->addWidget(cmbPackageID[CaseRate::Second], 1, 2);
         l->addWidget(chkMaternity, 0, 3);
         l->addWidget(lblStatus, 1, 3);
         l->setColumnStretch(3, 1);
@@ -387,18 +410,18 @@ void frmEntryACR::buildLayout()
 
 QWidget *frmEntryACR::buildMemberTab()
 {
-    QFrame *page = frmMain[0];
+    QFrame *page = frmMain[EntryPage::Member];
     auto *g = new QGridLayout(page);
 
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < MemberInfo::BoxCount; ++i) {
         txtMember[i] = edit(idx("txtMember", i));
         txtMember[i]->installEventFilter(this);
     }
     const char *mcaps[] = {"Last Name", "Street", "Barangay", "ZipCode", "Province", "Employer", "Address", "First Name",
                            "Middle Name", "Address : ", "Reason/s for Referral : "};
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < MemberInfo::CaptionCount; ++i)
         lblMember[i] = label(QString::fromLatin1(mcaps[i]), idx("lblMember", i));
-    lblMember[4]->setText(QStringLiteral("Name of Referral HCI : "));
+    lblMember[MemberInfo::ReferringNameCaption]->setText(QStringLiteral("Name of Referral HCI : "));
 
     fraMember = group(QStringLiteral("&Member Information"), QStringLiteral("fraMember"));
     txtMemNumber = edit(QStringLiteral("txtMemNumber"));
@@ -422,26 +445,26 @@ QWidget *frmEntryACR::buildMemberTab()
         l->addLayout(num, 0, 1);
         l->addWidget(label(QStringLiteral("Birthdate")), 0, 2);
         l->addWidget(dtpBday, 0, 3);
-        l->addWidget(lblMember[0], 1, 0);
-        l->addWidget(txtMember[0], 1, 1);
-        l->addWidget(lblMember[7], 1, 2);
-        l->addWidget(txtMember[7], 1, 3);
-        l->addWidget(lblMember[8], 2, 0);
-        l->addWidget(txtMember[8], 2, 1);
+        l->addWidget(lblMember[MemberInfo::LastName], 1, 0);
+        l->addWidget(txtMember[MemberInfo::LastName], 1, 1);
+        l->addWidget(lblMember[MemberInfo::FirstName], 1, 2);
+        l->addWidget(txtMember[MemberInfo::FirstName], 1, 3);
+        l->addWidget(lblMember[MemberInfo::MiddleName], 2, 0);
+        l->addWidget(txtMember[MemberInfo::MiddleName], 2, 1);
         auto *sex = new QHBoxLayout;
-        sex->addWidget(optPat[0]);
-        sex->addWidget(optPat[1]);
+        sex->addWidget(optPat[Sex::Male]);
+        sex->addWidget(optPat[Sex::Female]);
         l->addLayout(sex, 2, 3);
-        l->addWidget(lblMember[1], 3, 0);
-        l->addWidget(txtMember[1], 3, 1);
-        l->addWidget(lblMember[2], 3, 2);
-        l->addWidget(txtMember[2], 3, 3);
-        l->addWidget(lblMember[3], 4, 0);
+        l->addWidget(lblMember[MemberInfo::Street], 3, 0);
+        l->addWidget(txtMember[MemberInfo::Street], 3, 1);
+        l->addWidget(lblMember[MemberInfo::Barangay], 3, 2);
+        l->addWidget(txtMember[MemberInfo::Barangay], 3, 3);
+        l->addWidget(lblMember[MemberInfo::ZipCode], 4, 0);
         auto *zip = new QHBoxLayout;
-        zip->addWidget(txtMember[3]);
+        zip->addWidget(txtMember[MemberInfo::ZipCode]);
         zip->addWidget(cmdMemFindZip);
         l->addLayout(zip, 4, 1);
-        l->addWidget(txtMember[4], 4, 2, 1, 2);
+        l->addWidget(txtMember[MemberInfo::Place], 4, 2, 1, 2);
         l->addWidget(lblTrackingNumber, 5, 0);
         l->addWidget(BarCode, 5, 1, 1, 3);
     }
@@ -481,10 +504,10 @@ QWidget *frmEntryACR::buildMemberTab()
         n->addWidget(txtEmplrNumber);
         n->addWidget(cmdEmployerList);
         l->addLayout(n, 0, 1);
-        l->addWidget(lblMember[5], 1, 0);
-        l->addWidget(txtMember[5], 1, 1);
-        l->addWidget(lblMember[6], 2, 0);
-        l->addWidget(txtMember[6], 2, 1);
+        l->addWidget(lblMember[MemberInfo::Employer], 1, 0);
+        l->addWidget(txtMember[MemberInfo::Employer], 1, 1);
+        l->addWidget(lblMember[MemberInfo::EmployerAddress], 2, 0);
+        l->addWidget(txtMember[MemberInfo::EmployerAddress], 2, 1);
     }
 
     FramePBEF = group(QStringLiteral("PBEF(Philhealth Benefit Eligibility Form)"), QStringLiteral("FramePBEF"));
@@ -511,11 +534,11 @@ QWidget *frmEntryACR::buildMemberTab()
         auto *l = new QGridLayout(Frame14[0]);
         for (int i = 0; i < 6; ++i)
             l->addWidget(optDisposition[i], i / 3, i % 3);
-        l->addWidget(lblMember[4], 2, 0);
+        l->addWidget(lblMember[MemberInfo::ReferringNameCaption], 2, 0);
         l->addWidget(txtReferringHCI, 2, 1, 1, 2);
-        l->addWidget(lblMember[9], 3, 0);
+        l->addWidget(lblMember[MemberInfo::ReferringAddressCaption], 3, 0);
         l->addWidget(txtReferringHCIAddress, 3, 1, 1, 2);
-        l->addWidget(lblMember[10], 4, 0);
+        l->addWidget(lblMember[MemberInfo::ReferralReasonCaption], 4, 0);
         l->addWidget(txtReferralReason, 4, 1, 1, 2);
     }
     Frame13 = group(QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"), QStringLiteral("Frame13"));
@@ -526,8 +549,8 @@ QWidget *frmEntryACR::buildMemberTab()
         o->installEventFilter(this);
     {
         auto *l = new QGridLayout(Frame13);
-        l->addWidget(optReferred[0], 0, 0);
-        l->addWidget(optReferred[1], 0, 1);
+        l->addWidget(optReferred[YesNo::Yes], 0, 0);
+        l->addWidget(optReferred[YesNo::No], 0, 1);
         l->addWidget(label(QStringLiteral(" HCI Name/Address:")), 1, 0);
         l->addWidget(txtReferredHCIName, 1, 1);
         l->addWidget(label(QStringLiteral("ReferredIHCPAccreCode:")), 2, 0);
@@ -538,15 +561,15 @@ QWidget *frmEntryACR::buildMemberTab()
                        radio(QStringLiteral("Non-Private Charity/Service) "), idx("optAccomodation", 1))};
     {
         auto *l = new QHBoxLayout(Frame14[1]);
-        l->addWidget(optAccomodation[0]);
-        l->addWidget(optAccomodation[1]);
+        l->addWidget(optAccomodation[Accommodation::Private]);
+        l->addWidget(optAccomodation[Accommodation::NonPrivate]);
     }
     fraPayee = group(QString(), QStringLiteral("fraPayee"));
     optDC = {radio(QStringLiteral("Pay to the Doctor"), idx("optDC", 0)), radio(QStringLiteral("Pay to the Chief"), idx("optDC", 1))};
     {
         auto *l = new QHBoxLayout(fraPayee);
-        l->addWidget(optDC[0]);
-        l->addWidget(optDC[1]);
+        l->addWidget(optDC[Payee::Doctor]);
+        l->addWidget(optDC[Payee::Chief]);
     }
     fraPayee->hide();
 
@@ -564,7 +587,7 @@ QWidget *frmEntryACR::buildMemberTab()
 
 QWidget *frmEntryACR::buildDiagnosisTab()
 {
-    QFrame *page = frmMain[1];
+    QFrame *page = frmMain[EntryPage::Diagnosis];
     auto *l = new QGridLayout(page);
     Frame2[0] = group(QStringLiteral("ICD 10  or RVS Code"), idx("Frame2", 0));
     txtICDFirst = edit(QStringLiteral("txtICDFirst"));
@@ -591,18 +614,18 @@ QWidget *frmEntryACR::buildDiagnosisTab()
         f->addRow(QStringLiteral("Relative Values Scale"), txtRVS);
         f->addRow(QStringLiteral("Illness Code"), txtIllnessCode);
     }
-    fraDx[0] = group(QStringLiteral("&Diagnosis"), idx("fraDx", 0));
+    fraDx[CaseRate::First] = group(QStringLiteral("&Diagnosis"), idx("fraDx", 0));
     geDx = named(new ui::EntryGrid, QStringLiteral("geDx"));
     geDx->setMinimumHeight(150); // a few lines at least; the page scrolls on a small screen
     {
-        auto *f = new QVBoxLayout(fraDx[0]);
+        auto *f = new QVBoxLayout(fraDx[CaseRate::First]);
         f->addWidget(geDx);
     }
-    fraDx[1] = group(QStringLiteral("&2nd Case Rate Diagnosis"), idx("fraDx", 1));
+    fraDx[CaseRate::Second] = group(QStringLiteral("&2nd Case Rate Diagnosis"), idx("fraDx", 1));
     geDx2 = named(new ui::EntryGrid, QStringLiteral("geDx2"));
     geDx2->setMaximumHeight(90);
     {
-        auto *f = new QVBoxLayout(fraDx[1]);
+        auto *f = new QVBoxLayout(fraDx[CaseRate::Second]);
         f->addWidget(geDx2);
     }
     l->addWidget(Frame2[0], 0, 0);
@@ -612,15 +635,15 @@ QWidget *frmEntryACR::buildDiagnosisTab()
     buttons->addWidget(cmdICDSearch);
     l->addLayout(buttons, 0, 2);
     l->addWidget(Frame2[1], 0, 3);
-    l->addWidget(fraDx[0], 1, 0, 1, 4);
-    l->addWidget(fraDx[1], 2, 0, 1, 4);
+    l->addWidget(fraDx[CaseRate::First], 1, 0, 1, 4);
+    l->addWidget(fraDx[CaseRate::Second], 2, 0, 1, 4);
     l->setRowStretch(1, 1);
     return page;
 }
 
 QWidget *frmEntryACR::buildChargesTab()
 {
-    QFrame *page = frmMain[2];
+    QFrame *page = frmMain[EntryPage::Charges];
     auto *l = new QGridLayout(page);
     fraCharges = group(QStringLiteral("&Actual Charges and Medicare Claim Entry"), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
@@ -666,7 +689,7 @@ QWidget *frmEntryACR::buildChargesTab()
 
 QWidget *frmEntryACR::buildDoctorsTab()
 {
-    QFrame *page = frmMain[3];
+    QFrame *page = frmMain[EntryPage::Doctors];
     auto *l = new QGridLayout(page);
     fraDoctors = group(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"), QStringLiteral("fraDoctors"));
     geDoctors = named(new ui::EntryGrid, QStringLiteral("geDoctors"));
@@ -690,7 +713,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
         doctorsPanel->useFixedGrid(*geDoctors); // geDoctors goes under the panel's geDoctorsNew
         doctorsPanel->screenValues = [this] {
             claims::doctors::FixedDoctorsGrid::ScreenValues v;
-            v.idNum = txtPatInfo[0]->text().isEmpty() ? IdNum() : txtPatInfo[0]->text();
+            v.idNum = txtPatInfo[PatInfo::AdmissionNo]->text().isEmpty() ? IdNum() : txtPatInfo[PatInfo::AdmissionNo]->text();
             for (int i = 0; i < 4; ++i)
                 if (optCase[i]->isChecked())
                     v.caseType = i;
@@ -750,8 +773,8 @@ QWidget *frmEntryACR::buildSpecialTab()
     txtNTPCardNo = edit(QStringLiteral("txtNTPCardNo"));
     {
         auto *f = new QGridLayout(Frame7);
-        f->addWidget(optTBDots[0], 0, 0);
-        f->addWidget(optTBDots[1], 0, 1);
+        f->addWidget(optTBDots[TbDotsPhase::Intensive], 0, 0);
+        f->addWidget(optTBDots[TbDotsPhase::Maintenance], 0, 1);
         f->addWidget(label(QStringLiteral("NTP Card No. : ")), 1, 0);
         f->addWidget(txtNTPCardNo, 1, 1);
     }
@@ -834,11 +857,11 @@ QWidget *frmEntryACR::buildSpecialTab()
         dtpCataractExpiryDate[i] = dateEdit(idx("dtpCataractExpiryDate", i));
     {
         auto *f = new QFormLayout(Frame23);
-        f->addRow(QStringLiteral("Cataract Pre-Auth No. : "), txtCataract[0]);
-        f->addRow(QStringLiteral("Left Eye IOL Sticker Number : "), txtCataract[1]);
-        f->addRow(QStringLiteral("Left Eye IOL Expiry Date : "), dtpCataractExpiryDate[0]);
-        f->addRow(QStringLiteral("Right Eye IOL Sticker Number : "), txtCataract[2]);
-        f->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), dtpCataractExpiryDate[1]);
+        f->addRow(QStringLiteral("Cataract Pre-Auth No. : "), txtCataract[Cataract::PreAuthorization]);
+        f->addRow(QStringLiteral("Left Eye IOL Sticker Number : "), txtCataract[Cataract::LeftEyeSticker]);
+        f->addRow(QStringLiteral("Left Eye IOL Expiry Date : "), dtpCataractExpiryDate[CataractExpiry::LeftEye]);
+        f->addRow(QStringLiteral("Right Eye IOL Sticker Number : "), txtCataract[Cataract::RightEyeSticker]);
+        f->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), dtpCataractExpiryDate[CataractExpiry::RightEye]);
     }
     // Two columns of frames, narrow enough for the screen's width; the page scrolls down.
     auto *left = new QVBoxLayout;
@@ -885,8 +908,8 @@ QWidget *frmEntryACR::buildConsentTab()
         auto *signing = new QGroupBox;
         auto *s = new QGridLayout(signing);
         s->addWidget(label(QStringLiteral("Consent Signed By :")), 0, 0);
-        s->addWidget(OptConsentSB[0], 0, 1);
-        s->addWidget(OptConsentSB[1], 0, 2);
+        s->addWidget(OptConsentSB[ConsentSigner::Patient], 0, 1);
+        s->addWidget(OptConsentSB[ConsentSigner::Representative], 0, 2);
         s->addWidget(label(QStringLiteral("Name of Authorized Representative:")), 1, 0);
         s->addWidget(txtConsentARName, 1, 1, 1, 2);
         s->addWidget(label(QStringLiteral("Date Signed : ")), 2, 0);

@@ -88,8 +88,8 @@ public:
 
     // --- Patient frame ----------------------------------------------------------------------
     QGroupBox *fraPatInfo;
-    std::array<QLineEdit *, 11> txtPatInfo;
-    std::array<QLabel *, 16> lblPatInfo;
+    std::array<QLineEdit *, claims::entry::PatInfo::BoxCount> txtPatInfo;
+    std::array<QLabel *, claims::entry::PatInfo::CaptionCount> lblPatInfo;
     QPushButton *cmdFindZip;
     QGroupBox *fraCondition;
     std::array<QRadioButton *, 2> optCondition;
@@ -119,7 +119,7 @@ public:
 
     // --- Tabs ---------------------------------------------------------------------------------
     QTabWidget *stMed;
-    std::array<QFrame *, 4> frmMain;
+    std::array<QFrame *, claims::entry::EntryPage::Count> frmMain;
     // Member tab
     QGroupBox *FramePBEF;
     QRadioButton *OptYes;
@@ -128,8 +128,8 @@ public:
     QGroupBox *fraEmployer;
     QLineEdit *txtEmplrNumber;
     QPushButton *cmdEmployerList;
-    std::array<QLineEdit *, 9> txtMember;
-    std::array<QLabel *, 11> lblMember;
+    std::array<QLineEdit *, claims::entry::MemberInfo::BoxCount> txtMember;
+    std::array<QLabel *, claims::entry::MemberInfo::CaptionCount> lblMember;
     QGroupBox *fraMember;
     QLineEdit *txtMemNumber;
     QLabel *lblMemNum;
@@ -169,7 +169,7 @@ public:
     QPushButton *cmdICDSearch;
     QLineEdit *txtRVS;
     QLineEdit *txtIllnessCode;
-    std::array<QGroupBox *, 2> fraDx;
+    std::array<QGroupBox *, claims::entry::CaseRate::Count> fraDx;
     ui::EntryGrid *geDx;
     ui::EntryGrid *geDx2;
     // Charges tab
@@ -212,8 +212,8 @@ public:
     QGroupBox *Frame8;
     std::array<QDateEdit *, 5> dpABPackage;
     QGroupBox *Frame9;
-    std::array<QCheckBox *, 3> chkNewbornCP;
-    std::array<QRadioButton *, 3> optNewbornCP;
+    std::array<QCheckBox *, claims::entry::NewbornCare::Count> chkNewbornCP;
+    std::array<QRadioButton *, claims::entry::NewbornCare::Count> optNewbornCP;
     QLineEdit *txtFilterCardNo;
     QLineEdit *txtNHSRegCardNo;
     QCheckBox *chkNHSTRightEarP;
@@ -229,8 +229,8 @@ public:
     QGroupBox *Frame15;
     std::array<QDateEdit *, 4> dpMCPPackage;
     QGroupBox *Frame23;
-    std::array<QLineEdit *, 3> txtCataract;
-    std::array<QDateEdit *, 2> dtpCataractExpiryDate;
+    std::array<QLineEdit *, claims::entry::Cataract::Count> txtCataract;
+    std::array<QDateEdit *, claims::entry::CataractExpiry::Count> dtpCataractExpiryDate;
     // Consent
     QGroupBox *Frame24;
     std::array<QRadioButton *, 2> OptConsentSB;

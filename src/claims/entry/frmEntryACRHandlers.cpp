@@ -39,6 +39,23 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
+// The named places of the screen's control arrays.
+using claims::entry::CaseRate;
+using claims::entry::ConsentSigner;
+using claims::entry::Disposition;
+using claims::entry::MemberInfo;
+using claims::entry::NewbornCare;
+using claims::entry::PatInfo;
+using claims::entry::PbefAnswer;
+using claims::entry::Relation;
+using claims::entry::Representative;
+using claims::entry::Sex;
+using claims::entry::SigningReason;
+using claims::entry::SpecialProcedure;
+using claims::entry::TbDotsPhase;
+using claims::entry::TransmittalCategory;
+using claims::entry::YesNo;
+
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
 
@@ -236,8 +253,8 @@ void frmEntryACR::showData(const EntryACRData &d)
     setDate(dpbdate_5, d.dpbdate5);
     optPatMale->setAutoExclusive(false);
     optPatFemale->setAutoExclusive(false);
-    optPatMale->setChecked(d.optPatSex == 0);
-    optPatFemale->setChecked(d.optPatSex == 1);
+    optPatMale->setChecked(d.optPatSex == Sex::Male);
+    optPatFemale->setChecked(d.optPatSex == Sex::Female);
     optPatMale->setAutoExclusive(true);
     optPatFemale->setAutoExclusive(true);
     setOption(optRel, d.optRel);
@@ -245,8 +262,8 @@ void frmEntryACR::showData(const EntryACRData &d)
     setOption(optCase, d.optCase);
     optPTBYes->setAutoExclusive(false);
     optPTBNo->setAutoExclusive(false);
-    optPTBYes->setChecked(d.optPTB == 0);
-    optPTBNo->setChecked(d.optPTB == 1);
+    optPTBYes->setChecked(d.optPTB == YesNo::Yes);
+    optPTBNo->setChecked(d.optPTB == YesNo::No);
     optPTBYes->setAutoExclusive(true);
     optPTBNo->setAutoExclusive(true);
     chkCashMeds->setChecked(d.chkCashMeds);
@@ -269,14 +286,14 @@ void frmEntryACR::showData(const EntryACRData &d)
     OptYes->setAutoExclusive(false);
     OptNo->setAutoExclusive(false);
     OptNone->setAutoExclusive(false);
-    OptYes->setChecked(d.pbef == 0);
-    OptNo->setChecked(d.pbef == 1);
-    OptNone->setChecked(d.pbef == 2);
+    OptYes->setChecked(d.pbef == PbefAnswer::Yes);
+    OptNo->setChecked(d.pbef == PbefAnswer::No);
+    OptNone->setChecked(d.pbef == PbefAnswer::None);
     OptYes->setAutoExclusive(true);
     OptNo->setAutoExclusive(true);
     OptNone->setAutoExclusive(true);
     setOption(optOptions, d.optOptions);
-    optOptions[2]->setText(d.optOptions2Caption);
+    optOptions[TransmittalCategory::SelfEmployed]->setText(d.optOptions2Caption);
     txtMedCode->setText(d.txtMedCode);
     txtMedDescription->setText(d.txtMedDescription);
     setOption(optDC, d.optDC);
@@ -387,11 +404,11 @@ void frmEntryACR::collect()
     d.dpDcrTime = dpDcrTime->time();
     d.txtDays = txtDays->text();
     d.dpbdate5 = dateOf(dpbdate_5);
-    d.optPatSex = optPatFemale->isChecked() ? 1 : optPatMale->isChecked() ? 0 : -1;
+    d.optPatSex = optPatFemale->isChecked() ? Sex::Female : optPatMale->isChecked() ? Sex::Male : -1;
     d.optRel = optionIndex(optRel);
     d.optCondition = optionIndex(optCondition);
     d.optCase = optionIndex(optCase);
-    d.optPTB = optPTBNo->isChecked() ? 1 : optPTBYes->isChecked() ? 0 : -1;
+    d.optPTB = optPTBNo->isChecked() ? YesNo::No : optPTBYes->isChecked() ? YesNo::Yes : -1;
     d.chkCashMeds = chkCashMeds->isChecked();
     d.chkFiled = chkFiled->isChecked();
     d.cmbTypeIndex = cmbType->currentIndex();
@@ -403,7 +420,7 @@ void frmEntryACR::collect()
     d.txtEmplrNumber = txtEmplrNumber->text();
     d.dtpBday = dateOf(dtpBday);
     d.optPat = optionIndex(optPat);
-    d.pbef = OptNone->isChecked() ? 2 : OptNo->isChecked() ? 1 : OptYes->isChecked() ? 0 : -1;
+    d.pbef = OptNone->isChecked() ? PbefAnswer::None : OptNo->isChecked() ? PbefAnswer::No : OptYes->isChecked() ? PbefAnswer::Yes : -1;
     d.optOptions = optionIndex(optOptions);
     d.txtMedCode = txtMedCode->text();
     d.txtMedDescription = txtMedDescription->text();
@@ -499,26 +516,26 @@ void frmEntryACR::updateEnables()
     cmdMedDiag->setEnabled(d.cmdMedDiagEnabled);
     for (int i = 0; i < 9; ++i)
         txtProcedures[i]->setReadOnly(!chkProcedure[i]->isChecked());
-    txtFilterCardNo->setEnabled(chkNewbornCP[1]->isChecked());
-    const bool hearing = chkNewbornCP[2]->isChecked();
+    txtFilterCardNo->setEnabled(chkNewbornCP[NewbornCare::Screening]->isChecked());
+    const bool hearing = chkNewbornCP[NewbornCare::HearingScreening]->isChecked();
     for (QWidget *w : {static_cast<QWidget *>(txtNHSRegCardNo), static_cast<QWidget *>(chkNHSTRightEarP),
                        static_cast<QWidget *>(chkNHSTRightEarR), static_cast<QWidget *>(chkNHSTLeftEarP),
                        static_cast<QWidget *>(chkNHSTLeftEarR), static_cast<QWidget *>(chkNHSTRightEarNP),
                        static_cast<QWidget *>(chkNHSTLeftEarNP)})
         w->setEnabled(hearing);
-    const bool referred = optDisposition[5]->isChecked();
+    const bool referred = optDisposition[Disposition::TransferredReferred]->isChecked();
     txtReferringHCI->setReadOnly(!referred);
     txtReferringHCIAddress->setReadOnly(!referred);
     txtReferralReason->setReadOnly(!referred);
-    const bool yes = optReferred[0]->isChecked() && !optReferred[1]->isChecked();
+    const bool yes = optReferred[YesNo::Yes]->isChecked() && !optReferred[YesNo::No]->isChecked();
     txtReferredIHCPAccreCode->setEnabled(yes);
     txtReferredHCIName->setEnabled(yes);
-    txtNTPCardNo->setEnabled(optTBDots[0]->isChecked() || optTBDots[1]->isChecked());
-    txtRelationshipDescription->setEnabled(optRepresentativeRel[4]->isChecked());
-    txtReasonforSigning->setEnabled(optResonForSigning[1]->isChecked());
+    txtNTPCardNo->setEnabled(optTBDots[TbDotsPhase::Intensive]->isChecked() || optTBDots[TbDotsPhase::Maintenance]->isChecked());
+    txtRelationshipDescription->setEnabled(optRepresentativeRel[Representative::Others]->isChecked());
+    txtReasonforSigning->setEnabled(optResonForSigning[SigningReason::Others]->isChecked());
     txtConsentARName->setEnabled(true);
-    OptConsentSB[0]->setEnabled(true);
-    OptConsentSB[1]->setEnabled(true);
+    OptConsentSB[ConsentSigner::Patient]->setEnabled(true);
+    OptConsentSB[ConsentSigner::Representative]->setEnabled(true);
 
     FramePBEF->setVisible(d.FramePBEFVisible);
     fraTrans->setVisible(d.fraTransVisible);
@@ -584,7 +601,7 @@ void frmEntryACR::connectRules()
     ui::connect(cmdHelp, &QPushButton::clicked, this, [this] {
         // A chosen admitting PhilHealth type is stored at once; a cancelled picker changes nothing.
         frmMedType picker(this);
-        picker.setSelfChosen([this] { return optRel[0]->isChecked(); });
+        picker.setSelfChosen([this] { return optRel[Relation::Self]->isChecked(); });
         picker.exec();
         if (picker.PHICCode().trimmed().isEmpty())
             return;
@@ -622,8 +639,8 @@ void frmEntryACR::connectRules()
             if (on)
                 optResonForSigning_Click(i);
         });
-    ui::connect(txtPatInfo[5], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[5], txtPatInfo[6]); });
-    ui::connect(txtMember[3], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[3], txtMember[4]); });
+    ui::connect(txtPatInfo[PatInfo::ZipCode], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[PatInfo::ZipCode], txtPatInfo[PatInfo::Place]); });
+    ui::connect(txtMember[MemberInfo::ZipCode], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[MemberInfo::ZipCode], txtMember[MemberInfo::Place]); });
     for (auto *o : optRel)
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
@@ -653,32 +670,32 @@ void frmEntryACR::connectRules()
         suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
         if (e.Open(number)) {
             txtEmplrNumber->setText(e.EmployerNumber);
-            txtMember[5]->setText(e.Name);
-            txtMember[6]->setText(e.Address);
+            txtMember[MemberInfo::Employer]->setText(e.Name);
+            txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
         }
     });
     ui::connect(cmdFindZip, &QPushButton::clicked, this, [this] {
-        const QString zip = suite::PostalCodeListLib().PickZipCode(txtPatInfo[5]->text().trimmed(), this);
+        const QString zip = suite::PostalCodeListLib().PickZipCode(txtPatInfo[PatInfo::ZipCode]->text().trimmed(), this);
         if (zip.isEmpty())
             return;
-        txtPatInfo[5]->setText(zip);
+        txtPatInfo[PatInfo::ZipCode]->setText(zip);
         if (suite::PostalCodeLib().FindZipCode(zip)) {
-            txtPatInfo[6]->setText(suite::PostalCodeLib().Place());
-            sendTab(txtPatInfo[5]);
+            txtPatInfo[PatInfo::Place]->setText(suite::PostalCodeLib().Place());
+            sendTab(txtPatInfo[PatInfo::ZipCode]);
         }
     });
     ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
         const QString zip = suite::PostalCodeListLib().PickZipCode(QString(), this);
         if (zip.isEmpty())
             return;
-        txtMember[3]->setText(zip);
+        txtMember[MemberInfo::ZipCode]->setText(zip);
         if (suite::PostalCodeLib().FindZipCode(zip))
-            txtMember[4]->setText(suite::PostalCodeLib().Place());
+            txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
     });
     ui::connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
         if (applying_)
             return;
-        const int age = int(shared::val(txtPatInfo[7]->text()));
+        const int age = int(shared::val(txtPatInfo[PatInfo::Age]->text()));
         int next = age;
         if (v < 0 && age > 0)
             next = age - 1;
@@ -687,7 +704,7 @@ void frmEntryACR::connectRules()
         applying_ = true;
         UpDownAge->setValue(0);
         applying_ = false;
-        txtPatInfo[7]->setText(QString::number(next));
+        txtPatInfo[PatInfo::Age]->setText(QString::number(next));
     });
     ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
@@ -715,12 +732,12 @@ void frmEntryACR::txtDays_Change()
         days.chop(1);
     if (days.isEmpty()) {
         setColour(Frame3, true);
-        setColour(lblPatInfo[14], true);
+        setColour(lblPatInfo[PatInfo::DaysCaption], true);
         RequiredFieldsComplete = false;
         MissingFieldName = QStringLiteral("(Confinement Days)");
     } else {
         setColour(Frame3, false);
-        setColour(lblPatInfo[14], false);
+        setColour(lblPatInfo[PatInfo::DaysCaption], false);
     }
 }
 
@@ -738,14 +755,14 @@ void frmEntryACR::chkProcedure_Click(int i)
     txtProcedures[i]->setReadOnly(false);
     const QDate adm = dateOf(dtpAdm);
     if (i == 0 && adm.isValid())
-        txtProcedures[0]->setText(adm.toString(QStringLiteral("MM/dd/yyyy")));
+        txtProcedures[SpecialProcedure::Hemodialysis]->setText(adm.toString(QStringLiteral("MM/dd/yyyy")));
     if (i == 1 && adm.isValid()) {
         const QString f = QStringLiteral("MM/dd/yyyy");
-        txtProcedures[1]->setText(adm.toString(f) + QLatin1Char('-') + adm.addDays(5).toString(f) + QStringLiteral("; ") +
+        txtProcedures[SpecialProcedure::PeritonealDialysis]->setText(adm.toString(f) + QLatin1Char('-') + adm.addDays(5).toString(f) + QStringLiteral("; ") +
                                   adm.addDays(6).toString(f) + QLatin1Char('-') + adm.addDays(11).toString(f));
     }
     geDx->setTextMatrix(1, 3, txtICDFirst->text());
-    geDx->setTextMatrix(1, 4, cmbpackage[0]->currentText());
+    geDx->setTextMatrix(1, 4, cmbpackage[CaseRate::First]->currentText());
     geDx->setTextMatrix(1, 5, txtProcedures[i]->text());
 }
 
@@ -753,10 +770,10 @@ void frmEntryACR::chkNewbornCP_Click()
 {
     if (applying_)
         return;
-    if (!chkNewbornCP[1]->isChecked())
+    if (!chkNewbornCP[NewbornCare::Screening]->isChecked())
         txtFilterCardNo->clear();
-    txtFilterCardNo->setEnabled(chkNewbornCP[1]->isChecked());
-    const bool hearing = chkNewbornCP[2]->isChecked();
+    txtFilterCardNo->setEnabled(chkNewbornCP[NewbornCare::Screening]->isChecked());
+    const bool hearing = chkNewbornCP[NewbornCare::HearingScreening]->isChecked();
     if (!hearing) {
         txtNHSRegCardNo->clear();
         for (QCheckBox *c : {chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTRightEarNP, chkNHSTLeftEarNP})
@@ -771,7 +788,7 @@ void frmEntryACR::chkNewbornCP_Click()
     suite::ClaimLibrary probe(db::defaultConnection());
     if (!probe.Open(IdNum()))
         for (auto *c : chkEssentialNBCare)
-            c->setChecked(chkNewbornCP[0]->isChecked());
+            c->setChecked(chkNewbornCP[NewbornCare::EssentialCare]->isChecked());
 }
 
 void frmEntryACR::hearingBox_Click(QCheckBox *box)
@@ -791,7 +808,7 @@ void frmEntryACR::optDisposition_Click()
 {
     if (applying_)
         return;
-    const bool referred = optDisposition[5]->isChecked();
+    const bool referred = optDisposition[Disposition::TransferredReferred]->isChecked();
     for (QLineEdit *e : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
         e->setReadOnly(!referred);
         if (!referred)
@@ -803,7 +820,7 @@ void frmEntryACR::optReferred_Click()
 {
     if (applying_)
         return;
-    const bool yes = optReferred[0]->isChecked() && !optReferred[1]->isChecked();
+    const bool yes = optReferred[YesNo::Yes]->isChecked() && !optReferred[YesNo::No]->isChecked();
     setColour(Label20, yes);
     txtReferredIHCPAccreCode->setEnabled(yes);
     txtReferredHCIName->setEnabled(yes);
@@ -827,7 +844,7 @@ void frmEntryACR::txtReferredIHCPAccreCode_Change()
 {
     if (applying_)
         return;
-    setColour(Label20, optReferred[0]->isChecked() && !optReferred[1]->isChecked() && txtReferredHCIName->text().isEmpty() &&
+    setColour(Label20, optReferred[YesNo::Yes]->isChecked() && !optReferred[YesNo::No]->isChecked() && txtReferredHCIName->text().isEmpty() &&
                            txtReferredIHCPAccreCode->text().isEmpty());
 }
 
@@ -835,14 +852,14 @@ void frmEntryACR::txtReferredHCIName_Change()
 {
     if (applying_)
         return;
-    setColour(lblMember[4], txtReferredHCIName->text().isEmpty() || txtReferringHCI->text().isEmpty());
+    setColour(lblMember[MemberInfo::ReferringNameCaption], txtReferredHCIName->text().isEmpty() || txtReferringHCI->text().isEmpty());
 }
 
 void frmEntryACR::optTBDots_Click()
 {
     if (applying_)
         return;
-    const bool phase = optTBDots[0]->isChecked() || optTBDots[1]->isChecked();
+    const bool phase = optTBDots[TbDotsPhase::Intensive]->isChecked() || optTBDots[TbDotsPhase::Maintenance]->isChecked();
     txtNTPCardNo->setEnabled(phase);
     if (!phase) {
         txtNTPCardNo->clear();
@@ -862,7 +879,7 @@ void frmEntryACR::txtNTPCardNo_Change()
 {
     if (applying_)
         return;
-    if (optTBDots[0]->isChecked() || optTBDots[1]->isChecked())
+    if (optTBDots[TbDotsPhase::Intensive]->isChecked() || optTBDots[TbDotsPhase::Maintenance]->isChecked())
         setColour(Label21, txtNTPCardNo->text().isEmpty());
 }
 
@@ -930,18 +947,18 @@ void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)
         return;
     if (found) {
         txtMemNumber->setText(m.MemberNumber);
-        txtMember[0]->setText(m.LastName);
-        txtMember[7]->setText(m.FirstName);
-        txtMember[8]->setText(m.MiddleName);
-        txtMember[1]->setText(m.Street);
-        txtMember[2]->setText(m.Barangay);
-        txtMember[3]->setText(m.ZipCode);
+        txtMember[MemberInfo::LastName]->setText(m.LastName);
+        txtMember[MemberInfo::FirstName]->setText(m.FirstName);
+        txtMember[MemberInfo::MiddleName]->setText(m.MiddleName);
+        txtMember[MemberInfo::Street]->setText(m.Street);
+        txtMember[MemberInfo::Barangay]->setText(m.Barangay);
+        txtMember[MemberInfo::ZipCode]->setText(m.ZipCode);
         if (suite::PostalCodeLib().FindZipCode(m.ZipCode))
-            txtMember[4]->setText(suite::PostalCodeLib().Place());
+            txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
         setDate(dtpBday, m.BirthDate);
         txtEmplrNumber->setText(m.Employer.EmployerNumber);
-        txtMember[5]->setText(m.Employer.Name);
-        txtMember[6]->setText(m.Employer.Address);
+        txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
+        txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
         // A member chosen from the picker fills the boxes and moves no focus.
         if (!fromPicker) {
             txtEmplrNumber->setFocus();
@@ -949,7 +966,7 @@ void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)
         }
     } else {
         dtpBday->setFocus();
-        if (!optRel[0]->isChecked())
+        if (!optRel[Relation::Self]->isChecked())
             for (int i = 0; i <= 4; ++i)
                 txtMember[i]->clear();
     }
@@ -961,13 +978,13 @@ void frmEntryACR::employerLookup()
         suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
         if (e.Open(txtEmplrNumber->text())) {
             txtEmplrNumber->setText(e.EmployerNumber);
-            txtMember[5]->setText(e.Name);
-            txtMember[6]->setText(e.Address);
-            txtMember[6]->setFocus();
+            txtMember[MemberInfo::Employer]->setText(e.Name);
+            txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
+            txtMember[MemberInfo::EmployerAddress]->setFocus();
         } else {
-            txtMember[5]->clear();
-            txtMember[6]->clear();
-            txtMember[5]->setFocus();
+            txtMember[MemberInfo::Employer]->clear();
+            txtMember[MemberInfo::EmployerAddress]->clear();
+            txtMember[MemberInfo::Employer]->setFocus();
         }
     }
     FocusToEmployerName = true;
@@ -1067,9 +1084,9 @@ void frmEntryACR::cmbType_Click()
     fraTrans->show();
     fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
     if (cmbType->currentText() == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
+        optOptions[TransmittalCategory::SelfEmployed]->setText(QStringLiteral("Self Employed"));
     else if (cmbType->currentText() == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
+        optOptions[TransmittalCategory::SelfEmployed]->setText(QStringLiteral("Indigent"));
     else
         fraTrans->hide();
 }
@@ -1111,11 +1128,11 @@ void frmEntryACR::stMed_Click(int index)
 bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == optReferred[0] || watched == optReferred[1]) {
+        if (watched == optReferred[YesNo::Yes] || watched == optReferred[YesNo::No]) {
             optReferred_DblClick();
             return true;
         }
-        if (watched == optTBDots[0] || watched == optTBDots[1]) {
+        if (watched == optTBDots[TbDotsPhase::Intensive] || watched == optTBDots[TbDotsPhase::Maintenance]) {
             optTBDots_DblClick();
             return true;
         }
@@ -1129,10 +1146,10 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
             txtEmplrNumber->setFocus();
             return false;
         }
-        if (watched == txtMember[6]) {
-            txtMember[6]->selectAll();
+        if (watched == txtMember[MemberInfo::EmployerAddress]) {
+            txtMember[MemberInfo::EmployerAddress]->selectAll();
             if (FocusToEmployerName)
-                txtMember[5]->setFocus();
+                txtMember[MemberInfo::Employer]->setFocus();
             FocusToEmployerName = false;
         }
     }
@@ -1172,18 +1189,18 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
             employerLookup();
             return true;
         }
-        if (box == txtPatInfo[5]) {
+        if (box == txtPatInfo[PatInfo::ZipCode]) {
             if (suite::PostalCodeLib().FindZipCode(box->text())) {
-                txtPatInfo[6]->setText(suite::PostalCodeLib().Place());
+                txtPatInfo[PatInfo::Place]->setText(suite::PostalCodeLib().Place());
                 sendTab(box);
             } else {
                 cmdFindZip->click();
             }
             return true;
         }
-        if (box == txtMember[3]) {
+        if (box == txtMember[MemberInfo::ZipCode]) {
             if (suite::PostalCodeLib().FindZipCode(box->text()))
-                txtMember[4]->setText(suite::PostalCodeLib().Place());
+                txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
             else
                 cmdMemFindZip->click();
             txtEmplrNumber->setFocus();
@@ -1203,7 +1220,7 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
             geDx->setFocus();
             return true;
         }
-        if (box == txtMember[6]) {
+        if (box == txtMember[MemberInfo::EmployerAddress]) {
             stMed->setCurrentIndex(1);
             return true;
         }
@@ -1214,7 +1231,7 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
     const QString t = ke->text();
     if (t.isEmpty() || !t[0].isPrint())
         return false;
-    if (box == txtMember[3])
+    if (box == txtMember[MemberInfo::ZipCode])
         return !t[0].isDigit();
     const bool upper = std::find(txtPatInfo.begin(), txtPatInfo.end(), box) != txtPatInfo.end() || box == txtMemNumber ||
                        std::find(txtMember.begin(), txtMember.end(), box) != txtMember.end();
@@ -1388,7 +1405,7 @@ void frmEntryACR::cmdChkMDR_Click()
     }
     tracking.remove(QLatin1Char('-'));
     db::defaultConnection()->execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                                     {tracking, txtPatInfo[0]->text().trimmed()});
+                                     {tracking, txtPatInfo[PatInfo::AdmissionNo]->text().trimmed()});
     cmdChkMDR->hide();
     cmdPrintClaim->show();
 }

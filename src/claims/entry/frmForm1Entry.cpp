@@ -44,6 +44,12 @@
 
 #include <functional>
 
+// The named places of the screen's control arrays.
+using claims::entry::Form1Member;
+using claims::entry::Form1Patient;
+using claims::entry::Relation;
+using claims::entry::Sex;
+
 using ui::EntryGrid;
 namespace ohg = claims::form1::OtherHospitalGrid;
 namespace lk = claims::lookups;
@@ -162,7 +168,7 @@ bool frmForm1Entry::confirmCloseOpenInstance(QWidget *parent)
     if (!f || !f->isVisible() || !f->hasUnsavedChanges())
         return true;
     const ui::Prompt::Answer a =
-        ui::Prompt::message(QStringLiteral("Claim form 1 of %1 has changes that are not saved. Do you want to save them?").arg(f->txtPatInfo[0]->text().trimmed()),
+        ui::Prompt::message(QStringLiteral("Claim form 1 of %1 has changes that are not saved. Do you want to save them?").arg(f->txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed()),
                             QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNoCancel, ui::Prompt::Answer::Cancel, parent);
     if (a == ui::Prompt::Answer::Cancel)
         return false;
@@ -243,31 +249,34 @@ void frmForm1Entry::buildUi()
         pg->addWidget(caption, row, col);
         pg->addWidget(box, row, col + 1);
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Form1Patient::Count; ++i) {
         txtPatInfo[i] = named(new QLineEdit, QStringLiteral("txtPatInfo_%1").arg(i));
         txtPatInfo[i]->setReadOnly(true);
         txtPatInfo[i]->setMaxLength(10);
     }
-    for (int i : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
+    for (int i : {Form1Member::Confinement, Form1Member::FirstName, Form1Member::Place, Form1Member::PatientName, Form1Member::MiddleName,
+                  Form1Member::ZipCode, Form1Member::Barangay, Form1Member::Street, Form1Member::LastName, Form1Member::EmployerAddress,
+                  Form1Member::Employer, Form1Member::ReceivedBy}) {
         txtMember[i] = named(new QLineEdit, QStringLiteral("txtMember_%1").arg(i));
         upperOnEdit(txtMember[i]);
     }
-    txtMember[3]->setReadOnly(true);
-    txtMember[7]->setReadOnly(true);
-    txtMember[6]->setReadOnly(true);
-    for (int i : {5, 8, 10, 11, 12, 14, 15})
+    txtMember[Form1Member::Confinement]->setReadOnly(true);
+    txtMember[Form1Member::PatientName]->setReadOnly(true);
+    txtMember[Form1Member::Place]->setReadOnly(true);
+    for (int i : {Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Barangay, Form1Member::Street, Form1Member::LastName,
+                  Form1Member::Employer, Form1Member::ReceivedBy})
         txtMember[i]->setMaxLength(60);
-    txtMember[9]->setMaxLength(4);
-    txtMember[13]->setMaxLength(70);
+    txtMember[Form1Member::ZipCode]->setMaxLength(4);
+    txtMember[Form1Member::EmployerAddress]->setMaxLength(70);
     txtBirthdate = named(new QLineEdit, QStringLiteral("txtBirthdate"));
     txtAge = named(new QLineEdit, QStringLiteral("txtAge"));
     txtPxPIN = named(new QLineEdit, QStringLiteral("txtPxPIN"));
     txtPxPIN->setMaxLength(20);
-    field(QStringLiteral("&Admission No."), txtPatInfo[0], 0, 0);
-    field(QStringLiteral("&Hospital No."), txtPatInfo[1], 0, 2);
-    field(QStringLiteral("Room"), txtPatInfo[2], 0, 4);
-    field(QStringLiteral("Patient Name:"), txtMember[7], 1, 0);
-    field(QStringLiteral("Confinement Period:"), txtMember[3], 1, 2);
+    field(QStringLiteral("&Admission No."), txtPatInfo[Form1Patient::AdmissionNo], 0, 0);
+    field(QStringLiteral("&Hospital No."), txtPatInfo[Form1Patient::HospitalNo], 0, 2);
+    field(QStringLiteral("Room"), txtPatInfo[Form1Patient::Room], 0, 4);
+    field(QStringLiteral("Patient Name:"), txtMember[Form1Member::PatientName], 1, 0);
+    field(QStringLiteral("Confinement Period:"), txtMember[Form1Member::Confinement], 1, 2);
     field(QStringLiteral("Birthdate:"), txtBirthdate, 2, 0);
     field(QStringLiteral("Age:"), txtAge, 2, 2);
     field(QStringLiteral("Patient's PIN #:"), txtPxPIN, 2, 4);
@@ -278,10 +287,10 @@ void frmForm1Entry::buildUi()
     root->addWidget(fraMember);
 
     auto *rel = new QHBoxLayout;
-    for (int i = 0; i < 15; ++i)
+    for (int i = 0; i < Form1Member::CaptionCount; ++i)
         lblMember[i] = nullptr;
-    lblMember[1] = named(new QLabel(QStringLiteral("Relationship")), QStringLiteral("lblMember_1"));
-    rel->addWidget(lblMember[1]);
+    lblMember[Form1Member::RelationshipCaption] = named(new QLabel(QStringLiteral("Relationship")), QStringLiteral("lblMember_1"));
+    rel->addWidget(lblMember[Form1Member::RelationshipCaption]);
     const char *relNames[] = {"SELF", "SPOUSE", "CHILD", "PARENTS"};
     for (int i = 0; i < 4; ++i) {
         optRelative[i] = named(new QRadioButton(QString::fromLatin1(relNames[i])), QStringLiteral("optRelative_%1").arg(i));
@@ -296,12 +305,12 @@ void frmForm1Entry::buildUi()
     auto *mt = new QVBoxLayout(memberTab);
     fraMemberInfo = named(new QGroupBox(QStringLiteral("&Member Information")), QStringLiteral("fraMemberInfo"));
     auto *mg = new QGridLayout(fraMemberInfo);
-    lblMember[14] = named(new QLabel(QStringLiteral("Philhealth #")), QStringLiteral("lblMember_14"));
+    lblMember[Form1Member::MemberNumberCaption] = named(new QLabel(QStringLiteral("Philhealth #")), QStringLiteral("lblMember_14"));
     txtMemNumber = named(new QLineEdit, QStringLiteral("txtMemNumber"));
     txtMemNumber->setMaxLength(20);
     upperOnEdit(txtMemNumber);
     cmdMemberList = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemberList"));
-    mg->addWidget(lblMember[14], 0, 0);
+    mg->addWidget(lblMember[Form1Member::MemberNumberCaption], 0, 0);
     mg->addWidget(txtMemNumber, 0, 1);
     mg->addWidget(cmdMemberList, 0, 2);
     auto *typeCombo = named(new TypeCombo, QStringLiteral("cmbType"));
@@ -312,33 +321,33 @@ void frmForm1Entry::buildUi()
     mg->addWidget(typeCaption, 0, 3);
     mg->addWidget(cmbType, 0, 4);
     mg->addWidget(new QLabel(QStringLiteral("Last Name")), 1, 0);
-    mg->addWidget(txtMember[12], 1, 1);
+    mg->addWidget(txtMember[Form1Member::LastName], 1, 1);
     mg->addWidget(new QLabel(QStringLiteral("First Name")), 1, 3);
-    mg->addWidget(txtMember[5], 1, 4);
+    mg->addWidget(txtMember[Form1Member::FirstName], 1, 4);
     mg->addWidget(new QLabel(QStringLiteral("Middle Name")), 2, 0);
-    mg->addWidget(txtMember[8], 2, 1);
+    mg->addWidget(txtMember[Form1Member::MiddleName], 2, 1);
     dtpBday = named(new QDateEdit, QStringLiteral("dtpBday"));
     dtpBday->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtpBday->setCalendarPopup(true);
     mg->addWidget(new QLabel(QStringLiteral("Birthdate")), 2, 3);
     mg->addWidget(dtpBday, 2, 4);
-    optPat[0] = named(new QRadioButton(QStringLiteral("Male")), QStringLiteral("optPat_0"));
-    optPat[1] = named(new QRadioButton(QStringLiteral("Female")), QStringLiteral("optPat_1"));
+    optPat[Sex::Male] = named(new QRadioButton(QStringLiteral("Male")), QStringLiteral("optPat_0"));
+    optPat[Sex::Female] = named(new QRadioButton(QStringLiteral("Female")), QStringLiteral("optPat_1"));
     auto *sex = new QHBoxLayout;
-    sex->addWidget(optPat[0]);
-    sex->addWidget(optPat[1]);
+    sex->addWidget(optPat[Sex::Male]);
+    sex->addWidget(optPat[Sex::Female]);
     mg->addWidget(new QLabel(QStringLiteral("Sex")), 3, 3);
     mg->addLayout(sex, 3, 4);
     mg->addWidget(new QLabel(QStringLiteral("Street")), 3, 0);
-    mg->addWidget(txtMember[11], 3, 1);
+    mg->addWidget(txtMember[Form1Member::Street], 3, 1);
     mg->addWidget(new QLabel(QStringLiteral("Barangay")), 4, 0);
-    mg->addWidget(txtMember[10], 4, 1);
+    mg->addWidget(txtMember[Form1Member::Barangay], 4, 1);
     mg->addWidget(new QLabel(QStringLiteral("ZipCode")), 5, 0);
     auto *zip = new QHBoxLayout;
-    zip->addWidget(txtMember[9]);
+    zip->addWidget(txtMember[Form1Member::ZipCode]);
     cmdMemFindZip = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdMemFindZip"));
     zip->addWidget(cmdMemFindZip);
-    zip->addWidget(txtMember[6]);
+    zip->addWidget(txtMember[Form1Member::Place]);
     mg->addLayout(zip, 5, 1, 1, 2);
     auto *admType = new QGroupBox(QStringLiteral("Update Admitting Philhealth Type"));
     auto *at = new QHBoxLayout(admType);
@@ -368,9 +377,9 @@ void frmForm1Entry::buildUi()
     eg->addWidget(new QLabel(QStringLiteral("Contact #")), 0, 3);
     eg->addWidget(txtEmpContactNum, 0, 4);
     eg->addWidget(new QLabel(QStringLiteral("Employer")), 1, 0);
-    eg->addWidget(txtMember[14], 1, 1, 1, 4);
+    eg->addWidget(txtMember[Form1Member::Employer], 1, 1, 1, 4);
     eg->addWidget(new QLabel(QStringLiteral("Address")), 2, 0);
-    eg->addWidget(txtMember[13], 2, 1, 1, 4);
+    eg->addWidget(txtMember[Form1Member::EmployerAddress], 2, 1, 1, 4);
     mt->addWidget(fraEmployer);
 
     fraAttending = named(new QGroupBox, QStringLiteral("fraAttending"));
@@ -389,7 +398,7 @@ void frmForm1Entry::buildUi()
 
     auto *recv = new QHBoxLayout;
     recv->addWidget(new QLabel(QStringLiteral("Received By:")));
-    recv->addWidget(txtMember[15], 1);
+    recv->addWidget(txtMember[Form1Member::ReceivedBy], 1);
     recv->addWidget(new QLabel(QStringLiteral("Date:")));
     dtpReceived = named(new QDateEdit, QStringLiteral("dtpReceived"));
     dtpReceived->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -464,21 +473,21 @@ void frmForm1Entry::buildUi()
     // Wiring.
     ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     ui::connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
-    ui::connect(txtPatInfo[1], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
+    ui::connect(txtPatInfo[Form1Patient::HospitalNo], &QLineEdit::textChanged, this, [this] { guarded([this] { SearchPatientList(); }); });
     ui::connect(txtMemNumber, &QLineEdit::textChanged, this, [this](const QString &text) { txtMemNumber_Change(text); });
     ui::connect(txtMemNumber, &QLineEdit::returnPressed, this, [this] { txtMemNumber_Enter(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
         if (memberListsPending_)
             refillMemberLists(txtMemNumber->text());
     });
-    ui::connect(txtMember[9], &QLineEdit::textChanged, this, [this](const QString &zip) {
+    ui::connect(txtMember[Form1Member::ZipCode], &QLineEdit::textChanged, this, [this](const QString &zip) {
         if (zip.isEmpty()) {
-            txtMember[6]->clear();
+            txtMember[Form1Member::Place]->clear();
             return;
         }
         guarded([&] {
             if (const auto place = claims::form1::zipPlace(zip))
-                txtMember[6]->setText(*place);
+                txtMember[Form1Member::Place]->setText(*place);
         });
     });
     ui::connect(txtEmplrNumber, &QLineEdit::returnPressed, this, [this] { txtEmplrNumber_Enter(); });
@@ -548,7 +557,7 @@ void frmForm1Entry::Form_Load()
     setRed(lblAttdngDoc, s.EnablePFPHICValidCF1);
     fraMemberInfo->setEnabled(false);
     fraEmployer->setEnabled(false);
-    setRed(lblMember[14], true);
+    setRed(lblMember[Form1Member::MemberNumberCaption], true);
     cmdChange->setEnabled(false);
     LoadMemberInfo();
     const shared::Session &ses = shared::session();
@@ -576,7 +585,7 @@ void frmForm1Entry::LoadMemberInfo()
         for (const auto &t : claims::form1::membershipTypes())
             cmbType->addItem(t.TypeName);
     cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
-    txtMember[15]->setText(lk::GetUserName(lk::currentEmployeeCode()));
+    txtMember[Form1Member::ReceivedBy]->setText(lk::GetUserName(lk::currentEmployeeCode()));
 }
 
 void frmForm1Entry::LoadPatientInfo()
@@ -584,13 +593,13 @@ void frmForm1Entry::LoadPatientInfo()
     const auto p = claims::form1::loadPatientInfo(conn(), shared::session().Form1IdNum);
     if (!p)
         return;
-    txtMember[7]->setText(p->patientName);
-    txtMember[3]->setText(p->confinement);
-    txtPatInfo[1]->setText(p->hospNum);
-    txtPatInfo[0]->setText(p->idNum);
+    txtMember[Form1Member::PatientName]->setText(p->patientName);
+    txtMember[Form1Member::Confinement]->setText(p->confinement);
+    txtPatInfo[Form1Patient::HospitalNo]->setText(p->hospNum);
+    txtPatInfo[Form1Patient::AdmissionNo]->setText(p->idNum);
     txtBirthdate->setText(p->birthDate);
     txtAge->setText(p->age);
-    txtPatInfo[2]->setText(p->roomId);
+    txtPatInfo[Form1Patient::Room]->setText(p->roomId);
     txtMedCode->setText(p->medicareType);
     txtPxPIN->setText(p->pxPin);
     fraMemberInfo->setEnabled(true);
@@ -599,7 +608,7 @@ void frmForm1Entry::LoadPatientInfo()
 
 void frmForm1Entry::loadMemberInformation()
 {
-    const auto m = claims::form1::loadMemberInformation(conn(), shared::session().Form1IdNum, txtPatInfo[1]->text());
+    const auto m = claims::form1::loadMemberInformation(conn(), shared::session().Form1IdNum, txtPatInfo[Form1Patient::HospitalNo]->text());
     auto showNonPhic = [this] {
         int i = cmbType->findText(QStringLiteral("NON-PHIC"));
         if (i < 0) {
@@ -618,20 +627,20 @@ void frmForm1Entry::loadMemberInformation()
         cmbType->setCurrentIndex(m->memberType - 1);
     else
         showNonPhic();
-    txtMember[12]->setText(m->lastName);
-    txtMember[5]->setText(m->firstName);
-    txtMember[8]->setText(m->middleName);
-    txtMember[11]->setText(m->street);
-    txtMember[10]->setText(m->barangay);
-    txtMember[9]->setText(m->zipCode);
+    txtMember[Form1Member::LastName]->setText(m->lastName);
+    txtMember[Form1Member::FirstName]->setText(m->firstName);
+    txtMember[Form1Member::MiddleName]->setText(m->middleName);
+    txtMember[Form1Member::Street]->setText(m->street);
+    txtMember[Form1Member::Barangay]->setText(m->barangay);
+    txtMember[Form1Member::ZipCode]->setText(m->zipCode);
     txtEmplrNumber->setText(m->employerNum);
-    txtMember[14]->setText(m->employerName);
-    txtMember[13]->setText(m->employerAddress);
-    txtMember[15]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
+    txtMember[Form1Member::Employer]->setText(m->employerName);
+    txtMember[Form1Member::EmployerAddress]->setText(m->employerAddress);
+    txtMember[Form1Member::ReceivedBy]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
     dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
     const bool female = m->memberSex == QLatin1String("F");
-    optPat[1]->setChecked(female);
-    optPat[0]->setChecked(!female);
+    optPat[Sex::Female]->setChecked(female);
+    optPat[Sex::Male]->setChecked(!female);
     txtEmpContactNum->setText(m->contactNum);
     if (!txtMemNumber->text().isEmpty())
         LoadRelationship();
@@ -652,7 +661,7 @@ void frmForm1Entry::LoadPatientAttendingDoctor()
 
 void frmForm1Entry::LoadRelationship()
 {
-    if (!shared::LoadMemberRelationship(conn(), txtPatInfo[0]->text().trimmed(), txtPatInfo[1]->text().trimmed()))
+    if (!shared::LoadMemberRelationship(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed(), txtPatInfo[Form1Patient::HospitalNo]->text().trimmed()))
         return;
     const int option = claims::form1::relationshipOption(shared::PatientRelationship);
     for (int i = 0; i < 4; ++i)
@@ -669,25 +678,25 @@ void frmForm1Entry::optRelative_Click(int index)
         LoadMemberFromPatient();
         return;
     }
-    for (int i : {12, 5, 8, 11, 10, 9})
+    for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode})
         txtMember[i]->clear();
 }
 
 void frmForm1Entry::LoadMemberFromPatient()
 {
-    const auto m = claims::form1::loadMemberFromPatient(conn(), txtPatInfo[1]->text());
+    const auto m = claims::form1::loadMemberFromPatient(conn(), txtPatInfo[Form1Patient::HospitalNo]->text());
     if (!m)
         return;
-    txtMember[12]->setText(m->lastName);
-    txtMember[5]->setText(m->firstName);
-    txtMember[8]->setText(m->middleName);
-    txtMember[11]->setText(m->street);
-    txtMember[10]->setText(m->barangay);
-    txtMember[9]->setText(m->zipCode);
+    txtMember[Form1Member::LastName]->setText(m->lastName);
+    txtMember[Form1Member::FirstName]->setText(m->firstName);
+    txtMember[Form1Member::MiddleName]->setText(m->middleName);
+    txtMember[Form1Member::Street]->setText(m->street);
+    txtMember[Form1Member::Barangay]->setText(m->barangay);
+    txtMember[Form1Member::ZipCode]->setText(m->zipCode);
     if (m->birthDate.isValid())
         dtpBday->setDate(m->birthDate);
-    optPat[1]->setChecked(m->memberSex == QLatin1String("F"));
-    optPat[0]->setChecked(m->memberSex != QLatin1String("F"));
+    optPat[Sex::Female]->setChecked(m->memberSex == QLatin1String("F"));
+    optPat[Sex::Male]->setChecked(m->memberSex != QLatin1String("F"));
 }
 
 void frmForm1Entry::cmdSearch_Click()
@@ -717,7 +726,7 @@ void frmForm1Entry::ClearForm1Fields()
     const QScopedValueRollback<bool> quiet(quietRefill_, true);
     txtMemNumber->clear();
     dtpBday->setDate(QDate::currentDate());
-    for (int i : {12, 5, 8, 11, 10, 9, 6, 14, 13})
+    for (int i : {Form1Member::LastName, Form1Member::FirstName, Form1Member::MiddleName, Form1Member::Street, Form1Member::Barangay, Form1Member::ZipCode, Form1Member::Place, Form1Member::Employer, Form1Member::EmployerAddress})
         txtMember[i]->clear();
     txtEmplrNumber->clear();
     txtMedCode->clear();
@@ -736,7 +745,7 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
 {
     // Refilling the list closes its boxes; it opens none (the focus stays in the box the clerk is
     // typing in).
-    ohg::load(conn(), txtPatInfo[0]->text(), txtMemNumber->text(), *geList);
+    ohg::load(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), txtMemNumber->text(), *geList);
     geList->setFormatString(ohg::formatString());
     // Loaded rows number from 1; the patient's own confinement list is then laid out again.
     if (!geList->TextMatrix(1, ohg::ColNumber).isEmpty())
@@ -746,7 +755,7 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
 void frmForm1Entry::txtMemNumber_Change(const QString &text)
 {
     // The label and "Change Patient" follow the box even when the look-ups below fail.
-    setRed(lblMember[14], text.isEmpty());
+    setRed(lblMember[Form1Member::MemberNumberCaption], text.isEmpty());
     cmdChange->setEnabled(!text.isEmpty());
     // A number being typed refills the lists once it is complete or the clerk leaves the box, so
     // that each keystroke does not replace the confinement rows; a filled number refills at once.
@@ -858,7 +867,7 @@ void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 
 void frmForm1Entry::SearchPatientList()
 {
-    const db::Recordset rs = claims::form1::patientConsultations(conn(), txtPatInfo[1]->text());
+    const db::Recordset rs = claims::form1::patientConsultations(conn(), txtPatInfo[Form1Patient::HospitalNo]->text());
     if (rs.isEmpty())
         return;
     showGridRecordset(grdListConsultation, rs);
@@ -875,19 +884,19 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
         return;
     }
     txtMemNumber->setText(member.MemberNumber);
-    txtMember[12]->setText(member.LastName);
-    txtMember[5]->setText(member.FirstName);
-    txtMember[8]->setText(member.MiddleName);
-    txtMember[11]->setText(member.Street);
-    txtMember[10]->setText(member.Barangay);
-    txtMember[9]->setText(member.ZipCode);
+    txtMember[Form1Member::LastName]->setText(member.LastName);
+    txtMember[Form1Member::FirstName]->setText(member.FirstName);
+    txtMember[Form1Member::MiddleName]->setText(member.MiddleName);
+    txtMember[Form1Member::Street]->setText(member.Street);
+    txtMember[Form1Member::Barangay]->setText(member.Barangay);
+    txtMember[Form1Member::ZipCode]->setText(member.ZipCode);
     if (const auto place = claims::form1::zipPlace(member.ZipCode))
-        txtMember[6]->setText(*place);
+        txtMember[Form1Member::Place]->setText(*place);
     if (member.BirthDate.isValid())
         dtpBday->setDate(member.BirthDate);
     txtEmplrNumber->setText(member.Employer.EmployerNumber);
-    txtMember[14]->setText(member.Employer.Name);
-    txtMember[13]->setText(member.Employer.Address);
+    txtMember[Form1Member::Employer]->setText(member.Employer.Name);
+    txtMember[Form1Member::EmployerAddress]->setText(member.Employer.Address);
     if (moveFocus)
         txtEmplrNumber->setFocus();
 }
@@ -917,17 +926,17 @@ void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
     suite::ClaimEmployer employer = suite::ClaimLib().Member.Employer;
     if (!employer.Open(employerNumber)) {
         if (byNumber) {
-            txtMember[14]->clear();
-            txtMember[13]->clear();
-            txtMember[14]->setFocus();
+            txtMember[Form1Member::Employer]->clear();
+            txtMember[Form1Member::EmployerAddress]->clear();
+            txtMember[Form1Member::Employer]->setFocus();
         }
         return;
     }
     txtEmplrNumber->setText(employer.EmployerNumber);
-    txtMember[14]->setText(employer.Name);
-    txtMember[13]->setText(employer.Address);
+    txtMember[Form1Member::Employer]->setText(employer.Name);
+    txtMember[Form1Member::EmployerAddress]->setText(employer.Address);
     if (byNumber)
-        txtMember[13]->setFocus();
+        txtMember[Form1Member::EmployerAddress]->setFocus();
 }
 
 void frmForm1Entry::txtEmplrNumber_Enter()
@@ -953,7 +962,7 @@ void frmForm1Entry::cmdMemFindZip_Click()
     guarded([this] {
         const QString zip = claims::form1::pickZipCode(QString());
         if (!zip.isEmpty())
-            txtMember[9]->setText(zip);
+            txtMember[Form1Member::ZipCode]->setText(zip);
     });
 }
 
@@ -987,7 +996,7 @@ void frmForm1Entry::LoadMedicareType(const QString &code)
 
 void frmForm1Entry::LoadAdmMedicareType()
 {
-    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {txtPatInfo[0]->text().trimmed()});
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed()});
     if (rs.isEmpty()) {
         txtMedCode->clear();
         txtMedDescription->clear();
@@ -1005,9 +1014,9 @@ void frmForm1Entry::UpdateMedicareType(const QString &idNum, const QString &code
 
 void frmForm1Entry::cmdUpdateMedicare_Click()
 {
-    if (txtPatInfo[0]->text().isEmpty())
+    if (txtPatInfo[Form1Patient::AdmissionNo]->text().isEmpty())
         return;
-    if (!ui::guard(failure("The membership type was not updated: "), [this] { UpdateMedicareType(txtPatInfo[0]->text(), txtMedCode->text()); }))
+    if (!ui::guard(failure("The membership type was not updated: "), [this] { UpdateMedicareType(txtPatInfo[Form1Patient::AdmissionNo]->text(), txtMedCode->text()); }))
         return;
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     guarded([this] { LoadAdmMedicareType(); });
@@ -1018,7 +1027,7 @@ void frmForm1Entry::cmdHelp_Click()
     QString code, description;
     guarded([&] {
         frmMedType dlg(this, conn_);
-        dlg.setSelfChosen([this] { return optRelative[0]->isChecked(); });
+        dlg.setSelfChosen([this] { return optRelative[Relation::Self]->isChecked(); });
         dlg.exec();
         code = dlg.PHICCode();
         description = dlg.PHICDescription();
@@ -1044,7 +1053,7 @@ void frmForm1Entry::cmdAttdngDr_Click()
 
 void frmForm1Entry::checkDoctorPHICAccreExpiryDate()
 {
-    const auto outcome = claims::form1::checkDoctorAccreditation(conn(), txtPatInfo[0]->text(), txtAttdngDrCode->text(), txtAttdngDr->text(),
+    const auto outcome = claims::form1::checkDoctorAccreditation(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), txtAttdngDrCode->text(), txtAttdngDr->text(),
                                                                  QDate::currentDate());
     if (outcome == claims::form1::AccreditationOutcome::DoctorRemoved) {
         setSaveEnabled(false);
@@ -1070,22 +1079,22 @@ bool frmForm1Entry::SaveForm1()
         return false;
     }
     claims::form1::Form1Data d;
-    d.idNum = txtPatInfo[0]->text();
-    d.hospNum = txtPatInfo[1]->text();
+    d.idNum = txtPatInfo[Form1Patient::AdmissionNo]->text();
+    d.hospNum = txtPatInfo[Form1Patient::HospitalNo]->text();
     d.pxPin = txtPxPIN->text();
     d.member.memberNumber = txtMemNumber->text();
-    d.member.lastName = txtMember[12]->text();
-    d.member.firstName = txtMember[5]->text();
-    d.member.middleName = txtMember[8]->text();
-    d.member.street = txtMember[11]->text();
-    d.member.barangay = txtMember[10]->text();
-    d.member.zipCode = txtMember[9]->text();
+    d.member.lastName = txtMember[Form1Member::LastName]->text();
+    d.member.firstName = txtMember[Form1Member::FirstName]->text();
+    d.member.middleName = txtMember[Form1Member::MiddleName]->text();
+    d.member.street = txtMember[Form1Member::Street]->text();
+    d.member.barangay = txtMember[Form1Member::Barangay]->text();
+    d.member.zipCode = txtMember[Form1Member::ZipCode]->text();
     d.member.employerNum = txtEmplrNumber->text();
-    d.member.employerName = txtMember[14]->text();
-    d.member.employerAddress = txtMember[13]->text();
+    d.member.employerName = txtMember[Form1Member::Employer]->text();
+    d.member.employerAddress = txtMember[Form1Member::EmployerAddress]->text();
     d.member.contactNum = txtEmpContactNum->text();
     d.member.birthDate = dtpBday->date();
-    d.member.memberSex = optPat[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+    d.member.memberSex = optPat[Sex::Male]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
     d.typeIndex = cmbType->currentIndex();
     for (int i = 0; i < 4; ++i)
         if (optRelative[i]->isChecked())
@@ -1129,7 +1138,7 @@ bool frmForm1Entry::checkBeforeSave()
     bool chosen = false;
     for (QRadioButton *o : optRelative)
         chosen = chosen || o->isChecked();
-    setRed(lblMember[1], !chosen);
+    setRed(lblMember[Form1Member::RelationshipCaption], !chosen);
     if (!chosen)
         return false;
     if (lk::settings().EnablePFPHICValidCF1 && txtAttdngDr->text().isEmpty()) {
@@ -1172,7 +1181,7 @@ void frmForm1Entry::cmdCheckMDR_Click()
     client.TotalClaimAmount = shared::Money();
     client.ClaimMode = 0;
     // The client shows the service's answer itself; the form only reports a service it could not reach.
-    client.CheckMemberRecord(txtPatInfo[0]->text().trimmed());
+    client.CheckMemberRecord(txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed());
     fraWait->hide();
     setSaveEnabled(true);
     unsetCursor();
@@ -1188,7 +1197,7 @@ void frmForm1Entry::btnRefresh_Click()
                             ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return;
     if (!ui::guard(failure("Claim form 1 was not deleted: "),
-                   [this] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()}); }))
+                   [this] { conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed()}); }))
         return;
     close();
 }
@@ -1196,7 +1205,7 @@ void frmForm1Entry::btnRefresh_Click()
 void frmForm1Entry::cmdClose_Click()
 {
     try {
-        shared::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+        shared::SaveLog(conn(), lk::currentEmployeeCode(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[Form1Patient::AdmissionNo]->text().trimmed());
     } catch (const db::Error &) {
         // Closing does not wait on the activity log.
     }
@@ -1205,7 +1214,7 @@ void frmForm1Entry::cmdClose_Click()
 
 void frmForm1Entry::cmdDelete_Click()
 {
-    if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[0]->text(), *geList); }))
+    if (!ui::guard(failure("The confinement was not deleted: "), [this] { ohg::deleteRow(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), *geList); }))
         return;
     geList->dropEdit();
     txtEntry->hide();

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include "claims/entry/EntryControlIndexes.h"
 #include "platform/db/Connection.h"
 
 #include <QDialog>
@@ -101,9 +102,9 @@ public:
     QLineEdit *TextSearch = nullptr;
     QPushButton *cmdSearch = nullptr;
     QGroupBox *fraMember = nullptr;
-    QLineEdit *txtPatInfo[3] = {};
-    QLineEdit *txtMember[16] = {};
-    QLabel *lblMember[15] = {};
+    QLineEdit *txtPatInfo[claims::entry::Form1Patient::Count] = {};
+    QLineEdit *txtMember[claims::entry::Form1Member::BoxCount] = {}; // by Form1Member
+    QLabel *lblMember[claims::entry::Form1Member::CaptionCount] = {};
     QLineEdit *txtBirthdate = nullptr;
     QLineEdit *txtAge = nullptr;
     QLineEdit *txtPxPIN = nullptr;

@@ -16,6 +16,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+// The named places of the screen's control arrays.
+using claims::entry::Relation;
+
 frmMedType::frmMedType(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
 {
     setObjectName(QStringLiteral("frmMedType"));
@@ -120,11 +123,11 @@ bool frmMedType::form1RelationshipIsSelf()
     if (selfChosen_)
         return selfChosen_();
     if (frmForm1Entry *form1 = frmForm1Entry::openInstance())
-        return form1->optRelative[0]->isChecked();
+        return form1->optRelative[Relation::Self]->isChecked();
     // Claim form 1 is not open: load it hidden, as it would open for the claim last handed over,
     // and read its relationship. It is not kept, so a later opening starts afresh.
     frmForm1Entry hidden(nullptr, conn_);
-    return hidden.optRelative[0]->isChecked();
+    return hidden.optRelative[Relation::Self]->isChecked();
 }
 
 bool frmMedType::event(QEvent *event)

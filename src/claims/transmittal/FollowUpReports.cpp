@@ -1,17 +1,30 @@
 #include "claims/transmittal/FollowUpReports.h"
 
-#include "reports/viewer/frmView.h"
+#include "reports/viewer/frmView2.h"
 
 namespace claims::transmittal {
 
-bool openInReportWindow(const reports::ReportRequest &request, QWidget *parent)
+namespace {
+bool openIn(reports::frmView &view, const reports::ReportRequest &request)
 {
-    reports::frmView view(parent);
     static_cast<reports::ReportRequest &>(view) = request;
     if (!view.load())
         return false;
     view.exec();
     return true;
+}
+} // namespace
+
+bool openInReportWindow(const reports::ReportRequest &request, QWidget *parent)
+{
+    reports::frmView view(parent);
+    return openIn(view, request);
+}
+
+bool openInSecondReportWindow(const reports::ReportRequest &request, QWidget *parent)
+{
+    reports::frmView2 view(parent);
+    return openIn(view, request);
 }
 
 } // namespace claims::transmittal

@@ -85,10 +85,6 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
     optLetter[0]->setChecked(true);
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
-    letter = [](const reports::ReportRequest &, QWidget *parent) {
-        ui::Prompt::info(QStringLiteral("The letter viewer is not available yet."), QStringLiteral("Denied Claims"), parent);
-        return false;
-    };
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     ui::connect(Command1, &QPushButton::clicked, this, [this] { print(); });
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -21,9 +21,8 @@ public:
     void load();                // run by the first show
     // The supervisor check (frmTransaction_UserValidation::Validate by default).
     std::function<bool(const QString &remarks)> validate;
-    // The letter viewer (the second report window, code 29); by default it says the letter
-    // viewer is not available yet and answers false.
-    claims::transmittal::ReportOpener letter;
+    // The letter viewer: the second report window, code 29.
+    claims::transmittal::ReportOpener letter = claims::transmittal::openInSecondReportWindow;
 
     std::array<QLabel *, 2> lblPatInfo{};
     QLineEdit *dtDenied = nullptr, *dtAppeal = nullptr, *dtApproved = nullptr, *dtDeniedMan = nullptr;

@@ -6,6 +6,41 @@ namespace db {
 QDate unsetDate() { return QDate(1900, 1, 1); }
 QDateTime unsetDateTime() { return QDateTime(unsetDate(), QTime(0, 0)); }
 
+namespace {
+
+// The stored form "yyyy-MM-dd HH:mm:ss" (or its date alone), read by position: a list of
+// thousands of dates spends most of its time in the general text parser otherwise. Anything
+// else, or a date or time that does not exist, is left to the parser (invalid result here).
+QDateTime storedDateTime(const QString &s)
+{
+    if (s.size() != 10 && s.size() != 19)
+        return {};
+    auto digits = [&s](int from, int count, int &out) {
+        out = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    if (s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-') || !digits(0, 4, y) || !digits(5, 2, mo) || !digits(8, 2, d))
+        return {};
+    if (s.size() == 19
+        && (s.at(10) != QLatin1Char(' ') || s.at(13) != QLatin1Char(':') || s.at(16) != QLatin1Char(':') || !digits(11, 2, h) || !digits(14, 2, mi)
+            || !digits(17, 2, se)))
+        return {};
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
+} // namespace
+
 QDateTime toDateTime(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
@@ -18,6 +53,8 @@ QDateTime toDateTime(const QVariant &value)
     const QString s = value.toString().trimmed();
     if (s.isEmpty())
         return {};
+    if (const QDateTime stored = storedDateTime(s); stored.isValid())
+        return stored;
     static const char *formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
                                     "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd", "MM/dd/yyyy HH:mm:ss",
                                     "MM/dd/yyyy", "M/d/yyyy", "M/d/yyyy h:mm:ss AP", "yyyy/MM/dd"};

@@ -22,6 +22,7 @@ const ReportCatalogue &ReportCatalogue::second()
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         addSecondViewerTransmittalCodes(c);
+        addSecondViewerFollowUpLetterCodes(c);
         return c;
     }();
     return catalogue;

@@ -120,6 +120,7 @@ void addCommonRules(ReportCatalogue &catalogue);                // export offers
 void addTransmittalLetterCodes(ReportCatalogue &catalogue);     // codes 3 and 4
 // The second window's families.
 void addSecondViewerTransmittalCodes(ReportCatalogue &catalogue); // code 13
+void addSecondViewerFollowUpLetterCodes(ReportCatalogue &catalogue); // code 29
 
 // The preparation of code 2: reads the site texts and chooses the claim form parts.
 void prepareClaimFormParts(const ReportRequest &request, LoadState &state, db::Connection &connection);

@@ -119,8 +119,9 @@ const db::schema::Registrar kTables{
       {s("SOAFooter"), Type::Text}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
+     // (MemberType, TransDate): the transmittal picker's claims of a membership type not yet transmitted.
      {{s("HospNum")}, {s("MemberNumber")}, {s("AdmDate")}, {s("dcrdate")}, {s("TransDate")}, {s("TransmittalNum")}, {s("isTagRTH")},
-      {s("IDNum"), s("TransDate"), s("HospNum")}},
+      {s("IDNum"), s("TransDate"), s("HospNum")}, {s("MemberType"), s("TransDate")}},
      {}},
     // Claim form 1: the member, employer and attending doctor of a claim, and who entered it.
     {s("Medicare"), s("tbMedForm1"),
