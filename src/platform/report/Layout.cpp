@@ -525,7 +525,7 @@ void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, dou
             op.rect.setHeight(h);
     }
     needed = std::max(needed, it.kind == ItemDef::Kind::Line ? std::max(it.rect.top(), it.rect.bottom()) : op.rect.bottom());
-    ops.append(op);
+    ops.append(std::move(op));
 }
 
 QVector<Block> LayoutEngine::subreportBlocks(const ItemDef &it, Ctx &cx)
@@ -997,10 +997,10 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
             double needed = 0;
             QVector<DrawOp> itemOpsOut;
             itemOps(it, cx, itemOpsOut, needed);
-            for (const DrawOp &op : itemOpsOut) {
+            for (DrawOp &op : itemOpsOut) {
                 if (op.kind == DrawOp::Kind::Text && op.rect.height() > it.rect.height() + 0.01)
                     grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height()});
-                ops.append(op);
+                ops.append(std::move(op));
             }
         }
         if (!grown.isEmpty()) {
@@ -1035,8 +1035,8 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
         for (DrawOp &op : ops) {
             needed = std::max(needed, op.kind == DrawOp::Kind::Line ? std::max(op.rect.top(), op.rect.bottom()) : op.rect.bottom());
             op.rect.translate(0, -from);
-            b.ops.append(op);
         }
+        b.ops = std::move(ops);
         b.height = std::max(to - from, needed - from);
         return b;
     };
@@ -1055,8 +1055,9 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
                 columns.append(flowBlocks(*f, cx));
             inner = mergeColumns(columns, s.kind, level_);
         }
+        // the report header's subreports belong to the report header: the page header comes after them
         for (Block &b : inner)
-            if (b.level == level_)
+            if (b.level == level_ || s.kind == SectionKind::ReportHeader)
                 b.kind = s.kind;
         double innerHeight = 0;
         for (const Block &b : inner)

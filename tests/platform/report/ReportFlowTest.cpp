@@ -122,10 +122,17 @@ TEST_P(ReportFlowTest, SubreportsSideBySidePassTheirTotalsBack)
     pay(2, "A", "G", QDate(2024, 1, 6), shared::Money::fromCentavos(20000));
     pay(3, "B", "S", QDate(2024, 1, 7), shared::Money::fromCentavos(5025));
     auto rpt = open("Back.rpt", (QByteArray(R"(
-section reportheader height 40
+parameter SINGLE boolean default "false"
+section reportheader height 40 visible {not ?SINGLE}
   subreport 0 0 250 20 "Left" link WARD {"A"}
   subreport 270 0 250 20 "Right" link WARD {"B"}
   field 0 24 200 12 {"Grand " & ToText(LeftTotal + RightTotal, "#,##0.00")}
+end
+section reportheader height 20 visible {?SINGLE}
+  subreport 0 0 250 20 "Left" link WARD {"A"}
+end
+section pageheader height 12
+  text 0 0 100 12 "COLUMNS"
 end
 subreport Left
   parameter WARD text
@@ -152,6 +159,13 @@ endsubreport
     EXPECT_GT(r3->rect.left(), l1->rect.right());
     EXPECT_GT(l2->rect.top(), l1->rect.top());
     EXPECT_GE(grand->rect.top(), l2->rect.bottom() - 0.01); // the grown subreports push the total down
+    EXPECT_GE(find(ps, "COLUMNS")->rect.top(), grand->rect.bottom() - 0.01);
+
+    // a lone subreport of the report header comes before the page header too
+    rpt->parameter("SINGLE")->SetCurrentValue(true);
+    const QVector<Placed> single = placed(rpt->document(), 0);
+    ASSERT_TRUE(find(single, "L2") && find(single, "COLUMNS")) << str(texts(rpt->document(), 0).join('|'));
+    EXPECT_GE(find(single, "COLUMNS")->rect.top(), find(single, "L2")->rect.bottom() - 0.01);
 }
 
 TEST_P(ReportFlowTest, CrossTabSummarisesCellsWithRowAndColumnTotals)
