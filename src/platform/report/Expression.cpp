@@ -754,7 +754,7 @@ void ExactSum::add(double v)
     const double scaled = v * 100.0;
     const double whole = std::round(scaled);
     if (std::isfinite(v) && std::fabs(scaled - whole) <= 1e-6 * std::max(1.0, std::fabs(scaled)) && std::fabs(whole) < 9e15)
-        centavos_ += qint64(whole);
+        money_ += shared::Money::fromCentavos(qint64(whole));
     else
         exact_ = false;
 }
@@ -763,13 +763,13 @@ void ExactSum::add(const ExactSum &other)
 {
     sum_ += other.sum_;
     exact_ = exact_ && other.exact_;
-    centavos_ += other.centavos_;
+    money_ += other.money_;
 }
 
 double ExactSum::value() const
 {
     // whole centavos divided once: the nearest double to the exact total
-    return exact_ ? double(centavos_) / 100.0 : double(sum_);
+    return exact_ ? double(money_.centavos()) / 100.0 : double(sum_);
 }
 
 bool isNumber(const QVariant &v)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/ReportError.h"
+#include "shared/Money.h"
 
 #include <QString>
 #include <QVariant>
@@ -62,7 +63,7 @@ QVariant evaluate(const Node &node, EvalContext &context);
 QVariant aggregateValues(const QString &function, const QVector<QVariant> &values);
 
 // A sum of numbers that stays exact for amounts: while every value has at most two decimals
-// (centavos) the sum is kept in whole centavos, so a total of amounts equals the database's sum
+// (centavos) the sum is kept as shared::Money, so a total of amounts equals the database's sum
 // to the centavo however many rows it has; a value with more decimals (a ratio) makes it an
 // ordinary floating sum.
 class ExactSum {
@@ -74,7 +75,7 @@ public:
 
 private:
     bool exact_ = true;
-    qint64 centavos_ = 0;
+    shared::Money money_;
     long double sum_ = 0;
 };
 

@@ -839,6 +839,21 @@ QVector<Block> mergeColumns(const QVector<QVector<Block>> &columns, SectionKind 
         out.append(m);
         start = cut;
     }
+    // blocks of no height at the very end (a rule under a column) still draw
+    for (int c = 0; c < columns.size(); ++c)
+        for (const Placed &p : flat[c])
+            if (p.top >= start - 0.001 && !p.block->ops.isEmpty()) {
+                if (out.isEmpty()) {
+                    Block m;
+                    m.kind = kind;
+                    m.level = level;
+                    out.append(m);
+                }
+                for (DrawOp op : p.block->ops) {
+                    op.rect.translate(0, p.top - start + out.last().height);
+                    out.last().ops.append(op);
+                }
+            }
     return out;
 }
 
