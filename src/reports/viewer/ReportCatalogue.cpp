@@ -10,6 +10,7 @@ const ReportCatalogue &ReportCatalogue::instance()
         addPaymentReportCodes(c);
         addTransmittalLetterCodes(c);
         addClaimFollowUpCodes(c);
+        addPeriodReportCodes(c);
         addCommonRules(c);
         return c;
     }();
