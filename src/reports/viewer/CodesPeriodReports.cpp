@@ -401,9 +401,9 @@ void addCodes25To36(ReportCatalogue &c)
                                             startDate("STARTDATE"),  endDate("ENDDATE")};
     for (int type : {1, 3, 4})
         c.add(entry(29, type, "Medicare Deductions-Claims Report", "DailyMedicare.rpt", false, code29));
-    // The summary file has no "@STR..." parameters, so the same list fills only its own three.
+    const QVector<ParameterValue> summary29 = {text("USERID", &ReportRequest::UserID), startDate("STARTDATE"), endDate("ENDDATE")};
     for (int type : {2, 5, 6})
-        c.add(entry(29, type, "Medicare Deductions-Claims Report", "Summary_DailyMedicare.rpt", false, code29));
+        c.add(entry(29, type, "Medicare Deductions-Claims Report", "Summary_DailyMedicare.rpt", false, summary29));
 
     c.add(entry(30, kAnyType, "LIST OF HOSPITAL CONSULTANTS", "ListOfHospiltalConsultants.rpt", true, {}));
     c.add(entry(31, kAnyType, "Doctors Patient With Philhealth", "DoctorsPatientWithPhilhealthPerDoctor.rpt", true,
