@@ -86,9 +86,9 @@ const QVector<CodeRequest> &requests()
         {3, QStringLiteral("refiled"), [](ReportRequest &r, const Sample &) { r.Refiled = true; }, NoRows},
         {3, {}, nullptr, NoRows},
         {4, QStringLiteral("medical"), [](ReportRequest &r, const Sample &) { r.CaseTypeName = QStringLiteral("Medical"); }, NoRows},
-        // the GUX hospital-bill letters come with that site's folder, not written yet
-        {4, QStringLiteral("hb"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; }, FileNotYetWritten},
-        {4, QStringLiteral("hb-refiled"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; r.Refiled = true; }, FileNotYetWritten},
+        // the GUX hospital-bill letters come with that site's folder
+        {4, QStringLiteral("hb"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; }, NoRows},
+        {4, QStringLiteral("hb-refiled"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; r.Refiled = true; }, NoRows},
         {4, QStringLiteral("direct"), [](ReportRequest &r, const Sample &) { r.Direct = true; }, NoRows},
         {4, QStringLiteral("refiled"), [](ReportRequest &r, const Sample &) { r.Refiled = true; }, NoRows},
         {4, {}, nullptr, NoRows},

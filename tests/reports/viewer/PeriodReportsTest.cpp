@@ -345,6 +345,26 @@ TEST_P(PeriodReportsTest, ClaimLedgerClassifiesPaymentsToTheCentavo)
     EXPECT_THROW(conn().call("Medicare..MedicRep_ClaimLedger", {"", "03/31/2024", "", "D", "", ""}), db::Error);
 }
 
+// The windows that ask for code 13 set neither MedicType nor Agency: since a closed window puts
+// its request back to the defaults, an earlier request's values never reach it.
+TEST_P(PeriodReportsTest, PaymentSummaryDoesNotInheritAnEarlierRequestsMembershipType)
+{
+    ui::ScriptedPrompt prompts;
+    reports::frmView view;
+    view.WhatReport = 24;
+    view.ReportType = 1;
+    view.MedicType = QStringLiteral("2");
+    view.Agency = QStringLiteral("GSIS");
+    ASSERT_TRUE(view.load()) << prompts.texts().join('|').toStdString();
+    view.reject(); // the window closes
+    view.WhatReport = 13;
+    view.StartDate = QStringLiteral("03/01/2024");
+    view.EndDate = QStringLiteral("03/31/2024");
+    ASSERT_TRUE(view.load()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(filled(*view.currentReport(), "@MEMBERTYPE"), QVariant(""));
+    EXPECT_EQ(filled(*view.currentReport(), "MEMBERTITLE"), QVariant(""));
+}
+
 INSTANTIATE_DB_TEST(PeriodReportsTest);
 
 } // namespace
