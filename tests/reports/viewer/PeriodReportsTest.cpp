@@ -64,6 +64,16 @@ protected:
     }
 };
 
+QStringList texts(const report::Document &doc)
+{
+    QStringList out;
+    for (const auto &page : doc.pages)
+        for (const report::DrawOp &op : page)
+            if (op.kind == report::DrawOp::Kind::Text && !op.text.isEmpty())
+                out << op.text;
+    return out;
+}
+
 // The value a parameter of the loaded report got; an invalid QVariant when it was left unfilled.
 QVariant filled(report::Report &rpt, const char *name)
 {
@@ -298,8 +308,27 @@ TEST_P(PeriodReportsTest, StatementLedgerAsksTheFooterAndReadsTheBillingSide)
             EXPECT_TRUE(t->Location().startsWith("BILLING.")) << t->Location().toStdString();
     }
     EXPECT_EQ(loaded.subreports[2], nullptr);
+    // What the patient owes: the bill 7,700.50 less the benefit 6,000.00, plus the doctor's 600.00
+    // the patient pays, added from the two subreports' passed-back totals.
+    const QStringList shown = texts(loaded.report->document());
+    EXPECT_TRUE(shown.contains("7,700.50")) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("2,300.50")) << shown.join('|').toStdString();
+}
+
+// The laboratory logbook numbers the user's rows from the start number the dialog gives.
+TEST_P(PeriodReportsTest, LogbookLinesAreNumberedFromTheStartCount)
+{
+    conn().execute("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES ('1001', 'L2', 'LB', 300, 1)");
+    conn().call("Medicare..MedicRep_LabLogBook", {"03/01/2024", "03/31/2024", "E042"});
+    conn().call("Medicare..MedicRep_LabLogBook", {"03/01/2024", "03/31/2024", "OTHER"});
+    ReportRequest r = request(7, 1);
+    r.StartCount = QStringLiteral("41");
+    reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
     const report::Document &doc = loaded.report->document();
-    EXPECT_GE(doc.pageCount(), 1);
+    EXPECT_EQ(doc.recordCount, 2) << "only the user's own rows";
+    const QStringList shown = texts(doc);
+    EXPECT_TRUE(shown.contains("41") && shown.contains("42") && !shown.contains("43")) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("1,500.00")) << shown.join('|').toStdString();
 }
 
 TEST_P(PeriodReportsTest, MonthlySummaryTakesTheHoldersTexts)
