@@ -7,6 +7,8 @@
 #include "shared/lookups/ChargeCategory.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QMap>
 
 namespace {
@@ -306,12 +308,23 @@ shared::Money overPaid(const ClaimLine &l)
     return over.isPositive() ? over : shared::Money();
 }
 
-Recordset ledgerOf(Connection &c, const QVector<ClaimLine> &lines, const QDate &asOf)
+// The order of a ledger's rows: "MEMBER" by membership type, "COMPANY" by company, otherwise as
+// read (by date, then claim); a report grouped by a key needs its rows in that key's order.
+Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, const QString &order = QString())
 {
     QHash<QString, QString> companies;
     const Recordset names = c.open(QStringLiteral("SELECT AccountNumber, CompanyName FROM Billing..tbCompany"));
     for (int r = 0; r < names.RecordCount(); ++r)
         companies.insert(db::valueText(names.valueAt(r, 0)).trimmed(), db::valueText(names.valueAt(r, 1)).trimmed());
+    const QString by = order.trimmed().toUpper();
+    if (by == QLatin1String("MEMBER") || by == QLatin1String("COMPANY")) {
+        auto key = [&](const ClaimLine &l) {
+            if (by == QLatin1String("MEMBER"))
+                return l.memberName.isEmpty() ? l.memberType : l.memberName;
+            return companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account);
+        };
+        std::stable_sort(lines.begin(), lines.end(), [&](const ClaimLine &a, const ClaimLine &b) { return key(a) < key(b); });
+    }
     Recordset out(kLedgerColumns);
     auto dt = [](const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(); };
     for (const ClaimLine &l : lines) {
@@ -355,13 +368,13 @@ QVector<ClaimLine> kept(QVector<ClaimLine> lines, const QString &filter, const Q
 }
 
 // MedicRep_ClaimLedger (start, end, membership type, basis "D"|"T"|"A", filter, account or
-// hospital number): the claims of the period with their claim, payments, balance, status and
+// hospital number, order "MEMBER"|"COMPANY"|""): the claims of the period with their claim, payments, balance, status and
 // aging (as of the period's last day).
 Recordset claimLedger(Connection &c, const QVariantList &args)
 {
     const auto [from, to] = period(args, "MedicRep_ClaimLedger");
     return ledgerOf(c, kept(claimLines(c, from, to, db::argText(args, 2), basisOf(db::argText(args, 3))), db::argText(args, 4), db::argText(args, 5)),
-                    to.date().addDays(-1));
+                    to.date().addDays(-1), db::argText(args, 6));
 }
 
 // MedicRep_LogBookRows (start, end, second start, second end, month): the logbook's claims of the
@@ -422,7 +435,7 @@ Recordset paymentsOfPeriod(Connection &c, const QVariantList &args)
     return out;
 }
 
-// MedicRep_ClaimLedgerByYear (year, membership type, basis): the claims of a calendar year, aged
+// MedicRep_ClaimLedgerByYear (year, membership type, basis, order): the claims of a calendar year, aged
 // as of the year's end (or today, within the current year).
 Recordset claimLedgerByYear(Connection &c, const QVariantList &args)
 {
@@ -431,7 +444,7 @@ Recordset claimLedgerByYear(Connection &c, const QVariantList &args)
         throw db::Error(QStringLiteral("MedicRep_ClaimLedgerByYear: \"%1\" is not a year.").arg(db::argText(args, 0)));
     const QDateTime from(QDate(year, 1, 1), QTime(0, 0)), to(QDate(year + 1, 1, 1), QTime(0, 0));
     const QDate asOf = std::min(QDate(year, 12, 31), c.serverToday());
-    return ledgerOf(c, claimLines(c, from, to, db::argText(args, 1), basisOf(db::argText(args, 2))), asOf);
+    return ledgerOf(c, claimLines(c, from, to, db::argText(args, 1), basisOf(db::argText(args, 2))), asOf, db::argText(args, 3));
 }
 
 // MedicRep_DoctorsReceivable (start, end, membership type, patient type "I"|"O"|"" , doctor code
