@@ -1,21 +1,35 @@
 #include "app/ProgramOptions.h"
 
+#include "claims/printing/ClaimFormWindows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "reports/viewer/SOAFooter.h"
 #include "server/Database.h"
 #include "shared/ProgramVersion.h"
 #include "startup/Startup.h"
 
 #include <QApplication>
 
+namespace {
+
+// The report window asks the statement footer dialog for code 21's footer.
+class SOAFooterDialog : public reports::SOAFooterPrompt {
+public:
+    QString askFooter(const QString &idNum) override { return claims::printing::askSOAFooter(idNum); }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     db::pinLocalTimeZone();
     ui::Application app(argc, argv);
+    SOAFooterDialog footerDialog;
+    reports::setSOAFooterPrompt(&footerDialog);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE"));
     QApplication::setApplicationVersion(shared::programVersion());

@@ -1,5 +1,7 @@
 #include "shared/HospitalSettings.h"
 
+#include <QDir>
+
 #include "platform/db/Connection.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
@@ -231,5 +233,24 @@ bool IsAutoComputeTaxPF() { return IsAutoComputeTaxPF(program()); }
 QString GetDaysToPromptPFExpiry() { return GetDaysToPromptPFExpiry(program()); }
 QString GetAuthorizedBeds() { return GetAuthorizedBeds(program()); }
 QString GetMSSD() { return GetMSSD(program()); }
+
+bool isPlainSiteName(const QString &site)
+{
+    if (site.isEmpty() || site == QLatin1String(".") || site == QLatin1String(".."))
+        return false;
+    for (const QChar ch : site)
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') || ch.unicode() < 32)
+            return false;
+    return true;
+}
+
+QString siteReportPath(const QString &programFolder, const QString &site, bool *usable)
+{
+    const QString reports = QDir(programFolder).filePath(QStringLiteral("REPORTS"));
+    const bool plain = isPlainSiteName(site);
+    if (usable)
+        *usable = plain;
+    return plain ? QDir(reports).filePath(site) : reports;
+}
 
 } // namespace shared

@@ -114,4 +114,10 @@ QString GetDaysToPromptPFExpiry();
 QString GetAuthorizedBeds();
 QString GetMSSD();
 
+// The site's report folder: <program folder>/REPORTS/<site>. The site code names a folder only
+// when it is a plain name (no "/", "\\", ":", not "." or ".."); for an empty code or one that is
+// not plain the result is <program folder>/REPORTS itself, and `usable` (when given) tells which.
+bool isPlainSiteName(const QString &site);
+QString siteReportPath(const QString &programFolder, const QString &site, bool *usable = nullptr);
+
 } // namespace shared

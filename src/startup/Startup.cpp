@@ -121,8 +121,9 @@ QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 void setSiteReportPath()
 {
-    shared::hospital().SiteReportPath =
-        QDir(programFolder()).filePath(QStringLiteral("REPORTS")) + QLatin1Char('/') + shared::hospital().ClientName;
+    // The same folder the report window opens site files from; a site code that is not a plain
+    // name never leads outside REPORTS.
+    shared::hospital().SiteReportPath = shared::siteReportPath(programFolder(), shared::hospital().ClientName);
 }
 
 Startup::Startup(db::Connection *connection, QVector<LibraryConnector> connectors)

@@ -86,13 +86,31 @@ const QVector<CodeRequest> &requests()
         {3, QStringLiteral("refiled"), [](ReportRequest &r, const Sample &) { r.Refiled = true; }, NoRows},
         {3, {}, nullptr, NoRows},
         {4, QStringLiteral("medical"), [](ReportRequest &r, const Sample &) { r.CaseTypeName = QStringLiteral("Medical"); }, NoRows},
-        // the GUX hospital-bill letters come with that site's folder, not written yet
-        {4, QStringLiteral("hb"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; }, FileNotYetWritten},
-        {4, QStringLiteral("hb-refiled"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; r.Refiled = true; }, FileNotYetWritten},
+        // the GUX hospital-bill letters come with that site's folder
+        {4, QStringLiteral("hb"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; }, NoRows},
+        {4, QStringLiteral("hb-refiled"), [](ReportRequest &r, const Sample &) { r.iswHB = 1; r.Refiled = true; }, NoRows},
         {4, QStringLiteral("direct"), [](ReportRequest &r, const Sample &) { r.Direct = true; }, NoRows},
         {4, QStringLiteral("refiled"), [](ReportRequest &r, const Sample &) { r.Refiled = true; }, NoRows},
         {4, {}, nullptr, NoRows},
+        // code 5 reads the sample clerk's payment-status rows (types 1 to 4, all of them for 0)
+        {5, QStringLiteral("under"), [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
+        {5, QStringLiteral("all"), [](ReportRequest &r, const Sample &) { r.Agency = QStringLiteral("ALL"); }},
+        {5, QStringLiteral("perdoctor"), [](ReportRequest &r, const Sample &) { r.Category = QStringLiteral("1"); r.PatientName = QStringLiteral("A"); }},
+        {5, QStringLiteral("totals"), [](ReportRequest &r, const Sample &) { r.PatientName = QStringLiteral("A"); }},
+        {7, {}, [](ReportRequest &r, const Sample &) { r.StartCount = QStringLiteral("1"); }},
+        // one line serves both windows' code 13: the TB-DOTS letter has no sample claim
         {13, {}, nullptr, NoRows},
+        // the mandatory report's statistics are stored for last month, which the window passes as yyyy/mm/dd
+        {14, {}, [](ReportRequest &r, const Sample &s) {
+             r.StartDate = QDate(s.today.year(), s.today.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"));
+         }},
+        {21, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("7001"); }},
+        {22, {}, [](ReportRequest &r, const Sample &) { r.CompanyID = QString(); }},
+        {29, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
+        {12, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
+        {34, {}, [](ReportRequest &r, const Sample &) { r.StartCount = QStringLiteral("1"); r.PageCount = QStringLiteral("1"); }},
+        // the monthly summary prints the holder's texts; it has no table
+        {35, {}, nullptr},
         // the sample has no underpayment letter
         {23, {}, nullptr, NoRows},
         {24, QStringLiteral("voucher"), [](ReportRequest &r, const Sample &) { r.PaymentByAPV = true; }},

@@ -11,6 +11,7 @@ const ReportCatalogue &ReportCatalogue::instance()
         addTransmittalLetterCodes(c);
         addClaimFollowUpCodes(c);
         addPharmacyChargeCodes(c);
+        addPeriodReportCodes(c);
         addCommonRules(c);
         return c;
     }();

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include "platform/report/ReportError.h"
 
 namespace db {
 class Connection;
@@ -21,12 +22,17 @@ constexpr int kAnyType = -1;
 enum class ReportFolder { Common, Site };
 enum class ClaimFormParameters { None, Full, Positions };
 
+struct LoadState;
 using RequestValue = std::function<QVariant(const ReportRequest &)>;
+// A value that also sees what the load's preparation found (a fetched row, a footer); an
+// invalid QVariant leaves the parameter unfilled.
+using StateValue = std::function<QVariant(const ReportRequest &, const LoadState &)>;
 
 struct ParameterValue {
     QString name;        // compared with the designed name trimmed and in capitals
     RequestValue value;
     std::function<bool()> applies = {}; // empty: always; otherwise the parameter is filled only when true (site rules)
+    StateValue fromState = {};          // when set, used in place of `value`
 };
 
 struct SubreportEntry {
@@ -64,6 +70,9 @@ struct LoadState {
     QString admissionTime;   // "MM/dd/yyyy hh:mm am"
     QString dischargeTime;
     QString accountNumber;
+    // a row the preparation fetched (code 21's statement row), by column name in capitals
+    QVariantMap row;
+    QString footer;          // the statement footer (code 21)
 };
 
 // A code's own steps before its file is chosen; throws on failure.
@@ -118,9 +127,13 @@ void addClaimFollowUpCodes(ReportCatalogue &catalogue);          // codes 41, 51
 void addPharmacyChargeCodes(ReportCatalogue &catalogue);         // code 60
 void addCommonRules(ReportCatalogue &catalogue);                // export offers and the print log
 void addTransmittalLetterCodes(ReportCatalogue &catalogue);     // codes 3 and 4
+void addPeriodReportCodes(ReportCatalogue &catalogue);          // codes 5 to 22 and 25 to 36 (23, 24, 27: payments)
 // The second window's families.
 void addSecondViewerTransmittalCodes(ReportCatalogue &catalogue); // code 13
 void addSecondViewerFollowUpLetterCodes(ReportCatalogue &catalogue); // code 29
+
+// The error of a request whose code or variant opens no report file, naming the three.
+report::Error noReportFor(const ReportRequest &request);
 
 // The preparation of code 2: reads the site texts and chooses the claim form parts.
 void prepareClaimFormParts(const ReportRequest &request, LoadState &state, db::Connection &connection);

@@ -13,13 +13,19 @@ namespace reports {
 
 namespace {
 
-void fill(report::Report &rpt, const QVector<ParameterValue> &values, const ReportRequest &request)
+void fill(report::Report &rpt, const QVector<ParameterValue> &values, const ReportRequest &request, const LoadState &state)
 {
     for (report::ParameterFieldDefinition *def : rpt.ParameterFields()) {
         const QString name = def->ParameterFieldName().trimmed().toUpper();
         for (const ParameterValue &v : values)
             if (v.name == name && (!v.applies || v.applies())) {
-                def->SetCurrentValue(v.value(request));
+                if (v.fromState) {
+                    const QVariant value = v.fromState(request, state);
+                    if (value.isValid())
+                        def->SetCurrentValue(value);
+                } else {
+                    def->SetCurrentValue(v.value(request));
+                }
                 break;
             }
     }
@@ -38,6 +44,14 @@ void repoint(report::Report &rpt, const QString &database, const QString &server
 }
 
 } // namespace
+
+report::Error noReportFor(const ReportRequest &request)
+{
+    return report::Error(QStringLiteral("Report code %1, variant %2 (claim \"%3\") has no report to open.")
+                             .arg(request.WhatReport)
+                             .arg(request.ReportType)
+                             .arg(request.IdNum.trimmed()));
+}
 
 QString reportPath(const ReportEntry &entry)
 {
@@ -60,7 +74,7 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     const QString site = shared::hospital().ClientName;
     const ReportEntry *e = cat.find(request.WhatReport, request.ReportType, site, out.state.form);
     if (!e)
-        throw report::Error(QStringLiteral("Report code %1 has no report for the variant %2.").arg(request.WhatReport).arg(request.ReportType));
+        throw noReportFor(request);
     out.entry = e;
     out.caption = e->caption;
     if (!e->databaseName.isEmpty())
@@ -78,7 +92,7 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
             throw report::Error(QStringLiteral("The date signed \"%1\" is not a date.").arg(request.DateSigned));
         out.report->setDateSignedStamp(signedOn);
     }
-    fill(*out.report, e->parameters, request);
+    fill(*out.report, e->parameters, request, out.state);
     if (e->claimForm != ClaimFormParameters::None) {
         ClaimFormTexts t;
         t.fullSet = e->claimForm == ClaimFormParameters::Full;
@@ -93,7 +107,7 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
         report::Report *sub = out.report->OpenSubreport(s.name);
         if (s.slot >= 1 && s.slot <= 7)
             out.subreports[s.slot - 1] = sub;
-        fill(*sub, s.parameters, request);
+        fill(*sub, s.parameters, request, out.state);
         if (s.caseLogOn) {
             suite::UserAccount *user = suite::ActiveUser();
             const QString database = user ? user->Database() : QStringLiteral("Medicare");

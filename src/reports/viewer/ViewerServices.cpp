@@ -1,6 +1,7 @@
 #include "reports/viewer/ViewerServices.h"
 
 #include "platform/db/Connection.h"
+#include "platform/report/ReportError.h"
 #include "platform/suite/Suite.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -52,6 +53,14 @@ void resetViewerServices() { viewerServices() = defaults(); }
 
 QString commonReportFolder() { return QDir(viewerServices().programFolder()).filePath(QStringLiteral("REPORTS")); }
 
-QString siteReportFolder() { return QDir(commonReportFolder()).filePath(shared::hospital().ClientName); }
+QString siteReportFolder()
+{
+    const QString site = shared::hospital().ClientName;
+    bool usable = false;
+    const QString folder = shared::siteReportPath(viewerServices().programFolder(), site, &usable);
+    if (!usable && !site.isEmpty())
+        throw report::Error(QStringLiteral("The site code \"%1\" does not name a report folder.").arg(site));
+    return folder;
+}
 
 } // namespace reports

@@ -1,10 +1,15 @@
-// Report feeders of the report viewer: the statement-of-accounts work rows and the confinement
-// texts of the claim form parts.
+// Report feeders of the report viewer: the statement-of-accounts work rows, the confinement
+// texts of the claim form parts, the claim ledger that the payment, receivable and aging reports
+// read, the statement ledger's patient row, and the users' work rows of the report dialogs
+// (payment status, logbooks, daily deductions).
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "shared/lookups/ChargeCategory.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <QMap>
 
 namespace {
 
@@ -157,10 +162,505 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
     return out;
 }
 
+// --- The claim ledger ---------------------------------------------------------------------
+
+// One claim as the payment, receivable and aging reports see it: what was claimed from
+// PhilHealth (the hospital's part and the doctors' fees), what was paid (net amount and the tax
+// withheld) and what is left.
+struct ClaimLine {
+    QString idNum, hospNum, patientName, memberType, memberName, patientType, reasonDenied, account;
+    QDateTime admDate, dcrDate, transDate, lastPaid;
+    bool denied = false, hemodialysis = false;
+    shared::Money hospitalClaim, pfClaim, paid, tax, refunded;
+    shared::Money claimed() const { return hospitalClaim + pfClaim; }
+    shared::Money balance() const { return claimed() - paid - tax; }
+};
+
+QDateTime validDate(const QVariant &v)
+{
+    const QDateTime dt = db::toDateTime(v);
+    return dt.isValid() && dt.date() != db::unsetDate() ? dt : QDateTime();
+}
+
+// The period of a feeder's first two arguments: from the first day's start to the day after the
+// last (exclusive); a date that does not read is an error naming the procedure.
+QPair<QDateTime, QDateTime> period(const QVariantList &args, const char *procedure, int first = 0)
+{
+    const QDateTime from = db::argDateTime(args, first), to = db::argDateTime(args, first + 1);
+    if (!from.isValid() || !to.isValid())
+        throw db::Error(QStringLiteral("%1: \"%2\" to \"%3\" is not a period.").arg(QLatin1String(procedure), db::argText(args, first), db::argText(args, first + 1)));
+    return {QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
+}
+
+// A membership-type filter: empty, "0" and "ALL" mean every type; otherwise the type code or name.
+bool memberTypeMatches(const QString &filter, const QString &code, const QString &name)
+{
+    const QString f = filter.trimmed();
+    if (f.isEmpty() || f == QLatin1String("0") || f.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
+        return true;
+    return f == code.trimmed() || f.compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+enum class Basis { Discharge, Transmittal, Admission };
+
+Basis basisOf(const QString &text)
+{
+    const QString t = text.trimmed().toUpper();
+    return t == QLatin1String("T") ? Basis::Transmittal : t == QLatin1String("A") ? Basis::Admission : Basis::Discharge;
+}
+
+// The claims whose discharge (transmittal, admission) date lies in [from, to), in date and claim
+// order; every claim when `from` is not a date.
+QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateTime &to, const QString &memberType, Basis basis)
+{
+    QMap<QString, QString> typeNames;
+    const Recordset types = c.open(QStringLiteral("SELECT TypeCode, TypeName FROM Medicare..tbMedMembershipType"));
+    for (int r = 0; r < types.RecordCount(); ++r)
+        typeNames.insert(db::valueText(types.valueAt(r, 0)).trimmed(), db::valueText(types.valueAt(r, 1)).trimmed());
+    const QString column = basis == Basis::Transmittal ? QStringLiteral("p.TransDate") : basis == Basis::Admission ? QStringLiteral("p.AdmDate") : QStringLiteral("p.dcrdate");
+    const Recordset rs = c.open(
+        QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.PatientName, p.MemberType, p.AdmDate, p.dcrdate, p.TransDate, "
+                       "p.isDenied, p.ReasonDenied, p.TotalRefunded, "
+                       "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
+                       " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
+                       "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
+                       "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Paid, "
+                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Tax, "
+                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS LastPaid, "
+                       "(SELECT COUNT(*) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1) AS Hemo, "
+                       "COALESCE((SELECT MAX(i.AccountNum) FROM Patient_Data..tbPatient i WHERE i.IDNum = p.IDNum), "
+                       " (SELECT MAX(o.AccountNum) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum)) AS Account "
+                       "FROM Medicare..tbMedPatient p %2 ORDER BY %1, p.IDNum")
+            .arg(column, from.isValid() ? QStringLiteral("WHERE %1 >= ? AND %1 < ?").arg(column) : QString()),
+        from.isValid() ? QVariantList{from, to} : QVariantList{});
+    QVector<ClaimLine> out;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        auto v = [&](const char *col) { return rs.valueAt(r, rs.fieldIndex(QLatin1String(col))); };
+        ClaimLine l;
+        l.memberType = db::valueText(v("MemberType")).trimmed();
+        l.memberName = typeNames.value(l.memberType);
+        if (!memberTypeMatches(memberType, l.memberType, l.memberName))
+            continue;
+        l.idNum = db::valueText(v("IDNum")).trimmed();
+        l.hospNum = db::valueText(v("HospNum")).trimmed();
+        const QString last = db::valueText(v("LastName")).trimmed(), first = db::valueText(v("FirstName")).trimmed();
+        l.patientName = last.isEmpty() ? db::valueText(v("PatientName")).trimmed() : (first.isEmpty() ? last : last + QStringLiteral(", ") + first);
+        l.patientType = l.idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
+        l.admDate = validDate(v("AdmDate"));
+        l.dcrDate = validDate(v("dcrdate"));
+        l.transDate = validDate(v("TransDate"));
+        l.lastPaid = validDate(v("LastPaid"));
+        l.denied = db::valueText(v("isDenied")).trimmed() == QLatin1String("1");
+        l.reasonDenied = db::valueText(v("ReasonDenied")).trimmed();
+        l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
+        l.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
+        l.pfClaim = shared::Money::fromVariant(v("PFClaim"));
+        l.paid = shared::Money::fromVariant(v("Paid"));
+        l.tax = shared::Money::fromVariant(v("Tax"));
+        l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
+        l.account = db::valueText(v("Account")).trimmed();
+        out.append(l);
+    }
+    return out;
+}
+
+// The payment status of a claim: 1 under-paid, 2 over-paid, 3 fully paid, 4 unpaid, 0 nothing claimed.
+int paymentStatus(const ClaimLine &l)
+{
+    if (!l.claimed().isPositive())
+        return 0;
+    const shared::Money received = l.paid + l.tax;
+    if (received.isZero())
+        return 4;
+    if (received == l.claimed())
+        return 3;
+    return received > l.claimed() ? 2 : 1;
+}
+
+QString statusName(int status)
+{
+    static const char *names[] = {"NOT CLAIMED", "UNDERPAID", "OVERPAID", "FULLY PAID", "UNPAID"};
+    return QString::fromLatin1(names[qBound(0, status, 4)]);
+}
+
+// Days from the claim's transmittal (its discharge when not transmitted) to the day given.
+int ageInDays(const ClaimLine &l, const QDate &asOf)
+{
+    const QDateTime start = l.transDate.isValid() ? l.transDate : l.dcrDate;
+    return start.isValid() ? int(start.date().daysTo(asOf)) : 0;
+}
+
+const QStringList kLedgerColumns = {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
+                                    QStringLiteral("MemberName"), QStringLiteral("PatientType"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate"),
+                                    QStringLiteral("TransDate"), QStringLiteral("LastPaid"), QStringLiteral("YearDischarged"), QStringLiteral("YearTransmitted"),
+                                    QStringLiteral("MonthDischarged"), QStringLiteral("HospitalClaim"), QStringLiteral("PFClaim"), QStringLiteral("Claimed"),
+                                    QStringLiteral("Paid"), QStringLiteral("Tax"), QStringLiteral("Balance"), QStringLiteral("Refunded"),
+                                    QStringLiteral("Status"), QStringLiteral("StatusName"), QStringLiteral("Denied"), QStringLiteral("ReasonDenied"),
+                                    QStringLiteral("Hemodialysis"), QStringLiteral("AgeDays"), QStringLiteral("Age30"), QStringLiteral("Age60"),
+                                    QStringLiteral("Age90"), QStringLiteral("Age120"), QStringLiteral("AgeOver120"),
+                                    QStringLiteral("Account"), QStringLiteral("Company"), QStringLiteral("OverPaid"), QStringLiteral("Refundable"),
+                                    QStringLiteral("DaysToTransmit")};
+
+// What an overpaid claim still owes back: the overpayment less what was refunded.
+shared::Money overPaid(const ClaimLine &l)
+{
+    const shared::Money over = (l.paid + l.tax) - l.claimed();
+    return over.isPositive() ? over : shared::Money();
+}
+
+// The order of a ledger's rows: "MEMBER" by membership type, "COMPANY" by company, otherwise as
+// read (by date, then claim); a report grouped by a key needs its rows in that key's order.
+Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, const QString &order = QString())
+{
+    QHash<QString, QString> companies;
+    const Recordset names = c.open(QStringLiteral("SELECT AccountNumber, CompanyName FROM Billing..tbCompany"));
+    for (int r = 0; r < names.RecordCount(); ++r)
+        companies.insert(db::valueText(names.valueAt(r, 0)).trimmed(), db::valueText(names.valueAt(r, 1)).trimmed());
+    const QString by = order.trimmed().toUpper();
+    if (by == QLatin1String("MEMBER") || by == QLatin1String("COMPANY")) {
+        auto key = [&](const ClaimLine &l) {
+            if (by == QLatin1String("MEMBER"))
+                return l.memberName.isEmpty() ? l.memberType : l.memberName;
+            return companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account);
+        };
+        std::stable_sort(lines.begin(), lines.end(), [&](const ClaimLine &a, const ClaimLine &b) { return key(a) < key(b); });
+    }
+    Recordset out(kLedgerColumns);
+    auto dt = [](const QDateTime &d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    for (const ClaimLine &l : lines) {
+        const shared::Money bal = l.balance();
+        const int age = ageInDays(l, asOf);
+        const shared::Money open = bal.isPositive() ? bal : shared::Money();
+        auto bucket = [&](int lo, int hi) { return (age >= lo && age <= hi ? open : shared::Money()).toVariant(); };
+        const int status = paymentStatus(l);
+        out.addRow({l.idNum, l.hospNum, l.patientName, l.memberType, l.memberName.isEmpty() ? l.memberType : l.memberName, l.patientType, dt(l.admDate),
+                    dt(l.dcrDate), dt(l.transDate), dt(l.lastPaid), l.dcrDate.isValid() ? l.dcrDate.date().year() : 0,
+                    l.transDate.isValid() ? l.transDate.date().year() : 0, l.dcrDate.isValid() ? l.dcrDate.date().toString(QStringLiteral("yyyy-MM")) : QString(),
+                    l.hospitalClaim.toVariant(), l.pfClaim.toVariant(), l.claimed().toVariant(), l.paid.toVariant(), l.tax.toVariant(), bal.toVariant(),
+                    l.refunded.toVariant(), status, statusName(status), l.denied, l.reasonDenied, l.hemodialysis, age, bucket(0, 30), bucket(31, 60),
+                    bucket(61, 90), bucket(91, 120), bucket(121, std::numeric_limits<int>::max()), l.account,
+                    companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account), overPaid(l).toVariant(),
+                    (overPaid(l) - l.refunded).toVariant(),
+                    l.transDate.isValid() && l.dcrDate.isValid() ? QVariant(int(l.dcrDate.date().daysTo(l.transDate.date()))) : QVariant()});
+    }
+    return out;
+}
+
+// Which claims a ledger keeps: "" every claim, "OPEN" a balance left, "DENIED", "REFUNDED" (a
+// refund made), "REFUNDABLE" (overpaid and not wholly refunded), "UNDERPAID", "PAID" (a payment
+// received), "OUTPATIENT"; `who` keeps one company account or one hospital number when not empty.
+QVector<ClaimLine> kept(QVector<ClaimLine> lines, const QString &filter, const QString &who)
+{
+    const QString f = filter.trimmed().toUpper(), w = who.trimmed();
+    QVector<ClaimLine> out;
+    for (const ClaimLine &l : lines) {
+        if (!w.isEmpty() && l.account != w && l.hospNum != w)
+            continue;
+        const bool keep = f.isEmpty() || (f == QLatin1String("OPEN") && l.balance().isPositive()) || (f == QLatin1String("DENIED") && l.denied) ||
+                          (f == QLatin1String("REFUNDED") && l.refunded.isPositive()) ||
+                          (f == QLatin1String("REFUNDABLE") && (overPaid(l) - l.refunded).isPositive()) ||
+                          (f == QLatin1String("UNDERPAID") && paymentStatus(l) == 1) || (f == QLatin1String("PAID") && (l.paid + l.tax).isPositive()) ||
+                          (f == QLatin1String("OUTPATIENT") && l.patientType == QLatin1String("O"));
+        if (keep)
+            out.append(l);
+    }
+    return out;
+}
+
+// MedicRep_ClaimLedger (start, end, membership type, basis "D"|"T"|"A", filter, account or
+// hospital number, order "MEMBER"|"COMPANY"|""): the claims of the period with their claim, payments, balance, status and
+// aging (as of the period's last day).
+Recordset claimLedger(Connection &c, const QVariantList &args)
+{
+    const auto [from, to] = period(args, "MedicRep_ClaimLedger");
+    return ledgerOf(c, kept(claimLines(c, from, to, db::argText(args, 2), basisOf(db::argText(args, 3))), db::argText(args, 4), db::argText(args, 5)),
+                    to.date().addDays(-1), db::argText(args, 6));
+}
+
+// MedicRep_LogBookRows (start, end, second start, second end, month): the logbook's claims of the
+// first pair of dates that reads as a period, else of the month named ("March 2024", "03/2024"),
+// else of the current month.
+Recordset logBookRows(Connection &c, const QVariantList &args)
+{
+    for (int first : {0, 2}) {
+        const QDateTime from = db::argDateTime(args, first), to = db::argDateTime(args, first + 1);
+        if (from.isValid() && to.isValid())
+            return ledgerOf(c, claimLines(c, QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0)), QString(), Basis::Discharge),
+                            to.date());
+    }
+    const QString month = db::argText(args, 4).trimmed();
+    QDate day;
+    for (const char *f : {"MMMM yyyy", "MMMM, yyyy", "MMM yyyy", "MM/yyyy", "M/yyyy", "MM/dd/yyyy", "yyyy-MM"}) {
+        day = QDate::fromString(month, QLatin1String(f));
+        if (day.isValid())
+            break;
+        const QDate capital = QDate::fromString(month.left(1).toUpper() + month.mid(1).toLower(), QLatin1String(f));
+        if (capital.isValid()) {
+            day = capital;
+            break;
+        }
+    }
+    if (!day.isValid())
+        day = c.serverToday();
+    const QDate first(day.year(), day.month(), 1);
+    return ledgerOf(c, claimLines(c, QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1), QTime(0, 0)), QString(), Basis::Discharge),
+                    first.addMonths(1).addDays(-1));
+}
+
+// MedicRep_PaymentsOfPeriod (start, end, membership type): the payments received in the period,
+// by receipt, with the claim's patient and membership type.
+Recordset paymentsOfPeriod(Connection &c, const QVariantList &args)
+{
+    const auto [from, to] = period(args, "MedicRep_PaymentsOfPeriod");
+    QHash<QString, ClaimLine> claims;
+    for (const ClaimLine &l : claimLines(c, QDateTime(), QDateTime(), db::argText(args, 2), Basis::Admission))
+        claims.insert(l.idNum, l);
+    const Recordset rs = c.open(QStringLiteral("SELECT IDNum, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum "
+                                               "FROM Medicare..tbMedPayment WHERE DatePaid >= ? AND DatePaid < ? ORDER BY ORNumber, DatePaid, IDNum, PaymentOrder"),
+                                {from, to});
+    Recordset out(QStringList{QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                              QStringLiteral("MemberName"), QStringLiteral("PatientType"), QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"),
+                              QStringLiteral("OthersAmt"), QStringLiteral("ORAmt"), QStringLiteral("Tax"), QStringLiteral("Amount"), QStringLiteral("Gross"),
+                              QStringLiteral("APVNum")});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString id = db::valueText(rs.valueAt(r, 0)).trimmed();
+        if (!claims.contains(id))
+            continue;
+        const ClaimLine &l = claims[id];
+        auto m = [&](int col) { return shared::Money::fromVariant(rs.valueAt(r, col)); };
+        out.addRow({db::valueText(rs.valueAt(r, 1)).trimmed(), validDate(rs.valueAt(r, 2)), id, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
+                    l.patientType == QLatin1String("O") ? QStringLiteral("OUT-PATIENT") : QStringLiteral("IN-PATIENT"), m(5).toVariant(), m(6).toVariant(),
+                    m(7).toVariant(), m(8).toVariant(), m(4).toVariant(), m(3).toVariant(), (m(3) + m(4)).toVariant(), db::valueText(rs.valueAt(r, 9)).trimmed()});
+    }
+    return out;
+}
+
+// MedicRep_ClaimLedgerByYear (year, membership type, basis, order): the claims of a calendar year, aged
+// as of the year's end (or today, within the current year).
+Recordset claimLedgerByYear(Connection &c, const QVariantList &args)
+{
+    const int year = db::argInt(args, 0);
+    if (year < 1900 || year > 9999)
+        throw db::Error(QStringLiteral("MedicRep_ClaimLedgerByYear: \"%1\" is not a year.").arg(db::argText(args, 0)));
+    const QDateTime from(QDate(year, 1, 1), QTime(0, 0)), to(QDate(year + 1, 1, 1), QTime(0, 0));
+    const QDate asOf = std::min(QDate(year, 12, 31), c.serverToday());
+    return ledgerOf(c, claimLines(c, from, to, db::argText(args, 1), basisOf(db::argText(args, 2))), asOf, db::argText(args, 3));
+}
+
+// MedicRep_DoctorsReceivable (start, end, membership type, patient type "I"|"O"|"" , doctor code
+// or "", hemodialysis "1"|"0"): the doctors' fee lines of the period's claims with what PhilHealth
+// paid on them; by doctor, then claim.
+Recordset doctorsReceivable(Connection &c, const QVariantList &args)
+{
+    const auto [from, to] = period(args, "MedicRep_DoctorsReceivable");
+    const QString patientType = db::argText(args, 3).trimmed().left(1).toUpper();
+    const QString doctor = db::argText(args, 4).trimmed();
+    const QString hemoFlag = db::argText(args, 5).trimmed(); // "1" hemodialysis only, "0" none, "" both
+    QHash<QString, ClaimLine> claims;
+    for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge))
+        if ((hemoFlag.isEmpty() || l.hemodialysis == (hemoFlag == QLatin1String("1"))) && (patientType.isEmpty() || patientType == QLatin1String("A") || l.patientType == patientType))
+            claims.insert(l.idNum, l);
+    Recordset out(QStringList{QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
+                              QStringLiteral("DcrDate"), QStringLiteral("MemberName"), QStringLiteral("MedicarePF"), QStringLiteral("Paid"),
+                              QStringLiteral("Balance")});
+    const Recordset rs = c.open(QStringLiteral("SELECT d.DocCode, d.DoctorName, d.IDNum, d.MedicarePF, d.Payment, b.LastName, b.FirstName "
+                                               "FROM Medicare..tbMedDoctors d LEFT JOIN Build_File..tbcoDoctor b ON b.DoctorID = d.DocCode "
+                                               "ORDER BY d.DocCode, d.IDNum"));
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString id = db::valueText(rs.valueAt(r, 2)).trimmed();
+        const QString code = db::valueText(rs.valueAt(r, 0)).trimmed();
+        if (!claims.contains(id) || (!doctor.isEmpty() && code != doctor))
+            continue;
+        const ClaimLine &l = claims[id];
+        const QString last = db::valueText(rs.valueAt(r, 5)).trimmed();
+        const QString name = last.isEmpty() ? db::valueText(rs.valueAt(r, 1)).trimmed() : last + QStringLiteral(", ") + db::valueText(rs.valueAt(r, 6)).trimmed();
+        const shared::Money pf = shared::Money::fromVariant(rs.valueAt(r, 3)), paid = shared::Money::fromVariant(rs.valueAt(r, 4));
+        out.addRow({code, name, id, l.patientName, l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(), l.memberName, pf.toVariant(), paid.toVariant(),
+                    (pf - paid).toVariant()});
+    }
+    return out;
+}
+
+// --- The statement ledger's patient row -----------------------------------------------------
+
+// Medic_GetPatientInfoForSOA (claim): the patient, account, room and billing date of the claim's
+// admission; no row when the claim has no admission.
+Recordset patientInfoForSOA(Connection &c, const QVariantList &args)
+{
+    const QString idNum = db::argText(args, 0).trimmed();
+    Recordset out(QStringList{QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"), QStringLiteral("Address"),
+                              QStringLiteral("Company"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"), QStringLiteral("DCRDate"),
+                              QStringLiteral("Room"), QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
+                              QStringLiteral("BillingDate"), QStringLiteral("BillingTime")});
+    Recordset adm = c.open(QStringLiteral("SELECT HospNum, AccountNum, AdmDate, DcrDate, RoomID FROM Patient_Data..tbPatient WHERE IDNum = ?"), {idNum});
+    if (adm.isEmpty())
+        adm = c.open(QStringLiteral("SELECT HospNum, AccountNum, AdmDate, DcrDate, '' AS RoomID FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum});
+    if (adm.isEmpty())
+        return out;
+    const QString hospNum = adm.text("HospNum").trimmed();
+    const Recordset m = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet AS Street, Barangay FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
+    const Recordset claim = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName, Street, Barangay FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum});
+    const Recordset &who = m.isEmpty() || m.text("LastName").trimmed().isEmpty() ? claim : m;
+    QString name = who.text("LastName").trimmed();
+    const QString given = (who.text("FirstName").trimmed() + QLatin1Char(' ') + who.text("MiddleName").trimmed()).trimmed();
+    if (!given.isEmpty())
+        name += QStringLiteral(", ") + given;
+    const QString address = QStringList{who.text("Street").trimmed(), who.text("Barangay").trimmed()}.join(QLatin1Char(' ')).trimmed();
+    const QString account = adm.text("AccountNum").trimmed();
+    const QString company = account.isEmpty() ? QString()
+                                              : c.open(QStringLiteral("SELECT CompanyName FROM Billing..tbCompany WHERE AccountNumber = ?"), {account}).text("CompanyName").trimmed();
+    const QString room = adm.text("RoomID").trimmed();
+    const Recordset roomClass = c.open(QStringLiteral("SELECT RoomClass FROM Patient_Data..tbRoom WHERE RoomID = ?"), {room});
+    const QDateTime a = validDate(adm.value("AdmDate")), d = validDate(adm.value("DcrDate"));
+    const QDateTime billed = c.serverNow();
+    auto day = [](const QDateTime &t) { return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
+    auto time = [](const QDateTime &t) { return t.isValid() ? t.toString(QStringLiteral("hh:mm AP")) : QString(); };
+    out.addRow({account, QString(), name, address, company, hospNum, day(a), day(d), room, roomClass.text("RoomClass").trimmed(),
+                time(a), time(d), day(billed), time(billed)});
+    return out;
+}
+
+// --- Work rows of the report dialogs ---------------------------------------------------------
+
+// MedicRep_LogBook (start, end, employee code): the claims discharged in the period become the
+// user's logbook rows (Kind "P"); the user's earlier rows go, other users' rows stay.
+Recordset logBook(Connection &c, const QVariantList &args)
+{
+    const auto [from, to] = period(args, "MedicRep_LogBook");
+    const QString user = db::argText(args, 2).trimmed();
+    c.transaction([&] {
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = 'P'"), {user});
+        int line = 0;
+        for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge))
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepLogBook (UserID, Kind, LineNo, IDNum, HospNum, PatientName, MemberType, AdmDate, DcrDate, "
+                                     "Amount) VALUES (?, 'P', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {user, ++line, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
+                       l.admDate.isValid() ? QVariant(l.admDate) : QVariant(), l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(),
+                       l.claimed().toVariant()});
+    });
+    return {};
+}
+
+// The laboratory (LB), X-ray (XR) and operating-room (OR) lines of the period's claims become the
+// user's logbook rows of that kind.
+Recordset examLogBook(Connection &c, const QVariantList &args, const char *procedure, const QString &kind, const QString &revenue)
+{
+    const auto [from, to] = period(args, procedure);
+    const QString user = db::argText(args, 2).trimmed();
+    c.transaction([&] {
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = ?"), {user, kind});
+        int line = 0;
+        for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge)) {
+            const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, COALESCE(r.ItemName, b.ItemID) AS ExamName "
+                                                         "FROM Billing..tbBillDailyBill b LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                                         "WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
+                                          {l.idNum, revenue});
+            for (int r = 0; r < bill.RecordCount(); ++r) {
+                const QDateTime when = validDate(bill.valueAt(r, 2));
+                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepLogBook (UserID, Kind, LineNo, IDNum, HospNum, PatientName, MemberType, AdmDate, "
+                                         "DcrDate, ExamDate, ExamName, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {user, kind, ++line, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
+                           l.admDate.isValid() ? QVariant(l.admDate) : QVariant(), l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(),
+                           when.isValid() ? QVariant(when) : (l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant()),
+                           db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed(),
+                           shared::Money::fromVariant(bill.valueAt(r, 1)).toVariant()});
+            }
+        }
+    });
+    return {};
+}
+
+Recordset deleteLogBook(Connection &c, const QVariantList &args, const QString &kind)
+{
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = ?"), {db::argText(args, 0).trimmed(), kind});
+    return {};
+}
+
+// MedicRep_GetUnderPaid and its siblings (start, end, membership type, employee code): the
+// period's claims of one payment status become the user's rows of that report type.
+Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status, const char *procedure)
+{
+    const auto [from, to] = period(args, procedure);
+    const QString user = db::argText(args, 3).trimmed();
+    c.transaction([&] {
+        c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ? AND ReportType = ?"), {user, QString::number(status)});
+        int line = 0;
+        for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge))
+            if (paymentStatus(l) == status)
+                c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Underpaid (UserID, ReportType, LineNo, IDNum, HospNum, PatientName, MemberType, DcrDate, "
+                                         "Claimed, Paid, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {user, QString::number(status), ++line, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
+                           l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(), l.claimed().toVariant(), (l.paid + l.tax).toVariant(),
+                           l.balance().toVariant()});
+    });
+    return {};
+}
+
+Recordset deleteUnderPaid(Connection &c, const QVariantList &args)
+{
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ?"), {db::argText(args, 0).trimmed()});
+    return {};
+}
+
+// MedicRep_DailyMedicare / MedicRep_DailyMedicareActual (start, end, employee code): per claim
+// discharged in the period, its hospital charges and PhilHealth's deductions, as the user's rows
+// of kind "D" (deductions) or "A" (actual charges).
+Recordset dailyMedicare(Connection &c, const QVariantList &args, const QString &kind, const char *procedure)
+{
+    const auto [from, to] = period(args, procedure);
+    const QString user = db::argText(args, 2).trimmed();
+    c.transaction([&] {
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepDailyMedicare WHERE UserID = ? AND Kind = ?"), {user, kind});
+        int line = 0;
+        for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge)) {
+            const Recordset a = c.open(QStringLiteral("SELECT SUM(COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
+                                                      "COALESCE(ActualOR, 0)) AS Charges FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                       {l.idNum});
+            const shared::Money charges = a.money(QStringLiteral("Charges"));
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepDailyMedicare (UserID, Kind, LineNo, IDNum, PatientName, PatientType, MemberType, DcrDate, "
+                                     "HospitalCharges, HospitalDeduction, PFDeduction, TotalDeduction) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {user, kind, ++line, l.idNum, l.patientName, l.patientType == QLatin1String("O") ? QStringLiteral("OUT-PATIENT") : QStringLiteral("IN-PATIENT"),
+                       l.memberName.isEmpty() ? l.memberType : l.memberName, l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(), charges.toVariant(),
+                       l.hospitalClaim.toVariant(), l.pfClaim.toVariant(), l.claimed().toVariant()});
+        }
+    });
+    return {};
+}
+
+Recordset deleteDailyMedicare(Connection &c, const QVariantList &args)
+{
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepDailyMedicare WHERE UserID = ?"), {db::argText(args, 0).trimmed()});
+    return {};
+}
+
 const db::ProcedureRegistrar kHeader("Medicare..MedicRep_PatientHeader", &patientHeader);
 const db::ProcedureRegistrar kClear("Medicare..Medic_ChargesClearTable", &chargesClearTable);
 const db::ProcedureRegistrar kCharges("Medicare..Medic_ChargesPatient", &chargesPatient);
 const db::ProcedureRegistrar kChargesOP("Medicare..Medic_ChargesPatientOP", &chargesPatientOP);
 const db::ProcedureRegistrar kAddInfo("Medicare..MedicRep_AddInfo_Part34", &addInfoPart34);
+const db::ProcedureRegistrar kLedger("Medicare..MedicRep_ClaimLedger", &claimLedger);
+const db::ProcedureRegistrar kLogBookRows("Medicare..MedicRep_LogBookRows", &logBookRows);
+const db::ProcedureRegistrar kPaymentsOfPeriod("Medicare..MedicRep_PaymentsOfPeriod", &paymentsOfPeriod);
+const db::ProcedureRegistrar kLedgerByYear("Medicare..MedicRep_ClaimLedgerByYear", &claimLedgerByYear);
+const db::ProcedureRegistrar kDoctorsReceivable("Medicare..MedicRep_DoctorsReceivable", &doctorsReceivable);
+const db::ProcedureRegistrar kSOAInfo("Medicare..Medic_GetPatientInfoForSOA", &patientInfoForSOA);
+const db::ProcedureRegistrar kLogBook("Medicare..MedicRep_LogBook", &logBook);
+const db::ProcedureRegistrar kLabLogBook("Medicare..MedicRep_LabLogBook",
+                                         [](Connection &c, const QVariantList &a) { return examLogBook(c, a, "MedicRep_LabLogBook", QStringLiteral("L"), QStringLiteral("LB")); });
+const db::ProcedureRegistrar kXrayLogBook("Medicare..MedicRep_XrayLogBook",
+                                          [](Connection &c, const QVariantList &a) { return examLogBook(c, a, "MedicRep_XrayLogBook", QStringLiteral("X"), QStringLiteral("XR")); });
+const db::ProcedureRegistrar kOrLogBook("Medicare..MedicRep_OrLogBook",
+                                        [](Connection &c, const QVariantList &a) { return examLogBook(c, a, "MedicRep_OrLogBook", QStringLiteral("O"), QStringLiteral("OR")); });
+const db::ProcedureRegistrar kDelLab("Medicare..MedicRep_DeleteLabLogBook", [](Connection &c, const QVariantList &a) { return deleteLogBook(c, a, QStringLiteral("L")); });
+const db::ProcedureRegistrar kDelXray("Medicare..MedicRep_DeleteXrayLogBook", [](Connection &c, const QVariantList &a) { return deleteLogBook(c, a, QStringLiteral("X")); });
+const db::ProcedureRegistrar kUnder("Medicare..MedicRep_GetUnderPaid", [](Connection &c, const QVariantList &a) { return paymentStatusRows(c, a, 1, "MedicRep_GetUnderPaid"); });
+const db::ProcedureRegistrar kOver("Medicare..MedicRep_GetOverPaid", [](Connection &c, const QVariantList &a) { return paymentStatusRows(c, a, 2, "MedicRep_GetOverPaid"); });
+const db::ProcedureRegistrar kFully("Medicare..MedicRep_GetFullyPaid", [](Connection &c, const QVariantList &a) { return paymentStatusRows(c, a, 3, "MedicRep_GetFullyPaid"); });
+const db::ProcedureRegistrar kUnpaid("Medicare..MedicRep_GetUnPaid", [](Connection &c, const QVariantList &a) { return paymentStatusRows(c, a, 4, "MedicRep_GetUnPaid"); });
+const db::ProcedureRegistrar kDelUnder("Medicare..MedicRep_DeleteUnderPaid", &deleteUnderPaid);
+const db::ProcedureRegistrar kDaily("Medicare..MedicRep_DailyMedicare", [](Connection &c, const QVariantList &a) { return dailyMedicare(c, a, QStringLiteral("D"), "MedicRep_DailyMedicare"); });
+const db::ProcedureRegistrar kDailyActual("Medicare..MedicRep_DailyMedicareActual",
+                                          [](Connection &c, const QVariantList &a) { return dailyMedicare(c, a, QStringLiteral("A"), "MedicRep_DailyMedicareActual"); });
+const db::ProcedureRegistrar kDelDaily("Medicare..MedicRep_DeleteDailyMedicare", &deleteDailyMedicare);
 
 } // namespace
