@@ -343,8 +343,14 @@ void LayoutEngine::fetch()
     for (DatabaseTable *t : tables) {
         const TableDef &d = t->definition();
         QVariantList args;
-        for (const NodePtr &a : d.args)
-            args.append(evaluate(*a, cx));
+        for (const NodePtr &a : d.args) {
+            QVariant v = evaluate(*a, cx);
+            // a text parameter never given is the empty text, not a database NULL (the driver
+            // would bind a null string as NULL, and "? IN ('', '0')" would never hold)
+            if (v.typeId() == QMetaType::QString && v.toString().isNull())
+                v = QString(QLatin1String(""));
+            args.append(v);
+        }
         if (!c)
             throw Error(QStringLiteral("The report %1 has no database connection.").arg(report_.fileName()));
         db::Recordset rs;
