@@ -8,6 +8,7 @@
 #include "shared/HospitalSettings.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace reports {
 
@@ -61,7 +62,10 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     if (const Preparation *prep = cat.preparation(request.WhatReport))
         (*prep)(request, out.state, connection);
     const ReportEntry *e = cat.find(request.WhatReport, request.ReportType, site, out.state.form);
-    if (!e && !out.state.form.isEmpty())
+    // a code whose rows are chosen by a text (a list's text, a type written as text) names that text
+    const bool byText = std::any_of(cat.entries().begin(), cat.entries().end(),
+                                    [&](const ReportEntry &x) { return x.code == request.WhatReport && !x.form.isEmpty(); });
+    if (!e && byText)
         throw report::Error(QStringLiteral("Report code %1 has no report for the variant \"%2\".").arg(request.WhatReport).arg(out.state.form));
     if (!e)
         throw report::Error(QStringLiteral("Report code %1 has no report for the variant %2.").arg(request.WhatReport).arg(request.ReportType));

@@ -237,6 +237,15 @@ TEST_P(CatalogueCodesTest, EveryVariantOpensPrintsAndExportsWithRealRows)
         frmView view;
         run(r, view);
     }
+    // the prints of the claim forms and statements are in the activity log
+    const db::Recordset logged = conn().open("SELECT remarks FROM Medicare..tbMedLogs WHERE userid = 'E042'");
+    QStringList remarks;
+    for (int i = 0; i < logged.RecordCount(); ++i)
+        remarks << logged.valueAt(i, 0).toString();
+    for (const char *printed : {"Print SOA Complete Version 1", "PHIC Summary Version 2", "Print Claim Form III - Rev 2013 PartI",
+                                "Print Claim Form II ACR Part III&IV Complete", "Print Claim Form II ACR Part III&IV Complete - Preprinted",
+                                "Print Claim Signature Form - Complete PrePrinted", "Print Claim Form 4 Drugs and Medicines", "Print Patient's Logs"})
+        EXPECT_TRUE(remarks.contains(QString::fromLatin1(printed))) << printed;
 }
 
 // A variant or list text that opens no file says so once, naming the code and the variant, and
@@ -249,7 +258,7 @@ TEST_P(CatalogueCodesTest, AVariantThatOpensNothingSaysSoAndWritesNothing)
         QString text, message;
     } cases[] = {
         {37, 0, "6", "Report code 37 has no report for the variant \"6\"."},
-        {37, 0, "", "Report code 37 has no report for the variant 0."},
+        {37, 0, "", "Report code 37 has no report for the variant \"\"."},
         {68, 4, "", "Report code 68 has no report for the variant 4."},
         {86, 6, "", "Report code 86 has no report for the variant 6."},
         {89, 2, "", "Report code 89 has no report for the variant 2."},
