@@ -463,6 +463,39 @@ TEST_P(CatalogueCodesTest, ParametersAndCaptionsFollowTheCodesRules)
     EXPECT_EQ(parameterValue(*open(44, 0)->currentReport(), "DCRDATE").toString(), QString());
 }
 
+// The course in the ward continues over pages, each later page naming the claim; code 75 offers
+// the Excel copy at every site, code 76 does not.
+TEST_P(CatalogueCodesTest, CourseInTheWardContinuesAndOnlyCode75OffersExcel)
+{
+    for (int day = 0; day < 90; ++day)
+        conn().execute("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, DatePerformed, OrderNum) VALUES ('1001', 'D1', 'P', ?, ?, ?)",
+                       {QStringLiteral("Rounds, day %1").arg(day + 1), QDateTime(QDate(2024, 3, 10).addDays(day % 5), QTime(8, 0)), day + 1});
+    for (const auto &[code, type] : {std::pair{89, 1}, std::pair{90, 3}}) {
+        ui::ScriptedPrompt prompts;
+        frmView view;
+        view.WhatReport = code;
+        view.ReportType = type;
+        view.IdNum = "1001";
+        view.UserID = "E042";
+        ASSERT_TRUE(view.load()) << code;
+        const report::Document &doc = view.currentReport()->document();
+        ASSERT_GE(doc.pageCount(), 2) << code;
+        const QString text = pageText(doc);
+        EXPECT_TRUE(text.contains("Rounds, day 90")) << code;
+        EXPECT_TRUE(text.contains("1001, continued")) << code;
+    }
+    for (const auto &[code, offers] : {std::pair{75, 1}, std::pair{76, 0}}) {
+        ui::ScriptedPrompt prompts;
+        prompts.answer(ui::Prompt::Answer::No);
+        frmView view;
+        view.WhatReport = code;
+        view.StartDate = "03/01/2024";
+        view.EndDate = "03/31/2024";
+        ASSERT_TRUE(view.load()) << code;
+        EXPECT_EQ(int(prompts.texts().count("Do you wish to export the report?")), offers) << code;
+    }
+}
+
 INSTANTIATE_DB_TEST(CatalogueCodesTest);
 
 } // namespace
