@@ -1,5 +1,7 @@
 #include "platform/report/Expression.h"
 
+#include "shared/Money.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
@@ -731,17 +733,43 @@ QVariant aggregateValues(const QString &f, const QVector<QVariant> &values)
         }
         return best;
     }
-    double sum = 0;
+    ExactSum sum;
     int count = 0;
     for (const QVariant &v : values) {
         if (!v.isValid() || v.isNull())
             continue;
-        sum += toNumber(v);
+        sum.add(toNumber(v));
         ++count;
     }
     if (f == "avg" || f == "average")
-        return count ? sum / count : 0.0;
-    return sum;
+        return count ? sum.value() / count : 0.0;
+    return sum.value();
+}
+
+void ExactSum::add(double v)
+{
+    sum_ += v;
+    if (!exact_)
+        return;
+    const double scaled = v * 100.0;
+    const double whole = std::round(scaled);
+    if (std::isfinite(v) && std::fabs(scaled - whole) <= 1e-6 * std::max(1.0, std::fabs(scaled)) && std::fabs(whole) < 9e15)
+        centavos_ += qint64(whole);
+    else
+        exact_ = false;
+}
+
+void ExactSum::add(const ExactSum &other)
+{
+    sum_ += other.sum_;
+    exact_ = exact_ && other.exact_;
+    centavos_ += other.centavos_;
+}
+
+double ExactSum::value() const
+{
+    // whole centavos divided once: the nearest double to the exact total
+    return exact_ ? double(centavos_) / 100.0 : double(sum_);
 }
 
 bool isNumber(const QVariant &v)
@@ -759,6 +787,8 @@ double toNumber(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return 0;
+    if (v.metaType() == QMetaType::fromType<shared::Money>())
+        return double(v.value<shared::Money>().centavos()) / 100.0;
     if (isNumber(v))
         return v.toDouble();
     if (v.typeId() == QMetaType::Bool)

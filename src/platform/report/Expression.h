@@ -61,6 +61,23 @@ QVariant evaluate(const Node &node, EvalContext &context);
 // Computes an aggregate over a list of values (used by the layout over the rows of a scope).
 QVariant aggregateValues(const QString &function, const QVector<QVariant> &values);
 
+// A sum of numbers that stays exact for amounts: while every value has at most two decimals
+// (centavos) the sum is kept in whole centavos, so a total of amounts equals the database's sum
+// to the centavo however many rows it has; a value with more decimals (a ratio) makes it an
+// ordinary floating sum.
+class ExactSum {
+public:
+    void add(double v);
+    void add(const ExactSum &other);
+    double value() const;
+    bool exact() const { return exact_; }
+
+private:
+    bool exact_ = true;
+    qint64 centavos_ = 0;
+    long double sum_ = 0;
+};
+
 // Value helpers shared by the engine.
 bool isNumber(const QVariant &v);
 double toNumber(const QVariant &v);         // text read as a number; null and bad text read 0

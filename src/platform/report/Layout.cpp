@@ -11,7 +11,10 @@
 #include <QImage>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <zint.h>
 
 namespace report {
@@ -195,8 +198,14 @@ private:
     QVector<Block> sectionBlocks(const SectionDef &s, Ctx &cx);
     void itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, double &needed);
     QVector<Block> subreportBlocks(const ItemDef &it, Ctx &cx);
+    QVector<Block> crosstabBlocks(const ItemDef &it, Ctx &cx);
+    QVector<Block> flowBlocks(const ItemDef &it, Ctx &cx);
     QVector<Block> bandsOfKind(SectionKind kind, const QString &group, Ctx &cx);
     QVector<Block> bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks);
+    void checkColumns();
+    void computeRunning();
+    QVariant runningValue(int index, int row) const;
+    static qint64 groupKey(int level, int row) { return (qint64(level) << 32) | qint64(row); }
 
     Report &report_;
     const Definition &def_;
@@ -216,6 +225,10 @@ private:
     QVector<QVector<int>> groupBegin_, groupEnd_;
     std::map<std::tuple<int, int, int>, QVariant> aggregates_;
     QHash<QString, QImage> pictures_;
+    QVector<QVector<QVariant>> running_;   // [running total][row]
+    QVector<QVariant> runningStart_;       // each running total's value before any row
+    QHash<qint64, QVector<int>> headerBlocks_;      // (level, first row of the group) -> its group header blocks
+    QHash<qint64, QPair<int, int>> groupSpans_;     // (level, first row of the group) -> its first and last block
 };
 
 QVariant LayoutEngine::Ctx::formula(const QString &name)
@@ -243,6 +256,9 @@ QVariant LayoutEngine::Ctx::name(const Node &n)
     if (k == "datesigned") return e_.dateSigned_.isValid() ? QVariant(e_.dateSigned_) : QVariant();
     if (k == "recordnumber") return double(row_ + 1);
     if (k == "recordcount") return double(e_.recordTable_.isEmpty() ? 0 : e_.rows_);
+    for (int i = 0; i < e_.def_.runnings.size(); ++i)
+        if (e_.def_.runnings[i].name.compare(n.name, Qt::CaseInsensitive) == 0)
+            return e_.runningValue(i, row_);
     auto var = e_.variables_.constFind(k);
     if (var != e_.variables_.constEnd())
         return var.value();
@@ -521,83 +537,546 @@ QVector<Block> LayoutEngine::subreportBlocks(const ItemDef &it, Ctx &cx)
     LayoutEngine inner(*sub, {}, links, level_ + 1);
     QVector<Block> blocks = inner.runBands(it.rect.width());
     notices_ += inner.notices_;
+    // the values the subreport passes back: read by name in this report from here on
+    if (!inner.def_.shares.isEmpty()) {
+        Ctx all(inner, std::max(0, inner.rows_ - 1), 0, inner.recordTable_.isEmpty() ? 0 : inner.rows_);
+        for (const ShareDef &d : inner.def_.shares)
+            variables_.insert(d.name.toLower(), evaluate(*d.expr, all));
+    }
     for (Block &b : blocks)
         for (DrawOp &op : b.ops)
             op.rect.translate(it.rect.left(), 0);
     return blocks;
 }
 
+namespace {
+
+void collectFields(const NodePtr &n, QVector<const Node *> &out)
+{
+    if (!n)
+        return;
+    if (n->kind == Node::Kind::Field)
+        out.append(n.get());
+    for (const NodePtr &a : n->args)
+        collectFields(a, out);
+}
+
+} // namespace
+
+// Every Table.Column the file names must be a column its table returns: checked once the
+// tables are read, so a misspelt column fails at the first run even when no row came back.
+void LayoutEngine::checkColumns()
+{
+    QVector<const Node *> fields;
+    for (const FormulaDef &f : def_.formulas)
+        collectFields(f.expr, fields);
+    for (const GroupDef &g : def_.groups)
+        collectFields(g.key, fields);
+    for (const RunningDef &r : def_.runnings) {
+        collectFields(r.value, fields);
+        collectFields(r.start, fields);
+    }
+    for (const ShareDef &d : def_.shares)
+        collectFields(d.expr, fields);
+    for (const SectionDef &s : def_.sections) {
+        collectFields(s.visible, fields);
+        for (const ItemDef &it : s.items) {
+            collectFields(it.expr, fields);
+            collectFields(it.visible, fields);
+            for (const auto &l : it.links)
+                collectFields(l.second, fields);
+            if (it.crosstab) {
+                collectFields(it.crosstab->rows, fields);
+                collectFields(it.crosstab->columns, fields);
+                collectFields(it.crosstab->value, fields);
+            }
+        }
+    }
+    for (const Node *f : fields) {
+        auto t = tables_.constFind(f->name.toLower());
+        if (t == tables_.constEnd())
+            throw Error(QStringLiteral("Unknown table %1 in %2").arg(f->name, report_.fileName()));
+        // a procedure that answers nothing at all names no columns to check against
+        if (t->fieldCount() == 0 && t->RecordCount() == 0)
+            continue;
+        if (t->fieldIndex(f->column) < 0)
+            throw Error(QStringLiteral("Table %1 of %2 has no column %3").arg(f->name, report_.fileName(), f->column));
+    }
+}
+
+void LayoutEngine::computeRunning()
+{
+    running_.clear();
+    runningStart_.clear();
+    const int n = recordTable_.isEmpty() ? 0 : rows_;
+    for (const RunningDef &rd : def_.runnings) {
+        const int g = rd.resetGroup.isEmpty() ? -1 : def_.groupIndex(rd.resetGroup);
+        Ctx cx(*this, 0, 0, n);
+        const QVariant start = rd.start ? evaluate(*rd.start, cx) : QVariant();
+        ExactSum sum;
+        double count = 0;
+        QVariant best;
+        auto reset = [&] {
+            sum = ExactSum();
+            sum.add(toNumber(start));
+            count = toNumber(start);
+            best = start;
+        };
+        auto current = [&]() -> QVariant {
+            if (rd.function == QLatin1String("count"))
+                return count;
+            if (rd.function == QLatin1String("min") || rd.function == QLatin1String("max"))
+                return best;
+            return sum.value();
+        };
+        reset();
+        runningStart_.append(current());
+        QVector<QVariant> values;
+        values.reserve(n);
+        for (int r = 0; r < n; ++r) {
+            if (r > 0 && g >= 0 && groupBegin_[g][r] == r)
+                reset();
+            cx.row_ = r;
+            const QVariant v = evaluate(*rd.value, cx);
+            if (v.isValid() && !v.isNull()) {
+                sum.add(toNumber(v));
+                count += 1;
+                if (!best.isValid() || best.isNull() || (rd.function == QLatin1String("min") ? compareValues(v, best) < 0 : compareValues(v, best) > 0))
+                    best = v;
+            }
+            values.append(current());
+        }
+        running_.append(values);
+    }
+}
+
+QVariant LayoutEngine::runningValue(int index, int row) const
+{
+    const QVector<QVariant> &values = running_.value(index);
+    if (values.isEmpty())
+        return runningStart_.value(index);
+    return values[std::clamp(row, 0, int(values.size()) - 1)];
+}
+
+// A cross-tab over the rows of the item's scope: a row per value of `rows`, a column per value of
+// `columns` (both in order), the summary in each cell, a total column and a total row. Sums are
+// kept in whole centavos, so every total equals the sum of its cells.
+QVector<Block> LayoutEngine::crosstabBlocks(const ItemDef &it, Ctx &cx)
+{
+    const CrosstabDef &ct = *it.crosstab;
+    const int b = recordTable_.isEmpty() ? 0 : cx.begin_;
+    const int e = recordTable_.isEmpty() ? 0 : cx.end_;
+    QVector<QVariant> rowKeys, colKeys;
+    QHash<QString, int> rowIndex, colIndex;
+    auto indexOf = [](QVector<QVariant> &keys, QHash<QString, int> &index, const QVariant &k) {
+        const QString id = QString::number(k.typeId()) + QLatin1Char('|') + toText(k);
+        auto f = index.constFind(id);
+        if (f != index.constEnd())
+            return f.value();
+        keys.append(k);
+        index.insert(id, int(keys.size()) - 1);
+        return int(keys.size()) - 1;
+    };
+    struct Cell {
+        ExactSum sum;
+        int count = 0;
+    };
+    QHash<qint64, Cell> cells;
+    Ctx inner(*this, b, b, e);
+    inner.page_ = cx.page_;
+    inner.pages_ = cx.pages_;
+    for (int r = b; r < e; ++r) {
+        inner.row_ = r;
+        const int ri = indexOf(rowKeys, rowIndex, evaluate(*ct.rows, inner));
+        const int ci = indexOf(colKeys, colIndex, evaluate(*ct.columns, inner));
+        const QVariant v = evaluate(*ct.value, inner);
+        Cell &cell = cells[(qint64(ri) << 32) | ci];
+        if (v.isValid() && !v.isNull()) {
+            cell.sum.add(toNumber(v));
+            ++cell.count;
+        }
+    }
+    auto order = [](const QVector<QVariant> &keys) {
+        QVector<int> o(keys.size());
+        std::iota(o.begin(), o.end(), 0);
+        std::stable_sort(o.begin(), o.end(), [&](int x, int y) { return compareValues(keys[x], keys[y]) < 0; });
+        return o;
+    };
+    const QVector<int> rowOrder = order(rowKeys), colOrder = order(colKeys);
+    const bool count = ct.summary == QLatin1String("count");
+    auto summary = [&](const Cell &c) -> QVariant { return count ? QVariant(double(c.count)) : QVariant(c.sum.value()); };
+
+    const double width = it.rect.width();
+    const double first = ct.firstWidth > 0 ? std::min(ct.firstWidth, width) : width / 4;
+    const double colWidth = (width - first) / double(colOrder.size() + 1);
+    const double h = ct.rowHeight;
+    auto cellOp = [&](double x, double w, const QString &text, const QVariant &value, bool bold, Qt::Alignment align) {
+        DrawOp op;
+        op.rect = QRectF(x + it.rect.left(), 0, w, h);
+        op.text = text;
+        op.value = value;
+        op.font = it.font;
+        op.font.bold = op.font.bold || bold;
+        op.align = align | Qt::AlignVCenter;
+        op.border = it.border;
+        op.color = it.color;
+        op.format = it.format;
+        return op;
+    };
+    auto rowBlock = [&](const QString &title, const std::function<QVariant(int)> &cellValue, const QVariant &total, bool bold) {
+        Block blk;
+        blk.kind = SectionKind::Detail;
+        blk.level = level_;
+        blk.height = h;
+        blk.ops.append(cellOp(0, first, title, title, bold, Qt::AlignLeft));
+        for (int j = 0; j < colOrder.size(); ++j) {
+            const QVariant v = cellValue(colOrder[j]);
+            blk.ops.append(cellOp(first + j * colWidth, colWidth, v.isValid() ? formatValue(v, it.format) : QString(), v, bold, Qt::AlignRight));
+        }
+        blk.ops.append(cellOp(first + colOrder.size() * colWidth, colWidth, formatValue(total, it.format), total, true, Qt::AlignRight));
+        return blk;
+    };
+    QVector<Block> out;
+    {
+        Block head;
+        head.kind = SectionKind::Detail;
+        head.level = level_;
+        head.height = h;
+        head.ops.append(cellOp(0, first, ct.rowTitle, ct.rowTitle, true, Qt::AlignLeft));
+        for (int j = 0; j < colOrder.size(); ++j) {
+            const QString t = formatValue(colKeys[colOrder[j]], ct.columnFormat);
+            head.ops.append(cellOp(first + j * colWidth, colWidth, t, t, true, Qt::AlignRight));
+        }
+        head.ops.append(cellOp(first + colOrder.size() * colWidth, colWidth, ct.totalTitle, ct.totalTitle, true, Qt::AlignRight));
+        out.append(head);
+    }
+    QVector<Cell> columnTotals(colKeys.size());
+    Cell grand;
+    for (int ri : rowOrder) {
+        Cell rowTotal;
+        for (int ci = 0; ci < colKeys.size(); ++ci) {
+            auto c = cells.constFind((qint64(ri) << 32) | ci);
+            if (c == cells.constEnd())
+                continue;
+            rowTotal.sum.add(c->sum);
+            rowTotal.count += c->count;
+            columnTotals[ci].sum.add(c->sum);
+            columnTotals[ci].count += c->count;
+        }
+        grand.sum.add(rowTotal.sum);
+        grand.count += rowTotal.count;
+        out.append(rowBlock(
+            formatValue(rowKeys[ri], ct.rowFormat),
+            [&](int ci) {
+                auto c = cells.constFind((qint64(ri) << 32) | ci);
+                return c == cells.constEnd() ? QVariant() : summary(*c);
+            },
+            summary(rowTotal), false));
+    }
+    out.append(rowBlock(ct.totalTitle, [&](int ci) { return summary(columnTotals[ci]); }, summary(grand), true));
+    return out;
+}
+
+QVector<Block> LayoutEngine::flowBlocks(const ItemDef &it, Ctx &cx)
+{
+    return it.kind == ItemDef::Kind::Crosstab ? crosstabBlocks(it, cx) : subreportBlocks(it, cx);
+}
+
+namespace {
+
+// Items placed side by side (subreports, cross-tabs) become one run of blocks: the columns are
+// laid next to each other and cut only where every column that still runs has a block boundary,
+// so a page break never splits a block of any column.
+QVector<Block> mergeColumns(const QVector<QVector<Block>> &columns, SectionKind kind, int level)
+{
+    struct Placed {
+        double top;
+        const Block *block;
+    };
+    QVector<QVector<Placed>> flat(columns.size());
+    QVector<QVector<double>> bounds(columns.size());
+    QVector<double> heights(columns.size());
+    QVector<double> cuts;
+    for (int c = 0; c < columns.size(); ++c) {
+        double y = 0;
+        for (const Block &b : columns[c]) {
+            flat[c].append({y, &b});
+            y += b.height;
+            bounds[c].append(y);
+            cuts.append(y);
+        }
+        heights[c] = y;
+    }
+    std::sort(cuts.begin(), cuts.end());
+    auto valid = [&](double y) {
+        for (int c = 0; c < columns.size(); ++c) {
+            if (y >= heights[c] - 0.001)
+                continue;
+            bool found = false;
+            for (double b : bounds[c])
+                found = found || std::abs(b - y) < 0.001;
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    QVector<Block> out;
+    double start = 0;
+    for (double cut : cuts) {
+        if (cut <= start + 0.001 || !valid(cut))
+            continue;
+        Block m;
+        m.kind = kind;
+        m.level = level;
+        m.height = cut - start;
+        for (int c = 0; c < columns.size(); ++c)
+            for (const Placed &p : flat[c])
+                if (p.top >= start - 0.001 && p.top < cut - 0.001)
+                    for (DrawOp op : p.block->ops) {
+                        op.rect.translate(0, p.top - start);
+                        m.ops.append(op);
+                    }
+        out.append(m);
+        start = cut;
+    }
+    return out;
+}
+
+// The lines of a wrapped text in a width: for each line, the text's length up to its end and the
+// height of the lines so far.
+QVector<QPair<int, double>> wrappedLines(const FontSpec &spec, const QString &text, double width)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(t, qtFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QVector<QPair<int, double>> out;
+    double h = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(1.0, width));
+        h += line.height();
+        out.append({line.textStart() + line.textLength(), h});
+    }
+    layout.endLayout();
+    return out;
+}
+
+// Cuts a block that does not fit at `avail` points from its top: wrapped texts continue after
+// their last whole line, boxes and upright lines go on in the rest; an item that cannot be cut
+// moves whole into the rest. False when nothing would stay above the cut.
+bool splitBlock(const Block &b, double avail, Block *first, Block *rest)
+{
+    double cut = avail;
+    for (int pass = 0; pass < 50; ++pass) {
+        bool moved = false;
+        for (const DrawOp &op : b.ops) {
+            const double top = std::min(op.rect.top(), op.rect.bottom()), bottom = std::max(op.rect.top(), op.rect.bottom());
+            if (top >= cut - 0.01 || bottom <= cut + 0.01)
+                continue;
+            double allowed = top;
+            if (op.kind == DrawOp::Kind::Text && op.wrap && op.comb == 0) {
+                for (const auto &l : wrappedLines(op.font, op.text, op.rect.width()))
+                    if (top + l.second <= cut + 0.01)
+                        allowed = top + l.second;
+            } else if (op.kind == DrawOp::Kind::Box || (op.kind == DrawOp::Kind::Line && std::abs(op.rect.left() - op.rect.right()) < 0.01)) {
+                allowed = cut;
+            }
+            if (allowed < cut - 0.001) {
+                cut = allowed;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    if (cut <= 0.01)
+        return false;
+    *first = b;
+    *rest = b;
+    first->ops.clear();
+    rest->ops.clear();
+    first->height = cut;
+    first->newPageAfter = false;
+    rest->height = std::max(0.0, b.height - cut);
+    rest->newPageBefore = false;
+    for (const DrawOp &op : b.ops) {
+        const double top = std::min(op.rect.top(), op.rect.bottom()), bottom = std::max(op.rect.top(), op.rect.bottom());
+        if (bottom <= cut + 0.01 && !(top >= cut - 0.01 && bottom > top)) {
+            first->ops.append(op);
+            continue;
+        }
+        if (top >= cut - 0.01) {
+            DrawOp r = op;
+            r.rect.translate(0, -cut);
+            rest->ops.append(r);
+            continue;
+        }
+        DrawOp a = op, r = op;
+        if (op.kind == DrawOp::Kind::Text) {
+            int end = 0;
+            for (const auto &l : wrappedLines(op.font, op.text, op.rect.width()))
+                if (top + l.second <= cut + 0.01)
+                    end = l.first;
+            a.text = op.text.left(end);
+            r.text = op.text.mid(end);
+            while (!r.text.isEmpty() && (r.text.front() == QLatin1Char(' ') || r.text.front() == QLatin1Char('\n')))
+                r.text.remove(0, 1);
+            a.value = a.text;
+            r.value = r.text;
+            a.rect.setBottom(cut);
+            r.rect = QRectF(op.rect.left(), 0, op.rect.width(), std::max(0.0, bottom - cut));
+        } else if (op.kind == DrawOp::Kind::Line) {
+            a.rect = QRectF(QPointF(op.rect.left(), top), QPointF(op.rect.left(), cut));
+            r.rect = QRectF(QPointF(op.rect.left(), 0), QPointF(op.rect.left(), bottom - cut));
+        } else {
+            a.rect = QRectF(op.rect.left(), top, op.rect.width(), cut - top);
+            r.rect = QRectF(op.rect.left(), 0, op.rect.width(), bottom - cut);
+        }
+        first->ops.append(a);
+        rest->ops.append(r);
+    }
+    return true;
+}
+
+} // namespace
+
 QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
 {
     if (s.visible && !toBoolean(evaluate(*s.visible, cx)))
         return {};
-    QVector<const ItemDef *> subs;
+    auto isFlow = [](const ItemDef &it) { return it.kind == ItemDef::Kind::Subreport || it.kind == ItemDef::Kind::Crosstab; };
+    QVector<const ItemDef *> flows;
     for (const ItemDef &it : s.items)
-        if (it.kind == ItemDef::Kind::Subreport)
-            subs.append(&it);
-    std::sort(subs.begin(), subs.end(), [](const ItemDef *a, const ItemDef *b) { return a->rect.top() < b->rect.top(); });
+        if (isFlow(it))
+            flows.append(&it);
+    std::stable_sort(flows.begin(), flows.end(), [](const ItemDef *a, const ItemDef *b) { return a->rect.top() < b->rect.top(); });
+    // flowing items whose heights overlap stand side by side
+    struct FlowRow {
+        double top, bottom;
+        QVector<const ItemDef *> items;
+    };
+    QVector<FlowRow> flowRows;
+    for (const ItemDef *f : flows) {
+        if (!flowRows.isEmpty() && f->rect.top() < flowRows.last().bottom - 0.01) {
+            flowRows.last().items.append(f);
+            flowRows.last().bottom = std::max(flowRows.last().bottom, f->rect.bottom());
+        } else {
+            flowRows.append({f->rect.top(), f->rect.bottom(), {f}});
+        }
+    }
 
     QVector<Block> out;
     double cursor = 0; // section offset where the next block starts
-    auto plainBlock = [&](double from, double to, bool last) {
+    // The items of a band of the section. A text that grows pushes the items below it down by
+    // its growth, and boxes and lines reaching below it stretch with it.
+    auto plainBlock = [&](double from, double to, bool last, double besideFrom, double besideTo) {
         Block b;
         b.kind = s.kind;
         b.level = level_;
-        double needed = 0;
+        struct Grown {
+            double top, bottom, delta;
+        };
+        QVector<DrawOp> ops;
+        QVector<Grown> grown;
         for (const ItemDef &it : s.items) {
-            if (it.kind == ItemDef::Kind::Subreport)
+            if (isFlow(it))
                 continue;
             const double top = std::min(it.rect.top(), it.rect.bottom());
-            if (top < from || (!last && top >= to))
+            const bool inside = top >= from && (last || top < to);
+            const bool beside = top >= besideFrom && top < besideTo;
+            if (!inside && !beside)
                 continue;
-            QVector<DrawOp> ops;
-            itemOps(it, cx, ops, needed);
-            for (DrawOp &op : ops) {
-                op.rect.translate(0, -from);
-                b.ops.append(op);
+            double needed = 0;
+            QVector<DrawOp> itemOpsOut;
+            itemOps(it, cx, itemOpsOut, needed);
+            for (const DrawOp &op : itemOpsOut) {
+                if (op.kind == DrawOp::Kind::Text && op.rect.height() > it.rect.height() + 0.01)
+                    grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height()});
+                ops.append(op);
             }
+        }
+        if (!grown.isEmpty()) {
+            std::sort(grown.begin(), grown.end(), [](const Grown &x, const Grown &y) { return x.top < y.top; });
+            QVector<double> shift(grown.size(), 0.0);
+            auto shiftAt = [&](double y, int upto) {
+                double m = 0;
+                for (int j = 0; j < upto; ++j)
+                    if (grown[j].bottom <= y + 0.01)
+                        m = std::max(m, shift[j] + grown[j].delta);
+                return m;
+            };
+            for (int k = 0; k < grown.size(); ++k)
+                shift[k] = shiftAt(grown[k].top, k);
+            const int all = int(grown.size());
+            for (DrawOp &op : ops) {
+                if (op.kind == DrawOp::Kind::Line) {
+                    QPointF p1 = op.rect.topLeft(), p2 = op.rect.bottomRight();
+                    p1.ry() += shiftAt(p1.y(), all);
+                    p2.ry() += shiftAt(p2.y(), all);
+                    op.rect = QRectF(p1, p2);
+                } else if (op.kind == DrawOp::Kind::Box) {
+                    const double top = op.rect.top() + shiftAt(op.rect.top(), all);
+                    const double bottom = op.rect.bottom() + shiftAt(op.rect.bottom(), all);
+                    op.rect = QRectF(op.rect.left(), top, op.rect.width(), bottom - top);
+                } else {
+                    op.rect.translate(0, shiftAt(op.rect.top(), all));
+                }
+            }
+        }
+        double needed = 0;
+        for (DrawOp &op : ops) {
+            needed = std::max(needed, op.kind == DrawOp::Kind::Line ? std::max(op.rect.top(), op.rect.bottom()) : op.rect.bottom());
+            op.rect.translate(0, -from);
+            b.ops.append(op);
         }
         b.height = std::max(to - from, needed - from);
         return b;
     };
-    for (const ItemDef *sub : subs) {
-        Block pre = plainBlock(cursor, sub->rect.top(), false);
-        pre.height = sub->rect.top() - cursor;
-        // items beside the subreport go with the block above it
-        double needed = 0;
-        for (const ItemDef &it : s.items) {
-            const double top = std::min(it.rect.top(), it.rect.bottom());
-            if (it.kind != ItemDef::Kind::Subreport && top >= sub->rect.top() && top < sub->rect.bottom()) {
-                QVector<DrawOp> ops;
-                itemOps(it, cx, ops, needed);
-                for (DrawOp &op : ops) {
-                    op.rect.translate(0, -cursor);
-                    pre.ops.append(op);
-                }
-            }
-        }
+    for (const FlowRow &row : flowRows) {
+        // the band above the row, with the items beside the row (drawn over its place)
+        Block pre = plainBlock(cursor, row.top, false, row.top, row.bottom);
+        pre.height = row.top - cursor;
         if (pre.height > 0 || !pre.ops.isEmpty())
             out.append(pre);
-        const QVector<Block> inner = subreportBlocks(*sub, cx);
+        QVector<Block> inner;
+        if (row.items.size() == 1) {
+            inner = flowBlocks(*row.items.first(), cx);
+        } else {
+            QVector<QVector<Block>> columns;
+            for (const ItemDef *f : row.items)
+                columns.append(flowBlocks(*f, cx));
+            inner = mergeColumns(columns, s.kind, level_);
+        }
+        for (Block &b : inner)
+            if (b.level == level_)
+                b.kind = s.kind;
         double innerHeight = 0;
         for (const Block &b : inner)
             innerHeight += b.height;
         out += inner;
-        if (innerHeight < sub->rect.height()) {
+        if (innerHeight < row.bottom - row.top) {
             Block pad;
             pad.kind = s.kind;
             pad.level = level_;
-            pad.height = sub->rect.height() - innerHeight;
+            pad.height = row.bottom - row.top - innerHeight;
             out.append(pad);
         }
-        cursor = sub->rect.bottom();
+        cursor = row.bottom;
     }
-    if (subs.isEmpty()) {
-        Block b = plainBlock(0, s.height, true);
+    if (flowRows.isEmpty()) {
+        Block b = plainBlock(0, s.height, true, 0, 0);
         b.height = std::max(s.height, b.height);
         out.append(b);
     } else {
-        Block post = plainBlock(cursor, std::max(cursor, s.height), true);
+        Block post = plainBlock(cursor, std::max(cursor, s.height), true, 0, 0);
         if (post.height > 0 || !post.ops.isEmpty())
             out.append(post);
     }
@@ -645,7 +1124,12 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
                 Ctx cx(*this, r, groupBegin_[l][r], groupEnd_[l][r]);
                 marks->append({toText(groupKeys_[l][r]), l, 0});
                 markBlocks->append(int(out.size()));
+                const int from = int(out.size());
                 add(bandsOfKind(SectionKind::GroupHeader, def_.groups[l].name, cx), r);
+                QVector<int> header(int(out.size()) - from);
+                std::iota(header.begin(), header.end(), from);
+                headerBlocks_.insert(groupKey(l, r), header);
+                groupSpans_.insert(groupKey(l, r), {from, from});
             }
             Ctx dcx(*this, r, g > 0 ? groupBegin_[g - 1][r] : 0, g > 0 ? groupEnd_[g - 1][r] : (recordTable_.isEmpty() ? 0 : rows_));
             add(bandsOfKind(SectionKind::Detail, {}, dcx), r);
@@ -654,6 +1138,7 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
                     break;
                 Ctx cx(*this, r, groupBegin_[l][r], groupEnd_[l][r]);
                 add(bandsOfKind(SectionKind::GroupFooter, def_.groups[l].name, cx), r);
+                groupSpans_[groupKey(l, groupBegin_[l][r])].second = int(out.size()) - 1;
                 if (def_.groups[l].newPageAfter && r + 1 < rows_ && !out.isEmpty())
                     out.last().newPageAfter = true;
             }
@@ -669,8 +1154,10 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
 QVector<Block> LayoutEngine::runBands(double)
 {
     fetch();
+    checkColumns();
     setVariables();
     computeGroups();
+    computeRunning();
     QVector<GroupMark> marks;
     QVector<int> rows, markBlocks;
     return bodyBlocks(&marks, &rows, &markBlocks);
@@ -679,8 +1166,10 @@ QVector<Block> LayoutEngine::runBands(double)
 Document LayoutEngine::runPages()
 {
     fetch();
+    checkColumns();
     setVariables();
     computeGroups();
+    computeRunning();
     Document doc;
     doc.title = def_.title;
     doc.pageSize = def_.orientedPageSize();
@@ -738,27 +1227,8 @@ Document LayoutEngine::runPages()
     };
     QVector<int> blockPage(blocks.size());
     bool pendingBreak = false;
-    for (int i = 0; i < blocks.size(); ++i) {
-        const Block &b = blocks[i];
-        const bool isReportHeader = b.kind == SectionKind::ReportHeader;
-        if (!headerPlaced && !isReportHeader) {
-            recs.last().phTop = y;
-            y += headerHeight(0, 0);
-            headerPlaced = true;
-        }
-        if ((pendingBreak || b.newPageBefore) && pageHasBody)
-            startPage();
-        pendingBreak = false;
-        if (y + b.height > bodyBottom + 0.01 && pageHasBody)
-            startPage();
-        if (y + b.height > bodyBottom + 0.01) {
-            // even alone on a page the section does not fit: printing it would cut it off
-            static const char *kinds[] = {"report header", "page header", "group header", "detail", "group footer", "page footer", "report footer"};
-            throw Error(QStringLiteral("%1: a %2 section needs %3 pt but the page leaves it %4 pt.")
-                            .arg(report_.fileName(), QLatin1String(kinds[int(b.kind)]))
-                            .arg(b.height, 0, 'f', 1)
-                            .arg(bodyBottom - y, 0, 'f', 1));
-        }
+    bool freshPage = false; // nothing of the current block went on this page yet since it was started
+    auto place = [&](const Block &b, int row) {
         const int band = int(doc.bands.size());
         doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level});
         for (DrawOp op : b.ops) {
@@ -768,17 +1238,92 @@ Document LayoutEngine::runPages()
         }
         y += b.height;
         pageHasBody = true;
-        blockPage[i] = int(doc.pages.size() - 1);
-        const int row = blockRows[i];
-        if (row >= 0)
-            lastRow = row;
         if (row >= 0) {
+            lastRow = row;
             PageRec &rec = recs.last();
             if (rec.firstRow < 0)
                 rec.firstRow = row;
             rec.lastRow = row;
         }
-        if (b.newPageAfter)
+    };
+    const int groupCount = int(def_.groups.size());
+    // a new page before block i: the headers of the groups that go on over it print again
+    auto newPageFor = [&](int i) {
+        startPage();
+        freshPage = true;
+        const int row = blockRows[i];
+        if (row < 0 || recordTable_.isEmpty())
+            return;
+        for (int l = 0; l < groupCount; ++l) {
+            if (!def_.groups[l].repeatHeader)
+                continue;
+            const auto h = headerBlocks_.constFind(groupKey(l, groupBegin_[l][row]));
+            if (h == headerBlocks_.constEnd() || h->isEmpty() || h->first() >= i)
+                continue;
+            for (int hb : *h)
+                if (y + blocks[hb].height <= bodyBottom + 0.01)
+                    place(blocks[hb], row);
+        }
+    };
+    auto freshSpace = [&] { return bodyBottom - def_.margins.top() - headerHeight(int(doc.pages.size()), lastRow); };
+    static const char *kinds[] = {"report header", "page header", "group header", "detail", "group footer", "page footer", "report footer"};
+    for (int i = 0; i < blocks.size(); ++i) {
+        Block cur = blocks[i];
+        const int row = blockRows[i];
+        const bool isReportHeader = cur.kind == SectionKind::ReportHeader;
+        if (!headerPlaced && !isReportHeader) {
+            recs.last().phTop = y;
+            y += headerHeight(0, 0);
+            headerPlaced = true;
+        }
+        freshPage = false;
+        if ((pendingBreak || cur.newPageBefore) && pageHasBody)
+            newPageFor(i);
+        pendingBreak = false;
+        // a group kept together starts on a new page when it would split and a page holds it
+        if (row >= 0 && !recordTable_.isEmpty())
+            for (int l = 0; l < groupCount; ++l) {
+                if (!def_.groups[l].keepTogether)
+                    continue;
+                const auto span = groupSpans_.constFind(groupKey(l, groupBegin_[l][row]));
+                if (span == groupSpans_.constEnd() || span->first != i)
+                    continue;
+                double total = 0;
+                for (int k = span->first; k <= span->second && k < blocks.size(); ++k)
+                    total += blocks[k].height;
+                if (y + total > bodyBottom + 0.01 && pageHasBody && !freshPage && total <= freshSpace() + 0.01)
+                    newPageFor(i);
+                break;
+            }
+        for (;;) {
+            if (y + cur.height <= bodyBottom + 0.01) {
+                place(cur, row);
+                break;
+            }
+            if (pageHasBody && !freshPage && cur.height <= freshSpace() + 0.01) {
+                newPageFor(i);
+                continue;
+            }
+            // taller than a page: a long text goes on over the next pages
+            Block head, rest;
+            if (splitBlock(cur, bodyBottom - y, &head, &rest)) {
+                place(head, row);
+                newPageFor(i);
+                cur = rest;
+                continue;
+            }
+            if (pageHasBody && !freshPage) {
+                newPageFor(i);
+                continue;
+            }
+            // even alone on a page the section does not fit: printing it would cut it off
+            throw Error(QStringLiteral("%1: a %2 section needs %3 pt but the page leaves it %4 pt.")
+                            .arg(report_.fileName(), QLatin1String(kinds[int(cur.kind)]))
+                            .arg(cur.height, 0, 'f', 1)
+                            .arg(bodyBottom - y, 0, 'f', 1));
+        }
+        blockPage[i] = int(doc.pages.size() - 1);
+        if (cur.newPageAfter)
             pendingBreak = true;
     }
     if (!headerPlaced)

@@ -146,6 +146,8 @@ std::shared_ptr<Report> Report::open(const QString &path)
 
 QString Report::fileName() const { return QFileInfo(def_.path).fileName(); }
 
+QString Report::name() const { return def_.subName.isEmpty() ? fileName() : def_.subName; }
+
 QVector<ParameterFieldDefinition *> Report::ParameterFields()
 {
     QVector<ParameterFieldDefinition *> out;
@@ -180,8 +182,14 @@ QVector<FormulaFieldDefinition *> Report::FormulaFields()
 Report *Report::OpenSubreport(const QString &name)
 {
     for (auto &s : subreports_)
-        if (s->fileName().compare(name, Qt::CaseInsensitive) == 0)
+        if (s->name().compare(name, Qt::CaseInsensitive) == 0)
             return s.get();
+    // the file's own subreport first: each report file holds its own "ReportFooter"
+    if (const Definition *own = def_.findEmbedded(name)) {
+        subreports_.push_back(std::unique_ptr<Report>(new Report(*own, this)));
+        changed();
+        return subreports_.back().get();
+    }
     QString designed;
     for (const QString &n : def_.subreportNames())
         if (n.compare(name, Qt::CaseInsensitive) == 0)
@@ -191,7 +199,7 @@ Report *Report::OpenSubreport(const QString &name)
     const QString path = QDir(QFileInfo(def_.path).absolutePath()).filePath(designed);
     // a report that embeds itself, directly or through its subreports, would never end
     for (const Report *r = this; r; r = r->parent_)
-        if (QFileInfo(r->def_.path).absoluteFilePath().compare(QFileInfo(path).absoluteFilePath(), Qt::CaseInsensitive) == 0)
+        if (r->def_.subName.isEmpty() && QFileInfo(r->def_.path).absoluteFilePath().compare(QFileInfo(path).absoluteFilePath(), Qt::CaseInsensitive) == 0)
             throw Error(QStringLiteral("%1 embeds %2, which holds it already: a report cannot contain itself.").arg(fileName(), designed));
     subreports_.push_back(std::unique_ptr<Report>(new Report(loadDefinition(path), this)));
     changed();

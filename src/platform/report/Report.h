@@ -115,6 +115,8 @@ public:
     Report &operator=(const Report &) = delete;
 
     QString fileName() const;
+    // A subreport written inside its report's file: its name; otherwise the file name.
+    QString name() const;
     QString path() const { return def_.path; }
     const Definition &definition() const { return def_; }
     bool isSubreport() const { return parent_ != nullptr; }
@@ -126,8 +128,9 @@ public:
     ParameterFieldDefinition *parameterAt(int position);
     // The named formulas in the order of the file.
     QVector<FormulaFieldDefinition *> FormulaFields();
-    // A subreport placed in this report, by name ("ChargesSummary.rpt"); report::Error for a
-    // name the report does not hold.
+    // A subreport of this report by name: one written inside this report's file ("HospitalBill")
+    // first, else a file of the same folder placed in it ("ChargesSummary.rpt"); report::Error
+    // for a name the report does not hold.
     Report *OpenSubreport(const QString &name);
     // Database.Tables: every table the report reads, in the order of the file.
     QVector<DatabaseTable *> DatabaseTables();

@@ -169,15 +169,28 @@ private:
 
 class DefinitionParser {
 public:
-    DefinitionParser(const QString &text, const QString &file, const QString &folder) : reader_(text, file, folder) {}
+    DefinitionParser(const Reader &reader, QVector<Line> lines, bool embedded = false)
+        : reader_(reader), lines_(std::move(lines)), embedded_(embedded)
+    {
+    }
 
     Definition run()
     {
-        const auto &lines = reader_.lines();
+        const auto &lines = lines_;
         for (pos_ = 0; pos_ < lines.size(); ++pos_) {
             const Line &l = lines[pos_];
             const QString kw = keyword(l, 0);
-            if (kw == "report") {
+            if (kw == "subreport") {
+                embeddedSubreport(l);
+            } else if (kw == "running") {
+                running(l);
+            } else if (kw == "share") {
+                ShareDef d;
+                d.name = text(l, 1);
+                d.expr = expression(l, 2);
+                d.line = l.number;
+                def_.shares.append(d);
+            } else if (kw == "report") {
                 def_.title = text(l, 1);
             } else if (kw == "page") {
                 page(l);
@@ -216,6 +229,9 @@ public:
                 reader_.fail(0, QStringLiteral("the report embeds itself as a subreport"));
         if (!def_.recordTable.isEmpty() && !def_.findTable(def_.recordTable))
             reader_.fail(0, QStringLiteral("records names the unknown table \"%1\"").arg(def_.recordTable));
+        for (const RunningDef &r : def_.runnings)
+            if (!r.resetGroup.isEmpty() && def_.groupIndex(r.resetGroup) < 0)
+                reader_.fail(r.line, QStringLiteral("running total \"%1\" resets on the unknown group \"%2\"").arg(r.name, r.resetGroup));
         for (const SectionDef &s : def_.sections) {
             if ((s.kind == SectionKind::GroupHeader || s.kind == SectionKind::GroupFooter) && def_.groupIndex(s.group) < 0)
                 reader_.fail(s.line, QStringLiteral("section for the unknown group \"%1\"").arg(s.group));
@@ -227,6 +243,53 @@ public:
     }
 
 private:
+    // "subreport Name" up to "endsubreport": a report of its own, written inside this file.
+    void embeddedSubreport(const Line &l)
+    {
+        if (embedded_)
+            reader_.fail(l.number, QStringLiteral("a subreport written inside a file cannot hold another"));
+        const QString name = text(l, 1);
+        if (def_.findEmbedded(name))
+            reader_.fail(l.number, QStringLiteral("subreport \"%1\" is written twice").arg(name));
+        QVector<Line> body;
+        for (++pos_; pos_ < lines_.size(); ++pos_) {
+            if (keyword(lines_[pos_], 0) == "endsubreport") {
+                Definition sub = DefinitionParser(reader_, body, true).run();
+                sub.subName = name;
+                def_.embedded.push_back(std::move(sub));
+                return;
+            }
+            body.append(lines_[pos_]);
+        }
+        reader_.fail(l.number, QStringLiteral("subreport \"%1\" has no endsubreport").arg(name));
+    }
+
+    // running Name {value} [sum|count|min|max] [reset never|Group] [start {value}]
+    void running(const Line &l)
+    {
+        RunningDef r;
+        r.name = text(l, 1);
+        r.line = l.number;
+        r.value = expression(l, 2);
+        for (int i = 3; i < l.words.size(); ++i) {
+            const QString k = keyword(l, i);
+            if (k == "sum" || k == "count" || k == "min" || k == "max") {
+                r.function = k;
+            } else if (k == "reset") {
+                const QString g = text(l, ++i);
+                r.resetGroup = g.compare("never", Qt::CaseInsensitive) == 0 ? QString() : g;
+            } else if (k == "start") {
+                r.start = expression(l, ++i);
+            } else {
+                reader_.fail(l.number, QStringLiteral("unknown running total setting \"%1\"").arg(l.words[i].text));
+            }
+        }
+        for (const RunningDef &o : def_.runnings)
+            if (o.name.compare(r.name, Qt::CaseInsensitive) == 0)
+                reader_.fail(l.number, QStringLiteral("running total \"%1\" is declared twice").arg(r.name));
+        def_.runnings.append(r);
+    }
+
     static QString sectionName(const SectionDef &s)
     {
         switch (s.kind) {
@@ -343,7 +406,7 @@ private:
         t.line = l.number;
         if (def_.findTable(t.name))
             reader_.fail(l.number, QStringLiteral("table \"%1\" is declared twice").arg(t.name));
-        const auto &lines = reader_.lines();
+        const auto &lines = lines_;
         for (++pos_; pos_ < lines.size(); ++pos_) {
             const Line &b = lines[pos_];
             const QString k = keyword(b, 0);
@@ -404,6 +467,10 @@ private:
             const QString k = keyword(l, i);
             if (k == "newpage")
                 g.newPageAfter = true;
+            else if (k == "repeat")
+                g.repeatHeader = true;
+            else if (k == "keeptogether")
+                g.keepTogether = true;
             else
                 reader_.fail(l.number, QStringLiteral("unknown group setting \"%1\"").arg(l.words[i].text));
         }
@@ -445,7 +512,7 @@ private:
             } else
                 reader_.fail(l.number, QStringLiteral("unknown section setting \"%1\"").arg(l.words[i].text));
         }
-        const auto &lines = reader_.lines();
+        const auto &lines = lines_;
         for (++pos_; pos_ < lines.size(); ++pos_) {
             const Line &b = lines[pos_];
             if (keyword(b, 0) == "end") {
@@ -463,7 +530,7 @@ private:
             {"text", ItemDef::Kind::Text},       {"field", ItemDef::Kind::Field},         {"formula", ItemDef::Kind::Formula},
             {"pagenumber", ItemDef::Kind::PageNumber}, {"printdate", ItemDef::Kind::PrintDate}, {"line", ItemDef::Kind::Line},
             {"box", ItemDef::Kind::Box},         {"picture", ItemDef::Kind::Picture},     {"barcode", ItemDef::Kind::Barcode},
-            {"subreport", ItemDef::Kind::Subreport},  {"checkbox", ItemDef::Kind::Checkbox}};
+            {"subreport", ItemDef::Kind::Subreport},  {"checkbox", ItemDef::Kind::Checkbox},  {"crosstab", ItemDef::Kind::Crosstab}};
         ItemDef it;
         it.line = l.number;
         it.font = def_.font;
@@ -505,6 +572,9 @@ private:
         case ItemDef::Kind::PageNumber:
             if (i < l.words.size() && l.words[i].type == Word::Type::Quoted)
                 it.text = l.words[i++].text;
+            break;
+        case ItemDef::Kind::Crosstab:
+            it.crosstab = std::make_shared<CrosstabDef>();
             break;
         default:
             break;
@@ -562,6 +632,22 @@ private:
                 else if (v == "middle" || v == "center") it.align = h0 | Qt::AlignVCenter;
                 else if (v == "bottom") it.align = h0 | Qt::AlignBottom;
                 else reader_.fail(l.number, QStringLiteral("valign takes top, middle or bottom"));
+            } else if (it.crosstab && (o == "rows" || o == "columns" || o == "value")) {
+                (o == "rows" ? it.crosstab->rows : o == "columns" ? it.crosstab->columns : it.crosstab->value) = expression(l, ++i);
+            } else if (it.crosstab && (o == "sum" || o == "count")) {
+                it.crosstab->summary = o;
+            } else if (it.crosstab && o == "rowformat") {
+                it.crosstab->rowFormat = text(l, ++i);
+            } else if (it.crosstab && o == "columnformat") {
+                it.crosstab->columnFormat = text(l, ++i);
+            } else if (it.crosstab && o == "rowtitle") {
+                it.crosstab->rowTitle = text(l, ++i);
+            } else if (it.crosstab && o == "totaltitle") {
+                it.crosstab->totalTitle = text(l, ++i);
+            } else if (it.crosstab && o == "firstwidth") {
+                it.crosstab->firstWidth = length(l, ++i);
+            } else if (it.crosstab && o == "rowheight") {
+                it.crosstab->rowHeight = length(l, ++i);
             } else if (o == "link") {
                 const QString name = text(l, ++i);
                 it.links.append({name, expression(l, ++i)});
@@ -573,6 +659,10 @@ private:
             reader_.fail(l.number, QStringLiteral("fit and comb belong to texts and fields"));
         if (it.fitMin > 0 && it.comb > 0)
             reader_.fail(l.number, QStringLiteral("an item cannot both fit and comb"));
+        if (it.crosstab && (!it.crosstab->rows || !it.crosstab->columns || !it.crosstab->value))
+            reader_.fail(l.number, QStringLiteral("a crosstab needs its rows, columns and value"));
+        if (it.crosstab && it.crosstab->rowHeight <= 0)
+            reader_.fail(l.number, QStringLiteral("a crosstab's row height must be positive"));
         if (it.kind == ItemDef::Kind::Barcode) {
             static const QStringList known{"code128", "code39", "qr", "pdf417", "ean13", "datamatrix"};
             if (!known.contains(it.barcodeType))
@@ -581,7 +671,9 @@ private:
         return it;
     }
 
-    Reader reader_;
+    const Reader &reader_;
+    QVector<Line> lines_;
+    bool embedded_ = false;
     Definition def_;
     int pos_ = 0;
 };
@@ -626,6 +718,14 @@ int Definition::groupIndex(const QString &name) const
     return -1;
 }
 
+const Definition *Definition::findEmbedded(const QString &name) const
+{
+    for (const Definition &d : embedded)
+        if (d.subName.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
 QStringList Definition::subreportNames() const
 {
     QStringList out;
@@ -668,8 +768,11 @@ QString Definition::where(int line) const
 
 Definition parseDefinition(const QString &text, const QString &fileName, const QString &folder)
 {
-    DefinitionParser p(text, fileName, folder);
-    return p.run();
+    Reader reader(text, fileName, folder);
+    Definition d = DefinitionParser(reader, reader.lines()).run();
+    for (Definition &sub : d.embedded)
+        sub.origins = d.origins;
+    return d;
 }
 
 Definition loadDefinition(const QString &path)
@@ -683,6 +786,8 @@ Definition loadDefinition(const QString &path)
     in.setEncoding(QStringConverter::Utf8);
     Definition d = parseDefinition(in.readAll(), QFileInfo(path).fileName(), QFileInfo(path).absolutePath());
     d.path = QFileInfo(path).absoluteFilePath();
+    for (Definition &sub : d.embedded)
+        sub.path = d.path;
     return d;
 }
 

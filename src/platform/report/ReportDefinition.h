@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 namespace report {
 
@@ -51,10 +53,41 @@ struct GroupDef {
     QString name;
     NodePtr key;
     bool newPageAfter = false;
+    bool repeatHeader = false;  // the group header prints again at the top of each page the group continues on
+    bool keepTogether = false;  // a group that fits on one page starts on a new page rather than split
+};
+
+// A running total: a value accumulated row by row, read by its name in formulas.
+struct RunningDef {
+    QString name;
+    NodePtr value;
+    QString function = QStringLiteral("sum"); // sum, count, min, max
+    QString resetGroup;  // empty: never reset
+    NodePtr start;       // the value it starts from (and restarts from at each reset); 0 when none
+    int line = 0;
+};
+
+// A value a subreport passes back to the report that holds it: evaluated over the whole
+// subreport once it has run, read in the holding report by its name.
+struct ShareDef {
+    QString name;
+    NodePtr expr;
+    int line = 0;
+};
+
+// A cross-tab: rows and columns from the values of the data, a summary in each cell, row and
+// column totals.
+struct CrosstabDef {
+    NodePtr rows, columns, value;
+    QString summary = QStringLiteral("sum"); // sum or count
+    QString rowFormat, columnFormat;
+    QString rowTitle, totalTitle = QStringLiteral("Total");
+    double firstWidth = 0;   // the row titles' column; 0: a quarter of the item's width
+    double rowHeight = 12;
 };
 
 struct ItemDef {
-    enum class Kind { Text, Field, Formula, PageNumber, PrintDate, Line, Box, Picture, Barcode, Subreport, Checkbox };
+    enum class Kind { Text, Field, Formula, PageNumber, PrintDate, Line, Box, Picture, Barcode, Subreport, Checkbox, Crosstab };
     Kind kind = Kind::Text;
     QRectF rect;          // x, y, width, height; for Line the two end points are rect.topLeft() and rect.bottomRight()
     QString text;         // Text: the text; Formula: the formula name; PageNumber: the pattern;
@@ -74,6 +107,7 @@ struct ItemDef {
     double fitMin = 0;    // fit: the text shrinks down to this size, then wraps in its box (0: no fit)
     int comb = 0;         // comb: the box holds this many cells, one character in each (0: no comb)
     QVector<QPair<QString, NodePtr>> links; // subreport parameter -> value in the parent
+    std::shared_ptr<CrosstabDef> crosstab;  // Crosstab
     int line = 0;
 };
 
@@ -92,6 +126,7 @@ struct SectionDef {
 
 struct Definition {
     QString path;
+    QString subName;           // a subreport held inside its report's file: its name; empty for a file
     // Where each statement line came from (a file may include others): entry n - 1 is line n.
     QVector<QPair<QString, int>> origins;
     // "File.rpt line 12" for a line number of this definition.
@@ -107,11 +142,17 @@ struct Definition {
     QVector<FormulaDef> formulas;
     QVector<GroupDef> groups;  // outermost first
     QVector<SectionDef> sections;
+    QVector<RunningDef> runnings;
+    QVector<ShareDef> shares;
+    // Subreports written inside this file ("subreport Name" ... "endsubreport"): each report file
+    // holds its own, so two files may each hold a "ReportFooter".
+    std::vector<Definition> embedded;
 
     QSizeF orientedPageSize() const { return landscape ? pageSize.transposed() : pageSize; }
     const TableDef *findTable(const QString &name) const;
     const FormulaDef *findFormula(const QString &name) const;
     int groupIndex(const QString &name) const;
+    const Definition *findEmbedded(const QString &name) const;
     QStringList subreportNames() const;
 };
 

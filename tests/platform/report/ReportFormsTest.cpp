@@ -312,15 +312,21 @@ TEST(ReportLayout, ASubreportThatHoldsItsParentAndATooTallGrownSectionAreErrors)
         EXPECT_TRUE(e.message().contains("B.rpt embeds A.rpt")) << str(e.message());
     }
 
-    // a section that grows past the page cannot be printed whole
+    // a section that grows past the page goes on over the next pages, a line that even a page
+    // cannot hold is an error
     const QString grown = writeFile(dir, "Grown.rpt", "page 3in 2in margins 10 10 10 10\nparameter T text\nsection detail height 20\n"
                                                       "  field 0 0 100 12 {?T} grow\nend\n");
     auto report = Report::open(grown);
     report->parameter("T")->SetCurrentValue(QString("many words ").repeated(200));
+    EXPECT_GT(report->document().pageCount(), 1);
+    const QString tall = writeFile(dir, "Tall.rpt", "page 3in 2in margins 10 10 10 10\nparameter T text\nsection detail height 20\n"
+                                                    "  field 0 0 100 12 {?T} grow size 150\nend\n");
+    auto tallReport = Report::open(tall);
+    tallReport->parameter("T")->SetCurrentValue("W W");
     try {
-        report->document();
+        tallReport->document();
         ADD_FAILURE() << "a section taller than the page was laid out";
     } catch (const Error &e) {
-        EXPECT_TRUE(e.message().startsWith("Grown.rpt: a detail section needs")) << str(e.message());
+        EXPECT_TRUE(e.message().startsWith("Tall.rpt: a detail section needs")) << str(e.message());
     }
 }
