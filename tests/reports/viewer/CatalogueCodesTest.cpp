@@ -415,6 +415,15 @@ TEST_P(CatalogueCodesTest, ParametersAndCaptionsFollowTheCodesRules)
     // 64: the back for every other variant
     for (int type : {0, 2, 5})
         EXPECT_EQ(open(64, type)->currentReport()->fileName(), "NewClaimForm3_Back.rpt") << type;
+    // 67: the census hides the group tree; its footer counts the admissions by day and membership type
+    auto census = open(67, 1, [](frmView &v) {
+        v.StartDate = "03/01/2024";
+        v.EndDate = "03/31/2024";
+    });
+    EXPECT_FALSE(census->CRViewer1->GroupTreeShown());
+    const QString censusText = pageText(census->currentReport()->document());
+    EXPECT_TRUE(censusText.contains("03/10/2024|1|1")) << censusText.toStdString();
+    EXPECT_TRUE(open(70, 1)->CRViewer1->GroupTreeShown());
     // 69: the numbers typed, less one, as Doubles
     auto logbook = open(69, 2, [](frmView &v) {
         v.PageCount = "1";
