@@ -194,7 +194,7 @@ TEST_P(CatalogueCodesTest, EveryVariantOpensPrintsAndExportsWithRealRows)
 {
     const QVector<Request> requests = {
         {37, 0, "1", "Part5.rpt", kName}, {37, 0, "2", "Part5new.rpt", kName}, {37, 0, "3", "Part5_Blank.rpt", kForm},
-        {37, 0, "4", "Part5newPreprinted.rpt", kName}, {37, 0, "5", "Part4And5.rpt", kName},
+        {37, 0, "4", "Part5newPreprinted.rpt", kName}, {37, 0, "5", "Part4And5.rpt", "Claim 1001"},
         {38, 0, "", "NewClaimForm3.rpt", "Daily visits"},
         {39, 1, "", "MedicHemoReport.rpt", "Daily visits"}, {39, 2, "", "MedicHemoReport.rpt", "RADIOTHERAPY LEDGER"}, {39, 3, "", "MedicHemoReport.rpt", "600.00"},
         {40, 1, "", "MedicHemoPatientReport.rpt", "1001"}, {40, 2, "", "MedicHemoPatientReport.rpt", "1001"}, {40, 3, "", "MedicHemoPatientReport.rpt", "1001"},
