@@ -69,6 +69,14 @@ void applyReportProperty(reports::ReportRequest &r, const QString &name, const Q
         r.Signatory = v.toString();
     else if (name == QLatin1String("OffCap"))
         r.OffCap = v.toString();
+    else if (name == QLatin1String("strtype"))
+        r.strtype = v.toString();
+    else if (name == QLatin1String("SignatoryID"))
+        r.SignatoryID = v.toString();
+    else if (name == QLatin1String("StartDate"))
+        r.StartDate = v.toString();
+    else if (name == QLatin1String("EndDate"))
+        r.EndDate = v.toString();
 }
 
 // The report viewer: the request as the command set it, the report of a code the catalogue knows.

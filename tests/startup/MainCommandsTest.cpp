@@ -311,10 +311,11 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
     ui::ScriptedPrompt prompt;
     TargetCall call;
     call.target = QStringLiteral("frmView");
-    call.caption = QStringLiteral("Reports > Claim Form III and IV > ACR Format > ACR Format - Blank");
-    call.set(QStringLiteral("WhatReport"), 74);
+    // a code the catalogue has no report for (84 has none)
+    call.caption = QStringLiteral("Reports > Report 84");
+    call.set(QStringLiteral("WhatReport"), 84);
     Targets::open(call);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Claim Form III and IV > ACR Format > ACR Format - Blank\" is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Report 84\" is not available yet."});
     prompt.clear();
     TargetCall missing;
     missing.target = QStringLiteral("frmPaymentList");

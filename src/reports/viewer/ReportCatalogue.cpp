@@ -12,6 +12,11 @@ const ReportCatalogue &ReportCatalogue::instance()
         addClaimFollowUpCodes(c);
         addPharmacyChargeCodes(c);
         addPeriodReportCodes(c);
+        addClaimListCodes(c);
+        addSummarizedStatementCodes(c);
+        addClaimFormPartCodes(c);
+        addAllCaseRateFormCodes(c);
+        addCensusAndMoneyCodes(c);
         addCommonRules(c);
         return c;
     }();
@@ -37,6 +42,14 @@ bool ReportCatalogue::knows(int code) const
 {
     for (const ReportEntry &e : entries_)
         if (e.code == code)
+            return true;
+    return false;
+}
+
+bool ReportCatalogue::hasVariant(int code, int reportType, const QString &site) const
+{
+    for (const ReportEntry &e : entries_)
+        if (e.code == code && (e.reportType == kAnyType || e.reportType == reportType) && (e.site.isEmpty() || e.site == site))
             return true;
     return false;
 }

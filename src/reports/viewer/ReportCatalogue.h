@@ -64,6 +64,7 @@ struct ReportEntry {
 struct LoadState {
     QString databaseName = QStringLiteral("Medicare");
     QString form;
+    QString caption;         // the caption of a row that has none of its own (a caption from the request)
     // claim-form texts (code 2)
     QString admissionDate;   // "MM/dd/yyyy"
     QString confinement;
@@ -73,6 +74,9 @@ struct LoadState {
     // a row the preparation fetched (code 21's statement row), by column name in capitals
     QVariantMap row;
     QString footer;          // the statement footer (code 21)
+    // Parameter values the preparation read from the database (a patient row, a signatory),
+    // filled by name after the entry's own parameters.
+    QVector<QPair<QString, QVariant>> preparedParameters;
 };
 
 // A code's own steps before its file is chosen; throws on failure.
@@ -98,6 +102,9 @@ public:
     void addExportOffer(ExportOfferRule rule) { offers_.append(std::move(rule)); }
 
     bool knows(int code) const;
+    // Whether some row of the code fits the variant and the site, whatever form the preparation
+    // would choose: a variant that opens nothing is refused before the preparation writes.
+    bool hasVariant(int code, int reportType, const QString &site) const;
     // The first row of the code that fits the variant, the site and the prepared form.
     const ReportEntry *find(int code, int reportType, const QString &site, const QString &form) const;
     const Preparation *preparation(int code) const;
@@ -126,6 +133,11 @@ void addPaymentReportCodes(ReportCatalogue &catalogue);         // codes 23, 24,
 void addClaimFollowUpCodes(ReportCatalogue &catalogue);          // codes 41, 51 and 62
 void addPharmacyChargeCodes(ReportCatalogue &catalogue);         // code 60
 void addCommonRules(ReportCatalogue &catalogue);                // export offers and the print log
+void addClaimListCodes(ReportCatalogue &catalogue);             // codes 37 to 40, 42 to 50, 52 to 54 and 56
+void addSummarizedStatementCodes(ReportCatalogue &catalogue);   // codes 57 and 58
+void addClaimFormPartCodes(ReportCatalogue &catalogue);         // codes 59, 61 and 63
+void addAllCaseRateFormCodes(ReportCatalogue &catalogue);       // codes 64, 72 to 74, 78, 85, 86, 89 to 91 and 93
+void addCensusAndMoneyCodes(ReportCatalogue &catalogue);        // codes 65 to 71, 75 to 77, 79 to 82, 87 and 88
 void addTransmittalLetterCodes(ReportCatalogue &catalogue);     // codes 3 and 4
 void addPeriodReportCodes(ReportCatalogue &catalogue);          // codes 5 to 22 and 25 to 36 (23, 24, 27: payments)
 // The second window's families.

@@ -8,6 +8,7 @@
 #include "shared/HospitalSettings.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace reports {
 
@@ -69,14 +70,21 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     LoadedReport out;
     if (!cat.knows(request.WhatReport))
         throw report::Error(QStringLiteral("There is no report with the code %1.").arg(request.WhatReport));
+    const QString site = shared::hospital().ClientName;
+    if (!cat.hasVariant(request.WhatReport, request.ReportType, site))
+        throw noReportFor(request);
     if (const Preparation *prep = cat.preparation(request.WhatReport))
         (*prep)(request, out.state, connection);
-    const QString site = shared::hospital().ClientName;
     const ReportEntry *e = cat.find(request.WhatReport, request.ReportType, site, out.state.form);
+    // a code whose rows are chosen by a text (a list's text, a type written as text) names that text
+    const bool byText = std::any_of(cat.entries().begin(), cat.entries().end(),
+                                    [&](const ReportEntry &x) { return x.code == request.WhatReport && !x.form.isEmpty(); });
+    if (!e && byText)
+        throw report::Error(QStringLiteral("Report code %1 has no report for the variant \"%2\".").arg(request.WhatReport).arg(out.state.form));
     if (!e)
         throw noReportFor(request);
     out.entry = e;
-    out.caption = e->caption;
+    out.caption = e->caption.isEmpty() ? out.state.caption : e->caption;
     if (!e->databaseName.isEmpty())
         out.state.databaseName = e->databaseName;
 
@@ -93,6 +101,14 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
         out.report->setDateSignedStamp(signedOn);
     }
     fill(*out.report, e->parameters, request, out.state);
+    for (report::ParameterFieldDefinition *def : out.report->ParameterFields()) {
+        const QString name = def->ParameterFieldName().trimmed().toUpper();
+        for (const auto &p : out.state.preparedParameters)
+            if (p.first == name) {
+                def->SetCurrentValue(p.second);
+                break;
+            }
+    }
     if (e->claimForm != ClaimFormParameters::None) {
         ClaimFormTexts t;
         t.fullSet = e->claimForm == ClaimFormParameters::Full;

@@ -23,6 +23,7 @@ struct ReportRequest {
     QString TotalPF;
     QString DocCount, SurCount, Anecount;
     QString Sur2Count;        // position of the second surgeon
+    QString strtype;          // programme or list type text (codes 39, 40 and 42)
     int DocCount1 = 0, DocCount2 = 0, DocCount3 = 0;
     QString SignatoryID;
     QString DoctorID;

@@ -142,7 +142,9 @@ const db::schema::Registrar kTables{
      {}},
     {s("Patient_Data"), s("tbRoom"),
      {{s("RoomID"), Type::Text},
-      {s("RoomClass"), Type::Text}},
+      {s("RoomClass"), Type::Text},
+      // the daily rate the summarized statement of account prints
+      {s("RoomRate"), Type::Money, 0, 6}},
      {s("RoomID")},
      {},
      {}},
