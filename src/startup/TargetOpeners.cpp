@@ -12,6 +12,9 @@
 #include "claims/transmittal/ClaimFileCommand.h"
 #include "claims/transmittal/frmTransmittalReport.h"
 #include "claims/transmittal/frmTransmittalTBDots.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "platform/db/Connection.h"
+#include "shared/HospitalSettings.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
@@ -156,6 +159,15 @@ void registerTargetOpeners()
         suite::UserStore store(*u->sqlconnection());
         suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
         dialog.exec();
+    });
+    // One official receipt applied to many claims.
+    Targets::registerOpener(QStringLiteral("frmPaymentBatchEntry"), [](TargetCall &call) {
+        db::Connection *c = db::defaultConnection();
+        if (!c)
+            return;
+        suite::UserAccount *u = suite::ActiveUser();
+        frmPaymentBatchEntry w(*c, shared::hospital().ClientName, u ? u->EmployeeCode() : QString(), call.parent);
+        w.exec();
     });
 }
 
