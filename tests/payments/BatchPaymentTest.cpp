@@ -1,9 +1,18 @@
 // The batch payment window: one receipt over many claims, its list and totals, the claim frame's
 // tax and payment rules, save, correction and deletion.
 #include "payments/BatchPaymentLogic.h"
+#include "payments/frmPaymentBatchEntry.h"
 #include "platform/ui/Prompt.h"
+#include "shared/Session.h"
 #include "shared/lookups/LookupValues.h"
 #include "support/TestDatabase.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 using namespace payments;
 using namespace shared::money_literals;
@@ -311,6 +320,46 @@ TEST_P(BatchPaymentTest, NoDeductionsComputesOnTheClaimFound)
     EXPECT_FALSE(b.payment.has_value());
     b.GetPAllocation();
     EXPECT_EQ(*b.payment, 1234.25_php - 30.00_php);
+}
+
+// The window through its controls: receipt, claim search, save, list and print.
+TEST_P(BatchPaymentTest, TheWindowPostsAReceiptOnAClaimThroughItsControls)
+{
+    shared::session().UserValidated = true;
+    site_ = QStringLiteral("KUVA");
+    ui::ScriptedPrompt prompt;
+    frmPaymentBatchEntry w(conn(), site_, QStringLiteral("E100"));
+    EXPECT_TRUE(w.txtTax->isHidden());
+    EXPECT_FALSE(w.Frame1->isEnabled());
+    QTest::keyClicks(w.txtPayment, "or700");
+    EXPECT_EQ(w.txtPayment->text(), "OR700");
+    prompt.answer(Answer::Yes);
+    QTest::keyClick(w.txtPayment, Qt::Key_Return);
+    EXPECT_TRUE(w.Frame1->isEnabled());
+    EXPECT_FALSE(w.txtPayment->isEnabled());
+    EXPECT_EQ(w.txtORAmount->text(), "10,000.00");
+    EXPECT_EQ(w.flexMSHList->rowCount(), 1); // an empty list keeps one empty row
+
+    w.txtSearch->setText(QStringLiteral("1001"));
+    QTest::keyClick(w.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(w.lblPatInfo[0]->text(), " SANTOS, ANA");
+    w.txtRoomBoard->setText(QStringLiteral("1,000.50"));
+    QTest::keyClick(w.txtRoomBoard, Qt::Key_Return);
+    EXPECT_EQ(w.txtEntry->text(), "1000.50"); // KUVA: the sum of the boxes
+    prompt.answer(Answer::Yes);
+    w.cmdSave->click();
+    ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+    EXPECT_EQ(w.flexMSHList->item(0, 1)->text(), "1001");
+    EXPECT_EQ(w.txtORAmount->text(), "8,999.50");
+    EXPECT_EQ(w.txtTotalAmount->text(), "1,000.50");
+    EXPECT_TRUE(w.txtSearch->text().isEmpty());
+    EXPECT_EQ(conn().scalar("SELECT RoomBoardAmt FROM Medicare..tbMedPayment WHERE IDNum = '1001'").toDouble(), 1000.50);
+
+    QString printed;
+    w.printReport = [&](const QString &date, const QString &receipt) { printed = date + '|' + receipt; };
+    w.cmdPrint->click();
+    EXPECT_EQ(printed, QDate::currentDate().toString("MM/dd/yyyy") + "|OR700");
+    shared::session().UserValidated = false;
 }
 
 TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)
