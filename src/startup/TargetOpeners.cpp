@@ -21,6 +21,7 @@
 #include "platform/suite/UserStore.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/frmView.h"
+#include "reports/viewer/frmView3.h"
 #include "shared/dialogs/AccountWindows.h"
 #include "shared/dialogs/frmRVS.h"
 
@@ -159,6 +160,14 @@ void registerTargetOpeners()
         suite::UserStore store(*u->sqlconnection());
         suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
         dialog.exec();
+    });
+    // The patient account window's "&Print": the third report window's code 15.
+    frmPatientAccount::setPrintHandler([](const QDate &startDate, const QString &hospNum, QWidget *parent) {
+        reports::frmView3 view(parent);
+        view.WhatReport = 15;
+        view.StartDate = startDate.toString(QStringLiteral("MM/dd/yyyy"));
+        view.HospNum = hospNum;
+        view.exec();
     });
     // One official receipt applied to many claims.
     Targets::registerOpener(QStringLiteral("frmPaymentBatchEntry"), [](TargetCall &call) {

@@ -21,6 +21,17 @@ const ReportCatalogue &ReportCatalogue::second()
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         addSecondViewerTransmittalCodes(c);
+        addSecondViewerPaymentCodes(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+const ReportCatalogue &ReportCatalogue::third()
+{
+    static const ReportCatalogue catalogue = [] {
+        ReportCatalogue c;
+        addThirdViewerPaymentCodes(c);
         return c;
     }();
     return catalogue;
