@@ -1,7 +1,9 @@
 // The batch payment window: one receipt over many claims, its list and totals, the claim frame's
 // tax and payment rules, save, correction and deletion.
 #include "payments/BatchPaymentLogic.h"
+#include "payments/ReasonLogic.h"
 #include "payments/frmPaymentBatchEntry.h"
+#include "server/Database.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/lookups/LookupValues.h"
@@ -362,6 +364,40 @@ TEST_P(BatchPaymentTest, TheWindowPostsAReceiptOnAClaimThroughItsControls)
     shared::session().UserValidated = false;
 }
 
+// The sample database: a receipt with stored payments lists them, and the underpayment letter
+// offers its templates.
+class BatchSampleTest : public DbTest {
+protected:
+    void TearDown() override
+    {
+        shared::lookupContext() = shared::LookupContext{};
+        DbTest::TearDown();
+    }
+};
+
+TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplates)
+{
+    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    shared::lookupContext().clientName = [] { return QStringLiteral("GEN"); };
+    const db::Recordset busiest = conn().open("SELECT p.ORNumber, COUNT(*) AS n FROM Medicare..tbMedPayment p WHERE p.ORNumber IN (SELECT RefNum FROM Billing..tbCashORMaster) "
+                                            "GROUP BY p.ORNumber ORDER BY n DESC, p.ORNumber LIMIT 1");
+    ASSERT_FALSE(busiest.isEmpty());
+    ui::ScriptedPrompt prompt;
+    BatchPaymentLogic b(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+    b.receiptBox = busiest.text("ORNumber");
+    b.paymentDate = QDateTime::currentDateTime();
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b.confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(b.rows.size(), busiest.toInt("n"));
+    Money applied;
+    for (const auto &r : b.rows)
+        applied += r.claim + r.pf;
+    EXPECT_TRUE(applied.isPositive());
+    EXPECT_EQ(b.unapplied, b.receiptAmount - applied);
+    ReasonLogic letter(conn(), QStringLiteral("E100"));
+    EXPECT_EQ(letter.LoadCombo().size(), 3);
+}
+
 TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)
 {
     EXPECT_EQ(batchTotalText(5_php), "05.00");
@@ -372,5 +408,6 @@ TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)
 }
 
 INSTANTIATE_DB_TEST(BatchPaymentTest);
+INSTANTIATE_DB_TEST(BatchSampleTest);
 
 } // namespace
