@@ -9,6 +9,8 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
+#include "claims/printing/ClaimFormWindows.h"
+#include "claims/printing/Form2Print.h"
 #include "claims/transmittal/ClaimFileCommand.h"
 #include "claims/transmittal/frmTransmittalReport.h"
 #include "claims/transmittal/frmTransmittalTBDots.h"
@@ -19,12 +21,16 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
 #include "platform/suite/UserStore.h"
+#include "platform/ui/Guard.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/frmView.h"
 #include "reports/viewer/frmView3.h"
 #include "shared/dialogs/AccountWindows.h"
 #include "shared/dialogs/frmRVS.h"
+#include "shared/lookups/PatientLookups.h"
+#include "startup/MainCommands.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <memory>
 
@@ -111,6 +117,46 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("PrintForm2"), [](TargetCall &call) {
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
+    });
+    // Claim form printing: the dialogs of the Reports menu and the blank forms.
+    Targets::registerOpener(QStringLiteral("PrintBlankForm"), [](TargetCall &call) {
+        ui::guard(QStringLiteral("The blank form could not be printed"),
+                  [&] { claims::printing::PrintBlankForm(call.property(QStringLiteral("FormType")).toInt()); }, call.parent);
+    });
+    const auto batchReprint = [](claims::printing::BatchReprint::Variant variant) {
+        return [variant](TargetCall &call) {
+            claims::printing::frmContinuousPrint w(variant, call.parent);
+            w.exec();
+        };
+    };
+    Targets::registerOpener(QStringLiteral("frmContinuousPrint"), batchReprint(claims::printing::BatchReprint::Variant::ComputedClaims));
+    Targets::registerOpener(QStringLiteral("frmFiledClaimsPrint"), batchReprint(claims::printing::BatchReprint::Variant::FiledClaims));
+    Targets::registerOpener(QStringLiteral("frmClaimForm3"), [](TargetCall &call) {
+        claims::printing::frmClaimForm3 w(call.parent);
+        w.IdNum = call.property(QStringLiteral("IdNum")).toString();
+        w.PatientName = call.property(QStringLiteral("PatientName")).toString();
+        w.DCRDate = call.property(QStringLiteral("DCRDate")).toString();
+        w.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmLoadSignatory"), [](TargetCall &call) {
+        claims::printing::frmLoadSignatory w(call.parent);
+        w.TempPatientName = call.property(QStringLiteral("TempPatientName")).toString();
+        w.TempIDNum = call.property(QStringLiteral("TempIDNum")).toString();
+        w.UserID = call.property(QStringLiteral("UserID")).toString();
+        w.ReportType = call.property(QStringLiteral("ReportType")).toInt();
+        w.exec();
+    });
+    // Part 3 and 4 after a current-era claim form 2 from the entry screen: the entry screen
+    // closes and the claim just printed (not the main window's selected row) gets its Part 3 and 4.
+    claims::printing::setPart34OnEntryCommand([](const QString &idNum) {
+        if (auto *entry = qobject_cast<frmEntryACR *>(QApplication::activeModalWidget()))
+            entry->cmdCancel_Click();
+        Selection s;
+        s.tab = ListComputed;
+        s.row[ListComputed] = QStringList{shared::GetFullName(idNum), idNum};
+        CommandHost host;
+        host.parent = QApplication::activeWindow();
+        MainCommands::PrintComputedPart(MainCommands::Part::ACRComplete, s, host);
     });
     // The all-case-rate computation windows: the claim the router chose; the main window reads
     // SavedEntry to take the row off its list.

@@ -1,3 +1,4 @@
+#include "claims/printing/Form2Print.h"
 #include "platform/db/Error.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
@@ -159,6 +160,18 @@ TEST_P(PrintCommandsTest, ComputedPartsSendTheirRequestsUnderTheReportUser)
     MainCommands::PrintComputedPart(MainCommands::Part::ACRComplete, row(0, ""), host);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(statusTexts.isEmpty());
+}
+
+// After a current-era claim form 2 from the entry screen, Part 3 and 4 is the printed claim's,
+// whatever row the main window has selected.
+TEST_P(PrintCommandsTest, Part3And4AfterAnEntryPrintIsThePrintedClaims)
+{
+    registerTargetOpeners(); // the program's openers and the entry print's Part 3 and 4 command
+    claims::printing::resetForm2PrintSeams();
+    claims::printing::form2PrintSeams().part34OnEntry(QStringLiteral("2500001"));
+    ASSERT_EQ(calls.size(), 2) << calls.join('|').toStdString();
+    EXPECT_TRUE(calls[0].startsWith("frmView{WhatReport=73;UserID=ENC1;IdNum=2500001;")) << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].contains("DocCount1=4;DocCount2=5;DocCount3=6")) << calls[1].toStdString();
 }
 
 TEST_P(PrintCommandsTest, StatementLeavesNoWorkRowsAlsoAfterAFailure)

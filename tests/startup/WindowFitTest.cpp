@@ -5,6 +5,8 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/frmMedType.h"
+#include "claims/printing/ClaimFormWindows.h"
+#include "claims/printing/Form2Print.h"
 #include "platform/suite/PickerDialog.h"
 #include "platform/suite/SignInDialog.h"
 #include "platform/suite/Suite.h"
@@ -132,6 +134,13 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmDoctorInclusiveDates>(nullptr, &conn());
     add<frmDoctorsFee>(nullptr, &conn());
     add<frmMedType>(nullptr, &conn());
+    add<claims::printing::frmForm2>();
+    add<claims::printing::frmContinuousPrint>(claims::printing::BatchReprint::Variant::ComputedClaims);
+    add<claims::printing::frmClaimForm3>();
+    add<claims::printing::frmMedSOAFooter>();
+    auto *signatory = add<claims::printing::frmLoadSignatory>();
+    add<claims::printing::frmSignatoryList>(signatory);
+    add<claims::printing::frmViewForm2>();
     add<reports::frmView>();
     suite::UserStore store(conn());
     add<suite::UserAdminDialog>(store, QStringLiteral("E1"));

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/lookups/SharedHelpers.h"
+
 #include <QString>
 #include <functional>
 
@@ -28,9 +30,22 @@ struct Form2PrintRequest {
 inline QString Form2TransactionDates;
 inline QString Form2Payee;
 inline QString Form2PayOption;
-inline void SetForm2TransactionDates(const QString &text) { Form2TransactionDates = text; }
-inline void SetForm2Payee(const QString &text) { Form2Payee = text; }
-inline void SetForm2PayOption(const QString &text) { Form2PayOption = text; }
+// The look-ups that the form's filler reads (shared::GetForm2PayOption, ...) answer the same texts.
+inline void SetForm2TransactionDates(const QString &text)
+{
+    Form2TransactionDates = text;
+    shared::SetForm2TransactionDates(text);
+}
+inline void SetForm2Payee(const QString &text)
+{
+    Form2Payee = text;
+    shared::SetForm2Payee(text);
+}
+inline void SetForm2PayOption(const QString &text)
+{
+    Form2PayOption = text;
+    shared::SetForm2PayOption(text);
+}
 
 // Prints claim form 2 of a claim.
 void PrintForm2(const QString &idNum, int printType, bool hideDoctor);

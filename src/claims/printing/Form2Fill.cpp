@@ -300,6 +300,19 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     add(97, shared::GetUserInitial().trimmed());
     add(98, shared::PatientBirthDate.trimmed());
     if (cx.era == Form2Era::Middle) {
+        if (s.isSite(QStringLiteral("QELT"))) {
+            add(111, shared::GetForm2PayOption());
+            add(112, shared::GetForm2Payee());
+            add(113, shared::HasHemoNumber(id));
+            add(114, shared::GetBloodComponentTag(id));
+            add(115, shared::GetERTag(id));
+            add(116, shared::GetPackageName(id));
+            add(117, shared::HasEAECCharges(id));
+            add(118, shared::GetForm2TransactionDates());
+            add(119, cx.hideDoctor);
+            add(120, shared::GetStockCardSessions(id));
+            add(121, shared::GetBloodBagCount(id));
+        }
         add(108, hasPackage);
         add(97, shared::GetRoomClass(id).trimmed());
     }

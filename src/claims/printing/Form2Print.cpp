@@ -1,6 +1,7 @@
 #include "claims/printing/Form2Print.h"
 
 #include "claims/printing/ClaimForm2Print.h"
+#include "claims/printing/ClaimFormWindows.h"
 #include "claims/printing/ReprintGuard.h"
 #include "claims/printing/modBarcode.h"
 #include "platform/db/Connection.h"
@@ -23,6 +24,12 @@ namespace claims::printing {
 
 namespace {
 
+std::function<void(const QString &)> &part34Command()
+{
+    static std::function<void(const QString &)> command;
+    return command;
+}
+
 Form2PrintSeams defaults()
 {
     Form2PrintSeams s;
@@ -37,11 +44,13 @@ Form2PrintSeams defaults()
         w.exec();
         return w.printed();
     };
-    s.showMultiSheet = [](const QString &, int formCount, bool, bool) {
-        ui::Prompt::message(QStringLiteral("This claim has %1 doctors of one role and needs the multi-sheet Form II printing, "
-                                           "which is not available in this version.")
-                                .arg(formCount),
-                            QStringLiteral("Medicare"), ui::Prompt::Icon::Information);
+    s.showMultiSheet = [](const QString &id, int formCount, bool preprinted, bool hideDoctor) {
+        frmForm2 w(QApplication::activeWindow());
+        w.IdNum = id;
+        w.Preprinted = preprinted;
+        w.HideDoctor = hideDoctor;
+        w.FormCount = formCount;
+        w.exec();
     };
     s.showReport = [](const reports::ReportRequest &request) {
         reports::frmView &v = reports::frmView::instance();
@@ -49,6 +58,17 @@ Form2PrintSeams defaults()
         v.exec();
     };
     s.trackingNumberSwitch = [] { return printTrackingNumberForm2(); };
+    s.part34OnEntry = [](const QString &id) {
+        if (part34Command())
+            part34Command()(id);
+    };
+    s.showBlankForm = [](const std::shared_ptr<report::Report> &form) {
+        frmViewForm2 w(QApplication::activeWindow());
+        w.WhatReport = 2;
+        w.Form2Type = 2;
+        w.setReport(form);
+        w.exec();
+    };
     s.doctorSources = defaultForm2DoctorSources();
     return s;
 }
@@ -71,60 +91,226 @@ Form2PrintSeams &form2PrintSeams()
 
 void resetForm2PrintSeams() { form2PrintSeams() = defaults(); }
 
+void setPart34OnEntryCommand(std::function<void(const QString &idNum)> command) { part34Command() = std::move(command); }
+
+namespace {
+
+bool isSite(const shared::HospitalSettings &s, const char *code) { return s.isSite(QString::fromLatin1(code)); }
+bool noSheetNumberSite(const shared::HospitalSettings &s) { return isSite(s, "QAH") || isSite(s, "TWEP") || isSite(s, "TWQ"); }
+
+// The physician, surgeon and anesthesiologist rows of doctor k; the physician's row starts the
+// sheet's fee figures and flag.
+void addDoctorRows(report::Report &report, Form2Context &cx, int k)
+{
+    const shared::HospitalSettings &s = shared::hospital();
+    const Form2DoctorSources &src = form2PrintSeams().doctorSources;
+    const suite::ClaimDoctors &doctors = suite::ClaimLib().Doctors;
+    addValues(report, physicianValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, src));
+    addValues(report, surgeonValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, src));
+    addValues(report, anesthesiologistValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, src));
+    cx.servicesAttached = cx.doctors.servicesAttached;
+    cx.totalMedicarePF = cx.doctors.totalPF;
+}
+
+void addCardiologistRow(report::Report &report, Form2Context &cx, int k)
+{
+    addValues(report, cardiologistValues(cx.doctors, k, cx.idNum, shared::hospital(), form2PrintSeams().doctorSources));
+    cx.totalMedicarePF = cx.doctors.totalPF;
+}
+
+void addClaimValues(report::Report &report, Form2Context &cx, bool fullForm)
+{
+    addValues(report, claimValues(cx, suite::ClaimLib(), fullForm, shared::hospital(), signedInName()));
+}
+
+// The formula "{@Options}" of the middle era's files; null when the file has none.
+report::FormulaFieldDefinition *optionsFormula(report::Report &report)
+{
+    for (report::FormulaFieldDefinition *f : report.FormulaFields())
+        if (f->Name() == QLatin1String("{@Options}"))
+            return f;
+    return nullptr;
+}
+
+QString switchText(bool on) { return on ? QStringLiteral("BooleanVar ShowTrackingNumber:=true") : QStringLiteral("BooleanVar ShowTrackingNumber:=false"); }
+
+// Position 85 and the program's PTBFlag: the stored flag, or the clerk's answer when none is stored.
+void settleHospitalClaim(report::Report &report, Form2Context &cx)
+{
+    if (shared::LoadClaimPTB(cx.idNum))
+        cx.ptbFlag = ui::Prompt::message(QStringLiteral("Is it Hospital Claim?"), QStringLiteral("Medicare"), ui::Prompt::Icon::Question,
+                                         ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes
+                         ? QStringLiteral("Y")
+                         : QStringLiteral("N");
+    else
+        cx.ptbFlag = shared::PTBFlag == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
+    shared::PTBFlag = cx.ptbFlag;
+    addValues(report, {{85, cx.ptbFlag}});
+}
+
+QString reportPath(const QString &file) { return form2FilePath(Form2File{file, false}, form2PrintSeams().programFolder(), shared::hospital().ClientName); }
+
+QString errorText(const std::exception &e)
+{
+    const auto *re = dynamic_cast<const report::Error *>(&e);
+    return re ? re->message() : QString::fromUtf8(e.what());
+}
+
+} // namespace
+
 std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber, int doctorIndex)
 {
     const shared::HospitalSettings &s = shared::hospital();
     auto report = report::Report::open(path);
-    suite::ClaimLibrary &claim = suite::ClaimLib();
-    // the doctor rows first: the physician's row starts the sheet's fee figures and flag
-    const Form2DoctorSources &src = form2PrintSeams().doctorSources;
-    const suite::ClaimDoctors &doctors = claim.Doctors;
-    addValues(*report, physicianValues(cx.doctors, doctors, doctorIndex, cx.idNum, cx.admission, s, src));
-    addValues(*report, surgeonValues(cx.doctors, doctors, doctorIndex, cx.idNum, cx.admission, s, src));
-    addValues(*report, anesthesiologistValues(cx.doctors, doctors, doctorIndex, cx.idNum, cx.admission, s, src));
-    if (cx.era == Form2Era::Middle)
-        addValues(*report, cardiologistValues(cx.doctors, doctorIndex, cx.idNum, s, src));
-    cx.servicesAttached = cx.doctors.servicesAttached;
-    cx.totalMedicarePF = cx.doctors.totalPF;
+    addDoctorRows(*report, cx, doctorIndex);
     if (cx.era == Form2Era::Current) {
         addValues(*report, confinementValues(db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {cx.idNum.trimmed()})));
     } else if (cx.era == Form2Era::Middle) {
+        addCardiologistRow(*report, cx, doctorIndex);
         if (cx.printType == 5 || cx.printType == 6)
             addValues(*report, {{108, true}});
         addValues(*report, {{109, modBarcode::trackingBarcodeText(shared::GetTrackingNumber(cx.idNum))}});
         // the tracking-number switch of the middle era's files
         const bool on = form2PrintSeams().trackingNumberSwitch();
-        for (report::FormulaFieldDefinition *f : report->FormulaFields()) {
-            if (f->Name() != QLatin1String("{@Options}"))
-                continue;
+        if (report::FormulaFieldDefinition *f = optionsFormula(*report)) {
             f->SetText(QStringLiteral("BooleanVar ShowTrackingNumber:= %1 as boolean").arg(on ? QStringLiteral("True") : QStringLiteral("False")));
             if (!cx.prePrinted)
-                f->SetText(on ? QStringLiteral("BooleanVar ShowTrackingNumber:=true") : QStringLiteral("BooleanVar ShowTrackingNumber:=false"));
-            break;
+                f->SetText(switchText(on));
         }
     }
-    const bool fullForm = cx.printType >= 3 && cx.printType <= 8;
-    addValues(*report, claimValues(cx, claim, fullForm, s, signedInName()));
+    addClaimValues(*report, cx, cx.printType >= 3 && cx.printType <= 8);
     if (cx.printType == 5 || cx.printType == 6)
         addValues(*report, {{84, QString()}});
-    if (cx.printType == 3 || cx.printType == 4) {
-        if (shared::LoadClaimPTB(cx.idNum))
-            cx.ptbFlag = ui::Prompt::message(QStringLiteral("Is it Hospital Claim?"), QStringLiteral("Medicare"), ui::Prompt::Icon::Question,
-                                             ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes
-                             ? QStringLiteral("Y")
-                             : QStringLiteral("N");
-        else
-            cx.ptbFlag = shared::PTBFlag == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N");
-        shared::PTBFlag = cx.ptbFlag;
-        addValues(*report, {{85, cx.ptbFlag}});
-    }
-    if (!s.isSite(QStringLiteral("QAH")) && !s.isSite(QStringLiteral("TWEP")) && !s.isSite(QStringLiteral("TWQ")))
+    if (cx.printType == 3 || cx.printType == 4)
+        settleHospitalClaim(*report, cx);
+    if (!noSheetNumberSite(s))
         addValues(*report, {{94, QStringLiteral("1")}});
-    if (s.isSite(QStringLiteral("TWEP")) && cx.era == Form2Era::Early)
+    if (isSite(s, "TWEP") && cx.era == Form2Era::Early)
         addValues(*report, {{108, QStringLiteral("1")}, {109, QStringLiteral("1")}});
     if (cx.era == Form2Era::Current)
         report->parameterAt(196)->SetCurrentValue(QString::number(sheetNumber));
     return report;
+}
+
+std::shared_ptr<report::Report> prepareMultiSheet(Form2Context &cx, const QString &path, int sheet)
+{
+    const shared::HospitalSettings &s = shared::hospital();
+    auto report = report::Report::open(path);
+    addDoctorRows(*report, cx, sheet);
+    addClaimValues(*report, cx, true);
+    if (cx.era != Form2Era::Early) {
+        addCardiologistRow(*report, cx, sheet);
+        addValues(*report, {{109, modBarcode::trackingBarcodeText(shared::GetTrackingNumber(cx.idNum))}});
+        report::FormulaFieldDefinition *f = optionsFormula(*report);
+        if (!f)
+            throw report::Error(QStringLiteral("%1 has no formula {@Options} for the tracking number.").arg(report->fileName()));
+        f->SetText(switchText(form2PrintSeams().trackingNumberSwitch()));
+    }
+    settleHospitalClaim(*report, cx);
+    if (!noSheetNumberSite(s))
+        addValues(*report, {{94, QString::number(sheet)}});
+    if (isSite(s, "TWEP") && cx.era == Form2Era::Early)
+        addValues(*report, {{108, QString::number(sheet)}, {109, QStringLiteral("1")}});
+    return report;
+}
+
+void printAroundForm2(Form2Context &cx, Form2Path path, int sheet)
+{
+    Form2PrintSeams &seams = form2PrintSeams();
+    const shared::HospitalSettings &s = shared::hospital();
+    const bool single = path == Form2Path::SingleSheet;
+    const QString &id = cx.idNum;
+    const bool inPatient = !id.isEmpty() && id.back().isDigit();
+
+    // Part 3 and 4 of the claim just printed, on the entry screen's print
+    if (single && cx.era == Form2Era::Current && s.isPart34onEntry && seams.part34OnEntry)
+        seams.part34OnEntry(id);
+    // the separate Part 4 of the older forms
+    if (cx.era != Form2Era::Current && s.IsAllowSeparatePart45)
+        PrintBlankForm(5);
+    // Part V: the single sheet prints it for the earliest forms, the multi-sheet dialog for the later
+    const bool partVEra = single ? cx.era == Form2Era::Early : cx.era != Form2Era::Early;
+    if (partVEra && s.isAllowPrintPartV && !isSite(s, "YOKRA")) {
+        QString variant;
+        if (cx.prePrinted)
+            variant = QStringLiteral("1");
+        else if (inPatient)
+            variant = QStringLiteral("2");
+        else
+            variant = ui::Prompt::message(QStringLiteral("Do you want Preprinted Part 5?"), QStringLiteral("Medicare"), ui::Prompt::Icon::Question,
+                                          ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes
+                          ? QStringLiteral("4")
+                          : QStringLiteral("2");
+        reports::ReportRequest r;
+        r.MedicType = variant;
+        r.Title = cx.ptbFlag;
+        r.IdNum = id;
+        r.TotalPF = cx.totalMedicarePF.plainText();
+        if (single)
+            r.TotalDeduction = cx.totalDeduction.plainText();
+        r.WhatReport = 37;
+        seams.showReport(r);
+    }
+    // the attachments
+    const bool diagnosisEra = !single || cx.era != Form2Era::Current;
+    if (diagnosisEra && s.isAllowPrintOutDiagnosis && cx.diagnosisCount > s.AllowedPrintOutDiagnosis) {
+        reports::ReportRequest r;
+        r.IdNum = id;
+        r.WhatReport = 45;
+        seams.showReport(r);
+    }
+    if (shared::HasOutPatientServiceDates(id)) {
+        reports::ReportRequest r;
+        r.IdNum = id;
+        r.StartDate = shared::GetFirstOutPatientVisit(id);
+        r.EndDate = shared::GetLastOutPatientDischarge(id);
+        r.WhatReport = 48;
+        seams.showReport(r);
+    }
+    if (isSite(s, "QAH") && cx.servicesAttached) {
+        reports::ReportRequest r;
+        r.IdNum = id;
+        r.WhatReport = 56;
+        seams.showReport(r);
+    }
+    if (!isSite(s, "TWEP"))
+        return;
+
+    // site TWEP: the earliest form again when its diagnoses overflow it
+    if (cx.era == Form2Era::Early && cx.diagnosisCount > s.AllowedPrintOutDiagnosis) {
+        Form2Context again = cx;
+        again.hideDoctor = single ? cx.hideDoctor : false;
+        again.doctors = {};
+        auto report = report::Report::open(reportPath(QStringLiteral("NewClaimWithICD.rpt")));
+        addDoctorRows(*report, again, 1);
+        addClaimValues(*report, again, true);
+        addValues(*report, {{84, QString()}});
+        settleHospitalClaim(*report, again);
+        cx.ptbFlag = again.ptbFlag;
+        addValues(*report, {{108, single ? QStringLiteral("1") : QString::number(sheet)}, {109, QStringLiteral("2")}});
+        seams.showSheet(report, id, sheet);
+    }
+    // the charges, the print mark and Part 3 and 4
+    db::Connection &c = *db::defaultConnection();
+    const QString claim = id.trimmed();
+    const QString encoder = shared::GetClaimUserID(id).trimmed();
+    c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, encoder});
+    c.call(inPatient ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"), {claim, encoder});
+    if (single)
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"), {claim});
+    else
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {claim});
+    reports::ReportRequest r;
+    r.PatientName = shared::GetFullName(id);
+    r.UserID = encoder;
+    r.IdNum = id;
+    if (shared::GetPackageID(id) == QLatin1String("4")) {
+        r.WhatReport = 2;
+        r.ReportType = 1;
+    } else {
+        r.WhatReport = 61;
+    }
+    seams.showReport(r);
 }
 
 void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool prePrinted, bool maternity)
@@ -159,27 +345,77 @@ void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool
         if (file.name.isEmpty())
             throw report::Error(QStringLiteral("There is no claim form 2 report for print type %1.").arg(printType));
         const QString path = form2FilePath(file, seams.programFolder(), s.ClientName);
+        Form2Context last = cx;
         for (int sheet = 1; sheet <= sheets; ++sheet) {
             // each sheet starts from the claim's own values only
             Form2Context sheetContext = cx;
             auto report = prepareForm2Sheet(sheetContext, path, sheet);
             cx.ptbFlag = sheetContext.ptbFlag;
+            last = sheetContext;
             seams.showSheet(report, idNum, sheet);
         }
-        // the attachments that follow the form
-        if (shared::HasOutPatientServiceDates(idNum)) {
-            reports::ReportRequest r;
-            r.IdNum = idNum;
-            r.StartDate = shared::GetFirstOutPatientVisit(idNum);
-            r.EndDate = shared::GetLastOutPatientDischarge(idNum);
-            r.WhatReport = 48;
-            seams.showReport(r);
-        }
+        printAroundForm2(last, Form2Path::SingleSheet, sheets);
     } catch (const std::exception &e) {
-        const auto *re = dynamic_cast<const report::Error *>(&e);
-        ui::Prompt::message(QStringLiteral("Claim form 2 of %1 could not be printed: %2").arg(idNum.trimmed(), re ? re->message() : QString::fromUtf8(e.what())),
+        ui::Prompt::message(QStringLiteral("Claim form 2 of %1 could not be printed: %2").arg(idNum.trimmed(), errorText(e)), QStringLiteral("Error"),
+                            ui::Prompt::Icon::Critical);
+    }
+}
+
+void printMultiSheet(const QString &idNum, int sheet, bool preprintedBox, bool hideDoctorBox)
+{
+    Form2PrintSeams &seams = form2PrintSeams();
+    const shared::HospitalSettings &s = shared::hospital();
+    try {
+        Form2Context cx;
+        cx.idNum = idNum;
+        cx.printType = preprintedBox ? 6 : 3;
+        cx.hideDoctor = hideDoctorBox;
+        cx.prePrinted = preprintedBox;
+        PrePrintedForm = preprintedBox;
+        cx.admission = admissionOf(idNum);
+        cx.era = form2Era(cx.admission, s);
+        const QDate today = s.ServerDate.isValid() ? s.ServerDate.date() : QDate::currentDate();
+        const QString path = form2FilePath(multiSheetReportFile(preprintedBox, cx.admission, today, s), seams.programFolder(), s.ClientName);
+        auto report = prepareMultiSheet(cx, path, sheet);
+        seams.showSheet(report, idNum, sheet);
+        printAroundForm2(cx, Form2Path::MultiSheet, sheet);
+    } catch (const std::exception &e) {
+        ui::Prompt::message(QStringLiteral("Sheet %1 of claim form 2 of %2 could not be printed: %3").arg(sheet).arg(idNum.trimmed(), errorText(e)),
                             QStringLiteral("Error"), ui::Prompt::Icon::Critical);
     }
+}
+
+QString blankFormFile(int formType)
+{
+    switch (formType) {
+    case 1: return QStringLiteral("BlankForm2.rpt");
+    case 2: return QStringLiteral("NewClaimWithICDBlank.rpt");
+    case 3: return QStringLiteral("BlankForm4.rpt");
+    case 4: return QStringLiteral("Part4And5.rpt");
+    case 5: return QStringLiteral("ClaimNewPart4.rpt");
+    default: return {};
+    }
+}
+
+Form2Values blankFormValues(int formType)
+{
+    suite::ClaimLibrary &lib = suite::ClaimLib();
+    if (formType == 4 || formType == 5)
+        return {{1, lib.Signatory.Name()}, {2, lib.Signatory.Capacity()}};
+    const suite::HospitalProfile &h = lib.Hospital;
+    return {{1, h.AccreditationNumber()}, {2, h.Category()}, {3, h.HospitalName()}, {4, h.Street()},
+            {5, h.Barangay()},            {6, h.Municipality()}, {7, h.Province()}, {8, h.ZipCode()}};
+}
+
+void PrintBlankForm(int formType)
+{
+    const QString file = blankFormFile(formType);
+    if (file.isEmpty())
+        throw report::Error(QStringLiteral("There is no blank form of type %1.").arg(formType));
+    // a fresh report each time: two blank forms never share values
+    auto report = report::Report::open(reportPath(file));
+    addValues(*report, blankFormValues(formType));
+    form2PrintSeams().showBlankForm(report);
 }
 
 frmViewForm2::frmViewForm2(QWidget *parent) : QDialog(parent)

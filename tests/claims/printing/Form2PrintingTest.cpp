@@ -181,6 +181,8 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 // ---- whole prints, headless ----
 
 #include "claims/printing/Form2Fill.h"
+#include "claims/printing/ClaimFormWindows.h"
+#include "claims/printing/ClaimForm2Print.h"
 #include "claims/printing/Form2Print.h"
 #include "platform/report/Export.h"
 #include "platform/report/Layout.h"
@@ -193,6 +195,8 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QPushButton>
 
 namespace {
 
@@ -238,8 +242,31 @@ protected:
             return true;
         };
         seams.showMultiSheet = [this](const QString &, int count, bool, bool) { multiSheet_ = count; };
-        seams.showReport = [this](const reports::ReportRequest &r) { requests_.append(r.WhatReport); };
+        seams.showReport = [this](const reports::ReportRequest &r) {
+            requests_.append(r.WhatReport);
+            shown_.append(r);
+        };
         seams.trackingNumberSwitch = [] { return false; };
+        seams.part34OnEntry = [this](const QString &id) { part34_.append(id); };
+        seams.showBlankForm = [this](const std::shared_ptr<report::Report> &r) { blank_.append(r); };
+    }
+    // A folder of this test's own claim form files over the shared positions: each prints the
+    // values of a few positions and carries the tracking-number formula.
+    void ownForms(QTemporaryDir &folder, const QStringList &names)
+    {
+        QDir(folder.path()).mkpath("REPORTS");
+        QFile::copy(QDir::current().filePath("REPORTS/Form2Positions.inc"), folder.filePath("REPORTS/Form2Positions.inc"));
+        for (const QString &name : names) {
+            QFile f(folder.filePath("REPORTS/" + name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("report \"claim form\"\ninclude \"Form2Positions.inc\"\nformula Options = {BooleanVar ShowTrackingNumber := false}\n"
+                    "section reportheader height 100\n  field 0 0 300 12 {?PhysicianRow1}\nend\n");
+        }
+        form2PrintSeams().programFolder = [&folder] { return folder.path(); };
+    }
+    void admitted(const QDate &day)
+    {
+        conn().execute("UPDATE Patient_Data..tbPatient SET AdmDate = ? WHERE IDNum = '7001'", {QDateTime(day, QTime(9, 0))});
     }
     void TearDown() override
     {
@@ -265,6 +292,16 @@ protected:
         c.Diagnosis.AdmissionDiagnosis = "FEVER";
         c.Doctors.Physicians.Add(1, "DR. ANA REYES", "D01", "DAILY ROUNDS", c.AdmissionDateTime, shared::Money::fromPesos(5000),
                                  shared::Money::fromPesos(3000), shared::Money::fromPesos(2000), "1100-0001", "DR. ANA REYES, MD");
+        c.Doctors.Physicians.Item(1).ServicesPerformed = services_;
+        for (int i = 2; i <= physicians_; ++i)
+            c.Doctors.Physicians.Add(i, QStringLiteral("DR. PHYSICIAN %1").arg(i), QStringLiteral("P%1").arg(i), "ROUNDS", c.AdmissionDateTime,
+                                     shared::Money::fromPesos(1000), {}, {}, "", "");
+        for (int i = 1; i <= surgeons_; ++i)
+            c.Doctors.Surgeons.Add(i, QStringLiteral("S%1").arg(i), QStringLiteral("DR. SURGEON %1").arg(i), "APPENDECTOMY", c.AdmissionDateTime,
+                                   shared::Money::fromPesos(1000), {}, {}, "", "");
+        for (int i = 1; i <= anesthesiologists_; ++i)
+            c.Doctors.Anesthesiologists.Add(i, QStringLiteral("A%1").arg(i), QStringLiteral("DR. ANESTHESIOLOGIST %1").arg(i), "GENERAL", c.AdmissionDateTime,
+                                            shared::Money::fromPesos(1000), {}, {}, "", "");
         for (int i = 1; i <= diagnoses_; ++i)
             c.Diagnosis.FinalDiagnoses.Add(i, QStringLiteral("DIAGNOSIS %1").arg(i), QStringLiteral("A%1").arg(i));
         c.Amounts.Charges.SetAmounts(shared::Money::fromCentavos(100000), shared::Money::fromCentavos(50000), {}, {}, {}, shared::Money::fromCentavos(20000), {}, {},
@@ -274,7 +311,12 @@ protected:
     QVariantList values(const report::Report &r, int position) { return const_cast<report::Report &>(r).parameterAt(position)->currentValues(); }
 
     int diagnoses_ = 9;
+    int physicians_ = 1, surgeons_ = 0, anesthesiologists_ = 0;
+    QString services_ = "DAILY ROUNDS";
     bool discharged_ = true;
+    QVector<reports::ReportRequest> shown_;
+    QStringList part34_;
+    QVector<std::shared_ptr<report::Report>> blank_;
     shared::HospitalSettings saved_;
     QVector<std::shared_ptr<report::Report>> sheets_;
     QVector<int> sheetNumbers_;
@@ -424,6 +466,229 @@ TEST_P(Form2WholePrintTest, MiddleEraSheetsCarryTheTrackingBarcodeTheSwitchAndTw
         EXPECT_EQ(values(r, 84), QVariantList{""});
         EXPECT_FALSE(r.parameterAt(196)->hasCurrentValue());
     }
+}
+
+TEST_P(Form2WholePrintTest, AnOlderClaimWithManyDoctorsPrintsTheKthDoctorOfEachRoleFromTheMultiSheetDialog)
+{
+    QTemporaryDir folder;
+    ownForms(folder, {"NewClaimForm2.rpt", "NewClaimForm2_Preprinted.rpt"});
+    admitted(QDate(2013, 1, 1)); // the middle era, from its first day
+    physicians_ = 2;
+    surgeons_ = 1;
+    anesthesiologists_ = 3;
+    diagnoses_ = 1;
+    seedDiagnoses();
+    shared::hospital().isAllowPrintPartV = true;
+    printForm2Sheets("7001", 6, false, true, true);
+    EXPECT_EQ(multiSheet_, 3);
+    EXPECT_TRUE(sheets_.isEmpty());
+    EXPECT_TRUE(requests_.isEmpty());
+
+    frmForm2 w;
+    w.IdNum = "7001";
+    w.FormCount = 3;
+    w.Preprinted = true;
+    w.Form_Load();
+    EXPECT_TRUE(w.chkPrePrinted->isChecked());
+    EXPECT_FALSE(w.chkHideDoctor->isChecked());
+    EXPECT_EQ((QVector<bool>{w.cmdPart[0]->isEnabled(), w.cmdPart[1]->isEnabled(), w.cmdPart[2]->isEnabled(), w.cmdPart[3]->isEnabled()}),
+              (QVector<bool>{true, true, true, false}));
+    w.chkPrePrinted->setChecked(false); // the box at the click decides the file
+    w.chkHideDoctor->setChecked(true);
+    shared::hospital().ClientName = "QELT";
+    SetForm2Payee("Pay to the Chief");
+    w.cmdPart[1]->click();
+    w.cmdPart[2]->click();
+    ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(sheetNumbers_, (QVector<int>{2, 3}));
+    const report::Report &second = *sheets_[0], &third = *sheets_[1];
+    EXPECT_EQ(second.fileName(), "NewClaimForm2.rpt");
+    EXPECT_EQ(values(second, 53), QVariantList{"DR. PHYSICIAN 2"});
+    EXPECT_EQ(values(second, 60), QVariantList{"n/a"});
+    EXPECT_EQ(values(second, 67), QVariantList{"DR. ANESTHESIOLOGIST 2"});
+    EXPECT_EQ(values(second, 94), QVariantList{"2"});
+    EXPECT_EQ(values(third, 53), QVariantList{"n/a"});
+    EXPECT_EQ(values(third, 67), QVariantList{"DR. ANESTHESIOLOGIST 3"});
+    EXPECT_EQ(values(third, 94), QVariantList{"3"});
+    // the middle era's site values at QELT, with the "Hide Doctor" box of the click
+    EXPECT_EQ(values(second, 112), QVariantList{"Pay to the Chief"});
+    EXPECT_EQ(values(second, 119), QVariantList{true});
+    EXPECT_EQ(values(second, 113), QVariantList{false});
+    EXPECT_EQ(values(second, 116), QVariantList{""});
+    EXPECT_EQ(const_cast<report::Report &>(second).FormulaFields().first()->Text(), "BooleanVar ShowTrackingNumber:=false");
+    // no stored hospital-claim flag: asked at every sheet
+    EXPECT_EQ(prompt_.texts(), (QStringList{"Is it Hospital Claim?", "Is it Hospital Claim?"}));
+    // Part V follows every sheet of the middle era, without the total deduction
+    ASSERT_EQ(requests_, (QVector<int>{37, 37}));
+    EXPECT_EQ(shown_[0].MedicType, "2");
+    EXPECT_EQ(shown_[0].Title, "Y");
+    EXPECT_EQ(shown_[0].TotalDeduction, "");
+}
+
+TEST_P(Form2WholePrintTest, CurrentEraFormsAreFollowedByTheirSitesForms)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, UserID, PackageID, isPTB) VALUES ('7001', 'ENC', '4', 'N')");
+    diagnoses_ = 2;
+    seedDiagnoses();
+    shared::HospitalSettings &s = shared::hospital();
+    s.isPart34onEntry = true;
+    s.IsAllowSeparatePart45 = true; // older forms only
+    s.isAllowPrintPartV = true;     // older forms only
+    // TWEP: the charges, the print count (raised at every print) and Part 3 and 4 of package 4
+    s.ClientName = "TWEP";
+    printForm2Sheets("7001", 3, false, false, false);
+    printForm2Sheets("7001", 3, false, false, false);
+    EXPECT_EQ(sheets_.size(), 2);
+    EXPECT_FALSE(sheets_[0]->parameterAt(94)->hasCurrentValue());
+    EXPECT_EQ(part34_, (QStringList{"7001", "7001"}));
+    EXPECT_TRUE(blank_.isEmpty());
+    ASSERT_EQ(requests_, (QVector<int>{2, 2}));
+    EXPECT_EQ(shown_[0].ReportType, 1);
+    EXPECT_EQ(shown_[0].UserID, "ENC");
+    EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 2);
+    // QAH: a services text too long for the form asks for the doctors' services attachment
+    s.ClientName = "QAH";
+    s.isPart34onEntry = false;
+    services_ = QString("CONSULTATION AND DAILY ROUNDS WITH BEDSIDE PROCEDURES ").repeated(3);
+    requests_.clear();
+    printForm2Sheets("7001", 3, false, false, false);
+    EXPECT_EQ(values(*sheets_.last(), 56), QVariantList{"SEE ATTACHED"});
+    EXPECT_EQ(requests_, QVector<int>{56});
+    EXPECT_EQ(part34_.size(), 2);
+    EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 2);
+    EXPECT_TRUE(prompt_.texts().isEmpty()) << prompt_.texts().join('|').toStdString();
+}
+
+TEST_P(Form2WholePrintTest, EarliestFormsAtTwepPrintPart4PartVAttachmentsAndTheDiagnosisReprint)
+{
+    QTemporaryDir folder;
+    ownForms(folder, {"NewClaimWithICD.rpt"});
+    QFile::copy(QDir::current().filePath("REPORTS/ClaimNewPart4.rpt"), folder.filePath("REPORTS/ClaimNewPart4.rpt"));
+    admitted(QDate(2012, 12, 31)); // the day before the middle era
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, UserID, PackageID, CountPrinting) VALUES ('7001', 'ENC', '2', 5)");
+    conn().execute("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF) VALUES ('7001', 'D01', 'P', 'DR. ANA REYES', 5000, 3000)");
+    suite::ClaimLib().Signatory.setName("DR. JOSE RIZAL");
+    suite::ClaimLib().Signatory.setCapacity("MEDICAL DIRECTOR");
+    diagnoses_ = 4;
+    seedDiagnoses();
+    shared::HospitalSettings &s = shared::hospital();
+    s.ClientName = "TWEP";
+    s.IsAllowSeparatePart45 = true;
+    s.isAllowPrintPartV = true;
+    s.isAllowPrintOutDiagnosis = true;
+    s.AllowedPrintOutDiagnosis = 3;
+    printForm2Sheets("7001", 3, false, false, false);
+    // the form, then the diagnosis re-print on the earliest file
+    ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(values(*sheets_[0], 108), QVariantList{"1"});
+    EXPECT_EQ(values(*sheets_[0], 109), QVariantList{"1"});
+    EXPECT_EQ(sheets_[1]->fileName(), "NewClaimWithICD.rpt");
+    EXPECT_EQ(values(*sheets_[1], 108), QVariantList{"1"});
+    EXPECT_EQ(values(*sheets_[1], 109), QVariantList{"2"});
+    EXPECT_EQ(values(*sheets_[1], 84), QVariantList{""});
+    EXPECT_EQ(prompt_.texts(), (QStringList{"Is it Hospital Claim?", "Is it Hospital Claim?"}));
+    // the separate Part 4 with the report signatory
+    ASSERT_EQ(blank_.size(), 1);
+    EXPECT_EQ(blank_[0]->fileName(), "ClaimNewPart4.rpt");
+    EXPECT_EQ(values(*blank_[0], 1), QVariantList{"DR. JOSE RIZAL"});
+    EXPECT_EQ(values(*blank_[0], 2), QVariantList{"MEDICAL DIRECTOR"});
+    // Part V (in-patient), the diagnosis attachment, then Part 3 and 4; the count goes up by one
+    EXPECT_EQ(requests_, (QVector<int>{37, 45, 61}));
+    EXPECT_EQ(shown_[0].MedicType, "2");
+    EXPECT_EQ(shown_[0].TotalPF, "3000");
+    EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 6);
+
+    // a sheet of the multi-sheet dialog: its number at 108, no Part V for the earliest forms, the mark set to 1
+    sheets_.clear();
+    requests_.clear();
+    printMultiSheet("7001", 2, false, true);
+    ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(values(*sheets_[0], 108), QVariantList{"2"});
+    EXPECT_FALSE(sheets_[0]->parameterAt(94)->hasCurrentValue());
+    EXPECT_EQ(values(*sheets_[1], 108), QVariantList{"2"});
+    EXPECT_EQ(values(*sheets_[1], 53), QVariantList{"DR. ANA REYES"}); // the re-print shows the first doctors, never hidden
+    EXPECT_EQ(requests_, (QVector<int>{45, 61}));
+    EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 1);
+}
+
+TEST_P(Form2WholePrintTest, PrePrintedStockPrintsOnlyTheDataAtThePlainFormsPlaces)
+{
+    diagnoses_ = 2;
+    seedDiagnoses();
+    shared::hospital().ClientName = "SAMPLE";
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    printForm2Sheets("7001", 3, false, false, false);
+    printForm2Sheets("7001", 4, false, true, false);
+    ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(sheets_[1]->fileName(), "NewClaimForm2ACR_Preprinted2.rpt");
+    auto place = [](report::Report &r, const QString &text) {
+        for (const report::DrawOp &op : r.document().pages[0])
+            if (op.text == text)
+                return op.rect;
+        return QRectF();
+    };
+    const QRectF plain = place(*sheets_[0], "DELA CRUZ"), stock = place(*sheets_[1], "DELA CRUZ");
+    EXPECT_FALSE(plain.isNull());
+    EXPECT_EQ(plain, stock);
+    EXPECT_FALSE(place(*sheets_[0], "PHILIPPINE HEALTH INSURANCE CORPORATION").isNull());
+    EXPECT_TRUE(place(*sheets_[1], "PHILIPPINE HEALTH INSURANCE CORPORATION").isNull());
+}
+
+// Every claim form file opens, takes the 202 positions where it is a claim form 2, and lays out
+// on one page without notices, with no values as with a claim's.
+TEST(Form2ReportFiles, EveryClaimFormFileOpensAndLaysOutOnOnePage)
+{
+    const QStringList forms = {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimWithICD_PrePrinted.rpt", "NewClaimForm2.rpt",
+                               "NewClaimForm2_Preprinted.rpt", "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt",
+                               "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_Preprinted_2.rpt", "NewClaimForm2_3.rpt",
+                               "NewClaimForm2_Preprinted_3.rpt", "NewClaimForm2ACR.rpt", "GUX/NewClaimForm2ACR.rpt",
+                               "SAMPLE/NewClaimForm2ACR_Preprinted2.rpt", "BlankForm2.rpt", "NewClaimWithICDBlank.rpt"};
+    for (const QString &name : forms) {
+        SCOPED_TRACE(name.toStdString());
+        auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));
+        EXPECT_EQ(r->ParameterFields().size(), 202);
+        const report::Document &doc = r->document();
+        EXPECT_EQ(doc.pageCount(), 1);
+        EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();
+        if (name == "NewClaimForm2.rpt")
+            report::renderPage(doc, 0, 100).save(QDir::current().filePath("Form2MiddleBlank.png"));
+    }
+    for (const QString &name : {"BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"}) {
+        SCOPED_TRACE(name.toStdString());
+        auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));
+        EXPECT_EQ(r->document().pageCount(), 1);
+    }
+}
+
+TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshReport)
+{
+    suite::ClaimLib().Hospital.setAccreditationNumber("H12345678901");
+    suite::ClaimLib().Hospital.setHospitalName("SAMPLE GENERAL HOSPITAL");
+    suite::ClaimLib().Hospital.setZipCode("4027");
+    suite::ClaimLib().Signatory.setName("DR. JOSE RIZAL");
+    suite::ClaimLib().Signatory.setCapacity("MEDICAL DIRECTOR");
+    for (int type = 1; type <= 5; ++type)
+        PrintBlankForm(type);
+    PrintBlankForm(5);
+    ASSERT_EQ(blank_.size(), 6);
+    const QStringList files = {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt", "BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"};
+    for (int type = 1; type <= 5; ++type) {
+        SCOPED_TRACE(type);
+        report::Report &r = *blank_[type - 1];
+        EXPECT_EQ(r.fileName(), files[type - 1]);
+        const int filled = type >= 4 ? 2 : 8;
+        for (int p = 1; p <= r.ParameterFields().size(); ++p)
+            EXPECT_EQ(r.parameterAt(p)->hasCurrentValue(), p <= filled) << p;
+        if (type >= 4)
+            EXPECT_EQ(values(r, 1), QVariantList{"DR. JOSE RIZAL"});
+        else
+            EXPECT_EQ(values(r, 3), QVariantList{"SAMPLE GENERAL HOSPITAL"});
+    }
+    // a second separate Part 4 is a fresh report, not the first one's values twice
+    EXPECT_NE(blank_[4].get(), blank_[5].get());
+    EXPECT_EQ(values(*blank_[5], 2), QVariantList{"MEDICAL DIRECTOR"});
+    EXPECT_THROW(PrintBlankForm(6), report::Error);
 }
 
 INSTANTIATE_DB_TEST(Form2WholePrintTest);

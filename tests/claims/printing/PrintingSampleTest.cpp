@@ -1,0 +1,97 @@
+// The sample database's claims of each claim form era print as a clerk would see them.
+#include "claims/printing/Form2Print.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Render.h"
+#include "platform/report/Report.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "reports/viewer/ReportRequest.h"
+#include "server/Database.h"
+#include "shared/HospitalSettings.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace claims::printing;
+using testing_support::DbTest;
+
+namespace {
+
+class PrintingSampleTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
+        saved_ = shared::hospital();
+        shared::hospital() = shared::HospitalSettings{};
+        shared::LoadHospitalSettings(conn());
+        shared::LoadServerDate(conn());
+        shared::LoadHospitalCode(conn());
+        suite::resetLibraries();
+        Form2PrintSeams &seams = form2PrintSeams();
+        seams.programFolder = [] { return QDir::currentPath(); };
+        seams.showSheet = [this](const std::shared_ptr<report::Report> &r, const QString &, int) {
+            sheets_.append(r);
+            return true;
+        };
+        seams.showMultiSheet = [this](const QString &id, int count, bool, bool) { multi_.append(id + ":" + QString::number(count)); };
+        seams.showReport = [](const reports::ReportRequest &) {};
+        seams.part34OnEntry = [](const QString &) {};
+    }
+    void TearDown() override
+    {
+        resetForm2PrintSeams();
+        shared::hospital() = saved_;
+        suite::resetLibraries();
+        DbTest::TearDown();
+    }
+    QVariantList values(const report::Report &r, int position) { return const_cast<report::Report &>(r).parameterAt(position)->currentValues(); }
+
+    shared::HospitalSettings saved_;
+    QVector<std::shared_ptr<report::Report>> sheets_;
+    QStringList multi_;
+    ui::ScriptedPrompt prompt_;
+};
+
+} // namespace
+
+TEST_P(PrintingSampleTest, EachErasSampleClaimPrintsItsForms)
+{
+    // the current era: nine diagnoses on three sheets, the doctor and the referral in place
+    printForm2Sheets("2400901", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 3) << prompt_.texts().join('|').toStdString();
+    const report::Report &first = *sheets_[0];
+    EXPECT_EQ(first.fileName(), "NewClaimForm2ACR.rpt");
+    EXPECT_EQ(values(first, 18), QVariantList{"DELA CRUZ"});
+    EXPECT_EQ(values(first, 53), QVariantList{"VILLAREAL, ANTONIO MERCADO"});
+    EXPECT_EQ(values(first, 91), QVariantList{9.0});
+    EXPECT_EQ(values(*sheets_[2], 196), QVariantList{"3"});
+    EXPECT_EQ(sheets_[0]->document().pageCount(), 1);
+    EXPECT_TRUE(multi_.isEmpty());
+
+    // the middle era: one sheet with the cardiologist and the tracking number
+    sheets_.clear();
+    printForm2Sheets("1006001", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(sheets_[0]->fileName(), "NewClaimForm2.rpt");
+    EXPECT_EQ(values(*sheets_[0], 60), QVariantList{"ESPIRITU, CARMEN TAN"});
+    EXPECT_EQ(values(*sheets_[0], 101), QVariantList{"ILAGAN, TERESA DIZON"});
+    EXPECT_EQ(values(*sheets_[0], 33), QVariantList{"16,000.00"}); // the operating room's actual charge
+    EXPECT_TRUE(values(*sheets_[0], 109).first().toString().contains("1006001-CF2-0003")) << values(*sheets_[0], 109).first().toString().toStdString();
+    report::renderPage(sheets_[0]->document(), 0, 100).save(QDir::current().filePath("Form2MiddleSample.png"));
+    EXPECT_TRUE(sheets_[0]->document().notices.isEmpty()) << sheets_[0]->document().notices.join(QChar(10)).toStdString();
+
+    // the early era: two surgeons open the multi-sheet dialog with two sheets
+    sheets_.clear();
+    printForm2Sheets("0908001", 3, false, false, false);
+    EXPECT_TRUE(sheets_.isEmpty());
+    EXPECT_EQ(multi_, QStringList{"0908001:2"});
+    EXPECT_GE(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 3);
+}
+
+INSTANTIATE_DB_TEST(PrintingSampleTest);
