@@ -1,11 +1,14 @@
 // The current-era computation of one in-patient claim among 100,000: open the claim in the
 // computation logic (header, case rates, charges, case type), pick a case rate and spread it,
-// and save the computation in its transaction. Target: under 100 ms on SQLite.
+// and save the computation with its doctors' fee lines in its transaction. Target: under 100 ms
+// on SQLite.
 //
 //   build/bench/bench_computation_window [--db=<connection string>] [Google Benchmark flags]
 #include "BenchDatabase.h"
 
 #include "claims/computation/ComputationLogic.h"
+#include "claims/computation/fees/DoctorsFees.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
@@ -51,6 +54,20 @@ void BM_OpenSpreadSave(benchmark::State &state)
             return QStringLiteral("J18.9");
         });
         logic.cmdLookPackage_Click(0);
+        // Three doctors' fee lines, replaced by the save.
+        ui::GridModel doctors;
+        fees::DoctorsFees grid(doctors, logic.feeHost());
+        grid.InitGridDoctor(7000);
+        logic.setDoctorGrid(&doctors);
+        logic.LoadDoctors();
+        doctors.setRows(4);
+        const char *lines[][4] = {{"D1", "3000.00", "1350.00", "P"}, {"D2", "2500.00", "1800.00", "S"}, {"D3", "1500.00", "1350.00", "A"}};
+        for (int r = 0; r < 3; ++r) {
+            doctors.setTextMatrix(r + 1, fees::ColCode, QString::fromLatin1(lines[r][0]));
+            doctors.setTextMatrix(r + 1, fees::ColActual, QString::fromLatin1(lines[r][1]));
+            doctors.setTextMatrix(r + 1, fees::ColPhilHealth, QString::fromLatin1(lines[r][2]));
+            doctors.setTextMatrix(r + 1, fees::ColSpec, QString::fromLatin1(lines[r][3]));
+        }
         if (!logic.save())
             state.SkipWithError(qPrintable(QStringLiteral("the save did not store: ") + prompt.texts().join(QLatin1Char('|'))));
         benchmark::DoNotOptimize(logic.totalPhilHealth());

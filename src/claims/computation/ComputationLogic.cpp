@@ -2,11 +2,13 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "shared/lookups/ChargeCategory.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include <QCoreApplication>
 
@@ -33,11 +35,90 @@ bool ComputationDialogs::manualAvailable() const { return false; }
 void ComputationDialogs::showManual(const ManualRequest &) {}
 
 // ------------------------------------------------------------------------------------------
+// What the doctors grid reads from and writes into the computation.
+class ComputationLogic::LogicFeeHost : public FeeHost {
+public:
+    explicit LogicFeeHost(ComputationLogic &l) : l_(l) {}
+    QString IdNum() const override { return l_.idNum_; }
+    PatientKind patientKind() const override { return l_.kind_; }
+    Money totalCaseRatePF() const override { return l_.totalPF_; }
+    QString FirstICDRVS() const override { return l_.caseRates_[0].code; }
+    QString SecondICDRVS() const override { return l_.caseRates_[1].code; }
+    int confinementDays() const override { return l_.inPatient() ? l_.days_ : 0; }
+    void setTotalActualPF(Money total) override { l_.totalActualPF_ = total; }
+    Money pfPackage() const override { return l_.pfPackage_; }
+    void setPFpackage(Money total) override { l_.pfPackage_ = total; }
+    void setSaveEnabled(bool enabled) override { l_.commands_.save = enabled; }
+
+private:
+    ComputationLogic &l_;
+};
+
+// The computation grid as a slashing screen sees it: rows 1 to the category count, the TOTAL row
+// after them; columns 1 Actual HB, 2 PhilHealth, 3 Patient, 4 Actual. Amount texts are read by
+// the grouped reading; the TOTAL row is always the sum of the rows, so writes to it are dropped.
+class ComputationLogic::LogicSlashingHost : public claims::slashing::SlashingHost {
+public:
+    explicit LogicSlashingHost(ComputationLogic &l) : l_(l) {}
+    bool isInPatientWindow() const override { return l_.inPatient(); }
+    QString computeCell(int row, int column) const override
+    {
+        const int n = l_.categoryCount();
+        if (row == n + 1) {
+            switch (column) {
+            case 1: return l_.totalActualHB().text();
+            case 2: return l_.totalPhilHealth().text();
+            case 3: return l_.totalPatient().text();
+            case 4: return l_.totalActual().text();
+            default: return QStringLiteral("TOTAL:");
+            }
+        }
+        if (row < 1 || row > n)
+            return QString();
+        if (column == 0)
+            return categoryLabels(l_.kind_).value(row - 1);
+        const Money *cell = field(row, column);
+        return cell ? cell->text() : QString();
+    }
+    void setComputeCell(int row, int column, const QString &text) override
+    {
+        if (row < 1 || row > l_.categoryCount())
+            return;
+        if (Money *cell = field(row, column))
+            *cell = Money::readOrZero(text);
+    }
+    void recalculate() override { l_.recompute(); }
+    void setSaveEnabled(bool enabled) override { l_.commands_.save = enabled; }
+    void setPrint34Enabled(bool enabled) override { l_.commands_.print34 = enabled; }
+    void setDistributeEnabled(bool enabled) override { l_.commands_.distribute = enabled; }
+    void setRecomputeChecked(bool checked) override { l_.refresh_ = checked; }
+
+private:
+    Money *field(int row, int column) const
+    {
+        ComputeRow &r = l_.rows_[row - 1];
+        switch (column) {
+        case 1: return &r.actualHB;
+        case 2: return &r.philHealth;
+        case 3: return &r.patient;
+        case 4: return &r.actual;
+        default: return nullptr;
+        }
+    }
+    ComputationLogic &l_;
+};
+
 ComputationLogic::ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode)
-    : kind_(kind), db_(connection), employee_(std::move(employeeCode))
+    : kind_(kind), db_(connection), employee_(std::move(employeeCode)), feeHost_(std::make_unique<LogicFeeHost>(*this)),
+      slashingHost_(std::make_unique<LogicSlashingHost>(*this))
 {
     resetState();
 }
+
+ComputationLogic::~ComputationLogic() = default;
+
+FeeHost &ComputationLogic::feeHost() { return *feeHost_; }
+claims::slashing::SlashingHost &ComputationLogic::slashingHost() { return *slashingHost_; }
 
 QStringList ComputationLogic::categoryLabels(PatientKind kind)
 {
@@ -80,6 +161,8 @@ void ComputationLogic::resetState()
     admission_ = discharge_ = QDateTime();
     age_ = consumed_ = 0;
     commands_ = CommandStates{};
+    totalActualPF_ = pfPackage_ = Money();
+    firstActivate_ = true;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -134,6 +217,9 @@ void ComputationLogic::open(const QString &idNum)
     if (!s.isSite(QStringLiteral("QAH")))
         caseIndex_ = 0;
     loadSavedCaseType();
+    // A saved operation size sets its option, whose handler runs.
+    if (!operationType_.isEmpty())
+        setOperationType(operationType_);
     ComputeByCaseType(false);
 
     // The saved flags.
@@ -205,7 +291,13 @@ int ComputationLogic::availableDays() const
 
 void ComputationLogic::loadHeader()
 {
-    const QString table = inPatient() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    // An emergency-room visit at QELT opened in the in-patient window: its header, charges and
+    // save come from the out-patient record.
+    if (inPatient() && settings().isSite(QStringLiteral("QELT")) && !idNum_.isEmpty() && !idNum_.back().isDigit())
+        erCase_ = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum, '') <> ''"), {idNum_})
+                      .toInt()
+                  > 0;
+    const QString table = inPatient() && !erCase_ ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
     const db::Recordset rs = db_.open(QStringLiteral("SELECT p.IDNum, p.HospNum, p.AccountNum, p.AdmDate, p.DcrDate, COALESCE(p.IsHemodialysis,0) AS Hemo, "
                                                      "m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 p "
                                                      "LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
@@ -228,7 +320,8 @@ void ComputationLogic::loadHeader()
         if (today < birth.addYears(age_))
             --age_;
     }
-    if (inPatient() && admission_.isValid()) {
+    // The ER visit keeps the days box without a discharge date.
+    if (inPatient() && admission_.isValid() && (!erCase_ || discharge_.isValid())) {
         const QDate end = discharge_.isValid() ? discharge_.date() : today;
         setDays(std::min<qint64>(45, admission_.date().daysTo(end)));
     }
@@ -572,12 +665,12 @@ void ComputationLogic::LoadSavedAmounts()
 
 Money ComputationLogic::tempActualTotal(int category, bool *found) const
 {
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT SUM(Amount) AS Total, COUNT(*) AS n FROM Medicare..tbMedTempActual "
-                                                     "WHERE IDNum = ? AND UserID = ? AND Category = ?"),
-                                      {idNum_, employee_, QString::number(category)});
+    // The category's charges as this clerk slashed them (or as gathered when nothing is slashed).
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {QString::number(category), idNum_, employee_});
+    const bool any = !rs.isEmpty() && !rs.isNull(QStringLiteral("Total"));
     if (found)
-        *found = rs.toInt(QStringLiteral("n")) > 0;
-    return rs.money(QStringLiteral("Total"));
+        *found = any;
+    return any ? rs.money(QStringLiteral("Total")) : Money();
 }
 
 void ComputationLogic::reloadActualColumn()
@@ -628,6 +721,26 @@ void ComputationLogic::loadSavedCaseType()
     cmTicked_ = !cmNumber_.isEmpty();
     if (inPatient())
         operationType_ = rs.text(QStringLiteral("OperationType")).trimmed();
+}
+
+void ComputationLogic::setOperationType(const QString &type)
+{
+    if (!inPatient())
+        return;
+    operationType_ = type;
+    static const Money amounts[] = {Money::fromPesos(1200), Money::fromPesos(1500), Money::fromPesos(3500)};
+    const int k = type.toInt();
+    if (k >= 1 && k <= 3 && rows_[3].actualHB.isPositive())
+        rows_[3].philHealth = amounts[k - 1];
+    recompute();
+}
+
+void ComputationLogic::optFP_Click()
+{
+    if (inPatient() ? savedComputationFound_ : computedInBilling_)
+        return;
+    for (ComputeRow &r : rows_)
+        r.actual = r.philHealth;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -860,6 +973,7 @@ void ComputationLogic::cmdSlashing_Click()
     req.IdNum = claimNumber();
     req.CaseType = GetCase();
     req.PatientType = inPatient() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+    req.host = slashingHost_.get();
     bool writeBack = true;
     if (form == QLatin1String("frmSlashingNew")) {
         if (refresh_)
@@ -895,6 +1009,19 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
     }
     auto split = splitCaseRate(actual, phil, rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("FirstMedRoomBoard")),
                                rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate, {});
+    if (settings().isSite(QStringLiteral("QJ"))) {
+        // The 1st Case column ends with the procedure's own category values, whatever the
+        // spread gave (or when it could not spread); the Patient column follows.
+        if (!split)
+            split = QVector<SplitRow>(rows_.size());
+        const char *cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int r = 0; r < split->size() && r < 4; ++r) {
+            SplitRow &row = (*split)[r];
+            row.first = rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(cols[r]));
+            row.patient = rows_[r].actualHB - row.first - row.second;
+        }
+        return split;
+    }
     if (!split)
         Prompt::info(QStringLiteral("There are no actual charges to split the case rates over."));
     return split;
@@ -1016,6 +1143,226 @@ QVariantList ComputationLogic::insertDumpActualArguments() const
     return a;
 }
 
+// ------------------------------------------------------------------------------------------
+// Confinement notices.
+bool ComputationLogic::CheckOtherConfinement() const
+{
+    const QString table = inPatient() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const QString sum = inPatient() ? QStringLiteral("COALESCE(c.MedRoomBoard,0) + COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0)")
+                                    : QStringLiteral("COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0)");
+    const db::Recordset stays = db_.open(QStringLiteral("SELECT a.AdmDate FROM %1 a INNER JOIN Medicare..tbMedActual c ON c.IDNum = a.IDNum "
+                                                        "WHERE a.HospNum = ? AND %2 > 0")
+                                             .arg(table, sum),
+                                         {hospNum_});
+    const QVariant own = db_.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {headerIdNumber_});
+    const QDate claimAdmission = own.isNull() ? QDate() : db::toDateTime(own).date();
+    const QDate header = admission_.date();
+    int count = 0;
+    for (int r = 0; r < stays.RecordCount(); ++r) {
+        const QDate d = db::toDateTime(stays.valueAt(r, 0)).date();
+        const bool sameYear = header.isValid() && d.year() == header.year();
+        const bool within90 = claimAdmission.isValid() && d.daysTo(claimAdmission) <= 90;
+        if (inPatient() ? (sameYear || within90) : (sameYear && within90 && d < header))
+            ++count;
+    }
+    return count > 1;
+}
+
+int ComputationLogic::GetDaysDiffer() const
+{
+    const db::Recordset rs = inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {hospNum_, headerIdNumber_})
+                                         : db_.call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {hospNum_, idNum_});
+    return rs.isEmpty() ? 0 : rs.toInt(QStringLiteral("DaysDiffer"));
+}
+
+LayoutChoice ComputationLogic::noticeLayout() const
+{
+    LayoutQuestions q;
+    q.checkOtherConfinement = [this] { return CheckOtherConfinement(); };
+    q.hasOtherHospitalConfinement = [this] { return !db_.call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {idNum_}).isEmpty(); };
+    q.daysDiffer = [this] { return GetDaysDiffer(); };
+    q.hasConfinementWithin90Days = [this] { return !db_.call(QStringLiteral("Medicare..Medic_Confinementwithin90Days"), {idNum_}).isEmpty(); };
+    return chooseLayout(kind_, q);
+}
+
+db::Recordset ComputationLogic::benefitsList() const
+{
+    return inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), {hospNum_, headerIdNumber_})
+                       : db_.call(QStringLiteral("Medicare..Medic_GetBenefitsListOP"), {hospNum_, idNum_});
+}
+
+// ------------------------------------------------------------------------------------------
+// Activation.
+ComputationLogic::Activation ComputationLogic::activate()
+{
+    Activation result = Activation::Later;
+    if (firstActivate_) {
+        firstActivate_ = false;
+        result = Activation::First;
+        auto count = [&](bool owwa) {
+            const db::Recordset rs = db_.call(owwa ? QStringLiteral("Medicare..Medic_PatientCountConfinementNoticeOWWA")
+                                                   : QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"),
+                                              {hospNum_, QString()});
+            return rs.isEmpty() ? 0 : rs.toInt(QStringLiteral("CountPeriod"));
+        };
+        auto proceed = [&](const QString &text) {
+            return Prompt::message(text + QStringLiteral("\r\nDo you wish to continue?"), QStringLiteral("Warning"), Prompt::Icon::Information,
+                                   Prompt::Buttons::YesNo, Prompt::Answer::Yes)
+                   == Prompt::Answer::Yes;
+        };
+        if (count(true) > 44 && !proceed(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
+            return Activation::Close;
+        const int phic = count(false);
+        const bool hemo = !inPatient() && shared::IsHemodialysisPatient(db_, idNum_);
+        if (hemo ? phic >= 90 : phic > 44) {
+            const QString limit = hemo ? QStringLiteral("90") : QStringLiteral("45");
+            if (!proceed(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(limit)))
+                return Activation::Close;
+        }
+        if (shouldCheckLateOnActivate())
+            late_ = !ComputeOK();
+    }
+    if (inPatient() && !cmNumber_.isEmpty()) {
+        commands_.late = true;
+        late_ = true;
+    }
+    return result;
+}
+
+bool ComputationLogic::ComputeOK()
+{
+    const db::Recordset rs = db_.call(inPatient() ? QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate") : QStringLiteral("Medic_GetBillingDateAndSysDateOP"),
+                                      {idNum_.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    const QDateTime billing = rs.toDateTime(QStringLiteral("BillingDate"));
+    if (!billing.isValid() || billing.date().year() <= 1900)
+        return true;
+    if (billing < rs.toDateTime(QStringLiteral("ServerDate"))) {
+        Prompt::message(QStringLiteral("Patient's bill was closed last ") + billing.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) +
+                            QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+                        programTitle(), Prompt::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------------------------------
+// Doctors' professional fees.
+QVector<Money> ComputationLogic::LoadDoctors()
+{
+    QVector<Money> loaded;
+    if (!doctorGrid_)
+        return loaded;
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum_});
+    if (rs.isEmpty())
+        return loaded;
+    ui::GridModel &g = *doctorGrid_;
+    g.setRows(1);
+    const bool unlockZero = settings().isAllowUpdateDoctorPF;
+    db::Recordset walk = rs;
+    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
+        const int r = g.Rows();
+        g.setRows(r + 1);
+        const Money amount = walk.money(QStringLiteral("Amount"));
+        g.setTextMatrix(r, 0, walk.text(QStringLiteral("DoctorID")));
+        g.setTextMatrix(r, 1, walk.text(QStringLiteral("DoctorName")));
+        g.setTextMatrix(r, 2, amount.text());
+        g.setTextMatrix(r, 3, walk.money(QStringLiteral("Medicare")).text());
+        g.setTextMatrix(r, 4, walk.money(QStringLiteral("FirstCase")).text());
+        g.setTextMatrix(r, 5, walk.money(QStringLiteral("SecondCase")).text());
+        g.setTextMatrix(r, 6, walk.text(QStringLiteral("DocType")));
+        loaded << amount;
+        // An amount of zero on the grid's current row may be typed over.
+        if (unlockZero) {
+            const QString current = g.TextMatrix(g.Row(), 2).trimmed();
+            if (current == QLatin1String("0.00") || current == QLatin1String("0"))
+                g.SetColumnLocked(2, false);
+        }
+    }
+    // The PhilHealth total of the fees as loaded (the grid's edits keep it from here on).
+    Money total;
+    for (int r = 1; r < g.Rows(); ++r)
+        total += Money::readOrZero(g.TextMatrix(r, 3));
+    totalActualPF_ = total;
+    return loaded;
+}
+
+// The claim's fee lines are replaced by the grid's rows; rows without a doctor code are skipped.
+// Amount cells are stored as numbers (a share cell's exact text rounds to the centavo here).
+void ComputationLogic::storeDoctors()
+{
+    const shared::HospitalSettings &s = settings();
+    const QString claim = idNum_.trimmed();
+    if (s.isSite(QStringLiteral("TWEP"))) {
+        if (inPatient())
+            db_.execute(QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
+        else
+            db_.execute(QStringLiteral("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
+    }
+    if (s.isSite(QStringLiteral("VLQ")))
+        db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {claim});
+    if (!doctorGrid_)
+        return;
+    const ui::GridModel &g = *doctorGrid_;
+    auto amount = [&](int r, int c) { return Money::readOrZero(g.TextMatrix(r, c)).toVariant(); };
+    const int rows = g.Rows();
+    for (int r = 1; r < rows; ++r) {
+        const QString code = g.TextMatrix(r, 0);
+        if (code.isEmpty())
+            continue;
+        const QString role = g.TextMatrix(r, 6);
+        db_.call(QStringLiteral("Medic_SaveDoctorPF"), {claim, code, amount(r, 3), employee_, role, amount(r, 2)});
+        db_.call(QStringLiteral("Medic_SaveActualDoctorPF"), {claim, code, amount(r, 2), employee_});
+        if (s.isallowSplitCaserate)
+            db_.call(QStringLiteral("Medic_SaveDoctorPF_Package"), {claim, code, amount(r, 3), employee_, role, amount(r, 2), totalActualPF_.toVariant(),
+                                                                  caseRates_[0].pf.toVariant(), caseRates_[1].pf.toVariant(), amount(r, 4), amount(r, 5)});
+    }
+}
+
+bool ComputationLogic::CheckisDistribute() const
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT isDistribute FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 "
+                                                     "AND Position IN ('2', '3', '4') LIMIT 1"),
+                                      {idNum_});
+    return !rs.isEmpty() && rs.toBool(QStringLiteral("isDistribute"));
+}
+
+// The statement of account and the claim's slashed (not compensable) rows.
+void ComputationLogic::storeStatementOfAccount(const QString &claim)
+{
+    const shared::HospitalSettings &s = settings();
+    const bool form3 = s.SlashingForm == QLatin1String("3");
+    auto soa = [&] {
+        if (!form3 && CheckisDistribute()) {
+            db_.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum_, employee_});
+            return;
+        }
+        db_.call(QStringLiteral("Medic_SavePHICSOA"), {idNum_, employee_});
+        if (s.isallowSplitCaserate)
+            db_.call(QStringLiteral("Medic_SavePHICSOA_Package"), {idNum_, employee_});
+    };
+    if (inPatient()) {
+        if (!totalPhilHealth().isZero() && ptb_)
+            soa();
+        else
+            db_.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {claim});
+    } else if (!form3) {
+        soa();
+    } else {
+        db_.call(QStringLiteral("Medic_SavePHICSOA"), {idNum_, employee_});
+        if (s.isallowSplitCaserate)
+            db_.call(QStringLiteral("Medic_SavePHICSOA_Package"), {idNum_, employee_});
+    }
+    if (form3)
+        return;
+    db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {idNum_});
+    if (s.isSite(QStringLiteral("TWEP")))
+        db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {idNum_});
+    else
+        db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {idNum_, employee_});
+}
+
 void ComputationLogic::storeComputation()
 {
     const shared::HospitalSettings &s = settings();
@@ -1060,6 +1407,11 @@ void ComputationLogic::storeComputation()
         params << firstICDRVS_ << secondICDRVS_ << operationType_;
     }
     db_.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
+    if (s.isSite(QStringLiteral("QAH"))) {
+        const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});
+        db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                 {idNum_, who.isEmpty() ? QString() : who.text(0).trimmed(), QStringLiteral("2"), QString(), employee_});
+    }
     db_.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), {claim, GetCase()});
     // The credit memo is sent again only when it was issued or cleared in this window.
     if (cmChanged_) {
@@ -1071,6 +1423,11 @@ void ComputationLogic::storeComputation()
     }
     db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {claim, QString::number(memberTypeIndex_ + 1)});
     lateCalls_->UpdateLateSubmission(claim, late_);
+    // The claim's fee lines (and their case-rate split) go; the grid's rows are written below.
+    db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {idNum_.trimmed()});
+    db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"), {idNum_.trimmed()});
+    if (s.isAllowSlashing)
+        storeStatementOfAccount(claim);
     // Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.
     if (s.isAllowSlashing || !inPatient())
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), "
@@ -1080,6 +1437,7 @@ void ComputationLogic::storeComputation()
                      caseRates_[0].pfLabel.toVariant(), caseRates_[1].pfLabel.toVariant(), caseRateTotal().toVariant(), totalPF_.toVariant(), claim});
     const QString table = claim.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(table), {claim});
+    storeDoctors();
 }
 
 bool ComputationLogic::save()

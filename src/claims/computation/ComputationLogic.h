@@ -7,6 +7,9 @@
 // row that absorbs the fit, the patient-share rule, the day allowance, the save path).
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
+#include "claims/computation/ComputationRequests.h"
+#include "claims/computation/slashing/SlashingHost.h"
+#include "platform/db/Recordset.h"
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDateTime>
@@ -14,10 +17,14 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace db {
 class Connection;
+}
+namespace ui {
+class GridModel;
 }
 
 namespace claims::computation {
@@ -28,6 +35,8 @@ struct SlashingRequest {
     QString IdNum, CaseType, MedType, PatientType, Department;
     bool Refreshed = false;
     bool NewCircularPatient = true;
+    // The computation the screen writes its slashed totals and button states back into.
+    claims::slashing::SlashingHost *host = nullptr;
 };
 struct SlashingResult {
     bool ViewingOnly = false;
@@ -92,6 +101,7 @@ struct CommandStates {
 class ComputationLogic : public CaseRateHost {
 public:
     ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode);
+    ~ComputationLogic() override;
 
     PatientKind kind() const { return kind_; }
     bool inPatient() const { return kind_ == PatientKind::InPatient; }
@@ -150,6 +160,13 @@ public:
     void setMaximize(bool on) { maximize_ = on; }
     bool cataract() const { return cataract_; }
     void setCataract(bool yes);
+    // Operation size (in-patient, "1" Minor, "2" Medium, "3" Major, empty none): with an O.R.
+    // charge the O.R. PhilHealth amount becomes 1,200.00, 1,500.00 or 3,500.00; the grid pass runs.
+    QString operationType() const { return operationType_; }
+    void setOperationType(const QString &type);
+    // "&FP": the PhilHealth column into the Actual column, unless the saved computation was
+    // reloaded by case type (in-patient) or the claim was computed in billing (out-patient).
+    void optFP_Click();
     void setLate(bool late) { late_ = late; }
     bool late() const { return late_; }
     void setRefresh(bool on) { refresh_ = on; }
@@ -180,14 +197,43 @@ public:
     int consumedDays() const { return consumed_; }
     int availableDays() const;
     bool hemodialysis() const { return hemodialysis_; }
+    // An emergency-room visit at QELT opened in the in-patient window.
+    bool erCase() const { return erCase_; }
     bool computedInBilling() const { return computedInBilling_; }
     // Activation: the late-submission check runs only for a claim not saved and not computed in billing.
     bool shouldCheckLateOnActivate() const { return !savedComputationFound_ && !computedInBilling_; }
+
+    // --- confinement notices ---
+    // The window's own test: more than one of the patient's stays with computed PhilHealth
+    // amounts in the header date's year or (in-patient: or; out-patient: and, and before it)
+    // within 90 days of this claim.
+    bool CheckOtherConfinement() const;
+    // Days between this claim and the patient's previous confinement, as the server counts them.
+    int GetDaysDiffer() const;
+    // Which notice strips the window shows, and whether the benefits list is to be filled.
+    LayoutChoice noticeLayout() const;
+    // The patient's earlier confinements with the benefits they used (the benefits list).
+    db::Recordset benefitsList() const;
+    QString hospNum() const { return hospNum_; }
+
+    // --- activation ---
+    enum class Activation { Later, First, Close };
+    // The window became active. The first time: the confinement warnings (45 days a year for
+    // OWWA and PhilHealth; 90 for an out-patient on hemodialysis), each answered No ends it with
+    // Close (the window closes without asking), then the late-submission check when the opening
+    // neither reloaded a saved computation nor found it computed in billing. Every time: a credit
+    // memo number ticks Late Submission (in-patient).
+    Activation activate();
+    // The late-submission check: false (late) when the bill was closed before the server's date
+    // (after its message) or the claim has no billing row; true otherwise.
+    bool ComputeOK();
 
     // --- hand-offs ---
     void setDialogs(ComputationDialogs *dialogs) { dialogs_ = dialogs; }
     void setLateSubmission(LateSubmissionCalls *late) { lateCalls_ = late ? late : &defaultLate_; }
     void cmdSlashing_Click();
+    // What a slashing screen reads from and writes into this computation (its grid and buttons).
+    claims::slashing::SlashingHost &slashingHost();
     void cmdManual_Click();
     Money manualPackageAmount() const;
     // Spread of the claim's compensable work rows (the signed-in user's) after manual allocation.
@@ -200,6 +246,21 @@ public:
     // check refused (its message shown) or a write failed (rolled back, the reason shown).
     bool save();
     bool SavedEntry() const { return savedEntry_; }
+    // Whether the claim's PhilHealth amounts were distributed over its items (a distributed
+    // compensable row of drugs, X-ray/lab/others or O.R.).
+    bool CheckisDistribute() const;
+
+    // --- doctors' professional fees ---
+    // The doctors grid (geDoctor) the window shows: the opening fills it from the claim's stored
+    // fee lines, the save replaces those lines with its rows. A logic without one stores none.
+    void setDoctorGrid(ui::GridModel *grid) { doctorGrid_ = grid; }
+    // Fills the doctors grid from the claim's stored fee lines (the grid keeps its layout when
+    // there are none); answers the Actual fee of each row filled, row 1 first.
+    QVector<Money> LoadDoctors();
+    // The fee logic's view of this computation (claim, patient kind, case-rate fee, codes, days).
+    FeeHost &feeHost();
+    Money totalActualPF() const { return totalActualPF_; } // txtTotalActualPF
+
     // The arguments of Medic_InsertDumpActual for the claim-form back portion.
     QVariantList insertDumpActualArguments() const;
 
@@ -271,6 +332,12 @@ private:
     void writeComputedLog();
     bool unpaidBill() const;
     void storeComputation();
+    void storeStatementOfAccount(const QString &claim);
+    void storeDoctors();
+    class LogicFeeHost;
+    friend class LogicFeeHost;
+    class LogicSlashingHost;
+    friend class LogicSlashingHost;
 
     PatientKind kind_;
     db::Connection &db_;
@@ -306,6 +373,11 @@ private:
     CaseRatePickerCall picker_;
     RatesLoader ratesLoader_;
     bool opening_ = false;
+    bool firstActivate_ = true;
+    ui::GridModel *doctorGrid_ = nullptr;
+    Money totalActualPF_, pfPackage_;
+    std::unique_ptr<LogicFeeHost> feeHost_;
+    std::unique_ptr<LogicSlashingHost> slashingHost_;
 };
 
 } // namespace claims::computation

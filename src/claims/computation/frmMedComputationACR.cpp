@@ -1,5 +1,11 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/dialogs/frmLookUp.h"
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include "claims/computation/rates/LateSubmission.h"
+#include "claims/computation/slashing/SlashingScreen.h"
+#include "claims/entry/ClinicalDialogs.h"
+#include "shared/lookups/PatientLookups.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
@@ -9,9 +15,11 @@
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/dialogs/frmRVS.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,6 +28,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -34,6 +43,19 @@ T *named(T *w, const QString &name)
     w->setObjectName(name);
     return w;
 }
+// The claim's late-filing mark through the program's one late-submission object.
+class ProgramLateSubmission : public LateSubmissionCalls {
+public:
+    bool ComputationInBilling(const QString &claim) override { return rates::LateSubmissionCheck().ComputationInBilling(claim); }
+    bool LateSubmission(const QString &claim) override { return rates::LateSubmissionCheck().isLate(claim); }
+    void UpdateLateSubmission(const QString &claim, bool late) override { rates::LateSubmissionCheck().UpdateLateSubmission(claim, late); }
+};
+ProgramLateSubmission &programLateSubmission()
+{
+    static ProgramLateSubmission instance;
+    return instance;
+}
+
 QString employeeCode()
 {
     suite::UserAccount *u = suite::ActiveUser();
@@ -41,7 +63,78 @@ QString employeeCode()
 }
 } // namespace
 
-ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialog(parent), kind_(kind)
+// The doctors frame's host: the open claim's logic, whose fee values the window shows. Before a
+// claim is open it answers neutral values.
+class ComputationWindow::FeeAdapter : public FeeHost {
+public:
+    explicit FeeAdapter(ComputationWindow &w) : w_(w) {}
+    FeeHost *host() const { return w_.logic_ ? &w_.logic_->feeHost() : nullptr; }
+    QString IdNum() const override { return host() ? host()->IdNum() : w_.idNum_; }
+    PatientKind patientKind() const override { return w_.kind_; }
+    Money totalCaseRatePF() const override { return host() ? host()->totalCaseRatePF() : Money(); }
+    QString FirstICDRVS() const override { return host() ? host()->FirstICDRVS() : QString(); }
+    QString SecondICDRVS() const override { return host() ? host()->SecondICDRVS() : QString(); }
+    int confinementDays() const override { return host() ? host()->confinementDays() : 0; }
+    void setTotalActualPF(Money total) override
+    {
+        if (host())
+            host()->setTotalActualPF(total);
+    }
+    Money pfPackage() const override { return host() ? host()->pfPackage() : Money(); }
+    void setPFpackage(Money total) override
+    {
+        if (host())
+            host()->setPFpackage(total);
+    }
+    void setSaveEnabled(bool enabled) override
+    {
+        if (host())
+            host()->setSaveEnabled(enabled);
+        if (w_.cmdSave)
+            w_.cmdSave->setEnabled(enabled);
+    }
+
+private:
+    ComputationWindow &w_;
+};
+
+// The dialogs the window opens itself: the three slashing screens, over the open claim's
+// computation. The manual allocation stays the seam's.
+class ComputationWindow::ScreenDialogs : public ComputationDialogs {
+public:
+    explicit ScreenDialogs(ComputationWindow &w) : w_(w) {}
+    bool slashingAvailable(const QString &) const override { return db::defaultConnection() != nullptr; }
+    SlashingResult showSlashing(const SlashingRequest &r) override
+    {
+        using claims::slashing::Profile;
+        const Profile profile = r.form == QLatin1String("frmSlashingNew")   ? Profile::Department
+                                : r.form == QLatin1String("frmNewSlashing") ? Profile::LateCharges
+                                                                            : Profile::Base;
+        claims::slashing::SlashingScreen screen(profile, *db::defaultConnection(), claims::slashing::programEnvironment(&w_), &w_);
+        claims::slashing::SlashingLogic &l = screen.logic();
+        l.IdNum = r.IdNum;
+        l.CaseType = r.CaseType;
+        l.MedType = r.MedType;
+        l.PatientType = r.PatientType;
+        l.NewCircularPatient = r.NewCircularPatient;
+        if (profile == Profile::Department) {
+            l.Department = r.Department;
+            l.Refreshed = r.Refreshed;
+        }
+        l.setHost(r.host);
+        if (w_.showSlashingScreen)
+            w_.showSlashingScreen(screen);
+        else
+            screen.exec();
+        return {screen.ViewingOnly()};
+    }
+
+private:
+    ComputationWindow &w_;
+};
+
+ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent)
+    : QDialog(parent), kind_(kind), feeAdapter_(std::make_unique<FeeAdapter>(*this)), screenDialogs_(std::make_unique<ScreenDialogs>(*this))
 {
     setObjectName(kind == PatientKind::InPatient ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationOPACR"));
     setWindowTitle(kind == PatientKind::InPatient ? QStringLiteral("Automatic Computation (In-Patient)") : QStringLiteral("Automatic Computation (Out-Patient)"));
@@ -61,6 +154,20 @@ ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent) : QDialo
         picker.exec();
         return picker.logic.ICDRVSCode;
     };
+    showDistribution = [this](const QString &idNum) {
+        if (db::Connection *c = db::defaultConnection()) {
+            dialogs::frmPHICAmountNew d(*c, dialogs::DistributionProfile::Current, this);
+            d.setIdNum(idNum);
+            d.exec();
+        }
+    };
+    pickRVS = [this]() -> std::optional<std::pair<QString, double>> {
+        frmRVS d(this);
+        d.exec();
+        if (!d.TheresSelection)
+            return std::nullopt;
+        return std::make_pair(d.RVSCode, d.RVSPoints);
+    };
     build();
 }
 
@@ -69,8 +176,8 @@ ComputationWindow::~ComputationWindow() = default;
 void ComputationWindow::setDialogs(ComputationDialogs *dialogs)
 {
     dialogs_ = dialogs;
-    if (logic_ && dialogs)
-        logic_->setDialogs(dialogs);
+    if (logic_)
+        logic_->setDialogs(dialogs ? dialogs : screenDialogs_.get());
 }
 
 void ComputationWindow::setCaseRatePicker(CaseRatePickerCall picker)
@@ -141,6 +248,24 @@ void ComputationWindow::build()
     cat->addWidget(optCataract[0]);
     cat->addWidget(optCataract[1]);
     options->addWidget(cataract);
+    // Operation size (in-patient) and processing, shown at QELT.
+    if (in) {
+        fraOperation = named(new QGroupBox(QStringLiteral("Operation"), this), QStringLiteral("fraOperation"));
+        auto *op = new QHBoxLayout(fraOperation);
+        optMinor = named(new QRadioButton(QStringLiteral("Minor"), fraOperation), QStringLiteral("optMinor"));
+        optMedium = named(new QRadioButton(QStringLiteral("Medium"), fraOperation), QStringLiteral("optMedium"));
+        optMajor = named(new QRadioButton(QStringLiteral("Major"), fraOperation), QStringLiteral("optMajor"));
+        for (QRadioButton *o : {optMinor, optMedium, optMajor})
+            op->addWidget(o);
+        options->addWidget(fraOperation);
+    }
+    fraProcessing = named(new QGroupBox(QStringLiteral("Processing"), this), in ? QStringLiteral("Frame5") : QStringLiteral("Frame6"));
+    auto *pr = new QHBoxLayout(fraProcessing);
+    optFP = named(new QRadioButton(QStringLiteral("&FP"), fraProcessing), QStringLiteral("optFP"));
+    optMR = named(new QRadioButton(QStringLiteral("&MR"), fraProcessing), QStringLiteral("optMR"));
+    pr->addWidget(optFP);
+    pr->addWidget(optMR);
+    options->addWidget(fraProcessing);
     root->addLayout(options);
 
     // Case rates.
@@ -167,17 +292,31 @@ void ComputationWindow::build()
     auto *label2 = named(new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1), QStringLiteral("Label2"));
     label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     p1->addWidget(label2);
-    p1->addWidget(named(new QPushButton(QStringLiteral("Details"), Picture1), QStringLiteral("cmdDetails1")));
+    cmdDetails1 = named(new QPushButton(QStringLiteral("Details"), Picture1), QStringLiteral("cmdDetails1"));
+    p1->addWidget(cmdDetails1);
     Picture2 = named(new QFrame(this), QStringLiteral("Picture2"));
     auto *p2 = new QHBoxLayout(Picture2);
     auto *label6 = named(new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2), QStringLiteral("Label6"));
     label6->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
     p2->addWidget(label6);
-    p2->addWidget(named(new QPushButton(QStringLiteral("List"), Picture2), QStringLiteral("cmdlist")));
+    cmdlist = named(new QPushButton(QStringLiteral("List"), Picture2), QStringLiteral("cmdlist"));
+    p2->addWidget(cmdlist);
     Picture1->hide();
     Picture2->hide();
     root->addWidget(Picture1);
     root->addWidget(Picture2);
+    // The benefits list: the patient's earlier confinements, shown from Confinement History.
+    fraBenefitsLeft = named(new QGroupBox(QStringLiteral("Benefits List"), this), QStringLiteral("fraBenefitsLeft"));
+    auto *bl = new QVBoxLayout(fraBenefitsLeft);
+    grdBenefits = named(new ui::EntryGrid(fraBenefitsLeft), QStringLiteral("grdBenefits"));
+    grdBenefits->SetReadOnly(true);
+    grdBenefits->setRows(1);
+    bl->addWidget(grdBenefits);
+    auto *benefitsExit = named(new QPushButton(QStringLiteral("x"), fraBenefitsLeft), QStringLiteral("cmdBenefitsExit"));
+    bl->addWidget(benefitsExit, 0, Qt::AlignRight);
+    fraBenefitsLeft->hide();
+    root->addWidget(fraBenefitsLeft);
+    ui::connect(benefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
 
     // Computation.
     auto *frame2 = named(new QGroupBox(QStringLiteral("&Computation"), this), QStringLiteral("Frame2"));
@@ -229,18 +368,18 @@ void ComputationWindow::build()
     }
     root->addWidget(frame2);
 
-    // Doctors' professional fee (the fee grid comes with the fees dialogs).
-    auto *frame3 = named(new QGroupBox(QStringLiteral("&Doctor's Professional Fee"), this), QStringLiteral("Frame3"));
+    // Doctors' professional fee: the doctors grid with its relative-value labels, and the case
+    // rates' fee parts.
+    fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, this);
+    root->addWidget(fraDoctors);
+    lblRVS = fraDoctors->lblRVS;
+    lblRUV = fraDoctors->lblRUV;
+    auto *frame3 = named(new QFrame(this), QStringLiteral("Frame3"));
     auto *fg = new QHBoxLayout(frame3);
-    lblRVS = named(new QLabel(frame3), QStringLiteral("lblRVS"));
-    lblRUV = named(new QLabel(frame3), QStringLiteral("lblRUV"));
+    fg->setContentsMargins(0, 0, 0, 0);
     lblfirstPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblfirstPF"));
     lblSecondPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblSecondPF"));
     lblPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblPF"));
-    fg->addWidget(new QLabel(QStringLiteral("RVS:"), frame3));
-    fg->addWidget(lblRVS);
-    fg->addWidget(new QLabel(QStringLiteral("RUV:"), frame3));
-    fg->addWidget(lblRUV);
     fg->addWidget(new QLabel(QStringLiteral("1st"), frame3));
     fg->addWidget(lblfirstPF);
     fg->addWidget(new QLabel(QStringLiteral("2nd"), frame3));
@@ -283,6 +422,10 @@ void ComputationWindow::build()
         cmdsplit = named(new QPushButton(QStringLiteral("split caserate"), this), QStringLiteral("cmdsplit"));
         row2->addWidget(cmdsplit);
     }
+    cmdRUV = named(new QPushButton(QStringLiteral("&RVS"), this), QStringLiteral("cmdRUV"));
+    row2->addWidget(cmdRUV);
+    cmdDetails = named(new QPushButton(QStringLiteral("Confinement History"), this), QStringLiteral("cmdDetails"));
+    row1->insertWidget(0, cmdDetails);
     root->addLayout(row1);
     root->addLayout(row2);
     cmdSave->setDefault(false);
@@ -335,6 +478,41 @@ void ComputationWindow::build()
     ui::connect(cmdMedItems, &QPushButton::clicked, this, [this] { cmdMedItems_Click(); });
     if (cmdsplit)
         ui::connect(cmdsplit, &QPushButton::clicked, this, [this] { cmdsplit_Click(); });
+    ui::connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
+    if (in) {
+        const std::array<QRadioButton *, 3> sizes{optMinor, optMedium, optMajor};
+        for (int i = 0; i < 3; ++i)
+            ui::connect(sizes[i], &QRadioButton::clicked, this, act([this, i] { logic_->setOperationType(QString::number(i + 1)); }));
+    }
+    ui::connect(optFP, &QRadioButton::clicked, this, act([this] { logic_->optFP_Click(); }));
+    ui::connect(cmdDetails1, &QPushButton::clicked, this, [this] { cmdDetails1_Click(); });
+    ui::connect(cmdlist, &QPushButton::clicked, this, [this] { cmdlist_Click(); });
+    ui::connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
+    if (in) {
+        // The hidden Edit menu: each item runs its button's click while the button is enabled;
+        // its keys reach the window's actions, so one press runs one command.
+        mnuEdit = named(new QMenu(QStringLiteral("Edit"), this), QStringLiteral("mnuEdit"));
+        const struct {
+            const char *name, *caption;
+            Qt::Key key;
+            QPushButton *button;
+        } items[] = {{"mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34},
+                     {"mnuSave", "Save", Qt::Key_F2, cmdSave},
+                     {"mnuExit", "Exit", Qt::Key_F3, cmdCancel},
+                     {"mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing}};
+        for (const auto &it : items) {
+            QAction *a = mnuEdit->addAction(QString::fromLatin1(it.caption));
+            a->setObjectName(QString::fromLatin1(it.name));
+            a->setShortcut(QKeySequence(it.key));
+            addAction(a);
+            QPushButton *button = it.button;
+            ui::connect(a, &QAction::triggered, this, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+        }
+    }
+    ui::connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
 }
 
 void ComputationWindow::load()
@@ -344,21 +522,77 @@ void ComputationWindow::load()
     if (!c)
         return;
     logic_ = std::make_unique<ComputationLogic>(kind_, *c, employeeCode());
-    if (dialogs_)
-        logic_->setDialogs(dialogs_);
+    logic_->setDialogs(dialogs_ ? dialogs_ : screenDialogs_.get());
+    logic_->setLateSubmission(&programLateSubmission());
     if (picker_)
         logic_->setCaseRatePicker(picker_);
     closeWithoutAsking_ = false;
     closeAfterSave_ = true;
     logic_->open(idNum_);
+    // The doctors grid: laid out, the claim's relative value, the stored fee lines.
+    logic_->setDoctorGrid(fraDoctors->geDoctor);
+    fraDoctors->InitGridDoctor();
+    fraDoctors->LoadAutomaticRUV(idNum_);
+    const QVector<Money> loaded = logic_->LoadDoctors();
+    for (int r = 0; r < loaded.size(); ++r)
+        fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
+    fraDoctors->cmdAdd->hide();
+    if (logic_->erCase())
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
     filling_ = true;
     cmbType->clear();
     cmbType->addItems(logic_->memberTypes());
     filling_ = false;
     showState();
-    // The notices: the window's own 90-day test is the server's answer here.
-    const shared::HospitalSettings &s = shared::hospital();
-    (void)s;
+    // The confinement notices: the strips to show, the benefits list filled first.
+    const LayoutChoice notices = logic_->noticeLayout();
+    if (notices.fillBenefits)
+        LoadBenefitsGrid();
+    applyLayout(notices.layout);
+}
+
+void ComputationWindow::LoadBenefitsGrid()
+{
+    const db::Recordset rs = logic_->benefitsList();
+    const bool in = kind_ == PatientKind::InPatient;
+    if (!rs.isEmpty()) {
+        grdBenefits->setCols(rs.fieldCount());
+        grdBenefits->setRows(rs.RecordCount() + 1);
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                grdBenefits->setTextMatrix(r + 1, c, rs.valueAt(r, c).toString());
+    }
+    grdBenefits->setFormatString(in ? QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days")
+                                    : QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
+    const QVector<int> widths = in ? QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 500} : QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
+    for (int c = 0; c < widths.size() && c < grdBenefits->Cols(); ++c)
+        grdBenefits->setColWidth(c, widths[c]);
+}
+
+void ComputationWindow::cmdDetails1_Click()
+{
+    if (!logic_)
+        return;
+    const QString claim = kind_ == PatientKind::InPatient ? logic_->headerIdNumber() : idNum_;
+    frmBenefitList d(this, db::defaultConnection());
+    d.setHospNum(logic_->hospNum());
+    d.setIdNum(claim);
+    d.setMemberNum(shared::GetMemberNumber(claim));
+    d.exec();
+}
+
+void ComputationWindow::cmdDetails_Click()
+{
+    cmdDetails1_Click();
+    if (kind_ == PatientKind::InPatient)
+        fraBenefitsLeft->show();
+}
+
+void ComputationWindow::cmdlist_Click()
+{
+    frmListOtherHospital d(this, db::defaultConnection());
+    d.setIdNum(idNum_);
+    d.exec();
 }
 
 void ComputationWindow::showEvent(QShowEvent *event)
@@ -422,8 +656,7 @@ void ComputationWindow::showState()
     lblfirstPF->setText(l.caseRate(0).pfLabel.display());
     lblSecondPF->setText(l.caseRate(1).pfLabel.display());
     lblPF->setText(l.totalPF().display());
-    lblRVS->setText(l.lblRVS());
-    lblRUV->setText(l.lblRUV());
+    fraDoctors->showLabels();
     const auto &rows = l.rows();
     for (int r = 0; r < rows.size(); ++r) {
         geCompute->setTextMatrix(r + 1, 1, rows[r].actualHB.text());
@@ -462,6 +695,17 @@ void ComputationWindow::showState()
     const bool qelt = shared::hospital().isSite(QStringLiteral("QELT"));
     chkCM->setVisible(qelt);
     txtCM->setVisible(qelt);
+    fraProcessing->setVisible(qelt);
+    if (fraOperation) {
+        fraOperation->setVisible(qelt);
+        const std::array<QRadioButton *, 3> sizes{optMinor, optMedium, optMajor};
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker b(sizes[i]);
+            sizes[i]->setAutoExclusive(false);
+            sizes[i]->setChecked(l.operationType() == QString::number(i + 1));
+            sizes[i]->setAutoExclusive(true);
+        }
+    }
     filling_ = false;
 }
 
@@ -491,10 +735,17 @@ void ComputationWindow::applyLayout(NoticeLayout layout)
     Picture2->setVisible(other);
 }
 
+void ComputationWindow::syncFees()
+{
+    if (logic_)
+        logic_->setRuv(fraDoctors->fees().lblRUV, fraDoctors->fees().lblRVS);
+}
+
 void ComputationWindow::cmdSave_Click()
 {
     if (!logic_ || !cmdSave->isEnabled())
         return;
+    syncFees();
     const bool saved = logic_->save();
     showState();
     if (!saved)
@@ -505,21 +756,23 @@ void ComputationWindow::cmdSave_Click()
     closeAfterSave_ = true;
 }
 
-bool ComputationWindow::confirmClose()
+bool ComputationWindow::confirmClose(bool logClosing)
 {
     if (!closeWithoutAsking_ &&
         ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes)
         return false;
-    // Only a window that closes logs its closing.
+    // Only a window that closes logs its closing (the Close command; Escape and the close box log nothing).
+    if (!logClosing)
+        return true;
     if (db::Connection *c = db::defaultConnection())
-        shared::SaveLog(*c, employeeCode(), QStringLiteral("Click Close Computation"), idNum_.trimmed());
+        shared::SaveLog(*c, employeeCode(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
     return true;
 }
 
 void ComputationWindow::cmdCancel_Click()
 {
-    if (confirmClose()) {
+    if (confirmClose(true)) {
         closeWithoutAsking_ = true;
         reject();
     }
@@ -527,7 +780,7 @@ void ComputationWindow::cmdCancel_Click()
 
 void ComputationWindow::closeEvent(QCloseEvent *event)
 {
-    if (!closeWithoutAsking_ && !confirmClose()) {
+    if (!closeWithoutAsking_ && !confirmClose(false)) {
         event->ignore();
         return;
     }
@@ -540,6 +793,7 @@ void ComputationWindow::cmdPrint34_Click()
     if (!logic_)
         return;
     closeAfterSave_ = false;
+    syncFees();
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
     if (logic_->SavedEntry())
         closeWithoutAsking_ = true;
@@ -554,6 +808,7 @@ void ComputationWindow::cmdTentative_Click()
     if (!logic_)
         return;
     closeAfterSave_ = false;
+    syncFees();
     showReport_(logic_->backPortionRequest());
 }
 
@@ -567,6 +822,78 @@ void ComputationWindow::cmdMedItems_Click()
 {
     if (logic_)
         showReport_(logic_->medItemsRequest());
+}
+
+void ComputationWindow::keyPressEvent(QKeyEvent *event)
+{
+    auto press = [&](QPushButton *b) {
+        if (b->isEnabled())
+            b->click();
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        close();
+        return;
+    case Qt::Key_F1: return press(cmdPrint34);
+    case Qt::Key_F2: return press(cmdSave);
+    case Qt::Key_F3: return press(cmdCancel);
+    case Qt::Key_F4: return press(cmdSlashing);
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void ComputationWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ui::guard(windowTitle(), [this] { Form_Activate(); }, this);
+}
+
+void ComputationWindow::Form_Activate()
+{
+    if (!logic_)
+        return;
+    const ComputationLogic::Activation a = logic_->activate();
+    if (a == ComputationLogic::Activation::Close) {
+        // Closed without the exit question; queued, so that a window still being shown closes too.
+        closeWithoutAsking_ = true;
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    if (a == ComputationLogic::Activation::First && !fraDoctors->fees().lblRVS.isEmpty())
+        fraDoctors->LoadAutomaticRUV(idNum_);
+    showState();
+}
+
+void ComputationWindow::cmdDistribute_Click()
+{
+    if (!logic_)
+        return;
+    closeAfterSave_ = false;
+    syncFees();
+    const bool saved = logic_->save();
+    showState();
+    // The distribution works on the stored computation: only after a completed save.
+    if (!saved)
+        return;
+    closeWithoutAsking_ = true;
+    closeAfterSave_ = true;
+    showDistribution(idNum_);
+}
+
+void ComputationWindow::cmdRUV_Click()
+{
+    // A picker closed without a choice keeps the claim's code and points.
+    const std::optional<std::pair<QString, double>> pick = pickRVS();
+    if (!pick)
+        return;
+    QString points = QString::number(pick->second, 'g', 15);
+    if (points.startsWith(QLatin1String("0.")))
+        points.remove(0, 1);
+    fraDoctors->setRVS(pick->first, points);
+    syncFees();
 }
 
 void ComputationWindow::cmdsplit_Click()

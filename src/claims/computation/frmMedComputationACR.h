@@ -18,11 +18,18 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
 namespace ui {
 class EntryGrid;
+}
+namespace claims::computation::fees {
+class DoctorsFeeFrame;
+}
+namespace claims::slashing {
+class SlashingScreen;
 }
 
 namespace claims::computation {
@@ -49,6 +56,15 @@ public:
     // Shows a report request (the default opens the report window modally); tests replace it.
     using ReportShower = std::function<void(const reports::ReportRequest &)>;
     void setReportShower(ReportShower shower) { showReport_ = std::move(shower); }
+    // Shows a slashing screen the window opened, its properties and host set (the default runs it
+    // modally); tests replace it.
+    std::function<void(claims::slashing::SlashingScreen &)> showSlashingScreen;
+    // The distribution dialog for the claim (the default shows frmPHICAmountNew modally); tests
+    // replace it.
+    std::function<void(const QString &idNum)> showDistribution;
+    // The relative value scale picker: the chosen code and points, nullopt when closed without
+    // a choice (the default shows frmRVS); tests replace it.
+    std::function<std::optional<std::pair<QString, double>>()> pickRVS;
     // The notice strips' layout (from the confinement questions); the widget shows or hides them.
     void applyLayout(NoticeLayout layout);
 
@@ -76,11 +92,22 @@ public:
     ui::EntryGrid *geCaseRate = nullptr;
     ui::EntryGrid *geCompute_Package = nullptr; // in-patient
     QLabel *lblPF = nullptr, *lblfirstPF = nullptr, *lblSecondPF = nullptr;
-    QLabel *lblRVS = nullptr, *lblRUV = nullptr;
+    QLabel *lblRVS = nullptr, *lblRUV = nullptr; // the doctors frame's
+    fees::DoctorsFeeFrame *fraDoctors = nullptr;
     QFrame *Picture1 = nullptr, *Picture2 = nullptr;
     QPushButton *cmdSave = nullptr, *cmdCancel = nullptr, *cmdPrint34 = nullptr, *cmdTentative = nullptr, *cmdCharges = nullptr;
     QPushButton *cmdMedItems = nullptr, *cmdSlashing = nullptr, *cmdDistribute = nullptr, *cmdRecompute = nullptr, *cmdManual = nullptr;
     QPushButton *cmdsplit = nullptr; // in-patient
+    QPushButton *cmdRUV = nullptr;
+    // The in-patient window's hidden Edit menu: its items carry F1 to F4 and run their buttons.
+    QMenu *mnuEdit = nullptr;
+    QPushButton *cmdDetails = nullptr, *cmdDetails1 = nullptr, *cmdlist = nullptr;
+    QGroupBox *fraOperation = nullptr; // in-patient, shown at QELT
+    QRadioButton *optMinor = nullptr, *optMedium = nullptr, *optMajor = nullptr;
+    QGroupBox *fraProcessing = nullptr; // Frame5 / Frame6 "Processing", shown at QELT
+    QRadioButton *optFP = nullptr, *optMR = nullptr;
+    QGroupBox *fraBenefitsLeft = nullptr;
+    ui::EntryGrid *grdBenefits = nullptr;
 
     // Commands.
     void cmdSave_Click();
@@ -90,20 +117,39 @@ public:
     void cmdCharges_Click();
     void cmdMedItems_Click();
     void cmdsplit_Click();
+    void cmdDistribute_Click();
+    void cmdRUV_Click();
+    // The confinement-history dialog (Details, Confinement History) and the other-hospital list.
+    void cmdDetails1_Click();
+    void cmdDetails_Click();
+    void cmdlist_Click();
+    // The window became active (also after each dialog over it closes).
+    void Form_Activate();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Escape closes (asking first); F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each only
+    // while its button is enabled, once per press.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void build();
     void showState();
     void gridEdited();
-    bool confirmClose();
+    bool confirmClose(bool logClosing);
+    // The relative-value labels of the doctors frame into the logic, before it stores or prints.
+    void syncFees();
+    void LoadBenefitsGrid();
+    class FeeAdapter;
+    class ScreenDialogs;
 
     PatientKind kind_;
     QString idNum_;
     std::unique_ptr<ComputationLogic> logic_;
+    std::unique_ptr<FeeAdapter> feeAdapter_;
+    std::unique_ptr<ScreenDialogs> screenDialogs_;
     ComputationDialogs *dialogs_ = nullptr;
     CaseRatePickerCall picker_;
     ReportShower showReport_;

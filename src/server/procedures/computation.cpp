@@ -5,6 +5,8 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
 
+#include <QSet>
+
 namespace {
 using db::argInt;
 using db::argMoney;
@@ -213,6 +215,191 @@ Recordset reSlashing(Connection &c, const QVariantList &a)
     return {};
 }
 
+// --- Doctors' fee lines of the computation ---
+
+// (claim, doctor, PhilHealth fee, employee, role tag, actual fee): one fee line of the claim,
+// numbered after the claim's lines already stored.
+Recordset saveDoctorPF(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    const int order = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}).toInt() + 1;
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
+              {id, argText(a, 1).trimmed(), argText(a, 4).trimmed(), argMoney(a, 5).toVariant(), argMoney(a, 2).toVariant(), order});
+    return {};
+}
+
+// (claim, doctor, actual fee, employee): the doctor's actual fee on the claim's lines; a line
+// without a role when the doctor has none yet.
+Recordset saveActualDoctorPF(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    const QString doctor = argText(a, 1).trimmed();
+    const QVariant actual = argMoney(a, 2).toVariant();
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?"), {id, doctor}).toInt() > 0) {
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ? WHERE IDNum = ? AND DoctorID = ?"), {actual, id, doctor});
+        return {};
+    }
+    saveDoctorPF(c, {id, doctor, 0, argText(a, 3), QString(), actual});
+    return {};
+}
+
+// (claim, doctor, PhilHealth fee, employee, role tag, actual fee, fees' PhilHealth total, first
+// and second case rates' fee, the fee's share under the first and the second case rate).
+Recordset saveDoctorPFPackage(Connection &c, const QVariantList &a)
+{
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor_Package (IDNum, DoctorID, DocType, MedicarePF, ActualPF, TotalPF, FirstPF, SecondPF, "
+                             "FirstCase, SecondCase, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {argText(a, 0).trimmed(), argText(a, 1).trimmed(), argText(a, 4).trimmed(), argMoney(a, 2).toVariant(), argMoney(a, 5).toVariant(),
+               argMoney(a, 6).toVariant(), argMoney(a, 7).toVariant(), argMoney(a, 8).toVariant(), argMoney(a, 9).toVariant(), argMoney(a, 10).toVariant(),
+               argText(a, 3)});
+    return {};
+}
+
+// (claim): the claim's older doctor fee lines and their case-rate split.
+Recordset deleteDoctor(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id});
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"), {id});
+    return {};
+}
+
+// --- Statement of account and slashed rows ---
+
+const char *const kMedColumns[4] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+
+// The claim's PhilHealth amount per charge category ("1" room and board to "4" O.R.) as saved.
+QVector<Money> savedPhilHealth(Connection &c, const QString &id)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
+    QVector<Money> out(4);
+    if (!rs.isEmpty())
+        for (int k = 0; k < 4; ++k)
+            out[k] = rs.money(QString::fromLatin1(kMedColumns[k]));
+    return out;
+}
+
+// (claim, employee): the claim's statement of account, one row per category PhilHealth pays.
+Recordset savePHICSOA(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {id});
+    const QVector<Money> phil = savedPhilHealth(c, id);
+    for (int k = 0; k < 4; ++k)
+        if (!phil[k].isZero())
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbmedsoa (idnum, Amount, Category, UserID) VALUES (?, ?, ?, ?)"),
+                      {id, phil[k].toVariant(), QString::number(k + 1), argText(a, 1)});
+    return {};
+}
+
+// (claim, employee): the statement of account split between the two case rates, each category
+// in proportion to the case rates' hospital amounts (the parts add up to the category).
+Recordset savePHICSOAPackage(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedSOA_Package WHERE IDNum = ?"), {id});
+    const Recordset rates = c.open(QStringLiteral("SELECT COALESCE(FirstICDRVSAmount,0) AS F, COALESCE(SecondICDRVSAmount,0) AS S "
+                                                  "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                   {id});
+    const QVector<Money> weights{rates.isEmpty() ? Money() : rates.money(QStringLiteral("F")), rates.isEmpty() ? Money() : rates.money(QStringLiteral("S"))};
+    const QVector<Money> phil = savedPhilHealth(c, id);
+    for (int k = 0; k < 4; ++k) {
+        if (phil[k].isZero())
+            continue;
+        const QVector<Money> parts = phil[k].split(weights);
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSOA_Package (IDNum, Category, FirstAmount, SecondAmount, UserID) VALUES (?, ?, ?, ?, ?)"),
+                  {id, QString::number(k + 1), parts[0].toVariant(), parts[1].toVariant(), argText(a, 1)});
+    }
+    return {};
+}
+
+// The slashed work rows (isCompensable 1) become the claim's slashed compensable rows: the
+// given user's, or (empty user) one per item of any user, the first user's by name.
+void writeSlashedRows(Connection &c, const QString &id, const QString &user)
+{
+    QString sql = QStringLiteral("SELECT UserID, Code, RevenueID, RefNum, Description, Quantity, Amount, Position FROM Medicare..Medic_DumpCompensable "
+                                 "WHERE IDNum = ? AND isCompensable = 1");
+    QVariantList params{id};
+    if (!user.isEmpty()) {
+        sql += QStringLiteral(" AND UserID = ?");
+        params << user;
+    }
+    const Recordset rs = c.open(sql + QStringLiteral(" ORDER BY UserID, Code, RevenueID, RefNum"), params);
+    QSet<QString> seen;
+    for (const QVariantList &r : rs.rows()) {
+        const QString key = db::valueText(r[1]) + QChar(1) + db::valueText(r[2]) + QChar(1) + db::valueText(r[3]);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Compensable (IDNum, UserID, Code, RevenueID, RefNum, Description, Quantity, Amount, Position, "
+                                 "isCompensable, PHICAmount, isDistribute) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 0)"),
+                  {id, r[0], r[1], r[2], r[3], r[4], r[5], Money::fromVariant(r[6]).toVariant(), r[7]});
+    }
+}
+
+// (claim, employee): the user's slashed items as the claim's slashed rows.
+Recordset autoComputeNonCompensable(Connection &c, const QVariantList &a)
+{
+    writeSlashedRows(c, argText(a, 0).trimmed(), argText(a, 1));
+    return {};
+}
+
+// (claim): the slashed items of every user (both departments), one row per item.
+Recordset autoComputeNonCompensableNew(Connection &c, const QVariantList &a)
+{
+    writeSlashedRows(c, argText(a, 0).trimmed(), QString());
+    return {};
+}
+
+// --- Late-submission check ---
+
+// (claim): when billing closed the claim's bill (BillingDate, NULL while open) and the server's
+// date and time (ServerDate); no row for a claim the registry does not hold.
+Recordset billingDateAndSysDate(Connection &c, const QString &table, const QString &id)
+{
+    const Recordset rs = c.open(QStringLiteral("SELECT BillingDate FROM %1 WHERE IDNum = ?").arg(table), {id});
+    Recordset out({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")});
+    if (!rs.isEmpty())
+        out.addRow({rs.valueAt(0, 0), c.serverNow()});
+    return out;
+}
+Recordset getBillingDateAndSysDate(Connection &c, const QVariantList &a)
+{
+    return billingDateAndSysDate(c, QStringLiteral("Patient_Data..tbPatient"), argText(a, 0).trimmed());
+}
+Recordset getBillingDateAndSysDateOP(Connection &c, const QVariantList &a)
+{
+    return billingDateAndSysDate(c, QStringLiteral("Patient_Data..tbOutPatient"), argText(a, 0).trimmed());
+}
+
+// --- Confinement notices ---
+
+// (hospital no., claim): days from the end of the patient's previous stay (its discharge, or its
+// admission while it has none) to this claim's admission; no row without an earlier stay.
+Recordset confinedDaysDiffer(Connection &c, const QString &table, const QVariantList &a)
+{
+    const QString hospNum = argText(a, 0).trimmed();
+    const QString id = argText(a, 1).trimmed();
+    Recordset out({QStringLiteral("DaysDiffer")});
+    const QDateTime admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {id}));
+    if (!admitted.isValid())
+        return out;
+    const Recordset prev = c.open(QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE HospNum = ? AND IDNum <> ? AND AdmDate < ? ORDER BY AdmDate DESC LIMIT 1")
+                                      .arg(table),
+                                  {hospNum, id, admitted});
+    if (prev.isEmpty())
+        return out;
+    QDateTime end = prev.toDateTime(QStringLiteral("DcrDate"));
+    if (!end.isValid() || end.date() <= db::unsetDate())
+        end = prev.toDateTime(QStringLiteral("AdmDate"));
+    out.addRow({int(end.date().daysTo(admitted.date()))});
+    return out;
+}
+Recordset getConfinedDaysDiffer(Connection &c, const QVariantList &a) { return confinedDaysDiffer(c, QStringLiteral("Patient_Data..tbPatient"), a); }
+Recordset getOPConfinedDaysDiffer(Connection &c, const QVariantList &a) { return confinedDaysDiffer(c, QStringLiteral("Patient_Data..tbOutPatient"), a); }
+// (hospital no., visit): the benefits list of an out-patient visit, as the admission's.
+Recordset getBenefitsListOP(Connection &c, const QVariantList &a) { return c.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), a); }
+
 const db::ProcedureRegistrar r1("Medicare..Medic_CaseRateComputation", &caseRateComputation);
 const db::ProcedureRegistrar r2("Medicare..Medic_SaveActualComputation_New", &saveActualComputationNew);
 const db::ProcedureRegistrar r3("Medicare..Medic_SaveActualComputation_New_Package", &saveActualComputationNewPackage);
@@ -225,4 +412,17 @@ const db::ProcedureRegistrar r9("Medicare..Medic_SaveCM", &saveCM);
 const db::ProcedureRegistrar r10("Medicare..Medic_ComputeAccounts", &computeAccounts);
 const db::ProcedureRegistrar r11("Medicare..Medic_InsertDumpActual", &insertDumpActual);
 const db::ProcedureRegistrar r13("Medicare..Medic_ReSlashing", &reSlashing);
+const db::ProcedureRegistrar r14("Medic_SaveDoctorPF", &saveDoctorPF);
+const db::ProcedureRegistrar r15("Medic_SaveActualDoctorPF", &saveActualDoctorPF);
+const db::ProcedureRegistrar r16("Medic_SaveDoctorPF_Package", &saveDoctorPFPackage);
+const db::ProcedureRegistrar r17("Medicare..Medic_DeleteDoctor", &deleteDoctor);
+const db::ProcedureRegistrar r18("Medic_SavePHICSOA", &savePHICSOA);
+const db::ProcedureRegistrar r19("Medic_SavePHICSOA_Package", &savePHICSOAPackage);
+const db::ProcedureRegistrar r20("Medicare..Medic_AutoComputeNonCompensable", &autoComputeNonCompensable);
+const db::ProcedureRegistrar r21("Medicare..Medic_AutoComputeNonCompensableNew", &autoComputeNonCompensableNew);
+const db::ProcedureRegistrar r22("Medicare..Medic_GetBillingDateAndSysDate", &getBillingDateAndSysDate);
+const db::ProcedureRegistrar r23("Medic_GetBillingDateAndSysDateOP", &getBillingDateAndSysDateOP);
+const db::ProcedureRegistrar r24("Medicare..Medic_GetConfinedDaysDiffer", &getConfinedDaysDiffer);
+const db::ProcedureRegistrar r25("Medicare..Medic_GetOPConfinedDaysDiffer", &getOPConfinedDaysDiffer);
+const db::ProcedureRegistrar r26("Medicare..Medic_GetBenefitsListOP", &getBenefitsListOP);
 } // namespace

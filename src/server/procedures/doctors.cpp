@@ -188,21 +188,30 @@ Recordset medicSaveAnesthesiologistInfo(Connection &c, const QVariantList &args)
 Recordset medicSaveObstetricianInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("OB")); }
 Recordset medicSavePediatricianInfo(Connection &c, const QVariantList &args) { return saveRoleRow(c, args, QStringLiteral("PD")); }
 
-// The professional fees of the claim's benefit computation, one row per doctor line.
+// The professional fees of the claim's benefit computation, one row per doctor line; after the
+// patient's part, the fee's share under the first and the second case rate (from the line's
+// case-rate split, 0 without one) and the role tag as stored.
 Recordset medicGetDoctorPF(Connection &c, const QVariantList &args)
 {
     const Recordset rows = c.open(QStringLiteral("SELECT a.DocType, a.DoctorID, %1 AS DoctorName, COALESCE(a.ActualPF,0) AS Amount, "
-                                                 "COALESCE(a.MedicarePF,0) AS Medicare FROM Medicare..tbMedActualDoctor a "
+                                                 "COALESCE(a.MedicarePF,0) AS Medicare, "
+                                                 "(SELECT COALESCE(SUM(p.FirstCase),0) FROM Medicare..tbMedActualDoctor_Package p WHERE p.IDNum = a.IDNum "
+                                                 "AND p.DoctorID = a.DoctorID AND COALESCE(p.DocType,'') = COALESCE(a.DocType,'')) AS FirstCase, "
+                                                 "(SELECT COALESCE(SUM(p.SecondCase),0) FROM Medicare..tbMedActualDoctor_Package p WHERE p.IDNum = a.IDNum "
+                                                 "AND p.DoctorID = a.DoctorID AND COALESCE(p.DocType,'') = COALESCE(a.DocType,'')) AS SecondCase "
+                                                 "FROM Medicare..tbMedActualDoctor a "
                                                  "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = a.DoctorID WHERE a.IDNum = ? ORDER BY a.OrderNum, a.DocType")
                                       .arg(QLatin1String(kDoctorName)),
                                   {argText(args, 0)});
     Recordset out({QStringLiteral("Specialization"), QStringLiteral("DoctorID"), QStringLiteral("DoctorName"), QStringLiteral("Amount"),
-                   QStringLiteral("Medicare"), QStringLiteral("Patient")});
+                   QStringLiteral("Medicare"), QStringLiteral("Patient"), QStringLiteral("FirstCase"), QStringLiteral("SecondCase"),
+                   QStringLiteral("DocType")});
     for (const QVariantList &r : rows.rows()) {
         const shared::Money amount = shared::Money::fromVariant(r[3]);
         const shared::Money medicare = shared::Money::fromVariant(r[4]);
         out.addRow({roleName(db::valueText(r[0])), db::valueText(r[1]), cleanName(db::valueText(r[2])), amount.toVariant(), medicare.toVariant(),
-                    (amount - medicare).toVariant()});
+                    (amount - medicare).toVariant(), shared::Money::fromVariant(r[5]).toVariant(), shared::Money::fromVariant(r[6]).toVariant(),
+                    db::valueText(r[0])});
     }
     return out;
 }

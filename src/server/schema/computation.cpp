@@ -52,6 +52,33 @@ const db::schema::Registrar kTables{
      {},
      {},
      {{s("IDNum"), s("UserID")}}},
+    // A doctor's fee line of a claim split between its two case rates (the fee's share under
+    // each), beside the line in tbMedActualDoctor; replaced with the lines at every save.
+    {s("Medicare"), s("tbMedActualDoctor_Package"),
+     {{s("IDNum"), Type::Text},
+      {s("DoctorID"), Type::Text},
+      {s("DocType"), Type::Text},
+      {s("MedicarePF"), Type::Money, 0},
+      {s("ActualPF"), Type::Money, 0},
+      {s("TotalPF"), Type::Money, 0},
+      {s("FirstPF"), Type::Money, 0},
+      {s("SecondPF"), Type::Money, 0},
+      {s("FirstCase"), Type::Money, 0},
+      {s("SecondCase"), Type::Money, 0},
+      {s("UserID"), Type::Text}},
+     {},
+     {{s("IDNum")}},
+     {}},
+    // A claim's statement of account per charge category, split between its two case rates.
+    {s("Medicare"), s("tbMedSOA_Package"),
+     {{s("IDNum"), Type::Text},
+      {s("Category"), Type::Text},
+      {s("FirstAmount"), Type::Money, 0},
+      {s("SecondAmount"), Type::Money, 0},
+      {s("UserID"), Type::Text}},
+     {},
+     {{s("IDNum")}},
+     {}},
 };
 
 } // namespace

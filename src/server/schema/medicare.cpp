@@ -444,7 +444,10 @@ const db::schema::Registrar kTables{
     // Statement-of-account amounts of a claim.
     {s("Medicare"), s("tbmedsoa"),
      {{s("idnum"), Type::Text},
-      {s("Amount"), Type::Money, 0}},
+      {s("Amount"), Type::Money, 0},
+      // The charge category ("1" to "4") of the amount and who saved it (the computation's save).
+      {s("Category"), Type::Text, {}, 6},
+      {s("UserID"), Type::Text, {}, 6}},
      {},
      {{s("idnum")}},
      {}},

@@ -73,7 +73,9 @@ const db::schema::Registrar kTables{
       // The billing's endorsement: an invoice number, and whether billing allows an adjustment
       // (NULL: not said); read and cleared by the computation's save.
       {s("InvoiceNumber"), Type::Text},
-      {s("isAdjust"), Type::Bool}},
+      {s("isAdjust"), Type::Bool},
+      // When billing closed the visit's bill (the computation's late-submission check).
+      {s("BillingDate"), Type::Date, {}, 6}},
      {s("IDNum")},
      {{s("HospNum")}, {s("IDNum")}, {s("AdmDate")}, {s("DcrDate")}, {s("DcrDate"), s("IDNum"), s("AdmDate")}},
      {}},

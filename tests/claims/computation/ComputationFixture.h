@@ -14,6 +14,60 @@ using shared::Money;
 using ui::Prompt;
 using ui::ScriptedPrompt;
 
+// Replaces registered procedures by wrappers that record each call (name and arguments as text)
+// and then run the original; the originals come back at the end of the scope.
+class ProcedureSpy {
+public:
+    explicit ProcedureSpy(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            const db::Procedure *found = db::findProcedure(name);
+            if (!found) {
+                ADD_FAILURE() << "not registered: " << name.toStdString();
+                continue;
+            }
+            const db::Procedure original = *found;
+            kept_ << qMakePair(name, original);
+            db::registerProcedure(name, [this, name, original](db::Connection &c, const QVariantList &a) {
+                QStringList args;
+                for (const QVariant &v : a)
+                    args << v.toString();
+                calls << name + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
+                return original(c, a);
+            });
+        }
+    }
+    ~ProcedureSpy()
+    {
+        for (const auto &k : kept_)
+            db::registerProcedure(k.first, k.second);
+    }
+    QStringList calls;
+
+private:
+    QVector<QPair<QString, db::Procedure>> kept_;
+};
+
+// Replaces a registered procedure by a fake for the scope.
+class ProcedureFake {
+public:
+    ProcedureFake(const QString &name, db::Procedure fake) : name_(name)
+    {
+        if (const db::Procedure *found = db::findProcedure(name))
+            kept_ = *found;
+        db::registerProcedure(name, std::move(fake));
+    }
+    ~ProcedureFake()
+    {
+        if (kept_)
+            db::registerProcedure(name_, kept_);
+    }
+
+private:
+    QString name_;
+    db::Procedure kept_;
+};
+
 // Stand-ins of the slashing and manual-allocation dialogs that record what they were given.
 class FakeDialogs : public ComputationDialogs {
 public:

@@ -179,7 +179,9 @@ TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
                    "('1001', 'E2', '10', 7)");
     FakeDialogs dialogs;
     dialogs.onSlashing = [&] {
-        conn().execute("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES ('1001', 'E1', '2', 1200), ('1001', 'E1', '3', 800)");
+        // The clerk's slashing leaves 1200 of drugs and 800 of others compensable.
+        conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES "
+                       "('1001', 'E1', '10', 'D1', '2', 1200, 0), ('1001', 'E1', '10', 'D2', '2', 300, 1), ('1001', 'E1', '10', 'L1', '3', 800, 0)");
     };
     l.setDialogs(&dialogs);
     l.setRefresh(true);
@@ -189,7 +191,7 @@ TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
     EXPECT_EQ(dialogs.slashing[0].MedType, QStringLiteral(" 1"));
     EXPECT_EQ(dialogs.slashing[0].Department, QStringLiteral("BILLING"));
     EXPECT_TRUE(dialogs.slashing[0].Refreshed);
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable").toInt(), 2); // location 20 and the other user's
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toInt(), 2); // location 20 and the other user's
     EXPECT_EQ(l.rows()[1].actual, 1200.00_php);
     EXPECT_EQ(l.rows()[2].actual, 800.00_php);
     // LoadTypeFixedAmount caps drugs at the slashed 1200 (ceiling 1500) and others at 800

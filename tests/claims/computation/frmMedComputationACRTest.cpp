@@ -66,10 +66,10 @@ TEST_P(ComputationWindowTest, CloseAsksAndLogsOnlyWhenItCloses)
     prompt.answer(Prompt::Answer::No);
     w.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Are you sure to exit this window?")});
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Click Close Computation'").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Exit Automatic Computation'").toInt(), 0);
     prompt.answer(Prompt::Answer::Yes);
     w.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Click Close Computation'").toInt(), 1);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Exit Automatic Computation'").toInt(), 1);
 }
 
 INSTANTIATE_DB_TEST(ComputationWindowTest);

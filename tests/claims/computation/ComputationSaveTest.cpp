@@ -1,0 +1,205 @@
+// The save's fee lines, statement of account and slashed rows, and the site steps around them.
+#include "ComputationFixture.h"
+#include "claims/computation/fees/DoctorsFees.h"
+#include "platform/ui/GridModel.h"
+
+namespace {
+
+class ComputationSaveTest : public ComputationLogicTest {
+protected:
+    // A fee grid laid out as the window does, over the logic's fee host.
+    struct Fees {
+        ui::GridModel grid;
+        std::unique_ptr<claims::computation::fees::DoctorsFees> fees;
+    };
+    static std::unique_ptr<Fees> feesOf(ComputationLogic &l)
+    {
+        auto f = std::make_unique<Fees>();
+        f->fees = std::make_unique<claims::computation::fees::DoctorsFees>(f->grid, l.feeHost());
+        f->fees->InitGridDoctor(7000);
+        l.setDoctorGrid(&f->grid);
+        return f;
+    }
+    static void row(ui::GridModel &g, int r, const QStringList &cells)
+    {
+        if (g.Rows() <= r)
+            g.setRows(r + 1);
+        for (int c = 0; c < cells.size(); ++c)
+            g.setTextMatrix(r, c, cells[c]);
+    }
+};
+
+TEST_P(ComputationSaveTest, DoctorsFeeLinesReplacedAndReloaded)
+{
+    shared::hospital().isallowSplitCaserate = true;
+    conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF) VALUES ('1001', 'OLD', 'P', 1, 1)");
+    {
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        auto f = feesOf(l);
+        // A share cell holds the exact product; a row without a code is skipped; a coded row
+        // with empty amounts stores zeros.
+        row(f->grid, 1, {"D1", "DR ONE", "3,500.00", "999.999", "999.999", "", "C"});
+        row(f->grid, 2, {"", "", "700.00", "700.00", "", "", ""});
+        row(f->grid, 3, {"D2", "DR TWO", "", "", "", "", "S"});
+        f->fees->refreshTotal();
+        l.setCasePF(0, 2000.00_php); // the picker's fee part of the case rate
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const db::Recordset rs = conn().open("SELECT DoctorID, DocType, ActualPF, MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' ORDER BY OrderNum");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), QStringLiteral("D1"));
+    EXPECT_EQ(rs.valueAt(0, 1).toString(), QStringLiteral("C"));
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(0, 2)), 3500.00_php);
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(0, 3)), 1000.00_php);
+    EXPECT_EQ(rs.valueAt(1, 0).toString(), QStringLiteral("D2"));
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(1, 2)), 0.00_php);
+    const db::Recordset pkg = conn().open("SELECT FirstCase, TotalPF, FirstPF FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = '1001' AND DoctorID = 'D1'");
+    ASSERT_EQ(pkg.RecordCount(), 1);
+    EXPECT_EQ(pkg.money("FirstCase"), 1000.00_php);
+    EXPECT_EQ(pkg.money("TotalPF"), 1700.00_php); // the grid's PhilHealth total (every row), 999.999 taken to the centavo
+    EXPECT_EQ(pkg.money("FirstPF"), 2000.00_php); // the first case rate's fee
+
+    // Reopened: the grid shows the stored lines; each row's Actual fee is answered for the fees.
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    again.open(QStringLiteral("1001"));
+    auto f = feesOf(again);
+    const QVector<Money> loaded = again.LoadDoctors();
+    EXPECT_EQ(loaded, (QVector<Money>{3500.00_php, 0.00_php}));
+    ASSERT_EQ(f->grid.Rows(), 3);
+    EXPECT_EQ(f->grid.TextMatrix(1, 0), QStringLiteral("D1"));
+    EXPECT_EQ(f->grid.TextMatrix(1, 4), QStringLiteral("1000.00"));
+    EXPECT_EQ(f->grid.TextMatrix(1, 6), QStringLiteral("C"));
+    EXPECT_EQ(f->grid.TextMatrix(2, 6), QStringLiteral("S"));
+    EXPECT_EQ(again.totalActualPF(), 1000.00_php); // the stored lines only
+}
+
+TEST_P(ComputationSaveTest, SiteStepsAroundTheFeeLines)
+{
+    struct Case {
+        const char *site;
+        int mdLinesLeft;
+        bool deleteDoctor, qualityObjective;
+    };
+    const Case cases[] = {{"", 1, false, false}, {"TWEP", 0, false, false}, {"VLQ", 1, true, false}, {"QAH", 1, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.site);
+        conn().execute("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD'");
+        conn().execute("DELETE FROM Medicare..tbMedQualityObjective");
+        bill("Billing..tbBillDailyBill", "1001", {{"MD", 250.00_php}});
+        shared::hospital().ClientName = QString::fromLatin1(c.site);
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        ProcedureSpy spy({QStringLiteral("Medicare..Medic_DeleteDoctor")});
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD'").toInt(), c.mdLinesLeft);
+        EXPECT_EQ(spy.calls, c.deleteDoctor ? QStringList{QStringLiteral("Medicare..Medic_DeleteDoctor(1001)")} : QStringList{});
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedQualityObjective WHERE IDNum = '1001' AND Step = '2' AND UserID = 'E1'").toInt(),
+                  c.qualityObjective ? 1 : 0);
+    }
+}
+
+TEST_P(ComputationSaveTest, StatementOfAccountPaths)
+{
+    struct Case {
+        const char *name;
+        bool inPatient, caseRate, distributed, split;
+        const char *form;
+        QStringList calls;
+    };
+    const QString soa = QStringLiteral("Medic_SavePHICSOA(%1,E1)"), soaNew = QStringLiteral("Medic_SavePHICSOANew(%1,E1)"),
+                  pkg = QStringLiteral("Medic_SavePHICSOA_Package(%1,E1)"), rebuild = QStringLiteral("Medicare..Medic_AutoComputeNonCompensable(%1,E1)");
+    const Case cases[] = {
+        {"in-patient", true, true, false, false, "1", {soa, rebuild}},
+        {"in-patient split", true, true, false, true, "1", {soa, pkg, rebuild}},
+        {"in-patient distributed", true, true, true, true, "1", {soaNew, rebuild}},
+        {"in-patient distributed, form 3", true, true, true, false, "3", {soa}},
+        {"in-patient, PhilHealth total 0", true, false, false, false, "1", {rebuild}},
+        {"out-patient, PhilHealth total 0", false, false, false, true, "1", {soa, pkg, rebuild}},
+        {"out-patient form 3", false, true, true, false, "3", {soa}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = c.inPatient ? QStringLiteral("1001") : QStringLiteral("2001B");
+        conn().execute("DELETE FROM Medicare..tbMedActual");
+        conn().execute("DELETE FROM Medicare..Medic_Compensable");
+        conn().execute("DELETE FROM Medicare..tbmedsoa");
+        conn().execute("INSERT INTO Medicare..tbmedsoa (idnum, Amount) VALUES (?, 99)", {id});
+        if (c.distributed)
+            conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, isCompensable, Position, isDistribute, PHICAmount) VALUES (?, 0, '2', 1, 0)",
+                           {id});
+        shared::hospital().isAllowSlashing = true;
+        shared::hospital().SlashingForm = QString::fromLatin1(c.form);
+        shared::hospital().isallowSplitCaserate = c.split;
+        ComputationLogic l(c.inPatient ? PatientKind::InPatient : PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+        l.open(id);
+        if (c.caseRate)
+            pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        ProcedureSpy spy({QStringLiteral("Medic_SavePHICSOA"), QStringLiteral("Medic_SavePHICSOANew"), QStringLiteral("Medic_SavePHICSOA_Package"),
+                          QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew")});
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        QStringList expected;
+        for (const QString &call : c.calls)
+            expected << call.arg(id);
+        EXPECT_EQ(spy.calls, expected);
+        // The in-patient claim without a PhilHealth total loses its statement of account.
+        if (c.inPatient && !c.caseRate)
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbmedsoa").toInt(), 0);
+    }
+}
+
+TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
+{
+    shared::hospital().isAllowSlashing = true;
+    shared::hospital().SlashingForm = QStringLiteral("1");
+    shared::hospital().isallowSplitCaserate = true;
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+    // Work rows of two clerks: only the saving clerk's slashed items become the claim's slashed
+    // rows; a compensable (distributed) row stays.
+    conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Amount, Position, isCompensable) VALUES "
+                   "('1001', 'E1', 'X1', 'PH', 'R1', 120, '2', 1), ('1001', 'E1', 'X2', 'PH', 'R2', 80, '2', 0), "
+                   "('1001', 'E2', 'X3', 'LB', 'R3', 50, '3', 1)");
+    conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, UserID, Code, isCompensable, Position) VALUES ('1001', 'E9', 'OLD', 1, '2'), "
+                   "('1001', 'E9', 'KEEP', 0, '2')");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    const db::Recordset soa = conn().open("SELECT Category, Amount, UserID FROM Medicare..tbmedsoa WHERE idnum = '1001' ORDER BY Category");
+    ASSERT_EQ(soa.RecordCount(), 4);
+    Money total;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(soa.valueAt(r, 0).toString(), QString::number(r + 1));
+        EXPECT_EQ(Money::fromVariant(soa.valueAt(r, 1)), l.rows()[r].philHealth);
+        total += Money::fromVariant(soa.valueAt(r, 1));
+    }
+    EXPECT_EQ(total, 7000.00_php); // 5000 + 2000
+    // The split: each category in proportion 5000 : 2000, parts adding up.
+    const db::Recordset pkg = conn().open("SELECT FirstAmount, SecondAmount FROM Medicare..tbMedSOA_Package WHERE IDNum = '1001' AND Category = '4'");
+    ASSERT_EQ(pkg.RecordCount(), 1);
+    EXPECT_EQ(pkg.money("FirstAmount") + pkg.money("SecondAmount"), l.rows()[3].philHealth);
+    EXPECT_EQ(pkg.money("FirstAmount"), l.rows()[3].philHealth.split(QVector<Money>{5000.00_php, 2000.00_php})[0]);
+    const db::Recordset rows = conn().open("SELECT Code FROM Medicare..Medic_Compensable WHERE IDNum = '1001' ORDER BY Code");
+    QStringList codes;
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        codes << rows.valueAt(r, 0).toString();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("KEEP"), QStringLiteral("X1")}));
+
+    // TWEP: every clerk's slashed items, one row per item.
+    shared::hospital().ClientName = QStringLiteral("TWEP");
+    conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Amount, Position, isCompensable) VALUES "
+                   "('1001', 'E2', 'X1', 'PH', 'R1', 120, '2', 1)");
+    conn().execute("UPDATE Patient_Data..tbPatient SET isAdjust = 1");
+    ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_Compensable WHERE IDNum = '1001' AND isCompensable = 1").toInt(), 2); // X1, X3
+}
+
+} // namespace
+
+INSTANTIATE_DB_TEST(ComputationSaveTest);
