@@ -6,8 +6,18 @@ namespace payments {
 
 namespace {
 const char *const kCaptions[] = {"Underpaid Claims", "Overpaid Claims", "Fullypaid Claims"};
-const char *const kStatus[] = {"UnderPaid", "OverPaid", "FullyPaid"};
-const char *const kAccounts[] = {"", "ByIndividual", "ByCompany"};
+// The feeder of each list type: with a member type chosen, and with every member type.
+const char *const kFeeders[9][2] = {
+    {"MedicRep_GetPaymentUnderPaid", "MedicRep_GetPaymentUnderPaidAll"},
+    {"MedicRep_GetPaymentOverPaid", "MedicRep_GetPaymentOverPaidAll"},
+    {"MedicRep_GetPaymentFullyPaid", "MedicRep_GetPaymentFullyPaidAll"},
+    {"MedicRep_GetPaymentUnderPaidByIndividual", "MedicRep_GetPaymentUnderPaidAllByIndividual"},
+    {"MedicRep_GetPaymentOverPaidByIndividual", "MedicRep_GetPaymentOverPaidAllByIndividual"},
+    {"MedicRep_GetPaymentFullyPaidByIndividual", "MedicRep_GetPaymentFullyPaidAllByIndividual"},
+    {"MedicRep_GetPaymentUnderPaidByCompany", "MedicRep_GetPaymentUnderPaidAllByCompany"},
+    {"MedicRep_GetPaymentOverPaidByCompany", "MedicRep_GetPaymentOverPaidAllByCompany"},
+    {"MedicRep_GetPaymentFullyPaidByCompany", "MedicRep_GetPaymentFullyPaidAllByCompany"},
+};
 
 int listIndex(const QString &reportType)
 {
@@ -28,8 +38,7 @@ QString PaymentStatusLogic::feeder(const QString &reportType, bool viewAll)
     const int i = listIndex(reportType);
     if (i < 0)
         return {};
-    return QStringLiteral("MedicRep_GetPayment") + QString::fromLatin1(kStatus[i % 3]) + (viewAll ? QStringLiteral("All") : QString())
-           + QString::fromLatin1(kAccounts[i / 3]);
+    return QString::fromLatin1(kFeeders[i][viewAll ? 1 : 0]);
 }
 
 void PaymentStatusLogic::search(const QDate &start, const QDate &end, int memberType, int patientType, bool viewAll)
