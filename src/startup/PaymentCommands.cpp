@@ -6,6 +6,8 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "reports/viewer/frmView2.h"
+#include "reports/viewer/frmView3.h"
 #include "shared/HospitalSettings.h"
 #include "startup/frmMedicare.h"
 
@@ -34,6 +36,13 @@ void plugPaymentWindows(frmMedicare &window)
         list.IdNum = id;
         list.exec();
     });
+    // Print CM: the credit memo of the listed claim (third report window, code 18).
+    window.windows.creditMemo = [w](const QString &idNum) {
+        reports::frmView3 view(w);
+        view.WhatReport = 18;
+        view.IdNum = idNum;
+        view.exec();
+    };
     window.setCommand(QStringLiteral("mnuReason"), [w] {
         const QString id = w->GetIDNUM().trimmed();
         if (id.isEmpty())
@@ -54,6 +63,18 @@ void plugPaymentWindows(frmMedicare &window)
         if (!c)
             return;
         frmPettyCash voucher(*c, w);
+        voucher.printVoucher = [&voucher](const payments::PettyCashLogic &v) {
+            reports::frmView2 view(&voucher);
+            view.WhatReport = 30;
+            view.Patient = v.Patient;
+            view.PayFor = v.PayFor;
+            view.DateNow = v.DateNow;
+            view.Amount = v.Amount;
+            view.Entry = v.Entry;
+            view.ORandDate = v.ORandDate;
+            view.DatePrint = v.DatePrint;
+            view.exec();
+        };
         voucher.exec();
     });
 }

@@ -14,6 +14,9 @@
 #include "claims/transmittal/ClaimFileCommand.h"
 #include "claims/transmittal/frmTransmittalReport.h"
 #include "claims/transmittal/frmTransmittalTBDots.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "platform/db/Connection.h"
+#include "shared/HospitalSettings.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserAdminDialog.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/Guard.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/frmView.h"
+#include "reports/viewer/frmView3.h"
 #include "shared/dialogs/AccountWindows.h"
 #include "shared/dialogs/frmRVS.h"
 #include "shared/lookups/PatientLookups.h"
@@ -210,6 +214,23 @@ void registerTargetOpeners()
         suite::UserStore store(*u->sqlconnection());
         suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
         dialog.exec();
+    });
+    // The patient account window's "&Print": the third report window's code 15.
+    frmPatientAccount::setPrintHandler([](const QDate &startDate, const QString &hospNum, QWidget *parent) {
+        reports::frmView3 view(parent);
+        view.WhatReport = 15;
+        view.StartDate = startDate.toString(QStringLiteral("MM/dd/yyyy"));
+        view.HospNum = hospNum;
+        view.exec();
+    });
+    // One official receipt applied to many claims.
+    Targets::registerOpener(QStringLiteral("frmPaymentBatchEntry"), [](TargetCall &call) {
+        db::Connection *c = db::defaultConnection();
+        if (!c)
+            return;
+        suite::UserAccount *u = suite::ActiveUser();
+        frmPaymentBatchEntry w(*c, shared::hospital().ClientName, u ? u->EmployeeCode() : QString(), call.parent);
+        w.exec();
     });
 }
 

@@ -305,7 +305,8 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
                                     "frmPHICReceived", "frmViewTransmittal", "frmCancellation", "frmDeferredClaims", "frmBatchUpdateDeniedClaims",
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
-                                    "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory"};
+                                    "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
+                                    "frmPaymentBatchEntry"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;

@@ -54,6 +54,32 @@ void addPaymentReportCodes(ReportCatalogue &c)
                             param("@APVNUMBER", [](const ReportRequest &r) { return QVariant(r.APVNumber); }),
                             param("HOSPITALNAME", hospitalName()), param("HOSPITALADDRESS", hospitalAddress())};
     c.add(byVoucher);
+    // Variants 3 to 5: the schedule of underpayment and the registers over every member type.
+    ReportEntry schedule;
+    schedule.code = 24;
+    schedule.reportType = 3;
+    schedule.caption = QStringLiteral("Schedule of Underpayment Per OR");
+    schedule.file = QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt");
+    schedule.hospitalTexts = true;
+    schedule.parameters = refundable.parameters;
+    c.add(schedule);
+    ReportEntry allTypes;
+    allTypes.code = 24;
+    allTypes.reportType = 4;
+    allTypes.caption = QStringLiteral("Payment Register");
+    allTypes.file = QStringLiteral("PaymentRegisterAll.rpt");
+    allTypes.parameters = {param("TITLE", agency()), param("@ORNUMBER", orNumber()), param("HOSPITALNAME", hospitalName()),
+                           param("HOSPITALADDRESS", hospitalAddress())};
+    c.add(allTypes);
+    ReportEntry byMemberType;
+    byMemberType.code = 24;
+    byMemberType.reportType = 5;
+    byMemberType.caption = QStringLiteral("Payment Register");
+    byMemberType.folder = ReportFolder::Site;
+    byMemberType.file = QStringLiteral("PaymentRegisterAllMemberByOR.rpt");
+    byMemberType.hospitalTexts = true;
+    byMemberType.parameters = refundable.parameters;
+    c.add(byMemberType);
     c.setPreparation(24, [](const ReportRequest &r, LoadState &state, db::Connection &) {
         state.form = r.PaymentByAPV ? QStringLiteral("voucher") : QStringLiteral("receipt");
     });

@@ -29,6 +29,17 @@ const ReportCatalogue &ReportCatalogue::second()
         ReportCatalogue c;
         addSecondViewerTransmittalCodes(c);
         addSecondViewerFollowUpLetterCodes(c);
+        addSecondViewerPaymentCodes(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+const ReportCatalogue &ReportCatalogue::third()
+{
+    static const ReportCatalogue catalogue = [] {
+        ReportCatalogue c;
+        addThirdViewerPaymentCodes(c);
         return c;
     }();
     return catalogue;

@@ -95,6 +95,8 @@ public:
     static const ReportCatalogue &instance();
     // The second report window's catalogue (frmView2): the same machinery, its own codes.
     static const ReportCatalogue &second();
+    // The third report window's catalogue (frmView3).
+    static const ReportCatalogue &third();
 
     void add(ReportEntry entry) { entries_.append(std::move(entry)); }
     void setPreparation(int code, Preparation p);
@@ -146,6 +148,9 @@ void addSecondViewerFollowUpLetterCodes(ReportCatalogue &catalogue); // code 29
 
 // The error of a request whose code or variant opens no report file, naming the three.
 report::Error noReportFor(const ReportRequest &request);
+void addSecondViewerPaymentCodes(ReportCatalogue &catalogue);     // codes 15 and 30
+// The third window's families.
+void addThirdViewerPaymentCodes(ReportCatalogue &catalogue);      // codes 15, 16, 18 and its export offers
 
 // The preparation of code 2: reads the site texts and chooses the claim form parts.
 void prepareClaimFormParts(const ReportRequest &request, LoadState &state, db::Connection &connection);

@@ -59,6 +59,12 @@ struct ReportRequest {
     bool PaymentRegisterByDate = false;
     shared::Money BenefitDrug, BenefitOthers;
     int Pensioner = 0, SelfEmployed = 0, TransmittAll = 0;
+    // The third window's receipt summary (code 16).
+    QString MemberType;
+    shared::Money TotalORAmount;
+    // The petty-cash voucher's print values (second window code 30).
+    QString Patient, PayFor, DateNow, Entry, ORandDate, DatePrint;
+    shared::Money Amount;
 };
 
 } // namespace reports

@@ -1,0 +1,363 @@
+#include "payments/BatchPaymentLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/PatientRegistry.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/DoctorLookups.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/PackageLookups.h"
+
+namespace payments {
+
+namespace {
+QString blank(const QString &s) { return QLatin1Char(' ') + s; }
+bool isKuva(const QString &site) { return site == QLatin1String("KUVA"); }
+} // namespace
+
+QString batchTotalText(Money m)
+{
+    QString t = m.display();
+    const int digits = int(t.indexOf(QLatin1Char('.'))) - (m.isNegative() ? 1 : 0);
+    if (digits < 2)
+        t.insert(m.isNegative() ? 1 : 0, QLatin1Char('0'));
+    return t;
+}
+
+BatchPaymentLogic::Confirm BatchPaymentLogic::confirmReceipt()
+{
+    const QString receipt = receiptBox.trimmed();
+    if (receipt.isEmpty())
+        return Confirm::Empty;
+    if (!shared::FindORAmount(receipt)) {
+        ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+        return Confirm::NotFound;
+    }
+    receiptAmount = Money::readOrZero(shared::ORAmount);
+    const bool yes = ui::Prompt::message(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?"),
+                                         QStringLiteral("Message"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
+                     == ui::Prompt::Answer::Yes;
+    if (yes) {
+        frameEnabled = true;
+        if (ValidateOR(receipt) && LoadORListPayments(receipt))
+            ComputeTotal();
+    } else {
+        receiptEnabled = true;
+    }
+    LoadORAmount();
+    shared::SaveLog(store_.connection(), user_, QStringLiteral("OR#:") + receipt + QStringLiteral(" - Click Ok OR# By Batch"));
+    return yes ? Confirm::Confirmed : Confirm::Declined;
+}
+
+bool BatchPaymentLogic::ValidateOR(const QString &receipt)
+{
+    const db::Recordset rs = store_.connection().call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {receipt});
+    receiptEnabled = false; // the window's receipt is fixed from now on
+    if (rs.isEmpty())
+        return false;
+    const QDateTime paid = db::toDateTime(rs.value(QStringLiteral("DatePaid")));
+    if (paid.isValid())
+        paymentDate = paid;
+    receiptBox = rs.text(QStringLiteral("ORNumber"));
+    return true;
+}
+
+bool BatchPaymentLogic::LoadORListPayments(const QString &receipt)
+{
+    const db::Recordset rs = store_.connection().call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
+                                                      {receipt, paymentDate.toString(QStringLiteral("MM/dd/yyyy"))});
+    rows.clear();
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        BatchListRow row;
+        row.idNum = rs.valueAt(r, 0).toString();
+        row.patientName = rs.valueAt(r, 1).toString();
+        row.confinement = rs.valueAt(r, 2).toString();
+        row.datePaid = rs.valueAt(r, 3).toString();
+        row.amount = Money::fromVariant(rs.valueAt(r, 4));
+        row.claim = Money::fromVariant(rs.valueAt(r, 5));
+        row.status = rs.valueAt(r, 6).toString();
+        row.tax = Money::fromVariant(rs.valueAt(r, 7));
+        row.pf = Money::fromVariant(rs.valueAt(r, 8));
+        row.paymentOrder = rs.valueAt(r, 9).toInt();
+        rows.append(row);
+    }
+    return !rows.isEmpty();
+}
+
+Money BatchPaymentLogic::LoadORPFPayment(const QString &receipt)
+{
+    const db::Recordset rs = store_.connection().call(QStringLiteral("Medicare..Medic_LoadORPFPayment"), {receipt});
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("PF_Net"));
+}
+
+void BatchPaymentLogic::ComputeTotal()
+{
+    Money sum;
+    for (const BatchListRow &r : rows)
+        if (!r.idNum.trimmed().isEmpty())
+            sum += r.amount;
+    totalAmount = sum + LoadORPFPayment(receiptBox);
+}
+
+void BatchPaymentLogic::LoadORAmount()
+{
+    Money applied;
+    for (const BatchListRow &r : rows)
+        if (!r.idNum.trimmed().isEmpty())
+            applied += r.claim + r.pf;
+    unapplied = receiptAmount - applied;
+}
+
+void BatchPaymentLogic::clearClaim()
+{
+    info = BatchClaimInfo{};
+}
+
+bool BatchPaymentLogic::LoadClaimInfo()
+{
+    suite::ClaimLibrary claim(&store_.connection());
+    if (!claim.Open(IdNum.trimmed()))
+        return false;
+    info = BatchClaimInfo{};
+    info.loaded = true;
+    info.name = blank(claim.PatientName());
+    info.hospNum = blank(claim.HospNum);
+    info.confinement = blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10));
+    info.member = blank(claim.Member.FullName());
+    info.number = blank(claim.Member.MemberNumber);
+    const QDate claimDate = claim.ClaimDate();
+    info.claimDate = !claimDate.isValid() || claimDate == QDate(1900, 1, 1) ? QString() : blank(claimDate.toString(QStringLiteral("MM/dd/yyyy")));
+    const auto &comp = claim.Amounts.Computation;
+    info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
+    info.totalPayments = claim.Payments.TotalPayments();
+    if (shared::leadingNumber(shared::GetPackageID(IdNum)) >= 31) {
+        const db::Recordset rs = store_.connection().open(
+            QStringLiteral("SELECT COALESCE(FirstCaseRate, 0) AS FirstCaseRate, COALESCE(SecondCaseRate, 0) AS SecondCaseRate FROM Medicare..tbMedActual "
+                           "WHERE IDNum = ?"),
+            {IdNum.trimmed()});
+        if (!rs.isEmpty())
+            info.totalClaim = rs.money(QStringLiteral("FirstCaseRate")) + rs.money(QStringLiteral("SecondCaseRate"));
+    } else {
+        info.totalClaim = claim.Amounts.Charges.TotalHospitalClaim() + shared::GetFirstDoctorMedicarePF(IdNum);
+    }
+    if (Payment.isPositive())
+        payment = Payment;
+    // A payment of the claim already under this receipt is shown for correction, with its order.
+    const db::Recordset existing = store_.connection().open(
+        QStringLiteral("SELECT MIN(PaymentOrder) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {IdNum.trimmed(), receiptBox.trimmed()});
+    heldOrder = 0;
+    if (!existing.isEmpty() && !existing.valueAt(0, 0).isNull())
+        loadPaymentDetails(IdNum, existing.valueAt(0, 0).toInt());
+    return true;
+}
+
+void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrder)
+{
+    const db::Recordset rs = store_.connection().open(
+        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, Amount, APVNum FROM Medicare..tbMedPayment "
+                       "WHERE IDNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
+        {idNum.trimmed(), receiptBox.trimmed(), paymentOrder});
+    if (rs.isEmpty())
+        return;
+    heldOrder = paymentOrder;
+    categories = {rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")), rs.money(QStringLiteral("OthersAmt")),
+                  rs.money(QStringLiteral("ORAmt"))};
+    tax = rs.money(QStringLiteral("Tax"));
+    payment = rs.money(QStringLiteral("Amount"));
+    apvNumber = rs.text(QStringLiteral("APVNum"));
+}
+
+bool BatchPaymentLogic::Load_PatientPersonal(const QString &number)
+{
+    clearClaim();
+    payment.reset();
+    const QString n = number.trimmed();
+    if (n.isEmpty())
+        return false;
+    suite::PatientRegistry registry;
+    registry.setConnection(&store_.connection());
+    const bool admission = n.back().isDigit();
+    suite::RegistryRecord *rec = admission ? static_cast<suite::RegistryRecord *>(&registry.clsAdmission) : &registry.clsOutPatient;
+    const bool found = admission ? registry.clsAdmission.OpenAdmission(n) : registry.clsOutPatient.OpenOutPatient(n);
+    if (!found)
+        return false;
+    info.name = blank(rec->Patient.LastName.trimmed() + QStringLiteral(", ") + rec->Patient.FirstName.trimmed() + QLatin1Char(' ')
+                      + rec->Patient.MiddleName.trimmed());
+    const auto day = [](const QDateTime &d) { return d.isValid() && d.date() > QDate(1900, 1, 1) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
+    if (admission) {
+        if (rec->AdmissionDate.isValid() && rec->AdmissionDate.date() > QDate(1899, 12, 30))
+            info.confinement = blank(day(rec->AdmissionDate) + QLatin1Char('-') + day(rec->DischargeDate));
+        info.hospNum = rec->HospitalNumber.trimmed();
+    } else {
+        info.confinement = blank(day(rec->AdmissionDate));
+        info.hospNum = rec->HospitalNumber;
+    }
+    IdNum = rec->IDNumber;
+    return true;
+}
+
+void BatchPaymentLogic::GetPAllocation()
+{
+    // The claim posted is the one computed, whichever way it was found.
+    suite::ClaimLibrary claim(&store_.connection());
+    const bool found = claim.Open(IdNum.trimmed());
+    if (found && !info.loaded) {
+        // Found through "No Deductions": the claim's own figures, not another claim's.
+        const auto &comp = claim.Amounts.Computation;
+        info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
+    }
+    const double packageId = shared::leadingNumber(shared::GetPackageID(IdNum));
+    QString sql = QStringLiteral("SELECT COALESCE(a.Amount, 0) AS Amount FROM Medicare..tbMedPackage a LEFT JOIN Medicare..tbMedActual b "
+                                 "ON a.PackageID = b.PackageID WHERE b.IDNum = ?");
+    if (packageId >= 31)
+        sql += QStringLiteral(" AND (b.PackageID IS NOT NULL OR b.PackageID <> '1')");
+    const bool package = !store_.connection().open(sql, {IdNum.trimmed()}).isEmpty();
+    if (!package) {
+        const auto &ch = claim.Amounts.Charges;
+        tax = (ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimOperatingRoom + ch.HospitalClaimXrayLabOthers)
+                  .percent(2, 1, shared::Rounding::HalfEven);
+    } else if (isKuva(store_.site())) {
+        tax = Money();
+    } else {
+        tax = info.totalClaim.percent(2, 1, shared::Rounding::HalfEven);
+    }
+    ComputeTotalEntry();
+}
+
+void BatchPaymentLogic::ComputeTotalEntry()
+{
+    if (isKuva(store_.site()))
+        payment = categories.gross();
+    else
+        payment = info.hospitalClaim - tax;
+    LoadORAmount();
+}
+
+BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()> &validate)
+{
+    lastError.clear();
+    if (validate && !validate())
+        return SaveResult::NotValidated;
+    if (!payment) {
+        ui::Prompt::message(QStringLiteral("Please insert payment amount!"), QString());
+        return SaveResult::NoAmount;
+    }
+    if (unapplied.isZero() && !payment->isNegative()) {
+        ui::Prompt::message(QStringLiteral("You have already reached the maximum OR Amount!"), QString());
+        return SaveResult::ReceiptUsedUp;
+    }
+    if (ui::Prompt::message(QStringLiteral("Are you sure?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
+        != ui::Prompt::Answer::Yes)
+        return SaveResult::NotConfirmed;
+
+    const QString id = IdNum.trimmed();
+    const QString receipt = receiptBox.trimmed();
+    db::Connection &c = store_.connection();
+    SaveResult result = SaveResult::Saved;
+    int order = heldOrder;
+    try {
+        c.transaction([&] {
+            store_.lockClaim(id);
+            if (!updateMode) {
+                // A receipt goes on a claim once in this window: a second payment stores nothing.
+                if (store_.ORExists(id, receipt)) {
+                    result = SaveResult::Duplicate;
+                    return;
+                }
+                order = store_.insertPayment({id, *payment, receipt, tax, paymentDate, user_});
+            } else {
+                store_.editPaymentWithTax({id, order, *payment, tax, paymentDate, receipt, ORNumber, user_});
+            }
+            shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Batch"), id);
+            store_.updateAllocation(id, receipt, categories, tax, paymentDate, user_, order, apvNumber);
+        });
+    } catch (const db::Error &e) {
+        lastError = e.message();
+        ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
+        return SaveResult::Failed;
+    }
+    if (result == SaveResult::Duplicate) {
+        ui::Prompt::message(QStringLiteral("OR # already exists.  Please type the correct OR #."), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return result;
+    }
+    heldOrder = order;
+    updateMode = false;
+    categories = Allocation();
+    tax = Money();
+    apvNumber.clear();
+    if (LoadORListPayments(receipt))
+        ComputeTotal();
+    LoadORAmount();
+    clearClaim();
+    payment.reset();
+    return result;
+}
+
+bool BatchPaymentLogic::beginCorrection(int row)
+{
+    if (row < 0 || row >= rows.size() || rows[row].idNum.trimmed().isEmpty())
+        return false;
+    if (!ui::Prompt::yesNo(QStringLiteral("Do you want to update this patient?"), QStringLiteral("Message"), ui::Prompt::Answer::Yes)) {
+        cancel();
+        return false;
+    }
+    const BatchListRow listed = rows[row];
+    updateMode = true;
+    IdNum = listed.idNum.trimmed();
+    if (!LoadClaimInfo())
+        clearClaim();
+    // The listed row's own payment, even when the claim has another of the same amount.
+    loadPaymentDetails(IdNum, listed.paymentOrder);
+    if (rows.size() == 1)
+        rows[0] = BatchListRow{};
+    else
+        rows.remove(row);
+    LoadORAmount();
+    return true;
+}
+
+void BatchPaymentLogic::cancel()
+{
+    if (LoadORListPayments(receiptBox.trimmed()))
+        ComputeTotal();
+    LoadORAmount();
+    frameEnabled = true;
+    clearClaim();
+    payment.reset();
+    categories = Allocation();
+    tax = Money();
+}
+
+BatchPaymentLogic::DeleteResult BatchPaymentLogic::deleteRow(int row, const std::function<bool()> &validate,
+                                                             const std::function<bool()> &password)
+{
+    if (validate && !validate())
+        return DeleteResult::NotValidated;
+    const QString id = row >= 0 && row < rows.size() ? rows[row].idNum.trimmed() : QString();
+    if (id.isEmpty()) {
+        ui::Prompt::message(QStringLiteral("No payments to be deleted!"), QString());
+        return DeleteResult::NoRow;
+    }
+    const QString receipt = receiptBox.trimmed();
+    DeleteResult result = DeleteResult::Deleted;
+    if (password && password()) {
+        db::Connection &c = store_.connection();
+        c.transaction([&] {
+            store_.deletePayments(id, receipt);
+            shared::SaveLog(c, user_, QStringLiteral("Delete Payment By Batch ") + receipt, id);
+        });
+    } else {
+        ui::Prompt::message(QStringLiteral("Sorry.. you are not allowed to remove payments."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
+        result = DeleteResult::Refused;
+    }
+    LoadORListPayments(receipt);
+    ComputeTotal();
+    LoadORAmount();
+    return result;
+}
+
+} // namespace payments

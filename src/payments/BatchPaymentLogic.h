@@ -1,0 +1,118 @@
+#pragma once
+#include "payments/PaymentRecord.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace payments {
+
+// One claim paid under the receipt, as Medic_LoadListORPayment lists it.
+struct BatchListRow {
+    QString idNum; // "Adm #"; a blank one is skipped by the totals and the commands
+    QString patientName;
+    QString confinement;
+    QString datePaid;
+    Money amount;
+    Money claim;
+    QString status;
+    Money tax;
+    Money pf;
+    int paymentOrder = 0; // the row's own order: a correction edits this row, never one found by amount
+};
+
+// The claim loaded in the claim frame.
+struct BatchClaimInfo {
+    QString name, hospNum, confinement, member, number, claimDate; // each with its leading blank
+    Money totalClaim;     // "Total Claim (HB + PF)"
+    Money hospitalClaim;  // "Hospital Claim": PhilHealth's four shares of the saved computation
+    Money totalPayments;  // "HB Total Payments"
+    bool loaded = false;  // the figures belong to a claim opened in the claim library
+};
+
+// "Total Amount" as "###,###,#00.00": at least two digits before the point (5 shows as 05.00).
+QString batchTotalText(Money m);
+
+// The window-free part of frmPaymentBatchEntry: one official receipt applied to many claims, one
+// claim at a time. The widget shows these values and calls these steps; tests drive them with
+// scripted prompts.
+class BatchPaymentLogic {
+public:
+    BatchPaymentLogic(db::Connection &c, QString site, QString user) : store_(c, std::move(site)), user_(std::move(user)) {}
+
+    // Properties a caller may set (the main window sets none).
+    int EntryMode = 0;
+    QString ORNumber; // sent by a correction as the payment's previous receipt
+    Money Payment;    // shown in the payment box at claim load when positive
+    QDateTime DatePaid;
+    bool EntryChanged = false;
+
+    // Receipt area.
+    QString receiptBox; // txtPayment
+    QDateTime paymentDate; // dtPayment
+    bool receiptEnabled = true;
+    bool frameEnabled = false;
+    Money receiptAmount; // the receipt's amount as FindORAmount found it
+
+    // The list and its totals.
+    QVector<BatchListRow> rows;
+    Money totalAmount; // "Total Amount"
+    Money unapplied;   // "&OR Amount:"
+
+    // Claim frame.
+    QString IdNum;
+    BatchClaimInfo info;
+    std::optional<Money> payment; // txtEntry; empty when the box is empty
+    Allocation categories;
+    Money tax;
+    QString apvNumber;
+    bool updateMode = false; // the Save caption reads "Update"
+    int heldOrder = 0;       // the order of the payment row a save updates
+
+    // "&Ok". Answers whether the receipt was confirmed.
+    enum class Confirm { Empty, NotFound, Declined, Confirmed };
+    Confirm confirmReceipt();
+    bool ValidateOR(const QString &receipt);
+    bool LoadORListPayments(const QString &receipt);
+    void ComputeTotal();
+    void LoadORAmount();
+    Money LoadORPFPayment(const QString &receipt);
+
+    // Loads the claim `IdNum` into the frame; false when the claim library does not find it.
+    bool LoadClaimInfo();
+    // "No Deductions": the patient registry's admission or visit of that number; no claim figures.
+    bool Load_PatientPersonal(const QString &number);
+    void clearClaim();
+
+    // "Auto-Compute >>>": the tax rule, then the payment rule, always on the claim `IdNum`.
+    void GetPAllocation();
+    // The payment rule.
+    void ComputeTotalEntry();
+
+    enum class SaveResult { NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed };
+    // Save: the questions first, then one transaction under the claim's lock (insert or
+    // correction, log, allocation). A receipt already on the claim stores nothing.
+    SaveResult save(const std::function<bool()> &validate = {});
+    QString lastError;
+
+    // Double-click on a listed row: asks, then loads its claim and payment for correction and
+    // takes the row out of the list. False when the row is blank or the clerk said No.
+    bool beginCorrection(int row);
+    // "&Cancel".
+    void cancel();
+
+    enum class DeleteResult { NotValidated, NoRow, Refused, Deleted };
+    // "&Delete": `password` is the supervisor check, asked only for a listed claim.
+    DeleteResult deleteRow(int row, const std::function<bool()> &validate, const std::function<bool()> &password);
+
+    PaymentStore &store() { return store_; }
+
+private:
+    void loadPaymentDetails(const QString &idNum, int paymentOrder);
+    PaymentStore store_;
+    QString user_;
+};
+
+} // namespace payments

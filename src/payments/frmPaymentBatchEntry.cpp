@@ -1,0 +1,517 @@
+#include "payments/frmPaymentBatchEntry.h"
+
+#include "payments/frmDoctorListPatient.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Prompt.h"
+#include "reports/viewer/frmView.h"
+#include "shared/ActivityLog.h"
+#include "shared/dialogs/ListPatients.h"
+#include "shared/dialogs/SupervisorPasswordDialog.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using payments::BatchPaymentLogic;
+using shared::Money;
+
+namespace {
+QLineEdit *box(QWidget *parent, const char *name, int maxLength = 10, bool right = true)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(maxLength);
+    if (right)
+        e->setAlignment(Qt::AlignRight);
+    return e;
+}
+QPushButton *button(QWidget *parent, const QString &text, const char *name)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"),
+                             QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"), QStringLiteral("Status"),
+                             QStringLiteral("Tax"), QStringLiteral("PF")};
+bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+} // namespace
+
+frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, QString site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+{
+    setObjectName(QStringLiteral("frmPaymentBatchEntry"));
+    setWindowTitle(QStringLiteral("Philhealth Payment Entry"));
+
+    // Receipt area.
+    auto *top = new QHBoxLayout;
+    txtPayment = box(this, "txtPayment", 15, false);
+    auto *orLabel = new QLabel(QStringLiteral("&OR Number"), this);
+    orLabel->setBuddy(txtPayment);
+    dtPayment = new QDateTimeEdit(this);
+    dtPayment->setObjectName(QStringLiteral("dtPayment"));
+    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtPayment->setCalendarPopup(true);
+    auto *dateLabel = new QLabel(QStringLiteral("&Date"), this);
+    dateLabel->setBuddy(dtPayment);
+    cmdOK = button(this, QStringLiteral("&Ok"), "cmdOK");
+    top->addWidget(orLabel);
+    top->addWidget(txtPayment);
+    top->addWidget(dateLabel);
+    top->addWidget(dtPayment);
+    top->addWidget(cmdOK);
+    top->addStretch();
+
+    // Claim frame.
+    Frame1 = new QGroupBox(QStringLiteral(" Patient Information"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setEnabled(false);
+    auto *g = new QGridLayout(Frame1);
+    txtSearch = box(Frame1, "txtSearch", 10, false);
+    cmdSearch = button(Frame1, QStringLiteral("..."), "cmdSearch");
+    cmdSearch->setToolTip(QStringLiteral("Click here to search patient"));
+    chkRefunded = new QCheckBox(QStringLiteral("No Deductions"), Frame1);
+    chkRefunded->setObjectName(QStringLiteral("chkRefunded"));
+    g->addWidget(new QLabel(QStringLiteral("Adm. #"), Frame1), 0, 0);
+    g->addWidget(txtSearch, 0, 1);
+    g->addWidget(cmdSearch, 0, 2);
+    g->addWidget(chkRefunded, 0, 3);
+    const char *infoCaptions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim", "Total Claim (HB + PF)"};
+    for (int i = 0; i < 7; ++i) {
+        lblPatInfo[i] = new QLabel(Frame1);
+        lblPatInfo[i]->setObjectName(QStringLiteral("lblPatInfo_%1").arg(i));
+        g->addWidget(new QLabel(QString::fromLatin1(infoCaptions[i]), Frame1), i + 1, 0);
+        g->addWidget(lblPatInfo[i], i + 1, 1, 1, 3);
+    }
+    const char *paymentCaptions[] = {"Hospital Claim", "HB Total Payments"};
+    for (int i = 0; i < 2; ++i) {
+        lblPayment[i] = new QLabel(Frame1);
+        lblPayment[i]->setObjectName(QStringLiteral("lblPayment_%1").arg(i));
+        g->addWidget(new QLabel(QString::fromLatin1(paymentCaptions[i]), Frame1), 8 + i, 0);
+        g->addWidget(lblPayment[i], 8 + i, 1);
+    }
+    int row = 0;
+    auto labelled = [&](const QString &text, QWidget *w) {
+        auto *l = new QLabel(text, Frame1);
+        l->setBuddy(w);
+        g->addWidget(l, row, 4);
+        g->addWidget(w, row, 5);
+        ++row;
+        return l;
+    };
+    txtORAmount = box(Frame1, "txtORAmount", 30);
+    txtORAmount->setReadOnly(true);
+    labelled(QStringLiteral("&OR Amount:"), txtORAmount);
+    txtRoomBoard = box(Frame1, "txtRoomBoard");
+    txtDrugs = box(Frame1, "txtDrugs");
+    txtOthers = box(Frame1, "txtOthers");
+    txtORAmt = box(Frame1, "txtORAmt");
+    txtTax = box(Frame1, "txtTax");
+    labelled(QStringLiteral("&Room and Board"), txtRoomBoard);
+    labelled(QStringLiteral("&Drugs"), txtDrugs);
+    labelled(QStringLiteral("&Xray/Lab/Others"), txtOthers);
+    labelled(QStringLiteral("&OR"), txtORAmt);
+    lblTax = labelled(QStringLiteral("&Tax"), txtTax);
+    txtEntry = box(Frame1, "txtEntry");
+    labelled(QStringLiteral("&Payment"), txtEntry);
+    txtAPVNum = box(Frame1, "txtAPVNum", 100, false);
+    labelled(QStringLiteral("APV Number "), txtAPVNum);
+    txtOutside = box(Frame1, "txtOutside");
+    labelled(QStringLiteral("Outside Charges"), txtOutside);
+    compute = button(Frame1, QStringLiteral("Auto-Compute >>>"), "compute");
+    cmdSave = button(Frame1, QStringLiteral("&Save"), "cmdSave");
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdCancel_Update = button(Frame1, QStringLiteral("&Cancel"), "cmdCancel_Update");
+    auto *frameButtons = new QHBoxLayout;
+    frameButtons->addWidget(compute);
+    frameButtons->addStretch();
+    frameButtons->addWidget(cmdSave);
+    frameButtons->addWidget(cmdCancel_Update);
+    g->addLayout(frameButtons, 10, 0, 1, 6);
+    if (site_ == QLatin1String("KUVA")) {
+        txtTax->setVisible(false);
+        lblTax->setVisible(false);
+    }
+
+    // The list and the bottom row.
+    flexMSHList = new QTableWidget(0, int(kHeader.size()), this);
+    flexMSHList->setObjectName(QStringLiteral("flexMSHList"));
+    flexMSHList->setHorizontalHeaderLabels(kHeader);
+    flexMSHList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flexMSHList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    flexMSHList->setSelectionMode(QAbstractItemView::SingleSelection);
+    flexMSHList->verticalHeader()->setVisible(false);
+    txtTotalAmount = box(this, "txtTotalAmount", 30);
+    txtTotalAmount->setReadOnly(true);
+    cmdPrint = button(this, QStringLiteral("&Print"), "cmdPrint");
+    cmdDelete = button(this, QStringLiteral("&Delete"), "cmdDelete");
+    cmdDoc = button(this, QStringLiteral("View Doctor"), "cmdDoc");
+    cmdCancel = button(this, QStringLiteral("&Close"), "cmdCancel");
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    auto *bottom = new QHBoxLayout;
+    auto *totalLabel = new QLabel(QStringLiteral("Total Amount"), this);
+    bottom->addWidget(totalLabel);
+    bottom->addWidget(txtTotalAmount);
+    bottom->addStretch();
+    for (QPushButton *b : {cmdPrint, cmdDelete, cmdDoc, cmdCancel})
+        bottom->addWidget(b);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Frame1);
+    layout->addWidget(flexMSHList, 1);
+    layout->addLayout(bottom);
+    resize(1100, 700);
+
+    // Opening.
+    cmdCancel_Update->setVisible(true);
+    dtPayment->setDateTime(QDateTime::currentDateTime());
+    logic_.paymentDate = dtPayment->dateTime();
+    showList();
+    showTotals();
+
+    askPassword = [this] {
+        frmDeletePassword password(this);
+        password.exec();
+        return password.OKCharge;
+    };
+    printReport = [this](const QString &reportDate, const QString &receipt) {
+        reports::frmView view(this);
+        view.WhatReport = 27;
+        view.ReportDate = reportDate;
+        view.ORNumber = receipt;
+        view.exec();
+    };
+
+    for (QLineEdit *e : {txtPayment, txtSearch, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry})
+        e->installEventFilter(this);
+    ui::connect(txtPayment, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int pos = txtPayment->cursorPosition();
+        txtPayment->setText(t.toUpper());
+        txtPayment->setCursorPosition(pos);
+    });
+    ui::connect(txtPayment, &QLineEdit::textChanged, this, [this](const QString &t) { cmdSave->setEnabled(!t.isEmpty()); });
+    ui::connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int pos = txtSearch->cursorPosition();
+        txtSearch->setText(t.toUpper());
+        txtSearch->setCursorPosition(pos);
+    });
+    ui::connect(cmdOK, &QPushButton::clicked, this, &frmPaymentBatchEntry::confirmReceipt);
+    ui::connect(cmdSearch, &QPushButton::clicked, this, &frmPaymentBatchEntry::search);
+    ui::connect(chkRefunded, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && txtSearch->text().trimmed().size() > 1)
+            search();
+    });
+    for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
+        ui::connect(e, &QLineEdit::editingFinished, this, [this] {
+            readBoxes();
+            logic_.ComputeTotalEntry();
+            showEntry(true);
+        });
+    ui::connect(compute, &QPushButton::clicked, this, &frmPaymentBatchEntry::autoCompute);
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmPaymentBatchEntry::save);
+    ui::connect(cmdCancel_Update, &QPushButton::clicked, this, &frmPaymentBatchEntry::cancelUpdate);
+    ui::connect(flexMSHList, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { correctRow(r); });
+    ui::connect(flexMSHList, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (r >= 0 && r < logic_.rows.size() && !logic_.rows[r].idNum.trimmed().isEmpty())
+            txtSearch->setText(logic_.rows[r].idNum.trimmed());
+    });
+    ui::connect(dtPayment, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime &d) { logic_.paymentDate = d; });
+    ui::connect(cmdPrint, &QPushButton::clicked, this, &frmPaymentBatchEntry::print);
+    ui::connect(cmdDelete, &QPushButton::clicked, this, &frmPaymentBatchEntry::deleteSelected);
+    ui::connect(cmdDoc, &QPushButton::clicked, this, &frmPaymentBatchEntry::viewDoctor);
+    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        shared::SaveLog(c_, user_, QStringLiteral("Close Payment Batch Entry"));
+        logic_.EntryChanged = false;
+        accept();
+    });
+}
+
+void frmPaymentBatchEntry::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (firstActivation_) {
+        firstActivation_ = false;
+        txtPayment->setFocus();
+    }
+}
+
+void frmPaymentBatchEntry::readBoxes()
+{
+    logic_.receiptBox = txtPayment->text();
+    logic_.paymentDate = dtPayment->dateTime();
+    logic_.categories = {Money::readOrZero(txtRoomBoard->text()), Money::readOrZero(txtDrugs->text()), Money::readOrZero(txtOthers->text()),
+                         Money::readOrZero(txtORAmt->text())};
+    logic_.tax = Money::readOrZero(txtTax->text());
+    logic_.apvNumber = txtAPVNum->text();
+    if (txtEntry->text().trimmed().isEmpty())
+        logic_.payment.reset();
+    else
+        logic_.payment = Money::readOrZero(txtEntry->text());
+}
+
+void frmPaymentBatchEntry::showList()
+{
+    const auto &rows = logic_.rows;
+    // An empty list keeps one empty row under its header.
+    flexMSHList->clearContents();
+    flexMSHList->setRowCount(rows.isEmpty() ? 1 : int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const auto &row = rows[r];
+        const bool blankRow = row.idNum.trimmed().isEmpty();
+        auto money = [&](Money m) { return blankRow ? QString() : m.text(); };
+        const QStringList cells = {QString(), row.idNum, row.patientName, row.confinement, row.datePaid, money(row.amount), money(row.claim),
+                                   row.status, money(row.tax), money(row.pf)};
+        for (int col = 0; col < cells.size(); ++col) {
+            auto *item = new QTableWidgetItem(cells[col]);
+            if (col == 5 || col == 6 || col >= 8)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            flexMSHList->setItem(r, col, item);
+        }
+    }
+    flexMSHList->resizeColumnsToContents();
+}
+
+void frmPaymentBatchEntry::showTotals()
+{
+    txtTotalAmount->setText(payments::batchTotalText(logic_.totalAmount));
+    txtORAmount->setText(logic_.unapplied.display());
+}
+
+void frmPaymentBatchEntry::showClaim()
+{
+    const auto &i = logic_.info;
+    const QString texts[] = {i.name, i.hospNum, i.confinement, i.member, i.number, i.claimDate};
+    for (int k = 0; k < 6; ++k)
+        lblPatInfo[k]->setText(texts[k]);
+    lblPatInfo[6]->setText(i.loaded ? i.totalClaim.text() : QString());
+    lblPayment[0]->setText(i.loaded ? QLatin1Char(' ') + i.hospitalClaim.text() : QString());
+    lblPayment[1]->setText(i.loaded ? QLatin1Char(' ') + i.totalPayments.text() : QString());
+}
+
+void frmPaymentBatchEntry::showEntry(bool zeros)
+{
+    auto set = [zeros](QLineEdit *e, Money m) {
+        const QSignalBlocker block(e);
+        e->setText(!zeros && m.isZero() ? QString() : m.text());
+    };
+    set(txtRoomBoard, logic_.categories.roomBoard);
+    set(txtDrugs, logic_.categories.drugs);
+    set(txtOthers, logic_.categories.others);
+    set(txtORAmt, logic_.categories.operatingRoom);
+    set(txtTax, logic_.tax);
+    {
+        const QSignalBlocker block(txtEntry);
+        txtEntry->setText(logic_.payment ? logic_.payment->text() : QString());
+    }
+    txtAPVNum->setText(logic_.apvNumber);
+    cmdSave->setText(logic_.updateMode ? QStringLiteral("Update") : QStringLiteral("&Save"));
+    showTotals();
+}
+
+void frmPaymentBatchEntry::confirmReceipt()
+{
+    logic_.receiptBox = txtPayment->text();
+    logic_.paymentDate = dtPayment->dateTime();
+    const auto result = logic_.confirmReceipt();
+    if (result == BatchPaymentLogic::Confirm::Empty || result == BatchPaymentLogic::Confirm::NotFound) {
+        txtPayment->setFocus();
+        return;
+    }
+    {
+        const QSignalBlocker block(dtPayment);
+        dtPayment->setDateTime(logic_.paymentDate);
+    }
+    txtPayment->setText(logic_.receiptBox);
+    txtPayment->setEnabled(logic_.receiptEnabled);
+    if (logic_.frameEnabled)
+        Frame1->setEnabled(true);
+    showList();
+    showTotals();
+    if (result == BatchPaymentLogic::Confirm::Confirmed)
+        txtSearch->setFocus();
+    else
+        txtPayment->setFocus();
+}
+
+void frmPaymentBatchEntry::search()
+{
+    const QString text = txtSearch->text().trimmed();
+    readBoxes();
+    if (chkRefunded->isChecked()) {
+        logic_.Load_PatientPersonal(text);
+        showClaim();
+        txtSearch->setText(logic_.IdNum.isEmpty() ? text : logic_.IdNum);
+        txtEntry->clear();
+        txtEntry->setFocus();
+        return;
+    }
+    suite::ClaimLibrary claim(&c_);
+    const QString number = claim.Open(text) ? text : PatientList().ShowList(text, QStringLiteral("1"), this);
+    logic_.IdNum = number;
+    txtSearch->setText(number);
+    if (number.isEmpty()) {
+        txtSearch->setFocus();
+        return;
+    }
+    dtPayment->setMaximumDate(QDate::currentDate());
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    if (logic_.LoadClaimInfo()) {
+        showClaim();
+        showEntry(false);
+        txtRoomBoard->setFocus();
+    } else {
+        logic_.clearClaim();
+        showClaim();
+    }
+}
+
+void frmPaymentBatchEntry::autoCompute()
+{
+    readBoxes();
+    logic_.IdNum = logic_.IdNum.trimmed();
+    logic_.GetPAllocation();
+    showClaim();
+    showEntry(false);
+    {
+        const QSignalBlocker block(txtTax);
+        txtTax->setText(logic_.tax.text());
+    }
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+}
+
+void frmPaymentBatchEntry::save()
+{
+    readBoxes();
+    const auto result = logic_.save([this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Save Payment - Batch"), this); });
+    if (result != BatchPaymentLogic::SaveResult::Saved)
+        return;
+    showList();
+    showClaim();
+    showEntry(false);
+    txtOutside->clear();
+    txtSearch->clear();
+    txtSearch->setFocus();
+}
+
+void frmPaymentBatchEntry::correctRow(int row)
+{
+    readBoxes();
+    const bool blankRow = row < 0 || row >= logic_.rows.size() || logic_.rows[row].idNum.trimmed().isEmpty();
+    const bool taken = logic_.beginCorrection(row);
+    if (blankRow)
+        return;
+    if (taken) {
+        cmdCancel_Update->setVisible(true);
+        txtSearch->setText(logic_.IdNum);
+        txtSearch->setFocus();
+    } else {
+        txtSearch->clear();
+        txtOutside->clear();
+    }
+    showList();
+    showClaim();
+    showEntry(false);
+}
+
+void frmPaymentBatchEntry::cancelUpdate()
+{
+    readBoxes();
+    logic_.cancel();
+    Frame1->setEnabled(true);
+    cmdSearch->setEnabled(true);
+    txtSearch->clear();
+    txtOutside->clear();
+    const QString apv = txtAPVNum->text();
+    showList();
+    showClaim();
+    showEntry(false);
+    txtAPVNum->setText(apv); // the APV number and the mode stay
+}
+
+void frmPaymentBatchEntry::print()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString date = dtPayment->date().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString receipt = txtPayment->text().trimmed();
+    QApplication::restoreOverrideCursor();
+    if (printReport)
+        printReport(date, receipt);
+}
+
+void frmPaymentBatchEntry::deleteSelected()
+{
+    readBoxes();
+    logic_.deleteRow(
+        flexMSHList->currentRow(), [this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Delete Payment - Batch"), this); },
+        askPassword);
+    showList();
+    showTotals();
+}
+
+void frmPaymentBatchEntry::viewDoctor()
+{
+    shared::SaveLog(c_, user_, QStringLiteral("Click Doctor Payment by Batch"), txtSearch->text().trimmed());
+    QString id = txtSearch->text().trimmed();
+    const int row = flexMSHList->currentRow();
+    if (id.isEmpty() && row >= 0 && row < logic_.rows.size())
+        id = logic_.rows[row].idNum.trimmed();
+    frmDoctorListPatient dialog(c_, site_, user_, this);
+    dialog.logic().IDNumber = id;
+    dialog.logic().DatePaid = dtPayment->date();
+    dialog.logic().ORNumber = txtPayment->text();
+    dialog.exec();
+}
+
+bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == txtPayment && isEnter(key)) {
+        ui::guard(QStringLiteral("OR Number"), [this] { confirmReceipt(); }, this);
+        return true;
+    }
+    if (watched == txtSearch && isEnter(key)) {
+        ui::guard(QStringLiteral("Adm. #"), [this] { search(); }, this);
+        return true;
+    }
+    if (watched == txtEntry) {
+        if (isEnter(key)) {
+            ui::guard(QStringLiteral("Save"), [this] { save(); }, this);
+            return true;
+        }
+        int code = 0;
+        if (key->key() == Qt::Key_Backspace)
+            code = payments::kBackspace;
+        else if (!key->text().isEmpty())
+            code = key->text().at(0).unicode();
+        else
+            return QDialog::eventFilter(watched, event);
+        return payments::paymentKey(txtEntry->text(), txtEntry->cursorPosition(), code, 10) == payments::KeyResult::Refuse;
+    }
+    if (isEnter(key)) {
+        // The allocation and tax boxes: Enter recomputes the payment and moves on.
+        ui::guard(QStringLiteral("Payment"), [this] {
+            readBoxes();
+            logic_.ComputeTotalEntry();
+            showEntry(true);
+        }, this);
+        focusNextChild();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

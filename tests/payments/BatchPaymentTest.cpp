@@ -1,0 +1,413 @@
+// The batch payment window: one receipt over many claims, its list and totals, the claim frame's
+// tax and payment rules, save, correction and deletion.
+#include "payments/BatchPaymentLogic.h"
+#include "payments/ReasonLogic.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "server/Database.h"
+#include "platform/ui/Prompt.h"
+#include "shared/Session.h"
+#include "shared/lookups/LookupValues.h"
+#include "support/TestDatabase.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace payments;
+using namespace shared::money_literals;
+using testing_support::DbTest;
+using Answer = ui::Prompt::Answer;
+
+namespace {
+
+const QString kOR = QStringLiteral("OR700");
+
+class BatchPaymentTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        shared::lookupContext().clientName = [this] { return site_; };
+        exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName) VALUES ('1001', 'H1', 'SANTOS', 'ANA'), "
+             "('1002', 'H2', 'REYES', 'BEN')");
+        // PhilHealth's computed shares (the "Hospital Claim") and the hospital-claim charges.
+        exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID) VALUES "
+             "('1001', 1000, 234.25, 0, 0, '0'), ('1002', 2000, 0, 0, 0, '0')");
+        exec("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedDrugs) VALUES ('1001', 1000, 500.25)");
+        exec("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR700', 'PH', 'PHIC', 10000)");
+    }
+    void TearDown() override
+    {
+        shared::lookupContext() = shared::LookupContext{};
+        DbTest::TearDown();
+    }
+    void exec(const QString &sql, const QVariantList &p = {}) { conn().execute(sql, p); }
+    int count(const QString &sql) { return conn().scalar(sql).toInt(); }
+
+    // A window with the receipt confirmed.
+    std::unique_ptr<BatchPaymentLogic> confirmed(ui::ScriptedPrompt &prompt)
+    {
+        auto b = std::make_unique<BatchPaymentLogic>(conn(), site_, QStringLiteral("E100"));
+        b->receiptBox = QStringLiteral("OR700");
+        b->paymentDate = QDateTime(QDate(2024, 6, 3), QTime(9, 30));
+        prompt.answer(Answer::Yes);
+        EXPECT_EQ(b->confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed);
+        return b;
+    }
+    // A stored payment, as another screen left it: answers its order.
+    int post(const QString &id, const QString &receipt, Money net, Money roomBoard = Money())
+    {
+        PaymentStore s(conn(), site_);
+        const QDateTime paid(QDate(2024, 5, 2), QTime(0, 0));
+        const int order = s.insertPayment({id, net, receipt, Money(), paid, QStringLiteral("E1")});
+        s.updateAllocation(id, receipt, {roomBoard, Money(), Money(), Money()}, Money(), paid, QStringLiteral("E1"), order, QString());
+        return order;
+    }
+    QString site_ = QStringLiteral("GEN");
+};
+
+TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotals)
+{
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    EXPECT_FALSE(b->receiptEnabled);
+    EXPECT_TRUE(b->frameEnabled);
+    EXPECT_TRUE(b->rows.isEmpty());
+    EXPECT_EQ(b->unapplied, 10000_php);
+
+    b->IdNum = QStringLiteral("1001");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    EXPECT_EQ(b->info.name, " SANTOS, ANA");
+    EXPECT_EQ(b->info.hospitalClaim, 1234.25_php);
+    b->categories = {1000_php, 234.25_php, 0_php, 0_php};
+    b->GetPAllocation();
+    EXPECT_EQ(b->tax, 30.00_php); // 2 % of 1,500.25 is 30.005: half to even
+    EXPECT_EQ(*b->payment, 1204.25_php);
+    b->apvNumber = QStringLiteral("APV-1");
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved);
+    EXPECT_FALSE(b->payment.has_value());
+    EXPECT_EQ(b->categories, Allocation{});
+
+    b->IdNum = QStringLiteral("1002");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    b->GetPAllocation();
+    EXPECT_EQ(*b->payment, 2000_php);
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved);
+
+    ASSERT_EQ(b->rows.size(), 2);
+    EXPECT_EQ(b->totalAmount, 3204.25_php);
+    EXPECT_EQ(b->unapplied, 6795.75_php);
+    const db::Recordset rs = conn().open("SELECT Amount, Tax, RoomBoardAmt, APVNum, PaymentOrder, DatePaid FROM Medicare..tbMedPayment "
+                                         "WHERE IDNum = '1001' AND ORNumber = 'OR700'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.money("Amount"), 1204.25_php);
+    EXPECT_EQ(rs.money("Tax"), 30.00_php);
+    EXPECT_EQ(rs.money("RoomBoardAmt"), 1000_php);
+    EXPECT_EQ(rs.text("APVNum"), "APV-1");
+    EXPECT_EQ(rs.toDate("DatePaid"), QDate(2024, 6, 3));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Payment By Batch'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'OR#:OR700 - Click Ok OR# By Batch'"), 1);
+
+    // A later window on the receipt takes its stored date and lists its claims; the doctors' net
+    // payments under it count in both totals.
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Net) VALUES ('1001', 'D1', 'OR700', 100)");
+    auto again = std::make_unique<BatchPaymentLogic>(conn(), site_, QStringLiteral("E100"));
+    again->receiptBox = QStringLiteral("OR700 ");
+    again->paymentDate = QDateTime(QDate(2024, 7, 1), QTime(0, 0));
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(again->confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed);
+    EXPECT_EQ(again->paymentDate.date(), QDate(2024, 6, 3));
+    EXPECT_EQ(again->receiptBox, "OR700");
+    ASSERT_EQ(again->rows.size(), 2);
+    EXPECT_EQ(again->totalAmount, 3304.25_php);
+    EXPECT_EQ(again->unapplied, 6695.75_php);
+}
+
+TEST_P(BatchPaymentTest, AReceiptNotFoundOrDeclinedIsNotTaken)
+{
+    ui::ScriptedPrompt prompt;
+    BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+    b.receiptBox = QStringLiteral("  ");
+    EXPECT_EQ(b.confirmReceipt(), BatchPaymentLogic::Confirm::Empty);
+    b.receiptBox = QStringLiteral("OR999");
+    EXPECT_EQ(b.confirmReceipt(), BatchPaymentLogic::Confirm::NotFound);
+    EXPECT_EQ(prompt.texts(), QStringList{"OR Number does not exists!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs"), 0);
+    b.receiptBox = kOR;
+    prompt.answer(Answer::No);
+    EXPECT_EQ(b.confirmReceipt(), BatchPaymentLogic::Confirm::Declined);
+    EXPECT_TRUE(b.receiptEnabled);
+    EXPECT_FALSE(b.frameEnabled);
+}
+
+// A claim already paid under the receipt: the save is refused and nothing is written, not even
+// the allocation onto the claim's stored payment.
+TEST_P(BatchPaymentTest, ADuplicateReceiptOnAClaimWritesNothing)
+{
+    post(QStringLiteral("1001"), kOR, 800_php, 50_php);
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    b->IdNum = QStringLiteral("1001");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    b->payment = 300_php;
+    b->categories = {300_php, 0_php, 0_php, 0_php};
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    EXPECT_EQ(b->save(), BatchPaymentLogic::SaveResult::Duplicate);
+    EXPECT_TRUE(prompt.asked("OR # already exists.  Please type the correct OR #."));
+    const db::Recordset rs = conn().open("SELECT Amount, RoomBoardAmt FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.money("Amount"), 800_php);
+    EXPECT_EQ(rs.money("RoomBoardAmt"), 50_php);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Payment By Batch'"), 0);
+}
+
+// Two payments of the claim with the same amount: the correction edits the listed one.
+TEST_P(BatchPaymentTest, ACorrectionEditsTheListedRow)
+{
+    post(QStringLiteral("1001"), QStringLiteral("OR600"), 500_php);
+    const int listed = post(QStringLiteral("1001"), kOR, 500_php, 500_php);
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    ASSERT_EQ(b->rows.size(), 1);
+    EXPECT_EQ(b->unapplied, 9500_php);
+
+    prompt.answer(Answer::No); // "Do you want to update this patient?": No cancels
+    EXPECT_FALSE(b->beginCorrection(0));
+    EXPECT_FALSE(b->updateMode);
+    ASSERT_EQ(b->rows.size(), 1);
+
+    prompt.answer(Answer::Yes);
+    ASSERT_TRUE(b->beginCorrection(0));
+    EXPECT_TRUE(b->updateMode);
+    EXPECT_EQ(b->heldOrder, listed);
+    EXPECT_EQ(*b->payment, 500_php);
+    // The only listed row is emptied, not removed, and no longer counts.
+    ASSERT_EQ(b->rows.size(), 1);
+    EXPECT_TRUE(b->rows[0].idNum.isEmpty());
+    EXPECT_EQ(b->unapplied, 10000_php);
+
+    b->payment = 450_php;
+    b->tax = 9_php;
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved);
+    EXPECT_FALSE(b->updateMode);
+    const db::Recordset rs = conn().open("SELECT ORNumber, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = '1001' ORDER BY PaymentOrder");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), "OR600");
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(0, 1)), 500_php);
+    EXPECT_EQ(rs.valueAt(1, 0).toString(), "OR700");
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(1, 1)), 450_php);
+    EXPECT_EQ(Money::fromVariant(rs.valueAt(1, 2)), 9_php);
+}
+
+TEST_P(BatchPaymentTest, SaveGuardsStopBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char *name;
+        std::optional<Money> payment;
+        Money unapplied;
+        Answer sure;
+        BatchPaymentLogic::SaveResult result;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no amount", std::nullopt, 100_php, Answer::Yes, BatchPaymentLogic::SaveResult::NoAmount, "Please insert payment amount!"},
+        {"receipt used up", 5_php, 0_php, Answer::Yes, BatchPaymentLogic::SaveResult::ReceiptUsedUp, "You have already reached the maximum OR Amount!"},
+        // Any other unapplied figure, negative ones too, lets the save go on to its question.
+        {"negative unapplied, No", 5_php, -20_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
+        {"a negative payment on a used-up receipt, No", -5_php, 0_php, Answer::No, BatchPaymentLogic::SaveResult::NotConfirmed, "Are you sure?"},
+    };
+    for (const Case &c : cases) {
+        ui::ScriptedPrompt prompt;
+        prompt.answer(c.sure);
+        BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+        b.receiptBox = kOR;
+        b.IdNum = QStringLiteral("1001");
+        b.payment = c.payment;
+        b.unapplied = c.unapplied;
+        EXPECT_EQ(b.save(), c.result) << c.name;
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(c.message)}) << c.name;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment"), 0);
+}
+
+TEST_P(BatchPaymentTest, DeleteRemovesEveryPaymentOfTheClaimUnderTheReceipt)
+{
+    post(QStringLiteral("1001"), kOR, 100_php);
+    post(QStringLiteral("1001"), kOR, 200_php);
+    post(QStringLiteral("1002"), kOR, 300_php);
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    ASSERT_EQ(b->rows.size(), 3);
+    prompt.clear();
+    EXPECT_EQ(b->deleteRow(-1, {}, [] { return true; }), BatchPaymentLogic::DeleteResult::NoRow);
+    EXPECT_EQ(b->deleteRow(0, {}, [] { return false; }), BatchPaymentLogic::DeleteResult::Refused);
+    EXPECT_EQ(prompt.texts(), (QStringList{"No payments to be deleted!", "Sorry.. you are not allowed to remove payments."}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment"), 3);
+
+    const int row = b->rows[0].idNum == "1001" ? 0 : 2;
+    EXPECT_EQ(b->deleteRow(row, {}, [] { return true; }), BatchPaymentLogic::DeleteResult::Deleted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1002'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Delete Payment By Batch OR700' AND IDNum = '1001'"), 1);
+    ASSERT_EQ(b->rows.size(), 1);
+    EXPECT_EQ(b->totalAmount, 300_php);
+    EXPECT_EQ(b->unapplied, 9700_php);
+}
+
+// The unapplied part of the receipt may go negative and is shown as such.
+TEST_P(BatchPaymentTest, TheUnappliedPartMayGoNegative)
+{
+    post(QStringLiteral("1001"), kOR, 9000_php);
+    post(QStringLiteral("1002"), kOR, 1500.50_php);
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    EXPECT_EQ(b->unapplied, -500.50_php);
+    EXPECT_EQ(b->unapplied.display(), "-500.50");
+}
+
+TEST_P(BatchPaymentTest, AutoComputeTaxRules)
+{
+    // The claim's first doctor's PhilHealth fee counts in the total claim of a claim without case rates.
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 500)");
+    struct Case {
+        const char *site;
+        bool package;
+        Money tax;
+        Money payment;
+    };
+    const Case cases[] = {
+        {"GEN", false, 30.00_php, 1204.25_php},   // 2 % of the hospital-claim charges 1,500.25
+        {"GEN", true, 40.00_php, 1194.25_php},    // 2 % of the total claim 2,000.25 (40.005, half to even)
+        {"KUVA", true, 0_php, 1300_php},          // the four boxes' sum, no tax
+    };
+    for (const Case &c : cases) {
+        exec("DELETE FROM Medicare..tbMedPackage");
+        exec("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = '1001'", {c.package ? "5" : "0"});
+        if (c.package)
+            exec("INSERT INTO Medicare..tbMedPackage (PackageID, Amount, PF) VALUES ('5', 3000, 500)");
+        site_ = QString::fromLatin1(c.site);
+        BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+        b.receiptBox = kOR;
+        b.IdNum = QStringLiteral("1001");
+        ASSERT_TRUE(b.LoadClaimInfo());
+        b.categories = {1000_php, 300_php, 0_php, 0_php};
+        b.GetPAllocation();
+        EXPECT_EQ(b.tax, c.tax) << c.site << c.package;
+        EXPECT_EQ(*b.payment, c.payment) << c.site << c.package;
+    }
+}
+
+// "No Deductions" finds the admission in the patient registry; the computation then works on that
+// claim, not on the claim loaded before.
+TEST_P(BatchPaymentTest, NoDeductionsComputesOnTheClaimFound)
+{
+    exec("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'ANA', 'CRUZ')");
+    exec("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1001', 'H1', '2024-05-01 08:00:00', '2024-05-04 10:00:00')");
+    BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+    b.IdNum = QStringLiteral("1002");
+    ASSERT_TRUE(b.LoadClaimInfo());
+    ASSERT_TRUE(b.Load_PatientPersonal(QStringLiteral("1001")));
+    EXPECT_EQ(b.IdNum, "1001");
+    EXPECT_EQ(b.info.name, " SANTOS, ANA CRUZ");
+    EXPECT_EQ(b.info.confinement, " 05/01/2024-05/04/2024");
+    EXPECT_FALSE(b.payment.has_value());
+    b.GetPAllocation();
+    EXPECT_EQ(*b.payment, 1234.25_php - 30.00_php);
+}
+
+// The window through its controls: receipt, claim search, save, list and print.
+TEST_P(BatchPaymentTest, TheWindowPostsAReceiptOnAClaimThroughItsControls)
+{
+    shared::session().UserValidated = true;
+    site_ = QStringLiteral("KUVA");
+    ui::ScriptedPrompt prompt;
+    frmPaymentBatchEntry w(conn(), site_, QStringLiteral("E100"));
+    EXPECT_TRUE(w.txtTax->isHidden());
+    EXPECT_FALSE(w.Frame1->isEnabled());
+    QTest::keyClicks(w.txtPayment, "or700");
+    EXPECT_EQ(w.txtPayment->text(), "OR700");
+    prompt.answer(Answer::Yes);
+    QTest::keyClick(w.txtPayment, Qt::Key_Return);
+    EXPECT_TRUE(w.Frame1->isEnabled());
+    EXPECT_FALSE(w.txtPayment->isEnabled());
+    EXPECT_EQ(w.txtORAmount->text(), "10,000.00");
+    EXPECT_EQ(w.flexMSHList->rowCount(), 1); // an empty list keeps one empty row
+
+    w.txtSearch->setText(QStringLiteral("1001"));
+    QTest::keyClick(w.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(w.lblPatInfo[0]->text(), " SANTOS, ANA");
+    w.txtRoomBoard->setText(QStringLiteral("1,000.50"));
+    QTest::keyClick(w.txtRoomBoard, Qt::Key_Return);
+    EXPECT_EQ(w.txtEntry->text(), "1000.50"); // KUVA: the sum of the boxes
+    prompt.answer(Answer::Yes);
+    w.cmdSave->click();
+    ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+    EXPECT_EQ(w.flexMSHList->item(0, 1)->text(), "1001");
+    EXPECT_EQ(w.txtORAmount->text(), "8,999.50");
+    EXPECT_EQ(w.txtTotalAmount->text(), "1,000.50");
+    EXPECT_TRUE(w.txtSearch->text().isEmpty());
+    EXPECT_EQ(conn().scalar("SELECT RoomBoardAmt FROM Medicare..tbMedPayment WHERE IDNum = '1001'").toDouble(), 1000.50);
+
+    QString printed;
+    w.printReport = [&](const QString &date, const QString &receipt) { printed = date + '|' + receipt; };
+    w.cmdPrint->click();
+    EXPECT_EQ(printed, QDate::currentDate().toString("MM/dd/yyyy") + "|OR700");
+    shared::session().UserValidated = false;
+}
+
+// The sample database: a receipt with stored payments lists them, and the underpayment letter
+// offers its templates.
+class BatchSampleTest : public DbTest {
+protected:
+    void TearDown() override
+    {
+        shared::lookupContext() = shared::LookupContext{};
+        DbTest::TearDown();
+    }
+};
+
+TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplates)
+{
+    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    shared::lookupContext().clientName = [] { return QStringLiteral("GEN"); };
+    const db::Recordset busiest = conn().open("SELECT p.ORNumber, COUNT(*) AS n FROM Medicare..tbMedPayment p WHERE p.ORNumber IN (SELECT RefNum FROM Billing..tbCashORMaster) "
+                                            "GROUP BY p.ORNumber ORDER BY n DESC, p.ORNumber LIMIT 1");
+    ASSERT_FALSE(busiest.isEmpty());
+    ui::ScriptedPrompt prompt;
+    BatchPaymentLogic b(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+    b.receiptBox = busiest.text("ORNumber");
+    b.paymentDate = QDateTime::currentDateTime();
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b.confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(b.rows.size(), busiest.toInt("n"));
+    Money applied;
+    for (const auto &r : b.rows)
+        applied += r.claim + r.pf;
+    EXPECT_TRUE(applied.isPositive());
+    EXPECT_EQ(b.unapplied, b.receiptAmount - applied);
+    ReasonLogic letter(conn(), QStringLiteral("E100"));
+    EXPECT_EQ(letter.LoadCombo().size(), 3);
+}
+
+TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)
+{
+    EXPECT_EQ(batchTotalText(5_php), "05.00");
+    EXPECT_EQ(batchTotalText(0_php), "00.00");
+    EXPECT_EQ(batchTotalText(-5_php), "-05.00");
+    EXPECT_EQ(batchTotalText(12_php), "12.00");
+    EXPECT_EQ(batchTotalText(1234.5_php), "1,234.50");
+}
+
+INSTANTIATE_DB_TEST(BatchPaymentTest);
+INSTANTIATE_DB_TEST(BatchSampleTest);
+
+} // namespace
