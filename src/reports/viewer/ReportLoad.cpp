@@ -76,9 +76,14 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     if (const Preparation *prep = cat.preparation(request.WhatReport))
         (*prep)(request, out.state, connection);
     const ReportEntry *e = cat.find(request.WhatReport, request.ReportType, site, out.state.form);
-    // a code whose rows are chosen by a text (a list's text, a type written as text) names that text
-    const bool byText = std::any_of(cat.entries().begin(), cat.entries().end(),
-                                    [&](const ReportEntry &x) { return x.code == request.WhatReport && !x.form.isEmpty(); });
+    // a code whose rows are chosen only by a text (a list's text, a type written as text), not by
+    // the variant number, names that text
+    const auto ofCode = [&](auto pred) {
+        return std::any_of(cat.entries().begin(), cat.entries().end(),
+                           [&](const ReportEntry &x) { return x.code == request.WhatReport && pred(x); });
+    };
+    const bool byText = ofCode([](const ReportEntry &x) { return !x.form.isEmpty(); })
+                        && !ofCode([](const ReportEntry &x) { return x.reportType != kAnyType; });
     if (!e && byText)
         throw report::Error(QStringLiteral("Report code %1 has no report for the variant \"%2\".").arg(request.WhatReport).arg(out.state.form));
     if (!e)

@@ -29,7 +29,7 @@ void seedReportForms(db::Connection &c, const SampleOptions &)
                   {QStringLiteral("SAMPLE"), QStringLiteral("Print Claim Form 2 Part II & III"), daysAgo(today, 2, 9), paid.valueAt(r, 0)});
 }
 
-const SeedRegistrar kReportForms(370, "sample report data: room rates, programme stays, print log", &seedReportForms);
+const SeedRegistrar kReportForms(450, "sample report data: room rates, programme stays, print log", &seedReportForms);
 
 } // namespace
 

@@ -22,7 +22,9 @@ const db::schema::Registrar kTables{
       {s("row"), Type::Int, 0}},
      {},
      {{s("StartDate"), s("TransType")}}},
-    // Payment-status rows of a user (under-, over-, fully paid and unpaid claims; ReportType 1-4).
+    // Payment-status rows of a user: the report feeders' under-, over-, fully paid and unpaid
+    // claims (ReportType 1-4), and the payment status list's rows (no ReportType; its own
+    // columns HospitalClaim to MemberNumber).
     {s("Medicare"), s("Medic_Underpaid"),
      {{s("UserID"), Type::Text},
       {s("ReportType"), Type::Text},
@@ -34,7 +36,12 @@ const db::schema::Registrar kTables{
       {s("DcrDate"), Type::Date},
       {s("Claimed"), Type::Money, 0},
       {s("Paid"), Type::Money, 0},
-      {s("Balance"), Type::Money, 0}},
+      {s("Balance"), Type::Money, 0},
+      // the payment status list
+      {s("HospitalClaim"), Type::Money, 0},
+      {s("Payments"), Type::Money, 0},
+      {s("Confinement"), Type::Text},
+      {s("MemberNumber"), Type::Text}},
      {},
      {{s("UserID"), s("ReportType")}}},
     // Logbook rows of a user: the claims of a period (Kind "P") and the laboratory, X-ray and
