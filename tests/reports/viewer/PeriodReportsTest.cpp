@@ -18,6 +18,8 @@ using viewer_test::ViewerFixture;
 
 namespace {
 
+using viewer_test::texts;
+
 using reports::ReportRequest;
 
 class PeriodReportsTest : public ViewerFixture {
@@ -63,16 +65,6 @@ protected:
         return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = 'P'", {user}).toInt();
     }
 };
-
-QStringList texts(const report::Document &doc)
-{
-    QStringList out;
-    for (const auto &page : doc.pages)
-        for (const report::DrawOp &op : page)
-            if (op.kind == report::DrawOp::Kind::Text && !op.text.isEmpty())
-                out << op.text;
-    return out;
-}
 
 // The value a parameter of the loaded report got; an invalid QVariant when it was left unfilled.
 QVariant filled(report::Report &rpt, const char *name)

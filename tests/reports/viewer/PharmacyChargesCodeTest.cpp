@@ -10,15 +10,7 @@ using viewer_test::ViewerFixture;
 
 namespace {
 
-QStringList texts(const report::Document &doc)
-{
-    QStringList out;
-    for (const auto &page : doc.pages)
-        for (const report::DrawOp &op : page)
-            if (op.kind == report::DrawOp::Kind::Text && !op.text.isEmpty())
-                out << op.text;
-    return out;
-}
+using viewer_test::texts;
 
 class PharmacyChargesCodeTest : public ViewerFixture {};
 

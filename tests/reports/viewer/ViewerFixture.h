@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/report/Document.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
@@ -13,6 +14,17 @@
 #include <QTemporaryDir>
 
 namespace viewer_test {
+
+// The texts a rendered report draws, in drawing order.
+inline QStringList texts(const report::Document &doc)
+{
+    QStringList out;
+    for (const auto &page : doc.pages)
+        for (const report::DrawOp &op : page)
+            if (op.kind == report::DrawOp::Kind::Text && !op.text.isEmpty())
+                out << op.text;
+    return out;
+}
 
 // A program folder with the report files, a signed-in clerk, a sample hospital and one claim
 // (in-patient 1001, admitted 10 March 2024) with its bill, computed benefits and doctors.
