@@ -1407,6 +1407,12 @@ void ComputationLogic::storeComputation()
         params << firstICDRVS_ << secondICDRVS_ << operationType_;
     }
     db_.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
+    // The split case rates' row: the same choice (in-patient only for a hospital claim).
+    if (s.isallowSplitCaserate && (ptb_ || !inPatient()))
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, "
+                                   "FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS) WHERE IDNum = ?"),
+                    {caseRates_[0].packageId.trimmed(), caseRates_[1].packageId.trimmed(), firstMultiplier_, secondMultiplier_, firstICDRVS_,
+                     secondICDRVS_, claim});
     if (s.isSite(QStringLiteral("QAH"))) {
         const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});
         db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),

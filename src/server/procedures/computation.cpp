@@ -112,11 +112,21 @@ Recordset saveActualComputationNew(Connection &c, const QVariantList &a)
 }
 
 // The same with the two case-rate hospital amounts after the nineteen arguments.
+// The claim's row of tbMedActual_Package is kept beside it with the same two amounts.
 Recordset saveActualComputationNewPackage(Connection &c, const QVariantList &a)
 {
     saveActualComputationNew(c, a);
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
-              {argMoney(a, 19).toVariant(), argMoney(a, 20).toVariant(), argText(a, 0).trimmed()});
+    const QString id = argText(a, 0).trimmed();
+    const QVariant first = argMoney(a, 19).toVariant(), second = argMoney(a, 20).toVariant();
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"), {first, second, id});
+    const QVariantList row{argText(a, 1).trimmed(), first, second, argText(a, 14), c.serverNow(), id};
+    if (c.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET HospNum = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, UserID = ?, "
+                                 "TransDate = ? WHERE IDNum = ?"),
+                  row)
+        == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual_Package (HospNum, FirstICDRVSAmount, SecondICDRVSAmount, UserID, TransDate, IDNum) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+                  row);
     return {};
 }
 
@@ -279,18 +289,44 @@ QVector<Money> savedPhilHealth(Connection &c, const QString &id)
     return out;
 }
 
-// (claim, employee): the claim's statement of account, one row per category PhilHealth pays.
-// Only the category rows are rebuilt: the item rows of a manual allocation (ItemID set) stay,
-// or a save would wipe the clerk's allocation.
+// The claim's statement-of-account category rows, one per category with an amount. Only the
+// category rows are rebuilt: the item rows of a manual allocation (ItemID set) stay, or a save
+// would wipe the clerk's allocation.
+void writeStatementRows(Connection &c, const QString &id, const QString &user, const QVector<Money> &amounts)
+{
+    c.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ? AND ItemID IS NULL"), {id});
+    for (int k = 0; k < 4; ++k)
+        if (!amounts[k].isZero())
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbmedsoa (idnum, Amount, Category, UserID) VALUES (?, ?, ?, ?)"),
+                      {id, amounts[k].toVariant(), QString::number(k + 1), user});
+}
+
+// (claim, employee): the claim's statement of account from its saved PhilHealth amounts.
 Recordset savePHICSOA(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0).trimmed();
-    c.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ? AND ItemID IS NULL"), {id});
-    const QVector<Money> phil = savedPhilHealth(c, id);
-    for (int k = 0; k < 4; ++k)
-        if (!phil[k].isZero())
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbmedsoa (idnum, Amount, Category, UserID) VALUES (?, ?, ?, ?)"),
-                      {id, phil[k].toVariant(), QString::number(k + 1), argText(a, 1)});
+    writeStatementRows(c, id, argText(a, 1), savedPhilHealth(c, id));
+    return {};
+}
+
+// (claim, employee): the statement of account of a claim whose PhilHealth amounts were
+// distributed over its items: a category with distributed items shows what was distributed
+// (never more than the category's saved amount), the others their saved amount. Records who
+// distributed on the computation row.
+Recordset savePHICSOANew(Connection &c, const QVariantList &a)
+{
+    const QString id = argText(a, 0).trimmed();
+    QVector<Money> amounts = savedPhilHealth(c, id);
+    const Recordset given = c.open(QStringLiteral("SELECT Category, SUM(PHICAmount) AS Given FROM Medicare..Medic_Compensable "
+                                                  "WHERE IDNum = ? AND isCompensable = 0 AND isDistribute = 1 GROUP BY Category"),
+                                   {id});
+    for (int r = 0; r < given.RecordCount(); ++r) {
+        const int k = given.valueAt(r, 0).toString().trimmed().toInt() - 1;
+        if (k >= 1 && k <= 3)
+            amounts[k] = std::min(amounts[k], Money::fromVariant(given.valueAt(r, 1)));
+    }
+    writeStatementRows(c, id, argText(a, 1), amounts);
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET UserID = ? WHERE IDNum = ?"), {argText(a, 1), id});
     return {};
 }
 
@@ -420,6 +456,7 @@ const db::ProcedureRegistrar r16("Medic_SaveDoctorPF_Package", &saveDoctorPFPack
 const db::ProcedureRegistrar r17("Medicare..Medic_DeleteDoctor", &deleteDoctor);
 const db::ProcedureRegistrar r18("Medic_SavePHICSOA", &savePHICSOA);
 const db::ProcedureRegistrar r19("Medic_SavePHICSOA_Package", &savePHICSOAPackage);
+const db::ProcedureRegistrar r27("Medic_SavePHICSOANew", &savePHICSOANew);
 const db::ProcedureRegistrar r20("Medicare..Medic_AutoComputeNonCompensable", &autoComputeNonCompensable);
 const db::ProcedureRegistrar r21("Medicare..Medic_AutoComputeNonCompensableNew", &autoComputeNonCompensableNew);
 const db::ProcedureRegistrar r22("Medicare..Medic_GetBillingDateAndSysDate", &getBillingDateAndSysDate);

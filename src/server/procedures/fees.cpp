@@ -86,28 +86,7 @@ Recordset medicGetCompensablePHIC(Connection &c, const QVariantList &args)
     return c.open(sql, params);
 }
 
-// Closes the claim's distribution: refuses shares above a category's PhilHealth amount (the
-// allocatable check), then records who distributed on the computation row. Run inside the
-// caller's transaction, so a refusal leaves the item rows unwritten.
-Recordset medicSavePHICSOANew(Connection &c, const QVariantList &args)
-{
-    const QString idNum = argText(args, 0);
-    const Recordset budget = c.open(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum});
-    const char *const columns[3] = {"MedDrug", "MedOthers", "MedOR"};
-    for (int k = 0; k < 3; ++k) {
-        const shared::Money limit = budget.isEmpty() ? shared::Money() : shared::Money::fromVariant(budget.valueAt(0, QString::fromLatin1(columns[k])));
-        const shared::Money given = shared::Money::fromVariant(
-            c.scalar(QStringLiteral("SELECT SUM(PHICAmount) FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Category = ?"),
-                     {idNum, QString::number(k + 2)}));
-        if (given > limit)
-            throw db::Error(QStringLiteral("Insufficient allocatable amount!"));
-    }
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET UserID = ? WHERE IDNum = ?"), {argText(args, 1), idNum});
-    return {};
-}
-
 const db::ProcedureRegistrar r7("Medic_GetCompensablePHIC", &medicGetCompensablePHIC);
-const db::ProcedureRegistrar r8("Medic_SavePHICSOANew", &medicSavePHICSOANew);
 
 } // namespace
 

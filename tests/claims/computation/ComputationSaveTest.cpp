@@ -205,6 +205,76 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_Compensable WHERE IDNum = '1001' AND isCompensable = 1").toInt(), 2); // X1, X3
 }
 
+TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
+{
+    shared::hospital().isallowSplitCaserate = true;
+    {
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const char *select = "SELECT PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier, FirstICDRVS, SecondICDRVS, FirstICDRVSAmount, "
+                         "SecondICDRVSAmount, UserID FROM Medicare..tbMedActual_Package WHERE IDNum = '1001'";
+    db::Recordset rs = conn().open(select);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("PackageID"), QStringLiteral("101"));
+    EXPECT_EQ(rs.text("PackageIDSecondary"), QStringLiteral("201"));
+    EXPECT_EQ(rs.toInt("FirstMultiplier"), 1);
+    EXPECT_EQ(rs.text("FirstICDRVS"), QStringLiteral("J18.9"));
+    EXPECT_EQ(rs.text("SecondICDRVS"), QStringLiteral("49505"));
+    EXPECT_EQ(rs.money("FirstICDRVSAmount"), 5000.00_php);
+    EXPECT_EQ(rs.money("SecondICDRVSAmount"), 2000.00_php);
+    EXPECT_EQ(rs.text("UserID"), QStringLiteral("E1"));
+
+    // Reopened and saved again without a new pick: still one row, the stored codes kept.
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    again.open(QStringLiteral("1001"));
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(again.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    rs = conn().open(select);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("FirstICDRVS"), QStringLiteral("J18.9"));
+
+    // Without split case rates the row is left alone.
+    shared::hospital().isallowSplitCaserate = false;
+    conn().execute("UPDATE Medicare..tbMedActual_Package SET PackageID = 'X'");
+    ASSERT_TRUE(again.save());
+    EXPECT_EQ(conn().scalar("SELECT PackageID FROM Medicare..tbMedActual_Package WHERE IDNum = '1001'").toString(), QStringLiteral("X"));
+}
+
+// A distributed claim's statement of account shows what was distributed in each category, never
+// more than the category's PhilHealth amount; a category without distributed items its amount.
+TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
+{
+    shared::hospital().isAllowSlashing = true;
+    shared::hospital().SlashingForm = QStringLiteral("1");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    const Money drugs = l.rows()[1].philHealth, others = l.rows()[2].philHealth;
+    ASSERT_GT(drugs, 100.00_php);
+    ASSERT_GT(others, 0.00_php);
+    // Drugs: 100.00 + 0.50 distributed; others: more than its amount (a later, smaller computation).
+    conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, Code, RevenueID, isCompensable, Position, Category, isDistribute, PHICAmount) VALUES "
+                   "('1001', 'D1', 'PH', 0, '2', '2', 1, 100.00), ('1001', 'D2', 'PH', 0, '2', '2', 1, 0.50), "
+                   "('1001', 'L1', 'LB', 0, '3', '3', 1, ?)",
+                   {(others + 1.00_php).toVariant()});
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    const db::Recordset soa = conn().open("SELECT Category, Amount FROM Medicare..tbmedsoa WHERE idnum = '1001' AND ItemID IS NULL ORDER BY Category");
+    QMap<QString, Money> byCategory;
+    for (int r = 0; r < soa.RecordCount(); ++r)
+        byCategory[soa.valueAt(r, 0).toString()] = Money::fromVariant(soa.valueAt(r, 1));
+    EXPECT_EQ(byCategory.value("1"), l.rows()[0].philHealth);
+    EXPECT_EQ(byCategory.value("2"), 100.50_php);
+    EXPECT_EQ(byCategory.value("3"), others);
+    EXPECT_EQ(byCategory.value("4"), l.rows()[3].philHealth);
+    EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedActual WHERE IDNum = '1001'").toString(), QStringLiteral("E1"));
+}
+
 } // namespace
 
 INSTANTIATE_DB_TEST(ComputationSaveTest);

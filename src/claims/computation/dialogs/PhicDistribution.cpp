@@ -151,18 +151,33 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
                                 QStringLiteral("MESSAGE"));
         return SaveResult::AmountLeft;
     }
-    // All rows and the statement of account stand or fall together; the procedure refuses a
-    // distribution above the claim's budgets, which rolls the rows back.
+    // All rows and the statement of account stand or fall together; a distribution above the
+    // claim's category budgets is refused, which rolls the rows back.
     c_.transaction([&] {
         for (const DistributionItem &it : items_)
             c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
                                       "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
                        {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
+        checkAllocatable();
         c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
     });
     closeRequested_ = profile_ == DistributionProfile::Older
                       || ui::Prompt::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"));
     return SaveResult::Saved;
+}
+
+void PhicDistribution::checkAllocatable()
+{
+    const db::Recordset budget = c_.open(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {IdNum});
+    const char *const columns[3] = {"MedDrug", "MedOthers", "MedOR"};
+    for (int k = 0; k < 3; ++k) {
+        const Money limit = budget.isEmpty() ? Money() : budget.money(QString::fromLatin1(columns[k]));
+        const Money given = Money::fromVariant(c_.scalar(QStringLiteral("SELECT SUM(PHICAmount) FROM Medicare..Medic_Compensable "
+                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Category = ?"),
+                                                         {IdNum, QString::number(k + 2)}));
+        if (given > limit)
+            throw db::Error(QStringLiteral("Insufficient allocatable amount!"));
+    }
 }
 
 PhicDistribution::ReportChoice PhicDistribution::reportChoice() const

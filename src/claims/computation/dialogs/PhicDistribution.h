@@ -100,6 +100,8 @@ public:
     bool closeRequested() const { return closeRequested_; }
 
 private:
+    // Throws "Insufficient allocatable amount!" when a category's stored shares exceed its budget.
+    void checkAllocatable();
     db::Connection &c_;
     DistributionProfile profile_;
     QVector<DistributionItem> items_;
