@@ -246,6 +246,20 @@ public:
     // check refused (its message shown) or a write failed (rolled back, the reason shown).
     bool save();
     bool SavedEntry() const { return savedEntry_; }
+    // A closing window (Close, a closing save, Recompute) empties the case-rate captions and
+    // codes: they belong to one opening.
+    void clearCaseRateCodes()
+    {
+        for (CaseRateState &c : caseRates_) {
+            c.caption.clear();
+            c.code.clear();
+        }
+        firstICDRVS_.clear();
+        secondICDRVS_.clear();
+    }
+    // Whether the cover boxes lie over the PhilHealth cells of the category rows: while a first
+    // case rate applies.
+    bool packageCovers() const { return caseRates_[0].packageId.trimmed() != QLatin1String("1"); }
     // Whether the claim's PhilHealth amounts were distributed over its items (a distributed
     // compensable row of drugs, X-ray/lab/others or O.R.).
     bool CheckisDistribute() const;

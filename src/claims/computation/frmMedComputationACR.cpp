@@ -6,10 +6,12 @@
 #include "claims/computation/rates/LateSubmission.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/entry/ClinicalDialogs.h"
+#include "claims/entry/DoctorDialogs.h"
 #include "shared/lookups/PatientLookups.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
@@ -55,6 +57,13 @@ ProgramLateSubmission &programLateSubmission()
 {
     static ProgramLateSubmission instance;
     return instance;
+}
+
+// Whether the HBPS button froze the layout, per window kind, for the run of the program.
+bool &hbpsFlag(PatientKind kind)
+{
+    static bool flags[2] = {false, false};
+    return flags[kind == PatientKind::InPatient ? 0 : 1];
 }
 
 QString employeeCode()
@@ -165,6 +174,7 @@ ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent)
             d.exec();
         }
     };
+    showDialog = [](QDialog &d) { d.exec(); };
     pickRVS = [this]() -> std::optional<std::pair<QString, double>> {
         frmRVS d(this);
         d.exec();
@@ -195,6 +205,9 @@ void ComputationWindow::build()
 {
     const bool in = kind_ == PatientKind::InPatient;
     auto *root = new QVBoxLayout(this);
+    // The tool buttons above the patient header.
+    auto *tools = new QHBoxLayout;
+    root->addLayout(tools);
 
     auto *frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
     auto *header = new QGridLayout(frame1);
@@ -289,6 +302,19 @@ void ComputationWindow::build()
     rg->addWidget(lblCR2Code, 1, 2);
     rg->setColumnStretch(1, 1);
     root->addWidget(rates);
+    fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
+    auto *dl = new QHBoxLayout(fraDescription);
+    lblDescription = named(new QLabel(fraDescription), QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    cmdHide = named(new QPushButton(QStringLiteral("close"), fraDescription), QStringLiteral("cmdHide"));
+    dl->addWidget(lblDescription, 1);
+    dl->addWidget(cmdHide, 0, Qt::AlignTop);
+    fraDescription->hide();
+    root->addWidget(fraDescription);
+    for (QLabel *name : lblCaseRates) {
+        name->setCursor(Qt::PointingHandCursor);
+        name->installEventFilter(this);
+    }
 
     // Notices.
     Picture1 = named(new QFrame(this), QStringLiteral("Picture1"));
@@ -418,9 +444,12 @@ void ComputationWindow::build()
     cmdPrint34 = named(new QPushButton(QStringLiteral("&Part 3 and 4"), this), QStringLiteral("cmdPrint34"));
     cmdCharges = named(new QPushButton(QStringLiteral("Print &Charges"), this), QStringLiteral("cmdCharges"));
     cmdMedItems = named(new QPushButton(QStringLiteral("&Philhealth Items"), this), QStringLiteral("cmdMedItems"));
-    for (QPushButton *b : {cmdRecompute, cmdSlashing, cmdManual, cmdSave, cmdCancel})
+    cmdCalc = named(new QPushButton(QStringLiteral("Calculator"), this), QStringLiteral("cmdCalc"));
+    cmdHBPS = named(new QPushButton(QStringLiteral("HBPS"), this), QStringLiteral("cmdHBPS"));
+    cmdHBPS->hide();
+    for (QPushButton *b : {cmdRecompute, cmdSlashing, cmdHBPS, cmdManual, cmdSave, cmdCancel})
         row1->addWidget(b);
-    for (QPushButton *b : {cmdDistribute, cmdTentative, cmdPrint34, cmdCharges, cmdMedItems})
+    for (QPushButton *b : {cmdCalc, cmdDistribute, cmdTentative, cmdPrint34, cmdCharges})
         row2->addWidget(b);
     if (in) {
         cmdsplit = named(new QPushButton(QStringLiteral("split caserate"), this), QStringLiteral("cmdsplit"));
@@ -429,9 +458,23 @@ void ComputationWindow::build()
     cmdRUV = named(new QPushButton(QStringLiteral("&RVS"), this), QStringLiteral("cmdRUV"));
     row2->addWidget(cmdRUV);
     cmdDetails = named(new QPushButton(QStringLiteral("Confinement History"), this), QStringLiteral("cmdDetails"));
-    row1->insertWidget(0, cmdDetails);
+    cmdDx = named(new QPushButton(QStringLiteral("IC&&D"), this), QStringLiteral("cmdDx"));
+    cmdOP = named(new QPushButton(QStringLiteral("IC&&P"), this), QStringLiteral("cmdOP"));
+    for (QPushButton *b : {cmdMedItems, cmdDx, cmdOP, cmdDetails})
+        tools->addWidget(b);
+    if (in) {
+        cmdMD = named(new QPushButton(QStringLiteral("MD"), this), QStringLiteral("cmdMD"));
+        tools->addWidget(cmdMD);
+    }
+    tools->addStretch(1);
     root->addLayout(row1);
     root->addLayout(row2);
+    // The HBPS panel: the ward's medical fees; the HBPS button brings it into view.
+    fraHBPS = named(new QGroupBox(QStringLiteral("HBPS"), this), in ? QStringLiteral("Frame6") : QStringLiteral("Frame8"));
+    txtHBPS = named(new QLineEdit(fraHBPS), QStringLiteral("txtHBPS"));
+    (new QHBoxLayout(fraHBPS))->addWidget(txtHBPS);
+    fraHBPS->hide();
+    root->addWidget(fraHBPS);
     cmdSave->setDefault(false);
     cmdSave->setAutoDefault(false);
 
@@ -466,8 +509,11 @@ void ComputationWindow::build()
             logic_->setCreditMemoNumber(txtCM->text());
     });
     ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] {
-        if (logic_ && logic_->cmdRecompute_Click())
+        if (logic_ && logic_->cmdRecompute_Click()) {
+            logic_->clearCaseRateCodes();
+            showState();
             close();
+        }
     });
     for (int i = 0; i < 2; ++i)
         ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
@@ -517,6 +563,13 @@ void ComputationWindow::build()
         }
     }
     ui::connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
+    ui::connect(cmdCalc, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
+    ui::connect(cmdHBPS, &QPushButton::clicked, this, [this] { cmdHBPS_Click(); });
+    ui::connect(cmdDx, &QPushButton::clicked, this, [this] { cmdDx_Click(); });
+    ui::connect(cmdOP, &QPushButton::clicked, this, [this] { cmdOP_Click(); });
+    if (cmdMD)
+        ui::connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
+    ui::connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
 }
 
 void ComputationWindow::load()
@@ -547,12 +600,118 @@ void ComputationWindow::load()
     cmbType->clear();
     cmbType->addItems(logic_->memberTypes());
     filling_ = false;
+    LoadMedicalFees();
+    cmdHBPS->setVisible(kind_ == PatientKind::OutPatient && shared::hospital().isSite(QStringLiteral("MYXO")));
     showState();
-    // The confinement notices: the strips to show, the benefits list filled first.
+    // The confinement notices: the strips to show, the benefits list filled first. The opening
+    // always lays them out, even while the HBPS panel holds the arrangement, so that no notice is
+    // missed.
+    layOut();
+}
+
+void ComputationWindow::layOut()
+{
     const LayoutChoice notices = logic_->noticeLayout();
     if (notices.fillBenefits)
         LoadBenefitsGrid();
     applyLayout(notices.layout);
+}
+
+bool ComputationWindow::blnShowHBPS() const { return hbpsFlag(kind_); }
+
+void ComputationWindow::Form_Resize()
+{
+    if (!logic_ || blnShowHBPS())
+        return;
+    layOut();
+}
+
+void ComputationWindow::LoadMedicalFees()
+{
+    if (const std::optional<QString> fees = shared::GetMedicalFees(idNum_))
+        txtHBPS->setText(*fees);
+}
+
+void ComputationWindow::cmdHBPS_Click()
+{
+    // The first press lays the window out again (the panel out of view) and holds the
+    // arrangement; the next brings the panel into view and releases it.
+    bool &shown = hbpsFlag(kind_);
+    if (!shown) {
+        fraHBPS->hide();
+        Form_Resize();
+        shown = true;
+    } else {
+        fraHBPS->show();
+        shown = false;
+    }
+}
+
+void ComputationWindow::cmdCalc_Click() { ui::startCalculator(this); }
+
+void ComputationWindow::cmdDx_Click()
+{
+    frmDiagnosis d(this, db::defaultConnection());
+    d.setIdNum(idNum_);
+    showDialog(d);
+}
+
+void ComputationWindow::cmdOP_Click()
+{
+    frmProcedures d(this, db::defaultConnection());
+    d.setIdNum(idNum_);
+    showDialog(d);
+}
+
+void ComputationWindow::cmdMD_Click()
+{
+    frmDoctorsFee d(this, db::defaultConnection());
+    d.setIdNum(idNum_);
+    showDialog(d);
+}
+
+void ComputationWindow::lblCaseRates_Click(int index)
+{
+    lblDescription->setText(lblCaseRates[index]->text());
+    fraDescription->show();
+}
+
+void ComputationWindow::cmdHide_Click() { fraDescription->hide(); }
+
+bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int i = 0; i < 2; ++i)
+            if (watched == lblCaseRates[i]) {
+                lblCaseRates_Click(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Read-only boxes reading 0.00 over the PhilHealth cells of the category rows while a first case
+// rate applies (the case rate is paid as a whole; its share per category is not shown).
+void ComputationWindow::ShowPackageCovers()
+{
+    const bool on = logic_ && logic_->packageCovers();
+    if (on == !txtHidePackage.isEmpty())
+        return;
+    const int rows = logic_ ? logic_->categoryCount() : 0;
+    for (int r = 1; r <= rows; ++r) {
+        const QModelIndex cell = geCompute->model()->index(geCompute->modelRow(r), 2);
+        if (!on) {
+            geCompute->setIndexWidget(cell, nullptr); // deletes the box
+            continue;
+        }
+        auto *cover = named(new QLineEdit(QStringLiteral("0.00")), QStringLiteral("txtHidePackage_%1").arg(r - 1));
+        cover->setReadOnly(true);
+        cover->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cover->setFrame(false);
+        geCompute->setIndexWidget(cell, cover);
+        txtHidePackage << cover;
+    }
+    if (!on)
+        txtHidePackage.clear();
 }
 
 void ComputationWindow::LoadBenefitsGrid()
@@ -710,6 +869,7 @@ void ComputationWindow::showState()
             sizes[i]->setAutoExclusive(true);
         }
     }
+    ShowPackageCovers();
     filling_ = false;
 }
 
@@ -755,8 +915,11 @@ void ComputationWindow::cmdSave_Click()
     if (!saved)
         return;
     closeWithoutAsking_ = true;
-    if (closeAfterSave_)
+    if (closeAfterSave_) {
+        logic_->clearCaseRateCodes();
+        showState();
         accept();
+    }
     closeAfterSave_ = true;
 }
 
@@ -777,6 +940,10 @@ bool ComputationWindow::confirmClose(bool logClosing)
 void ComputationWindow::cmdCancel_Click()
 {
     if (confirmClose(true)) {
+        if (logic_) {
+            logic_->clearCaseRateCodes();
+            showState();
+        }
         closeWithoutAsking_ = true;
         reject();
     }

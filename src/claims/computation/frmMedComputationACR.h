@@ -65,8 +65,17 @@ public:
     // The relative value scale picker: the chosen code and points, nullopt when closed without
     // a choice (the default shows frmRVS); tests replace it.
     std::function<std::optional<std::pair<QString, double>>()> pickRVS;
+    // Shows a dialog the window opens over itself for the claim (IC&D, IC&P, MD); the default runs
+    // it modally; tests replace it.
+    std::function<void(QDialog &)> showDialog;
     // The notice strips' layout (from the confinement questions); the widget shows or hides them.
     void applyLayout(NoticeLayout layout);
+    // The layout run: asks the confinement questions and applies their layout, unless the HBPS
+    // panel froze the arrangement.
+    void Form_Resize();
+    // Whether the HBPS button froze the layout; one value per window kind that lasts for the run
+    // of the program (the opening does not reset it).
+    bool blnShowHBPS() const;
 
     // Controls, named as the window's design names them.
     std::array<QLabel *, 6> lblPatInfo{};
@@ -108,6 +117,17 @@ public:
     QRadioButton *optFP = nullptr, *optMR = nullptr;
     QGroupBox *fraBenefitsLeft = nullptr;
     ui::EntryGrid *grdBenefits = nullptr;
+    // Tools: the calculator, the claim's diagnoses and procedures, the doctors' fee note
+    // (in-patient), and the HBPS panel with the ward's medical fees (shown at MYXO, out-patient).
+    QPushButton *cmdCalc = nullptr, *cmdDx = nullptr, *cmdOP = nullptr, *cmdMD = nullptr, *cmdHBPS = nullptr;
+    QGroupBox *fraHBPS = nullptr; // Frame6 (in-patient) / Frame8 (out-patient)
+    QLineEdit *txtHBPS = nullptr;
+    // The case-rate name panel: a click on a case-rate name shows it in full; "close" hides it.
+    QGroupBox *fraDescription = nullptr;
+    QLabel *lblDescription = nullptr;
+    QPushButton *cmdHide = nullptr;
+    // The cover boxes over the PhilHealth cells of the category rows while a case rate applies.
+    QVector<QLineEdit *> txtHidePackage;
 
     // Commands.
     void cmdSave_Click();
@@ -119,6 +139,13 @@ public:
     void cmdsplit_Click();
     void cmdDistribute_Click();
     void cmdRUV_Click();
+    void cmdCalc_Click();
+    void cmdHBPS_Click();
+    void cmdDx_Click();
+    void cmdOP_Click();
+    void cmdMD_Click();
+    void cmdHide_Click();
+    void lblCaseRates_Click(int index);
     // The confinement-history dialog (Details, Confinement History) and the other-hospital list.
     void cmdDetails1_Click();
     void cmdDetails_Click();
@@ -142,6 +169,10 @@ private:
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
     void LoadBenefitsGrid();
+    void layOut();
+    void LoadMedicalFees();
+    void ShowPackageCovers();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     class FeeAdapter;
     class ScreenDialogs;
 

@@ -11,6 +11,7 @@
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
@@ -33,11 +34,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -520,19 +519,7 @@ void frmForm1Entry::buildUi()
     ui::connect(btnRefresh, &QPushButton::clicked, this, [this] { btnRefresh_Click(); });
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     ui::connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-    ui::connect(cmdCal, &QPushButton::clicked, this, [] {
-        if (claims::form1::form1Services().startCalculator) {
-            claims::form1::form1Services().startCalculator();
-            return;
-        }
-        // The desktop's calculator program, whichever of the usual ones is installed.
-        for (const char *program : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
-            const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
-            if (!path.isEmpty() && QProcess::startDetached(path, {}))
-                return;
-        }
-        ui::Prompt::message(QStringLiteral("No calculator program was found on this workstation."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
-    });
+    ui::connect(cmdCal, &QPushButton::clicked, this, [this] { ui::startCalculator(this); });
     // Enter runs the list's own storing and moving; typed characters follow the column's kind.
     ui::connect(geList, &EntryGrid::CellKeyDown, this, [this](int &code, int) { geList_KeyDown(code); });
     ui::connect(geList, &EntryGrid::CellKeyPress, this, [this](int &key) {

@@ -160,6 +160,15 @@ QString GetOperationDate(const QString &IdNum)
     return anyRow(rs) ? mdyText(dateField(rs, QStringLiteral("OperationDate"))) : QString();
 }
 
+std::optional<QString> GetMedicalFees(const QString &IdNum)
+{
+    const db::Recordset rs =
+        lookupOpen(QStringLiteral("SELECT COALESCE(MedicalFees, '') AS MedicalFees FROM Station..tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"), {IdNum});
+    if (!anyRow(rs))
+        return std::nullopt;
+    return rs.text(QStringLiteral("MedicalFees"));
+}
+
 bool IsCompanyAccount(const QString &account)
 {
     return anyRow(lookupCall(QStringLiteral("Patient_Data..SP_AOPD_CheckCompanyAccount"), {account.trimmed()}));

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // One-query look-ups of a patient, an admission or out-patient visit, or a PhilHealth member.
 // A missing row never raises an error: each look-up returns its neutral value. Database errors
@@ -28,6 +29,9 @@ QString GetFullName(const QString &IdNum);
 QString GetAdmissionDiagnosis(const QString &IdNum);
 QString GetRoomClass(const QString &IdNum);
 QString GetOperationDate(const QString &IdNum);           // "MM/dd/yyyy" or ""
+// The medical fees the ward wrote on the claim's discharge notice ("" when none were written);
+// nullopt without a notice.
+std::optional<QString> GetMedicalFees(const QString &IdNum);
 bool IsCompanyAccount(const QString &account);
 bool IsPHICMember(const QString &IdNum);
 bool IsPHICMember(db::Connection &c, const QString &IdNum);

@@ -1,8 +1,14 @@
 #include "ComputationFixture.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/entry/ClinicalDialogs.h"
+#include "claims/entry/DoctorDialogs.h"
+#include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
 
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -70,6 +76,139 @@ TEST_P(ComputationWindowTest, CloseAsksAndLogsOnlyWhenItCloses)
     prompt.answer(Prompt::Answer::Yes);
     w.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Exit Automatic Computation'").toInt(), 1);
+}
+
+// IC&D, IC&P and MD open the claim's dialogs; MD only in the in-patient window; Calculator starts
+// the workstation's calculator.
+TEST_P(ComputationWindowTest, ToolButtonsOpenTheClaimsDialogs)
+{
+    QStringList opened;
+    auto record = [&](QDialog &d) {
+        QString id;
+        if (auto *x = qobject_cast<frmDiagnosis *>(&d))
+            id = x->IdNum();
+        else if (auto *x = qobject_cast<frmProcedures *>(&d))
+            id = x->IdNum();
+        else if (auto *x = qobject_cast<frmDoctorsFee *>(&d))
+            id = x->IdNum();
+        opened << d.windowTitle() + QLatin1Char('|') + id;
+    };
+    frmMedComputationACR in;
+    in.setIdNum(QStringLiteral("1001"));
+    in.showDialog = record;
+    in.load();
+    for (const char *button : {"cmdDx", "cmdOP", "cmdMD"})
+        in.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+    EXPECT_EQ(opened, (QStringList{"Final Diagnosis from Medical Records|1001", "Procedures from Medical Records|1001", "Doctor's Fee|1001"}));
+
+    frmMedComputationOPACR out;
+    out.setIdNum(QStringLiteral("2001B"));
+    out.showDialog = record;
+    out.load();
+    EXPECT_EQ(out.findChild<QPushButton *>(QStringLiteral("cmdMD")), nullptr);
+    out.findChild<QPushButton *>(QStringLiteral("cmdDx"))->click();
+    EXPECT_EQ(opened.last(), QStringLiteral("Final Diagnosis from Medical Records|2001B"));
+
+    int started = 0;
+    ui::setCalculatorStarter([&] { ++started; });
+    out.findChild<QPushButton *>(QStringLiteral("cmdCalc"))->click();
+    ui::setCalculatorStarter({});
+    EXPECT_EQ(started, 1);
+}
+
+// The HBPS panel of the out-patient window at MYXO: the ward's medical fees, and the button that
+// first lays the window out and holds it, then brings the panel into view.
+TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
+{
+    shared::hospital().ClientName = QStringLiteral("MYXO");
+    struct Case {
+        const char *name;
+        bool notice;
+        QVariant fees;
+        const char *shown;
+    };
+    const Case cases[] = {{"no notice keeps the text", false, {}, "typed"},
+                          {"fees written", true, QStringLiteral("1,250.00 / day"), "1,250.00 / day"},
+                          {"notice without fees", true, QVariant(QMetaType(QMetaType::QString)), ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        conn().execute("DELETE FROM Station..tbNurseDischargeNotice");
+        if (c.notice)
+            conn().execute("INSERT INTO Station..tbNurseDischargeNotice (IDNum, MedicalFees) VALUES ('2001B', ?)", {c.fees});
+        frmMedComputationOPACR w;
+        w.setIdNum(QStringLiteral("2001B"));
+        w.txtHBPS->setText(QStringLiteral("typed"));
+        w.load();
+        EXPECT_EQ(w.txtHBPS->text(), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(w.cmdHBPS->isHidden());
+    }
+
+    frmMedComputationOPACR w;
+    w.setIdNum(QStringLiteral("2001B"));
+    w.load();
+    // The flag lasts for the run of the program: bring it to "not held" first.
+    if (w.blnShowHBPS())
+        w.cmdHBPS->click();
+    w.cmdHBPS->click();
+    EXPECT_TRUE(w.blnShowHBPS());
+    EXPECT_TRUE(w.fraHBPS->isHidden());
+    w.cmdHBPS->click();
+    EXPECT_FALSE(w.blnShowHBPS());
+    EXPECT_FALSE(w.fraHBPS->isHidden());
+
+    // The in-patient window never offers it.
+    frmMedComputationACR in;
+    in.setIdNum(QStringLiteral("1001"));
+    in.load();
+    EXPECT_TRUE(in.cmdHBPS->isHidden());
+}
+
+// A chosen case rate lays covers over the PhilHealth cells of the category rows; a click on its
+// name shows the name in full; Close empties the case-rate captions and codes only when the
+// window closes.
+TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
+{
+    frmMedComputationACR w;
+    w.setIdNum(QStringLiteral("1001"));
+    w.load();
+    auto *grid = w.findChild<ui::EntryGrid *>(QStringLiteral("geCompute"));
+    EXPECT_TRUE(w.txtHidePackage.isEmpty());
+    w.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
+        host.setFirstProcMultiplier(1);
+        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
+        QString id = QStringLiteral("100");
+        host.ComputePackage(i, id);
+        host.setCaseRateCode(i, QStringLiteral("J18.9"));
+        return QStringLiteral("J18.9");
+    });
+    w.cmdLookPackage[0]->click();
+    ASSERT_EQ(w.txtHidePackage.size(), 4);
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        auto *cover = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(grid->modelRow(r), 2)));
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->text(), QStringLiteral("0.00"));
+    }
+    EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("5000.00")); // the total stays in view
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.lblCaseRates[0], &release);
+    EXPECT_FALSE(w.fraDescription->isHidden());
+    EXPECT_EQ(w.lblDescription->text(), QStringLiteral("PNEUMONIA"));
+    w.cmdHide->click();
+    EXPECT_TRUE(w.fraDescription->isHidden());
+
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::No);
+    w.cmdCancel->click();
+    EXPECT_EQ(w.lblCaseRates[0]->text(), QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(w.lblCR1Code->text(), QStringLiteral("J18.9"));
+    EXPECT_EQ(w.FirstICDRVS(), QStringLiteral("J18.9"));
+    prompt.answer(Prompt::Answer::Yes);
+    w.cmdCancel->click();
+    EXPECT_EQ(w.lblCaseRates[0]->text(), QString());
+    EXPECT_EQ(w.lblCR1Code->text(), QString());
+    EXPECT_EQ(w.FirstICDRVS(), QString());
 }
 
 INSTANTIATE_DB_TEST(ComputationWindowTest);

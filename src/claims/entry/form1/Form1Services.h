@@ -24,7 +24,6 @@ struct Form1Services {
     // The patient search dialog: shows it with the search text; it sets the session's
     // Form1HospNum/Form1IdNum on a pick.
     std::function<void(const QString &search)> searchPatient;
-    std::function<void()> startCalculator;
 };
 Form1Services &form1Services();
 
