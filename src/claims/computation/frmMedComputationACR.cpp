@@ -13,6 +13,7 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/frmView.h"
@@ -204,10 +205,17 @@ void ComputationWindow::setCaseRatePicker(CaseRatePickerCall picker)
 void ComputationWindow::build()
 {
     const bool in = kind_ == PatientKind::InPatient;
-    auto *root = new QVBoxLayout(this);
-    // The tool buttons above the patient header.
+    // Two columns under the tool buttons: the claim and its computation on the left, the
+    // doctors' fees and the commands on the right, so that the window fits a laptop screen.
+    auto *outer = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
-    root->addLayout(tools);
+    outer->addLayout(tools);
+    auto *columns = new QHBoxLayout;
+    outer->addLayout(columns);
+    auto *root = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(root, 3);
+    columns->addLayout(right, 2);
 
     auto *frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
     auto *header = new QGridLayout(frame1);
@@ -341,6 +349,7 @@ void ComputationWindow::build()
     grdBenefits = named(new ui::EntryGrid(fraBenefitsLeft), QStringLiteral("grdBenefits"));
     grdBenefits->SetReadOnly(true);
     grdBenefits->setRows(1);
+    ui::fitHeightToRows(grdBenefits, 4);
     bl->addWidget(grdBenefits);
     auto *benefitsExit = named(new QPushButton(QStringLiteral("x"), fraBenefitsLeft), QStringLiteral("cmdBenefitsExit"));
     bl->addWidget(benefitsExit, 0, Qt::AlignRight);
@@ -367,6 +376,11 @@ void ComputationWindow::build()
         geCompute->SetColumnType(c, ui::GridModel::Amount);
     for (int c = 2; c <= (in ? 5 : 4); ++c)
         geCompute->SetColumnMaxLength(c, 12);
+    geCompute->setColWidth(0, 1800);
+    for (int c = 6; c < geCompute->Cols(); ++c)
+        geCompute->setColumnHidden(c, true);
+    geCompute->setScrollBars(0);
+    ui::fitHeightToRows(geCompute, labels.size() + 1);
     cg->addWidget(geCompute);
     geCaseRate = named(new ui::EntryGrid(frame2), QStringLiteral("geCaseRate"));
     geCaseRate->setCols(4);
@@ -381,6 +395,8 @@ void ComputationWindow::build()
         if (c > 0)
             geCaseRate->setColWidth(c, 1300);
     }
+    geCaseRate->setScrollBars(0);
+    ui::fitHeightToRows(geCaseRate, 3);
     cg->addWidget(geCaseRate);
     lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
     cg->addWidget(lblPackageAmount);
@@ -393,6 +409,8 @@ void ComputationWindow::build()
             geCompute_Package->setTextMatrix(r + 1, 0, labels[r]);
         geCompute_Package->setTextMatrix(5, 0, QStringLiteral("TOTAL:"));
         geCompute_Package->SetReadOnly(true);
+        geCompute_Package->setScrollBars(0);
+        ui::fitHeightToRows(geCompute_Package, 5);
         geCompute_Package->hide();
         cg->addWidget(geCompute_Package);
     }
@@ -401,7 +419,8 @@ void ComputationWindow::build()
     // Doctors' professional fee: the doctors grid with its relative-value labels, and the case
     // rates' fee parts.
     fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, this);
-    root->addWidget(fraDoctors);
+    right->addWidget(fraDoctors);
+    ui::fitHeightToRows(fraDoctors->geDoctor, 8);
     lblRVS = fraDoctors->lblRVS;
     lblRUV = fraDoctors->lblRUV;
     auto *frame3 = named(new QFrame(this), QStringLiteral("Frame3"));
@@ -416,7 +435,7 @@ void ComputationWindow::build()
     fg->addWidget(lblSecondPF);
     fg->addWidget(new QLabel(QStringLiteral("Total"), frame3));
     fg->addWidget(lblPF);
-    root->addWidget(frame3);
+    right->addWidget(frame3);
 
     // Check boxes and commands.
     auto *checks = new QHBoxLayout;
@@ -431,7 +450,7 @@ void ComputationWindow::build()
         chkPackage = named(new QCheckBox(QStringLiteral("&Package"), this), QStringLiteral("chkPackage"));
         checks->addWidget(chkPackage);
     }
-    root->addLayout(checks);
+    right->addLayout(checks);
     auto *row1 = new QHBoxLayout;
     auto *row2 = new QHBoxLayout;
     cmdRecompute = named(new QPushButton(QStringLiteral("&Recompute"), this), QStringLiteral("cmdRecompute"));
@@ -467,14 +486,16 @@ void ComputationWindow::build()
         tools->addWidget(cmdMD);
     }
     tools->addStretch(1);
-    root->addLayout(row1);
-    root->addLayout(row2);
+    right->addLayout(row1);
+    right->addLayout(row2);
     // The HBPS panel: the ward's medical fees; the HBPS button brings it into view.
     fraHBPS = named(new QGroupBox(QStringLiteral("HBPS"), this), in ? QStringLiteral("Frame6") : QStringLiteral("Frame8"));
     txtHBPS = named(new QLineEdit(fraHBPS), QStringLiteral("txtHBPS"));
     (new QHBoxLayout(fraHBPS))->addWidget(txtHBPS);
     fraHBPS->hide();
-    root->addWidget(fraHBPS);
+    right->addWidget(fraHBPS);
+    right->addStretch(1);
+    root->addStretch(1);
     cmdSave->setDefault(false);
     cmdSave->setAutoDefault(false);
 

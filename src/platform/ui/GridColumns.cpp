@@ -1,6 +1,7 @@
 #include "platform/ui/GridColumns.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
@@ -19,6 +20,21 @@ void fitColumnsToContents(QTableView *view, int sampleRows)
         if (header->sectionSize(c) > widest)
             header->resizeSection(c, widest);
     }
+}
+
+} // namespace ui
+
+namespace ui {
+
+void fitHeightToRows(QTableView *view, int rows)
+{
+    const QHeaderView *top = view->horizontalHeader();
+    int height = 2 * view->frameWidth() + rows * view->verticalHeader()->defaultSectionSize();
+    if (!top->isHidden())
+        height += top->sizeHint().height();
+    if (view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        height += view->horizontalScrollBar()->sizeHint().height();
+    view->setFixedHeight(height);
 }
 
 } // namespace ui

@@ -10,4 +10,8 @@ namespace ui {
 // hidden, and the last column takes the width that is left.
 void fitColumnsToContents(QTableView *view, int sampleRows = 200);
 
+// Gives a grid the height of its heading and `rows` rows (and of its horizontal scroll bar when
+// it may show one), so that a small fixed grid takes no more room than it needs.
+void fitHeightToRows(QTableView *view, int rows);
+
 } // namespace ui

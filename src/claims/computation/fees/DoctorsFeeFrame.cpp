@@ -2,6 +2,7 @@
 
 #include "platform/ui/Guard.h"
 
+#include <algorithm>
 #include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
@@ -106,7 +107,8 @@ DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, QWidget *parent) : QGroupBox(QSt
 
 DoctorsFeeFrame::~DoctorsFeeFrame() = default;
 
-void DoctorsFeeFrame::InitGridDoctor() { fees_->InitGridDoctor(geDoctor->widthTwips() > 0 ? geDoctor->widthTwips() : 7000); }
+// A grid not laid out yet (the window not shown) takes the frame's usual width.
+void DoctorsFeeFrame::InitGridDoctor() { fees_->InitGridDoctor(std::max(geDoctor->widthTwips(), 7000)); }
 
 bool DoctorsFeeFrame::LoadAutomaticRUV(const QString &IdNum)
 {
