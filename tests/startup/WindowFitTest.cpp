@@ -1,5 +1,6 @@
 // Every window the program opens fits a 1366x768 screen, can be resized, and shows its captions'
 // mnemonics as underlines.
+#include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/frmEntryACR.h"
@@ -142,6 +143,8 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<claims::printing::frmSignatoryList>(signatory);
     add<claims::printing::frmViewForm2>();
     add<reports::frmView>();
+    add<claims::computation::frmMedComputationACR>();
+    add<claims::computation::frmMedComputationOPACR>();
     suite::UserStore store(conn());
     add<suite::UserAdminDialog>(store, QStringLiteral("E1"));
     add<suite::SignInDialog>(store, QStringLiteral("8"));

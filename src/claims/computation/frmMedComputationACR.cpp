@@ -28,6 +28,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -273,7 +275,8 @@ void ComputationWindow::build()
     cat->addWidget(optCataract[0]);
     cat->addWidget(optCataract[1]);
     options->addWidget(cataract);
-    // Operation size (in-patient) and processing, shown at QELT.
+    // Operation size (in-patient) and processing, shown at QELT, on a row of their own.
+    auto *extras = new QHBoxLayout;
     if (in) {
         fraOperation = named(new QGroupBox(QStringLiteral("Operation"), this), QStringLiteral("fraOperation"));
         auto *op = new QHBoxLayout(fraOperation);
@@ -282,7 +285,7 @@ void ComputationWindow::build()
         optMajor = named(new QRadioButton(QStringLiteral("Major"), fraOperation), QStringLiteral("optMajor"));
         for (QRadioButton *o : {optMinor, optMedium, optMajor})
             op->addWidget(o);
-        options->addWidget(fraOperation);
+        extras->addWidget(fraOperation);
     }
     fraProcessing = named(new QGroupBox(QStringLiteral("Processing"), this), in ? QStringLiteral("Frame5") : QStringLiteral("Frame6"));
     auto *pr = new QHBoxLayout(fraProcessing);
@@ -290,8 +293,10 @@ void ComputationWindow::build()
     optMR = named(new QRadioButton(QStringLiteral("&MR"), fraProcessing), QStringLiteral("optMR"));
     pr->addWidget(optFP);
     pr->addWidget(optMR);
-    options->addWidget(fraProcessing);
+    extras->addWidget(fraProcessing);
+    extras->addStretch(1);
     root->addLayout(options);
+    root->addLayout(extras);
 
     // Case rates.
     auto *rates = named(new QGroupBox(QStringLiteral("Case Rate"), this), QStringLiteral("fraCompute_5"));
@@ -381,6 +386,7 @@ void ComputationWindow::build()
         geCompute->setColumnHidden(c, true);
     geCompute->setScrollBars(0);
     ui::fitHeightToRows(geCompute, labels.size() + 1);
+    geCompute->setMinimumWidth(geCompute->horizontalHeader()->length() + 2 * geCompute->frameWidth());
     cg->addWidget(geCompute);
     geCaseRate = named(new ui::EntryGrid(frame2), QStringLiteral("geCaseRate"));
     geCaseRate->setCols(4);
@@ -444,15 +450,20 @@ void ComputationWindow::build()
     chkMaximize = named(new QCheckBox(QStringLiteral("Maximize"), this), QStringLiteral("chkMaximize"));
     chkCM = named(new QCheckBox(QStringLiteral("Credit Memo"), this), QStringLiteral("chkCM"));
     txtCM = named(new QLineEdit(this), QStringLiteral("txtCM"));
-    for (QWidget *w : std::initializer_list<QWidget *>{chkLate, chkRecompute, chkMaximize, chkCM, txtCM})
+    for (QWidget *w : std::initializer_list<QWidget *>{chkLate, chkRecompute, chkMaximize})
         checks->addWidget(w);
+    auto *memo = new QHBoxLayout;
+    memo->addWidget(chkCM);
+    memo->addWidget(txtCM);
     if (in) {
         chkPackage = named(new QCheckBox(QStringLiteral("&Package"), this), QStringLiteral("chkPackage"));
         checks->addWidget(chkPackage);
     }
     right->addLayout(checks);
+    right->addLayout(memo);
     auto *row1 = new QHBoxLayout;
     auto *row2 = new QHBoxLayout;
+    auto *row3 = new QHBoxLayout;
     cmdRecompute = named(new QPushButton(QStringLiteral("&Recompute"), this), QStringLiteral("cmdRecompute"));
     cmdSlashing = named(new QPushButton(QStringLiteral("Slashing"), this), QStringLiteral("cmdSlashing"));
     cmdManual = named(new QPushButton(QStringLiteral("Manual &Allocation"), this), QStringLiteral("cmdManual"));
@@ -468,17 +479,18 @@ void ComputationWindow::build()
     cmdHBPS->hide();
     for (QPushButton *b : {cmdRecompute, cmdSlashing, cmdHBPS, cmdManual, cmdSave, cmdCancel})
         row1->addWidget(b);
-    for (QPushButton *b : {cmdCalc, cmdDistribute, cmdTentative, cmdPrint34, cmdCharges})
+    for (QPushButton *b : {cmdDistribute, cmdTentative, cmdPrint34, cmdCharges})
         row2->addWidget(b);
+    row3->addWidget(cmdCalc);
     if (in) {
         cmdsplit = named(new QPushButton(QStringLiteral("split caserate"), this), QStringLiteral("cmdsplit"));
-        row2->addWidget(cmdsplit);
+        row3->addWidget(cmdsplit);
     }
     cmdRUV = named(new QPushButton(QStringLiteral("&RVS"), this), QStringLiteral("cmdRUV"));
-    row2->addWidget(cmdRUV);
+    row3->addWidget(cmdRUV);
     cmdDetails = named(new QPushButton(QStringLiteral("Confinement History"), this), QStringLiteral("cmdDetails"));
-    cmdDx = named(new QPushButton(QStringLiteral("IC&&D"), this), QStringLiteral("cmdDx"));
-    cmdOP = named(new QPushButton(QStringLiteral("IC&&P"), this), QStringLiteral("cmdOP"));
+    cmdDx = named(new QPushButton(QStringLiteral("IC&D"), this), QStringLiteral("cmdDx"));
+    cmdOP = named(new QPushButton(QStringLiteral("IC&P"), this), QStringLiteral("cmdOP"));
     for (QPushButton *b : {cmdMedItems, cmdDx, cmdOP, cmdDetails})
         tools->addWidget(b);
     if (in) {
@@ -488,6 +500,7 @@ void ComputationWindow::build()
     tools->addStretch(1);
     right->addLayout(row1);
     right->addLayout(row2);
+    right->addLayout(row3);
     // The HBPS panel: the ward's medical fees; the HBPS button brings it into view.
     fraHBPS = named(new QGroupBox(QStringLiteral("HBPS"), this), in ? QStringLiteral("Frame6") : QStringLiteral("Frame8"));
     txtHBPS = named(new QLineEdit(fraHBPS), QStringLiteral("txtHBPS"));
@@ -610,6 +623,8 @@ void ComputationWindow::load()
     // The doctors grid: laid out, the claim's relative value, the stored fee lines.
     logic_->setDoctorGrid(fraDoctors->geDoctor);
     fraDoctors->InitGridDoctor();
+    ui::EntryGrid *doctors = fraDoctors->geDoctor;
+    doctors->setMinimumWidth(doctors->horizontalHeader()->length() + 2 * doctors->frameWidth() + doctors->verticalScrollBar()->sizeHint().width());
     fraDoctors->LoadAutomaticRUV(idNum_);
     const QVector<Money> loaded = logic_->LoadDoctors();
     for (int r = 0; r < loaded.size(); ++r)
