@@ -8,7 +8,11 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "shared/lookups/ChargeCategory.h"
+#include "claims/computation/rates/clsNewRates.h"
+#include "shared/lookups/Form2Lookups.h"
+#include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
+#include "claims/entry/ClaimLookups.h"
 
 #include <QCoreApplication>
 
@@ -158,6 +162,9 @@ void ComputationLogic::resetState()
     headerName_.clear();
     headerIdNumber_.clear();
     hospNum_.clear();
+    account_.clear();
+    company_.clear();
+    lastSaveCompleted_ = false;
     admission_ = discharge_ = QDateTime();
     age_ = consumed_ = 0;
     commands_ = CommandStates{};
@@ -220,6 +227,8 @@ void ComputationLogic::open(const QString &idNum)
     // A saved operation size sets its option, whose handler runs.
     if (!operationType_.isEmpty())
         setOperationType(operationType_);
+    if (inPatient() && loadAutomaticRuv_)
+        loadAutomaticRuv_();
     ComputeByCaseType(false);
 
     // The saved flags.
@@ -233,7 +242,7 @@ void ComputationLogic::open(const QString &idNum)
         cataract_ = flags.toBool(QStringLiteral("isCataract"));
     }
     if (s.isAllowSlashing) {
-        if (caseIndex_ >= 0) {
+        if (caseIndex_ >= 0 && CheckCompensable()) {
             commands_.save = true;
             commands_.print34 = !s.isSite(QStringLiteral("TWEP")) || !inPatient();
             commands_.distribute = true;
@@ -241,10 +250,13 @@ void ComputationLogic::open(const QString &idNum)
     } else {
         commands_.save = commands_.print34 = true;
     }
+    if (!inPatient() && loadAutomaticRuv_)
+        loadAutomaticRuv_();
     if (cataract_) {
         commands_.save = commands_.print34 = true;
         commands_.slashing = false;
     }
+    commands_.recomputeButton = shared::HasMenuRight(db_, employee_, QStringLiteral("211"));
 
     // Buttons by case rate and site.
     const bool hasCaseRate = caseRates_[0].caption != kNone;
@@ -264,16 +276,13 @@ void ComputationLogic::open(const QString &idNum)
         commands_.print34 = hasCaseRate;
         commands_.save = hasCaseRate && inPatient();
     }
-    if (!HasSavedComputation()
-        && db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF'"), {idNum_}).toInt() > 0)
+    if (!HasSavedComputation() && shared::GetBillingCFAmount(idNum_).isPositive())
         ResetComputationGrid();
 
     GetCaseRate();
-    // Consumed and available days.
-    consumed_ = db_.scalar(QStringLiteral("SELECT COALESCE(SUM(PatientDays),0) FROM Medicare..tbMedPatient p WHERE p.HospNum = ? AND p.IDNum <> ? "
-                                          "AND p.AdmDate >= ?"),
-                           {hospNum_, idNum_, admission_.isValid() ? admission_.addYears(-1) : QDateTime(QDate(1900, 1, 1), QTime(0, 0))})
-                    .toInt();
+    // Consumed and available days: the member's days of the year as the insurer counts them.
+    const QString record = headerIdNumber_.isEmpty() ? claimNumber() : headerIdNumber_;
+    consumed_ = int(shared::leadingNumber(shared::GetConsumedDays(hospNum_, shared::IsPHICMember(db_, record), record)));
     loadCodes();
     // The save stays closed when the saved computation already carries a first code.
     commands_.save = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(FirstICDRVS,'') <> ''"),
@@ -305,6 +314,9 @@ void ComputationLogic::loadHeader()
                                       {idNum_});
     if (rs.isEmpty())
         return;
+    account_ = rs.text(QStringLiteral("AccountNum")).trimmed();
+    if (!inPatient() || erCase_)
+        company_ = db_.scalar(QStringLiteral("SELECT CompanyName FROM Billing..tbCompany WHERE AccountNumber = ?"), {account_}).toString();
     headerName_ = QStringLiteral("%1, %2 %3").arg(rs.text(QStringLiteral("LastName")).trimmed(), rs.text(QStringLiteral("FirstName")).trimmed(),
                                                   rs.text(QStringLiteral("MiddleName")).trimmed());
     headerIdNumber_ = rs.text(QStringLiteral("IDNum")).trimmed();
@@ -512,9 +524,7 @@ void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
             commands_.caseTypeFrame = false;
             SpreadCaseRate();
         } else {
-            if (settings().isSite(QStringLiteral("TWQ")) && db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF'"),
-                                                                       {idNum_})
-                                                                   .toInt() > 0)
+            if (settings().isSite(QStringLiteral("TWQ")) && shared::GetBillingCFAmount(idNum_).isPositive())
                 ResetComputationGrid();
             commands_.caseTypeFrame = true;
             LoadSavedAmounts();
@@ -532,8 +542,10 @@ void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
 
 void ComputationLogic::cmdLookPackage_Click(int index)
 {
-    if (consumed_ >= 45
-        && Prompt::message(QStringLiteral("Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?"),
+    // A hemodialysis out-patient is allowed 90 days, everyone else 45.
+    const int limit = !inPatient() && hemodialysis_ ? 90 : 45;
+    if (consumed_ >= limit
+        && Prompt::message(QStringLiteral("Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?").arg(limit),
                            QStringLiteral("MESSAGE"), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::No)
                != Prompt::Answer::Yes)
         return;
@@ -639,8 +651,6 @@ void ComputationLogic::ResetComputationGrid()
         r.philHealth = Money();
         r.actual = Money();
     }
-    if (inPatient())
-        rows_[0].patient = Money(); // room and board is not copied
     recompute();
 }
 
@@ -752,8 +762,8 @@ void ComputationLogic::setCaseType(int index)
     if (index == caseIndex_)
         return;
     caseIndex_ = index;
-    commands_.slashing = true;
     ComputeByCaseType(false);
+    commands_.slashing = true;
 }
 
 void ComputationLogic::setDays(int days)
@@ -775,14 +785,15 @@ void ComputationLogic::setCataract(bool yes)
 {
     cataract_ = yes;
     commands_.slashing = !yes;
-    if (yes)
-        commands_.save = commands_.print34 = true;
+    commands_.save = commands_.print34 = yes;
 }
 
 std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDate) const
 {
     const QString letter = caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QStringLiteral("O");
-    const QString memberType = QString::number(memberTypeIndex_ + 1);
+    // The member type stored for the claim: a type chosen in the window counts once saved.
+    const QString memberType = QString::number(
+        db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()}).toString().trimmed().toInt());
     const QVariant applied = db_.scalar(QStringLiteral("SELECT MAX(AppliedDate) FROM Medicare..tbMedNewRates WHERE AppliedDate <= ?"),
                                         {QDateTime(ratesDate.date(), QTime(23, 59, 59))});
     if (applied.isNull() || !ratesDate.isValid())
@@ -790,21 +801,15 @@ std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDa
     const QDateTime appliedDate = db::toDateTime(applied);
     if (ratesLoader_)
         return ratesLoader_(letter, memberType, mdy(appliedDate));
+    // The program's one benefit schedule: the ceilings, the O.R. row count (kept from an earlier
+    // load when this member type has none) and the four RUV bands.
     QString type = memberType;
-    if (db_.open(QStringLiteral("SELECT 1 FROM Medicare..tbMedNewRates WHERE Type = ? AND Category = ? LIMIT 1"), {type, letter}).isEmpty())
-        type = QStringLiteral("1");
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(RoomAndBoard,0) AS RoomAndBoard, COALESCE(Drugs,0) AS Drugs, COALESCE(Others,0) AS Others "
-                                                     "FROM Medicare..tbMedNewRates WHERE Type = ? AND Category = ? AND AppliedDate = ? LIMIT 1"),
-                                      {type, letter, appliedDate});
-    if (rs.isEmpty())
+    rates::clsNewRates &schedule = rates::NewRates();
+    if (!schedule.LoadNewRates(letter, type, mdy(appliedDate)))
         return std::nullopt;
-    CaseTypeRates r{rs.money(QStringLiteral("RoomAndBoard")), rs.money(QStringLiteral("Drugs")), rs.money(QStringLiteral("Others")), 0, {}};
-    r.orRatesCount = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedNewORRates WHERE Type = ?"), {type}).toInt();
-    const int bands[4][2] = {{0, 30}, {31, 80}, {81, 200}, {201, 500}};
+    CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}};
     for (int b = 0; b < 4; ++b)
-        r.orRates[b] = Money::fromVariant(db_.scalar(QStringLiteral("SELECT COALESCE(RUVRate,0) FROM Medicare..tbMedNewORRates WHERE FromRUV = ? AND ToRUV = ? "
-                                                                    "AND Type = ? AND AppliedDate = ?"),
-                                                     {bands[b][0], bands[b][1], QString::number(caseIndex_ >= 0 ? caseIndex_ + 1 : 1), appliedDate}));
+        r.orRates[b] = schedule.ORRates(b + 1);
     return r;
 }
 
@@ -839,17 +844,22 @@ void ComputationLogic::ComputeByCaseType(bool roomOnly)
         if (settings().isSite(QStringLiteral("QELT")) && erCase_)
             ratesDate = db_.serverNow();
         if (const std::optional<CaseTypeRates> rates = ratesFor(ratesDate)) {
-            CaseTypeInput in{caseIndex_, days_, roomOnly, !ruv_.trimmed().isEmpty(), std::nullopt};
+            // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an
+            // RUV shows) and of type "1" out-patient; otherwise the case's band rate.
+            CaseTypeInput in{caseIndex_, days_, roomOnly, inPatient() ? !ruv_.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !inPatient()};
             if (in.ruvShown && caseIndex_ >= 0) {
+                const QString type = inPatient() ? QString::number(caseIndex_ + 1) : QStringLiteral("1");
                 const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
-                                                     {QString::number(caseIndex_ + 1), shared::leadingNumber(ruv_)});
+                                                     {type, shared::leadingNumber(ruv_)});
                 if (!orRow.isEmpty())
                     in.orByRuv = orRow.money(QStringLiteral("RUVRate"));
             }
             loadTempAmounts(rows_, *rates, in);
         }
     }
-    recompute();
+    // The in-patient window runs its grid pass; the out-patient computation only totals.
+    if (inPatient())
+        recompute();
 }
 
 void ComputationLogic::loadSavedAmountsIntoGrid()
@@ -888,9 +898,33 @@ void ComputationLogic::LoadMedAmount()
 
 // ------------------------------------------------------------------------------------------
 // Hand-offs.
+// The in-patient window tells a visit by its trailing "B"; the out-patient window takes a
+// numeric claim number for an admission.
+QString ComputationLogic::patientTable(const QString &claim) const
+{
+    const QString c = claim.trimmed();
+    bool numeric = false;
+    c.toLongLong(&numeric);
+    const bool admission = inPatient() ? !c.endsWith(QLatin1Char('B')) : numeric;
+    return admission ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+}
+
+bool ComputationLogic::CheckCompensable() const
+{
+    const QString table = shared::HasCaseRatePackage(idNum_) ? QStringLiteral("Medicare..tbmedsoa") : QStringLiteral("Medicare..Medic_DumpCompensable");
+    return !db_.open(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ? AND UserID = ? LIMIT 1").arg(table), {claimNumber(), employee_}).isEmpty();
+}
+
+// The access-code dialog for a guarded command, when the hospital asks for one; the session's
+// flag decides.
+bool ComputationLogic::verified(const QString &inPatientRemarks, const QString &outPatientRemarks) const
+{
+    return claims::lookups::validateUser(inPatient() ? inPatientRemarks : outPatientRemarks);
+}
+
 bool ComputationLogic::endorsed(const QString &claim) const
 {
-    const QString table = claim.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
+    const QString table = patientTable(claim);
     const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(InvoiceNumber,'') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(table),
                                       {claim.trimmed()});
     // No patient row: nothing was endorsed. A NULL isAdjust does not refuse.
@@ -1065,7 +1099,7 @@ bool ComputationLogic::cmdRecompute_Click()
 {
     const QString claim = claimNumber();
     const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
-    if (!shared::session().UserValidated)
+    if (!verified(QStringLiteral("Computation - Recompute"), QStringLiteral("Computation - Recompute")))
         return false;
     if (!transmittal.isEmpty()) {
         if (Prompt::message(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), Prompt::Icon::None,
@@ -1118,11 +1152,17 @@ bool ComputationLogic::unpaidBill() const
     const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {idNum_});
     const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
     const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum")).trimmed();
-    // A company account has a number that is not all digits; an empty number is no company account.
-    bool numeric = false;
-    account.toLongLong(&numeric);
-    const bool company = !account.isEmpty() && !numeric;
-    return !(company || !amount.isPositive());
+    // A company account: at FOXT the hospital's list says; elsewhere a number that is not all
+    // digits. An empty number is no company account (an account without a number is not paid).
+    bool company = false;
+    if (settings().isSite(QStringLiteral("FOXT"))) {
+        company = !account.isEmpty() && shared::IsCompanyAccount(account);
+    } else {
+        bool numeric = false;
+        account.toLongLong(&numeric);
+        company = !account.isEmpty() && !numeric;
+    }
+    return !(packageTicked_ || company || !amount.isPositive());
 }
 
 QVariantList ComputationLogic::insertDumpActualArguments() const
@@ -1441,8 +1481,7 @@ void ComputationLogic::storeComputation()
                                    "PackageAmount = ?, PackagePF = ? WHERE IDNum = ?"),
                     {caseRates_[0].gridCode, caseRates_[1].gridCode, caseRates_[0].gridHospital.toVariant(), caseRates_[1].gridHospital.toVariant(),
                      caseRates_[0].pfLabel.toVariant(), caseRates_[1].pfLabel.toVariant(), caseRateTotal().toVariant(), totalPF_.toVariant(), claim});
-    const QString table = claim.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
-    db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(table), {claim});
+    db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(claim)), {claim});
     storeDoctors();
 }
 
@@ -1457,7 +1496,8 @@ bool ComputationLogic::save()
         Prompt::message(QStringLiteral("Please re-select the Second ICD or RVS Code."), programTitle());
         return false;
     }
-    if (!shared::session().UserValidated) {
+    lastSaveCompleted_ = false;
+    if (!verified(QStringLiteral("IP Computation - Save"), QStringLiteral("OP Computation - Save"))) {
         shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), idNum_);
         return false;
     }
@@ -1488,6 +1528,7 @@ bool ComputationLogic::save()
         savedEntry_ = true;
         cmChanged_ = false;
     }
+    lastSaveCompleted_ = stored;
     return stored;
 }
 

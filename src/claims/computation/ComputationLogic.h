@@ -95,6 +95,7 @@ struct CommandStates {
     bool caseTypeFrame = true;  // fraCompute(0)
     bool secondPackage = false; // cmbPackage(1) and cmdLookPackage(1)
     bool recompute = true;      // chkRecompute
+    bool recomputeButton = false; // cmdRecompute: the user's right to recompute
     bool late = true;           // chkLate
 };
 
@@ -191,6 +192,8 @@ public:
     QString SavedCaseType() const { return savedCaseType_; }
     const CommandStates &commands() const { return commands_; }
     QString headerName() const { return headerName_; }
+    QString headerAccount() const { return account_; } // the admission's account number
+    QString headerCompany() const { return company_; } // the visit's company account name
     QString headerIdNumber() const { return headerIdNumber_; }
     QDateTime admissionDate() const { return admission_; }
     QDateTime dischargeDate() const { return discharge_; }
@@ -246,6 +249,16 @@ public:
     // check refused (its message shown) or a write failed (rolled back, the reason shown).
     bool save();
     bool SavedEntry() const { return savedEntry_; }
+    // Whether the last save (of the button or of a print command) completed.
+    bool lastSaveCompleted() const { return lastSaveCompleted_; }
+    // "&Package" (in-patient): a ticked box lets the save past the unpaid-bill check.
+    void setPackageTicked(bool ticked) { packageTicked_ = ticked; }
+    // The doctors grid's automatic relative value, loaded where the opening needs it (before
+    // the in-patient computation, whose O.R. rate reads it; after the buttons out-patient).
+    void setAutomaticRuvLoader(std::function<void()> loader) { loadAutomaticRuv_ = std::move(loader); }
+    // The claim has work rows of the signed-in user (statement of account rows for a case-rate
+    // package, slashing work rows otherwise).
+    bool CheckCompensable() const;
     // A closing window (Close, a closing save, Recompute) empties the case-rate captions and
     // codes: they belong to one opening.
     void clearCaseRateCodes()
@@ -376,7 +389,12 @@ private:
     bool savedComputationFound_ = false, processingLocked_ = false, savedAmountsShown_ = false;
     QString savedCaseType_;
     bool savedEntry_ = false, computedInBilling_ = false, hemodialysis_ = false, erCase_ = false;
-    QString headerName_, headerIdNumber_, hospNum_;
+    QString headerName_, headerIdNumber_, hospNum_, account_, company_;
+    bool lastSaveCompleted_ = false, packageTicked_ = false;
+    std::function<void()> loadAutomaticRuv_;
+    // The patient table of a claim number (admission or visit) as this window tells them apart.
+    QString patientTable(const QString &claim) const;
+    bool verified(const QString &inPatientRemarks, const QString &outPatientRemarks) const;
     QDateTime admission_, discharge_;
     int age_ = 0, consumed_ = 0;
     CommandStates commands_;

@@ -277,7 +277,7 @@ void loadTempAmounts(QVector<ComputeRow> &rows, const CaseTypeRates &rates, cons
         const bool room = row.category == Category::RoomBoard;
         if (in.roomOnly && !room)
             continue;
-        if (in.caseIndex >= 0 && in.caseIndex <= 3 && (row.category != Category::OperatingRoom || rates.orRatesCount > 0))
+        if (in.caseIndex >= 0 && in.caseIndex <= 3 && (row.category != Category::OperatingRoom || rates.orRatesCount > 0 || in.orWithoutRows))
             row.philHealth = ceilingOf(row.category, rates, in);
         if (row.actual < row.philHealth)
             row.philHealth = row.actual;

@@ -88,6 +88,7 @@ struct CaseTypeInput {
     bool roomOnly = false;
     bool ruvShown = false;
     std::optional<Money> orByRuv;
+    bool orWithoutRows = false; // the O.R. ceiling is written even with no O.R. rows (out-patient)
 };
 void loadTempAmounts(QVector<ComputeRow> &rows, const CaseTypeRates &rates, const CaseTypeInput &in);
 // After slashing: drugs and X-ray/lab/others become the lower of the ceiling and the allowed amount.

@@ -10,7 +10,7 @@ namespace claims::computation {
 
 std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packageTicked)
 {
-    if (!shared::session().UserValidated)
+    if (!verified(QStringLiteral("IP Computation - Print Part 3 and 4"), QStringLiteral("OP Computation - Print Part 2 and 3")))
         return std::nullopt;
     save();
     reports::ReportRequest r;
@@ -38,12 +38,7 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     const shared::HospitalSettings &s = shared::hospital();
     const Part34Report report = choosePart34Report(
         kind_, s.isAllowDistributeSlashing, s.isSite(QStringLiteral("TWEP")),
-        [&] {
-            return !db_.open(QStringLiteral("SELECT IDNum FROM Medicare..Medic_Compensable WHERE isCompensable = 0 AND Position IN ('2', '3') "
-                                            "AND COALESCE(isDistribute, 0) <> 0 AND IDNum = ?"),
-                             {idNum_})
-                        .isEmpty();
-        },
+        [&] { return CheckisDistribute(); },
         caseRates_[0].packageId, packageTicked);
     r.WhatReport = report.whatReport;
     r.ReportType = report.reportType;
@@ -55,8 +50,10 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
 reports::ReportRequest ComputationLogic::backPortionRequest()
 {
     db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), insertDumpActualArguments());
+    // TWQ: the member type and the maximize flag go with the back portion's row.
     if (shared::hospital().isSite(QStringLiteral("TWQ")))
-        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET isMaximize = ? WHERE IDNum = ?"), {maximize_ ? 1 : 0, claimNumber()});
+        db_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
+                    {QString::number(memberTypeIndex_ + 1), maximize_ ? 1 : 0, idNum_.trimmed()});
     reports::ReportRequest r;
     r.WhatReport = 73;
     r.UserID = employee_;

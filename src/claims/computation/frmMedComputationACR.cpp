@@ -527,7 +527,17 @@ void ComputationWindow::build()
     ui::connect(cmbType, &QComboBox::activated, this, act([this] { logic_->setMemberType(cmbType->currentIndex()); }));
     if (txtDays)
         ui::connect(txtDays, &QLineEdit::textEdited, this, act([this] { logic_->setDays(txtDays->text().toInt()); }));
-    ui::connect(optPTB[1], &QRadioButton::toggled, this, act([this] { logic_->setHospClaim(optPTB[1]->isChecked()); logic_->recompute(); }));
+    ui::connect(optPTB[1], &QRadioButton::toggled, this, act([this] {
+                    logic_->setHospClaim(optPTB[1]->isChecked());
+                    // "&Package" is open to a claim that is not a hospital claim.
+                    packageEnabled_ = !optPTB[1]->isChecked();
+                    logic_->recompute();
+                }));
+    if (chkPackage)
+        ui::connect(chkPackage, &QCheckBox::toggled, this, [this](bool on) {
+            if (logic_)
+                logic_->setPackageTicked(on);
+        });
     ui::connect(optCataract[0], &QRadioButton::toggled, this, act([this] { logic_->setCataract(optCataract[0]->isChecked()); }));
     ui::connect(chkMaximize, &QCheckBox::clicked, this, act([this] { logic_->setMaximize(chkMaximize->isChecked()); }));
     ui::connect(chkLate, &QCheckBox::clicked, this, act([this] { logic_->setLate(chkLate->isChecked()); }));
@@ -617,15 +627,21 @@ void ComputationWindow::load()
     logic_->setLateSubmission(&programLateSubmission());
     if (picker_)
         logic_->setCaseRatePicker(picker_);
+    // The automatic relative value goes to the labels and to the computation that reads it.
+    logic_->setAutomaticRuvLoader([this] {
+        fraDoctors->LoadAutomaticRUV(idNum_);
+        syncFees();
+    });
+    packageEnabled_ = shared::hospital().isSite(QStringLiteral("FOXT"));
     closeWithoutAsking_ = false;
     closeAfterSave_ = true;
     logic_->open(idNum_);
     // The doctors grid: laid out, the claim's relative value, the stored fee lines.
     logic_->setDoctorGrid(fraDoctors->geDoctor);
     fraDoctors->InitGridDoctor();
+    fraDoctors->showLabels();
     ui::EntryGrid *doctors = fraDoctors->geDoctor;
     doctors->setMinimumWidth(doctors->horizontalHeader()->length() + 2 * doctors->frameWidth() + doctors->verticalScrollBar()->sizeHint().width());
-    fraDoctors->LoadAutomaticRUV(idNum_);
     const QVector<Money> loaded = logic_->LoadDoctors();
     for (int r = 0; r < loaded.size(); ++r)
         fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
@@ -817,9 +833,13 @@ void ComputationWindow::showState()
         lblPatInfo[3]->setText(QLatin1Char(' ') + l.headerIdNumber());
         const QSignalBlocker b(txtDays);
         txtDays->setText(QString::number(l.days()));
+        lblPatInfo[4]->setText(QLatin1Char(' ') + l.headerAccount());
+        lblPatInfo[5]->setText(l.headerAge() > 0 ? QString::number(l.headerAge()) : QString());
     } else {
+        lblPatInfo[1]->setText(l.headerCompany());
         lblPatInfo[2]->setText(l.headerIdNumber());
         lblPatInfo[3]->setText(adm);
+        lblPatInfo[4]->setText(l.headerAge() > 0 ? QString::number(l.headerAge()) : QString());
     }
     txtConsumed->setText(QString::number(l.consumedDays()));
     txtAvailable->setText(QString::number(l.availableDays()));
@@ -883,14 +903,18 @@ void ComputationWindow::showState()
     cmdManual->setVisible(shared::hospital().isSite(QStringLiteral("TWQ")));
     cmdDistribute->setEnabled(c.distribute);
     cmdSlashing->setVisible(shared::hospital().isAllowSlashing);
-    cmdDistribute->setVisible(shared::hospital().isAllowSlashing && shared::hospital().isAllowDistributeSlashing);
+    cmdDistribute->setVisible(shared::hospital().isAllowDistributeSlashing);
+    chkRecompute->setVisible(shared::hospital().isAllowSlashing);
+    cmdRecompute->setEnabled(c.recomputeButton);
     cmdTentative->setVisible(!shared::hospital().isAllowDistributeSlashing);
     chkRecompute->setEnabled(c.recompute);
     chkLate->setEnabled(c.late);
     cmdLookPackage[1]->setEnabled(c.secondPackage);
     fraCompute0->setEnabled(c.caseTypeFrame);
-    if (chkPackage)
+    if (chkPackage) {
         chkPackage->setVisible(shared::hospital().isSite(QStringLiteral("QAH")) || shared::hospital().isSite(QStringLiteral("FOXT")));
+        chkPackage->setEnabled(packageEnabled_);
+    }
     const bool qelt = shared::hospital().isSite(QStringLiteral("QELT"));
     chkCM->setVisible(qelt);
     txtCM->setVisible(qelt);
@@ -1004,7 +1028,9 @@ void ComputationWindow::cmdPrint34_Click()
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
     if (logic_->SavedEntry())
         closeWithoutAsking_ = true;
-    closeAfterSave_ = true;
+    // A save that did not complete leaves the next completed save keeping the window open.
+    if (logic_->lastSaveCompleted())
+        closeAfterSave_ = true;
     showState();
     if (r)
         showReport_(*r);

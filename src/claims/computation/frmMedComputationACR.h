@@ -188,6 +188,7 @@ private:
     bool closeWithoutAsking_ = false;
     bool closeAfterSave_ = true;
     bool filling_ = false;
+    bool packageEnabled_ = false; // "&Package": open at FOXT, then to a claim that is not a hospital claim
 };
 
 class frmMedComputationACR : public ComputationWindow {

@@ -55,7 +55,7 @@ const server::SeedRegistrar kHospital(100, "sample hospital settings", &seedHosp
 // Every menu ID of the main window's menu catalogue.
 const int kMenuIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
                         23, 24, 25, 26, 27, 28, 29, 30, 31, 32,  33,  34,  35,  36,  37,  110, 116, 123, 124, 125, 126, 127,
-                        128, 144, 145, 146, 147, 167, 177, 187, 196, 208, 209, 210, 221, 222};
+                        128, 144, 145, 146, 147, 167, 177, 187, 196, 208, 209, 210, 211, 221, 222};
 
 void seedMenus(db::Connection &c, const server::SampleOptions &)
 {

@@ -48,7 +48,10 @@ const db::schema::Registrar kTables{
       {s("UserID"), Type::Text},
       {s("CaseType"), Type::Text},
       {s("RVS"), Type::Text},
-      {s("RUV"), Type::Real, 0}},
+      {s("RUV"), Type::Real, 0},
+      // Set at TWQ when the back portion prints: the claim's member type and maximize flag.
+      {s("MemberType"), Type::Text, {}, 6},
+      {s("isMaximize"), Type::Bool, 0, 6}},
      {},
      {},
      {{s("IDNum"), s("UserID")}}},

@@ -244,7 +244,7 @@ TEST_P(ComputationLogicTest, OutPatientSpreadAndSave)
     l.open(QStringLiteral("2001B"));
     ASSERT_EQ(l.categoryCount(), 3);
     EXPECT_EQ(l.totalActualHB(), 10000.00_php);
-    EXPECT_EQ(l.availableDays(), 45);
+    EXPECT_EQ(l.availableDays(), 41); // the patient's 4-day admission of the year counts
     // Package 201 as first case rate: 4000 - 1000 = 3000 hospital share.
     pick(l, 0, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
     EXPECT_EQ(phil(l), QStringLiteral("1800.00 900.00 300.00"));

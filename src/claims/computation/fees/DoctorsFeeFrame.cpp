@@ -121,8 +121,8 @@ void DoctorsFeeFrame::setRVS(const QString &code, const QString &ruv)
 {
     fees_->lblRVS.clear();
     fees_->setRUV(QString());
-    fees_->lblRVS = (fees_->inPatient() ? code.trimmed() : code) + QLatin1Char(' ');
-    fees_->setRUV(ruv.trimmed() + QLatin1Char(' '));
+    fees_->lblRVS = QLatin1Char(' ') + (fees_->inPatient() ? code.trimmed() : code);
+    fees_->setRUV(QLatin1Char(' ') + ruv.trimmed());
     if (fees_->inPatient())
         fees_->ComputeRVUPF();
     showLabels();

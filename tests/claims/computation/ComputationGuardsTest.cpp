@@ -1,0 +1,168 @@
+// The guarded commands of the computation windows (access code, recompute right, unpaid bill),
+// the buttons that follow the cataract choice, and the out-patient computation by case type.
+#include "ComputationFixture.h"
+#include "claims/entry/ClaimLookups.h"
+
+namespace {
+
+class ComputationGuardsTest : public ComputationLogicTest {
+protected:
+    void TearDown() override
+    {
+        claims::lookups::setUserValidation({});
+        ComputationLogicTest::TearDown();
+    }
+};
+
+TEST_P(ComputationGuardsTest, AccessCodeAskedForSavePrintAndRecompute)
+{
+    shared::hospital().isAllowUserVerification = true;
+    QStringList asked;
+    bool answer = false;
+    claims::lookups::setUserValidation([&](const QString &remarks) {
+        asked << remarks;
+        return answer;
+    });
+    ComputationLogic in(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    in.open(QStringLiteral("1001"));
+    pick(in, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    ScriptedPrompt prompt;
+    // Refused: nothing saved, printed or recomputed; the refused save leaves its log row.
+    EXPECT_FALSE(in.save());
+    EXPECT_FALSE(in.part34Request(false));
+    EXPECT_FALSE(in.cmdRecompute_Click());
+    EXPECT_EQ(asked, (QStringList{"IP Computation - Save", "IP Computation - Print Part 3 and 4", "Computation - Recompute"}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Click Save Computation'").toInt(), 1);
+    // Granted: the print asks for itself and then for the save it runs.
+    answer = true;
+    asked.clear();
+    ASSERT_TRUE(in.part34Request(false));
+    EXPECT_TRUE(in.lastSaveCompleted());
+    EXPECT_EQ(asked, (QStringList{"IP Computation - Print Part 3 and 4", "IP Computation - Save"}));
+
+    ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    out.open(QStringLiteral("2001B"));
+    asked.clear();
+    answer = false;
+    EXPECT_FALSE(out.part34Request(false));
+    EXPECT_FALSE(out.save());
+    EXPECT_EQ(asked, (QStringList{"OP Computation - Print Part 2 and 3", "OP Computation - Save"}));
+}
+
+TEST_P(ComputationGuardsTest, RecomputeOpenOnlyToUsersWithTheRight)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    EXPECT_FALSE(l.commands().recomputeButton);
+    conn().execute("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E1', '211', 1)");
+    l.open(QStringLiteral("1001"));
+    EXPECT_TRUE(l.commands().recomputeButton);
+}
+
+// Not a hospital claim with a personal account still owing: "&Package" lets it through; at FOXT
+// the hospital's company list decides what a company account is.
+TEST_P(ComputationGuardsTest, UnpaidBillPassesForThePackageAndTheCompanyList)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    l.setHospClaim(false);
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(l.save());
+    l.setPackageTicked(true);
+    EXPECT_TRUE(l.save());
+    l.setPackageTicked(false);
+
+    shared::hospital().ClientName = QStringLiteral("FOXT");
+    conn().execute("UPDATE Patient_Data..tbPatient SET AccountNum = 'ACME-01' WHERE IDNum = '1001'");
+    prompt.clear();
+    EXPECT_FALSE(l.save()); // not on the list
+    EXPECT_EQ(prompt.texts().value(0), QStringLiteral("This patient has an unpaid bill! "));
+    conn().execute("INSERT INTO Patient_Data..tbCompanyAccount (AccountNum, Company) VALUES ('5501', 'ACME')");
+    conn().execute("UPDATE Patient_Data..tbPatient SET AccountNum = '5501' WHERE IDNum = '1001'");
+    EXPECT_TRUE(l.save()); // a listed company, digits or not
+}
+
+TEST_P(ComputationGuardsTest, CataractChoiceSwitchesTheButtons)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    l.setCataract(true);
+    EXPECT_FALSE(l.commands().slashing);
+    EXPECT_TRUE(l.commands().save);
+    EXPECT_TRUE(l.commands().print34);
+    l.setCataract(false);
+    EXPECT_TRUE(l.commands().slashing);
+    EXPECT_FALSE(l.commands().save);
+    EXPECT_FALSE(l.commands().print34);
+    // A case-type click after a cataract "Yes" on a fresh claim offers slashing again.
+    l.setCataract(true);
+    l.setCaseType(1);
+    EXPECT_TRUE(l.commands().slashing);
+}
+
+// Out-patient: the case type's ceilings capped at the charges, not fitted to a case rate; the
+// rates follow the member type stored for the claim; a hemodialysis patient has 90 days.
+TEST_P(ComputationGuardsTest, OutPatientComputationByCaseType)
+{
+    conn().execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '2', 'I', 0, 900, 400)",
+                   {QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
+    conn().execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'I', 0, 8000, 8000)",
+                   {QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
+    // The visit's charges as gathered for this clerk (the Actual column).
+    conn().execute("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES ('2001B', 'E1', '2', 6000), "
+                   "('2001B', 'E1', '3', 3000), ('2001B', 'E1', '4', 1000)");
+    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("2001B"));
+    // Case A, member type 1: drugs 1500 (charges 6000), others 1000 (charges 3000); nothing fitted away.
+    EXPECT_EQ(phil(l).section(QLatin1Char(' '), 0, 1), QStringLiteral("1500.00 1000.00"));
+    // Case B: type 1 ceilings above the charges give the charges (the Actual column).
+    l.setCaseType(1);
+    EXPECT_EQ(l.rows()[0].philHealth, l.rows()[0].actual);
+    // A member type chosen in the window counts only once stored.
+    l.setMemberType(1);
+    EXPECT_EQ(l.rows()[0].philHealth, l.rows()[0].actual);
+    conn().execute("UPDATE Medicare..tbMedPatient SET MemberType = '2' WHERE IDNum = '2001B'");
+    l.setMemberType(1);
+    EXPECT_EQ(phil(l).section(QLatin1Char(' '), 0, 1), QStringLiteral("900.00 400.00"));
+
+    for (bool hemo : {false, true}) {
+        SCOPED_TRACE(hemo);
+        conn().execute("DELETE FROM Medicare..tbMedPatient WHERE IDNum LIKE 'X%'");
+        conn().execute("UPDATE Patient_Data..tbOutPatient SET IsHemodialysis = ? WHERE IDNum = '2001B'", {hemo ? 1 : 0});
+        // Earlier stays of the patient this year: 50 days.
+        conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('X1', 'H1', ?, ?)",
+                       {QDateTime(QDate(2024, 1, 1), QTime(8, 0)), QDateTime(QDate(2024, 2, 20), QTime(8, 0))});
+        ComputationLogic o(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+        o.open(QStringLiteral("2001B"));
+        ScriptedPrompt prompt;
+        prompt.answer(Prompt::Answer::No);
+        o.setCaseRatePicker([](int, CaseRateHost &) -> std::optional<QString> { return QString(); });
+        o.cmdLookPackage_Click(0);
+        if (hemo)
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        else
+            EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?"));
+        conn().execute("DELETE FROM Patient_Data..tbPatient WHERE IDNum = 'X1'");
+    }
+}
+
+TEST_P(ComputationGuardsTest, TwqBackPortionCarriesMemberTypeAndMaximize)
+{
+    shared::hospital().ClientName = QStringLiteral("TWQ");
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    l.setMemberType(1);
+    l.setMaximize(true);
+    l.backPortionRequest();
+    const db::Recordset rs = conn().open("SELECT MemberType, isMaximize FROM Medicare..Medic_DumpActual WHERE IDNum = '1001'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.text("MemberType"), QStringLiteral("2"));
+    EXPECT_TRUE(rs.toBool("isMaximize"));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual").toInt(), 0); // the claim's own row is not touched
+}
+
+} // namespace
+
+INSTANTIATE_DB_TEST(ComputationGuardsTest);
