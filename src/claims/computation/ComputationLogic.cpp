@@ -358,8 +358,8 @@ void ComputationLogic::loadFirstCaseRate(const QString &packageId)
 {
     const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
                                                      "COALESCE(PF,0) AS PF, IsAllowSlashing FROM Medicare..tbMedPackage "
-                                                     "WHERE Status = 1 AND PackageID = ? AND isacr = 1"),
-                                      {packageId.trimmed()});
+                                                     "WHERE (Status = 1 OR ? = 0) AND PackageID = ? AND isacr = 1"),
+                                      {inPatient() ? 1 : 0, packageId.trimmed()}); // the out-patient load takes inactive packages too
     CaseRateState &c = caseRates_[0];
     if (rs.isEmpty()) {
         c.caption = kNone;
@@ -470,6 +470,14 @@ void ComputationLogic::SpreadCaseRate()
     }
 }
 
+// The case rates apply to admissions after the hospital's implementation date (the same day
+// does not count); without either date they apply.
+bool ComputationLogic::admittedAfterBenefits() const
+{
+    const QDateTime start = settings().BenefitsImplementationDate;
+    return !admission_.isValid() || !start.isValid() || admission_.date() > start.date();
+}
+
 void ComputationLogic::ComputePackage(int index, QString &package)
 {
     CaseRateState &c = caseRates_[index];
@@ -478,7 +486,7 @@ void ComputationLogic::ComputePackage(int index, QString &package)
     const qlonglong n = package.trimmed().toLongLong(&numeric);
     c.packageId = numeric ? QString::number(n + 1) : package.trimmed();
     c.hospital = GetCaseRateShare(index);
-    const bool after = !admission_.isValid() || !settings().BenefitsImplementationDate.isValid() || admission_ > settings().BenefitsImplementationDate;
+    const bool after = admittedAfterBenefits();
     if (after) {
         const bool twq = settings().isSite(QStringLiteral("TWQ"));
         if (!noPackage(c.packageId)) {
@@ -488,6 +496,8 @@ void ComputationLogic::ComputePackage(int index, QString &package)
             else
                 SpreadCaseRate();
         } else {
+            if (twq && shared::GetBillingCFAmount(idNum_).isPositive())
+                ResetComputationGrid();
             commands_.caseTypeFrame = true;
             SpreadCaseRate();
         }
@@ -497,7 +507,7 @@ void ComputationLogic::ComputePackage(int index, QString &package)
         commands_.slashing = false;
         commands_.manual = true;
         commands_.save = commands_.print34 = false;
-    } else {
+    } else if (!settings().isSite(QStringLiteral("QELT"))) {
         commands_.slashing = false;
         commands_.print34 = commands_.save = true;
     }
@@ -518,7 +528,7 @@ void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
         caseRates_[index].packageId = QStringLiteral("1");
         caseRates_[index].hospital = Money();
     }
-    const bool after = !admission_.isValid() || !settings().BenefitsImplementationDate.isValid() || admission_ > settings().BenefitsImplementationDate;
+    const bool after = admittedAfterBenefits();
     if (after) {
         if (!noPackage(caseRates_[index].packageId)) {
             commands_.caseTypeFrame = false;
@@ -877,6 +887,8 @@ void ComputationLogic::loadSavedAmountsIntoGrid()
     const double ruv = rs.toDouble(QStringLiteral("RUV"));
     ruv_ = ruv == 0 ? QString() : QString::number(qRound64(ruv));
     rvs_ = rs.text(QStringLiteral("RVS"));
+    if (showSavedRuv_)
+        showSavedRuv_(ruv_, rvs_);
     savedAmountsShown_ = true;
 }
 

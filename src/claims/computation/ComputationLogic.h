@@ -256,6 +256,8 @@ public:
     // The doctors grid's automatic relative value, loaded where the opening needs it (before
     // the in-patient computation, whose O.R. rate reads it; after the buttons out-patient).
     void setAutomaticRuvLoader(std::function<void()> loader) { loadAutomaticRuv_ = std::move(loader); }
+    // Told the relative unit value and code of a saved computation when its amounts are reloaded.
+    void setSavedRuvShower(std::function<void(const QString &ruv, const QString &rvs)> shower) { showSavedRuv_ = std::move(shower); }
     // The claim has work rows of the signed-in user (statement of account rows for a case-rate
     // package, slashing work rows otherwise).
     bool CheckCompensable() const;
@@ -392,8 +394,10 @@ private:
     QString headerName_, headerIdNumber_, hospNum_, account_, company_;
     bool lastSaveCompleted_ = false, packageTicked_ = false;
     std::function<void()> loadAutomaticRuv_;
+    std::function<void(const QString &, const QString &)> showSavedRuv_;
     // The patient table of a claim number (admission or visit) as this window tells them apart.
     QString patientTable(const QString &claim) const;
+    bool admittedAfterBenefits() const;
     bool verified(const QString &inPatientRemarks, const QString &outPatientRemarks) const;
     QDateTime admission_, discharge_;
     int age_ = 0, consumed_ = 0;

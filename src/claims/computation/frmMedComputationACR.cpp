@@ -21,6 +21,8 @@
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmRVS.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace claims::computation {
@@ -242,7 +245,24 @@ void ComputationWindow::build()
         txtDays = named(new QLineEdit(QStringLiteral("1"), frame1), QStringLiteral("txtDays"));
         txtDays->setValidator(new QIntValidator(0, 999, txtDays));
         header->addWidget(new QLabel(QStringLiteral("Confinement"), frame1), 2, 4);
-        header->addWidget(txtDays, 2, 5);
+        // The days box with its up-down arrows (one day more or less, never below 1).
+        auto *days = new QHBoxLayout;
+        days->setSpacing(0);
+        days->addWidget(txtDays);
+        for (int step : {1, -1}) {
+            auto *arrow = named(new QToolButton(frame1), step > 0 ? QStringLiteral("UpDown_Up") : QStringLiteral("UpDown_Down"));
+            arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+            days->addWidget(arrow);
+            ui::connect(arrow, &QToolButton::clicked, this, [this, step] {
+                const int next = std::max(1, txtDays->text().toInt() + step);
+                txtDays->setText(QString::number(next));
+                if (logic_ && !filling_) {
+                    logic_->setDays(next);
+                    showState();
+                }
+            });
+        }
+        header->addLayout(days, 2, 5);
     }
     root->addWidget(frame1);
 
@@ -385,6 +405,7 @@ void ComputationWindow::build()
     for (int c = 6; c < geCompute->Cols(); ++c)
         geCompute->setColumnHidden(c, true);
     geCompute->setScrollBars(0);
+    geCompute->installEventFilter(this);
     ui::fitHeightToRows(geCompute, labels.size() + 1);
     geCompute->setMinimumWidth(geCompute->horizontalHeader()->length() + 2 * geCompute->frameWidth());
     cg->addWidget(geCompute);
@@ -632,6 +653,7 @@ void ComputationWindow::load()
         fraDoctors->LoadAutomaticRUV(idNum_);
         syncFees();
     });
+    logic_->setSavedRuvShower([this](const QString &ruv, const QString &rvs) { fraDoctors->showSavedRVS(rvs, ruv); });
     packageEnabled_ = shared::hospital().isSite(QStringLiteral("FOXT"));
     closeWithoutAsking_ = false;
     closeAfterSave_ = true;
@@ -732,6 +754,14 @@ void ComputationWindow::cmdHide_Click() { fraDescription->hide(); }
 
 bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving the charges grid for another control validates what was typed into it.
+    if (watched == geCompute && event->type() == QEvent::FocusOut && logic_ && !filling_) {
+        QWidget *to = QApplication::focusWidget();
+        if (to && to != geCompute && !geCompute->isAncestorOf(to)) {
+            logic_->validateGrid();
+            showState();
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease)
         for (int i = 0; i < 2; ++i)
             if (watched == lblCaseRates[i]) {
@@ -986,7 +1016,7 @@ void ComputationWindow::cmdSave_Click()
 bool ComputationWindow::confirmClose(bool logClosing)
 {
     if (!closeWithoutAsking_ &&
-        ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+        ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), QCoreApplication::applicationName(), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes)
         return false;
     // Only a window that closes logs its closing (the Close command; Escape and the close box log nothing).

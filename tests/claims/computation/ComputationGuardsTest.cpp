@@ -163,6 +163,29 @@ TEST_P(ComputationGuardsTest, TwqBackPortionCarriesMemberTypeAndMaximize)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual").toInt(), 0); // the claim's own row is not touched
 }
 
+// The case rate spreads only for an admission after the implementation day (the same day does not
+// count); at QELT picking a package leaves the buttons as they were.
+TEST_P(ComputationGuardsTest, CaseRateSpreadsOnlyAfterTheImplementationDay)
+{
+    struct Case {
+        QDate start;
+        const char *site;
+        bool spread, buttonsChanged;
+    };
+    const Case cases[] = {{QDate(2024, 3, 1), "", false, true}, {QDate(2024, 2, 29), "", true, true}, {QDate(2024, 2, 29), "QELT", true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.site);
+        shared::hospital().BenefitsImplementationDate = QDateTime(c.start, QTime(0, 0));
+        shared::hospital().ClientName = QString::fromLatin1(c.site);
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        l.open(QStringLiteral("1001"));
+        const CommandStates before = l.commands();
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        EXPECT_EQ(l.totalPhilHealth() == 5000.00_php, c.spread);
+        EXPECT_EQ(l.commands().print34 != before.print34 || l.commands().slashing != before.slashing, c.buttonsChanged);
+    }
+}
+
 } // namespace
 
 INSTANTIATE_DB_TEST(ComputationGuardsTest);

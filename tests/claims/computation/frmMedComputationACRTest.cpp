@@ -211,4 +211,17 @@ TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
     EXPECT_EQ(w.FirstICDRVS(), QString());
 }
 
+// A reopened claim shows the relative value its computation was saved with.
+TEST_P(ComputationWindowTest, SavedRelativeValueShowsOnReopening)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedRoomBoard, MedDrug, MedOthers, MedOR, RUV, RVS) "
+                   "VALUES ('1001', 'O', 300, 1500, 1000, 0, 25, '47562')");
+    ScriptedPrompt prompt;
+    frmMedComputationACR w;
+    w.setIdNum(QStringLiteral("1001"));
+    w.load();
+    EXPECT_EQ(w.lblRUV->text(), QStringLiteral("25"));
+    EXPECT_EQ(w.lblRVS->text(), QStringLiteral("47562"));
+}
+
 INSTANTIATE_DB_TEST(ComputationWindowTest);

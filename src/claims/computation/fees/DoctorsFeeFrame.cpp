@@ -128,6 +128,13 @@ void DoctorsFeeFrame::setRVS(const QString &code, const QString &ruv)
     showLabels();
 }
 
+void DoctorsFeeFrame::showSavedRVS(const QString &code, const QString &ruv)
+{
+    fees_->lblRVS = code;
+    fees_->setRUV(ruv);
+    showLabels();
+}
+
 void DoctorsFeeFrame::showLabels()
 {
     lblRVS->setText(fees_->lblRVS);

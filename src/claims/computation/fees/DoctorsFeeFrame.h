@@ -31,6 +31,8 @@ public:
     // The RVS command's result: shows the code and RUV (each followed by a blank) and, in the
     // in-patient window, fills the surgeon and anesthesiologist fees.
     void setRVS(const QString &code, const QString &ruv);
+    // The relative value of a saved computation, shown as stored (the fees are not recomputed).
+    void showSavedRVS(const QString &code, const QString &ruv);
     // Shows the logic's labels.
     void showLabels();
 
