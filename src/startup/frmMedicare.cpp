@@ -11,6 +11,7 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
+#include "platform/ui/StatusText.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ProgramVersion.h"
 #include "shared/Session.h"
@@ -151,6 +152,7 @@ frmMedicare::~frmMedicare()
 {
     qApp->removeEventFilter(this);
     admin::mainMenuModel().changed = nullptr;
+    ui::setStatusSink({});
 }
 
 void frmMedicare::syncMenuItem(const QString &item)
@@ -200,6 +202,11 @@ void frmMedicare::buildUi()
         sbMedicare->addWidget(sbPanel[i], i == 1 ? 1 : 0);
     }
     setStatusBar(sbMedicare);
+    // Other windows' progress texts show in the first panel while this window lives.
+    ui::setStatusSink([this](const QString &text) {
+        sbPanel[StatusProgress]->setText(text);
+        sbPanel[StatusProgress]->repaint();
+    });
     // A command stopped by an error leaves no progress text ("Loading List...") behind.
     ui::onHandlerError(this, [this] { sbPanel[StatusProgress]->clear(); });
 

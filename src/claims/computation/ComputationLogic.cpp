@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
@@ -182,6 +183,7 @@ void ComputationLogic::open(const QString &idNum)
     opening_ = true;
     const shared::HospitalSettings &s = settings();
     commands_.save = false;
+    ui::setStatusText(QStringLiteral("Loading Automatic Computation..."));
 
     // Slashing gate: only the signed-in user's work rows of a claim not saved yet.
     if (s.isAllowSlashing) {
@@ -220,10 +222,12 @@ void ComputationLogic::open(const QString &idNum)
     if (!computedInBilling_)
         late_ = lateCalls_->LateSubmission(claimNumber());
 
+    ui::setStatusText(QStringLiteral("Computing Actual Charges..."));
     loadActualCharges();
     if (!s.isSite(QStringLiteral("QAH")))
         caseIndex_ = 0;
     loadSavedCaseType();
+    ui::setStatusText(QString());
     // A saved operation size sets its option, whose handler runs.
     if (!operationType_.isEmpty())
         setOperationType(operationType_);
@@ -864,7 +868,9 @@ void ComputationLogic::ComputeByCaseType(bool roomOnly)
                 if (!orRow.isEmpty())
                     in.orByRuv = orRow.money(QStringLiteral("RUVRate"));
             }
+            ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
             loadTempAmounts(rows_, *rates, in);
+            ui::setStatusText(QString());
         }
     }
     // The in-patient window runs its grid pass; the out-patient computation only totals.
@@ -1523,15 +1529,18 @@ bool ComputationLogic::save()
                                 QStringLiteral("MESSAGE"), Prompt::Icon::Information);
                 return; // the log row stays, as before the check
             }
+            ui::setStatusText(QStringLiteral("Saving Medicare Computations..."));
             if (inPatient() && !ptb_ && unpaidBill()) {
                 Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
                 return;
             }
             storeComputation();
+            ui::setStatusText(QString());
             shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), idNum_);
             stored = true;
         });
     } catch (const db::Error &e) {
+        ui::setStatusText(QString());
         Prompt::critical(QStringLiteral("The computation was not saved: ") + e.message());
         return false;
     }

@@ -3,6 +3,7 @@
 #include "claims/computation/ComputationRequests.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/StatusText.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 
@@ -35,6 +36,8 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
         }
     }
     r.PatientName = headerName_;
+    if (!inPatient())
+        ui::setStatusText(QStringLiteral("Generating Report"));
     const shared::HospitalSettings &s = shared::hospital();
     const Part34Report report = choosePart34Report(
         kind_, s.isAllowDistributeSlashing, s.isSite(QStringLiteral("TWEP")),
@@ -63,8 +66,10 @@ reports::ReportRequest ComputationLogic::backPortionRequest()
 
 reports::ReportRequest ComputationLogic::chargesRequest()
 {
+    ui::setStatusText(QStringLiteral("Gathering Data..."));
     db_.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {idNum_, employee_});
     db_.call(inPatient() ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {idNum_, employee_});
+    ui::setStatusText(QStringLiteral("Generating Report"));
     reports::ReportRequest r;
     r.WhatReport = 1;
     r.IdNum = idNum_;
@@ -74,6 +79,7 @@ reports::ReportRequest ComputationLogic::chargesRequest()
 
 reports::ReportRequest ComputationLogic::medItemsRequest() const
 {
+    ui::setStatusText(QStringLiteral("Generating Report"));
     reports::ReportRequest r;
     r.WhatReport = 66;
     r.UserID = employee_;

@@ -16,6 +16,7 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -1064,6 +1065,7 @@ void ComputationWindow::cmdPrint34_Click()
     showState();
     if (r)
         showReport_(*r);
+    ui::setStatusText(QString());
 }
 
 void ComputationWindow::cmdTentative_Click()
@@ -1077,14 +1079,18 @@ void ComputationWindow::cmdTentative_Click()
 
 void ComputationWindow::cmdCharges_Click()
 {
-    if (logic_)
+    if (logic_) {
         showReport_(logic_->chargesRequest());
+        ui::setStatusText(QString());
+    }
 }
 
 void ComputationWindow::cmdMedItems_Click()
 {
-    if (logic_)
+    if (logic_) {
         showReport_(logic_->medItemsRequest());
+        ui::setStatusText(QString());
+    }
 }
 
 void ComputationWindow::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 // the buttons that follow the cataract choice, and the out-patient computation by case type.
 #include "ComputationFixture.h"
 #include "claims/entry/ClaimLookups.h"
+#include "platform/ui/StatusText.h"
 
 namespace {
 
@@ -184,6 +185,29 @@ TEST_P(ComputationGuardsTest, CaseRateSpreadsOnlyAfterTheImplementationDay)
         EXPECT_EQ(l.totalPhilHealth() == 5000.00_php, c.spread);
         EXPECT_EQ(l.commands().print34 != before.print34 || l.commands().slashing != before.slashing, c.buttonsChanged);
     }
+}
+
+// The main window's progress text follows the opening, the save and the charges, and is clear
+// when each is done.
+TEST_P(ComputationGuardsTest, ProgressTextsOfOpeningSaveAndCharges)
+{
+    QStringList shown;
+    ui::setStatusSink([&](const QString &text) { shown << text; });
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    EXPECT_EQ(shown.value(0), QStringLiteral("Loading Automatic Computation..."));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Computing Actual Charges...")));
+    EXPECT_EQ(ui::statusText(), QString());
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    shown.clear();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(l.save());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Saving Medicare Computations..."), QString()}));
+    shown.clear();
+    l.chargesRequest();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Gathering Data..."), QStringLiteral("Generating Report")}));
+    ui::setStatusSink({});
+    ui::setStatusText(QString());
 }
 
 } // namespace
