@@ -1104,11 +1104,18 @@ bool ComputationLogic::chkCM_Click(const QString &number)
     const int first = inPatient() ? 0 : 1;
     for (int r = 0; r < rows_.size(); ++r) {
         held[first + r] = rows_[r].philHealth;
+        // The out-patient Actual column shows what the memo takes off.
+        if (!inPatient())
+            rows_[r].actual = rows_[r].philHealth;
         rows_[r].philHealth = Money();
         rows_[r].patient = rows_[r].actualHB;
     }
     if (!inPatient())
         held[0] = cm_[0];
+    // The memo replaces PhilHealth's share of the doctors' fees too.
+    if (doctorGrid_)
+        for (int r = 1; r < doctorGrid_->Rows(); ++r)
+            doctorGrid_->setTextMatrix(r, 3, QString());
     issueCreditMemo(number, held[0], held[1], held[2], held[3]);
     return true;
 }

@@ -565,10 +565,17 @@ void ComputationWindow::build()
     ui::connect(chkLate, &QCheckBox::clicked, this, act([this] { logic_->setLate(chkLate->isChecked()); }));
     ui::connect(chkRecompute, &QCheckBox::clicked, this, act([this] { logic_->setRefresh(chkRecompute->isChecked()); }));
     ui::connect(chkCM, &QCheckBox::clicked, this, act([this] {
-                    if (chkCM->isChecked())
-                        logic_->chkCM_Click(txtCM->text());
-                    else
+                    if (chkCM->isChecked()) {
+                        // Issued: both grids open for the clerk's corrections, the number box takes the focus.
+                        if (logic_->chkCM_Click(txtCM->text())) {
+                            geCompute->SetReadOnly(false);
+                            fraDoctors->geDoctor->SetReadOnly(false);
+                            txtCM->setEnabled(true);
+                            txtCM->setFocus();
+                        }
+                    } else {
                         logic_->clearCreditMemo();
+                    }
                 }));
     ui::connect(txtCM, &QLineEdit::textEdited, this, [this] {
         if (logic_)
@@ -896,8 +903,11 @@ void ComputationWindow::showState()
     chkMaximize->setChecked(l.maximize());
     chkLate->setChecked(l.late());
     chkCM->setChecked(l.creditMemoTicked());
+    txtCM->setEnabled(l.creditMemoTicked());
     if (l.creditMemoTicked())
         txtCM->setText(l.creditMemoNumber());
+    else
+        txtCM->clear();
     for (int i = 0; i < 2; ++i)
         lblCaseRates[i]->setText(l.caseRate(i).caption);
     lblCR1Code->setText(l.caseRate(0).code);

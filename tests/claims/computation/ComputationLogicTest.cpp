@@ -1,4 +1,5 @@
 #include "ComputationFixture.h"
+#include "platform/ui/GridModel.h"
 
 TEST_P(ComputationLogicTest, FreshInPatientOpeningComputesCaseTypeA)
 {
@@ -356,6 +357,26 @@ TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
     again.clearCreditMemo();
     ASSERT_TRUE(again.save());
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedCM").toInt(), 0);
+
+    // Out-patient: the Actual column shows what the memo takes off; the doctors' PhilHealth fees go.
+    ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    out.open(QStringLiteral("2001B"));
+    pick(out, 0, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+    ui::GridModel doctors(2, 7);
+    doctors.setTextMatrix(1, 0, QStringLiteral("D1"));
+    doctors.setTextMatrix(1, 3, QStringLiteral("1000.00"));
+    out.setDoctorGrid(&doctors);
+    QVector<Money> before;
+    for (const ComputeRow &r : out.rows())
+        before << r.philHealth;
+    prompt.answer(Prompt::Answer::Yes);
+    ASSERT_TRUE(out.chkCM_Click(QStringLiteral("CM-2")));
+    for (int r = 0; r < out.rows().size(); ++r) {
+        EXPECT_EQ(out.rows()[r].actual, before[r]);
+        EXPECT_EQ(out.rows()[r].philHealth, 0.00_php);
+        EXPECT_EQ(out.rows()[r].patient, out.rows()[r].actualHB);
+    }
+    EXPECT_EQ(doctors.TextMatrix(1, 3), QString());
 }
 
 INSTANTIATE_DB_TEST(ComputationLogicTest);
