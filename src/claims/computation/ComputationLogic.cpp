@@ -165,6 +165,7 @@ void ComputationLogic::resetState()
     hospNum_.clear();
     account_.clear();
     company_.clear();
+    lastSplit_.clear();
     lastSaveCompleted_ = false;
     admission_ = discharge_ = QDateTime();
     age_ = consumed_ = 0;
@@ -1060,22 +1061,31 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
         phil << r.philHealth;
     }
     auto split = splitCaseRate(actual, phil, rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("FirstMedRoomBoard")),
-                               rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate, {});
+                               rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate,
+                               lastSplit_);
     if (settings().isSite(QStringLiteral("QJ"))) {
         // The 1st Case column ends with the procedure's own category values, whatever the
-        // spread gave (or when it could not spread); the Patient column follows.
+        // spread gave (or when it could not spread); under the patient-share settings the 2nd
+        // Case column takes the rest of each row's bill; the Patient column follows.
         if (!split)
-            split = QVector<SplitRow>(rows_.size());
+            split = lastSplit_.size() == rows_.size() ? lastSplit_ : QVector<SplitRow>(rows_.size());
+        const shared::HospitalSettings &s = settings();
+        const bool rest = (ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute);
         const char *cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
         for (int r = 0; r < split->size() && r < 4; ++r) {
             SplitRow &row = (*split)[r];
             row.first = rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(cols[r]));
+            if (rest)
+                row.second = rows_[r].actualHB - row.first;
             row.patient = rows_[r].actualHB - row.first - row.second;
         }
+        lastSplit_ = *split;
         return split;
     }
     if (!split)
         Prompt::info(QStringLiteral("There are no actual charges to split the case rates over."));
+    else
+        lastSplit_ = *split;
     return split;
 }
 

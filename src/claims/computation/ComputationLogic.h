@@ -394,6 +394,7 @@ private:
     QString headerName_, headerIdNumber_, hospNum_, account_, company_;
     bool lastSaveCompleted_ = false, packageTicked_ = false;
     std::function<void()> loadAutomaticRuv_;
+    QVector<SplitRow> lastSplit_; // what the split grid shows, kept by rows a later split does not reach
     std::function<void(const QString &, const QString &)> showSavedRuv_;
     // The patient table of a claim number (admission or visit) as this window tells them apart.
     QString patientTable(const QString &claim) const;
