@@ -930,8 +930,9 @@ QString ComputationLogic::patientTable(const QString &claim) const
 
 bool ComputationLogic::CheckCompensable() const
 {
-    const QString table = shared::HasCaseRatePackage(idNum_) ? QStringLiteral("Medicare..tbmedsoa") : QStringLiteral("Medicare..Medic_DumpCompensable");
-    return !db_.open(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ? AND UserID = ? LIMIT 1").arg(table), {claimNumber(), employee_}).isEmpty();
+    const QString sql = shared::HasCaseRatePackage(idNum_) ? QStringLiteral("SELECT 1 FROM Medicare..tbmedsoa WHERE IDNum = ? AND UserID = ? LIMIT 1")
+                                                           : QStringLiteral("SELECT 1 FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1");
+    return !db_.open(sql, {claimNumber(), employee_}).isEmpty();
 }
 
 // The access-code dialog for a guarded command, when the hospital asks for one; the session's
