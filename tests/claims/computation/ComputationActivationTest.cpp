@@ -157,13 +157,7 @@ TEST_P(ComputationActivationTest, DistributeOpensOnlyAfterACompletedSave)
     w.load();
     QStringList opened;
     w.showDistribution = [&](const QString &id) { opened << id; };
-    w.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
-        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
-        QString id = QStringLiteral("100");
-        host.ComputePackage(i, id);
-        return QString(); // no code: the save refuses
-    });
+    w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QString())); // no code: the save refuses
     w.cmdLookPackage[0]->click();
     ScriptedPrompt prompt;
     w.cmdDistribute_Click();

@@ -132,9 +132,11 @@ protected:
         return t.join(QLatin1Char(' '));
     }
     // Picks package `id` for the case rate as the picker does: multiplier, description, code, ComputePackage.
-    static void pick(ComputationLogic &l, int index, const QString &id, const QString &description, const QString &code)
+    // A picker that chooses package `id` as the look-up does: multiplier, description,
+    // ComputePackage, then the code (none: the picker hands back no code).
+    static CaseRatePickerCall picker(const QString &id, const QString &description, const QString &code)
     {
-        l.setCaseRatePicker([=](int i, CaseRateHost &host) -> std::optional<QString> {
+        return [=](int i, CaseRateHost &host) -> std::optional<QString> {
             if (i == 0)
                 host.setFirstProcMultiplier(1);
             else
@@ -142,10 +144,16 @@ protected:
             host.setCaseRateDescription(i, description);
             QString less = QString::number(id.toInt() - 1);
             host.ComputePackage(i, less);
-            host.setCaseRateCode(i, code);
-            host.setCaseRateGridCode(i, code);
+            if (!code.isEmpty()) {
+                host.setCaseRateCode(i, code);
+                host.setCaseRateGridCode(i, code);
+            }
             return code;
-        });
+        };
+    }
+    static void pick(ComputationLogic &l, int index, const QString &id, const QString &description, const QString &code)
+    {
+        l.setCaseRatePicker(picker(id, description, code));
         l.cmdLookPackage_Click(index);
     }
 };

@@ -88,13 +88,7 @@ TEST_P(ComputationLogicTest, ChecksInOrder)
     ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
     l.open(QStringLiteral("1001"));
     // A first case rate without a code: refused before anything is written.
-    l.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
-        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
-        QString id = QStringLiteral("100");
-        host.ComputePackage(i, id);
-        return QString();
-    });
+    l.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QString()));
     l.cmdLookPackage_Click(0);
     {
         ScriptedPrompt prompt;

@@ -152,14 +152,7 @@ TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
     EXPECT_FALSE(w.fraDoctors->cmdAdd->isVisibleTo(&w));
     // The clerk's change reaches the stored lines through the window's save.
     g->setTextMatrix(2, 3, QStringLiteral("750"));
-    w.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
-        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
-        QString id = QStringLiteral("100");
-        host.ComputePackage(i, id);
-        host.setCaseRateCode(i, QStringLiteral("J18.9"));
-        return QStringLiteral("J18.9");
-    });
+    w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();
     ScriptedPrompt prompt;
     w.cmdSave_Click();

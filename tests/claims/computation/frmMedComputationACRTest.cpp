@@ -30,14 +30,7 @@ TEST_P(ComputationWindowTest, PickSaveClosesAndPrintRequests)
     EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("txtDays"))->text(), QStringLiteral("4"));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblCaseRates_0"))->text(), QStringLiteral("NONE"));
 
-    w.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
-        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
-        QString id = QStringLiteral("100");
-        host.ComputePackage(i, id);
-        host.setCaseRateCode(i, QStringLiteral("J18.9"));
-        return QStringLiteral("J18.9");
-    });
+    w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.findChild<QPushButton *>(QStringLiteral("cmdLookPackage_0"))->click();
     EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("1000.00"));
     EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("5000.00"));
@@ -173,14 +166,7 @@ TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
     w.load();
     auto *grid = w.findChild<ui::EntryGrid *>(QStringLiteral("geCompute"));
     EXPECT_TRUE(w.txtHidePackage.isEmpty());
-    w.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
-        host.setCaseRateDescription(i, QStringLiteral("PNEUMONIA"));
-        QString id = QStringLiteral("100");
-        host.ComputePackage(i, id);
-        host.setCaseRateCode(i, QStringLiteral("J18.9"));
-        return QStringLiteral("J18.9");
-    });
+    w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();
     ASSERT_EQ(w.txtHidePackage.size(), 4);
     for (int r = 1; r <= 4; ++r) {
