@@ -233,6 +233,8 @@ void ComputationLogic::open(const QString &idNum)
         setOperationType(operationType_);
     if (inPatient() && loadAutomaticRuv_)
         loadAutomaticRuv_();
+    if (!inPatient())
+        savedAmountsShown_ = true;
     ComputeByCaseType(false);
 
     // The saved flags.
@@ -895,7 +897,10 @@ void ComputationLogic::loadSavedAmountsIntoGrid()
     rvs_ = rs.text(QStringLiteral("RVS"));
     if (showSavedRuv_)
         showSavedRuv_(ruv_, rvs_);
-    savedAmountsShown_ = true;
+    // In-patient: once shown, the next other case type reloads them without asking. The
+    // out-patient window grants that once, at opening.
+    if (inPatient())
+        savedAmountsShown_ = true;
 }
 
 void ComputationLogic::LoadTypeFixedAmount()

@@ -280,6 +280,7 @@ void ComputationWindow::build()
     options->addWidget(fraCompute0);
     auto *typeBox = named(new QGroupBox(QStringLiteral("Ty&pe"), this), QStringLiteral("fraCompute_2"));
     cmbType = named(new QComboBox(typeBox), QStringLiteral("cmbType"));
+    cmbType->setPlaceholderText(QStringLiteral("NON-PHIC"));
     (new QHBoxLayout(typeBox))->addWidget(cmbType);
     options->addWidget(typeBox);
     auto *frame4 = named(new QGroupBox(QStringLiteral("Hosp Claim"), this), QStringLiteral("Frame4"));
@@ -892,11 +893,8 @@ void ComputationWindow::showState()
         const QSignalBlocker b(cmbType);
         if (l.memberTypeIndex() >= 0 && l.memberTypeIndex() < cmbType->count())
             cmbType->setCurrentIndex(l.memberTypeIndex());
-        else {
-            cmbType->setCurrentIndex(-1);
-            cmbType->setEditable(true);
-            cmbType->setEditText(QStringLiteral("NON-PHIC"));
-        }
+        else
+            cmbType->setCurrentIndex(-1); // shows "NON-PHIC"; the list takes no typing
     }
     optPTB[l.hospClaim() ? 1 : 0]->setChecked(true);
     optCataract[l.cataract() ? 0 : 1]->setChecked(true);

@@ -187,6 +187,28 @@ TEST_P(ComputationGuardsTest, CaseRateSpreadsOnlyAfterTheImplementationDay)
     }
 }
 
+// A saved claim under another case type: the out-patient window reloads the saved amounts once
+// without asking (granted at opening), then asks at every other case type; the in-patient window
+// reloads without asking after each time the saved amounts were shown.
+TEST_P(ComputationGuardsTest, SavedAmountsReloadedOrAskedByCaseType)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedDrug, MedOthers, MedOR) VALUES ('2001B', 'O', 10, 20, 30), "
+                   "('1001', 'O', 10, 20, 30)");
+    for (PatientKind kind : {PatientKind::OutPatient, PatientKind::InPatient}) {
+        const bool out = kind == PatientKind::OutPatient;
+        SCOPED_TRACE(out ? "out-patient" : "in-patient");
+        ComputationLogic l(kind, conn(), QStringLiteral("E1"));
+        l.open(out ? QStringLiteral("2001B") : QStringLiteral("1001"));
+        ScriptedPrompt prompt;
+        prompt.answer(Prompt::Answer::No);
+        prompt.answer(Prompt::Answer::No);
+        l.setCaseType(1); // reloads without asking in both
+        l.setCaseType(2); // asks in both; No reloads
+        l.setCaseType(3); // the out-patient window asks again
+        EXPECT_EQ(prompt.texts().size(), out ? 2 : 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // The main window's progress text follows the opening, the save and the charges, and is clear
 // when each is done.
 TEST_P(ComputationGuardsTest, ProgressTextsOfOpeningSaveAndCharges)
