@@ -31,8 +31,10 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
                   "isAllowUpdateDoctorPF, isAllowLateSubmission, SlashingForm, isAllowSlashing, isAllowEntryAutomaticCompute, "
                   "IsAllowIndexNumber, IsAllowShowPerformedDate, FormsImplementationDate, ACRFormsImplementationDate, "
                   "IsAllowEditPatientDays, BenefitsImplementationDate, isPBEFImplementationDate, EnablePBEF, isAllowCaseRateTerms, "
-                  "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate, EnablePFPHICValidCF1) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?)"),
+                  "AllowCaseRateTermsImplementationDate, isAllowFieldsCF2, AutoComputePFSharing, isallowSplitCaserate, EnablePFPHICValidCF1, "
+                  // The computation works out the patient's share of hospital and direct claims.
+                  "isAllowPatientAutomaticCompute, isAllowDirectAutomaticCompute) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?, 1, 1)"),
               {QStringLiteral("H92000999"), server::demo::amountValue(server::demo::php(1234, 57)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
                QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"), QStringLiteral("MARIA SAMPLE SANTOS"), 30,
                150,

@@ -1,0 +1,176 @@
+// The computation windows from the main window on the sample database: the clerk opens a
+// current-era in-patient claim from the discharged list and an out-patient visit from its list,
+// picks a case rate, sees it spread, saves, finds the claim among the computed ones, reopens it
+// as saved and prints Part 3 and 4 and the charges.
+#include "claims/computation/frmMedComputationACR.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/ui/Prompt.h"
+#include "reports/viewer/ReportRequest.h"
+#include "server/Database.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "startup/PatientLists.h"
+#include "startup/Startup.h"
+#include "startup/frmMedicare.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+using testing_support::DbTest;
+using namespace claims::computation;
+
+namespace {
+
+const QString kPassword = QStringLiteral("sample-pass-1");
+
+class ComputationSampleTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        server::loadSampleData(conn(), {kPassword});
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
+        suite::resetLibraries();
+        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
+            return store.verifyUser(QStringLiteral("CLERK01"), kPassword, dept);
+        });
+    }
+    void TearDown() override
+    {
+        delete window_.data();
+        suite::UserAccount::setSignIn({});
+        suite::setActiveUser(nullptr);
+        suite::resetLibraries();
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
+        if (db_)
+            db::setDefaultConnection(&conn());
+        DbTest::TearDown();
+    }
+
+    // Selects the first row of the tab's list whose claim passes `wanted`; its claim, or "".
+    QString selectRow(int tab, const std::function<bool(const QString &)> &wanted)
+    {
+        window_->ssTabMed->setCurrentIndex(tab);
+        window_->LoadLists(tab);
+        auto *model = window_->listModel(tab);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            window_->flexMSHList[tab]->setCurrentIndex(model->index(r, 0));
+            const QString claim = window_->selection().tabClaim();
+            if (!claim.isEmpty() && wanted(claim))
+                return claim;
+        }
+        return {};
+    }
+    bool currentEra(const QString &claim, const char *table)
+    {
+        const QDateTime adm = db::toDateTime(conn().scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {claim}));
+        return adm.isValid() && adm.date() >= QDate(2019, 3, 1)
+               && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt() == 0;
+    }
+    // Runs Automatic Computation on the selected row and `step` on the window it opens.
+    bool runComputation(const std::function<void(ComputationWindow &)> &step)
+    {
+        bool drove = false;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<ComputationWindow *>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            drove = true;
+            step(*w);
+            if (w->isVisible())
+                w->reject();
+        });
+        window_->runMenuCommand(QStringLiteral("mnuAutomaticComputation"));
+        return drove;
+    }
+
+    QPointer<startup::frmMedicare> window_;
+};
+
+TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClaim)
+{
+    startup::Startup start(&conn());
+    ASSERT_EQ(start.Main(), startup::Startup::Outcome::Running);
+    window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
+    ASSERT_TRUE(window_);
+    const db::Recordset package =
+        conn().open("SELECT PackageID, Package FROM Medicare..tbMedPackage WHERE Status = 1 AND isacr = 1 AND PackageID <> '1' ORDER BY PackageID LIMIT 1");
+    ASSERT_FALSE(package.isEmpty());
+    const QString packageId = package.text("PackageID"), packageName = package.text("Package");
+    const CaseRatePickerCall picker = [&](int i, CaseRateHost &host) -> std::optional<QString> {
+        host.setFirstProcMultiplier(1);
+        host.setCaseRateDescription(i, packageName);
+        // The look-up hands a numeric package back less one, any other as it stands.
+        bool numeric = false;
+        const int n = packageId.toInt(&numeric);
+        QString handed = numeric ? QString::number(n - 1) : packageId;
+        host.ComputePackage(i, handed);
+        host.setCaseRateCode(i, QStringLiteral("J18.9"));
+        host.setCaseRateGridCode(i, QStringLiteral("J18.9"));
+        return QStringLiteral("J18.9");
+    };
+    ui::ScriptedPrompt prompts;
+
+    struct Kind {
+        const char *name;
+        int tab;
+        const char *table;
+    };
+    for (const Kind &k : {Kind{"in-patient", startup::TabDischarge, "Patient_Data..tbPatient"},
+                          Kind{"out-patient", startup::TabOutPatient, "Patient_Data..tbOutPatient"}}) {
+        SCOPED_TRACE(k.name);
+        const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
+        ASSERT_FALSE(claim.isEmpty()) << "no current-era claim without a computation in the list";
+
+        // Pick, see the spread, save: the window closes and the claim is computed.
+        bool saved = false;
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            w.setCaseRatePicker(picker);
+            w.cmdLookPackage[0]->click();
+            const ComputationLogic &l = w.logic();
+            EXPECT_EQ(w.lblCaseRates[0]->text(), packageName);
+            EXPECT_TRUE(l.totalPhilHealth().isPositive());
+            for (const ComputeRow &r : l.rows())
+                EXPECT_EQ(r.patient, r.actualHB - r.philHealth);
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            saved = w.SavedEntry();
+            EXPECT_FALSE(w.isVisible()) << prompts.texts().join('|').toStdString();
+        })) << prompts.texts().join('|').toStdString();
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(conn().scalar("SELECT FirstICDRVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString(), QStringLiteral("J18.9"));
+
+        // Among the computed claims (of its kind); reopened as saved; Part 3 and 4 and the charges.
+        window_->optInOut[k.tab == startup::TabDischarge ? startup::frmMedicare::ComputedInPatient : startup::frmMedicare::ComputedOutPatient]
+            ->setChecked(true);
+        window_->LoadLists(startup::TabComputed);
+        ASSERT_EQ(selectRow(startup::TabComputed, [&](const QString &c) { return c == claim; }), claim);
+        QVector<int> printed;
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            EXPECT_EQ(w.lblCaseRates[0]->text(), packageName);
+            EXPECT_EQ(w.IdNum().trimmed(), claim);
+            w.setReportShower([&](const reports::ReportRequest &r) { printed << r.WhatReport; });
+            w.cmdPrint34->click();
+            w.cmdCharges->click();
+            prompts.answer(ui::Prompt::Answer::Yes);
+            w.cmdCancel->click();
+        }));
+        ASSERT_EQ(printed.size(), 2) << prompts.texts().join('|').toStdString();
+        EXPECT_TRUE(printed[0] == 2 || printed[0] == 61 || printed[0] == 72) << printed[0];
+        EXPECT_EQ(printed[1], 1);
+    }
+}
+
+INSTANTIATE_DB_TEST(ComputationSampleTest);
+
+} // namespace
