@@ -1026,10 +1026,14 @@ void ComputationLogic::cmdSlashing_Click()
     if (formSetting != QLatin1String("2"))
         commands_.save = true;
     commands_.distribute = true;
+    // The claim's case letter becomes the selected one (kept when none is selected): the letter
+    // whose amounts come back without the question afterwards.
+    if (caseIndex_ >= 0)
+        savedCaseType_ = QString::fromLatin1(kCaseLetters[caseIndex_]);
     SlashingRequest req;
     req.form = form;
     req.IdNum = claimNumber();
-    req.CaseType = GetCase();
+    req.CaseType = savedCaseType_;
     req.PatientType = inPatient() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
     req.host = slashingHost_.get();
     bool writeBack = true;

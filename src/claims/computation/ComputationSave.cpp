@@ -111,7 +111,12 @@ bool ComputationLogic::CheckisDistribute() const
     const db::Recordset rs = db_.open(QStringLiteral("SELECT isDistribute FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 "
                                                      "AND Position IN ('2', '3', '4') LIMIT 1"),
                                       {idNum_});
-    return !rs.isEmpty() && rs.toBool(QStringLiteral("isDistribute"));
+    if (rs.isEmpty())
+        return false;
+    // The out-patient window counts a flag never written (null) as distributed.
+    if (rs.isNull(QStringLiteral("isDistribute")))
+        return !inPatient();
+    return rs.toBool(QStringLiteral("isDistribute"));
 }
 
 // The statement of account and the claim's slashed (not compensable) rows.

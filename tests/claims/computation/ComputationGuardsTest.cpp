@@ -209,6 +209,32 @@ TEST_P(ComputationGuardsTest, SavedAmountsReloadedOrAskedByCaseType)
     }
 }
 
+// Slashing makes the selected case letter the claim's (so its amounts come back without the
+// question); the out-patient window counts a distribution flag never written as distributed.
+TEST_P(ComputationGuardsTest, SlashingSetsTheCaseLetterAndNullDistributionCountsOutPatient)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedDrug, MedOthers, MedOR) VALUES ('2001B', 'O', 10, 20, 30)");
+    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    FakeDialogs dialogs;
+    l.setDialogs(&dialogs);
+    l.open(QStringLiteral("2001B"));
+    ScriptedPrompt prompt;
+    l.setCaseType(1); // the one reload granted at opening
+    l.cmdSlashing_Click();
+    ASSERT_EQ(dialogs.slashing.size(), 1);
+    EXPECT_EQ(dialogs.slashing[0].CaseType, QStringLiteral("I"));
+    l.setCaseType(2);
+    l.setCaseType(1); // back to the slashed letter: reloaded without asking
+    EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+
+    conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, isCompensable, Position, isDistribute) VALUES ('2001B', 0, '2', NULL), "
+                   "('1001', 0, '2', NULL)");
+    EXPECT_TRUE(l.CheckisDistribute());
+    ComputationLogic in(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    in.open(QStringLiteral("1001"));
+    EXPECT_FALSE(in.CheckisDistribute());
+}
+
 // The main window's progress text follows the opening, the save and the charges, and is clear
 // when each is done.
 TEST_P(ComputationGuardsTest, ProgressTextsOfOpeningSaveAndCharges)
