@@ -1098,6 +1098,26 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
     return split;
 }
 
+const QVector<SplitRow> &ComputationLogic::editSplit(int row, int col, Money amount)
+{
+    if (lastSplit_.size() != rows_.size())
+        lastSplit_ = QVector<SplitRow>(rows_.size());
+    if (row < 0 || row >= lastSplit_.size())
+        return lastSplit_;
+    SplitRow &r = lastSplit_[row];
+    if (col == 2)
+        r.first = amount;
+    else if (col == 3)
+        r.second = amount;
+    if (!noPackage(caseRates_[0].packageId))
+        r.patient = r.first;
+    const shared::HospitalSettings &s = settings();
+    if ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute))
+        for (int k = 0; k < lastSplit_.size(); ++k)
+            lastSplit_[k].second = rows_[k].actualHB - lastSplit_[k].first;
+    return lastSplit_;
+}
+
 // ------------------------------------------------------------------------------------------
 // Credit memo.
 void ComputationLogic::issueCreditMemo(const QString &number, Money roomBoard, Money drugs, Money others, Money orAmount)

@@ -243,6 +243,11 @@ public:
     void SpreadCompensableAmount();
     // The split grid (in-patient): nullopt when it cannot be split (a message was shown).
     std::optional<QVector<SplitRow>> cmdsplit_Click();
+    // The clerk's amount in the split grid (column 2 the 1st case, 3 the 2nd case of category
+    // `row`): with a first case rate the row's Patient cell takes its 1st case; under the
+    // patient-share settings every 2nd case becomes the row's bill less its 1st case.
+    const QVector<SplitRow> &editSplit(int row, int col, Money amount);
+    const QVector<SplitRow> &split() const { return lastSplit_; }
 
     // --- save ---
     // The checks and the writes of the save, in one transaction. True when stored; false when a

@@ -437,7 +437,12 @@ void ComputationWindow::build()
         for (int r = 0; r < labels.size(); ++r)
             geCompute_Package->setTextMatrix(r + 1, 0, labels[r]);
         geCompute_Package->setTextMatrix(5, 0, QStringLiteral("TOTAL:"));
-        geCompute_Package->SetReadOnly(true);
+        // The clerk may correct the case columns; Actual HB, Patient and the TOTAL row stay locked.
+        geCompute_Package->SetColumnLocked(1, true);
+        geCompute_Package->SetColumnLocked(4, true);
+        geCompute_Package->SetRowLocked(5, true);
+        for (int c = 1; c <= 4; ++c)
+            geCompute_Package->SetColumnType(c, ui::GridModel::Amount);
         geCompute_Package->setScrollBars(0);
         ui::fitHeightToRows(geCompute_Package, 5);
         geCompute_Package->hide();
@@ -602,6 +607,14 @@ void ComputationWindow::build()
     ui::connect(cmdMedItems, &QPushButton::clicked, this, [this] { cmdMedItems_Click(); });
     if (cmdsplit)
         ui::connect(cmdsplit, &QPushButton::clicked, this, [this] { cmdsplit_Click(); });
+    if (geCompute_Package)
+        ui::connect(geCompute_Package, &ui::EntryGrid::CellChanged, this, [this] {
+            if (filling_ || !logic_)
+                return;
+            const int row = geCompute_Package->Row() - 1, col = geCompute_Package->Col();
+            logic_->editSplit(row, col, Money::readOrZero(geCompute_Package->TextMatrix(row + 1, col)));
+            showSplit();
+        });
     ui::connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
     if (in) {
         const std::array<QRadioButton *, 3> sizes{optMinor, optMedium, optMajor};
@@ -1177,24 +1190,31 @@ void ComputationWindow::cmdsplit_Click()
 {
     if (!logic_ || !geCompute_Package)
         return;
-    const auto split = logic_->cmdsplit_Click();
-    if (!split)
+    if (!logic_->cmdsplit_Click())
         return;
+    showSplit();
+    geCompute_Package->show();
+}
+
+// The split grid from the logic: each category's bill, 1st and 2nd case and patient, and totals.
+void ComputationWindow::showSplit()
+{
+    const QSignalBlocker block(geCompute_Package);
     const auto &rows = logic_->rows();
+    const auto &split = logic_->split();
     Money t1, t2, t3;
-    for (int r = 0; r < split->size(); ++r) {
+    for (int r = 0; r < split.size() && r < rows.size(); ++r) {
         geCompute_Package->setTextMatrix(r + 1, 1, rows[r].actualHB.text());
-        geCompute_Package->setTextMatrix(r + 1, 2, (*split)[r].first.text());
-        geCompute_Package->setTextMatrix(r + 1, 3, (*split)[r].second.text());
-        geCompute_Package->setTextMatrix(r + 1, 4, (*split)[r].patient.text());
-        t1 += (*split)[r].first;
-        t2 += (*split)[r].second;
-        t3 += (*split)[r].patient;
+        geCompute_Package->setTextMatrix(r + 1, 2, split[r].first.text());
+        geCompute_Package->setTextMatrix(r + 1, 3, split[r].second.text());
+        geCompute_Package->setTextMatrix(r + 1, 4, split[r].patient.text());
+        t1 += split[r].first;
+        t2 += split[r].second;
+        t3 += split[r].patient;
     }
     geCompute_Package->setTextMatrix(5, 2, t1.text());
     geCompute_Package->setTextMatrix(5, 3, t2.text());
     geCompute_Package->setTextMatrix(5, 4, t3.text());
-    geCompute_Package->show();
 }
 
 } // namespace claims::computation

@@ -169,6 +169,7 @@ private:
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
     void LoadBenefitsGrid();
+    void showSplit();
     void layOut();
     void LoadMedicalFees();
     void ShowPackageCovers();

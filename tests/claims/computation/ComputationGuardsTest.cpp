@@ -235,6 +235,23 @@ TEST_P(ComputationGuardsTest, SlashingSetsTheCaseLetterAndNullDistributionCounts
     EXPECT_FALSE(in.CheckisDistribute());
 }
 
+// The split grid takes the clerk's 1st case: the row's Patient cell follows it while a first case
+// rate applies, and under the patient-share settings each 2nd case is the bill less the 1st.
+TEST_P(ComputationGuardsTest, SplitGridTakesTheClerksFirstCase)
+{
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    l.open(QStringLiteral("1001"));
+    pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+    ASSERT_TRUE(l.cmdsplit_Click());
+    const QVector<SplitRow> &after = l.editSplit(1, 2, 500.00_php);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after[1].first, 500.00_php);
+    EXPECT_EQ(after[1].patient, 500.00_php);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(after[k].second, l.rows()[k].actualHB - after[k].first) << k;
+}
+
 // The main window's progress text follows the opening, the save and the charges, and is clear
 // when each is done.
 TEST_P(ComputationGuardsTest, ProgressTextsOfOpeningSaveAndCharges)
