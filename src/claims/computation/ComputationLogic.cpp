@@ -1329,11 +1329,12 @@ QVector<Money> ComputationLogic::LoadDoctors()
                 g.SetColumnLocked(2, false);
         }
     }
-    // The PhilHealth total of the fees as loaded (the grid's edits keep it from here on).
+    // The PhilHealth total of the fees as loaded (the grid's edits keep it from here on); the
+    // out-patient window with split case rates starts it at 0.00.
     Money total;
     for (int r = 1; r < g.Rows(); ++r)
         total += Money::readOrZero(g.TextMatrix(r, 3));
-    totalActualPF_ = total;
+    totalActualPF_ = !inPatient() && settings().isallowSplitCaserate ? Money() : total;
     return loaded;
 }
 
