@@ -3,17 +3,10 @@
 // picks a case rate, sees it spread, saves, finds the claim among the computed ones, reopens it
 // as saved and prints Part 3 and 4 and the charges.
 #include "claims/computation/frmMedComputationACR.h"
-#include "platform/suite/Suite.h"
-#include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportRequest.h"
-#include "server/Database.h"
-#include "shared/HospitalSettings.h"
-#include "shared/Session.h"
 #include "startup/PatientLists.h"
-#include "startup/Startup.h"
-#include "startup/frmMedicare.h"
-#include "support/TestDatabase.h"
+#include "SampleFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,41 +15,12 @@
 #include <QTableView>
 #include <QTimer>
 
-using testing_support::DbTest;
 using namespace claims::computation;
 
 namespace {
 
-const QString kPassword = QStringLiteral("sample-pass-1");
-
-class ComputationSampleTest : public DbTest {
+class ComputationSampleTest : public testing_support::SampleTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
-        server::loadSampleData(conn(), {kPassword});
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        suite::resetLibraries();
-        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
-            return store.verifyUser(QStringLiteral("CLERK01"), kPassword, dept);
-        });
-    }
-    void TearDown() override
-    {
-        delete window_.data();
-        suite::UserAccount::setSignIn({});
-        suite::setActiveUser(nullptr);
-        suite::resetLibraries();
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        if (db_)
-            db::setDefaultConnection(&conn());
-        DbTest::TearDown();
-    }
-
     // Selects the first row of the tab's list whose claim passes `wanted`; its claim, or "".
     QString selectRow(int tab, const std::function<bool(const QString &)> &wanted)
     {
@@ -93,16 +57,11 @@ protected:
         window_->runMenuCommand(QStringLiteral("mnuAutomaticComputation"));
         return drove;
     }
-
-    QPointer<startup::frmMedicare> window_;
 };
 
 TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClaim)
 {
-    startup::Startup start(&conn());
-    ASSERT_EQ(start.Main(), startup::Startup::Outcome::Running);
-    window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
-    ASSERT_TRUE(window_);
+    ASSERT_TRUE(startProgram());
     const db::Recordset package =
         conn().open("SELECT PackageID, Package FROM Medicare..tbMedPackage WHERE Status = 1 AND isacr = 1 AND PackageID <> '1' ORDER BY PackageID LIMIT 1");
     ASSERT_FALSE(package.isEmpty());

@@ -19,7 +19,7 @@
 #include "startup/DataEntryRouter.h"
 #include "startup/Startup.h"
 #include "startup/frmMedicare.h"
-#include "support/TestDatabase.h"
+#include "SampleFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,27 +32,18 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
-using testing_support::DbTest;
 
 namespace {
 
-const QString kPassword = QStringLiteral("sample-pass-1");
+const QString kPassword = testing_support::kSamplePassword;
 
-class SampleDatabaseTest : public DbTest {
+class SampleDatabaseTest : public testing_support::SampleTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        SampleTest::SetUp();
         if (IsSkipped())
             return;
-        server::loadSampleData(conn(), {kPassword});
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        suite::resetLibraries();
-        // The clerk signs in as the README says.
-        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
-            return store.verifyUser(QStringLiteral("CLERK01"), kPassword, dept);
-        });
         // The report files as the program folder holds them.
         ASSERT_TRUE(folder_.isValid());
         QDir().mkpath(folder_.filePath(QStringLiteral("REPORTS")));
@@ -65,26 +56,16 @@ protected:
     void TearDown() override
     {
         delete window_.data();
-        suite::UserAccount::setSignIn({});
         startup::DataEntryRouter::setOpener({});
         reports::resetViewerServices();
-        suite::setActiveUser(nullptr);
-        suite::resetLibraries();
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
         admin::mainMenuModel().reset();
-        if (db_)
-            db::setDefaultConnection(&conn());
-        DbTest::TearDown();
+        SampleTest::TearDown();
     }
 
     // Starts the program as CLERK01 and searches the computed list for a last name.
     startup::frmMedicare &startAndSearch(const QString &lastName)
     {
-        startup::Startup start(&conn());
-        EXPECT_EQ(start.Main(), startup::Startup::Outcome::Running);
-        window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
-        startup::frmMedicare &w = *window_;
+        startup::frmMedicare &w = *startProgram();
         w.ssTabMed->setCurrentIndex(3);
         w.txtSearch[3]->setText(lastName);
         w.cmdSearch[3]->click();
@@ -124,7 +105,6 @@ protected:
     }
 
     QTemporaryDir folder_;
-    QPointer<startup::frmMedicare> window_;
 };
 
 // A clerk finds a patient by name, opens the claim with its member, charges, diagnosis and

@@ -17,7 +17,7 @@
 #include "shared/Session.h"
 #include "startup/Startup.h"
 #include "startup/frmMedicare.h"
-#include "support/TestDatabase.h"
+#include "SampleFixture.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -29,26 +29,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-using testing_support::DbTest;
 
 namespace {
 
-const QString kPassword = QStringLiteral("sample-pass-1");
-
-class TransmittalSampleTest : public DbTest {
+class TransmittalSampleTest : public testing_support::SampleTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        SampleTest::SetUp();
         if (IsSkipped())
             return;
-        server::loadSampleData(conn(), {kPassword});
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        suite::resetLibraries();
-        suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
-            return store.verifyUser(QStringLiteral("CLERK01"), kPassword, dept);
-        });
         ASSERT_TRUE(folder_.isValid());
         const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
         QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
@@ -64,28 +54,16 @@ protected:
     }
     void TearDown() override
     {
-        delete window_.data();
-        suite::UserAccount::setSignIn({});
         reports::resetViewerServices();
-        suite::setActiveUser(nullptr);
-        suite::resetLibraries();
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        if (db_)
-            db::setDefaultConnection(&conn());
-        DbTest::TearDown();
+        SampleTest::TearDown();
     }
 
     QTemporaryDir folder_;
-    QPointer<startup::frmMedicare> window_;
 };
 
 TEST_P(TransmittalSampleTest, AClerkStagesGeneratesAndSeesTheLetterWithTheNewNumber)
 {
-    startup::Startup start(&conn());
-    ASSERT_EQ(start.Main(), startup::Startup::Outcome::Running);
-    window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
-    ASSERT_TRUE(window_);
+    ASSERT_TRUE(startProgram());
     // The sample: a counter, a date with two numbers, claims ready for transmittal.
     const db::Recordset ready = conn().call("Medicare..Medic_GetForTransmittal", {"1", "2"});
     ASSERT_GE(ready.RecordCount(), 1);
@@ -176,10 +154,7 @@ QStringList column(QTableWidget *t, int col)
 
 TEST_P(TransmittalSampleTest, OnADateWithTwoNumbersTheBatchWindowOpensAllocatesAndPrints)
 {
-    startup::Startup start(&conn());
-    ASSERT_EQ(start.Main(), startup::Startup::Outcome::Running);
-    window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
-    ASSERT_TRUE(window_);
+    ASSERT_TRUE(startProgram());
     const QDate day = dateWithTwoNumbers(conn());
     ASSERT_TRUE(day.isValid());
     // A claim of that date recorded without a number: the allocation tab's work.
@@ -231,10 +206,7 @@ TEST_P(TransmittalSampleTest, OnADateWithTwoNumbersTheBatchWindowOpensAllocatesA
 
 TEST_P(TransmittalSampleTest, TbDotsFromTheMenuTransmitsAndPrints)
 {
-    startup::Startup start(&conn());
-    ASSERT_EQ(start.Main(), startup::Startup::Outcome::Running);
-    window_ = qobject_cast<startup::frmMedicare *>(start.mainWindow());
-    ASSERT_TRUE(window_);
+    ASSERT_TRUE(startProgram());
     const db::Recordset ready = conn().call("Medicare..Medic_GetForTransmittal", {"1", "2"});
     ASSERT_GE(ready.RecordCount(), 1);
     const QString id = ready.valueAt(0, 1).toString();
