@@ -344,21 +344,7 @@ void TransmittalReport::LoadList(const QDate &date, const QString &type, bool re
         if (rules().subtypeListArgument)
             args << opt.listSubtype();
     }
-    const db::Recordset rs = c_.call(proc, args);
-    if (rs.isEmpty()) {
-        rules().claimLayout ? ClearGridNew() : ClearGrid();
-        grid.setText(1, 0, QStringLiteral("1"));
-        strBatchMode = QStringLiteral("NEW");
-        blnBatchLoaded = false;
-    } else {
-        grid.bind(rs.columns(), rs.rows());
-        grid.addRow();
-        grid.setCols(5);
-        grid.setWidth(4, 0);
-        blnBatchLoaded = true;
-        strBatchMode.clear();
-    }
-    afterList();
+    showList(c_.call(proc, args));
 }
 
 void TransmittalReport::LoadListPBEF(const QDate &date, const QString &type, bool refiled, int pbef)
@@ -376,7 +362,12 @@ void TransmittalReport::LoadListPBEF(const QDate &date, const QString &type, boo
         proc = refiled ? QStringLiteral("MedicTransmittalRefiled_List_PBEF") : QStringLiteral("MedicTransmittal_List_PBEF");
         args << QString::number(pbef);
     }
-    const db::Recordset rs = c_.call(proc, args);
+    showList(c_.call(proc, args));
+}
+
+// A date's transmitted claims in the grid (a new batch when there are none), then the commands.
+void TransmittalReport::showList(const db::Recordset &rs)
+{
     if (rs.isEmpty()) {
         rules().claimLayout ? ClearGridNew() : ClearGrid();
         grid.setText(1, 0, QStringLiteral("1"));

@@ -9,6 +9,7 @@
 
 namespace db {
 class Connection;
+class Recordset;
 }
 namespace shared {
 struct HospitalSettings;
@@ -168,6 +169,7 @@ public:
 
 private:
     enum class Refusal { None, Ended };
+    void showList(const db::Recordset &rs);
     void afterList();
     void bindStaging(const QString &sql, const QVariantList &params, bool emptyRow);
     void writeClaimToGrid(bool briqMemberPath);
