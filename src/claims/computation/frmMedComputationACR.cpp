@@ -351,23 +351,21 @@ void ComputationWindow::build()
         name->installEventFilter(this);
     }
 
-    // Notices.
-    Picture1 = named(new QFrame(this), QStringLiteral("Picture1"));
-    auto *p1 = new QHBoxLayout(Picture1);
-    auto *label2 = named(new QLabel(QStringLiteral("This patient has previous confinement w/in 90 days"), Picture1), QStringLiteral("Label2"));
-    label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    p1->addWidget(label2);
-    cmdDetails1 = named(new QPushButton(QStringLiteral("Details"), Picture1), QStringLiteral("cmdDetails1"));
-    p1->addWidget(cmdDetails1);
-    Picture2 = named(new QFrame(this), QStringLiteral("Picture2"));
-    auto *p2 = new QHBoxLayout(Picture2);
-    auto *label6 = named(new QLabel(QStringLiteral("This patient has previous confinement in other hospital"), Picture2), QStringLiteral("Label6"));
-    label6->setStyleSheet(QStringLiteral("color: navy; font-weight: bold"));
-    p2->addWidget(label6);
-    cmdlist = named(new QPushButton(QStringLiteral("List"), Picture2), QStringLiteral("cmdlist"));
-    p2->addWidget(cmdlist);
-    Picture1->hide();
-    Picture2->hide();
+    // Notices: a strip with its message and the button that shows the details, hidden at first.
+    auto notice = [this](const char *name, const char *labelName, const char *text, const char *color, const char *buttonName, const char *caption,
+                         QPushButton *&button) {
+        auto *strip = named(new QFrame(this), QString::fromLatin1(name));
+        auto *row = new QHBoxLayout(strip);
+        auto *label = named(new QLabel(QString::fromLatin1(text), strip), QString::fromLatin1(labelName));
+        label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(QLatin1String(color)));
+        row->addWidget(label);
+        button = named(new QPushButton(QString::fromLatin1(caption), strip), QString::fromLatin1(buttonName));
+        row->addWidget(button);
+        strip->hide();
+        return strip;
+    };
+    Picture1 = notice("Picture1", "Label2", "This patient has previous confinement w/in 90 days", "red", "cmdDetails1", "Details", cmdDetails1);
+    Picture2 = notice("Picture2", "Label6", "This patient has previous confinement in other hospital", "navy", "cmdlist", "List", cmdlist);
     root->addWidget(Picture1);
     root->addWidget(Picture2);
     // The benefits list: the patient's earlier confinements, shown from Confinement History.
