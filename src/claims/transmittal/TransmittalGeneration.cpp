@@ -95,24 +95,30 @@ reports::ReportRequest TransmittalReport::letterRequest(int count, const QString
     return r;
 }
 
+// The batch's claims against the chosen patient class: an out-patient claim in an in-patient
+// batch (or the reverse) is refused with a message.
+bool TransmittalReport::entriesMatchClass()
+{
+    bool mismatch = false;
+    if (opt.patientClassOption == 1) {
+        CheckIDNum(QStringLiteral("1"));
+        mismatch = blnHasOutPatient;
+    } else if (opt.patientClassOption == 2) {
+        CheckIDNum(QStringLiteral("2"));
+        mismatch = blnHasInPatient;
+    }
+    if (mismatch)
+        Prompt::message(QStringLiteral("Data entered does not match"), QString());
+    return !mismatch;
+}
+
 void TransmittalReport::generate()
 {
     const QString caseRate = opt.caseRateType();
     const QString subtype = rules().caseTypeCombo ? QString() : opt.subtypeLetter();
     Q_UNUSED(subtype);
-    if (opt.patientClassOption == 1) {
-        CheckIDNum(QStringLiteral("1"));
-        if (blnHasOutPatient) {
-            Prompt::message(QStringLiteral("Data entered does not match"), QString());
-            return;
-        }
-    } else if (opt.patientClassOption == 2) {
-        CheckIDNum(QStringLiteral("2"));
-        if (blnHasInPatient) {
-            Prompt::message(QStringLiteral("Data entered does not match"), QString());
-            return;
-        }
-    }
+    if (!entriesMatchClass())
+        return;
     // Questions first: nothing is drawn or written for an empty batch.
     if (!ThereAreEntries()) {
         Prompt::message(QStringLiteral("There are no entries."), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
@@ -242,19 +248,8 @@ void TransmittalReport::generate()
 
 void TransmittalReport::tentative()
 {
-    if (opt.patientClassOption == 1) {
-        CheckIDNum(QStringLiteral("1"));
-        if (blnHasOutPatient) {
-            Prompt::message(QStringLiteral("Data entered does not match"), QString());
-            return;
-        }
-    } else if (opt.patientClassOption == 2) {
-        CheckIDNum(QStringLiteral("2"));
-        if (blnHasInPatient) {
-            Prompt::message(QStringLiteral("Data entered does not match"), QString());
-            return;
-        }
-    }
+    if (!entriesMatchClass())
+        return;
     if (!ThereAreEntries()) {
         Prompt::message(QStringLiteral("There are not entries."), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         windows_.focusAdmNum();

@@ -170,6 +170,7 @@ public:
 private:
     enum class Refusal { None, Ended };
     void showList(const db::Recordset &rs);
+    bool entriesMatchClass();
     void afterList();
     void bindStaging(const QString &sql, const QVariantList &params, bool emptyRow);
     void writeClaimToGrid(bool briqMemberPath);
