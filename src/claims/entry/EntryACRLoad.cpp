@@ -37,6 +37,26 @@ QString mdy(const QDateTime &v)
     return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
+// Columns 1 to 3 (actual, insurer's or hospital's, patient's) of the charges grid's first `rows`
+// rows.
+void putChargeColumns(ui::GridModel &g, int rows, const shared::Money *col1, const shared::Money *col2, const shared::Money *col3)
+{
+    for (int r = 1; r <= rows; ++r) {
+        g.setTextMatrix(r, 1, col1[r - 1].text());
+        g.setTextMatrix(r, 2, col2[r - 1].text());
+        g.setTextMatrix(r, 3, col3[r - 1].text());
+    }
+}
+
+// A saved benefit computation's four categories into the charges grid.
+void putComputation(ui::GridModel &g, const suite::BenefitComputation &c)
+{
+    const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
+    const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
+    const shared::Money col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
+    putChargeColumns(g, 4, col1, col2, col3);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -392,24 +412,11 @@ void EntryACRLogic::fillChargesFromClaim(EntryACRData &d)
                                ch.HospitalClaimOperatingRoom, ch.HospitalClaimOutside};
         const shared::Money col3[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrugs, ch.PatientClaimXrayLabOthers,
                                ch.PatientClaimOperatingRoom, ch.PatientClaimOutside};
-        for (int r = 1; r <= 5; ++r)
-            g.setTextMatrix(r, 1, col1[r - 1].text());
-        for (int r = 1; r <= 5; ++r)
-            g.setTextMatrix(r, 2, col2[r - 1].text());
-        for (int r = 1; r <= 5; ++r)
-            g.setTextMatrix(r, 3, col3[r - 1].text());
+        putChargeColumns(g, 5, col1, col2, col3);
     } else {
         auto &c = claim.Amounts.Computation;
         c.Open(d.IdNum);
-        const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
-        const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
-        const shared::Money col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 1, col1[r - 1].text());
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 2, col2[r - 1].text());
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 3, col3[r - 1].text());
+        putComputation(g, c);
     }
     g.SumColumn(1, 6, 1);
     g.SumColumn(2, 6, 2);
@@ -556,15 +563,7 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
     auto &c = suite::ClaimLib().Amounts.Computation;
     ui::GridModel &g = d.geCharges;
     if (c.Open(d.IdNum)) {
-        const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
-        const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
-        const shared::Money col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 1, col1[r - 1].text());
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 2, col2[r - 1].text());
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 3, col3[r - 1].text());
+        putComputation(g, c);
     }
     g.SumColumn(1, 6, 1);
     g.SumColumn(2, 6, 2);
