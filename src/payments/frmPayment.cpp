@@ -1,3 +1,4 @@
+#include "payments/PatientCaptions.h"
 #include "payments/frmPayment.h"
 
 #include "payments/frmDoctorListPatient.h"
@@ -40,21 +41,14 @@ frmPayment::frmPayment(db::Connection &c, QString site, QString user, QWidget *p
     setObjectName(QStringLiteral("frmPayment"));
     setWindowTitle(QStringLiteral("Philhealth Payment Entry"));
 
-    auto *patient = new QGroupBox(QStringLiteral(" Patient Information"), this);
-    auto *pg = new QGridLayout(patient);
-    auto caption = [&](int row, const char *text, const char *name) {
-        pg->addWidget(new QLabel(QString::fromLatin1(text), patient), row, 0);
-        auto *l = new QLabel(patient);
-        l->setObjectName(QString::fromLatin1(name));
-        pg->addWidget(l, row, 1);
-        return l;
-    };
-    lblName = caption(0, "Name", "lblName");
-    lblHospNum = caption(1, "Hospital #", "lblHospNum");
-    lblConfinement = caption(2, "Confinement", "lblConfinement");
-    lblMember = caption(3, "Member", "lblMember");
-    lblNumber = caption(4, "Number", "lblNumber");
-    lblClaimDate = caption(5, "Date of Claim", "lblClaimDate");
+    payments::PatientCaptions captions(this);
+    QGroupBox *patient = captions.box();
+    lblName = captions.add("Name", "lblName");
+    lblHospNum = captions.add("Hospital #", "lblHospNum");
+    lblConfinement = captions.add("Confinement", "lblConfinement");
+    lblMember = captions.add("Member", "lblMember");
+    lblNumber = captions.add("Number", "lblNumber");
+    lblClaimDate = captions.add("Date of Claim", "lblClaimDate");
 
     auto *entry = new QGroupBox(QStringLiteral("Hospital Payment Entry"), this);
     auto *g = new QGridLayout(entry);
@@ -114,9 +108,7 @@ frmPayment::frmPayment(db::Connection &c, QString site, QString user, QWidget *p
             item->widget()->setVisible(false);
     }
     if (site_ == QLatin1String("QJ")) {
-        lblClaimDate->setVisible(false);
-        if (QLayoutItem *item = pg->itemAtPosition(5, 0))
-            item->widget()->setVisible(false);
+        captions.hideRow(lblClaimDate);
     }
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);

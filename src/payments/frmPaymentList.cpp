@@ -1,3 +1,4 @@
+#include "payments/PatientCaptions.h"
 #include "payments/frmPaymentList.h"
 
 #include "payments/frmPayment.h"
@@ -42,19 +43,12 @@ frmPaymentList::frmPaymentList(db::Connection &c, QString site, QString user, QW
     setObjectName(QStringLiteral("frmPaymentList"));
     setWindowTitle(QStringLiteral("Payment List"));
 
-    auto *patient = new QGroupBox(QStringLiteral(" Patient Information"), this);
-    auto *pg = new QGridLayout(patient);
-    auto caption = [&](int row, const char *text, const char *name) {
-        pg->addWidget(new QLabel(QString::fromLatin1(text), patient), row, 0);
-        auto *l = new QLabel(patient);
-        l->setObjectName(QString::fromLatin1(name));
-        pg->addWidget(l, row, 1);
-        return l;
-    };
-    lblName = caption(0, "Name", "lblName");
-    lblAdmNum = caption(1, "Adm. #", "lblAdmNum");
-    lblConfinement = caption(2, "Confinement", "lblConfinement");
-    lblAccount = caption(3, "Acc. #", "lblAccount");
+    payments::PatientCaptions captions(this);
+    QGroupBox *patient = captions.box();
+    lblName = captions.add("Name", "lblName");
+    lblAdmNum = captions.add("Adm. #", "lblAdmNum");
+    lblConfinement = captions.add("Confinement", "lblConfinement");
+    lblAccount = captions.add("Acc. #", "lblAccount");
 
     auto *listFrame = new QGroupBox(QStringLiteral("List of Payments for &Hospital Claim"), this);
     lstPayments = new QTableWidget(0, 3, listFrame);

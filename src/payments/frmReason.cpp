@@ -1,3 +1,4 @@
+#include "payments/PatientCaptions.h"
 #include "payments/frmReason.h"
 
 #include "platform/suite/ClaimLibrary.h"
@@ -26,21 +27,14 @@ frmReason::frmReason(db::Connection &c, QString user, QWidget *parent) : QDialog
 {
     setObjectName(QStringLiteral("frmReason"));
     setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
-    auto *patient = new QGroupBox(QStringLiteral(" Patient Information"), this);
-    auto *pg = new QGridLayout(patient);
-    auto caption = [&](int row, const char *text, const char *name) {
-        pg->addWidget(new QLabel(QString::fromLatin1(text), patient), row, 0);
-        auto *l = new QLabel(patient);
-        l->setObjectName(QString::fromLatin1(name));
-        pg->addWidget(l, row, 1);
-        return l;
-    };
-    lblName = caption(0, "Name", "lblName");
-    lblAdmNum = caption(1, "Adm. #", "lblAdmNum");
-    lblConfinement = caption(2, "Confinement", "lblConfinement");
-    lblMember = caption(3, "Member", "lblMember");
-    lblNumber = caption(4, "Number", "lblNumber");
-    lblClaimDate = caption(5, "Date of Claim", "lblClaimDate");
+    payments::PatientCaptions captions(this);
+    QGroupBox *patient = captions.box();
+    lblName = captions.add("Name", "lblName");
+    lblAdmNum = captions.add("Adm. #", "lblAdmNum");
+    lblConfinement = captions.add("Confinement", "lblConfinement");
+    lblMember = captions.add("Member", "lblMember");
+    lblNumber = captions.add("Number", "lblNumber");
+    lblClaimDate = captions.add("Date of Claim", "lblClaimDate");
 
     auto *details = new QGroupBox(QStringLiteral("Details"), this);
     auto *dg = new QGridLayout(details);
