@@ -117,6 +117,22 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
     EXPECT_FALSE(again.OK);
 }
 
+// At QJ the entry window shows no date of claim: neither the value nor its caption.
+TEST_P(PaymentWindowsTest, QjEntryHidesTheDateOfClaim)
+{
+    for (const char *site : {"GEN", "QJ"}) {
+        SCOPED_TRACE(site);
+        frmPayment entry(conn(), QString::fromLatin1(site), QStringLiteral("E100"));
+        const bool hidden = QLatin1String(site) == QLatin1String("QJ");
+        EXPECT_EQ(entry.lblClaimDate->isHidden(), hidden);
+        QStringList captions;
+        for (QLabel *l : entry.findChildren<QLabel *>())
+            if (!l->isHidden())
+                captions << l->text();
+        EXPECT_EQ(captions.contains(QStringLiteral("Date of Claim")), !hidden);
+    }
+}
+
 INSTANTIATE_DB_TEST(PaymentWindowsTest);
 
 } // namespace
