@@ -276,4 +276,21 @@ inline Memory measureMemory(const std::function<void()> &step)
     return {double(statusKb("VmHWM:") - rss) / 1024.0, (double(mallinfo2().uordblks) - double(heap)) / (1024.0 * 1024.0)};
 }
 
+// Runs the benchmarks registered in this program (Google Benchmark flags taken from the
+// arguments); the caller's Qt application is alive around it.
+inline int runBenchmarks(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The offscreen platform for the widget benchmarks, unless the caller's environment names one.
+inline void useOffscreenUnlessSet()
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace bench

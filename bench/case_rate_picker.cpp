@@ -3,6 +3,7 @@
 // character runs, and the ICD-code search. Expected well under 100 ms each.
 //
 //   build/bench/bench_case_rate_picker [Google Benchmark flags]
+#include "BenchDatabase.h"
 #include "claims/computation/dialogs/CaseRatePicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
@@ -85,9 +86,7 @@ int main(int argc, char **argv)
     server::createSchema(*g_conn);
     db::setDefaultConnection(g_conn.get());
     fill(*g_conn);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     db::setDefaultConnection(nullptr);
     g_conn.reset();
     g_dir.reset();

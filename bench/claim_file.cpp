@@ -9,6 +9,7 @@
 //
 //   cmake -S . -B build -DCLAIMS_BUILD_BENCHMARKS=ON && cmake --build build --target bench_claim_file
 //   build/bench/bench_claim_file
+#include "BenchDatabase.h"
 #include "claims/transmittal/ClaimFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
@@ -140,9 +141,7 @@ int main(int argc, char **argv)
     db::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     g_dir = std::make_unique<QTemporaryDir>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     g_db.reset();
     g_dir.reset();
     return 0;

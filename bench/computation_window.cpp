@@ -89,9 +89,7 @@ int main(int argc, char **argv)
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = '101'")).toInt() == 0)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage) "
                                  "VALUES ('101', 'PNEUMONIA', 1, 1, 15000, 4500, 10500, 100, 100)"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     g_hospital.reset();
     return 0;
 }

@@ -186,9 +186,7 @@ int main(int argc, char **argv)
     db::setDefaultConnection(&g_hospital->conn());
     shared::hospital().ClientName = QStringLiteral("BENCH");
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     g_window.reset();
     suite::resetLibraries();
     db::setDefaultConnection(nullptr);

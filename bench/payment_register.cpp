@@ -2,6 +2,7 @@
 // and the month x membership-type cross-tab of the same payments: opening the report file,
 // reading its table, laying out the pages and writing the PDF. Each counter "exact" is 1 when the
 // report's grand total equals the database's sum to the centavo.
+#include "BenchDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "platform/db/Schema.h"
@@ -204,10 +205,7 @@ BENCHMARK(BM_MonthByMembershipCrossTab10000RowsToPdf)->Unit(benchmark::kMillisec
 int main(int argc, char **argv)
 {
     db::pinLocalTimeZone();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

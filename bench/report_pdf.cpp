@@ -1,5 +1,6 @@
 // A 1,000-row logbook to PDF: opening the report file, reading its table, laying out the pages
 // and writing the PDF, as the report window does for a logbook printed to a file.
+#include "BenchDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "platform/db/Schema.h"
@@ -136,10 +137,7 @@ BENCHMARK(BM_Logbook1000RowsToPdf)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     db::pinLocalTimeZone();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 //   cmake -S . -B build -DCLAIMS_BUILD_BENCHMARKS=ON && cmake --build build --target bench_schema_ensure
 //   build/bench/bench_schema_ensure
 //   CLAIMS_BENCH_PG=postgresql://user@/claims_bench?host=/tmp build/bench/bench_schema_ensure
+#include "BenchDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "server/Database.h"
@@ -66,9 +67,7 @@ int main(int argc, char **argv)
     db::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     g_dir = std::make_unique<QTemporaryDir>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     g_dir.reset();
     return 0;
 }

@@ -8,6 +8,7 @@
 //
 //   cmake -S . -B build -DCLAIMS_BUILD_BENCHMARKS=ON && cmake --build build --target bench_slashing
 //   build/bench/bench_slashing
+#include "BenchDatabase.h"
 #include "claims/computation/slashing/WorkRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
@@ -88,9 +89,7 @@ int main(int argc, char **argv)
     db::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     g_dir = std::make_unique<QTemporaryDir>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     g_db.reset();
     g_dir.reset();
     return 0;

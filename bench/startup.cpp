@@ -176,9 +176,7 @@ int main(int argc, char **argv)
     g_hospital = std::make_unique<bench::Hospital>(cs);
     g_hospital->reset(); // each run opens its own connection, as the program does
     scriptSignIn();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     suite::UserAccount::setSignIn({});
     g_hospital.reset();
     return 0;

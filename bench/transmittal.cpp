@@ -153,9 +153,7 @@ int main(int argc, char **argv)
     suite::libraries().useConnection(&g_hospital->conn());
     shared::hospital().ClientName = QStringLiteral("BENCH");
     prepare(g_hospital->conn());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     suite::resetLibraries();
     db::setDefaultConnection(nullptr);
     g_hospital.reset();
