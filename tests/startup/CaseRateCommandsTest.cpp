@@ -5,35 +5,18 @@
 #include "shared/Session.h"
 #include "startup/CaseRateCommands.h"
 #include "startup/frmMedicare.h"
-#include "support/TestDatabase.h"
+#include "support/ProgramState.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
-using testing_support::DbTest;
 using namespace startup;
 
 namespace {
 
-class CaseRateCommandsTest : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        suite::resetLibraries();
-        shared::session() = shared::Session{};
-        shared::hospital() = shared::HospitalSettings{};
-    }
-    void TearDown() override
-    {
-        shared::session() = shared::Session{};
-        shared::hospital() = shared::HospitalSettings{};
-        suite::resetLibraries();
-        DbTest::TearDown();
-    }
-};
+class CaseRateCommandsTest : public testing_support::ProgramStateTest {};
 
 // "PHIC Case Rates" lists the case rates in the picker's browse mode, which only closes.
 TEST_P(CaseRateCommandsTest, PhicCaseRatesBrowsesTheCaseRates)

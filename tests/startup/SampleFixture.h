@@ -2,15 +2,12 @@
 // The sample database with the clerk signing in as the README says, for tests that drive the
 // program from its main window; each test's state is reset afterwards.
 #include "platform/db/Connection.h"
-#include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserStore.h"
 #include "server/Database.h"
-#include "shared/HospitalSettings.h"
-#include "shared/Session.h"
 #include "startup/Startup.h"
 #include "startup/frmMedicare.h"
-#include "support/TestDatabase.h"
+#include "support/ProgramState.h"
 
 #include <QPointer>
 
@@ -18,17 +15,15 @@ namespace testing_support {
 
 inline const QString kSamplePassword = QStringLiteral("sample-pass-1");
 
-class SampleTest : public DbTest {
+class SampleTest : public ProgramStateTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ProgramStateTest::SetUp();
         if (IsSkipped())
             return;
         server::loadSampleData(conn(), {kSamplePassword});
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        suite::resetLibraries();
+        resetProgramState();
         suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
             return store.verifyUser(QStringLiteral("CLERK01"), kSamplePassword, dept);
         });
@@ -38,12 +33,9 @@ protected:
         delete window_.data();
         suite::UserAccount::setSignIn({});
         suite::setActiveUser(nullptr);
-        suite::resetLibraries();
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
         if (db_)
             db::setDefaultConnection(&conn());
-        DbTest::TearDown();
+        ProgramStateTest::TearDown();
     }
     // Starts the program as the clerk; its main window, or null.
     startup::frmMedicare *startProgram()

@@ -6,35 +6,18 @@
 #include "shared/dialogs/frmRVS.h"
 #include "startup/SharedDialogCommands.h"
 #include "startup/frmMedicare.h"
-#include "support/TestDatabase.h"
+#include "support/ProgramState.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-using testing_support::DbTest;
 using namespace startup;
 
 namespace {
 
-class SharedDialogCommandsTest : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        suite::resetLibraries();
-        shared::session() = shared::Session{};
-        shared::hospital() = shared::HospitalSettings{};
-    }
-    void TearDown() override
-    {
-        shared::session() = shared::Session{};
-        shared::hospital() = shared::HospitalSettings{};
-        suite::resetLibraries();
-        DbTest::TearDown();
-    }
-};
+class SharedDialogCommandsTest : public testing_support::ProgramStateTest {};
 
 // The main window's items open the shared windows instead of saying they are not available.
 TEST_P(SharedDialogCommandsTest, MenuItemsOpenTheSharedWindows)

@@ -1,0 +1,31 @@
+#pragma once
+// A database test that starts and ends with the program's shared state as at start-up: no
+// hospital settings, no session, the suite's libraries closed.
+#include "platform/suite/Suite.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "support/TestDatabase.h"
+
+namespace testing_support {
+
+class ProgramStateTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        resetProgramState();
+    }
+    void TearDown() override
+    {
+        resetProgramState();
+        DbTest::TearDown();
+    }
+    static void resetProgramState()
+    {
+        suite::resetLibraries();
+        shared::session() = shared::Session{};
+        shared::hospital() = shared::HospitalSettings{};
+    }
+};
+
+} // namespace testing_support
