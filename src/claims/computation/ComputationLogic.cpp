@@ -211,9 +211,7 @@ void ComputationLogic::open(const QString &idNum)
     const db::Recordset types = db_.open(QStringLiteral("SELECT TypeName FROM Medicare..tbMedMembershipType ORDER BY TypeCode"));
     for (int r = 0; r < types.RecordCount(); ++r)
         memberTypes_ << types.valueAt(r, 0).toString();
-    const int memberType = db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()})
-                               .toString()
-                               .toInt();
+    const int memberType = storedMemberType();
     memberTypeIndex_ = memberType > 0 ? memberType - 1 : -1;
 
     // Billing: a claim computed in billing keeps its late mark as billing left it.
@@ -630,12 +628,23 @@ void ComputationLogic::recompute()
     fitToCaseRate(phil, absorbingRow(), caseRateTotal(), totalActualHB());
     for (int r = 0; r < rows_.size(); ++r)
         rows_[r].philHealth = phil[r];
-    const shared::HospitalSettings &s = settings();
-    const bool patientShares = inPatient() ? ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute))
-                                           : s.isAllowPatientAutomaticCompute;
-    if (patientShares)
+    if (patientSharesComputed())
         for (ComputeRow &r : rows_)
             r.patient = r.actualHB - r.philHealth;
+}
+
+// The hospital's setting for the patient's share: of hospital and direct claims in-patient, of
+// every claim out-patient.
+bool ComputationLogic::patientSharesComputed() const
+{
+    const shared::HospitalSettings &s = settings();
+    return inPatient() ? ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute)) : s.isAllowPatientAutomaticCompute;
+}
+
+// The membership type stored for the claim (0 without one).
+int ComputationLogic::storedMemberType() const
+{
+    return db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()}).toString().trimmed().toInt();
 }
 
 void ComputationLogic::editPhilHealth(int row, Money amount)
@@ -808,8 +817,7 @@ std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDa
 {
     const QString letter = caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QStringLiteral("O");
     // The member type stored for the claim: a type chosen in the window counts once saved.
-    const QString memberType = QString::number(
-        db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()}).toString().trimmed().toInt());
+    const QString memberType = QString::number(storedMemberType());
     const QVariant applied = db_.scalar(QStringLiteral("SELECT MAX(AppliedDate) FROM Medicare..tbMedNewRates WHERE AppliedDate <= ?"),
                                         {QDateTime(ratesDate.date(), QTime(23, 59, 59))});
     if (applied.isNull() || !ratesDate.isValid())
@@ -1078,8 +1086,7 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
         // Case column takes the rest of each row's bill; the Patient column follows.
         if (!split)
             split = lastSplit_.size() == rows_.size() ? lastSplit_ : QVector<SplitRow>(rows_.size());
-        const shared::HospitalSettings &s = settings();
-        const bool rest = (ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute);
+        const bool rest = patientSharesComputed();
         const char *cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
         for (int r = 0; r < split->size() && r < 4; ++r) {
             SplitRow &row = (*split)[r];
@@ -1111,8 +1118,7 @@ const QVector<SplitRow> &ComputationLogic::editSplit(int row, int col, Money amo
         r.second = amount;
     if (!noPackage(caseRates_[0].packageId))
         r.patient = r.first;
-    const shared::HospitalSettings &s = settings();
-    if ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute))
+    if (patientSharesComputed())
         for (int k = 0; k < lastSplit_.size(); ++k)
             lastSplit_[k].second = rows_[k].actualHB - lastSplit_[k].first;
     return lastSplit_;

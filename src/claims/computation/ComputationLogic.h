@@ -404,6 +404,8 @@ private:
     // The patient table of a claim number (admission or visit) as this window tells them apart.
     QString patientTable(const QString &claim) const;
     bool admittedAfterBenefits() const;
+    bool patientSharesComputed() const;
+    int storedMemberType() const;
     bool verified(const QString &inPatientRemarks, const QString &outPatientRemarks) const;
     QDateTime admission_, discharge_;
     int age_ = 0, consumed_ = 0;

@@ -1,4 +1,5 @@
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/ComputationCommon.h"
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/dialogs/frmManualComputation.h"
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
@@ -23,7 +24,6 @@
 #include "shared/dialogs/frmRVS.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -31,8 +31,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -407,7 +405,7 @@ void ComputationWindow::build()
     geCompute->setScrollBars(0);
     geCompute->installEventFilter(this);
     ui::fitHeightToRows(geCompute, labels.size() + 1);
-    geCompute->setMinimumWidth(geCompute->horizontalHeader()->length() + 2 * geCompute->frameWidth());
+    ui::fitWidthToColumns(geCompute);
     cg->addWidget(geCompute);
     geCaseRate = named(new ui::EntryGrid(frame2), QStringLiteral("geCaseRate"));
     geCaseRate->setCols(4);
@@ -682,8 +680,7 @@ void ComputationWindow::load()
     logic_->setDoctorGrid(fraDoctors->geDoctor);
     fraDoctors->InitGridDoctor();
     fraDoctors->showLabels();
-    ui::EntryGrid *doctors = fraDoctors->geDoctor;
-    doctors->setMinimumWidth(doctors->horizontalHeader()->length() + 2 * doctors->frameWidth() + doctors->verticalScrollBar()->sizeHint().width());
+    ui::fitWidthToColumns(fraDoctors->geDoctor);
     const QVector<Money> loaded = logic_->LoadDoctors();
     for (int r = 0; r < loaded.size(); ++r)
         fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
@@ -743,26 +740,18 @@ void ComputationWindow::cmdHBPS_Click()
 
 void ComputationWindow::cmdCalc_Click() { ui::startCalculator(this); }
 
-void ComputationWindow::cmdDx_Click()
+// A read-only dialog of the claim's medical records, modal over the window.
+template <class Dialog>
+void ComputationWindow::showClaimDialog()
 {
-    frmDiagnosis d(this, db::defaultConnection());
+    Dialog d(this, db::defaultConnection());
     d.setIdNum(idNum_);
     showDialog(d);
 }
 
-void ComputationWindow::cmdOP_Click()
-{
-    frmProcedures d(this, db::defaultConnection());
-    d.setIdNum(idNum_);
-    showDialog(d);
-}
-
-void ComputationWindow::cmdMD_Click()
-{
-    frmDoctorsFee d(this, db::defaultConnection());
-    d.setIdNum(idNum_);
-    showDialog(d);
-}
+void ComputationWindow::cmdDx_Click() { showClaimDialog<frmDiagnosis>(); }
+void ComputationWindow::cmdOP_Click() { showClaimDialog<frmProcedures>(); }
+void ComputationWindow::cmdMD_Click() { showClaimDialog<frmDoctorsFee>(); }
 
 void ComputationWindow::lblCaseRates_Click(int index)
 {
@@ -1036,7 +1025,7 @@ void ComputationWindow::cmdSave_Click()
 bool ComputationWindow::confirmClose(bool logClosing)
 {
     if (!closeWithoutAsking_ &&
-        ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), QCoreApplication::applicationName(), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+        ui::Prompt::message(QStringLiteral("Are you sure to exit this window?"), detail::programTitle(), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
                             ui::Prompt::Answer::No, this) != ui::Prompt::Answer::Yes)
         return false;
     // Only a window that closes logs its closing (the Close command; Escape and the close box log nothing).

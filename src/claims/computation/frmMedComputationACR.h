@@ -172,6 +172,8 @@ private:
     void showSplit();
     void layOut();
     void LoadMedicalFees();
+    template <class Dialog>
+    void showClaimDialog();
     void ShowPackageCovers();
     bool eventFilter(QObject *watched, QEvent *event) override;
     class FeeAdapter;

@@ -769,7 +769,7 @@ void ExactSum::add(const ExactSum &other)
 double ExactSum::value() const
 {
     // whole centavos divided once: the nearest double to the exact total
-    return exact_ ? double(money_.centavos()) / 100.0 : double(sum_);
+    return exact_ ? money_.toVariant().toDouble() : double(sum_);
 }
 
 bool isNumber(const QVariant &v)
@@ -788,7 +788,7 @@ double toNumber(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return 0;
     if (v.metaType() == QMetaType::fromType<shared::Money>())
-        return double(v.value<shared::Money>().centavos()) / 100.0;
+        return v.value<shared::Money>().toVariant().toDouble();
     if (isNumber(v))
         return v.toDouble();
     if (v.typeId() == QMetaType::Bool)

@@ -37,4 +37,12 @@ void fitHeightToRows(QTableView *view, int rows)
     view->setFixedHeight(height);
 }
 
+void fitWidthToColumns(QTableView *view)
+{
+    int width = view->horizontalHeader()->length() + 2 * view->frameWidth();
+    if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(width);
+}
+
 } // namespace ui

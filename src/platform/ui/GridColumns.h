@@ -14,4 +14,8 @@ void fitColumnsToContents(QTableView *view, int sampleRows = 200);
 // it may show one), so that a small fixed grid takes no more room than it needs.
 void fitHeightToRows(QTableView *view, int rows);
 
+// Makes a grid at least as wide as its shown columns (and its vertical scroll bar when it may show
+// one), so that none of them is cut off.
+void fitWidthToColumns(QTableView *view);
+
 } // namespace ui

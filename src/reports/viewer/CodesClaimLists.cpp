@@ -18,9 +18,6 @@ RequestValue endDate() { return [](const ReportRequest &r) { return QVariant(r.E
 RequestValue hospitalName() { return [](const ReportRequest &) { return QVariant(shared::hospital().HospitalName); }; }
 RequestValue hospitalAddress() { return [](const ReportRequest &) { return QVariant(shared::hospital().HospitalAddress); }; }
 
-// An amount the caller formatted ("1,234.50"), read whole and passed as a Double.
-QVariant amountAsDouble(const QString &text) { return QVariant(double(shared::Money::readOrZero(text).centavos()) / 100.0); }
-
 // The programme type of the ledgers: ReportType 1 to 3 names it, any other keeps the request's.
 QString programmeType(const ReportRequest &r) { return r.ReportType >= 1 && r.ReportType <= 3 ? QString::number(r.ReportType) : r.strtype; }
 
@@ -83,8 +80,9 @@ void addClaimListCodes(ReportCatalogue &c)
     const QVector<ParameterValue> part5Parameters = {
         param("OPTIONTYPE", [](const ReportRequest &r) { return QVariant(r.Title); }),
         param("@IDNUM", idNum()),
-        param("TOTALPF", [](const ReportRequest &r) { return amountAsDouble(r.TotalPF); }),
-        param("TOTALCASHMEDS", [](const ReportRequest &r) { return amountAsDouble(r.TotalDeduction); }),
+        // The amounts the caller formatted ("1,234.50"), read whole.
+        param("TOTALPF", [](const ReportRequest &r) { return shared::Money::readOrZero(r.TotalPF).toVariant(); }),
+        param("TOTALCASHMEDS", [](const ReportRequest &r) { return shared::Money::readOrZero(r.TotalDeduction).toVariant(); }),
         param("CAPACITY", [](const ReportRequest &r) { return QVariant(r.OffCap); }),
         param("SIGNATORY", [](const ReportRequest &r) { return QVariant(r.Signatory); })};
     for (int i = 0; i < 5; ++i) {
