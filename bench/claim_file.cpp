@@ -14,7 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
 #include "server/Database.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "server/Database.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QApplication>
 #include <QFile>

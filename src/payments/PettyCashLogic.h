@@ -1,5 +1,5 @@
 #pragma once
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDate>
 #include <QString>

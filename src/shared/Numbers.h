@@ -5,7 +5,7 @@
 #include <QVariant>
 
 // The number and date conversions that every screen relies on, for numbers that are not
-// amounts (days, counts, units, ratios). Amounts are shared::Money (shared/Money.h), which reads,
+// amounts (days, counts, units, ratios). Amounts are shared::Money (platform/db/Money.h), which reads,
 // rounds and formats them exactly.
 namespace shared {
 

@@ -4,7 +4,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "shared/HospitalSettings.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "shared/Session.h"
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/DoctorLookups.h"

@@ -9,7 +9,7 @@
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/ChargeCategory.h"
 #include "claims/computation/rates/clsNewRates.h"
 #include "shared/lookups/Form2Lookups.h"
 #include "shared/lookups/PackageLookups.h"

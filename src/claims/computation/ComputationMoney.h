@@ -5,7 +5,7 @@
 // and the amount offered for manual allocation. Every amount is exact (shared::Money); a ratio
 // rounded to p places is an exact fraction, rounded half to even, and a share of it is taken to
 // the centavo half away from zero, as the grid's two-decimal cells hold it.
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QVector>
 #include <optional>

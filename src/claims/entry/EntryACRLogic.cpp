@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "shared/Numbers.h"
 
 #include <QCoreApplication>

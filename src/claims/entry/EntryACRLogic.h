@@ -1,6 +1,6 @@
 #pragma once
 #include <optional>
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "claims/entry/EntryACRData.h"
 
 #include <QString>

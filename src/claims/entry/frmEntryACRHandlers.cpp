@@ -17,7 +17,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
 #include "shared/dialogs/frmRVSSearch.h"

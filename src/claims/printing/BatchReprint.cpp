@@ -4,7 +4,7 @@
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportRequest.h"
 #include "shared/HospitalSettings.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "shared/lookups/Lookups.h"
 
 namespace claims::printing {

@@ -1,6 +1,6 @@
 #pragma once
 #include "claims/printing/Form2Files.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QPair>
 #include <QString>

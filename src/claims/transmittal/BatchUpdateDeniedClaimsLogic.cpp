@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace claims::transmittal {
 

@@ -2,7 +2,7 @@
 #include "claims/transmittal/TransmittalOptions.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "reports/viewer/ReportRequest.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVector>
 
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
 #include "platform/report/Expression.h"
 
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDateTime>
 #include <QHash>

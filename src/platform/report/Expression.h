@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/report/ReportError.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "platform/suite/ClaimLibrary.h"
 
 #include "platform/db/Connection.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/ChargeCategory.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/ui/GridModel.h"
 
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "shared/HospitalSettings.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDateTime>
 

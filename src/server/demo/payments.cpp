@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace server::demo {
 

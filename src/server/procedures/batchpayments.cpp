@@ -2,7 +2,7 @@
 // the claims paid under it and the doctors' net payments under it.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace {
 using db::argText;

@@ -1,7 +1,7 @@
 // Procedures of the main window's print commands.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace {
 

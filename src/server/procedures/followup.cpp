@@ -7,7 +7,7 @@
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Recordset.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDate>
 

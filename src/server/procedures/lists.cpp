@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "server/procedures/ListQueries.h"
 
 #include <QDateTime>

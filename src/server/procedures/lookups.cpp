@@ -2,7 +2,7 @@
 // the other-hospital confinements come with the doctor and claim form 1 procedures).
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/ChargeCategory.h"
 
 #include <QDateTime>
 

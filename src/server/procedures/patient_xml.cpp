@@ -23,8 +23,8 @@
 //   section 6: PurchaseDate, PNDFCode, BrandName, Preparation; section 7: DiagnosticDate.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/Money.h"
+#include "platform/db/ChargeCategory.h"
 
 #include <QHash>
 

@@ -11,7 +11,7 @@
 // number, company claims have one.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace {
 using db::argText;

@@ -8,7 +8,7 @@
 // empty (no range).
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QMap>
 

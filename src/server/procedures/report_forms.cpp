@@ -4,8 +4,8 @@
 // only the given user's rows of the claim, in one transaction, so a second run gives the same rows.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/Money.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/Money.h"
+#include "platform/db/ChargeCategory.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -4,7 +4,7 @@
 // (payment status, logbooks, daily deductions).
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/ChargeCategory.h"
 
 #include <QHash>
 

@@ -8,7 +8,7 @@
 // A billed item is the claim's bill lines of one code, revenue and reference number, added up.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/ChargeCategory.h"
 
 #include <QDateTime>
 #include <QHash>

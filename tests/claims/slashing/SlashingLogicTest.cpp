@@ -5,7 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "support/TestDatabase.h"
 
 #include <QMap>

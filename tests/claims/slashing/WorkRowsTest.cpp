@@ -3,7 +3,7 @@
 #include "claims/computation/slashing/WorkRows.h"
 
 #include "platform/db/Connection.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "support/TestDatabase.h"
 
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "claims/transmittal/ClaimFileCommand.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // one not transmitted (UY); forms 1 for ABAD and CRUZ (cancelled); computations and payments
 // that make ABAD unpaid, YU under-paid with a breakdown and DELA CRUZ under-paid without one.
 #include "platform/db/Connection.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDateTime>
 

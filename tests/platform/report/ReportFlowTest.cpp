@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Report.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "support/TestDatabase.h"
 
 using namespace report;

@@ -9,7 +9,7 @@
 #include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/SOAFooter.h"
 #include "reports/viewer/frmView.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDirIterator>
 #include <QLocale>

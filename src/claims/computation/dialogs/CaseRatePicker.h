@@ -1,6 +1,6 @@
 #pragma once
 #include "claims/computation/ComputationHosts.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ui/GridModel.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 #include "claims/computation/ComputationHosts.h"
 #include "platform/ui/GridModel.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDate>
 #include <QString>

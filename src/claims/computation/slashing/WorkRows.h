@@ -3,7 +3,7 @@
 // Medic_DumpCompensable, Medic_Compensable and Medic_DumpCharges, and the clean-up deletes of
 // the computation windows that open them. A change of several statements runs in one
 // transaction: it is written whole or, on an error (thrown as db::Error), not at all.
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>

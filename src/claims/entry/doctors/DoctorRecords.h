@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <QDate>
 #include <array>

@@ -2,7 +2,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridModel.h"
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 namespace claims::doctors {
 

@@ -1,6 +1,6 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 #include "shared/Numbers.h"
 
 namespace claims::form1::OtherHospitalGrid {

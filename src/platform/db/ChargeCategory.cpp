@@ -1,4 +1,4 @@
-#include "shared/lookups/ChargeCategory.h"
+#include "platform/db/ChargeCategory.h"
 
 namespace shared {
 

@@ -1,4 +1,4 @@
-#include "shared/Money.h"
+#include "platform/db/Money.h"
 
 #include <gtest/gtest.h>
 
