@@ -9,8 +9,8 @@
 #include "startup/Startup.h"
 #include "startup/frmMedicare.h"
 #include "support/ProgramState.h"
+#include "support/ReportFiles.h"
 
-#include <QDirIterator>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -62,14 +62,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(folder_.isValid());
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString to = folder_.filePath("REPORTS/" + src.relativeFilePath(f));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(f, to);
-        }
+        copyReportFiles(folder_.path());
         reports::resetViewerServices();
         reports::viewerServices().programFolder = [this] { return folder_.path(); };
         reports::viewerServices().outputFolder = [this] { return folder_.path(); };

@@ -23,7 +23,6 @@
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QApplication>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
