@@ -42,8 +42,9 @@ void BM_OpenSpreadSave(benchmark::State &state)
     shared::session().UserValidated = true;
     ui::ScriptedPrompt prompt;
     using namespace claims::computation;
+    const ComputationSiteRules site = computationSiteRules(shared::hospital());
     for (auto _ : state) {
-        ComputationLogic logic(PatientKind::InPatient, c, QStringLiteral("BENCH"));
+        ComputationLogic logic(PatientKind::InPatient, c, QStringLiteral("BENCH"), site);
         logic.open(kClaim);
         logic.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
             host.setFirstProcMultiplier(1);

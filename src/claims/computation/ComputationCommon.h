@@ -1,7 +1,5 @@
 #pragma once
 // Small helpers shared by the computation logic's source files.
-#include "shared/HospitalSettings.h"
-
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,7 +9,6 @@ namespace claims::computation::detail {
 inline const QString kNone = QStringLiteral("NONE");
 
 inline QString programTitle() { return QCoreApplication::applicationName(); }
-inline shared::HospitalSettings &settings() { return shared::hospital(); }
 // "1" (or nothing) is the package of no case rate.
 inline bool noPackage(const QString &id) { return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("1"); }
 

@@ -7,7 +7,6 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "platform/db/ChargeCategory.h"
 #include "claims/computation/rates/clsNewRates.h"
@@ -45,6 +44,7 @@ public:
     explicit LogicFeeHost(ComputationLogic &l) : l_(l) {}
     QString IdNum() const override { return l_.idNum_; }
     PatientKind patientKind() const override { return l_.kind_; }
+    const ComputationSiteRules &site() const override { return l_.site_; }
     Money totalCaseRatePF() const override { return l_.totalPF_; }
     QString FirstICDRVS() const override { return l_.caseRates_[0].code; }
     QString SecondICDRVS() const override { return l_.caseRates_[1].code; }
@@ -112,8 +112,8 @@ private:
     ComputationLogic &l_;
 };
 
-ComputationLogic::ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode)
-    : kind_(kind), db_(connection), employee_(std::move(employeeCode)), feeHost_(std::make_unique<LogicFeeHost>(*this)),
+ComputationLogic::ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode, const ComputationSiteRules &site)
+    : kind_(kind), db_(connection), employee_(std::move(employeeCode)), site_(site), feeHost_(std::make_unique<LogicFeeHost>(*this)),
       slashingHost_(std::make_unique<LogicSlashingHost>(*this))
 {
     resetState();
@@ -181,7 +181,7 @@ void ComputationLogic::open(const QString &idNum)
     resetState();
     idNum_ = idNum.trimmed();
     opening_ = true;
-    const shared::HospitalSettings &s = settings();
+    const ComputationSiteRules &s = site_;
     commands_.save = false;
     ui::setStatusText(QStringLiteral("Loading Automatic Computation..."));
 
@@ -222,7 +222,7 @@ void ComputationLogic::open(const QString &idNum)
 
     ui::setStatusText(QStringLiteral("Computing Actual Charges..."));
     loadActualCharges();
-    if (!s.isSite(QStringLiteral("QAH")))
+    if (s.caseTypeAByDefault)
         caseIndex_ = 0;
     loadSavedCaseType();
     ui::setStatusText(QString());
@@ -248,7 +248,7 @@ void ComputationLogic::open(const QString &idNum)
     if (s.isAllowSlashing) {
         if (caseIndex_ >= 0 && CheckCompensable()) {
             commands_.save = true;
-            commands_.print34 = !s.isSite(QStringLiteral("TWEP")) || !inPatient();
+            commands_.print34 = s.slashedInPatientPrints || !inPatient();
             commands_.distribute = true;
         }
     } else {
@@ -264,7 +264,7 @@ void ComputationLogic::open(const QString &idNum)
 
     // Buttons by case rate and site.
     const bool hasCaseRate = caseRates_[0].caption != kNone;
-    if (!s.isSite(QStringLiteral("TWQ"))) {
+    if (!s.manualAllocation) {
         commands_.save = false;
         if (hasCaseRate) {
             commands_.print34 = true;
@@ -306,7 +306,7 @@ void ComputationLogic::loadHeader()
 {
     // An emergency-room visit at QELT opened in the in-patient window: its header, charges and
     // save come from the out-patient record.
-    if (inPatient() && settings().isSite(QStringLiteral("QELT")) && !idNum_.isEmpty() && !idNum_.back().isDigit())
+    if (inPatient() && site_.erVisitInPatientWindow && !idNum_.isEmpty() && !idNum_.back().isDigit())
         erCase_ = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum, '') <> ''"), {idNum_})
                       .toInt()
                   > 0;
@@ -457,7 +457,7 @@ void ComputationLogic::SpreadCaseRate()
             fallback << (rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(col)));
         shares = spreadCaseRateInPatient(actual, caseAmount, fallback).shares;
     } else {
-        if (settings().isSite(QStringLiteral("QJ")) && !rs.isEmpty()) {
+        if (site_.procedureCategoryValues && !rs.isEmpty()) {
             const char *cols[] = {"MedRoomBoard", "MedOthers", "MedOR"};
             for (int r = 0; r < 3; ++r)
                 rows_[r].philHealth = rs.money(QString::fromLatin1(cols[r]));
@@ -478,7 +478,7 @@ void ComputationLogic::SpreadCaseRate()
 // does not count); without either date they apply.
 bool ComputationLogic::admittedAfterBenefits() const
 {
-    const QDateTime start = settings().BenefitsImplementationDate;
+    const QDateTime start = site_.BenefitsImplementationDate;
     return !admission_.isValid() || !start.isValid() || admission_.date() > start.date();
 }
 
@@ -492,7 +492,7 @@ void ComputationLogic::ComputePackage(int index, QString &package)
     c.hospital = GetCaseRateShare(index);
     const bool after = admittedAfterBenefits();
     if (after) {
-        const bool twq = settings().isSite(QStringLiteral("TWQ"));
+        const bool twq = site_.manualAllocation;
         if (!noPackage(c.packageId)) {
             commands_.caseTypeFrame = false;
             if (twq)
@@ -507,11 +507,11 @@ void ComputationLogic::ComputePackage(int index, QString &package)
         }
         recompute();
     }
-    if (settings().isSite(QStringLiteral("TWQ"))) {
+    if (site_.manualAllocation) {
         commands_.slashing = false;
         commands_.manual = true;
         commands_.save = commands_.print34 = false;
-    } else if (!settings().isSite(QStringLiteral("QELT"))) {
+    } else if (!site_.packageKeepsCommands) {
         commands_.slashing = false;
         commands_.print34 = commands_.save = true;
     }
@@ -538,14 +538,14 @@ void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
             commands_.caseTypeFrame = false;
             SpreadCaseRate();
         } else {
-            if (settings().isSite(QStringLiteral("TWQ")) && shared::GetBillingCFAmount(idNum_).isPositive())
+            if (site_.manualAllocation && shared::GetBillingCFAmount(idNum_).isPositive())
                 ResetComputationGrid();
             commands_.caseTypeFrame = true;
             LoadSavedAmounts();
         }
         recompute();
     }
-    if (!settings().isSite(QStringLiteral("QELT"))) {
+    if (!site_.packageKeepsCommands) {
         const bool slash = caseRates_[0].allowSlashing;
         commands_.slashing = slash;
         commands_.print34 = commands_.save = !slash;
@@ -637,7 +637,7 @@ void ComputationLogic::recompute()
 // every claim out-patient.
 bool ComputationLogic::patientSharesComputed() const
 {
-    const shared::HospitalSettings &s = settings();
+    const ComputationSiteRules &s = site_;
     return inPatient() ? ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute)) : s.isAllowPatientAutomaticCompute;
 }
 
@@ -865,7 +865,7 @@ void ComputationLogic::ComputeByCaseType(bool roomOnly)
     }
     if (computeFresh) {
         QDateTime ratesDate = admission_;
-        if (settings().isSite(QStringLiteral("QELT")) && erCase_)
+        if (site_.erVisitInPatientWindow && erCase_)
             ratesDate = db_.serverNow();
         if (const std::optional<CaseTypeRates> rates = ratesFor(ratesDate)) {
             // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an
@@ -1022,7 +1022,7 @@ void ComputationLogic::SpreadCompensableAmount()
 
 void ComputationLogic::cmdSlashing_Click()
 {
-    const QString formSetting = settings().SlashingForm;
+    const QString formSetting = site_.SlashingForm;
     const QString form = formSetting == QLatin1String("2")   ? QStringLiteral("frmSlashingNew")
                          : formSetting == QLatin1String("3") ? QStringLiteral("frmNewSlashing")
                                                              : QStringLiteral("frmSlashing");
@@ -1078,9 +1078,9 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
         phil << r.philHealth;
     }
     auto split = splitCaseRate(actual, phil, rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("FirstMedRoomBoard")),
-                               rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate,
+                               rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), site_.isDistributeWholeCaserate,
                                lastSplit_);
-    if (settings().isSite(QStringLiteral("QJ"))) {
+    if (site_.procedureCategoryValues) {
         // The 1st Case column ends with the procedure's own category values, whatever the
         // spread gave (or when it could not spread); under the patient-share settings the 2nd
         // Case column takes the rest of each row's bill; the Patient column follows.
@@ -1314,7 +1314,7 @@ QVector<Money> ComputationLogic::LoadDoctors()
         return loaded;
     ui::GridModel &g = *doctorGrid_;
     g.setRows(1);
-    const bool unlockZero = settings().isAllowUpdateDoctorPF;
+    const bool unlockZero = site_.isAllowUpdateDoctorPF;
     db::Recordset walk = rs;
     for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
         const int r = g.Rows();
@@ -1340,7 +1340,7 @@ QVector<Money> ComputationLogic::LoadDoctors()
     Money total;
     for (int r = 1; r < g.Rows(); ++r)
         total += Money::readOrZero(g.TextMatrix(r, 3));
-    totalActualPF_ = !inPatient() && settings().isallowSplitCaserate ? Money() : total;
+    totalActualPF_ = !inPatient() && site_.isallowSplitCaserate ? Money() : total;
     return loaded;
 }
 

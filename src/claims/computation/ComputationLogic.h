@@ -8,6 +8,7 @@
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
 #include "claims/computation/ComputationRequests.h"
+#include "claims/computation/ComputationSiteRules.h"
 #include "claims/computation/slashing/SlashingHost.h"
 #include "platform/db/Recordset.h"
 #include "reports/viewer/ReportRequest.h"
@@ -101,10 +102,12 @@ struct CommandStates {
 
 class ComputationLogic : public CaseRateHost {
 public:
-    ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode);
+    // The site rules are the caller's and outlive the logic.
+    ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode, const ComputationSiteRules &site);
     ~ComputationLogic() override;
 
     PatientKind kind() const { return kind_; }
+    const ComputationSiteRules &site() const { return site_; }
     bool inPatient() const { return kind_ == PatientKind::InPatient; }
     // 4 rows in-patient (room and board, drugs, X-ray/lab/others, O.R.), 3 out-patient.
     int categoryCount() const { return int(rows_.size()); }
@@ -376,6 +379,7 @@ private:
     PatientKind kind_;
     db::Connection &db_;
     QString employee_;
+    const ComputationSiteRules &site_;
     QString idNum_;
     QVector<ComputeRow> rows_;
     int currentRow_ = -1;

@@ -4,7 +4,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/StatusText.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 
 namespace claims::computation {
@@ -38,9 +37,8 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     r.PatientName = headerName_;
     if (!inPatient())
         ui::setStatusText(QStringLiteral("Generating Report"));
-    const shared::HospitalSettings &s = shared::hospital();
     const Part34Report report = choosePart34Report(
-        kind_, s.isAllowDistributeSlashing, s.isSite(QStringLiteral("TWEP")),
+        kind_, site_.isAllowDistributeSlashing, site_.distributedPart34Layouts,
         [&] { return CheckisDistribute(); },
         caseRates_[0].packageId, packageTicked);
     r.WhatReport = report.whatReport;
@@ -54,7 +52,7 @@ reports::ReportRequest ComputationLogic::backPortionRequest()
 {
     db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), insertDumpActualArguments());
     // TWQ: the member type and the maximize flag go with the back portion's row.
-    if (shared::hospital().isSite(QStringLiteral("TWQ")))
+    if (site_.backPortionMemberType)
         db_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
                     {QString::number(memberTypeIndex_ + 1), maximize_ ? 1 : 0, idNum_.trimmed()});
     reports::ReportRequest r;

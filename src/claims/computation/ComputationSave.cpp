@@ -10,7 +10,6 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "shared/lookups/PatientLookups.h"
 
@@ -46,7 +45,7 @@ bool ComputationLogic::unpaidBill() const
     // A company account: at FOXT the hospital's list says; elsewhere a number that is not all
     // digits. An empty number is no company account (an account without a number is not paid).
     bool company = false;
-    if (settings().isSite(QStringLiteral("FOXT"))) {
+    if (site_.companyAccountList) {
         company = !account.isEmpty() && shared::IsCompanyAccount(account);
     } else {
         bool numeric = false;
@@ -78,15 +77,15 @@ QVariantList ComputationLogic::insertDumpActualArguments() const
 // Amount cells are stored as numbers (a share cell's exact text rounds to the centavo here).
 void ComputationLogic::storeDoctors()
 {
-    const shared::HospitalSettings &s = settings();
+    const ComputationSiteRules &s = site_;
     const QString claim = idNum_.trimmed();
-    if (s.isSite(QStringLiteral("TWEP"))) {
+    if (s.billedDoctorLinesDropped) {
         if (inPatient())
             db_.execute(QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
         else
             db_.execute(QStringLiteral("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
     }
-    if (s.isSite(QStringLiteral("VLQ")))
+    if (s.doctorLinesDeletedFirst)
         db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {claim});
     if (!doctorGrid_)
         return;
@@ -122,7 +121,7 @@ bool ComputationLogic::CheckisDistribute() const
 // The statement of account and the claim's slashed (not compensable) rows.
 void ComputationLogic::storeStatementOfAccount(const QString &claim)
 {
-    const shared::HospitalSettings &s = settings();
+    const ComputationSiteRules &s = site_;
     const bool form3 = s.SlashingForm == QLatin1String("3");
     auto soa = [&] {
         if (!form3 && CheckisDistribute()) {
@@ -148,7 +147,7 @@ void ComputationLogic::storeStatementOfAccount(const QString &claim)
     if (form3)
         return;
     db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {idNum_});
-    if (s.isSite(QStringLiteral("TWEP")))
+    if (s.everyUsersSlashedRows)
         db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {idNum_});
     else
         db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {idNum_, employee_});
@@ -156,7 +155,7 @@ void ComputationLogic::storeStatementOfAccount(const QString &claim)
 
 void ComputationLogic::storeComputation()
 {
-    const shared::HospitalSettings &s = settings();
+    const ComputationSiteRules &s = site_;
     const QString claim = claimNumber();
     const int filing = late_ && s.isAllowLateSubmission ? 2 : (inPatient() || ptb_ ? 1 : 2);
     const QString ruvArg = QString::number(shared::leadingNumber(ruv_));
@@ -204,7 +203,7 @@ void ComputationLogic::storeComputation()
                                    "FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS) WHERE IDNum = ?"),
                     {caseRates_[0].packageId.trimmed(), caseRates_[1].packageId.trimmed(), firstMultiplier_, secondMultiplier_, firstICDRVS_,
                      secondICDRVS_, claim});
-    if (s.isSite(QStringLiteral("QAH"))) {
+    if (s.qualityObjective) {
         const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});
         db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
                  {idNum_, who.isEmpty() ? QString() : who.text(0).trimmed(), QStringLiteral("2"), QString(), employee_});
@@ -238,7 +237,6 @@ void ComputationLogic::storeComputation()
 
 bool ComputationLogic::save()
 {
-    const shared::HospitalSettings &s = settings();
     if (caseRates_[0].caption != kNone && caseRates_[0].code.isEmpty() && firstICDRVS_.isEmpty()) {
         Prompt::message(QStringLiteral("Please re-select the First ICD or RVS Code."), programTitle());
         return false;
@@ -277,7 +275,6 @@ bool ComputationLogic::save()
         Prompt::critical(QStringLiteral("The computation was not saved: ") + e.message());
         return false;
     }
-    (void)s;
     if (stored) {
         savedEntry_ = true;
         cmChanged_ = false;

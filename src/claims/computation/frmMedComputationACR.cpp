@@ -20,7 +20,6 @@
 #include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmRVS.h"
 
 #include <QApplication>
@@ -86,6 +85,7 @@ public:
     FeeHost *host() const { return w_.logic_ ? &w_.logic_->feeHost() : nullptr; }
     QString IdNum() const override { return host() ? host()->IdNum() : w_.idNum_; }
     PatientKind patientKind() const override { return w_.kind_; }
+    const ComputationSiteRules &site() const override { return w_.site_; }
     Money totalCaseRatePF() const override { return host() ? host()->totalCaseRatePF() : Money(); }
     QString FirstICDRVS() const override { return host() ? host()->FirstICDRVS() : QString(); }
     QString SecondICDRVS() const override { return host() ? host()->SecondICDRVS() : QString(); }
@@ -151,8 +151,8 @@ private:
     ComputationWindow &w_;
 };
 
-ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent)
-    : QDialog(parent), kind_(kind), feeAdapter_(std::make_unique<FeeAdapter>(*this)), screenDialogs_(std::make_unique<ScreenDialogs>(*this))
+ComputationWindow::ComputationWindow(PatientKind kind, const ComputationSiteRules &site, QWidget *parent)
+    : QDialog(parent), kind_(kind), site_(site), feeAdapter_(std::make_unique<FeeAdapter>(*this)), screenDialogs_(std::make_unique<ScreenDialogs>(*this))
 {
     setObjectName(kind == PatientKind::InPatient ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationOPACR"));
     setWindowTitle(kind == PatientKind::InPatient ? QStringLiteral("Automatic Computation (In-Patient)") : QStringLiteral("Automatic Computation (Out-Patient)"));
@@ -661,7 +661,7 @@ void ComputationWindow::load()
     db::Connection *c = db::defaultConnection();
     if (!c)
         return;
-    logic_ = std::make_unique<ComputationLogic>(kind_, *c, employeeCode());
+    logic_ = std::make_unique<ComputationLogic>(kind_, *c, employeeCode(), site_);
     logic_->setDialogs(dialogs_ ? dialogs_ : screenDialogs_.get());
     logic_->setLateSubmission(&programLateSubmission());
     if (picker_)
@@ -672,7 +672,7 @@ void ComputationWindow::load()
         syncFees();
     });
     logic_->setSavedRuvShower([this](const QString &ruv, const QString &rvs) { fraDoctors->showSavedRVS(rvs, ruv); });
-    packageEnabled_ = shared::hospital().isSite(QStringLiteral("FOXT"));
+    packageEnabled_ = site_.packageBoxOpen;
     closeWithoutAsking_ = false;
     closeAfterSave_ = true;
     logic_->open(idNum_);
@@ -692,7 +692,7 @@ void ComputationWindow::load()
     cmbType->addItems(logic_->memberTypes());
     filling_ = false;
     LoadMedicalFees();
-    cmdHBPS->setVisible(kind_ == PatientKind::OutPatient && shared::hospital().isSite(QStringLiteral("MYXO")));
+    cmdHBPS->setVisible(kind_ == PatientKind::OutPatient && site_.hbpsPanel);
     showState();
     // The confinement notices: the strips to show, the benefits list filled first. The opening
     // always lays them out, even while the HBPS panel holds the arrangement, so that no notice is
@@ -939,22 +939,23 @@ void ComputationWindow::showState()
     cmdPrint34->setVisible(true);
     cmdSlashing->setEnabled(c.slashing);
     cmdManual->setEnabled(c.manual);
-    cmdManual->setVisible(shared::hospital().isSite(QStringLiteral("TWQ")));
+    const ComputationSiteRules &site = l.site();
+    cmdManual->setVisible(site.manualAllocation);
     cmdDistribute->setEnabled(c.distribute);
-    cmdSlashing->setVisible(shared::hospital().isAllowSlashing);
-    cmdDistribute->setVisible(shared::hospital().isAllowDistributeSlashing);
-    chkRecompute->setVisible(shared::hospital().isAllowSlashing);
+    cmdSlashing->setVisible(site.isAllowSlashing);
+    cmdDistribute->setVisible(site.isAllowDistributeSlashing);
+    chkRecompute->setVisible(site.isAllowSlashing);
     cmdRecompute->setEnabled(c.recomputeButton);
-    cmdTentative->setVisible(!shared::hospital().isAllowDistributeSlashing);
+    cmdTentative->setVisible(!site.isAllowDistributeSlashing);
     chkRecompute->setEnabled(c.recompute);
     chkLate->setEnabled(c.late);
     cmdLookPackage[1]->setEnabled(c.secondPackage);
     fraCompute0->setEnabled(c.caseTypeFrame);
     if (chkPackage) {
-        chkPackage->setVisible(shared::hospital().isSite(QStringLiteral("QAH")) || shared::hospital().isSite(QStringLiteral("FOXT")));
+        chkPackage->setVisible(site.packageBoxShown);
         chkPackage->setEnabled(packageEnabled_);
     }
-    const bool qelt = shared::hospital().isSite(QStringLiteral("QELT"));
+    const bool qelt = site.creditMemoAndProcessing;
     chkCM->setVisible(qelt);
     txtCM->setVisible(qelt);
     fraProcessing->setVisible(qelt);

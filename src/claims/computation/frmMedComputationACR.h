@@ -1,7 +1,7 @@
 #pragma once
 // The two current-era computation windows, in-patient (frmMedComputationACR, "Automatic
 // Computation (In-Patient)") and out-patient (frmMedComputationOPACR, "Automatic Computation
-// (Out-Patient)"), on one base. The window shows a ComputationLogic: the logic computes, the
+// (Out-Patient)"), on one base, given the site's rules by their opener. The window shows a ComputationLogic: the logic computes, the
 // window copies its state into the controls and passes the clerk's actions on. Callers set IdNum,
 // show the window modally and read SavedEntry afterwards.
 #include "claims/computation/ComputationLogic.h"
@@ -37,7 +37,7 @@ namespace claims::computation {
 class ComputationWindow : public QDialog {
     Q_OBJECT
 public:
-    ComputationWindow(PatientKind kind, QWidget *parent = nullptr);
+    ComputationWindow(PatientKind kind, const ComputationSiteRules &site, QWidget *parent = nullptr);
     ~ComputationWindow() override;
 
     QString IdNum() const { return idNum_; }
@@ -180,6 +180,7 @@ private:
     class ScreenDialogs;
 
     PatientKind kind_;
+    const ComputationSiteRules site_;
     QString idNum_;
     std::unique_ptr<ComputationLogic> logic_;
     std::unique_ptr<FeeAdapter> feeAdapter_;
@@ -197,13 +198,13 @@ private:
 class frmMedComputationACR : public ComputationWindow {
     Q_OBJECT
 public:
-    explicit frmMedComputationACR(QWidget *parent = nullptr) : ComputationWindow(PatientKind::InPatient, parent) {}
+    explicit frmMedComputationACR(const ComputationSiteRules &site, QWidget *parent = nullptr) : ComputationWindow(PatientKind::InPatient, site, parent) {}
 };
 
 class frmMedComputationOPACR : public ComputationWindow {
     Q_OBJECT
 public:
-    explicit frmMedComputationOPACR(QWidget *parent = nullptr) : ComputationWindow(PatientKind::OutPatient, parent) {}
+    explicit frmMedComputationOPACR(const ComputationSiteRules &site, QWidget *parent = nullptr) : ComputationWindow(PatientKind::OutPatient, site, parent) {}
 };
 
 } // namespace claims::computation

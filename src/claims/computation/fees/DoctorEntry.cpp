@@ -4,7 +4,7 @@
 
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
+#include "shared/HospitalSettings.h" // the days before an accreditation expires
 #include "shared/Numbers.h"
 #include "shared/lookups/DoctorLookups.h"
 
@@ -14,7 +14,6 @@ using shared::Money;
 
 namespace {
 Money readMoney(const QString &text) { return Money::readOrZero(text, shared::Rounding::HalfAway); }
-bool site(const char *code) { return shared::hospital().ClientName == QLatin1String(code); }
 } // namespace
 
 void DoctorsFees::fillFromDoctor()
@@ -102,7 +101,7 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     }
     const int r = grid_.Row();
     const bool ip = inPatient();
-    const bool checkSites = site("Vorn") || site("NOXEL");
+    const bool checkSites = site().feeTotalCheckOnEnter;
     if (grid_.Col() == ColCode) {
         if (grid_.EditText().isEmpty())
             emptyRow(r);
@@ -111,9 +110,9 @@ void DoctorsFees::cellKeyPress(int keyAscii)
         if (!ip && checkSites && !pfTotalCheck())
             return;
     }
-    if (ip && cell(r, ColActual).isEmpty() && shared::hospital().isAllowUpdateDoctorPF) {
+    if (ip && cell(r, ColActual).isEmpty() && site().isAllowUpdateDoctorPF) {
         setCell(r, ColActual, cell(r, ColPhilHealth));
-        if (site("FARNEB")) {
+        if (site().farnebFees) {
             setCell(r, ColSecondCase, cell(r, ColActual));
             setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, ColSecondCase))).text());
         }
@@ -133,7 +132,7 @@ void DoctorsFees::leaveCell()
             grid_.setRow(r);
             grid_.setCol(ColName);
         }
-        const bool check = inPatient() ? site("NOXEL") : (site("Vorn") || site("NOXEL"));
+        const bool check = inPatient() ? site().feeTotalCheckOnLeave : site().feeTotalCheckOnEnter;
         if (check && !pfTotalCheck())
             return;
         recomputeRow();

@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
 #include "shared/lookups/PackageLookups.h"
 
 #include <cmath>
@@ -24,7 +23,6 @@ db::Connection &conn()
     return *c;
 }
 
-bool site(const char *code) { return shared::hospital().ClientName == QLatin1String(code); }
 Money readMoney(const QString &text) { return Money::readOrZero(text, Rounding::HalfAway); }
 QString siteText(std::int64_t pesos) { return Money::fromPesos(pesos).text(); }
 
@@ -123,7 +121,7 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
     g.SetColumnType(ColCode, ui::GridModel::Code);
     for (int c : {ColActual, ColPhilHealth, ColFirstCase, ColSecondCase})
         g.SetColumnType(c, ui::GridModel::Amount);
-    const bool update = shared::hospital().isAllowUpdateDoctorPF;
+    const bool update = site().isAllowUpdateDoctorPF;
     for (int c : {ColCode, ColName, ColActual})
         g.SetColumnLocked(c, !update);
     for (int c : {ColPhilHealth, ColSpec, ColHidden})
@@ -194,7 +192,7 @@ bool DoctorsFees::procedureCaseRate() const
 
 Sharing DoctorsFees::sharingMode() const
 {
-    if (!inPatient() || !shared::hospital().AutoComputePFSharing)
+    if (!inPatient() || !site().AutoComputePFSharing)
         return Sharing::None;
     return procedureCaseRate() ? Sharing::Procedure : Sharing::Medical;
 }
@@ -246,7 +244,7 @@ bool DoctorsFees::prepareMenu(int button)
     if (!ip || mode == Sharing::None) {
         for (const QString &n : obPd)
             item(n)->visible = true;
-        if (site("TWEP"))
+        if (site().readerRoles)
             for (const QString &n : readerItems)
                 item(n)->visible = true;
     } else {
@@ -265,7 +263,7 @@ void DoctorsFees::completeRow()
     const int r = grid_.Row();
     if (r < 1)
         return;
-    const bool farneb = inPatient() && site("FARNEB");
+    const bool farneb = inPatient() && site().farnebFees;
     if (readMoney(cell(r, ColActual)).isZero()) {
         if (farneb)
             setCell(r, ColSecondCase, cell(r, ColActual));
@@ -333,18 +331,18 @@ void DoctorsFees::physician()
     const int r = grid_.Row();
     if (!inPatient()) {
         tag(QStringLiteral("P"));
-        if (site("FARNEB"))
+        if (site().farnebFees)
             setCell(r, ColPhilHealth, siteText(250));
         return;
     }
     tag(QStringLiteral("P"));
-    if (shared::hospital().AutoComputePFSharing && procedureCaseRate())
+    if (site().AutoComputePFSharing && procedureCaseRate())
         share({{{"S", "A"}, {{"S", 6}, {"A", 3}, {"", 1}}},
                {{"PS", "A"}, {{"PS", 6}, {"A", 3}, {"", 1}}},
                {{"PS", "R"}, {{"PS", 6}, {"R", 3}, {"", 1}}},
                {{"A"}, {{"A", 3}, {"", 7}}},
                {{}, {{"", -1}}}});
-    if (site("FARNEB"))
+    if (site().farnebFees)
         setCell(r, ColPhilHealth, physicianSiteAmount());
 }
 
@@ -352,7 +350,7 @@ void DoctorsFees::referral()
 {
     // Tagged in every state (with the sharing off too).
     tag(QStringLiteral("R"));
-    if (inPatient() && shared::hospital().AutoComputePFSharing && procedureCaseRate())
+    if (inPatient() && site().AutoComputePFSharing && procedureCaseRate())
         share({{{"PS", "A"}, {{"PS", 6}, {"A", 3}, {"", 1}}},
                {{"S", "A"}, {{"S", 6}, {"A", 3}, {"", 1}}},
                {{"S", "P"}, {{"S", 6}, {"P", 1}, {"", 3}}},
@@ -369,9 +367,9 @@ void DoctorsFees::physicianSurgeon()
         return;
     }
     tag(QStringLiteral("PS"));
-    if (shared::hospital().AutoComputePFSharing)
+    if (site().AutoComputePFSharing)
         share({{{"A", "R"}, {{"", 6}, {"A", 3}, {"R", 1}}}, {{"A"}, {{"", 7}, {"A", 3}}}, {{}, {{"", -1}}}});
-    else if (site("FARNEB"))
+    else if (site().farnebFees)
         setCell(r, ColPhilHealth, physicianSiteAmount());
 }
 
@@ -379,7 +377,7 @@ void DoctorsFees::surgeon()
 {
     const int r = grid_.Row();
     tag(QStringLiteral("S"));
-    if (inPatient() && shared::hospital().AutoComputePFSharing) {
+    if (inPatient() && site().AutoComputePFSharing) {
         // The whole fee (case 5) goes when no physician and no anesthesiologist is tagged.
         const bool wholeFee = !IsRoleTagUsed(QStringLiteral("A"), r) && !IsRoleTagUsed(QStringLiteral("P"), r);
         share({{{"A", "R"}, {{"A", 3}, {"R", 1}, {"", 6}}},
@@ -387,18 +385,18 @@ void DoctorsFees::surgeon()
                {{"P"}, {{"P", 3}, {"", 7}}},
                {{"A"}, {{"A", 3}, {"", 7}}},
                {{}, {{"", -1}}}});
-        if (wholeFee && site("FARNEB"))
+        if (wholeFee && site().farnebFees)
             setCell(r, ColPhilHealth, surgeonSiteAmount());
         return;
     }
-    if (site("FARNEB"))
+    if (site().farnebFees)
         setCell(r, ColPhilHealth, surgeonSiteAmount());
 }
 
 void DoctorsFees::anesthesiologist()
 {
     tag(QStringLiteral("A"));
-    if (site("FARNEB"))
+    if (site().farnebFees)
         setCell(grid_.Row(), ColPhilHealth, anesSiteAmount());
 }
 
@@ -529,7 +527,7 @@ void DoctorsFees::setRUV(const QString &caption)
         lblAmt = units != 0 ? amount.format(u"#,###,###,##0.00") : QString();
     } else {
         const Money ruv = readMoney(lblRUV);
-        lblAmt = units != 0 ? shared::hospital().PCF.times(ruv.centavos(), 100, Rounding::HalfAway).format(u"#,###,###,##0.00") : QString();
+        lblAmt = units != 0 ? site().PCF.times(ruv.centavos(), 100, Rounding::HalfAway).format(u"#,###,###,##0.00") : QString();
     }
 }
 
@@ -550,8 +548,8 @@ void DoctorsFees::ComputeRVUPF()
     const Money anes = amount.times(3, 10, Rounding::HalfAway);
     const Money anesCeiling = Money::fromPesos(5000);
     Money remainder = Money::fromPesos(16000);
-    const bool noComputed = site("TWQ") || site("FARNEB");
-    if (site("QAH"))
+    const bool noComputed = !site().ruvFeesOverZero;
+    if (!site().ruvFees)
         return;
     const int rows = grid_.Rows();
     for (int r = 1; r < rows; ++r) {

@@ -38,6 +38,7 @@ public:
 
     ui::GridModel &grid() { return grid_; }
     bool inPatient() const { return host_.patientKind() == PatientKind::InPatient; }
+    const ComputationSiteRules &site() const { return host_.site(); }
 
     // Lays out the grid: 8 columns, the header and one empty data row; the widths from the
     // grid's width in twips; Code, name and Actual editable only with isAllowUpdateDoctorPF.
