@@ -261,7 +261,7 @@ TEST_P(ComputationLogicTest, InsertDumpActualArguments)
     ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-    const QVariantList a = l.insertDumpActualArguments();
+    const QVariantList a = l.insertDumpActual().toArgs();
     ASSERT_EQ(a.size(), 18);
     EXPECT_EQ(a[0].toString(), QStringLiteral("1001"));
     EXPECT_EQ(a[1].toString(), QStringLiteral("H1"));
