@@ -1,10 +1,10 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/EraRules.h"
+#include "claims/computation/fees/DoctorsFees.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
@@ -984,9 +984,8 @@ bool ComputationLogic::chkCM_Click(const QString &number)
         r.patient = r.actualHB;
     }
     // The memo replaces PhilHealth's share of the doctors' fees too.
-    if (doctorGrid_)
-        for (int r = 1; r < doctorGrid_->Rows(); ++r)
-            doctorGrid_->setTextMatrix(r, 3, QString());
+    if (doctorFees_)
+        doctorFees_->clearPhilHealth();
     issueCreditMemo(number, held[0], held[1], held[2], held[3]);
     return true;
 }
@@ -1136,39 +1135,17 @@ bool ComputationLogic::ComputeOK()
 QVector<Money> ComputationLogic::LoadDoctors()
 {
     QVector<Money> loaded;
-    if (!doctorGrid_)
+    if (!doctorFees_)
         return loaded;
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {claim_.idNum});
-    if (rs.isEmpty())
-        return loaded;
-    ui::GridModel &g = *doctorGrid_;
-    g.setRows(1);
-    const bool unlockZero = site_.isAllowUpdateDoctorPF;
-    db::Recordset walk = rs;
-    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
-        const int r = g.Rows();
-        g.setRows(r + 1);
-        const Money amount = walk.money(QStringLiteral("Amount"));
-        g.setTextMatrix(r, 0, walk.text(QStringLiteral("DoctorID")));
-        g.setTextMatrix(r, 1, walk.text(QStringLiteral("DoctorName")));
-        g.setTextMatrix(r, 2, amount.text());
-        g.setTextMatrix(r, 3, walk.money(QStringLiteral("Medicare")).text());
-        g.setTextMatrix(r, 4, walk.money(QStringLiteral("FirstCase")).text());
-        g.setTextMatrix(r, 5, walk.money(QStringLiteral("SecondCase")).text());
-        g.setTextMatrix(r, 6, walk.text(QStringLiteral("DocType")));
-        loaded << amount;
-        // An amount of zero on the grid's current row may be typed over.
-        if (unlockZero) {
-            const QString current = g.TextMatrix(g.Row(), 2).trimmed();
-            if (current == QLatin1String("0.00") || current == QLatin1String("0"))
-                g.SetColumnLocked(2, false);
-        }
-    }
+    const QVector<fees::FeeLine> lines = store_.doctorFees(claim_.idNum);
+    doctorFees_->showLines(lines);
     // The PhilHealth total of the fees as loaded (the grid's edits keep it from here on); the
     // out-patient window with split case rates starts it at 0.00.
     Money total;
-    for (int r = 1; r < g.Rows(); ++r)
-        total += Money::readOrZero(g.TextMatrix(r, 3));
+    for (const fees::FeeLine &line : lines) {
+        loaded << line.actual;
+        total += line.philHealth;
+    }
     claim_.totalActualPF = !inPatient() && site_.isallowSplitCaserate ? Money() : total;
     return loaded;
 }

@@ -27,8 +27,8 @@
 namespace db {
 class Connection;
 }
-namespace ui {
-class GridModel;
+namespace claims::computation::fees {
+class DoctorsFees;
 }
 
 namespace claims::computation {
@@ -334,11 +334,12 @@ public:
     bool CheckisDistribute() const;
 
     // --- doctors' professional fees ---
-    // The doctors grid (geDoctor) the window shows: the opening fills it from the claim's stored
-    // fee lines, the save replaces those lines with its rows. A logic without one stores none.
-    void setDoctorGrid(ui::GridModel *grid) { doctorGrid_ = grid; }
-    // Fills the doctors grid from the claim's stored fee lines (the grid keeps its layout when
-    // there are none); answers the Actual fee of each row filled, row 1 first.
+    // The fee logic of the doctors grid (geDoctor) the window shows: the opening fills it with the
+    // claim's stored fee lines, the save replaces those lines with its lines. A logic without one
+    // stores none.
+    void setDoctorFees(fees::DoctorsFees *fees) { doctorFees_ = fees; }
+    // Fills the doctors grid with the claim's stored fee lines (the grid keeps its layout when
+    // there are none); answers the Actual fee of each line, the first line first.
     QVector<Money> LoadDoctors();
     // The fee logic's view of this computation (claim, patient kind, case-rate fee, codes, days).
     FeeHost &feeHost();
@@ -458,7 +459,7 @@ private:
     LateSubmissionCalls defaultLate_;
     LateSubmissionCalls *lateCalls_ = &defaultLate_;
     CaseRatePickerCall picker_;
-    ui::GridModel *doctorGrid_ = nullptr;
+    fees::DoctorsFees *doctorFees_ = nullptr;
     std::unique_ptr<LogicFeeHost> feeHost_;
     std::unique_ptr<LogicSlashingHost> slashingHost_;
 };

@@ -9,6 +9,7 @@
 // sequences (opening, compute trigger, grid pass, save) are not touched.
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
+#include "claims/computation/fees/FeeLine.h"
 #include "platform/db/ChargeCategory.h"
 #include "shared/Eras.h"
 
@@ -23,17 +24,7 @@ QString categoryLabel(Category category);
 inline shared::ChargeCategory chargeCategoryOf(Category category) { return shared::ChargeCategory(int(category) + 1); }
 inline QString categoryNumber(Category category) { return shared::categoryCode(chargeCategoryOf(category)); }
 
-// Where the doctors grid of a window keeps each value. Columns 0 to 3 are the doctor's code and
-// name, the Actual and the PhilHealth fee in every era; the role tag and the hidden base fee
-// follow, and the current era's grid has the two case-rate shares before them.
-struct DoctorGridProfile {
-    int columns = 8;
-    int firstCaseColumn = 4;  // -1: the grid has no case-rate shares
-    int secondCaseColumn = 5; // -1: likewise
-    int roleColumn = 6;
-    int baseFeeColumn = 7;
-    bool hasCaseShares() const { return firstCaseColumn >= 0 && secondCaseColumn >= 0; }
-};
+using fees::DoctorGridProfile;
 
 // The sections a window builds beside the charges grid.
 struct ComputationSections {

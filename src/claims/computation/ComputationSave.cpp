@@ -4,11 +4,11 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/EraRules.h"
+#include "claims/computation/fees/DoctorsFees.h"
 
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
@@ -71,8 +71,7 @@ db::calls::InsertDumpActual ComputationLogic::insertDumpActual() const
     return {claimNumber(), claim_.hospNum, computedAmounts(), employee_, GetCase(), claim_.rvs, shared::leadingNumber(claim_.ruv)};
 }
 
-// The claim's fee lines are replaced by the grid's rows; rows without a doctor code are skipped.
-// Amount cells are stored as numbers (a share cell's exact text rounds to the centavo here).
+// The claim's fee lines are replaced by the fee logic's lines (the grid's rows with a doctor code).
 void ComputationLogic::storeDoctors()
 {
     const ComputationSiteRules &s = site_;
@@ -85,22 +84,14 @@ void ComputationLogic::storeDoctors()
     }
     if (s.doctorLinesDeletedFirst)
         db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {claim});
-    if (!doctorGrid_)
+    if (!doctorFees_)
         return;
-    const ui::GridModel &g = *doctorGrid_;
-    const DoctorGridProfile &columns = profile_.doctors;
-    auto amount = [&](int r, int c) { return c >= 0 ? Money::readOrZero(g.TextMatrix(r, c)) : Money(); };
-    const int rows = g.Rows();
-    for (int r = 1; r < rows; ++r) {
-        const QString code = g.TextMatrix(r, 0);
-        if (code.isEmpty())
-            continue;
-        const db::calls::SaveDoctorPF line{claim, code, amount(r, 3), employee_, g.TextMatrix(r, columns.roleColumn), amount(r, 2)};
+    for (const fees::FeeLine &fee : doctorFees_->lines()) {
+        const db::calls::SaveDoctorPF line{claim, fee.doctorId, fee.philHealth, employee_, fee.role, fee.actual};
         store_.saveDoctorPF(line);
-        store_.saveActualDoctorPF({claim, code, line.actual, employee_});
+        store_.saveActualDoctorPF({claim, fee.doctorId, fee.actual, employee_});
         if (s.isallowSplitCaserate)
-            store_.saveDoctorPFPackage({line, claim_.totalActualPF, claim_.caseRates[0].pf, claim_.caseRates[1].pf, amount(r, columns.firstCaseColumn),
-                                        amount(r, columns.secondCaseColumn)});
+            store_.saveDoctorPFPackage({line, claim_.totalActualPF, claim_.caseRates[0].pf, claim_.caseRates[1].pf, fee.firstCase, fee.secondCase});
     }
 }
 

@@ -43,6 +43,17 @@ void ComputationStore::deleteCreditMemo(const QString &idNum)
     c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedCM WHERE IDNum = ?"), {idNum});
 }
 void ComputationStore::insertDumpActual(const InsertDumpActual &call) { c_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), call.toArgs()); }
+QVector<fees::FeeLine> ComputationStore::doctorFees(const QString &idNum)
+{
+    QVector<fees::FeeLine> lines;
+    db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        lines << fees::FeeLine{rs.text(QStringLiteral("DoctorID")),     rs.text(QStringLiteral("DoctorName")), rs.money(QStringLiteral("Amount")),
+                               rs.money(QStringLiteral("Medicare")),    rs.money(QStringLiteral("FirstCase")), rs.money(QStringLiteral("SecondCase")),
+                               rs.text(QStringLiteral("DocType"))};
+    return lines;
+}
+
 void ComputationStore::saveDoctorPF(const SaveDoctorPF &call) { c_.call(QStringLiteral("Medic_SaveDoctorPF"), call.toArgs()); }
 void ComputationStore::saveActualDoctorPF(const SaveActualDoctorPF &call) { c_.call(QStringLiteral("Medic_SaveActualDoctorPF"), call.toArgs()); }
 void ComputationStore::saveDoctorPFPackage(const SaveDoctorPFPackage &call) { c_.call(QStringLiteral("Medic_SaveDoctorPF_Package"), call.toArgs()); }

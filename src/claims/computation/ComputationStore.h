@@ -1,8 +1,10 @@
 #pragma once
+#include "claims/computation/fees/FeeLine.h"
 #include "platform/db/CaseRateShare.h"
 #include "platform/db/ComputationCalls.h"
 
 #include <QString>
+#include <QVector>
 #include <optional>
 
 namespace db {
@@ -44,6 +46,8 @@ public:
     void saveCreditMemo(const db::calls::SaveCreditMemo &call);
     void deleteCreditMemo(const QString &idNum);
     void insertDumpActual(const db::calls::InsertDumpActual &call);
+    // The claim's stored doctors' fee lines, in their order (Medicare..Medic_GetDoctorPF).
+    QVector<fees::FeeLine> doctorFees(const QString &idNum);
     void saveDoctorPF(const db::calls::SaveDoctorPF &call);
     void saveActualDoctorPF(const db::calls::SaveActualDoctorPF &call);
     void saveDoctorPFPackage(const db::calls::SaveDoctorPFPackage &call);

@@ -454,7 +454,7 @@ void ComputationWindow::build()
 
     // Doctors' professional fee: the doctors grid with its relative-value labels, and the case
     // rates' fee parts.
-    fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, this);
+    fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, profile_.doctors, this);
     right->addWidget(fraDoctors);
     ui::fitHeightToRows(fraDoctors->geDoctor, 8);
     lblRVS = fraDoctors->lblRVS;
@@ -691,13 +691,11 @@ void ComputationWindow::load()
     closeAfterSave_ = true;
     logic_->open(idNum_);
     // The doctors grid: laid out, the claim's relative value, the stored fee lines.
-    logic_->setDoctorGrid(fraDoctors->geDoctor);
+    logic_->setDoctorFees(&fraDoctors->fees());
     fraDoctors->InitGridDoctor();
     fraDoctors->showLabels();
     ui::fitWidthToColumns(fraDoctors->geDoctor);
-    const QVector<Money> loaded = logic_->LoadDoctors();
-    for (int r = 0; r < loaded.size(); ++r)
-        fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
+    logic_->LoadDoctors();
     fraDoctors->cmdAdd->hide();
     if (logic_->erCase())
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));

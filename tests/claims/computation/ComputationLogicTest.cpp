@@ -1,4 +1,5 @@
 #include "ComputationFixture.h"
+#include "claims/computation/fees/DoctorsFees.h"
 #include "platform/ui/GridModel.h"
 
 TEST_P(ComputationLogicTest, FreshInPatientOpeningComputesCaseTypeA)
@@ -360,7 +361,8 @@ TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
     ui::GridModel doctors(2, 7);
     doctors.setTextMatrix(1, 0, QStringLiteral("D1"));
     doctors.setTextMatrix(1, 3, QStringLiteral("1000.00"));
-    out.setDoctorGrid(&doctors);
+    claims::computation::fees::DoctorsFees doctorFees(doctors, out.feeHost());
+    out.setDoctorFees(&doctorFees);
     QVector<Money> before;
     for (const ComputeRow &r : out.rows())
         before << r.philHealth;

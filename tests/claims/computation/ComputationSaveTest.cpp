@@ -17,7 +17,7 @@ protected:
         auto f = std::make_unique<Fees>();
         f->fees = std::make_unique<claims::computation::fees::DoctorsFees>(f->grid, l.feeHost());
         f->fees->InitGridDoctor(7000);
-        l.setDoctorGrid(&f->grid);
+        l.setDoctorFees(f->fees.get());
         return f;
     }
     static void row(ui::GridModel &g, int r, const QStringList &cells)

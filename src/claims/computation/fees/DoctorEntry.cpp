@@ -39,13 +39,13 @@ bool DoctorsFees::findTypedDoctor(bool copyToSecond)
     }
     fillFromDoctor();
     if (copyToSecond)
-        setCell(grid_.Row(), ColSecondCase, cell(grid_.Row(), ColActual));
+        setCell(grid_.Row(), secondCaseCol(), cell(grid_.Row(), ColActual));
     return true;
 }
 
 void DoctorsFees::emptyRow(int row)
 {
-    for (int c = ColName; c <= ColHidden; ++c)
+    for (int c = ColName; c <= columns_.baseFeeColumn; ++c)
         setCell(row, c, QString());
     grid_.setCol(ColName);
 }
@@ -54,7 +54,7 @@ void DoctorsFees::recomputeRow()
 {
     const int r = grid_.Row();
     if (r >= 1)
-        setCell(r, ColPhilHealth, (readMoney(cell(r, ColFirstCase)) + readMoney(cell(r, ColSecondCase))).text());
+        setCell(r, ColPhilHealth, (readMoney(cell(r, firstCaseCol())) + readMoney(cell(r, secondCaseCol()))).text());
 }
 
 bool DoctorsFees::pfTotalCheck()
@@ -113,8 +113,8 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     if (ip && cell(r, ColActual).isEmpty() && site().isAllowUpdateDoctorPF) {
         setCell(r, ColActual, cell(r, ColPhilHealth));
         if (site().farnebFees) {
-            setCell(r, ColSecondCase, cell(r, ColActual));
-            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, ColSecondCase))).text());
+            setCell(r, secondCaseCol(), cell(r, ColActual));
+            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, secondCaseCol()))).text());
         }
     }
     accreditationReminder();

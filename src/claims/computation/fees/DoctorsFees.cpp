@@ -46,7 +46,7 @@ QString shareText(Money total, int tenths)
     return text;
 }
 
-DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host) : grid_(grid), host_(host)
+DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridProfile &columns) : grid_(grid), host_(host), columns_(columns)
 {
     // The popup's items in menu order, with their design states.
     const bool ip = inPatient();
@@ -99,13 +99,13 @@ MenuItem *DoctorsFees::item(const QString &name)
 void DoctorsFees::InitGridDoctor(int widthTwips)
 {
     auto &g = grid_;
-    g.setCols(8);
+    g.setCols(columns_.columns);
     g.setRows(2);
     g.setFixedCols(0);
     g.setFixedRows(1);
     g.setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
     for (int r = 1; r < g.Rows(); ++r)
-        for (int c = 0; c < 8; ++c)
+        for (int c = 0; c < columns_.columns; ++c)
             g.setTextMatrix(r, c, QString());
     g.SetColumnMaxLength(ColCode, 30);
     g.SetColumnMaxLength(ColActual, 10);
@@ -114,17 +114,17 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
     g.setColWidth(ColActual, w);
     g.setColWidth(ColCode, w - 350);
     g.setColWidth(ColName, w * 2 + 50);
-    for (int c : {ColPhilHealth, ColFirstCase, ColSecondCase})
+    for (int c : {int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
         g.setColWidth(c, w);
-    g.setColWidth(ColSpec, 500);
-    g.setColWidth(ColHidden, 0);
+    g.setColWidth(roleCol(), 500);
+    g.setColWidth(columns_.baseFeeColumn, 0);
     g.SetColumnType(ColCode, ui::GridModel::Code);
-    for (int c : {ColActual, ColPhilHealth, ColFirstCase, ColSecondCase})
+    for (int c : {int(ColActual), int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
         g.SetColumnType(c, ui::GridModel::Amount);
     const bool update = site().isAllowUpdateDoctorPF;
     for (int c : {ColCode, ColName, ColActual})
         g.SetColumnLocked(c, !update);
-    for (int c : {ColPhilHealth, ColSpec, ColHidden})
+    for (int c : {int(ColPhilHealth), roleCol(), columns_.baseFeeColumn})
         g.SetColumnLocked(c, true);
     g.SetColumnLookup(ColCode, update ? 1 : 0);
     loadedActual_.clear();
@@ -158,7 +158,7 @@ void DoctorsFees::refreshTotal() { host_.setTotalActualPF(SumPhilHealthPF()); }
 bool DoctorsFees::IsRoleTagUsed(const QString &tag, int row) const
 {
     for (int r = 1; r < grid_.Rows(); ++r)
-        if (r != row && cell(r, ColSpec) == tag)
+        if (r != row && cell(r, roleCol()) == tag)
             return true;
     return false;
 }
@@ -166,7 +166,7 @@ bool DoctorsFees::IsRoleTagUsed(const QString &tag, int row) const
 int DoctorsFees::FindRoleRow(const QString &tag) const
 {
     for (int r = 1; r < grid_.Rows(); ++r)
-        if (cell(r, ColSpec) == tag)
+        if (cell(r, roleCol()) == tag)
             return r;
     return 0;
 }
@@ -178,6 +178,57 @@ void DoctorsFees::setLoadedActual(int row, Money actual)
     if (loadedActual_.size() < row + 1)
         loadedActual_.resize(row + 1);
     loadedActual_[row] = actual;
+}
+
+// --- Fee lines ---
+
+void DoctorsFees::showLines(const QVector<FeeLine> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    grid_.setRows(1);
+    for (const FeeLine &line : lines) {
+        const int r = grid_.Rows();
+        grid_.setRows(r + 1);
+        setCell(r, ColCode, line.doctorId);
+        setCell(r, ColName, line.doctorName);
+        setCell(r, ColActual, line.actual.text());
+        setCell(r, ColPhilHealth, line.philHealth.text());
+        setCell(r, firstCaseCol(), line.firstCase.text());
+        setCell(r, secondCaseCol(), line.secondCase.text());
+        setCell(r, roleCol(), line.role);
+        setLoadedActual(r, line.actual);
+    }
+    // An amount of zero on the grid's current row may be typed over.
+    if (site().isAllowUpdateDoctorPF) {
+        const QString current = cell(grid_.Row(), ColActual).trimmed();
+        if (current == QLatin1String("0.00") || current == QLatin1String("0"))
+            grid_.SetColumnLocked(ColActual, false);
+    }
+}
+
+QVector<FeeLine> DoctorsFees::lines() const
+{
+    QVector<FeeLine> out;
+    for (int r = 1; r < grid_.Rows(); ++r) {
+        const QString code = cell(r, ColCode);
+        if (code.isEmpty())
+            continue;
+        out << FeeLine{code,
+                       cell(r, ColName),
+                       readMoney(cell(r, ColActual)),
+                       readMoney(cell(r, ColPhilHealth)),
+                       readMoney(cell(r, firstCaseCol())),
+                       readMoney(cell(r, secondCaseCol())),
+                       cell(r, roleCol())};
+    }
+    return out;
+}
+
+void DoctorsFees::clearPhilHealth()
+{
+    for (int r = 1; r < grid_.Rows(); ++r)
+        setCell(r, ColPhilHealth, QString());
 }
 
 // --- Popup ---
@@ -204,7 +255,7 @@ bool DoctorsFees::prepareMenu(int button)
     const int r = grid_.Row();
     if (button != 2 || r < 1 || cell(r, ColName).isEmpty())
         return false;
-    const QString t = cell(r, ColSpec);
+    const QString t = cell(r, roleCol());
 
     static const QHash<QString, QString> itemOfTag{
         {"P", "mnuPhysician"}, {"P2", "mnuPhysician2"}, {"P3", "mnuPhysician3"}, {"S", "mnuSurgeon"}, {"S2", "mnuSurgeon2"},
@@ -266,7 +317,7 @@ void DoctorsFees::completeRow()
     const bool farneb = inPatient() && site().farnebFees;
     if (readMoney(cell(r, ColActual)).isZero()) {
         if (farneb)
-            setCell(r, ColSecondCase, cell(r, ColActual));
+            setCell(r, secondCaseCol(), cell(r, ColActual));
         setCell(r, ColActual, cell(r, ColPhilHealth));
         if (inPatient()) {
             if (filledActual_.size() < r + 1)
@@ -276,8 +327,8 @@ void DoctorsFees::completeRow()
     } else if (farneb) {
         const Money loaded = r < loadedActual_.size() ? loadedActual_[r] : Money();
         const Money filled = r < filledActual_.size() ? filledActual_[r] : Money();
-        setCell(r, ColSecondCase, (loaded.isZero() ? filled : loaded).plainText());
-        setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, ColSecondCase))).format(u"#######0.0"));
+        setCell(r, secondCaseCol(), (loaded.isZero() ? filled : loaded).plainText());
+        setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, secondCaseCol()))).format(u"#######0.0"));
     }
 }
 
@@ -306,7 +357,7 @@ void DoctorsFees::share(const QVector<ShareCase> &cases)
     }
 }
 
-void DoctorsFees::tag(const QString &t) { setCell(grid_.Row(), ColSpec, t); }
+void DoctorsFees::tag(const QString &t) { setCell(grid_.Row(), roleCol(), t); }
 
 std::int64_t DoctorsFees::ruvUnits() const
 {
@@ -439,7 +490,7 @@ bool DoctorsFees::numbered(const QString &itemName)
             ok = ok && IsRoleTagUsed(lower, r);
         // The in-patient Anesthesiologist 2 sets no condition on the row's own tag.
         const bool ownTest = *n.notCurrent && !(ip && t == QLatin1String("A2"));
-        if (ownTest && cell(r, ColSpec) == QLatin1String(n.notCurrent))
+        if (ownTest && cell(r, roleCol()) == QLatin1String(n.notCurrent))
             ok = false;
         if (ok)
             tag(t);
@@ -471,9 +522,9 @@ bool DoctorsFees::otherRole(const QString &itemName)
     }
     if (itemName == QLatin1String("mnuBlank")) {
         const int r = grid_.Row();
-        setCell(r, ColSpec, QString());
+        setCell(r, roleCol(), QString());
         if (inPatient())
-            for (int c : {ColPhilHealth, ColFirstCase, ColSecondCase})
+            for (int c : {int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
                 setCell(r, c, QString());
         return true;
     }
@@ -553,7 +604,7 @@ void DoctorsFees::ComputeRVUPF()
         return;
     const int rows = grid_.Rows();
     for (int r = 1; r < rows; ++r) {
-        const QString t = cell(r, ColSpec);
+        const QString t = cell(r, roleCol());
         if (t.isEmpty() || cell(r, ColName).isEmpty())
             continue;
         const bool surgeonRow = t.startsWith(QLatin1Char('S'));
