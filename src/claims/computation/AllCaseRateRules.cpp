@@ -80,8 +80,8 @@ void AllCaseRateRules::loadPackages(ComputationLogic &l)
     const db::Recordset ids = db.open(QStringLiteral("SELECT COALESCE(PackageID,'1') AS PackageID, COALESCE(PackageIDSecondary,'1') AS PackageIDSecondary "
                                                      "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                       {l.claimNumber()});
-    l.loadFirstCaseRate(ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
-    l.loadSecondCaseRate(ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
+    l.loadCaseRate(0, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
+    l.loadCaseRate(1, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
     c.commands.secondPackage = !noPackage(c.caseRates[0].packageId);
 }
 

@@ -285,12 +285,14 @@ void ComputationLogic::loadHeader()
 
 // ------------------------------------------------------------------------------------------
 // Case rates.
-// A case rate from its package, by the rule the case-rate procedure shares (the out-patient
-// window's first case rate may come from a package no longer active).
-void ComputationLogic::loadFirstCaseRate(const QString &packageId)
+// A case rate from its package, by the rule the case-rate procedure shares. The in-patient
+// window's first case rate comes only from an active package; the out-patient window's, and
+// every second case rate, from any.
+void ComputationLogic::loadCaseRate(int index, const QString &packageId)
 {
-    CaseRateState &c = claim_.caseRates[0];
-    const std::optional<CaseRateLoad> load = store_.caseRate(0, packageId, claim_.firstMultiplier, inPatient());
+    CaseRateState &c = claim_.caseRates[index];
+    const int multiplier = index == 0 ? claim_.firstMultiplier : claim_.secondMultiplier;
+    const std::optional<CaseRateLoad> load = store_.caseRate(index, packageId, multiplier, index == 0 && inPatient());
     if (!load) {
         c.caption = kNone;
         return;
@@ -300,23 +302,7 @@ void ComputationLogic::loadFirstCaseRate(const QString &packageId)
     c.allowSlashing = load->package.allowSlashing;
     c.hospital = load->share.hospital;
     c.pf = c.pfLabel = load->share.fee;
-    claim_.totalPF = c.pf;
-}
-
-void ComputationLogic::loadSecondCaseRate(const QString &packageId)
-{
-    CaseRateState &c = claim_.caseRates[1];
-    const std::optional<CaseRateLoad> load = store_.caseRate(1, packageId, claim_.secondMultiplier, false);
-    if (!load) {
-        c.caption = kNone;
-        return;
-    }
-    c.packageId = load->package.packageId;
-    c.package = c.caption = load->package.name;
-    c.allowSlashing = load->package.allowSlashing;
-    c.hospital = load->share.hospital;
-    c.pf = c.pfLabel = load->share.fee;
-    claim_.totalPF = claim_.caseRates[0].pf + c.pf;
+    claim_.totalPF = index == 0 ? c.pf : claim_.caseRates[0].pf + c.pf;
 }
 
 Money ComputationLogic::GetCaseRateShare(int index)
@@ -418,13 +404,7 @@ void ComputationLogic::ComputePackage(int index, QString &package)
 
 void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
 {
-    if (index == 0) {
-        const int keep = claim_.firstMultiplier;
-        loadFirstCaseRate(packageId);
-        claim_.firstMultiplier = keep;
-    } else {
-        loadSecondCaseRate(packageId);
-    }
+    loadCaseRate(index, packageId);
     if (noPackage(packageId)) {
         claim_.caseRates[index].packageId = QStringLiteral("1");
         claim_.caseRates[index].hospital = Money();

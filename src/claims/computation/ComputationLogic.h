@@ -413,9 +413,8 @@ public:
     void LoadSavedAmounts();
     // Every row's bill to the patient, nothing to PhilHealth; the grid pass follows.
     void ResetComputationGrid();
-    // The claim's first and second case rate from their packages (the current era's load).
-    void loadFirstCaseRate(const QString &packageId);
-    void loadSecondCaseRate(const QString &packageId);
+    // A case rate of the claim (index 0 first, 1 second) from its package, times its multiplier.
+    void loadCaseRate(int index, const QString &packageId);
     // The hospital's setting for the patient's share of the claim.
     bool patientSharesComputed() const;
     // The grid's amounts by charge category, 0 for a category the window has no row of.
