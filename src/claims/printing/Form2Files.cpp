@@ -11,7 +11,7 @@ namespace {
 bool onOrAfter(const QDate &date, const QDateTime &limit) { return shared::reached(date, limit.date()); }
 } // namespace
 
-Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s)
+Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s, const PrintSiteRules &site)
 {
     const bool todayForms = onOrAfter(today, s.FormsImplementationDate);
     const bool admForms = onOrAfter(admission, s.FormsImplementationDate);
@@ -24,7 +24,7 @@ Form2File form2ReportFile(int printType, const QDate &admission, const QDate &to
         if (!todayForms)
             return common("NewClaimWithICD.rpt");
         if (admAcr)
-            return s.isSite(QStringLiteral("GUX")) ? Form2File{QStringLiteral("NewClaimForm2ACR.rpt"), true} : common("NewClaimForm2ACR.rpt");
+            return site.acrFormInSiteFolder ? Form2File{QStringLiteral("NewClaimForm2ACR.rpt"), true} : common("NewClaimForm2ACR.rpt");
         if (admForms)
             return common("NewClaimForm2.rpt");
         return common("NewClaimWithICD.rpt");
