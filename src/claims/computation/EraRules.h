@@ -8,6 +8,7 @@
 //                    finishOpening
 //   a case type, the days or the member type changes: computeByCaseType
 //   an amount changes: gridPass
+//   the window is activated: activated (after the shared activation checks)
 //   storeComputation(): storeAmounts, storeChoices, the shared writes (case type, credit memo,
 //                    member type, late mark, statement of account), storeFigures, fee lines
 //
@@ -49,6 +50,9 @@ public:
     // The grid pass after an amount changed.
     virtual void gridPass(ComputationLogic &l) = 0;
 
+    // Told at the end of every activation of the window.
+    virtual void activated(ComputationLogic &) {}
+
     // The save's statements where the eras differ.
     virtual void storeAmounts(ComputationLogic &l, ComputationStore &store) = 0;  // the computed amounts
     virtual void storeChoices(ComputationLogic &l, ComputationStore &store) = 0;  // flags and packages
@@ -58,7 +62,13 @@ public:
 // The rules of a profile's era, fresh.
 std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
 
-// Each era's rules (AllCaseRateRules.cpp, ...).
+// Each era's rules (AllCaseRateRules.cpp, Rates2009Rules.cpp, ...).
 std::unique_ptr<EraRules> allCaseRateRules();
+std::unique_ptr<EraRules> rates2009Rules();
+
+// The benefit schedule of the 2009 rate tables (Medicare..tbMedNewRates) that applies on a date,
+// for the claim's case letter ("O" without one) and stored member type: the rate source of the
+// 2009 and the all-case-rate eras.
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate);
 
 } // namespace claims::computation
