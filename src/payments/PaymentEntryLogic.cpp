@@ -19,6 +19,8 @@ void PaymentEntryLogic::load(bool caseRate)
     doctorsPayments = caseRate ? store_.SumDoctorPayments(IdNum) : Money();
     DuplicateORConfirmed = false;
     orBox = ORNumber;
+    // An edited payment's receipt was accepted when it was entered.
+    receiptConfirmed = Payment.isPositive() && !orBox.trimmed().isEmpty();
     paymentDate = DatePaid.isValid() ? DatePaid : QDateTime(QDate::currentDate(), QTime(0, 0));
     if (Payment.isPositive()) {
         payment = Payment;
@@ -38,6 +40,7 @@ void PaymentEntryLogic::load(bool caseRate)
 void PaymentEntryLogic::receiptTyped(const QString &text)
 {
     orBox = text.toUpper();
+    receiptConfirmed = false;
     saveEnabled = false;
 }
 
@@ -50,22 +53,26 @@ bool PaymentEntryLogic::confirmReceipt()
             orBox = typed + QLatin1Char('N');
         if (!ui::Prompt::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"), kMessage,
                                ui::Prompt::Answer::No)) {
+            receiptConfirmed = false;
             saveEnabled = false;
             return false;
         }
         shared::FindORAmount(orBox.trimmed());
         loadORAmount(Money::readOrZero(shared::ORAmount));
         DuplicateORConfirmed = true;
+        receiptConfirmed = true;
         saveEnabled = true;
         return true;
     }
     if (shared::FindORAmount(typed)) {
         allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
         loadORAmount(Money::readOrZero(shared::ORAmount));
+        receiptConfirmed = true;
         saveEnabled = true;
         return true;
     }
     ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+    receiptConfirmed = false;
     saveEnabled = false;
     return false;
 }
@@ -85,6 +92,7 @@ void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money recei
 {
     if (ok) {
         orBox = receipt.trimmed();
+        receiptConfirmed = !orBox.isEmpty();
         orAmountBox = receiptAmount;
         ReceiptBalance = receiptAmount;
     }
@@ -100,7 +108,7 @@ void PaymentEntryLogic::allocate()
         // runs as the boxes change.
         sumORAmount();
     }
-    if (!orBox.trimmed().isEmpty())
+    if (!orBox.trimmed().isEmpty() && receiptConfirmed)
         saveEnabled = true;
 }
 
@@ -131,7 +139,8 @@ void PaymentEntryLogic::sumORAmount()
 {
     payment = netAmount(categories, tax, caseRateClaim, doctorsPayments);
     orAmountBox = balanceAfter(ReceiptBalance, payment);
-    saveEnabled = payment.isPositive() && !orBox.trimmed().isEmpty();
+    // Amounts alone never open Save: the receipt must be one the register knows.
+    saveEnabled = payment.isPositive() && !orBox.trimmed().isEmpty() && receiptConfirmed;
 }
 
 PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()> &validate)
@@ -139,12 +148,18 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
     const QString id = IdNum.trimmed();
     SaveResult result = SaveResult::Saved;
     lastError.clear();
+    if (!receiptConfirmed) {
+        // A payment is stored only under a registered receipt.
+        ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+        return SaveResult::Refused;
+    }
     if (validate && !validate()) {
         result = SaveResult::NotValidated;
     } else {
         const bool reReceipt = ui::Prompt::message(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
                                                        .arg(paymentDate.toString(QStringLiteral("MM/dd/yyyy")), orBox),
-                                                   kMessage, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
+                                                   kMessage, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+                                                   ui::Prompt::Answer::No) // it changes many rows: No unless the clerk says Yes
                                == ui::Prompt::Answer::Yes;
         db::Connection &c = store_.connection();
         int order = PaymentOrder;

@@ -35,6 +35,7 @@ public:
     // Window state.
     Money ReceiptBalance;
     bool DuplicateORConfirmed = false;
+    bool receiptConfirmed = false; // the OR Number box holds a registered receipt (Enter, picked, or the edited payment's)
     bool saveEnabled = false;
     bool allocateEnabled = false; // "<<<"
     bool amountsLocked = false;   // a receipt with nothing left locks the category and payment boxes

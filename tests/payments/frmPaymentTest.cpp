@@ -92,6 +92,42 @@ TEST_P(PaymentWindowsTest, NewPaymentThroughTheEntryWindowShowsInTheList)
     EXPECT_EQ(list.lstPayments->item(0, 2)->text(), "1370.00");
 }
 
+// A receipt number the register does not know never opens Save, whatever amounts are typed; the
+// question that re-receipts every payment of the day defaults to No.
+TEST_P(PaymentWindowsTest, AnUnregisteredReceiptKeepsSaveClosedAndTheManyRowQuestionDefaultsToNo)
+{
+    ui::ScriptedPrompt prompt;
+    frmPayment entry(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    entry.logic().IdNum = QStringLiteral("1001");
+    entry.logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
+    entry.LoadInfo();
+    QTest::keyClicks(entry.txtPayment, "or999");
+    QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList{"OR Number does not exists!"});
+    entry.txtRoomBoard->clear();
+    QTest::keyClicks(entry.txtRoomBoard, "500");
+    QTest::keyClick(entry.txtRoomBoard, Qt::Key_Return);
+    EXPECT_FALSE(entry.cmdSave->isEnabled());
+    EXPECT_EQ(entry.logic().save({}), payments::PaymentEntryLogic::SaveResult::Refused);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment").toInt(), 0);
+
+    // The registered receipt typed over it opens Save once confirmed.
+    prompt.clear();
+    entry.txtPayment->clear();
+    QTest::keyClicks(entry.txtPayment, "or500");
+    EXPECT_FALSE(entry.cmdSave->isEnabled());
+    QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+    entry.txtRoomBoard->clear();
+    QTest::keyClicks(entry.txtRoomBoard, "500");
+    EXPECT_TRUE(entry.cmdSave->isEnabled());
+    entry.cmdSave->click();
+    ASSERT_FALSE(prompt.requests().isEmpty());
+    const ui::Prompt::Request &question = prompt.requests().last();
+    EXPECT_TRUE(question.text.startsWith("Do you want to update all payments with date"));
+    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment").toInt(), 1);
+}
+
 TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
 {
     ui::ScriptedPrompt prompt;
