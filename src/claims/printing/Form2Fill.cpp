@@ -30,7 +30,7 @@ QString deathTimeText(const QString &disposition, const QVariant &deathDate)
 
 namespace {
 
-enum class Take { AsRead, Flag, First255, Hyphens, HyphensFirst255 };
+enum class Take { AsRead, Flag, First255, Hyphens, HyphensFirst255, Package };
 
 struct ConfinementColumn {
     int position;
@@ -54,7 +54,7 @@ const ConfinementColumn kConfinement[] = {
     {139, "ENewbornCareEStSC", Take::AsRead},   {140, "ENewbornCareTCC", Take::AsRead},     {141, "ENewbornCareEP", Take::AsRead},
     {142, "ENewbornCareWotN", Take::AsRead},    {143, "ENewbornCareVkA", Take::AsRead},     {144, "ENewbornCareBCGV", Take::AsRead},
     {145, "ENewbornCareNsoMBfEBFI", Take::AsRead}, {146, "ENewbornCareHepaB", Take::AsRead}, {147, "TBDotsPackge", Take::AsRead},
-    {148, "NewbornCarePackge", Take::AsRead},   {149, "LaboratoryNumber", Take::AsRead},    {73, "LMPPackage", Take::Hyphens},
+    {148, "NewbornCarePackge", Take::Package},   {149, "LaboratoryNumber", Take::AsRead},    {73, "LMPPackage", Take::Hyphens},
 };
 
 QString columnText(const db::Recordset &rs, const char *column)
@@ -109,6 +109,13 @@ Form2Values confinementValues(const db::Recordset &rs)
         case Take::First255: out.append({c.position, cut(columnText(rs, c.column), 255)}); break;
         case Take::Hyphens: out.append({c.position, columnText(rs, c.column).replace('/', '-')}); break;
         case Take::HyphensFirst255: out.append({c.position, cut(columnText(rs, c.column).replace('/', '-'), 255)}); break;
+        case Take::Package: {
+            // Only the filler letters ("ABC") means no package was chosen: print nothing.
+            const QString code = columnText(rs, c.column);
+            static const QRegularExpression chosen(QStringLiteral("[ENH]"));
+            out.append({c.position, code.contains(chosen) ? code : QString()});
+            break;
+        }
         }
     }
     const int death = rs.fieldIndex(QStringLiteral("DeathOfDate"));
