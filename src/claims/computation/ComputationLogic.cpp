@@ -534,7 +534,10 @@ bool ComputationLogic::patientSharesComputed() const
 
 int ComputationLogic::storedMemberType() const
 {
-    return db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()}).toString().trimmed().toInt();
+    // The claim row's type, else (claim form 2 not entered yet) the type of the admission's
+    // member, as the entry screen shows it.
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMemberType"), {claimNumber()});
+    return rs.isEmpty() ? 0 : rs.text(QStringLiteral("MemberType")).trimmed().toInt();
 }
 
 void ComputationLogic::editPhilHealth(int row, Money amount)

@@ -69,13 +69,14 @@ Recordset checkCompanyAccount(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data..tbCompanyAccount WHERE AccountNum = ?"), {argText(a, 0)});
 }
 
-// The membership type of the claim's member: the claim's own, else (a claim not stored yet) the
-// type of its claim form 1 member, else of the member number on the patient's record.
+// The membership type of the claim's member: the claim's own, else (a claim not stored yet, or
+// stored without a type) the type of its claim form 1 member, else of the member number on the
+// patient's record.
 Recordset getMemberType(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0).trimmed();
     Recordset rs = c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
-    if (!rs.isEmpty())
+    if (!rs.isEmpty() && rs.text(QStringLiteral("MemberType")).trimmed().toInt() > 0)
         return rs;
     rs = c.open(QStringLiteral("SELECT m.MemberType FROM Medicare..tbMedForm1 f "
                                "JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber WHERE f.IDNum = ?"),

@@ -309,13 +309,18 @@ TEST_P(CaseRatePickerTest, BrowseWindowListsSearchesAndCloses)
     window.Form_Load();
     EXPECT_FALSE(window.cmdOptions[1]->isVisibleTo(&window));
     EXPECT_EQ(window.cmdOptions[0]->text(), "Close");
-    EXPECT_EQ(window.flxPackage->rowCount(), 4); // the second-case-rate list, as on a first opening
+    // The list to read shows every active package with its own shares, as the first case rate
+    // and the search do, not the percentages a second case rate takes.
+    EXPECT_EQ(window.flxPackage->rowCount(), 5);
+    for (const auto &row : window.logic.rows())
+        if (row.Code == "A00")
+            EXPECT_EQ(row.Hospital, 5500.00_php);
     window.txtSearch->setText(QStringLiteral("o'b"));
     ASSERT_EQ(window.flxPackage->rowCount(), 1);
     EXPECT_EQ(window.flxPackage->item(0, 2)->text(), "O'BRIEN SYNDROME");
     EXPECT_EQ(window.flxPackage->item(0, 3)->text(), "200");
     window.txtSearch->setText(QStringLiteral("   "));
-    EXPECT_EQ(window.flxPackage->rowCount(), 4);
+    EXPECT_EQ(window.flxPackage->rowCount(), 5);
     window.show();
     window.cmdOptions[0]->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
