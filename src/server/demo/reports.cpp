@@ -76,11 +76,13 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         // PhilHealth's benefit: most of room and laboratory, part of the drugs and the room.
         const Money medRoom = pct(room, 80), medDrug = pct(drugs, 60), medOthers = pct((lab + xray), 70), medOR = pct(orRoom, 75);
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
-                                 "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, TransDate) "
-                                 "VALUES (?, ?, 'CLERK01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, TransDate, ComputedDate) "
+                                 "VALUES (?, ?, 'CLERK01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {id, hospNum, room.toVariant(), drugs.toVariant(), (lab + xray).toVariant(), orRoom.toVariant(), medRoom.toVariant(), medDrug.toVariant(),
                    medOthers.toVariant(), medOR.toVariant(), (room - medRoom).toVariant(), (drugs - medDrug).toVariant(), (lab + xray - medOthers).toVariant(),
-                   (orRoom - medOR).toVariant(), outPatient ? 2 : 1, transDate.isValid() ? QVariant(transDate) : QVariant()});
+                   (orRoom - medOR).toVariant(), outPatient ? 2 : 1, transDate.isValid() ? QVariant(transDate) : QVariant(),
+                   // computed the day after discharge, never after today
+                   QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0))});
 
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
