@@ -4,6 +4,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/ListPatients.h"
@@ -174,7 +175,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::Pa
     layout->addWidget(Frame1);
     layout->addWidget(flexMSHList, 1);
     layout->addLayout(bottom);
-    resize(1100, 700);
+    ui::resizeWithinScreen(this, QSize(1100, 700));
 
     // Opening.
     cmdCancel_Update->setVisible(true);

@@ -9,6 +9,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ReportRequest.h"
 #include "reports/viewer/ViewerServices.h"
 #include "reports/viewer/frmView.h"
@@ -427,7 +428,7 @@ frmViewForm2::frmViewForm2(QWidget *parent) : QDialog(parent)
     CRViewer1->setViewerOptionB(true);  // print
     CRViewer1->setViewerOptionA(false); // no export: a PDF goes through print and the guard
     layout->addWidget(CRViewer1);
-    resize(900, 1000);
+    ui::resizeWithinScreen(this, QSize(900, 1000)); // a page high where the screen allows
     connect(CRViewer1, &report::ReportViewer::PrintClicked, this, [this](bool *useDefault) {
         const shared::HospitalSettings &s = shared::hospital();
         guard_ = std::make_unique<ReprintGuard>(*db::defaultConnection(), IdNum, Index, WhatReport == 1, s.IsAllowLockedFormsPrinting,
