@@ -23,7 +23,9 @@
 #include "platform/suite/UserStore.h"
 #include "platform/ui/Guard.h"
 #include "reports/viewer/ReportCatalogue.h"
+#include "reports/catalogue/mandatory/frmMandatory.h"
 #include "reports/viewer/frmView.h"
+#include "reports/viewer/frmView2.h"
 #include "reports/viewer/frmView3.h"
 #include "shared/dialogs/AccountWindows.h"
 #include "shared/dialogs/frmRVS.h"
@@ -105,12 +107,32 @@ void openReportViewer(TargetCall &call)
     }
 }
 
+// The second and third report windows: always modal, a window of their own per request.
+template <class Window>
+void openOtherViewer(TargetCall &call)
+{
+    Window view(call.parent);
+    for (const auto &[name, value] : call.properties)
+        applyReportProperty(view, name, value);
+    if (!view.catalogue().knows(view.WhatReport)) {
+        Targets::sayNotAvailable(call.caption.isEmpty() ? QStringLiteral("Report %1").arg(view.WhatReport) : call.caption, call.parent);
+        return;
+    }
+    view.exec();
+}
+
 } // namespace
 
 void registerTargetOpeners()
 {
     registerFollowUpTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
+    Targets::registerOpener(QStringLiteral("frmView2"), &openOtherViewer<reports::frmView2>);
+    Targets::registerOpener(QStringLiteral("frmView3"), &openOtherViewer<reports::frmView3>);
+    Targets::registerOpener(QStringLiteral("frmMandatory"), [](TargetCall &call) {
+        reports::mandatory::frmMandatory w(call.parent);
+        w.exec();
+    });
     Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
     Targets::registerOpener(QStringLiteral("frmVwCompenseMed"), [](TargetCall &call) { claims::slashing::frmVwCompenseMed::open(call.parent); });
     Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {

@@ -306,7 +306,7 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
                                     "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
-                                    "frmPaymentBatchEntry"};
+                                    "frmPaymentBatchEntry", "frmView2", "frmView3", "frmMandatory"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;
