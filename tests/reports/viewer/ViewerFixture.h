@@ -8,10 +8,10 @@
 #include "reports/viewer/ReportRequest.h"
 #include "reports/viewer/ViewerServices.h"
 #include "shared/HospitalSettings.h"
+#include "support/ReportFiles.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -118,17 +118,7 @@ protected:
 
     QString reportFolder() const { return folder_.filePath("REPORTS"); }
     // The site folders too (REPORTS/<site>/).
-    void copySiteFolders()
-    {
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString to = reportFolder() + "/" + src.relativeFilePath(f);
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(f, to);
-        }
-    }
+    void copySiteFolders() { testing_support::copyReportFiles(folder_.path()); }
 
     QTemporaryDir folder_;
     int prints_ = 0;
