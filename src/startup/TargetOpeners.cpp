@@ -3,6 +3,7 @@
 
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
+#include "startup/AdminTargets.h"
 #include "startup/FollowUpTargets.h"
 
 #include "claims/computation/frmMedComputationACR.h"
@@ -19,8 +20,6 @@
 #include "shared/HospitalSettings.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
-#include "platform/suite/UserAdminDialog.h"
-#include "platform/suite/UserStore.h"
 #include "platform/ui/Guard.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/frmView.h"
@@ -110,6 +109,7 @@ void openReportViewer(TargetCall &call)
 void registerTargetOpeners()
 {
     registerFollowUpTargets();
+    registerAdminTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
     Targets::registerOpener(QStringLiteral("frmVwCompenseMed"), [](TargetCall &call) { claims::slashing::frmVwCompenseMed::open(call.parent); });
@@ -204,15 +204,6 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("frmRVS"), [](TargetCall &call) {
         frmRVS dialog(call.parent);
         dialog.cmdOK->setVisible(call.property(QStringLiteral("cmdOk.Visible")).toBool());
-        dialog.exec();
-    });
-    // User maintenance of the suite stands in for the user-rights screen.
-    Targets::registerOpener(QStringLiteral("frmUserSetting"), [](TargetCall &call) {
-        suite::UserAccount *u = suite::ActiveUser();
-        if (!u || !u->sqlconnection())
-            return;
-        suite::UserStore store(*u->sqlconnection());
-        suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
         dialog.exec();
     });
     // The patient account window's "&Print": the third report window's code 15.
