@@ -89,48 +89,41 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     chkReportDescription = new QCheckBox(QStringLiteral("Show Report Description"), frame);
     chkReportDescription->setObjectName(QStringLiteral("chkReportDescription"));
 
+    // Label and field, one row each; short fields keep their width and leave the rest blank.
     auto *grid = new QGridLayout(frame);
     int row = 0;
-    auto add = [&](QWidget *label, QWidget *field, int span = 3) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1, 1, span);
-        ++row;
+    auto add = [&](QWidget *label, std::initializer_list<QWidget *> fields, bool stretch = false) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *f : fields)
+            line->addWidget(f);
+        if (stretch)
+            line->addStretch();
+        if (label)
+            grid->addWidget(label, row, 0);
+        grid->addLayout(line, row++, 1);
     };
-    add(Label1[HospitalName], txtHospInfo[HospitalName]);
-    add(Label1[Address], txtHospInfo[Address]);
-    add(Label1[Accreditation], txtHospInfo[Accreditation]);
-    auto *beds = new QHBoxLayout;
-    beds->addWidget(txtHospInfo[Beds]);
-    beds->addWidget(upBedsUp);
-    beds->addWidget(upBedsDown);
-    beds->addStretch();
-    grid->addWidget(Label1[Beds], row, 0);
-    grid->addLayout(beds, row++, 1, 1, 3);
-    grid->addWidget(Label1[Category], row, 0);
-    grid->addWidget(txtHospInfo[Category], row, 1);
+    for (int i : {int(Beds), int(Category), int(PCF), int(AccountCode), int(PackageCode)})
+        txtHospInfo[i]->setMaximumWidth(160);
+    for (QPushButton *b : {cmdAccountSearch, cmdNBPSearch})
+        b->setMaximumWidth(32);
     auto *categories = new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), frame);
     categories->setObjectName(QStringLiteral("Label2"));
-    grid->addWidget(categories, row++, 2, 1, 2);
-    grid->addWidget(Label1[PCF], row, 0);
-    grid->addWidget(txtHospInfo[PCF], row++, 1);
-    grid->addWidget(Label1[AccountCode], row, 0);
-    grid->addWidget(txtHospInfo[AccountCode], row, 1);
-    grid->addWidget(cmdAccountSearch, row, 2);
-    grid->addWidget(txtHospInfo[AccountName], row++, 3);
-    grid->addWidget(Label1[PackageCode], row, 0);
-    grid->addWidget(txtHospInfo[PackageCode], row, 1);
-    grid->addWidget(cmdNBPSearch, row, 2);
-    grid->addWidget(txtHospInfo[PackageName], row++, 3);
-    add(Label1[Administrator], txtHospInfo[Administrator]);
-    add(Label1[AdminPosition], txtHospInfo[AdminPosition]);
-    grid->addWidget(formsLabel, row, 0);
-    grid->addWidget(dtpFormsDate, row++, 1);
-    grid->addWidget(benefitsLabel, row, 0);
-    grid->addWidget(dtpBenefitsDate, row++, 1);
-    grid->addWidget(phase, row++, 0, 1, 4);
-    grid->addWidget(chkReportDescription, row++, 0, 1, 4);
-    add(Label1[MSSDOfficer], txtHospInfo[MSSDOfficer]);
-    grid->setColumnStretch(3, 1);
+    add(Label1[HospitalName], {txtHospInfo[HospitalName]});
+    add(Label1[Address], {txtHospInfo[Address]});
+    add(Label1[Accreditation], {txtHospInfo[Accreditation]});
+    add(Label1[Beds], {txtHospInfo[Beds], upBedsUp, upBedsDown}, true);
+    add(Label1[Category], {txtHospInfo[Category], categories}, true);
+    add(Label1[PCF], {txtHospInfo[PCF]}, true);
+    add(Label1[AccountCode], {txtHospInfo[AccountCode], cmdAccountSearch, txtHospInfo[AccountName]});
+    add(Label1[PackageCode], {txtHospInfo[PackageCode], cmdNBPSearch, txtHospInfo[PackageName]});
+    add(Label1[Administrator], {txtHospInfo[Administrator]});
+    add(Label1[AdminPosition], {txtHospInfo[AdminPosition]});
+    add(formsLabel, {dtpFormsDate}, true);
+    add(benefitsLabel, {dtpBenefitsDate}, true);
+    grid->addWidget(phase, row++, 0, 1, 2);
+    grid->addWidget(chkReportDescription, row++, 0, 1, 2);
+    add(Label1[MSSDOfficer], {txtHospInfo[MSSDOfficer]});
+    grid->setColumnStretch(1, 1);
 
     cmdSave = button(QStringLiteral("&Save"), "cmdSave", this);
     cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
@@ -141,7 +134,7 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     auto *root = new QVBoxLayout(this);
     root->addWidget(frame);
     root->addLayout(buttons);
-    ui::resizeWithinScreen(this, QSize(620, 520));
+    ui::resizeWithinScreen(this, QSize(720, 540));
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     txtHospInfo[AccountCode]->installEventFilter(this);
@@ -202,6 +195,7 @@ bool frmHospInfo::validateAccount()
     }
     txtHospInfo[AccountCode]->setText(found->code);
     txtHospInfo[AccountName]->setText(found->description);
+    txtHospInfo[AccountName]->setCursorPosition(0);
     return true;
 }
 
@@ -215,6 +209,7 @@ bool frmHospInfo::validatePackage()
     }
     txtHospInfo[PackageCode]->setText(found->code);
     txtHospInfo[PackageName]->setText(found->description);
+    txtHospInfo[PackageName]->setCursorPosition(0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "admin/records/frmSearchLogs.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
@@ -94,12 +95,12 @@ frmSearchLogs::frmSearchLogs(db::Connection &c, QWidget *parent) : QDialog(paren
     right->addWidget(logs, 1);
     right->addWidget(cmdPrint, 0, Qt::AlignRight);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(list, 1);
-    middle->addLayout(right, 1);
+    middle->addWidget(list, 3);
+    middle->addLayout(right, 2);
     auto *root = new QVBoxLayout(this);
     root->addLayout(top);
     root->addLayout(middle, 1);
-    ui::resizeWithinScreen(this, QSize(900, 520));
+    ui::resizeWithinScreen(this, QSize(1000, 560));
 
     showReport = [this](const QString &idNum) {
         reports::frmView &view = reports::frmView::instance();
@@ -141,7 +142,7 @@ void frmSearchLogs::SearchPatients(const QString &text, const QString &mode)
     while (headings.size() < flxPatList->columnCount())
         headings << QString();
     flxPatList->setHorizontalHeaderLabels(headings);
-    InitGridPatientList();
+    ui::fitColumnsToContents(flxPatList);
 }
 
 void frmSearchLogs::InitGridPatientList()

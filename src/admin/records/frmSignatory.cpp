@@ -1,5 +1,6 @@
 #include "admin/records/frmSignatory.h"
 
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -127,7 +128,7 @@ frmSignatory::frmSignatory(db::Connection &c, suite::ReportSignatory &reportSign
     auto *root = new QVBoxLayout(this);
     root->addWidget(frame, 1);
     root->addLayout(buttons);
-    ui::resizeWithinScreen(this, QSize(520, 360));
+    ui::resizeWithinScreen(this, QSize(680, 380));
 
     logic_.validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     showEntry = [](frmEntrySignatory &entry) {
@@ -156,6 +157,7 @@ void frmSignatory::SignatoryList()
     }
     setHeadings(flexMSHList, QStringLiteral("<Name |<Official Capacity |<Active|<Code"));
     setTwipWidths(flexMSHList, {2500, 2500, 1000, 1000});
+    ui::fitColumnsToContents(flexMSHList);
     flexMSHList->setCurrentCell(std::clamp(current, 0, flexMSHList->rowCount() - 1), 0);
 }
 

@@ -139,7 +139,7 @@ Recordset loadPatients(Connection &c, const QVariantList &args)
     if (byCode)
         params << text;
     const Recordset rs = c.open(QStringLiteral("SELECT IDNum, HospNum, LastName, FirstName, MiddleName, PatientName, AdmDate "
-                                               "FROM Medicare..tbMedPatient WHERE %1 ORDER BY LastName, FirstName, IDNum LIMIT 500")
+                                               "FROM Medicare..tbMedPatient WHERE %1 ORDER BY COALESCE(LastName, PatientName, ''), FirstName, IDNum LIMIT 500")
                                     .arg(where),
                                 params);
     Recordset out(QStringList{QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Admitted"), QStringLiteral("HospNum")});
