@@ -15,13 +15,13 @@
 #include "shared/ActivityLog.h"
 #include "startup/PatientLists.h"
 #include "SampleFixture.h"
+#include "support/ReportFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QApplication>
 #include <QDateEdit>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -233,14 +233,7 @@ TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
 
     // Options > Logs: the claim with the sample activity prints as report 93.
     QTemporaryDir folder;
-    const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-    QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString to = folder.filePath("REPORTS/" + src.relativeFilePath(f));
-        QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(f, to);
-    }
+    testing_support::copyReportFiles(folder.path());
     reports::resetViewerServices();
     reports::viewerServices().programFolder = [&] { return folder.path(); };
     const QString claim = conn().scalar("SELECT IDNum FROM Medicare..tbMedLogs WHERE Remarks = 'Open Transmittal Report' AND UserID = 'SUP01'").toString();

@@ -1,5 +1,6 @@
 #include "admin/hospital/frmHospInfo.h"
 
+#include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -27,21 +27,10 @@ const QDate kNoDate(1900, 1, 1);
 
 QDateEdit *picker(const char *name, QWidget *parent)
 {
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    QDateEdit *d = datePicker(name, parent);
     d->setMinimumDate(kNoDate);
     d->setSpecialValueText(QStringLiteral(" "));
     return d;
-}
-
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 } // namespace
 
@@ -70,8 +59,8 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     upBedsDown = new QToolButton(frame);
     upBedsDown->setObjectName(QStringLiteral("upBeds_Down"));
     upBedsDown->setArrowType(Qt::DownArrow);
-    cmdAccountSearch = button(QStringLiteral("..."), "cmdAccountSearch", frame);
-    cmdNBPSearch = button(QStringLiteral("..."), "cmdNBPSearch", frame);
+    cmdAccountSearch = commandButton(QStringLiteral("..."), "cmdAccountSearch", frame);
+    cmdNBPSearch = commandButton(QStringLiteral("..."), "cmdNBPSearch", frame);
     dtpFormsDate = picker("dtpFormsDate", frame);
     dtpBenefitsDate = picker("dtpBenefitsDate", frame);
     auto *formsLabel = new QLabel(QStringLiteral("&Forms Implementation"), frame);
@@ -125,15 +114,11 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     add(Label1[MSSDOfficer], {txtHospInfo[MSSDOfficer]});
     grid->setColumnStretch(1, 1);
 
-    cmdSave = button(QStringLiteral("&Save"), "cmdSave", this);
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
+    cmdSave = commandButton(QStringLiteral("&Save"), "cmdSave", this);
+    cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", this);
     auto *root = new QVBoxLayout(this);
     root->addWidget(frame);
-    root->addLayout(buttons);
+    root->addLayout(commandRow({}, {cmdSave, cmdClose}));
     ui::resizeWithinScreen(this, QSize(720, 540));
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
@@ -185,31 +170,21 @@ void frmHospInfo::load()
     validatePackage();
 }
 
-bool frmHospInfo::validateAccount()
-{
-    const bool lookup = std::exchange(lookupRequested_, false);
-    const std::optional<FoundCode> found = logic_.checkAccount(txtHospInfo[AccountCode]->text(), lookup);
-    if (!found) {
-        txtHospInfo[AccountCode]->setFocus();
-        return false;
-    }
-    txtHospInfo[AccountCode]->setText(found->code);
-    txtHospInfo[AccountName]->setText(found->description);
-    txtHospInfo[AccountName]->setCursorPosition(0);
-    return true;
-}
+bool frmHospInfo::validateAccount() { return validateCode(AccountCode, AccountName, &HospitalInfoLogic::checkAccount); }
 
-bool frmHospInfo::validatePackage()
+bool frmHospInfo::validatePackage() { return validateCode(PackageCode, PackageName, &HospitalInfoLogic::checkPackage); }
+
+bool frmHospInfo::validateCode(Box code, Box description, Check check)
 {
     const bool lookup = std::exchange(lookupRequested_, false);
-    const std::optional<FoundCode> found = logic_.checkPackage(txtHospInfo[PackageCode]->text(), lookup);
+    const std::optional<FoundCode> found = (logic_.*check)(txtHospInfo[code]->text(), lookup);
     if (!found) {
-        txtHospInfo[PackageCode]->setFocus();
+        txtHospInfo[code]->setFocus();
         return false;
     }
-    txtHospInfo[PackageCode]->setText(found->code);
-    txtHospInfo[PackageName]->setText(found->description);
-    txtHospInfo[PackageName]->setCursorPosition(0);
+    txtHospInfo[code]->setText(found->code);
+    txtHospInfo[description]->setText(found->description);
+    txtHospInfo[description]->setCursorPosition(0);
     return true;
 }
 

@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    using Check = std::optional<FoundCode> (HospitalInfoLogic::*)(const QString &text, bool lookupRequested);
+    bool validateCode(Box code, Box description, Check check);
     HospitalInfo typed() const;
     HospitalInfoLogic logic_;
     bool lookupRequested_ = false;

@@ -1,8 +1,9 @@
 #include "admin/hospital/frmPurging.h"
 
+#include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
-#include "reports/viewer/frmView.h"
+#include "reports/viewer/ReportRequest.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -28,20 +29,9 @@ using namespace shared::dialogs;
 const QString kGridFormat =
     QStringLiteral(" |Marked|ADM #    |Hosp #   |Full Name                             |Confinement                  ");
 
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QDateEdit *picker(const char *name, const QDate &today, QWidget *parent)
 {
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    QDateEdit *d = datePicker(name, parent);
     d->setMaximumDate(today);
     d->setDate(today);
     return d;
@@ -61,7 +51,7 @@ frmPurging::frmPurging(db::Connection &c, const QString &employeeCode, const QDa
     DTstart = picker("DTstart", today, this);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    cmdSearch = button(QStringLiteral("&Start Search"), "cmdSearch", this);
+    cmdSearch = commandButton(QStringLiteral("&Start Search"), "cmdSearch", this);
     auto *startLabel = new QLabel(QStringLiteral("Start Date"), this);
     startLabel->setBuddy(DTstart);
     auto *endLabel = new QLabel(QStringLiteral("End Date"), this);
@@ -82,20 +72,15 @@ frmPurging::frmPurging(db::Connection &c, const QString &employeeCode, const QDa
     gridPurging = makeGrid(frame, QStringLiteral("gridPurging"));
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(gridPurging);
-    cmdTag = button(QStringLiteral("&Tag Selected"), "cmdTag", this);
-    cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete", this);
-    cmdDeleteAll = button(QStringLiteral("Delete &All"), "cmdDeleteAll", this);
-    cmdReport = button(QStringLiteral("&Deleted Rep."), "cmdReport", this);
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdTag, cmdDelete, cmdDeleteAll, cmdReport})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    cmdTag = commandButton(QStringLiteral("&Tag Selected"), "cmdTag", this);
+    cmdDelete = commandButton(QStringLiteral("&Delete"), "cmdDelete", this);
+    cmdDeleteAll = commandButton(QStringLiteral("Delete &All"), "cmdDeleteAll", this);
+    cmdReport = commandButton(QStringLiteral("&Deleted Rep."), "cmdReport", this);
+    cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", this);
     auto *root = new QVBoxLayout(this);
     root->addLayout(filters);
     root->addWidget(frame, 1);
-    root->addLayout(buttons);
+    root->addLayout(commandRow({cmdTag, cmdDelete, cmdDeleteAll, cmdReport}, {cmdClose}));
     ui::resizeWithinScreen(this, QSize(760, 520));
 
     // The report is one employee's.
@@ -103,14 +88,11 @@ frmPurging::frmPurging(db::Connection &c, const QString &employeeCode, const QDa
     logic_.validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     logic_.employee = [employeeCode] { return employeeCode; };
     showReport = [this](const QString &startDate, const QString &endDate) {
-        reports::frmView &view = reports::frmView::instance();
-        static_cast<reports::ReportRequest &>(view) = reports::ReportRequest{};
-        view.WhatReport = 26;
-        view.StartDate = startDate;
-        view.EndDate = endDate;
-        view.setParent(this, view.windowFlags());
-        view.exec();
-        view.setParent(nullptr, view.windowFlags());
+        reports::ReportRequest request;
+        request.WhatReport = 26;
+        request.StartDate = startDate;
+        request.EndDate = endDate;
+        admin::showReport(request, this);
     };
     showRows();
 

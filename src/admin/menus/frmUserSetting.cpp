@@ -3,6 +3,7 @@
 #include "platform/suite/UserAdminDialog.h"
 #include "platform/suite/UserStore.h"
 #include "platform/ui/GridColumns.h"
+#include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/ActivityLog.h"
@@ -41,14 +42,6 @@ QString headingOf(int group)
         return QStringLiteral("|<Code |<Menu Description");
     return QStringLiteral("|Code |Menu Description");
 }
-
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 frmUserSetting::frmUserSetting(db::Connection &c, QWidget *parent) : QDialog(parent), c_(c), logic_(c)
@@ -68,7 +61,7 @@ frmUserSetting::frmUserSetting(db::Connection &c, QWidget *parent) : QDialog(par
     auto *searchRow = new QHBoxLayout(searchFrame);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(txtSearch, 1);
-    cmdUsers = button(QStringLiteral("User &Accounts..."), "cmdUsers", users);
+    cmdUsers = commandButton(QStringLiteral("User &Accounts..."), "cmdUsers", users);
     cmdUsers->setToolTip(QStringLiteral("Add users and change their passwords"));
     searchRow->addWidget(cmdUsers);
     grdUsers = makeGrid(users, QStringLiteral("grdUsers"));
@@ -103,8 +96,8 @@ frmUserSetting::frmUserSetting(db::Connection &c, QWidget *parent) : QDialog(par
     auto *commands = new QGroupBox(setting);
     chkSelect = new QCheckBox(QStringLiteral("Select All"), commands);
     chkSelect->setObjectName(QStringLiteral("chkSelect"));
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", commands);
-    cmdSave = button(QStringLiteral("&Save"), "cmdSave", commands);
+    cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", commands);
+    cmdSave = commandButton(QStringLiteral("&Save"), "cmdSave", commands);
     auto *commandRow = new QHBoxLayout(commands);
     commandRow->addWidget(chkSelect);
     commandRow->addStretch();

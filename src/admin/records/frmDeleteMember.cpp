@@ -1,5 +1,6 @@
 #include "admin/records/frmDeleteMember.h"
 
+#include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -17,14 +18,6 @@ namespace admin {
 
 namespace {
 using namespace shared::dialogs;
-
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 frmDeleteMember::frmDeleteMember(db::Connection &c, QWidget *parent) : QDialog(parent), logic_(c, false)
@@ -41,16 +34,12 @@ frmDeleteMember::frmDeleteMember(db::Connection &c, QWidget *parent) : QDialog(p
     flexMSHList->setColumnCount(2);
     auto *listLayout = new QVBoxLayout(fraList);
     listLayout->addWidget(flexMSHList);
-    cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete", this);
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdClose);
+    cmdDelete = commandButton(QStringLiteral("&Delete"), "cmdDelete", this);
+    cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", this);
     auto *root = new QVBoxLayout(this);
     root->addWidget(fraSearch);
     root->addWidget(fraList, 1);
-    root->addLayout(buttons);
+    root->addLayout(commandRow({}, {cmdDelete, cmdClose}));
     ui::resizeWithinScreen(this, QSize(560, 420));
     setDeleteType(false);
 

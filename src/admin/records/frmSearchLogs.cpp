@@ -1,11 +1,12 @@
 #include "admin/records/frmSearchLogs.h"
 
+#include "admin/WindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
-#include "reports/viewer/frmView.h"
+#include "reports/viewer/ReportRequest.h"
 #include "shared/dialogs/PickerGrid.h"
 
 #include <QCheckBox>
@@ -103,14 +104,11 @@ frmSearchLogs::frmSearchLogs(db::Connection &c, QWidget *parent) : QDialog(paren
     ui::resizeWithinScreen(this, QSize(1000, 560));
 
     showReport = [this](const QString &idNum) {
-        reports::frmView &view = reports::frmView::instance();
-        static_cast<reports::ReportRequest &>(view) = reports::ReportRequest{};
-        view.WhatReport = 93;
-        view.ReportType = 1;
-        view.IdNum = idNum;
-        view.setParent(this, view.windowFlags());
-        view.exec();
-        view.setParent(nullptr, view.windowFlags());
+        reports::ReportRequest request;
+        request.WhatReport = 93;
+        request.ReportType = 1;
+        request.IdNum = idNum;
+        admin::showReport(request, this);
     };
     ui::guard(QStringLiteral("Search Logs"), [this] { search(); }, this);
     InitGridPatientList();

@@ -1,6 +1,7 @@
 #include "admin/records/frmSignatory.h"
 
 #include "platform/ui/GridColumns.h"
+#include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -21,14 +22,6 @@ namespace admin {
 
 namespace {
 using namespace shared::dialogs;
-
-QPushButton *button(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit *box(const QString &name, QWidget *parent)
 {
@@ -61,15 +54,11 @@ frmEntrySignatory::frmEntrySignatory(SignatoryLogic &logic, QWidget *parent) : Q
         label->setBuddy(edit);
         form->addRow(label, edit);
     }
-    cmdSave = button(QStringLiteral("&Save"), "cmdSave", this);
-    cmdClose = button(QStringLiteral("&Close"), "cmdClose", this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
+    cmdSave = commandButton(QStringLiteral("&Save"), "cmdSave", this);
+    cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", this);
     auto *root = new QVBoxLayout(this);
     root->addWidget(frame);
-    root->addLayout(buttons);
+    root->addLayout(commandRow({}, {cmdSave, cmdClose}));
     ui::resizeWithinScreen(this, QSize(420, 170));
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmEntrySignatory::cmdSave_Click);
     ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -116,18 +105,13 @@ frmSignatory::frmSignatory(db::Connection &c, suite::ReportSignatory &reportSign
     flexMSHList->setToolTip(QStringLiteral("Double-click the Active column to make a signatory active or inactive"));
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(flexMSHList);
-    cmdAdd = button(QStringLiteral("&Add"), "cmdAdd", this);
-    cdmEdit = button(QStringLiteral("&Edit"), "cdmEdit", this);
-    cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete", this);
-    Command1 = button(QStringLiteral("&Close"), "Command1", this);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdAdd, cdmEdit, cmdDelete})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(Command1);
+    cmdAdd = commandButton(QStringLiteral("&Add"), "cmdAdd", this);
+    cdmEdit = commandButton(QStringLiteral("&Edit"), "cdmEdit", this);
+    cmdDelete = commandButton(QStringLiteral("&Delete"), "cmdDelete", this);
+    Command1 = commandButton(QStringLiteral("&Close"), "Command1", this);
     auto *root = new QVBoxLayout(this);
     root->addWidget(frame, 1);
-    root->addLayout(buttons);
+    root->addLayout(commandRow({cmdAdd, cdmEdit, cmdDelete}, {Command1}));
     ui::resizeWithinScreen(this, QSize(680, 380));
 
     logic_.validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };

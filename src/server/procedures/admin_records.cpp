@@ -13,6 +13,16 @@ using db::Recordset;
 QString startsWith(const QString &text) { return db::likeLiteral(text) + QLatin1Char('%'); }
 QString containing(const QString &text) { return QLatin1Char('%') + db::likeLiteral(text) + QLatin1Char('%'); }
 
+// "LAST, FIRST MIDDLE" without blanks for missing parts.
+QString fullName(const QVariant &last, const QVariant &first, const QVariant &middle)
+{
+    const QString family = db::valueText(last).trimmed();
+    const QString given = (db::valueText(first).trimmed() + QLatin1Char(' ') + db::valueText(middle).trimmed()).trimmed();
+    if (family.isEmpty() || given.isEmpty())
+        return family + given;
+    return family + QStringLiteral(", ") + given;
+}
+
 // --- Signatories (Medicare..tbMedSignatory, keyed by the signatory's employee code) -------------
 
 // Medic_SignatoryList: every signatory by name. Columns: Name, Official Capacity, Active ("X" for
@@ -86,13 +96,8 @@ Recordset membersList(Connection &c, const QVariantList &args)
                                                "OR UPPER(COALESCE(FirstName, '')) LIKE UPPER(?) ESCAPE '\\' ORDER BY LastName, FirstName, MemberNumber"),
                                 {text, text, text});
     Recordset out(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("Name")});
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        QString name = db::valueText(rs.valueAt(r, 1)).trimmed();
-        const QString given = (db::valueText(rs.valueAt(r, 2)).trimmed() + QLatin1Char(' ') + db::valueText(rs.valueAt(r, 3)).trimmed()).trimmed();
-        if (!given.isEmpty())
-            name += name.isEmpty() ? given : QStringLiteral(", ") + given;
-        out.addRow({db::valueText(rs.valueAt(r, 0)), name});
-    }
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        out.addRow({db::valueText(rs.valueAt(r, 0)), fullName(rs.valueAt(r, 1), rs.valueAt(r, 2), rs.valueAt(r, 3))});
     return out;
 }
 
@@ -109,15 +114,12 @@ Recordset employersList(Connection &c, const QVariantList &args)
 
 // --- Activity log of a patient's claim ------------------------------------------------------------
 
+// The patient of a claim row: the name parts, or a direct filer's PatientName.
 QString patientName(const Recordset &rs, int r)
 {
-    QString name = db::valueText(rs.valueAt(r, QStringLiteral("LastName"))).trimmed();
-    const QString given = (db::valueText(rs.valueAt(r, QStringLiteral("FirstName"))).trimmed() + QLatin1Char(' ') +
-                           db::valueText(rs.valueAt(r, QStringLiteral("MiddleName"))).trimmed())
-                              .trimmed();
-    if (name.isEmpty())
+    if (db::valueText(rs.valueAt(r, QStringLiteral("LastName"))).trimmed().isEmpty())
         return db::valueText(rs.valueAt(r, QStringLiteral("PatientName"))).trimmed();
-    return given.isEmpty() ? name : name + QStringLiteral(", ") + given;
+    return fullName(rs.valueAt(r, QStringLiteral("LastName")), rs.valueAt(r, QStringLiteral("FirstName")), rs.valueAt(r, QStringLiteral("MiddleName")));
 }
 
 QString day(const QVariant &v)
