@@ -236,7 +236,7 @@ TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
     testing_support::copyReportFiles(folder.path());
     reports::resetViewerServices();
     reports::viewerServices().programFolder = [&] { return folder.path(); };
-    const QString claim = conn().scalar("SELECT IDNum FROM Medicare..tbMedLogs WHERE Remarks = 'Open Transmittal Report' AND UserID = 'SUP01'").toString();
+    const QString claim = conn().scalar("SELECT IDNum FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Computation' AND UserID = 'CLERK01'").toString();
     ASSERT_FALSE(claim.isEmpty());
     QString viewed;
     int rows = 0;
@@ -251,7 +251,7 @@ TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
         w.txtSearch->setText(claim);
         w.loadRow(0);
         EXPECT_EQ(w.lblIDNum->text(), claim);
-        EXPECT_TRUE(w.txtLogs->toPlainText().contains("SUP01  Open Transmittal Report"));
+        EXPECT_TRUE(w.txtLogs->toPlainText().contains("CLERK01  Click Save Computation"));
         w.cmdPrint->click();
         w.close();
     });

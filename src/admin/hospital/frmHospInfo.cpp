@@ -2,6 +2,7 @@
 
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -122,6 +123,7 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     ui::resizeWithinScreen(this, QSize(720, 540));
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    ui::loadOnShow(this, QStringLiteral("Hospital Info"), [this] { return loaded_; }, [this] { load(); });
     txtHospInfo[AccountCode]->installEventFilter(this);
     txtHospInfo[PackageCode]->installEventFilter(this);
     ui::connect(upBedsUp, &QToolButton::clicked, this, [this] {
@@ -143,13 +145,6 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     });
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmHospInfo::cmdSave_Click);
     ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void frmHospInfo::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(QStringLiteral("Hospital Info"), [this] { load(); }, this);
 }
 
 void frmHospInfo::load()

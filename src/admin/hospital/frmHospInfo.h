@@ -47,7 +47,6 @@ public:
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr, *cmdAccountSearch = nullptr, *cmdNBPSearch = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

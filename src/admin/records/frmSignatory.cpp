@@ -3,6 +3,7 @@
 #include "platform/ui/GridColumns.h"
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -60,18 +61,14 @@ frmEntrySignatory::frmEntrySignatory(SignatoryLogic &logic, QWidget *parent) : Q
     root->addWidget(frame);
     root->addLayout(commandRow({}, {cmdSave, cmdClose}));
     ui::resizeWithinScreen(this, QSize(420, 170));
+    ui::loadOnShow(this, QString(), [this] { return loaded_; }, [this] { load(); });
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmEntrySignatory::cmdSave_Click);
     ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmEntrySignatory::showEvent(QShowEvent *event)
-{
-    load();
-    QDialog::showEvent(event);
-}
-
 void frmEntrySignatory::load()
 {
+    loaded_ = true;
     updated_ = false;
     if (Mode == SignatoryLogic::Add) {
         setWindowTitle(QStringLiteral("Add Signatory"));

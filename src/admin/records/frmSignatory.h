@@ -25,7 +25,7 @@ public:
     QString code;
     bool Updated() const { return updated_; }
 
-    // Captions and boxes from the properties (run by the show).
+    // Captions and boxes from the properties (run by the first show).
     void load();
     void cmdSave_Click();
 
@@ -33,11 +33,9 @@ public:
     QLineEdit *txtSignatoryEmpCode = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     SignatoryLogic &logic_;
+    bool loaded_ = false;
     bool updated_ = false;
 };
 

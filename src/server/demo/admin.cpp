@@ -56,7 +56,7 @@ void seedAdmin(db::Connection &c, const server::SampleOptions &)
             int daysAgo, hour;
         } steps[] = {{"CLERK01", "Open PhilHealth Form1 Entry", 6, 9},  {"CLERK01", "Open Automatic Computation", 5, 10},
                      {"CLERK01", "Click Save Computation", 5, 11},      {"CLERK02", "Open PhilHealth Data Entry", 4, 14},
-                     {"CLERK02", "Print Claim Form 2", 4, 15},          {"SUP01", "Open Transmittal Report", 3, 8}};
+                     {"CLERK02", "Print Claim Form 2", 4, 15}};
         for (const auto &s : steps)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)"),
                       {QLatin1String(s.user), QLatin1String(s.remarks), daysAgo(today, s.daysAgo, s.hour), claim});
