@@ -3,6 +3,7 @@
 
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
+#include "startup/AdminTargets.h"
 #include "startup/FollowUpTargets.h"
 #include "startup/PaymentTargets.h"
 
@@ -20,8 +21,6 @@
 #include "shared/HospitalSettings.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
-#include "platform/suite/UserAdminDialog.h"
-#include "platform/suite/UserStore.h"
 #include "platform/ui/Guard.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/catalogue/mandatory/frmMandatory.h"
@@ -128,6 +127,7 @@ void registerTargetOpeners()
 {
     registerFollowUpTargets();
     registerPaymentTargets();
+    registerAdminTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmView2"), &openOtherViewer<reports::frmView2>);
     // The third report window (the credit memo of the computed list's "Print CM").
@@ -240,15 +240,6 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("frmRVS"), [](TargetCall &call) {
         frmRVS dialog(call.parent);
         dialog.cmdOK->setVisible(call.property(QStringLiteral("cmdOk.Visible")).toBool());
-        dialog.exec();
-    });
-    // User maintenance of the suite stands in for the user-rights screen.
-    Targets::registerOpener(QStringLiteral("frmUserSetting"), [](TargetCall &call) {
-        suite::UserAccount *u = suite::ActiveUser();
-        if (!u || !u->sqlconnection())
-            return;
-        suite::UserStore store(*u->sqlconnection());
-        suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
         dialog.exec();
     });
     // The patient account window's "&Print": the third report window's code 15.

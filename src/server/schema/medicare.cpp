@@ -91,6 +91,8 @@ const db::schema::Registrar kTables{
       {s("DebitMemo"), Type::Text, {}, 6},
       {s("DoctorRefunded"), Type::Money, 0, 6},
       {s("DeniedBy"), Type::Text, {}, 6},
+      // tagged for purging ("P&urging"): only a tagged claim is removed for good
+      {s("ForPurging"), Type::Bool, 0, 6},
       // Transmittal: the filing's patient class, programme letter and tag (first filing and
       // refiling), the batch's index number and the case-rate type stamped by the generation.
       {s("TransBatch"), Type::Int, {}, 4},
