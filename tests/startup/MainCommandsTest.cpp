@@ -306,7 +306,8 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
                                     "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
-                                    "frmPaymentBatchEntry"};
+                                    "frmPaymentBatchEntry",
+                                    "frmBuildICD", "frmBuildFilesNew", "frmBuildFiles", "frmBuildFileLogs", "frmBuildFilePHICDoc"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;
