@@ -120,7 +120,7 @@ frmBuildFiles::frmBuildFiles(suite::ReferenceFileLibrary &library, Classificatio
     auto *v = new QVBoxLayout(this);
     v->addWidget(chkAutoLoad);
     v->addWidget(sstabBF, 1);
-    ui::resizeWithinScreen(this, QSize(1000, 680));
+    ui::resizeWithinScreen(this, QSize(1340, 680));
 
     ui::connect(chkAutoLoad, &QCheckBox::toggled, this, [this] { chkAutoLoad_Click(); });
     ui::connect(sstabBF, &QTabWidget::currentChanged, this, [this] { sstabBF_Click(); });

@@ -90,9 +90,9 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
         auto *l = new QLabel(QString::fromLatin1(codeRows[r].caption), fraCode);
         l->setBuddy(codeRows[r].box);
         codeGrid->addWidget(l, r, 0);
-        codeGrid->addWidget(codeRows[r].box, r, 1, 1, r == 2 ? 1 : 4);
+        codeGrid->addWidget(codeRows[r].box, r, 1, 1, r == 1 ? 3 : 1);
     }
-    codeGrid->addWidget(lblpackageID, 0, 2, 1, 3);
+    codeGrid->addWidget(lblpackageID, 0, 2, 1, 2);
     codeGrid->addWidget(cmdCaseType, 2, 2);
     codeGrid->addWidget(chkNewCaseType, 2, 3);
     codeGrid->setColumnStretch(1, 1);

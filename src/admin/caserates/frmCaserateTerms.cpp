@@ -158,6 +158,7 @@ void frmCaserateTerms::FormatGrid()
 {
     flxCaseRateTerms->setColumnCount(6);
     setHeadings(flxCaseRateTerms, QStringLiteral("|^No. |^Age   |^Terms      |^Hours     |<Status          "));
+    flxCaseRateTerms->setColumnWidth(0, 12); // the blank fixed column
 }
 
 void frmCaserateTerms::ClearTermFields()

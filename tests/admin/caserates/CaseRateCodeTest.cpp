@@ -3,6 +3,7 @@
 #include "admin/caserates/BuildIcdLogic.h"
 #include "admin/caserates/CaseTypeList.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/DiagnosisCodeFinder.h"
 #include "platform/ui/Prompt.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "support/TestDatabase.h"
@@ -272,6 +273,16 @@ TEST_P(CaseRateCodeTest, IcdEditChangesTheSharedPackageAndLogsTwice)
     EXPECT_TRUE(logic->fields.zBenefit);
     EXPECT_EQ(rows("SELECT CaseType FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.1'"), QStringList{"PNEUMONIA, MODERATE RISK"});
     EXPECT_EQ(logs().mid(2), (QStringList{"Update ICDCode :J18.1 PackageID: 7", "Updated ICDCode :J18.1 PackageID: 7"}));
+
+    // Set inactive, the code leaves the suite's ICD-10 search too.
+    suite::DiagnosisCodeFinder finder;
+    finder.setConnection(&conn());
+    EXPECT_TRUE(finder.FindICDCode(QStringLiteral("J18.1")));
+    logic->LoadCaseCodePackage(QStringLiteral("J18.1"), QStringLiteral("7"));
+    logic->fields.active = Pick::Second;
+    ASSERT_TRUE(logic->save(QStringLiteral("CLERK01")));
+    EXPECT_EQ(rows("SELECT Status FROM Build_File..tbIcdDiagMain WHERE Code = 'J18.1'"), QStringList{"0"});
+    EXPECT_FALSE(finder.FindICDCode(QStringLiteral("J18.1")));
 }
 
 TEST_P(CaseRateCodeTest, AFailingStatementLeavesEveryTableAsItWas)
