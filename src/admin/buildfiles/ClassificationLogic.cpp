@@ -22,6 +22,14 @@ void markOne(ItemRow &r, int column, int first, int last)
 
 } // namespace
 
+ClassificationProfile classificationProfile(bool classic, const QString &site)
+{
+    ClassificationProfile p;
+    p.classic = classic;
+    p.compensableEquipment = classic && site == QLatin1String("QAH");
+    return p;
+}
+
 ClassificationLogic::ClassificationLogic(suite::ReferenceFileLibrary &library, ClassificationProfile profile, QString employeeCode)
     : c_(suite::connectionOf(&library)), library_(library), profile_(std::move(profile)), user_(std::move(employeeCode))
 {

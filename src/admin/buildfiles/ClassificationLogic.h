@@ -21,15 +21,16 @@ constexpr int kColumns = 12;
 using ItemRow = std::array<QString, kColumns>;
 
 // What differs between the two classification windows: the new one has four categories (A to D);
-// the classic one three (A to C), its twelfth column "NC" (at site QAH, on the Others tab, whether
-// a not-covered equipment item is compensable, "Y" or "N").
+// the classic one three (A to C), its twelfth column "NC", which one site uses on the Others tab
+// for whether a not-covered equipment item is compensable ("Y" or "N"). Filled once from the
+// window and the site code, so that the logic asks a rule rather than compares site codes.
 struct ClassificationProfile {
     bool classic = false;
-    QString site; // the client site code
-    bool qah() const { return classic && site == QLatin1String("QAH"); }
+    bool compensableEquipment = false; // the classic window's "NC" on the Others tab (QAH)
     // Whether the twelfth column is the compensable mark on this tab.
-    bool compensableColumn(int tab) const { return qah() && tab == kOthersTab; }
+    bool compensableColumn(int tab) const { return classic && compensableEquipment && tab == kOthersTab; }
 };
+ClassificationProfile classificationProfile(bool classic, const QString &site);
 
 // The charge-item classification without its window: the lists of the thirteen tabs and what a
 // click on a marker does. A click is stored at once, with its log row, in one transaction; the

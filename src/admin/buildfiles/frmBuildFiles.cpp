@@ -201,6 +201,6 @@ void frmBuildFiles::flexMSHList_Click(int tab, int row, int column)
 }
 
 frmBuildFilesNew::frmBuildFilesNew(suite::ReferenceFileLibrary &library, const QString &site, const QString &employeeCode, QWidget *parent)
-    : frmBuildFiles(library, admin::buildfiles::ClassificationProfile{false, site}, employeeCode, parent)
+    : frmBuildFiles(library, admin::buildfiles::classificationProfile(false, site), employeeCode, parent)
 {
 }

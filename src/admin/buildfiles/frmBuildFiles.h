@@ -47,7 +47,7 @@ class frmBuildFiles : public QDialog {
     Q_OBJECT
 public:
     frmBuildFiles(suite::ReferenceFileLibrary &library, const QString &site, const QString &employeeCode, QWidget *parent = nullptr)
-        : frmBuildFiles(library, admin::buildfiles::ClassificationProfile{true, site}, employeeCode, parent)
+        : frmBuildFiles(library, admin::buildfiles::classificationProfile(true, site), employeeCode, parent)
     {
     }
 

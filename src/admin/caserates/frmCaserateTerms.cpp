@@ -1,6 +1,7 @@
 #include "admin/caserates/frmCaserateTerms.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -112,15 +113,10 @@ frmCaserateTerms::frmCaserateTerms(db::Connection &c, QWidget *parent) : QDialog
     ui::connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     ui::connect(cmbOption, &QComboBox::activated, this, [this](int index) { cmbOption_Picked(index); });
     ui::connect(flxCaseRateTerms, &QTableWidget::cellDoubleClicked, this, [this] { flxCaseRateTerms_DblClick(); });
-}
-
-void frmCaserateTerms::showEvent(QShowEvent *event)
-{
-    if (!loaded_) {
+    ui::loadOnShow(this, QStringLiteral("Case Rate Terms"), [this] { return loaded_; }, [this] {
         loaded_ = true;
-        ui::guard(QStringLiteral("Case Rate Terms"), [this] { load(); }, this);
-    }
-    QDialog::showEvent(event);
+        load();
+    });
 }
 
 void frmCaserateTerms::load()

@@ -51,9 +51,6 @@ public:
     QLineEdit *txtAge = nullptr, *txtHours = nullptr;
     QLabel *lblCType = nullptr, *lblTermNum = nullptr, *lblCCode = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void LoadTermsGrid();
     void ClearTermFields();

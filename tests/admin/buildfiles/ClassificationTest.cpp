@@ -40,7 +40,7 @@ protected:
     }
     std::unique_ptr<ClassificationLogic> logic(bool classic, const char *site = "SAMPLE")
     {
-        auto l = std::make_unique<ClassificationLogic>(library, ClassificationProfile{classic, QString::fromLatin1(site)}, QStringLiteral("CLERK01"));
+        auto l = std::make_unique<ClassificationLogic>(library, classificationProfile(classic, QString::fromLatin1(site)), QStringLiteral("CLERK01"));
         for (int tab = 0; tab < 13; ++tab)
             l->LoadList(tab, {});
         return l;
