@@ -4,6 +4,7 @@
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
 #include "startup/AdminTargets.h"
+#include "startup/BuildFileTargets.h"
 #include "startup/FollowUpTargets.h"
 #include "startup/PaymentTargets.h"
 
@@ -128,6 +129,7 @@ void registerTargetOpeners()
     registerFollowUpTargets();
     registerPaymentTargets();
     registerAdminTargets();
+    registerBuildFileTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmView2"), &openOtherViewer<reports::frmView2>);
     // The third report window (the credit memo of the computed list's "Print CM").
