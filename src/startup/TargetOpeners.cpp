@@ -4,6 +4,7 @@
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
 #include "startup/FollowUpTargets.h"
+#include "startup/ReportCatalogueTargets.h"
 
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/frmEntryACR.h"
@@ -110,6 +111,7 @@ void openReportViewer(TargetCall &call)
 void registerTargetOpeners()
 {
     registerFollowUpTargets();
+    registerReportCatalogueTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
     Targets::registerOpener(QStringLiteral("frmVwCompenseMed"), [](TargetCall &call) { claims::slashing::frmVwCompenseMed::open(call.parent); });
