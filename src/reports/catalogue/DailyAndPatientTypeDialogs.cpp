@@ -10,11 +10,7 @@ class DailySummaryDialog : public ReportDialog {
 public:
     DailySummaryDialog() : ReportDialog(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Report"))
     {
-        declare(QStringLiteral("strtype"), 0);
-        declare(QStringLiteral("IdNum"), QString());
-        declare(QStringLiteral("PatientType"), 0);
-        declare(QStringLiteral("ClericalError"), QString());
-        declare(QStringLiteral("AdditionalDoc"), QString());
+        declareClaimProperties();
         form.add(frame(QStringLiteral("Period"), QStringLiteral("&Report Period")));
         form.add(picker(QStringLiteral("dpStart"), QStringLiteral("Period"), QStringLiteral("Date:")));
         addGenerate(QStringLiteral("cmdGenerate_0"), QStringLiteral("Generate Report"), 0);
@@ -23,14 +19,7 @@ public:
 
     void loadOwn() override
     {
-        captionFrom({{1, "Medicare Deductions/Claims"},
-                     {3, "Medicare Aging Report"},
-                     {4, "Daily Medicare Deductions"},
-                     {5, "Payment Summary"},
-                     {6, "Patients With Medicare Claims"},
-                     {7, "Patients With Medicare Claims"},
-                     {8, "Doctors Patient With Philhealth"},
-                     {9, "PHIC Licensing Report"}});
+        captionOfDateRangeReports();
     }
 
     ReportRun generate(int) override
@@ -63,11 +52,7 @@ class PatientTypeDialog : public ReportDialog {
 public:
     PatientTypeDialog() : ReportDialog(QStringLiteral("frmReportPatientType"), QStringLiteral("Medicare Reports"))
     {
-        declare(QStringLiteral("strtype"), 0);
-        declare(QStringLiteral("IdNum"), QString());
-        declare(QStringLiteral("PatientType"), 0);
-        declare(QStringLiteral("ClericalError"), QString());
-        declare(QStringLiteral("AdditionalDoc"), QString());
+        declareClaimProperties();
         form.add(frame(QStringLiteral("Period"), QStringLiteral("&Report Period")));
         form.add(frame(QStringLiteral("fraType"), QStringLiteral("Type"), QStringLiteral("Period")));
         form.add(list(QStringLiteral("Combo1"), QStringLiteral("fraType")));

@@ -31,11 +31,7 @@ class OtherReportsDialog : public ReportDialog {
 public:
     OtherReportsDialog() : ReportDialog(QStringLiteral("frmReportOthers"), QStringLiteral("Medicare Logbook"))
     {
-        declare(QStringLiteral("strtype"), 0);
-        declare(QStringLiteral("IdNum"), QString());
-        declare(QStringLiteral("PatientType"), 0);
-        declare(QStringLiteral("ClericalError"), QString());
-        declare(QStringLiteral("AdditionalDoc"), QString());
+        declareClaimProperties();
         addPeriod();
         form.add(frame(QStringLiteral("fraType"), QStringLiteral("Type"), QStringLiteral("Period")));
         Control type = list(QStringLiteral("cmbType"), QStringLiteral("fraType"), QString(), true);
@@ -51,15 +47,8 @@ public:
     {
         if (context().site == QLatin1String("GUX"))
             form[QStringLiteral("fraType")].visible = false;
-        captionFrom({{1, "Medicare Deductions/Claims"},
-                     {3, "Medicare Aging Report"},
-                     {4, "Daily Medicare Deductions"},
-                     {5, "Payment Summary"},
-                     {6, "Patients With Medicare Claims"},
-                     {7, "Patients With Medicare Claims"},
-                     {8, "Doctors Patient With Philhealth"},
-                     {9, "PHIC Licensing Report"},
-                     {45, "Monitoring of Refiled RTH"}});
+        captionOfDateRangeReports();
+        captionFrom({{45, "Monitoring of Refiled RTH"}});
     }
 
     ReportRun generate(int) override

@@ -86,8 +86,10 @@ void ReportDialog::showDescription()
     // "<description>-<name>": the text up to the first "-" describes the report, the rest names it.
     const QString answer = context_.description(QString::number(number(QStringLiteral("DescriptionType"))));
     const int dash = answer.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return; // no description for this report: the frame stays as designed
+    if (dash < 0) {
+        frame.visible = false; // no description of this report: nothing to show
+        return;
+    }
     form[QStringLiteral("txtDescription")].text = answer.left(dash);
     frame.caption = answer.mid(dash + 1);
 }
@@ -163,6 +165,27 @@ void ReportDialog::captionFrom(std::initializer_list<std::pair<int, const char *
             form.caption = QString::fromLatin1(caption);
             return;
         }
+}
+
+void ReportDialog::captionOfDateRangeReports()
+{
+    captionFrom({{1, "Medicare Deductions/Claims"},
+                 {3, "Medicare Aging Report"},
+                 {4, "Daily Medicare Deductions"},
+                 {5, "Payment Summary"},
+                 {6, "Patients With Medicare Claims"},
+                 {7, "Patients With Medicare Claims"},
+                 {8, "Doctors Patient With Philhealth"},
+                 {9, "PHIC Licensing Report"}});
+}
+
+void ReportDialog::declareClaimProperties()
+{
+    declare(QStringLiteral("strtype"), 0);
+    declare(QStringLiteral("IdNum"), QString());
+    declare(QStringLiteral("PatientType"), 0);
+    declare(QStringLiteral("ClericalError"), QString());
+    declare(QStringLiteral("AdditionalDoc"), QString());
 }
 
 } // namespace reports::catalogue

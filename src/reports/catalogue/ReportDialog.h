@@ -88,6 +88,11 @@ protected:
     QString startingNumber(const QString &box);
     // A window's caption chosen by report type from a table; other types keep the caption.
     void captionFrom(std::initializer_list<std::pair<int, const char *>> table);
+    // The captions of the older date-range reports (report types 1 to 9) that several dialogs share.
+    void captionOfDateRangeReports();
+    // The claim properties a few dialogs carry for their callers: strtype, IdNum, PatientType
+    // (numbers and text), ClericalError and AdditionalDoc.
+    void declareClaimProperties();
 
 private:
     void showDescription();

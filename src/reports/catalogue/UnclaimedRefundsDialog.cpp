@@ -34,14 +34,7 @@ public:
     void loadOwn() override
     {
         const int type = reportType();
-        captionFrom({{1, "Medicare Deductions/Claims"},
-                     {3, "Medicare Aging Report"},
-                     {4, "Daily Medicare Deductions"},
-                     {5, "Payment Summary"},
-                     {6, "Patients With Medicare Claims"},
-                     {7, "Patients With Medicare Claims"},
-                     {8, "Doctors Patient With Philhealth"},
-                     {9, "PHIC Licensing Report"}});
+        captionOfDateRangeReports();
         // "by Account" needs the companies as much as the older reports do.
         if ((type >= 1 && type <= 9) || type == 13)
             LoadCompanyCombo();

@@ -75,7 +75,7 @@ void frmReportDialog::build()
                 grid->addWidget(label, row, 0);
                 grid->addWidget(w, row, 1);
             } else {
-                grid->addWidget(w, row, 0, 1, 2);
+                grid->addWidget(w, row, 0, 1, 2, c.kind == ControlKind::Button ? Qt::AlignLeft : Qt::Alignment());
             }
         } else if (c.name == QLatin1String("frmDescription")) {
             root->addWidget(w);
@@ -131,7 +131,9 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
     case ControlKind::Combo: {
         auto *b = new QComboBox(parent);
         b->setEditable(c.editable);
-        b->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // long entries (a company's name padded to its account) do not widen the window
+        b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        b->setMinimumContentsLength(24);
         ui::connect(b, &QComboBox::activated, this, [this, name, b](int index) {
             handled([&] {
                 logic_->form.choose(name, index);
@@ -153,6 +155,7 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
         auto *d = new QDateEdit(parent);
         d->setCalendarPopup(true);
         d->setDisplayFormat(c.format);
+        d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         ui::connect(d, &QDateEdit::dateChanged, this, [this, name](const QDate &date) {
             if (syncing_)
                 return;
@@ -257,25 +260,28 @@ void frmReportDialog::sync()
                 b->clear();
                 b->addItems(c.items);
             }
-            b->setCurrentIndex(c.index);
-            if (b->isEditable())
+            if (b->currentIndex() != c.index)
+                b->setCurrentIndex(c.index);
+            if (b->isEditable() && b->currentText() != c.text)
                 b->setEditText(c.text);
             break;
         }
         case ControlKind::Date: {
+            // only what changed, so that the clerk's typing in the picker is not disturbed
             auto *d = static_cast<QDateEdit *>(w);
-            if (c.maximum.isValid())
+            if (c.maximum.isValid() && d->maximumDate() != c.maximum)
                 d->setMaximumDate(c.maximum);
-            else
+            else if (!c.maximum.isValid() && d->maximumDate() != QDate(9999, 12, 31)) // Qt's own latest date
                 d->clearMaximumDate();
-            d->setDate(c.date);
+            if (d->date() != c.date)
+                d->setDate(c.date);
             break;
         }
         case ControlKind::Text:
             if (auto *t = qobject_cast<QLineEdit *>(w)) {
                 if (t->text() != c.text)
                     t->setText(c.text);
-            } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+            } else if (auto *p = qobject_cast<QPlainTextEdit *>(w); p && p->toPlainText() != c.text) {
                 p->setPlainText(c.text);
             }
             break;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,15 @@ void frmReportList::buildMenus()
         actions_.insert(name, a);
         mirror(name);
     }
+}
+
+void frmReportList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmReportList::mirror(const QString &item)

@@ -32,6 +32,10 @@ public:
     QLabel *Label4 = nullptr, *Label2 = nullptr, *Label7 = nullptr, *Image1 = nullptr;
     QFrame *Line1 = nullptr, *Line2 = nullptr;
 
+protected:
+    // The catalogue has no keys of its own: Escape does not close it (its close box does).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void buildBanner();
     void buildMenus();

@@ -9,6 +9,7 @@
 #include "platform/db/Money.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace {
 
@@ -174,13 +175,17 @@ Recordset getCompany(Connection &c, const QVariantList &)
 }
 
 // The companies of the claims a ledger lists (name in 100 characters, account in the last 10),
-// by name; personal accounts are not companies.
-Recordset companiesOf(const Recordset &ledger)
+// by name; a patient's own account is not a company's.
+Recordset companiesOf(Connection &c, const Recordset &ledger)
 {
+    QSet<QString> companies;
+    const Recordset known = c.open(QStringLiteral("SELECT AccountNumber FROM Billing..tbCompany"));
+    for (int r = 0; r < known.RecordCount(); ++r)
+        companies.insert(db::valueText(known.valueAt(r, 0)).trimmed());
     QMap<QString, QString> byName; // name + account -> entry
     for (int r = 0; r < ledger.RecordCount(); ++r) {
         const QString account = db::valueText(ledger.valueAt(r, ledger.fieldIndex(QStringLiteral("Account")))).trimmed();
-        if (account.isEmpty())
+        if (!companies.contains(account))
             continue;
         const QString name = db::valueText(ledger.valueAt(r, ledger.fieldIndex(QStringLiteral("Company")))).trimmed();
         byName.insert(name + QLatin1Char('\n') + account, companyEntry(name, account, 100, 10));
@@ -194,7 +199,7 @@ Recordset companiesOf(const Recordset &ledger)
 // Medic_GetMedicareCompany: the companies with PhilHealth claims.
 Recordset getMedicareCompany(Connection &c, const QVariantList &)
 {
-    return companiesOf(c.call(QStringLiteral("Medicare..MedicRep_ClaimLedger"), {QStringLiteral("01/01/1900"), QStringLiteral("12/31/2999"), QString(),
+    return companiesOf(c, c.call(QStringLiteral("Medicare..MedicRep_ClaimLedger"), {QStringLiteral("01/01/1900"), QStringLiteral("12/31/2999"), QString(),
                                                                                   QStringLiteral("A"), QString(), QString(), QString()}));
 }
 
@@ -204,7 +209,7 @@ Recordset getMedicareCompanyUnderPaid(Connection &c, const QVariantList &a)
 {
     const bool anyDate = argText(a, 0).trimmed().isEmpty() && argText(a, 1).trimmed().isEmpty();
     const QVariant start = anyDate ? QVariant(QStringLiteral("01/01/1900")) : a.value(0), end = anyDate ? QVariant(QStringLiteral("12/31/2999")) : a.value(1);
-    return companiesOf(c.call(QStringLiteral("Medicare..MedicRep_ClaimLedger"), {start, end, QString(), QStringLiteral("D"), QStringLiteral("UNDERPAID"), QString(), QString()}));
+    return companiesOf(c, c.call(QStringLiteral("Medicare..MedicRep_ClaimLedger"), {start, end, QString(), QStringLiteral("D"), QStringLiteral("UNDERPAID"), QString(), QString()}));
 }
 
 // Medic_GetMedicareUser: the active users of the PhilHealth office (department 8), "UserName" as

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QTest>
 
 using namespace catalogue_test;
 
@@ -172,6 +173,11 @@ TEST(ReportCatalogueWindow, BannerMenusAndTheLoadStepAtEachOpening)
     }
     frmReportList again([&](ReportListMenu &) { ++loads; });
     EXPECT_EQ(loads, 2);
+    again.show();
+    QTest::keyClick(&again, Qt::Key_Escape); // no keys of its own: only the close box closes it
+    EXPECT_TRUE(again.isVisible());
+    again.close();
+    EXPECT_FALSE(again.isVisible());
     EXPECT_TRUE(again.action("mnuRTH")->isVisible()); // each opening starts from the design
 }
 

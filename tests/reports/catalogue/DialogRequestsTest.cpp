@@ -548,11 +548,10 @@ TEST(ReportDialogs, DescriptionFrameSplitsAtTheFirstDash)
     EXPECT_TRUE(d->form["frmDescription"].visible);
     EXPECT_EQ(d->form["txtDescription"].text, "Claims paid less ");
     EXPECT_EQ(d->form["frmDescription"].caption, " as of today-Underpaid Claims");
-    // A command without a key opens with the key 0, whose missing row leaves the frame as designed.
+    // A command without a key opens with the key 0, which has no description: no frame.
     d = opened("frmReport", {{"ReportType", 7}}, c);
     EXPECT_EQ(asked.last(), "0");
-    EXPECT_EQ(d->form["frmDescription"].caption, "Report Name");
-    EXPECT_EQ(d->form["txtDescription"].text, "");
+    EXPECT_FALSE(d->form["frmDescription"].visible);
     // Setting off: hidden and not asked.
     asked.clear();
     c.showDescription = false;

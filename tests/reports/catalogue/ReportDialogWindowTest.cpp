@@ -56,9 +56,18 @@ TEST(ReportDialogWindow, TheStartingNumberTakesDigitsOnlyAndEnterDoesNotGenerate
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_TRUE(d.runs.isEmpty()); // Enter does not generate
     EXPECT_TRUE(d.w.isVisible());
+    // The period typed into the picker over its month, day and year.
+    auto *from = d.find<QDateEdit>("dpStart");
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Home);
+    QTest::keyClick(from, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(from, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(from, "02012024");
+    EXPECT_EQ(from->date(), QDate(2024, 2, 1));
     d.find<QPushButton>("cmdGenerate")->click();
     ASSERT_EQ(d.runs.size(), 1);
     EXPECT_EQ(d.runs[0].property("StartCount"), "072");
+    EXPECT_EQ(d.runs[0].property("StartDate"), "02/01/2024");
     // The end picker accepts no day after today.
     EXPECT_EQ(d.find<QDateEdit>("dpEnd")->maximumDate(), kToday);
     QTest::keyClick(number, Qt::Key_Escape);
