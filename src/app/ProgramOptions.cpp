@@ -10,22 +10,64 @@
 
 namespace app {
 
-ProgramOptions ProgramOptions::parse(const QStringList &arguments)
+ProgramOptions ProgramOptions::parseArguments(const QStringList &arguments)
 {
     ProgramOptions o;
+    auto fail = [&o](const QString &why) {
+        o.action = Action::Error;
+        o.error = why;
+        return o;
+    };
     for (int i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
-        if (a == QLatin1String("--database") && i + 1 < arguments.size())
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.action = Action::Help;
+            return o;
+        }
+        if (a == QLatin1String("--version") || a == QLatin1String("-v")) {
+            o.action = Action::Version;
+            return o;
+        }
+        if (a == QLatin1String("--database")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return fail(QStringLiteral("--database needs a connection string."));
             o.connectionString = arguments[++i];
-        else if (a.startsWith(QLatin1String("--database=")))
+        } else if (a.startsWith(QLatin1String("--database="))) {
             o.connectionString = a.mid(11);
-        else if (a == QLatin1String("--sample"))
+            if (o.connectionString.isEmpty())
+                return fail(QStringLiteral("--database needs a connection string."));
+        } else if (a == QLatin1String("--sample")) {
             o.sample = true;
-        else if (a.startsWith(QLatin1String("--sample="))) {
+        } else if (a.startsWith(QLatin1String("--sample="))) {
             o.sample = true;
             o.sampleSettings = a.mid(9);
+        } else {
+            return fail(QStringLiteral("Unknown argument \"%1\".").arg(a));
         }
     }
+    return o;
+}
+
+QString ProgramOptions::usage()
+{
+    return QStringLiteral(
+        "Usage: medicare [--database <connection>] [--sample[=<settings>]]\n"
+        "\n"
+        "  --database <connection>  sqlite:<folder> or postgresql://user@host:port/dbname\n"
+        "                           (default: the setting Database/ConnectionString, else an\n"
+        "                           embedded database under the user's data folder)\n"
+        "  --sample[=<settings>]    fill a newly created database with sample data; settings:\n"
+        "                           %1\n"
+        "  --help, -h               print this text and end\n"
+        "  --version, -v            print the program's version and end\n")
+        .arg(server::sampleSettingsNames().join(QStringLiteral(", ")));
+}
+
+ProgramOptions ProgramOptions::parse(const QStringList &arguments)
+{
+    ProgramOptions o = parseArguments(arguments);
+    if (o.action != Action::Run)
+        return o;
     if (o.connectionString.isEmpty())
         o.connectionString = QSettings().value(QStringLiteral("Database/ConnectionString")).toString();
     if (o.connectionString.isEmpty())

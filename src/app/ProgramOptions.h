@@ -11,15 +11,25 @@ namespace app {
 //   --sample[=<settings>]             fill a newly created database with sample data, made with
 //                                     the named sample settings (server::sampleSettingsNames();
 //                                     "current" when none is named)
+//   --help, -h                        print the usage and end
+//   --version, -v                     print the program's version and end
 // Without --database the setting "Database/ConnectionString" applies, then the embedded
-// database under the user's data folder.
+// database under the user's data folder. Any other argument is an error: the program ends
+// without opening (or creating) a database.
 struct ProgramOptions {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    QString error; // with Action::Error: what was wrong
     QString connectionString;
     bool sample = false;
     QString sampleSettings = QStringLiteral("current");
 
+    // Reads the arguments (the program's name first) without touching settings or files.
+    static ProgramOptions parseArguments(const QStringList &arguments);
+    // parseArguments, then the connection string from the setting or the default when none was given.
     static ProgramOptions parse(const QStringList &arguments);
     static QString defaultConnectionString();
+    static QString usage();
 };
 
 // Opens the database, creating or upgrading its tables, and loads the sample data into a new

@@ -13,6 +13,7 @@
 #include "startup/Startup.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 namespace {
 
@@ -26,6 +27,27 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // Help, version and a wrong argument are answered on the terminal before any window or
+    // database is made.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const app::ProgramOptions given = app::ProgramOptions::parseArguments(arguments);
+        switch (given.action) {
+        case app::ProgramOptions::Action::Help:
+            QTextStream(stdout) << app::ProgramOptions::usage();
+            return 0;
+        case app::ProgramOptions::Action::Version:
+            QTextStream(stdout) << "medicare " << shared::programVersion() << Qt::endl;
+            return 0;
+        case app::ProgramOptions::Action::Error:
+            QTextStream(stderr) << "medicare: " << given.error << Qt::endl << Qt::endl << app::ProgramOptions::usage();
+            return 2;
+        case app::ProgramOptions::Action::Run:
+            break;
+        }
+    }
     db::pinLocalTimeZone();
     ui::Application app(argc, argv);
     SOAFooterDialog footerDialog;

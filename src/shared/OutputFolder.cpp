@@ -16,7 +16,7 @@ QString outputFolder()
         const QString cs = c ? c->ConnectionString() : QString();
         const QString sqlite = QStringLiteral("sqlite:");
         if (cs.startsWith(sqlite) && cs != QLatin1String("sqlite::memory:") && !cs.mid(sqlite.size()).trimmed().isEmpty())
-            folder = QDir(cs.mid(sqlite.size()).trimmed()).absoluteFilePath(QStringLiteral("../output"));
+            folder = QDir(cs.mid(sqlite.size()).trimmed()).absoluteFilePath(QStringLiteral("output"));
         else
             folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("output"));
     }

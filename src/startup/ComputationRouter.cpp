@@ -76,7 +76,7 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
             hospNum = s.cell(ListDischarged, 2);
         else
             hospNum = s.cell(ListComputed, 5);
-        const bool vlq = site() == QLatin1String("VLQ");
+        const bool vlq = host.site.yearlyConfinementLimit;
         if (l.confinementDays(hospNum, false) >= 45 && vlq) {
             message(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."), QStringLiteral("Warning"),
                     ui::Prompt::Icon::Information, host.parent);
@@ -91,13 +91,13 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
         }
         const bool acr = era == ComputationEra::AllCaseRate;
         bool inPatientWindow = !out;
-        if (out && site() == QLatin1String("QELT") && l.erTag(claim) == QLatin1String("W/ ER"))
+        if (out && host.site.erVisitAsInPatient && l.erTag(claim) == QLatin1String("W/ ER"))
             inPatientWindow = true;
         if (inPatientWindow)
             window = acr ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationNew");
         else
             window = acr ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationOPNew");
-        if (tab == 2 && acr && site() != QLatin1String("GUX") && !l.hasForm1(claim.trimmed())) {
+        if (tab == 2 && acr && !host.site.computationWithoutForm1 && !l.hasForm1(claim.trimmed())) {
             message(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"), QStringLiteral("REMINDERS"),
                     ui::Prompt::Icon::Information, host.parent);
             stopped = true;

@@ -48,7 +48,7 @@ void registerReportCatalogueTargets()
     Targets::registerOpener(QStringLiteral("frmReportOthers"), &openCatalogueDialog);
 
     CatalogueTargets::registerOpener(QStringLiteral("frmORList"), [](reports::catalogue::TargetCall &call) {
-        frmORList w(conn(), shared::hospital().ClientName, call.parent);
+        frmORList w(conn(), payments::paymentSiteRules(shared::hospital().ClientName), call.parent);
         w.DescriptionType = settingValue(call.settings, QStringLiteral("DescriptionType")).toInt();
         w.ReportType = settingValue(call.settings, QStringLiteral("ReportType")).toInt();
         w.exec();

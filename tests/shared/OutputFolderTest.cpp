@@ -9,7 +9,8 @@
 namespace {
 
 // Exports and written files go to the setting's folder when there is one, else to "output"
-// beside the SQLite database folder; the folder is made when missing.
+// inside the SQLite database folder, so two databases in one parent folder keep theirs apart;
+// the folder is made when missing.
 TEST(OutputFolderTest, TheSettingElseBesideTheDatabase)
 {
     QTemporaryDir dir;
@@ -19,8 +20,14 @@ TEST(OutputFolderTest, TheSettingElseBesideTheDatabase)
     {
         auto sqlite = db::Connection::connect(QStringLiteral("sqlite:") + dir.filePath("database"));
         db::setDefaultConnection(sqlite.get());
-        EXPECT_EQ(shared::outputFolder(), QDir::cleanPath(dir.filePath("output")));
-        EXPECT_TRUE(QDir(dir.filePath("output")).exists());
+        EXPECT_EQ(shared::outputFolder(), QDir::cleanPath(dir.filePath("database/output")));
+        EXPECT_TRUE(QDir(dir.filePath("database/output")).exists());
+        {
+            auto other = db::Connection::connect(QStringLiteral("sqlite:") + dir.filePath("other"));
+            db::setDefaultConnection(other.get());
+            EXPECT_EQ(shared::outputFolder(), QDir::cleanPath(dir.filePath("other/output")));
+            db::setDefaultConnection(sqlite.get());
+        }
 
         QSettings().setValue("Output/Folder", dir.filePath("exports/today"));
         EXPECT_EQ(shared::outputFolder(), QDir::cleanPath(dir.filePath("exports/today")));

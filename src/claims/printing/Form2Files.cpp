@@ -22,7 +22,7 @@ Form2Era form2Era(const QDate &admission, const shared::HospitalSettings &s)
     return Form2Era::Early;
 }
 
-Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s)
+Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s, const PrintSiteRules &site)
 {
     const bool todayForms = onOrAfter(today, s.FormsImplementationDate);
     const bool admForms = onOrAfter(admission, s.FormsImplementationDate);
@@ -35,7 +35,7 @@ Form2File form2ReportFile(int printType, const QDate &admission, const QDate &to
         if (!todayForms)
             return common("NewClaimWithICD.rpt");
         if (admAcr)
-            return s.isSite(QStringLiteral("GUX")) ? Form2File{QStringLiteral("NewClaimForm2ACR.rpt"), true} : common("NewClaimForm2ACR.rpt");
+            return site.acrFormInSiteFolder ? Form2File{QStringLiteral("NewClaimForm2ACR.rpt"), true} : common("NewClaimForm2ACR.rpt");
         if (admForms)
             return common("NewClaimForm2.rpt");
         return common("NewClaimWithICD.rpt");

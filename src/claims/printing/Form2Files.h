@@ -1,4 +1,6 @@
 #pragma once
+#include "claims/printing/PrintSiteRules.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,8 +28,9 @@ struct Form2File {
 };
 
 // The report file of a print type (1 to 12) for a claim admitted on `admission`, printed on
-// `today` (the server's date). An unknown print type gives an empty name.
-Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings);
+// `today` (the server's date), with the site's rules. An unknown print type gives an empty name.
+Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings,
+                          const PrintSiteRules &site);
 
 // The report file of the multi-sheet dialog (frmForm2): its "Pre-printed" box, the admission and
 // today.

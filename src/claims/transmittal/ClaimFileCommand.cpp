@@ -6,6 +6,7 @@
 #include "shared/OutputFolder.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace claims::transmittal {
 
@@ -28,7 +29,7 @@ void mnuPatientXML(QWidget *parent)
     }
     QApplication::restoreOverrideCursor();
     if (outcome.ok)
-        ui::Prompt::message(QStringLiteral("Record Saved !!!     "), title, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+        ui::Prompt::message(QStringLiteral("Record Saved !!!     \n\nThe file is %1").arg(QDir::toNativeSeparators(outcome.path)), title, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
                             ui::Prompt::Answer::Ok, parent);
     else
         ui::Prompt::critical(outcome.error, title, parent);

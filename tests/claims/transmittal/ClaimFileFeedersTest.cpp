@@ -164,7 +164,7 @@ TEST_P(ClaimFileFeedersTest, TheSectionFeederGivesEachSectionsRows)
 }
 
 // "&Reports" > "Patient XML File": Cancel or an empty answer writes nothing; a number writes that
-// transmittal's claims into the output folder, then "Record Saved !!!     "; the file is the
+// transmittal's claims into the output folder, then "Record Saved !!!     " and where; the file is the
 // owner's only and no log row holds the password.
 TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
 {
@@ -188,7 +188,7 @@ TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
         mnuPatientXML();
         ASSERT_EQ(prompt.requests().size(), 2);
         EXPECT_TRUE(prompt.requests()[0].input);
-        EXPECT_EQ(prompt.requests()[1].text, "Record Saved !!!     ");
+        EXPECT_EQ(prompt.requests()[1].text, "Record Saved !!!     \n\nThe file is " + QDir::toNativeSeparators(file));
         EXPECT_EQ(prompt.requests()[1].title, "Transmittal Report");
         EXPECT_EQ(prompt.requests()[1].icon, ui::Prompt::Icon::Information);
     }
@@ -223,7 +223,7 @@ TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
         prompt.answerText("T-1");
         mnuPatientXML();
         ASSERT_EQ(prompt.requests().size(), 2);
-        EXPECT_NE(prompt.requests()[1].text, "Record Saved !!!     ");
+        EXPECT_FALSE(prompt.requests()[1].text.startsWith("Record Saved"));
         EXPECT_TRUE(prompt.requests()[1].text.contains("MedicRep_PatientXML_Multiple '2400001', '3'")) << prompt.requests()[1].text.toStdString();
         EXPECT_FALSE(prompt.requests()[1].text.contains(kPassword));
         EXPECT_EQ(prompt.requests()[1].icon, ui::Prompt::Icon::Critical);
