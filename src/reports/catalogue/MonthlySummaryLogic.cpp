@@ -50,6 +50,7 @@ bool MonthlySummaryLogic::GenerateData(const QString &day)
 bool MonthlySummaryLogic::generate()
 {
     ClearText();
+    printEnabled = false;
     if (!GenerateData(date.toString(QStringLiteral("MM/dd/yyyy"))))
         return false;
     const auto nhip = readWholeNumber(txtNHIP, QStringLiteral("A. NHIP"), TypedNumber::Strict);

@@ -59,6 +59,26 @@ void handBack(const Settings &values)
     }
 }
 
+// The handed-back values serve the one window the run opens: cleared once it closes, so that no
+// later report reads a previous dialog's choices.
+class HandBack {
+public:
+    explicit HandBack(const Settings &values) : used_(!values.isEmpty()) { handBack(values); }
+    ~HandBack()
+    {
+        if (!used_)
+            return;
+        frmReportOR() = {};
+        frmReportPatientType() = {};
+        clsSummary() = {};
+    }
+    HandBack(const HandBack &) = delete;
+    HandBack &operator=(const HandBack &) = delete;
+
+private:
+    bool used_;
+};
+
 } // namespace
 
 bool runReport(const ReportRun &run, db::Connection &connection, const QString &what, QWidget *parent)
@@ -70,7 +90,7 @@ bool runReport(const ReportRun &run, db::Connection &connection, const QString &
     try {
         for (const ProcedureCall &f : run.feeders)
             call(connection, f);
-        handBack(run.readBack);
+        HandBack values(run.readBack);
         if (!run.window.isEmpty()) {
             // the data is ready: the clerk works in the window with the normal pointer
             hourglass.end();
