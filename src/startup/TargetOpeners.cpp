@@ -7,6 +7,7 @@
 #include "startup/BuildFileTargets.h"
 #include "startup/FollowUpTargets.h"
 #include "startup/PaymentTargets.h"
+#include "startup/ReportCatalogueTargets.h"
 
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/frmMedComputationACR.h"
@@ -130,6 +131,7 @@ void registerTargetOpeners()
     registerPaymentTargets();
     registerAdminTargets();
     registerBuildFileTargets();
+    registerReportCatalogueTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
     Targets::registerOpener(QStringLiteral("frmView2"), &openOtherViewer<reports::frmView2>);
     // The third report window (the credit memo of the computed list's "Print CM").

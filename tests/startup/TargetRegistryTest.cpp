@@ -150,6 +150,8 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
         {"PrintForm2", {{"IdNum", inPatient}, {"PrintType", 3}, {"HideDoctor", false}}},
         {"PrintBlankForm", {{"FormType", 1}}},
         {"frmLoadSignatory", {{"TempIDNum", inPatient}, {"UserID", "CLERK01"}, {"ReportType", 1}}},
+        {"frmReportFinancial", {{"ReportType", 13}, {"Width", 8115}}},
+        {"frmReportOthers", {{"IdNum", inPatient}, {"strtype", 1}, {"ReportType", 29}}},
     };
     QStringList served;
     for (const QString &target : Targets::names()) {
