@@ -88,7 +88,7 @@ TEST_P(ReportMenuRightsTest, UserRowsEnableAndDisableTheirItems)
         {"a false row disables", {{38, false}}, {{false, "mnuMedDedClaims2", false}}},
         {"129 is the main window's User Setting", {{129, true}}, {{true, "mnuUserSetting", true}}},
         {"209 is the main window's Non-Maternity Care Package", {{209, true}}, {{true, "mnuCF3NonMCP", true}}},
-        {"184 is the catalogue's Classification of Medicare Claims", {{184, false}}, {{false, "mnuMedicareClaimsClass", false}}},
+        {"184 keeps its own name, which the catalogue does not know", {{184, false}}, {{false, "mnuClassMedicareClaims", false}}},
     };
     for (const Case &c : cases) {
         grant(c.rows);
@@ -209,7 +209,7 @@ TEST_P(ReportMenuRightsTest, ResetsOfTheCatalogue)
         for (const char *other : {"mnuUnclaimRefunds", "mnuPxAdmissionRegistryMain", "mnuWithHoldingTax", "mnuSpecialReports"})
             hidden.remove(QLatin1String(other));
         EXPECT_EQ(hidden.size(), 101) << c.site;
-        EXPECT_TRUE(hidden.contains("mnuMedicareClaimsClass"));
+        EXPECT_TRUE(hidden.contains("mnuClassMedicareClaims"));
         EXPECT_EQ(catalogue.isVisible("mnuSpecialReports"), c.unclaimRefundsVisible) << c.site;
         EXPECT_EQ(catalogue.isVisible("mnuPxAdmissionRegistryMain"), c.site == QLatin1String("QJ")) << c.site;
         // Items no reset names keep their state; no Enabled changes.

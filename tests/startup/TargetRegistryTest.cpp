@@ -141,6 +141,7 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
     using Props = QVector<QPair<QString, QVariant>>;
     const QHash<QString, Props> properties = {
         {"frmView", {{"WhatReport", 1}, {"IdNum", inPatient}}},
+        {"frmView2", {{"WhatReport", 3}, {"IdNum", inPatient}}},
         {"frmView3", {{"WhatReport", 18}, {"IdNum", inPatient}}},
         {"frmViewTransmittal", {{"ViewType", "View"}}},
         {"frmPatientAccount", {{"HospNum", hospNum}}},

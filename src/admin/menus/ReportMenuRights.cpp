@@ -1,8 +1,9 @@
 // The report catalogue's variants of the rights loaders. Each has its own table, as the four
 // disagree on numbers and items: the rights table of Load_UserSetting_Reports (from which
 // Initialize_Menu_Reports takes the items it disables), the hiding list of
-// Initialize_MenuVisibility_Reports and the menu table of Load_MenuSetting_Reports. "Classification
-// of Medicare Claims" is the catalogue's mnuMedicareClaimsClass in all of them.
+// Initialize_MenuVisibility_Reports and the menu table of Load_MenuSetting_Reports. Row 184 names
+// "mnuClassMedicareClaims", which the catalogue calls mnuMedicareClaimsClass: the name is kept, so
+// that row changes no item, as it never has.
 #include "admin/UserSetting.h"
 
 #include "platform/db/Connection.h"
@@ -71,7 +72,7 @@ const ReportRight kRights[] = {
     {170, L, "mnuDMCIP"}, {171, L, "mnuDMCOP"}, {172, L, "mnuDoctorsReceivable"}, {173, L, nullptr}, {174, L, nullptr},
     {175, L, "mnuPaymentSumDoc"}, {176, L, "mnuDoctorsAll"}, {177, M, "mnuClaimForm3"}, {178, L, "mnuTotalRec"},
     {179, L, "mnuGeneralLedger"}, {180, L, "mnuMonthlyOR"}, {181, L, "mnuNotYetTransmitted"},
-    {182, L, "mnuSortedbyDay"}, {183, L, "mnuSortedbyDoctor"}, {184, L, "mnuMedicareClaimsClass"},
+    {182, L, "mnuSortedbyDay"}, {183, L, "mnuSortedbyDoctor"}, {184, L, "mnuClassMedicareClaims"},
     {185, L, "mnuPaySummary"}, {186, L, "mnuSummPhilhealth"}, {187, M, "mnuTBDotsTransmittalReport"},
     {188, L, "mnuReports"}, {189, L, "mnuDailyPHICCensus"}, {190, L, "mnuDailyMedCensusIP"},
     {191, L, "mnuDailyMedCensusOP"}, {192, L, "mnuControlAndRefund"}, {193, L, "mnuMedicareLogBookSum"},
@@ -116,7 +117,7 @@ const char *const kHidden[] = {
     "mnuMonitoring", "mnuUntaggedClaims", "mnuUnprintedClaims", "mnuUnprintedClaimOut", "mnuGenerateQO",
     "mnuMonthlyStatistical", "mnuPaySummary", "mnuPaymentSum", "mnuDMC", "mnuDMCIP", "mnuDoctorsReceivable",
     "mnuPFPackage", "mnuPaymentAPVPosted", "mnuTotalRec", "mnuGeneralLedger", "mnuMonthlyOR", "mnuNotYetTransmitted",
-    "mnuSortedbyDay", "mnuMedicareClaimsClass", "mnuSummPhilhealth", "mnuReports", "mnuDailyPHICCensus",
+    "mnuSortedbyDay", "mnuClassMedicareClaims", "mnuSummPhilhealth", "mnuReports", "mnuDailyPHICCensus",
     "mnuDailyMedCensusOP", "mnuControlAndRefund", "mnuPaymentSumByOR", "mnuMonthlyPDPS", "mnuPaymentCollection",
     "mnuBackLog", "mnuClaimsPayment", "mnuUnpaidRep", "mnuUnderPaidRep", "mnuUnallocatedPayment", "mnuCEWSPatientList",
     "mnuRPA", "mnuMembership", "mnuSPO", "mnuCreditMemo", "mnuClaimsWithoutPayments", "mnuCF2Tracking",
@@ -190,7 +191,7 @@ const ReportMenuSetting kMenuSettings[] = {
     {176, L, "mnuDoctorsAll", "mnuDoctorsReceivable", nullptr}, {177, M, "mnuClaimForm3"}, {178, L, "mnuTotalRec"},
     {179, L, "mnuGeneralLedger"}, {180, L, "mnuMonthlyOR"}, {181, L, "mnuNotYetTransmitted"},
     {182, L, "mnuSortedbyDay"}, {183, L, "mnuSortedbyDoctor", "mnuNotYetTransmitted", nullptr},
-    {184, L, "mnuMedicareClaimsClass"}, {185, L, "mnuPaySummary"}, {186, L, "mnuSummPhilhealth"},
+    {184, L, "mnuClassMedicareClaims"}, {185, L, "mnuPaySummary"}, {186, L, "mnuSummPhilhealth"},
     {187, M, "mnuTBDotsTransmittalReport"}, {188, L, "mnuReports"}, {189, L, "mnuDailyPHICCensus"},
     {190, L, "mnuDailyMedCensusIP", "mnuDailyPHICCensus", nullptr},
     {191, L, "mnuDailyMedCensusOP", "mnuDailyPHICCensus", nullptr}, {192, L, "mnuControlAndRefund"},
