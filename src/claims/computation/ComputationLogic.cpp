@@ -11,6 +11,7 @@
 #include "shared/Session.h"
 #include "platform/db/ChargeCategory.h"
 #include "claims/computation/rates/clsNewRates.h"
+#include "claims/computation/slashing/WorkRows.h"
 #include "shared/lookups/Form2Lookups.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
@@ -511,7 +512,8 @@ void ComputationLogic::ComputePackage(int index, QString &package)
         commands_.slashing = false;
         commands_.manual = true;
         commands_.save = commands_.print34 = false;
-    } else if (!settings().isSite(QStringLiteral("QELT"))) {
+    } else if (inPatient() || !settings().isSite(QStringLiteral("QELT"))) {
+        // QELT keeps the buttons in the out-patient window only.
         commands_.slashing = false;
         commands_.print34 = commands_.save = true;
     }
@@ -1046,9 +1048,10 @@ void ComputationLogic::cmdSlashing_Click()
     req.host = slashingHost_.get();
     bool writeBack = true;
     if (form == QLatin1String("frmSlashingNew")) {
+        // The department's rows are shared by its clerks: a refresh starts billing's slashing
+        // afresh for every one of them (the pharmacy's rows stay).
         if (refresh_)
-            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND COALESCE(LocationID,'') <> '20'"),
-                        {claimNumber(), employee_});
+            claims::slashing::WorkRows(db_).deleteDepartmentRows(claimNumber(), claims::slashing::Department::Billing);
         req.MedType = QStringLiteral(" %1").arg(memberTypeIndex_ + 1);
         req.Department = QStringLiteral("BILLING");
         req.Refreshed = refresh_;
