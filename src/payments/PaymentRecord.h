@@ -79,7 +79,7 @@ class PaymentStore {
 public:
     PaymentStore(db::Connection &c, const PaymentSiteRules &site) : c_(c), site_(site) {}
 
-    db::Connection &connection() { return c_; }
+    db::Connection &connection() const { return c_; }
     const PaymentSiteRules &site() const { return site_; }
 
     // Takes the claim's lock for the rest of the caller's transaction (a PostgreSQL row lock, the

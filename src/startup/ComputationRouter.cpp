@@ -11,18 +11,6 @@ namespace startup {
 
 using namespace commands_detail;
 
-ComputationEra computationEra(const QString &admissionText, const QDate &acrFormsDate)
-{
-    const QDate admission = QDate::fromString(admissionText.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!admission.isValid())
-        return ComputationEra::Unknown;
-    if (admission < QDate(2009, 4, 5))
-        return ComputationEra::Pre2009;
-    if (acrFormsDate.isValid() && admission < acrFormsDate)
-        return ComputationEra::Rates2009;
-    return ComputationEra::AllCaseRate;
-}
-
 RouterLookups databaseRouterLookups()
 {
     RouterLookups l;
@@ -55,15 +43,17 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
         stopped = true;
         return none;
     }
-    const ComputationEra era = computationEra(l.admissionDate(claim), shared::hospital().ACRFormsImplementationDate.date());
-    // A claim without an admission date belongs to no era: nothing opens.
-    if (era == ComputationEra::Unknown) {
+    // The admission date text ("MM/dd/yyyy"); an empty or unreadable text belongs to no era:
+    // nothing opens.
+    const QDate admission = QDate::fromString(l.admissionDate(claim).trimmed(), QStringLiteral("MM/dd/yyyy"));
+    const shared::RatesEra era = shared::ratesEra(admission, shared::hospital().ACRFormsImplementationDate.date());
+    if (era == shared::RatesEra::Unknown) {
         stopped = true;
         return none;
     }
     const bool out = patients == Patients::Out;
     QString window;
-    if (era == ComputationEra::Pre2009) {
+    if (era == shared::RatesEra::Pre2009) {
         window = out ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
     } else {
         QString hospNum;
@@ -89,7 +79,7 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
             stopped = true;
             return none;
         }
-        const bool acr = era == ComputationEra::AllCaseRate;
+        const bool acr = era == shared::RatesEra::AllCaseRate;
         bool inPatientWindow = !out;
         if (out && host.site.erVisitAsInPatient && l.erTag(claim) == QLatin1String("W/ ER"))
             inPatientWindow = true;
@@ -116,7 +106,7 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
         list = tab;
     else if (tab == 2)
         list = ListConfinements;
-    else if (tab == 3 && !out && era != ComputationEra::Pre2009)
+    else if (tab == 3 && !out && era != shared::RatesEra::Pre2009)
         list = ListComputed;
     if (list < 0 || !call.results.value(QStringLiteral("SavedEntry")).toBool())
         return none;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
+#include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/lookups/Lookups.h"
@@ -29,10 +30,11 @@ EntryScreen chooseEntryScreen(const DataEntryRequest &request, const StartupSite
         return EntryScreen::Direct;
     if (!admission.isValid())
         return EntryScreen::None;
-    if (acrFormsDate.isValid() && admission >= acrFormsDate)
-        return EntryScreen::EntryACR;
-    if (formsDate.isValid() && admission >= formsDate)
-        return EntryScreen::Entry;
+    switch (shared::formsEra(admission, formsDate, acrFormsDate)) {
+    case shared::FormsEra::Current: return EntryScreen::EntryACR;
+    case shared::FormsEra::Middle: return EntryScreen::Entry;
+    case shared::FormsEra::Early: break;
+    }
     return EntryScreen::OldEntry;
 }
 

@@ -190,10 +190,11 @@ void registerTargetOpeners()
     const auto computationWindow = [](bool inPatient) {
         return [inPatient](TargetCall &call) {
             std::unique_ptr<claims::computation::ComputationWindow> w;
+            const auto site = claims::computation::computationSiteRules(shared::hospital());
             if (inPatient)
-                w = std::make_unique<claims::computation::frmMedComputationACR>(call.parent);
+                w = std::make_unique<claims::computation::frmMedComputationACR>(site, call.parent);
             else
-                w = std::make_unique<claims::computation::frmMedComputationOPACR>(call.parent);
+                w = std::make_unique<claims::computation::frmMedComputationOPACR>(site, call.parent);
             w->setIdNum(call.property(QStringLiteral("IdNum")).toString());
             w->exec();
             call.results[QStringLiteral("SavedEntry")] = w->SavedEntry();

@@ -159,12 +159,10 @@ TEST_P(PaymentWindowsTest, AmountsTypedKeyByKeyAreStoredAsTyped)
     entry.txtRoomBoard->setFocus();
     QTest::keyClicks(entry.txtRoomBoard, "3809.86");
     QTest::keyClick(entry.txtRoomBoard, Qt::Key_Tab);
-    EXPECT_FALSE(entry.txtRoomBoard->hasFocus());
-    QTest::keyClicks(QApplication::focusWidget(), "140");
-    EXPECT_EQ(entry.txtRoomBoard->text(), "3809.86");
-
-    entry.txtDrugs->setFocus();
+    // Tab moves on: the next amount goes to the next box, not behind this one.
+    ASSERT_TRUE(entry.txtDrugs->hasFocus());
     QTest::keyClicks(entry.txtDrugs, "190.1");
+    EXPECT_EQ(entry.txtRoomBoard->text(), "3809.86");
     QTest::keyClick(entry.txtDrugs, Qt::Key_Return);
     EXPECT_EQ(entry.txtDrugs->text(), "190.10");
     EXPECT_FALSE(entry.txtDrugs->hasFocus());
@@ -221,9 +219,12 @@ TEST_P(PaymentWindowsTest, ListDenialLateAndRefund)
     EXPECT_FALSE(list.fraDenied->isEnabled());
     EXPECT_EQ(conn().scalar("SELECT isDenied FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toInt(), 0);
     ASSERT_TRUE(list.fraRefundPanel->isVisible());
-    EXPECT_TRUE(list.txtVoucher->hasFocus());
+    QApplication::setActiveWindow(&list); // back from the denial window
+    list.txtVoucher->setFocus();
     QTest::keyClicks(list.txtVoucher, "PCV-7");
-    list.txtRefunded->setFocus();
+    QTest::keyClick(list.txtVoucher, Qt::Key_Tab);
+    QTest::keyClick(list.txtDebitMemo, Qt::Key_Tab); // Tab selects the box's 0.00, so typing replaces it
+    ASSERT_TRUE(list.txtRefunded->hasFocus());
     QTest::keyClicks(list.txtRefunded, "250.5");
     QTest::keyClick(list.txtRefunded, Qt::Key_Return);
     EXPECT_EQ(list.txtRefunded->text(), "250.50");

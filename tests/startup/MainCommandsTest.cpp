@@ -244,10 +244,10 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
     EXPECT_EQ(prompt.texts(), (QStringList{"You can't post payments for direct filers.", "You can't post reason for direct filers."}));
     EXPECT_TRUE(calls.isEmpty());
     // Reason for Underpayment on an empty row says so.
-    Selection empty;
-    empty.tab = 4;
+    Selection emptyRow;
+    emptyRow.tab = 4;
     prompt.clear();
-    MainCommands::ReasonForUnderpayment(empty, host);
+    MainCommands::ReasonForUnderpayment(emptyRow, host);
     EXPECT_EQ(prompt.texts(), QStringList{"Please select the patient's claim first."});
     EXPECT_TRUE(calls.isEmpty());
     CommandHost twq;

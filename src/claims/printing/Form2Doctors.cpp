@@ -2,6 +2,7 @@
 
 #include "claims/entry/doctors/DoctorRecords.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
 #include "shared/lookups/Lookups.h"
 #include "shared/lookups/LookupSupport.h"
@@ -18,19 +19,18 @@ QString fee(Money m) { return m.format(u"##,###,##0.00"); }
 
 bool isPlaceholder(const QString &code) { return code.isEmpty() || code == QLatin1String("37M") || code == QLatin1String("36M"); }
 
-bool reachedLimit(const QDate &d, const QDateTime &limit) { return limit.isValid() && d >= limit.date(); }
-bool beforeLimit(const QDate &d, const QDateTime &limit) { return !limit.isValid() || d < limit.date(); }
+bool reachedLimit(const QDate &d, const QDateTime &limit) { return shared::reached(d, limit.date()); }
 
 // From FormsImplementationDate on (either limit reached).
 bool formsEra(const QDate &admission, const shared::HospitalSettings &s)
 {
     return reachedLimit(admission, s.FormsImplementationDate) || reachedLimit(admission, s.ACRFormsImplementationDate);
 }
-bool beforeForms(const QDate &admission, const shared::HospitalSettings &s) { return beforeLimit(admission, s.FormsImplementationDate); }
+bool beforeForms(const QDate &admission, const shared::HospitalSettings &s) { return !reachedLimit(admission, s.FormsImplementationDate); }
 // The HMO and item shares of the physician: before either forms date.
 bool physicianHmoShares(const QDate &admission, const shared::HospitalSettings &s, const PrintSiteRules &site)
 {
-    return site.doctorHmoShares && (beforeLimit(admission, s.FormsImplementationDate) || beforeLimit(admission, s.ACRFormsImplementationDate));
+    return site.doctorHmoShares && (!reachedLimit(admission, s.FormsImplementationDate) || !reachedLimit(admission, s.ACRFormsImplementationDate));
 }
 
 // Where the site attaches them the services text longer than the limit becomes "SEE ATTACHED";

@@ -6,21 +6,10 @@
 
 namespace claims::printing {
 
-bool onOrAfter(const QDate &date, const QDateTime &limit)
-{
-    if (!limit.isValid())
-        return true;
-    return date >= limit.date();
-}
-
-Form2Era form2Era(const QDate &admission, const shared::HospitalSettings &s)
-{
-    if (onOrAfter(admission, s.ACRFormsImplementationDate))
-        return Form2Era::Current;
-    if (onOrAfter(admission, s.FormsImplementationDate))
-        return Form2Era::Middle;
-    return Form2Era::Early;
-}
+namespace {
+// Each limit counts from its own day; an unset limit is passed by every date.
+bool onOrAfter(const QDate &date, const QDateTime &limit) { return shared::reached(date, limit.date()); }
+} // namespace
 
 Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s, const PrintSiteRules &site)
 {

@@ -331,7 +331,7 @@ void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool
         cx.prePrinted = prePrinted;
         cx.maternity = maternity;
         cx.admission = admissionOf(idNum);
-        cx.era = form2Era(cx.admission, s);
+        cx.era = shared::formsEra(cx.admission, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date());
         cx.site = seams.siteRules();
 
         // doctors overflowing one sheet (older eras) go to the multi-sheet dialog
@@ -384,7 +384,7 @@ void printMultiSheet(const QString &idNum, int sheet, bool preprintedBox, bool h
         cx.prePrinted = preprintedBox;
         PrePrintedForm = preprintedBox;
         cx.admission = admissionOf(idNum);
-        cx.era = form2Era(cx.admission, s);
+        cx.era = shared::formsEra(cx.admission, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date());
         cx.site = seams.siteRules();
         const QDate today = s.ServerDate.isValid() ? s.ServerDate.date() : QDate::currentDate();
         const QString path = form2FilePath(multiSheetReportFile(preprintedBox, cx.admission, today, s), seams.programFolder(), s.ClientName);

@@ -76,10 +76,10 @@ TEST(Form2Files, ReportFileByTypeAdmissionTodayAndSite)
     for (const Case &c : cases) {
         EXPECT_EQ(form2ReportFile(c.type, c.admission, c.today, s, printSiteRules(QString::fromLatin1(c.site))), c.file) << c.type << " " << c.admission.toString().toStdString() << " " << c.site;
     }
-    EXPECT_EQ(form2Era(acr, s), Form2Era::Current);
-    EXPECT_EQ(form2Era(beforeAcr, s), Form2Era::Middle);
-    EXPECT_EQ(form2Era(forms, s), Form2Era::Middle);
-    EXPECT_EQ(form2Era(beforeForms, s), Form2Era::Early);
+    EXPECT_EQ(shared::formsEra(acr, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Current);
+    EXPECT_EQ(shared::formsEra(beforeAcr, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Middle);
+    EXPECT_EQ(shared::formsEra(forms, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Middle);
+    EXPECT_EQ(shared::formsEra(beforeForms, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Early);
     EXPECT_EQ(multiSheetReportFile(false, acr, today, s), (Form2File{"NewClaimForm2ACR.rpt", false}));
     EXPECT_EQ(multiSheetReportFile(true, beforeForms, today, s), (Form2File{"NewClaimWithICD_PrePrinted.rpt", false}));
     EXPECT_EQ(form2FilePath({"A.rpt", true}, "/opt/claims", "GUX"), "/opt/claims/REPORTS/GUX/A.rpt");
@@ -510,7 +510,8 @@ TEST_P(Form2WholePrintTest, MiddleEraBarcodeDrawsTheNumberWhateverItsCheckCharac
     diagnoses_ = 1;
     seedDiagnoses();
     form2PrintSeams().trackingNumberSwitch = [] { return true; };
-    for (const char *number : {"023", "123"}) {
+    ASSERT_EQ(modBarcode::Code128CheckChar(QStringLiteral("104")), QStringLiteral("''''"));
+    for (const char *number : {"104", "123"}) { // the check character of 104 is the apostrophe
         SCOPED_TRACE(number);
         conn().execute("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = '7001'", {QString::fromLatin1(number)});
         sheets_.clear();
