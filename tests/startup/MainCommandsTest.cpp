@@ -314,7 +314,10 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
                                     "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
-                                    "frmPaymentBatchEntry", "frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmView3"};
+                                    "frmPaymentBatchEntry", "frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmView2", "frmView3", "frmMandatory",
+                                    "frmPurging", "frmDeleteMember", "frmSignatory", "frmSearchLogs", "frmHospInfo",
+                                    "frmBuildICD", "frmBuildFilesNew", "frmBuildFiles", "frmBuildFileLogs", "frmBuildFilePHICDoc",
+                                    "frmReportList", "frmMonthlySummary", "frmReportFinancial", "frmReportOthers"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;

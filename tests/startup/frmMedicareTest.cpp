@@ -3,6 +3,7 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
 #include "server/demo/patients.h"
+#include "admin/MenuModel.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ProgramVersion.h"
 #include "shared/Session.h"
@@ -38,6 +39,7 @@ protected:
     {
         DbTest::SetUp();
         suite::resetLibraries();
+        admin::mainMenuModel().reset();
         server::demo::seedSamplePatientLists(conn());
         shared::session() = shared::Session{};
         shared::hospital() = shared::HospitalSettings{};

@@ -16,6 +16,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
@@ -188,6 +189,7 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         return std::make_pair(d.RVSCode, d.RVSPoints);
     };
     build();
+    ui::loadOnShow(this, {}, [this] { return loaded_; }, [this] { load(); });
 }
 
 ComputationWindow::~ComputationWindow() = default;
@@ -859,13 +861,6 @@ void ComputationWindow::cmdlist_Click()
     frmListOtherHospital d(this, db::defaultConnection());
     d.setIdNum(idNum_);
     d.exec();
-}
-
-void ComputationWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        load();
 }
 
 void ComputationWindow::showState()

@@ -187,12 +187,6 @@ Recordset getConfinementHours(Connection &c, const QVariantList &a)
     return single(QStringLiteral("hours"), int(std::max<qint64>(0, adm.secsTo(dcr) / 3600)));
 }
 
-Recordset caseRateCondition(Connection &c, const QVariantList &a)
-{
-    return c.open(QStringLiteral("SELECT Chours FROM Medicare..tbMedCaseRateCondition WHERE Code = ? AND ? BETWEEN AgeFrom AND AgeTo"),
-                  {argText(a, 0), argInt(a, 1)});
-}
-
 Recordset caseRateWithoutRestriction(Connection &c, const QVariantList &a)
 {
     return c.open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID = ? AND isWithoutRestriction = 1"), {argText(a, 0)});
@@ -291,7 +285,6 @@ const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", 
 const db::ProcedureRegistrar r10("Medicare..Medic_Confinementwithin90Days", &confinementWithin90Days);
 const db::ProcedureRegistrar r11("Medicare..fn_GetConsumedDays", &getConsumedDays);
 const db::ProcedureRegistrar r12("Medicare..Medic_GetConfinementHours", &getConfinementHours);
-const db::ProcedureRegistrar r13("Medicare..Medic_CaseRateCondition", &caseRateCondition);
 const db::ProcedureRegistrar r14("Medicare..Medic_GetCaseRateWithoutRestriction", &caseRateWithoutRestriction);
 const db::ProcedureRegistrar r15("Medicare..Medic_CheckIfHemoChemo", &checkIfHemoChemo);
 const db::ProcedureRegistrar r16("Medicare..Medic_GetTempActualAmounts", &tempActual);
