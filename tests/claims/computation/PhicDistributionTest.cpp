@@ -71,16 +71,18 @@ TEST_P(PhicDistributionTest, DistributeFillsEachCategoryInGridOrderUntilItsBudge
     item("X1", "1", 40); // room and board: no budget of the distribution
     conn().execute("UPDATE Medicare..Medic_Compensable SET PHICAmount = 7 WHERE Code = 'X1'");
     auto d = open();
+    // The grid lists the items by category code: room and board ("1") first, then drugs.
     ASSERT_EQ(d->items().size(), 9);
-    EXPECT_EQ(d->items()[0].type, "DRUGS");
+    EXPECT_EQ(d->items()[0].itemId, "X1");
+    EXPECT_EQ(d->items()[1].type, "DRUGS");
     d->Distribute();
-    EXPECT_EQ(shares(*d), (QVector<shared::Money>{600_php, 300_php, 100_php, 0_php, -20_php, 150_php, 70_php, 0_php, 7_php}));
+    EXPECT_EQ(shares(*d), (QVector<shared::Money>{7_php, 600_php, 300_php, 100_php, 0_php, -20_php, 150_php, 70_php, 0_php}));
     EXPECT_FALSE(d->distributeEnabled());
     EXPECT_TRUE(d->saveEnabled());
     // Each pass starts from the full budgets.
     d->refresh(DistributionCategory::All);
     d->Distribute();
-    EXPECT_EQ(d->items()[2].phic, 100_php);
+    EXPECT_EQ(d->items()[3].phic, 100_php);
 }
 
 TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
