@@ -2,10 +2,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
 #include "shared/ActivityLog.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
+#include "shared/lookups/PackageLookups.h"
+#include "shared/lookups/PatientLookups.h"
 
 namespace payments {
 
@@ -35,6 +39,38 @@ void PaymentEntryLogic::load(bool caseRate)
     }
     saveEnabled = !orBox.trimmed().isEmpty();
     allocateEnabled = false;
+}
+
+QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) const
+{
+    using Rule = PaymentSiteRules::HospitalClaim;
+    const Rule rule = store_.site().hospitalClaim;
+    const auto framed = [](Money m) { return QLatin1Char(' ') + m.text(); };
+    if (rule == Rule::Form2Charges)
+        return framed(claim.Amounts.Charges.TotalHospitalClaim());
+    const QString id = IdNum.trimmed();
+    const QDate admitted = QDate::fromString(shared::GetAdmissionDate(id), QStringLiteral("MM/dd/yyyy"));
+    const QDateTime start = shared::hospital().BenefitsImplementationDate;
+    const bool caseRates = admitted.isValid() && start.isValid() && admitted > start.date() && shared::HasCaseRatePackage(id);
+    if (!caseRates)
+        return framed(claim.Amounts.Computation.TotalHospitalClaim());
+    db::Connection &c = store_.connection();
+    const auto package = [&c](const QString &packageId) {
+        return c.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(MedRoomBoard, 0) AS HCIClaim, COALESCE(PF, 0) AS PFClaim "
+                                     "FROM Medicare..tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                      {packageId.trimmed()});
+    };
+    const db::Recordset first = package(shared::GetPackageID(id));
+    if (rule == Rule::FirstCaseRate)
+        return first.isEmpty() ? QString() : QLatin1Char(' ') + first.money(QStringLiteral("Amount")).plainText();
+    // Each case rate times its multiplier, in whole pesos (halves to the even peso); the second
+    // counts its hospital and professional-fee claims.
+    const db::Recordset second = package(shared::GetSecondPackageID(id));
+    const Money firstAmount = first.isEmpty() ? Money() : first.money(QStringLiteral("Amount"));
+    const Money secondClaim = second.isEmpty() ? Money() : second.money(QStringLiteral("HCIClaim")) + second.money(QStringLiteral("PFClaim"));
+    const Money total = firstAmount.times(shared::GetFirstMultiplier(id)).rounded(0, shared::Rounding::HalfEven)
+                        + secondClaim.times(shared::GetSecondMultiplier(id)).rounded(0, shared::Rounding::HalfEven);
+    return total.plainText();
 }
 
 void PaymentEntryLogic::receiptTyped(const QString &text)
@@ -104,9 +140,10 @@ void PaymentEntryLogic::allocate()
     if (const auto shares = store_.GetPaymentAllocation(IdNum)) {
         categories = *shares;
         tax = computedTax(shares->gross(), store_.site());
-        // The allocation's own net adds no doctors' payments; the change rule of the boxes then
-        // runs as the boxes change.
-        sumORAmount();
+        // The allocation's own net is the four shares less the tax, without the doctors'
+        // payments even for a case-rate claim; a later change of a box runs the net rule.
+        payment = categories.gross() - tax;
+        orAmountBox = balanceAfter(ReceiptBalance, payment);
     }
     if (!orBox.trimmed().isEmpty() && receiptConfirmed)
         saveEnabled = true;

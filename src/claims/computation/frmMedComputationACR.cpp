@@ -1155,7 +1155,9 @@ void ComputationWindow::Form_Activate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    if (a == ComputationLogic::Activation::First && !fraDoctors->fees().lblRVS.isEmpty())
+    // Every activation shows the RVS and RUV recorded on the server while one is shown, so a
+    // change made meanwhile (another window, another workstation) is what the save keeps.
+    if (!fraDoctors->fees().lblRVS.isEmpty())
         fraDoctors->LoadAutomaticRUV(idNum_);
     showState();
 }

@@ -493,15 +493,14 @@ const db::schema::Registrar kTables{
       {s("isDistribute"), Type::Bool, 0},
       // The user whose work rows they are (the computation deletes only its own).
       {s("UserID"), Type::Text},
-      // The item a compensable row stands for, its category and the insurer's share of it, set by
-      // slashing and by the amount distribution.
+      // The item a compensable row stands for and the insurer's share of it, set by slashing and
+      // by the amount distribution. Position is the item's charge category ("1" to "4").
       {s("Code"), Type::Text},
       {s("RevenueID"), Type::Text},
       {s("RefNum"), Type::Text},
       {s("Description"), Type::Text},
       {s("Quantity"), Type::Real, 0},
       {s("Amount"), Type::Money, 0},
-      {s("Category"), Type::Text},
       {s("PHICAmount"), Type::Money, 0}},
      {},
      {{s("IDNum")}},

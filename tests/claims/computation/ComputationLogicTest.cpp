@@ -189,7 +189,7 @@ TEST_P(ComputationLogicTest, FailingSaveLeavesTheClaimAsItWas)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog").toInt(), 1);
 }
 
-TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
+TEST_P(ComputationLogicTest, SlashingHandOffRefreshesBillingsRowsOfEveryClerkAndReloadsActual)
 {
     settings.SlashingForm = QStringLiteral("2");
     applySettings();
@@ -212,7 +212,9 @@ TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
     EXPECT_EQ(dialogs.slashing[0].MedType, QStringLiteral(" 1"));
     EXPECT_EQ(dialogs.slashing[0].Department, QStringLiteral("BILLING"));
     EXPECT_TRUE(dialogs.slashing[0].Refreshed);
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toInt(), 2); // location 20 and the other user's
+    // The refresh removed billing's rows of both clerks; the pharmacy's (location 20) stay.
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toInt(), 1);
+    EXPECT_EQ(conn().scalar("SELECT LocationID FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toString(), QStringLiteral("20"));
     EXPECT_EQ(l.rows()[1].actual, 1200.00_php);
     EXPECT_EQ(l.rows()[2].actual, 800.00_php);
     // LoadTypeFixedAmount caps drugs at the slashed 1200 (ceiling 1500) and others at 800
