@@ -225,7 +225,7 @@ TEST_P(SlashingScreensTest, SlashedClaimDistributesItsBudgetAndStoresTheSharesIt
     ASSERT_TRUE(suite::ClaimLib().Amounts.Computation.Save(kClaim, QString(), {}, {}, {}, {}, {}, drugs, others, {}, {}, {}, {}, {},
                                                            QStringLiteral("CLERK09"), 0, 1, 0, QString(), true));
 
-    claims::computation::dialogs::frmPHICAmountNew distribution(conn());
+    claims::computation::dialogs::frmPHICAmountNew distribution(conn(), claims::computation::computationSiteRules(shared::hospital()));
     distribution.setIdNum(kClaim);
     distribution.Form_Load();
     distribution.cmdDistribute_Click();
