@@ -3,6 +3,7 @@
 #include "claims/computation/slashing/OverMedication.h"
 #include "claims/computation/slashing/frmOverMedication.h"
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "shared/HospitalSettings.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"

@@ -2,6 +2,7 @@
 // storing the case type, clearing only the pharmacy's rows), the slashing screen's clicks, and
 // the compensable-medicine list with its search.
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "shared/HospitalSettings.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
