@@ -55,7 +55,7 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
     };
     if (levelledRoles()) {
         // Four roles by level: to 5 in-patient (no fifth cardiologist), to 2 out-patient.
-        add("mnuBlank", "", true);
+        add("mnuBlank", "(No Role)", true); // clears the row's role: a caption, not an empty line
         static const char *const names[] = {"Physician", "Surgeon", "Cardio", "Anes"};
         static const char *const captions[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
         for (int level = 1; level <= (ip ? 5 : 2); ++level)
@@ -68,7 +68,7 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
             }
         return;
     }
-    add("mnuBlank", "", true);
+    add("mnuBlank", "(No Role)", true); // clears the row's role: a caption, not an empty line
     add("mnuPhysician", "Physician", true);
     if (ip)
         add("mnuPhysician_Surgeon", "Physician/Surgeon", false);
