@@ -7,6 +7,8 @@
 #include "platform/ui/StatusText.h"
 #include "shared/lookups/LookupValues.h"
 
+#include <stdexcept>
+
 namespace {
 
 using claims::computation::rates::clsNewRates;
@@ -30,7 +32,7 @@ TEST(PackageGridModel, LayoutOfEachWindow)
     for (const Case &c : cases) {
         ui::GridModel g;
         InitPackageGrid(g, c.inPatient, 6000);
-        EXPECT_EQ(column(g, 0), QLatin1String(c.labels)) << "in-patient " << c.inPatient;
+        EXPECT_EQ(column(g, 0), QString::fromLatin1(c.labels)) << "in-patient " << c.inPatient;
         EXPECT_EQ(g.TextMatrix(0, 4).trimmed(), QStringLiteral("Patient")) << "header cell (0, 4)";
         EXPECT_EQ(g.Cols(), 8);
         EXPECT_EQ(g.ColWidth(1), 1000) << "one sixth of the width";
@@ -68,13 +70,14 @@ TEST(PackageGridModel, ChangePassCopiesSharesAndTotals)
         }
         packageCellChanged(g, 2, c.firstCaseRate, c.patientShares);
         const QString where = QStringLiteral("first case rate %1, patient shares %2").arg(c.firstCaseRate).arg(c.patientShares);
-        EXPECT_EQ(column(g, kPackageFirst).section(QLatin1Char('|'), 0, 2), QLatin1String(c.first)) << where.toStdString();
-        if (c.patientShares)
-            EXPECT_EQ(column(g, kPackageSecond).section(QLatin1Char('|'), 0, 2), QLatin1String(c.second)) << where.toStdString();
-        EXPECT_EQ(column(g, kPackagePatient).section(QLatin1Char('|'), 0, 2), QLatin1String(c.patient)) << where.toStdString();
+        EXPECT_EQ(column(g, kPackageFirst).section(QLatin1Char('|'), 0, 2), QString::fromLatin1(c.first)) << where.toStdString();
+        if (c.patientShares) {
+            EXPECT_EQ(column(g, kPackageSecond).section(QLatin1Char('|'), 0, 2), QString::fromLatin1(c.second)) << where.toStdString();
+        }
+        EXPECT_EQ(column(g, kPackagePatient).section(QLatin1Char('|'), 0, 2), QString::fromLatin1(c.patient)) << where.toStdString();
         const int t = packageTotalRow(g);
         const QString totals = g.TextMatrix(t, 2) + QLatin1Char(' ') + g.TextMatrix(t, 3) + QLatin1Char(' ') + g.TextMatrix(t, 4);
-        EXPECT_EQ(totals, QLatin1String(c.total)) << where.toStdString();
+        EXPECT_EQ(totals, QString::fromLatin1(c.total)) << where.toStdString();
     }
 }
 
@@ -100,9 +103,13 @@ protected:
         const QDateTime applied(QDate(2013, 1, 1), QTime(0, 0));
         conn().execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'I', 500, 2500, 1800)",
                        {applied});
-        for (auto band : {std::tuple{"1", 0, 30, 1200}, {"1", 31, 80, 2400}, {"2", 31, 80, 3100}})
+        const struct {
+            const char *type;
+            int from, to, rate;
+        } bands[] = {{"1", 0, 30, 1200}, {"1", 31, 80, 2400}, {"2", 31, 80, 3100}};
+        for (const auto &b : bands)
             conn().execute("INSERT INTO Medicare..tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, AppliedDate) VALUES (?, ?, ?, ?, ?)",
-                           {std::get<0>(band), std::get<1>(band), std::get<2>(band), std::get<3>(band), applied});
+                           {QString::fromLatin1(b.type), b.from, b.to, b.rate, applied});
     }
 };
 
@@ -227,9 +234,9 @@ TEST_P(PackageGridTest, OperatingRoomCeilingByRelativeValue)
         const char *ruv, *orCell;
     } cases[] = {{"", "2400.00"}, {"40", "3100.00"}, {"900", ""}};
     for (const Case &c : cases) {
-        l.setRuv(QLatin1String(c.ruv), QString());
+        l.setRuv(QString::fromLatin1(c.ruv), QString());
         l.LoadTempAmounts_Package(false);
-        EXPECT_EQ(g.TextMatrix(4, kPackageFirst), QLatin1String(c.orCell)) << "RUV '" << c.ruv << "'";
+        EXPECT_EQ(g.TextMatrix(4, kPackageFirst), QString::fromLatin1(c.orCell)) << "RUV '" << c.ruv << "'";
     }
 
     ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
@@ -326,10 +333,11 @@ TEST_P(PackageGridTest, CaseTypeOnASavedClaimAsksOnlyWhenItMust)
         l.ComputeUnderCaseType(false);
         EXPECT_EQ(prompt.texts(), s.asks ? QStringList{question} : QStringList{}) << "step " << n;
         EXPECT_EQ(l.SuppressCasePrompt(), s.suppressAfter) << "step " << n;
-        if (s.answer == Prompt::Answer::No)
+        if (s.answer == Prompt::Answer::No) {
             EXPECT_EQ(packageCell(l.packageGrid(), 1, kPackageFirst) + packageCell(l.packageGrid(), 1, kPackageSecond),
                       Money::fromVariant(conn().scalar("SELECT MedRoomBoard FROM Medicare..tbMedActual WHERE IDNum = '1001'")))
                 << "step " << n << ": the saved amounts";
+        }
     }
     EXPECT_TRUE(l.CaseTypeComputed());
     EXPECT_TRUE(l.SuppressFPCopy());
@@ -343,6 +351,7 @@ TEST_P(PackageGridTest, CaseTypeOnAnUnsavedClaim)
         ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         l.LoadPackageActualCharges();
+        const QString roomLimit = l.packageGrid().TextMatrix(1, kPackagePatient);
         l.claim().caseIndex = 0;
         l.claim().cataract = cataract;
         const CommandStates before = l.commands();
@@ -360,7 +369,9 @@ TEST_P(PackageGridTest, CaseTypeOnAnUnsavedClaim)
             bill += packageCell(g, r, kPackageActualHB);
         }
         EXPECT_EQ(g.TextMatrix(5, kPackageActualHB), bill.text());
-        EXPECT_EQ(g.TextMatrix(1, kPackageFirst), QStringLiteral("%1").arg((300.00_php).times(l.days()).text())) << "room and board ceiling";
+        // Room and board: the ceiling, or the clerk's room charges when they are lower.
+        const Money ceiling = (300.00_php).times(l.days());
+        EXPECT_EQ(g.TextMatrix(1, kPackageFirst), Money::readOrZero(roomLimit) < ceiling ? roomLimit : ceiling.text()) << "limit " << roomLimit.toStdString();
     }
 }
 
@@ -418,22 +429,22 @@ TEST_P(PackageGridTest, SplitOfTheTwoCaseRates)
         procedureRow = c.row;
         ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
-        l.claim().caseRates[1].packageId = QLatin1String(c.secondPackage);
+        l.claim().caseRates[1].packageId = QString::fromLatin1(c.secondPackage);
         ui::GridModel &g = l.packageGrid();
         for (int r = 1; r <= 4; ++r) {
-            l.rowsForTest()[r - 1].actualHB = Money::readOrZero(QLatin1String(c.bill));
-            g.setTextMatrix(r, kPackageActualHB, QLatin1String(c.bill));
+            l.rowsForTest()[r - 1].actualHB = Money::readOrZero(QString::fromLatin1(c.bill));
+            g.setTextMatrix(r, kPackageActualHB, QString::fromLatin1(c.bill));
             g.setTextMatrix(r, kPackageFirst, QStringLiteral("keep"));
             g.setTextMatrix(r, kPackageSecond, QStringLiteral("keep"));
         }
         calls.clear();
         l.SplitCaseRate_Package();
         const std::string where = std::string("bill ") + c.bill + ", second '" + c.secondPackage + "', row " + (c.row ? "yes" : "no");
-        EXPECT_EQ(calls, QStringList{QStringLiteral("1,%1,0,0").arg(QLatin1String(c.secondPackage))}) << where;
+        EXPECT_EQ(calls, QStringList{QStringLiteral("1,%1,0,0").arg(QString::fromLatin1(c.secondPackage))}) << where;
         for (int r = 1; r <= 4; ++r) {
-            EXPECT_EQ(g.TextMatrix(r, kPackageFirst), QLatin1String(c.first)) << where << ", row " << r;
-            EXPECT_EQ(g.TextMatrix(r, kPackageSecond), QLatin1String(c.second)) << where << ", row " << r;
-            EXPECT_EQ(g.TextMatrix(r, kPackagePatient), QLatin1String(c.patient)) << where << ", row " << r;
+            EXPECT_EQ(g.TextMatrix(r, kPackageFirst), QString::fromLatin1(c.first)) << where << ", row " << r;
+            EXPECT_EQ(g.TextMatrix(r, kPackageSecond), QString::fromLatin1(c.second)) << where << ", row " << r;
+            EXPECT_EQ(g.TextMatrix(r, kPackagePatient), QString::fromLatin1(c.patient)) << where << ", row " << r;
         }
     }
 
@@ -621,13 +632,13 @@ TEST_P(PackageGridTest, DoctorRateFees)
     for (const Case &c : cases) {
         for (int r = 1; r <= 6; ++r) {
             for (int k = 0; k < 3; ++k)
-                grid.setTextMatrix(r, k == 2 ? 6 : k, QLatin1String(rows[r - 1][k]));
+                grid.setTextMatrix(r, k == 2 ? 6 : k, QString::fromLatin1(rows[r - 1][k]));
             grid.setTextMatrix(r, 3, QStringLiteral("x"));
         }
         l.claim().days = c.days;
-        doctors.lblRUV = QLatin1String(c.ruv);
+        doctors.lblRUV = QString::fromLatin1(c.ruv);
         l.ComputeDoctorRatePF();
-        EXPECT_EQ(column(grid, 3), QStringLiteral("%1|%2|x|x|x|x").arg(QLatin1String(c.physician), QLatin1String(c.surgeon)))
+        EXPECT_EQ(column(grid, 3), QStringLiteral("%1|%2|x|x|x|x").arg(QString::fromLatin1(c.physician), QString::fromLatin1(c.surgeon)))
             << c.days << " days, RUV " << c.ruv;
     }
     l.setDoctorFees(nullptr);
