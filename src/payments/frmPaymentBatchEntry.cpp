@@ -4,6 +4,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/ListPatients.h"
@@ -395,6 +396,9 @@ void frmPaymentBatchEntry::autoCompute()
 
 void frmPaymentBatchEntry::save()
 {
+    // Every amount box the clerk can type in is read whole before anything is stored.
+    if (!ui::checkAmountBoxes({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}))
+        return;
     readBoxes();
     const auto result = logic_.save([this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Save Payment - Batch"), this); });
     if (result != BatchPaymentLogic::SaveResult::Saved)
