@@ -105,6 +105,8 @@ void ManualAllocation::selectCentre(int index)
 
 void ManualAllocation::LoadRevenueItems(const QString &revenue)
 {
+    if (!shared_)
+        own_.open(c_, IdNum); // the rows below are what a save may write over
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetLoadRev"), {IdNum, employee_, revenue, PackageID});
     // No items (or no centre): an empty grid, never the rows of the centre shown before.
     grid_.setRows(1 + rs.RecordCount());
@@ -193,7 +195,7 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
     bool refused = false;
     Money stored;
     // The check and the write in one transaction, so no other store slips in between.
-    c_.transaction([&] {
+    const bool written = storeUnderClaim([&] {
         const Money others = Money::fromVariant(c_.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa WHERE idnum = ? "
                                                                          "AND NOT (COALESCE(RevenueID, '') = ? AND COALESCE(ItemID, '') = ? "
                                                                          "AND COALESCE(LocationID, '') = ?)"),
@@ -203,7 +205,7 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
             stored = Money::fromVariant(c_.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa WHERE idnum = ? "
                                                                  "AND RevenueID = ? AND ItemID = ? AND COALESCE(LocationID, '') = ?"),
                                                   {IdNum, revenue, item, location}));
-            return;
+            throw Insufficient{};
         }
         const QVariantList key{IdNum, revenue, item, location};
         if (amount.isZero()) {
@@ -218,12 +220,14 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                            {revenue, amount.toVariant(), IdNum, item, dateText(), location, employee_});
         }
-    });
+    }, &refused);
     if (refused) {
         Prompt::message(kInsufficient, QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         grid_.setTextMatrix(row, ColPhic, stored.plainText());
         return false;
     }
+    if (!written)
+        return false;
     ShowAllocatableAmount();
     return true;
 }
@@ -232,7 +236,7 @@ bool ManualAllocation::Save()
 {
     const QString revenue = currentRevenue();
     bool refused = false;
-    c_.transaction([&] {
+    const bool written = storeUnderClaim([&] {
         const Money others = Money::fromVariant(c_.scalar(
             QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa WHERE idnum = ? AND COALESCE(RevenueID, '') <> ?"),
             {IdNum, revenue}));
@@ -240,10 +244,8 @@ bool ManualAllocation::Save()
         Money centre;
         for (int row = 1; row <= itemCount(); ++row)
             centre += std::min(cellAmount(row, ColPhic), cellAmount(row, ColAmount));
-        if (PackageAmount < centre + others) {
-            refused = true;
-            return;
-        }
+        if (PackageAmount < centre + others)
+            throw Insufficient{};
         for (int row = 1; row <= itemCount(); ++row) {
             ceiling(row);
             const Money amount = cellAmount(row, ColPhic);
@@ -257,13 +259,32 @@ bool ManualAllocation::Save()
                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        {revenue, amount.toVariant(), IdNum, item, dateText(), location, employee_});
         }
-    });
+    }, &refused);
     if (refused) {
         Prompt::message(kInsufficient, QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         return false;
     }
+    if (!written)
+        return false;
     ShowAllocatableAmount();
     return true;
+}
+
+bool ManualAllocation::storeUnderClaim(const std::function<void()> &writes, bool *insufficient)
+{
+    try {
+        opened().save(c_, writes);
+        return true;
+    } catch (const Insufficient &) {
+        if (insufficient)
+            *insufficient = true; // nothing written, no save counted
+        return false;
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        LoadRevenueItems(currentRevenue()); // the rows as they are stored now
+        ShowAllocatableAmount();
+        return false;
+    }
 }
 
 void ManualAllocation::Exit(int row)

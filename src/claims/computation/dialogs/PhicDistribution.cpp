@@ -48,6 +48,9 @@ QPair<QString, QString> PhicDistribution::itemQueryArguments(DistributionCategor
 
 void PhicDistribution::refresh(DistributionCategory category)
 {
+    shown_ = category;
+    if (!shared_)
+        own_.open(c_, IdNum); // the items below are what a save may write over
     distributeEnabled_ = true;
     saveEnabled_ = false;
 
@@ -153,14 +156,20 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
     }
     // All rows and the statement of account stand or fall together; a distribution above the
     // claim's category budgets is refused, which rolls the rows back.
-    c_.transaction([&] {
-        for (const DistributionItem &it : items_)
-            c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
-                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
-        checkAllocatable();
-        c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
-    });
+    try {
+        opened().save(c_, [&] {
+            for (const DistributionItem &it : items_)
+                c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                          "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
+                           {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
+            checkAllocatable();
+            c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
+        });
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        refresh(shown_);
+        return SaveResult::ClaimChanged;
+    }
     closeRequested_ = profile_ == DistributionProfile::Older
                       || ui::Prompt::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"));
     return SaveResult::Saved;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Money.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QString>
 #include <QVector>
@@ -75,8 +76,13 @@ public:
     // Save: access code (when the hospital asks for one), the amount-left check (current profile,
     // every site but TWEP), then every item row and Medic_SavePHICSOANew in one transaction, the
     // procedure's allocatable check inside it. Answers true when the save completed.
-    enum class SaveResult { Refused, AmountLeft, Saved };
+    // A claim saved elsewhere since the items were loaded is not saved over: the clerk is told,
+    // the items are loaded again, and the answer is ClaimChanged.
+    enum class SaveResult { Refused, AmountLeft, Saved, ClaimChanged };
     SaveResult Save(const QString &employeeCode);
+    // The claim as the opener showed it (the computation window): the save goes through it, so the
+    // opener's next save still does. Without one, the claim counts as opened at each refresh.
+    void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
     // The access-code dialog; answers whether the user was validated. Unset: always validated.
     std::function<bool(const QString &remarks)> validateUser;
 
@@ -104,6 +110,10 @@ private:
     void checkAllocatable();
     db::Connection &c_;
     DistributionProfile profile_;
+    suite::OpenedClaim own_;
+    suite::OpenedClaim *shared_ = nullptr; // the opener's, when it shared one
+    suite::OpenedClaim &opened() { return shared_ ? *shared_ : own_; }
+    DistributionCategory shown_ = DistributionCategory::All;
     QVector<DistributionItem> items_;
     shared::Money budgets_[3];
     QString budgetTexts_[3];

@@ -195,7 +195,13 @@ void frmPHICAmountNew::cmdDistribute_Click()
 
 void frmPHICAmountNew::cmdSave_Click()
 {
-    if (logic.Save(shared::signedInEmployeeCode()) == PhicDistribution::SaveResult::Saved && logic.closeRequested())
+    const auto result = logic.Save(shared::signedInEmployeeCode());
+    if (result == PhicDistribution::SaveResult::ClaimChanged) {
+        fillGrid(); // the items as they are stored now
+        syncButtons();
+        return;
+    }
+    if (result == PhicDistribution::SaveResult::Saved && logic.closeRequested())
         accept();
 }
 
