@@ -333,10 +333,10 @@ bool GridModel::commitEdit()
     if (!editing_)
         return true;
     const QString text = editText_;
-    if (columnType(col_) == Amount) {
-        const auto amount = readAmount(text, cellName(row_, col_));
-        if (!amount) {
-            entryRefused(row_, col_, amount.refusal);
+    if (columnType(col_) == Amount || columnType(col_) == Count) {
+        const auto number = readNumberCell(row_, col_, text);
+        if (!number) {
+            entryRefused(row_, col_, number.refusal);
             return false;
         }
     }
@@ -364,11 +364,19 @@ QString GridModel::normaliseAmount(const QString &text)
     return amount ? amount->text() : QString();
 }
 
+QString GridModel::normaliseCount(const QString &text)
+{
+    bool ok = false;
+    const qulonglong n = text.trimmed().toULongLong(&ok);
+    return ok ? QString::number(n) : QString();
+}
+
 bool GridModel::acceptsChar(int col, QChar ch) const
 {
-    // An amount cell takes what is typed and reads it when it is stored: a letter dropped here
-    // would turn "1e400" into 1,400.00 without a word.
-    Q_UNUSED(col);
+    // A count cell takes digits only; an amount cell takes what is typed and reads it when it is
+    // stored: a letter dropped here would turn "1e400" into 1,400.00 without a word.
+    if (columnType(col) == Count)
+        return ch.isDigit();
     return !ch.isNull() && ch.category() != QChar::Other_Control;
 }
 
@@ -376,6 +384,18 @@ QString GridModel::storedLength(int col, const QString &text) const
 {
     const int max = columnMaxLength(col);
     return max > 0 && text.size() > max ? text.left(max) : text;
+}
+
+Typed<QString> GridModel::readNumberCell(int row, int col, const QString &text) const
+{
+    if (text.trimmed().isEmpty())
+        return {QString(), {}};
+    if (columnType(col) == Count) {
+        const auto count = readCount(text, cellName(row, col));
+        return count ? Typed<QString>{QString::number(*count), {}} : Typed<QString>{std::nullopt, count.refusal};
+    }
+    const auto amount = readAmount(text, cellName(row, col));
+    return amount ? Typed<QString>{amount->text(), {}} : Typed<QString>{std::nullopt, amount.refusal};
 }
 
 QString GridModel::cellName(int row, int col) const
@@ -396,15 +416,17 @@ bool GridModel::commitClerkText(int row, int col, const QString &text)
 {
     if (!isCellEditable(row, col))
         return false;
-    // An amount is never cut to the column's length: a cut amount is another amount.
-    QString stored = columnType(col) == Amount ? text : storedLength(col, text);
-    if (columnType(col) == Amount) {
-        const auto amount = readAmount(stored, cellName(row, col));
-        if (!amount) {
-            entryRefused(row, col, amount.refusal);
+    // An amount or a count is never cut to the column's length: a cut number is another number.
+    QString stored = text;
+    if (columnType(col) == Amount || columnType(col) == Count) {
+        const auto number = readNumberCell(row, col, stored);
+        if (!number) {
+            entryRefused(row, col, number.refusal);
             return false;
         }
-        stored = stored.trimmed().isEmpty() ? QString() : amount->text();
+        stored = *number;
+    } else {
+        stored = storedLength(col, text);
     }
     if (cells_[row][col] == stored)
         return true;

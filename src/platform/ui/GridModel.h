@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/TypedInput.h"
+
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -18,10 +20,11 @@ namespace ui {
 // kinds and raise the events a screen handles: cellKeyPress, leaveCell, lookupRequest, cellChanged.
 class GridModel {
 public:
-    // Column kinds: free text, a code, or an amount (the cell keeps what the clerk typed with two
-    // decimals and no grouping, "1,500" becoming "1500.00"; a text that is not an amount is
-    // refused when it is stored, see commitClerkText).
-    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2 };
+    // Column kinds: free text, a code, an amount (the cell keeps what the clerk typed with two
+    // decimals and no grouping, "1,500" becoming "1500.00") or a whole count (the clerk types
+    // only digits; the cell keeps the number, "007" becoming "7"). An amount or a count that does
+    // not read as one is refused when it is stored, see commitClerkText.
+    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2, Count = 3 };
     // Column width when none was set, in twips.
     static constexpr int kDefaultColWidth = 1500;
 
@@ -129,8 +132,11 @@ public:
     // The cell form of a typed amount by its leading number: "1,500" -> "1500.00", "12-" ->
     // "12.00"; empty stays empty; a text no amount can hold ("1e400") leaves the cell empty.
     static QString normaliseAmount(const QString &text);
-    // Whether the clerk may type the character in the column (any printable one: an amount
-    // column reads the whole text when it is stored).
+    // The cell form of a typed count: its digits as a number ("007" -> "7"); empty stays empty,
+    // and so does a text that is no whole number.
+    static QString normaliseCount(const QString &text);
+    // Whether the clerk may type the character in the column (a count column digits only; any
+    // other column any printable one: an amount column reads the whole text when it is stored).
     bool acceptsChar(int col, QChar ch) const;
 
     // The clerk's keys, as the grid on screen passes them on.
@@ -183,6 +189,9 @@ private:
     bool movableColumn(int col) const;
     // The text cut to the column's length.
     QString storedLength(int col, const QString &text) const;
+    // An amount or count cell's text read whole (ui::readAmount / readCount): its stored form, or
+    // the refusal naming the cell.
+    Typed<QString> readNumberCell(int row, int col, const QString &text) const;
     QVector<QStringList> cells_;
     int cols_ = 0;
     int fixedRows_ = 1;

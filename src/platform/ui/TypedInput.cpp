@@ -1,5 +1,6 @@
 #include "platform/ui/TypedInput.h"
 
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Prompt.h"
 
 #include <QLabel>
@@ -172,9 +173,14 @@ std::optional<shared::Money> amountOf(QLineEdit *box, const QString &field, Blan
 
 bool checkAmountBoxes(std::initializer_list<QLineEdit *> boxes)
 {
-    for (QLineEdit *box : boxes)
-        if (box && box->isVisibleTo(box->window()) && !box->isReadOnly() && !amountOf(box, boxName(box)))
+    for (QLineEdit *box : boxes) {
+        if (!box || !box->isVisibleTo(box->window()) || box->isReadOnly())
+            continue;
+        // An amount box says whether it takes a negative amount.
+        const AmountBox *amountBox = AmountBox::of(box);
+        if (!amountOf(box, boxName(box), BlankIs::Zero, !amountBox || amountBox->takesNegative()))
             return false;
+    }
     return true;
 }
 

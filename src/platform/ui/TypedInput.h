@@ -26,8 +26,10 @@ class QWidget;
 //   - logic that reads typed text without widgets (a grid's model, a dialog's values) calls
 //     readAmount / readCount / readDate and hands the refusal to the window, or throws
 //     InputRefused, which the window shows with ui::refuse;
-//   - an entry grid's amount column (ui::GridModel::Amount) refuses by itself: the cell is not
-//     stored and its edit stays open (GridModel::entryRefused).
+//   - an entry grid's amount or count column (ui::GridModel::Amount, Count) refuses by itself:
+//     the cell is not stored and its edit stays open (GridModel::entryRefused);
+//   - a payment-style amount box (ui::AmountBox) refuses keys that cannot continue an amount as
+//     they are typed and reads its text by this rule (AmountBox::value, AmountBox::read).
 namespace ui {
 
 // The largest amount a clerk may type: 9,999,999,999,999.99. Every amount column keeps it to
@@ -100,7 +102,8 @@ bool refuse(QWidget *box, const QString &message);
 std::optional<shared::Money> amountOf(QLineEdit *box, const QString &field, BlankIs blank = BlankIs::Zero,
                                       bool negativeAllowed = true);
 // Reads every amount box the clerk can type in (shown and not read-only), each named by its
-// label, before a save: false at the first refused one (told, focus back in it).
+// label, before a save: false at the first refused one (told, focus back in it). A ui::AmountBox
+// refuses a negative amount unless it takes one.
 bool checkAmountBoxes(std::initializer_list<QLineEdit *> boxes);
 std::optional<std::int64_t> countOf(QLineEdit *box, const QString &field, std::int64_t min = 0, std::int64_t max = 2147483647,
                                     BlankIs blank = BlankIs::Zero);

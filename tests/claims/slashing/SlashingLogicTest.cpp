@@ -8,6 +8,7 @@
 #include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
 #include "platform/db/Money.h"
+#include "support/StoredClaim.h"
 #include "support/TestDatabase.h"
 
 #include <QMap>
@@ -358,11 +359,7 @@ protected:
         SlashingLogicTest::SetUp();
         if (IsSkipped())
             return;
-        suite::ClaimLibrary claim(&conn());
-        claim.Open(kClaim);
-        claim.HospNum = QStringLiteral("H100");
-        claim.PatientLastName = QStringLiteral("DELA CRUZ");
-        claim.Save();
+        testing_support::storeClaim(conn(), kClaim);
     }
 };
 

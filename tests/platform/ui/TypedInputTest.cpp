@@ -158,4 +158,14 @@ TEST(TypedInput, AnAmountCellRefusesWhatIsNotAnAmountAndKeepsTheClerkThere)
     EXPECT_TRUE(prompt.texts().value(0).startsWith(QStringLiteral("Hospital Claim, row 2:")));
     EXPECT_TRUE(grid.commitClerkText(2, 2, QStringLiteral("1,500")));
     EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("1500.00"));
+
+    // A count cell takes digits only, and a count beyond what the column holds is refused, not
+    // emptied.
+    grid.SetColumnType(2, ui::GridModel::Count);
+    prompt.clear();
+    EXPECT_FALSE(grid.commitClerkText(2, 2, QStringLiteral("12345678901234567890")));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("1500.00"));
+    EXPECT_TRUE(prompt.texts().value(0).startsWith(QStringLiteral("Hospital Claim, row 2 must be a whole number"))) << prompt.texts().value(0).toStdString();
+    EXPECT_TRUE(grid.commitClerkText(2, 2, QStringLiteral("007")));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("7"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/lookups/Form2Lookups.h"
 #include "shared/lookups/PackageLookups.h"
 
@@ -23,6 +24,20 @@ const QString kZero = QStringLiteral("0.00");
 bool isTrueText(const QString &t) { return t.trimmed().compare(kTrue, Qt::CaseInsensitive) == 0; }
 // "#######0.00" of an amount cell, read back: the cell's text rounded half away from zero.
 Money twoDecimals(const QString &text) { return Money::readOrZero(text, shared::Rounding::HalfAway); }
+
+// The PHIC cells of rows `from` to `to` read whole before anything is stored: false at the first
+// that is not an amount (the clerk is told which cell), never read as 0.00.
+bool phicCellsRead(const ui::GridModel &grid, int from, int to)
+{
+    for (int row = from; row <= to; ++row) {
+        const auto typed = ui::readAmount(grid.TextMatrix(row, ManualAllocation::ColPhic), grid.cellName(row, ManualAllocation::ColPhic));
+        if (!typed) {
+            Prompt::warning(typed.refusal);
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 ManualAllocation::ManualAllocation(db::Connection &connection, QString employeeCode)
@@ -39,6 +54,7 @@ ManualAllocation::ManualAllocation(db::Connection &connection, QString employeeC
     grid_.setColWidth(ColInitialSenior, 0);
     for (int col = 0; col < ColumnCount; ++col)
         grid_.SetColumnLocked(col, col != ColPhic);
+    grid_.SetColumnType(ColPhic, ui::GridModel::Amount); // a typed text that is not an amount is refused in the cell
 }
 
 void ManualAllocation::open()
@@ -150,7 +166,7 @@ void ManualAllocation::ceiling(int row)
 
 bool ManualAllocation::enter(int row)
 {
-    if (row < 1 || row > itemCount())
+    if (row < 1 || row > itemCount() || !phicCellsRead(grid_, row, row))
         return false;
     ceiling(row);
     return SaveCurrentAllocation(row);
@@ -234,6 +250,8 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
 
 bool ManualAllocation::Save()
 {
+    if (!phicCellsRead(grid_, 1, itemCount()))
+        return false;
     const QString revenue = currentRevenue();
     bool refused = false;
     const bool written = storeUnderClaim([&] {
@@ -289,7 +307,7 @@ bool ManualAllocation::storeUnderClaim(const std::function<void()> &writes, bool
 
 void ManualAllocation::Exit(int row)
 {
-    if (row >= 1 && row <= itemCount())
+    if (row >= 1 && row <= itemCount() && phicCellsRead(grid_, row, row))
         SaveCurrentAllocation(row);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/HospitalSettings.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/PackageLookups.h"
@@ -64,6 +65,7 @@ void PhicDistribution::refresh(DistributionCategory category)
         it.description = rs.valueAt(r, 2).toString();
         it.quantity = rs.valueAt(r, 3).toString();
         it.amount = Money::fromVariant(rs.valueAt(r, 4));
+        it.refNum = rs.valueAt(r, 5).toString().trimmed();
         it.category = rs.valueAt(r, 6).toString().trimmed();
         it.phic = Money::fromVariant(rs.valueAt(r, 7));
         const int k = categoryIndex(it.category);
@@ -78,6 +80,11 @@ void PhicDistribution::refresh(DistributionCategory category)
             budgetTexts_[k] = budgets_[k].format(u"#######0.00");
         }
     }
+}
+
+void PhicDistribution::load()
+{
+    refresh(DistributionCategory::All);
     if (profile_ == DistributionProfile::Current && shared::IsDistribute(IdNum)) {
         distributeEnabled_ = false;
         saveEnabled_ = true;
@@ -116,15 +123,19 @@ void PhicDistribution::Distribute()
     saveEnabled_ = true;
 }
 
-void PhicDistribution::enterPhic(int row, const QString &text)
+QString PhicDistribution::enterPhic(int row, const QString &text)
 {
     if (row < 0 || row >= items_.size())
-        return;
+        return {};
     // Blanks, tabs and line feeds are ignored wherever they stand ("1 250" is 1,250.00).
     QString typed = text;
     typed.remove(QRegularExpression(QStringLiteral("\\s")));
-    items_[row].phic = Money::readOrZero(typed);
+    const auto share = ui::readAmount(typed, ui::cellName(QStringLiteral("PHIC"), items_[row].itemId, row + 1));
+    if (!share)
+        return share.refusal;
+    items_[row].phic = *share;
     ComputeAmount(row);
+    return {};
 }
 
 void PhicDistribution::ComputeAmount(int row)
@@ -160,8 +171,8 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
         opened().save(c_, [&] {
             for (const DistributionItem &it : items_)
                 c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                          "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
-                           {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
+                                          "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ? AND isCompensable = 0"),
+                           {it.phic.toVariant(), IdNum, it.itemId, it.revenue, it.refNum});
             checkAllocatable();
             c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
         });
@@ -182,7 +193,7 @@ void PhicDistribution::checkAllocatable()
     for (int k = 0; k < 3; ++k) {
         const Money limit = budget.isEmpty() ? Money() : budget.money(QString::fromLatin1(columns[k]));
         const Money given = Money::fromVariant(c_.scalar(QStringLiteral("SELECT SUM(PHICAmount) FROM Medicare..Medic_Compensable "
-                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Category = ?"),
+                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Position = ?"),
                                                          {IdNum, QString::number(k + 2)}));
         if (given > limit)
             throw db::Error(QStringLiteral("Insufficient allocatable amount!"));

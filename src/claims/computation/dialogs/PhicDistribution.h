@@ -33,6 +33,7 @@ struct DistributionItem {
     QString description;
     QString quantity;
     shared::Money amount;
+    QString refNum;   // the charge's reference number: two charges of one item are two rows
     QString category; // "2", "3", "4"; anything else belongs to no category
     shared::Money phic;
     QString type; // "DRUGS", "XLO", "OR", or what the item query gave
@@ -48,9 +49,12 @@ public:
     // The filter and mode of Medic_GetCompensablePHIC for a category under this profile.
     QPair<QString, QString> itemQueryArguments(DistributionCategory category) const;
 
+    // The dialog's load: the refresh with "All"; a claim already distributed (current profile)
+    // opens with Save offered and Distribute withheld.
+    void load();
     // The category refresh: reloads the items (an empty result empties the grid, so no stale
     // rows are saved under the claim), the budgets and their texts; Distribute becomes the only
-    // command.
+    // command, also on a claim distributed before, so the clerk can distribute it again.
     void refresh(DistributionCategory category);
 
     const QVector<DistributionItem> &items() const { return items_; }
@@ -61,9 +65,11 @@ public:
     // that does not fit gets what is left (none below 0.00), the later ones 0.00.
     void Distribute();
 
-    // Enter in the PHIC cell: the typed text read as an amount (grouped "1,250.50" is 1,250.50,
-    // a text without a leading number 0.00). Answers the row's category total afterwards.
-    void enterPhic(int row, const QString &text);
+    // Enter in the PHIC cell: the typed text read as an amount (grouped "1,250.50" is 1,250.50;
+    // blanks inside are ignored), then the row's category totalled. A text that is not an amount
+    // leaves the row's share as it was: the answer is the refusal naming the cell (empty when the
+    // share was taken).
+    QString enterPhic(int row, const QString &text);
     // The category amount, its items' total and the amount left, for the row last totalled.
     void ComputeAmount(int row);
     bool amountsShown() const { return lastTotalled_ >= 0 || amountsShown_; }
@@ -74,8 +80,8 @@ public:
     bool saveEnabled() const { return saveEnabled_; }
 
     // Save: access code (when the hospital asks for one), the amount-left check (current profile,
-    // every site but TWEP), then every item row and Medic_SavePHICSOANew in one transaction, the
-    // procedure's allocatable check inside it. Answers true when the save completed.
+    // every site but TWEP), then every item row (by claim, item, revenue and reference number)
+    // and Medic_SavePHICSOANew in one transaction, the allocatable check inside it.
     // A claim saved elsewhere since the items were loaded is not saved over: the clerk is told,
     // the items are loaded again, and the answer is ClaimChanged.
     enum class SaveResult { Refused, AmountLeft, Saved, ClaimChanged };

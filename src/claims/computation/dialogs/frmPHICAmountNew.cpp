@@ -4,6 +4,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -122,7 +123,10 @@ void frmPHICAmountNew::Form_Load()
     LoadInfo();
     if (OptSearch[0])
         OptSearch[0]->setEnabled(shared::hospital().isSite(QStringLiteral("TWEP")));
-    refresh(DistributionCategory::All);
+    txtEntry->hide();
+    logic.load();
+    fillGrid();
+    syncButtons();
 }
 
 void frmPHICAmountNew::LoadInfo()
@@ -159,7 +163,7 @@ void frmPHICAmountNew::fillGrid()
     for (int r = 0; r < items.size(); ++r) {
         const DistributionItem &it = items[r];
         const QStringList cells{QString::number(r + 1), it.revenue, it.itemId, it.description, it.quantity,
-                                it.amount.plainText(), QString(), it.category, it.phic.plainText(), it.type};
+                                it.amount.plainText(), it.refNum, it.category, it.phic.plainText(), it.type};
         for (int c = 0; c < 10; ++c)
             g.setTextMatrix(r + 1, c, cells[c]);
     }
@@ -177,8 +181,14 @@ void frmPHICAmountNew::phicCellWritten()
     const int row = grdPHICAmount->Row();
     if (grdPHICAmount->Col() != kPhicCol || row < 1)
         return;
-    logic.enterPhic(row - 1, grdPHICAmount->TextMatrix(row, kPhicCol));
+    const QString refused = logic.enterPhic(row - 1, grdPHICAmount->TextMatrix(row, kPhicCol));
+    // A refused text goes: the cell shows the share it had.
     grdPHICAmount->setTextMatrix(row, kPhicCol, logic.items()[row - 1].phic.plainText());
+    if (!refused.isEmpty()) {
+        ui::Prompt::warning(refused);
+        grdPHICAmount->setFocus();
+        return;
+    }
     lblPHICAmount->setText(logic.budgetText(logic.items()[row - 1].category));
     lblTotalCompensable->setText(logic.totalCompensable().format(u"#######0.00"));
     if (lblAmountLeft)

@@ -58,7 +58,7 @@ public:
     void printCharges();
     void save();      // late charges
     void recompute(); // late charges
-    void close();     // the close steps, once per opening
+    void close();     // the close steps, once per opening (again after a failed save)
     // A write refused because the claim was saved elsewhere since the screen (or its window)
     // opened it tells the clerk with the one "claim changed" message and loads the rows again.
 
@@ -122,6 +122,7 @@ private:
     void prepareProgress(int max);
     void loadLateCharges(const QString &user);
     void notify();
+    void closeSteps();
 
     Profile profile_;
     db::Connection &c_;
