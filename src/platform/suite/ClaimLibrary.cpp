@@ -882,7 +882,9 @@ void ClaimLibrary::Save()
     for (const QDateTime &d : {AdmissionDateTime, discharge})
         if (d.isValid() && d.date().year() > 9999)
             throw db::Error(QStringLiteral("Claim %1: the year %2 is not a valid year.").arg(id).arg(d.date().year()));
-    if (AdmissionDateTime.isValid() && discharge.isValid() && discharge.date() > QDate(1900, 1, 1) && AdmissionDateTime > discharge)
+    // By the day: a discharge whose time is not known reads midnight, as the entry screen holds it.
+    if (AdmissionDateTime.isValid() && discharge.isValid() && discharge.date() > QDate(1900, 1, 1)
+        && AdmissionDateTime.date() > discharge.date())
         throw db::Error(QStringLiteral("Claim %1: the admission (%2) is after the discharge (%3).")
                             .arg(id, AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")),
                                  discharge.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))));
