@@ -8,6 +8,7 @@
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -27,7 +28,8 @@ using shared::Money;
 using ui::AmountBox;
 
 namespace {
-// An amount box of the entry: typed key by key, formatted when the clerk leaves it.
+// An amount box of the entry: typed key by key, formatted when the clerk leaves it; entered, it
+// selects its amount so that what the clerk types replaces it.
 QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
 {
     auto *e = new QLineEdit(parent);
@@ -35,6 +37,7 @@ QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
     AmountBox::Options o;
     o.blankZero = blankZero;
     AmountBox::attach(e, o);
+    ui::selectOnEntry(e);
     return e;
 }
 Money amountOf(const QLineEdit *box) { return AmountBox::of(box)->value(); }
