@@ -8,6 +8,7 @@
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -28,7 +29,8 @@ using shared::Money;
 using ui::AmountBox;
 
 namespace {
-// An amount box of the entry: typed key by key, formatted when the clerk leaves it.
+// An amount box of the entry: typed key by key, formatted when the clerk leaves it; entered, it
+// selects its amount so that what the clerk types replaces it.
 QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
 {
     auto *e = new QLineEdit(parent);
@@ -36,6 +38,7 @@ QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
     AmountBox::Options o;
     o.blankZero = blankZero;
     AmountBox::attach(e, o);
+    ui::selectOnEntry(e);
     return e;
 }
 Money amountOf(const QLineEdit *box) { return AmountBox::of(box)->value(); }

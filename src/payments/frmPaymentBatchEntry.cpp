@@ -6,6 +6,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
@@ -51,11 +52,13 @@ const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral(
                              QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"), QStringLiteral("Status"),
                              QStringLiteral("Tax"), QStringLiteral("PF")};
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-// An amount box: typed key by key, formatted when the clerk leaves it.
+// An amount box: typed key by key, formatted when the clerk leaves it; entered, it selects its
+// amount so that what the clerk types replaces it.
 QLineEdit *amountBox(QWidget *parent, const char *name)
 {
     auto *e = box(parent, name);
     ui::AmountBox::attach(e);
+    ui::selectOnEntry(e);
     return e;
 }
 void showAmount(QLineEdit *box, Money amount, bool blankZero)

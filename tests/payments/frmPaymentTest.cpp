@@ -277,6 +277,51 @@ TEST_P(PaymentWindowsTest, ListDenialLateAndRefund)
     EXPECT_FALSE(list.chkRefunded->isEnabled());
 }
 
+// The refund panel's amounts open holding 0.00 (the doctor's too, once a refund is stored): a
+// clerk who clicks into one, or reaches it by Enter, types the amount over it.
+TEST_P(PaymentWindowsTest, RefundAmountsTakeWhatTheClerkTypesOverTheirZero)
+{
+    ui::ScriptedPrompt prompt;
+    frmPaymentList list(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    list.IdNum = QStringLiteral("1001");
+    list.show();
+    QApplication::setActiveWindow(&list);
+    const auto clickAtEnd = [](QLineEdit *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2)); };
+    const auto refund = [&](const char *total, const char *doctor) {
+        list.cmdActivate->click();
+        if (!list.chkRefunded->isChecked())
+            list.chkRefunded->click();
+        ASSERT_TRUE(list.fraRefundPanel->isVisible());
+        clickAtEnd(list.txtRefunded);
+        ASSERT_TRUE(list.txtRefunded->hasFocus());
+        QTest::keyClicks(list.txtRefunded, QString::fromLatin1(total));
+        EXPECT_EQ(list.txtRefunded->text().toStdString(), total) << "typed after a click into the box";
+        QTest::keyClick(list.txtRefunded, Qt::Key_Return); // on to the doctor's amount
+        ASSERT_TRUE(list.txtDoctorRefunded->hasFocus());
+        QTest::keyClicks(list.txtDoctorRefunded, QString::fromLatin1(doctor));
+        EXPECT_EQ(list.txtDoctorRefunded->text().toStdString(), doctor) << "typed after Enter in the total";
+        QTest::keyClick(list.txtDoctorRefunded, Qt::Key_Return);
+        list.cmdSave->click();
+    };
+    EXPECT_EQ(list.txtRefunded->text().toStdString(), "0.00");
+    refund("250.5", "40");
+    EXPECT_EQ(list.txtDoctorRefunded->text().toStdString(), "40.00");
+    EXPECT_EQ(list.txtRefunded->text().toStdString(), "250.50");
+
+    // A second round over stored amounts: the click selects the whole 250.50, as Enter the 40.00.
+    refund("300", "100");
+    const db::Recordset rs = conn().open("SELECT TotalRefunded, DoctorRefunded FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(rs.money("TotalRefunded"), 300.00_php);
+    EXPECT_EQ(rs.money("DoctorRefunded"), 100.00_php);
+
+    // A click in a box that has the focus places the cursor, as in any box.
+    list.cmdActivate->click();
+    clickAtEnd(list.txtRefunded);
+    clickAtEnd(list.txtRefunded);
+    QTest::keyClick(list.txtRefunded, Qt::Key_Backspace);
+    EXPECT_EQ(list.txtRefunded->text().toStdString(), "300.0") << "Backspace after a click at the end";
+}
+
 INSTANTIATE_DB_TEST(PaymentWindowsTest);
 
 // Two workstations on one database.
