@@ -15,7 +15,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <zint.h>
 
 namespace report {
@@ -175,6 +177,7 @@ private:
     void setVariables();
     void computeGroups();
     QVector<Block> sectionBlocks(const SectionDef &s, Ctx &cx);
+    const SectionDef &stacked(const SectionDef &s);
     void itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, double &needed);
     QVector<Block> subreportBlocks(const ItemDef &it, Ctx &cx);
     QVector<Block> crosstabBlocks(const ItemDef &it, Ctx &cx);
@@ -183,6 +186,14 @@ private:
     QVector<Block> bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks);
     void checkColumns();
     void computeRunning();
+    // "File.rpt line 12" of an item, made once per item
+    const QString &sourceOf(const ItemDef &it)
+    {
+        auto f = sources_.find(&it);
+        if (f == sources_.end())
+            f = sources_.insert(&it, def_.where(it.line));
+        return f.value();
+    }
     QVariant runningValue(int index, int row) const;
     static qint64 groupKey(int level, int row) { return (qint64(level) << 32) | qint64(row); }
 
@@ -204,6 +215,8 @@ private:
     QVector<QVector<int>> groupBegin_, groupEnd_;
     std::map<std::tuple<int, int, int>, QVariant> aggregates_;
     QHash<QString, QImage> pictures_;
+    QHash<const ItemDef *, QString> sources_;
+    std::map<const SectionDef *, std::unique_ptr<SectionDef>> stacked_; // sections whose flowing items were moved apart
     QVector<QVector<QVariant>> running_;   // [running total][row]
     QVector<QVariant> runningStart_;       // each running total's value before any row
     QHash<qint64, QVector<int>> headerBlocks_;      // (level, first row of the group) -> its group header blocks
@@ -418,6 +431,10 @@ void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, dou
     op.lineWidth = it.lineWidth;
     op.wrap = it.grow;
     op.format = it.format;
+    op.source = sourceOf(it);
+    op.smallest = it.fitMin > 0 ? std::min(it.fitMin, it.font.size) : it.font.size;
+    op.overlapReason = it.overlapReason;
+    op.fromData = it.kind == ItemDef::Kind::Field || it.kind == ItemDef::Kind::Formula;
     switch (it.kind) {
     case ItemDef::Kind::Text:
         op.text = it.text;
@@ -700,6 +717,9 @@ QVector<Block> LayoutEngine::crosstabBlocks(const ItemDef &it, Ctx &cx)
         op.border = it.border;
         op.color = it.color;
         op.format = it.format;
+        op.source = sourceOf(it);
+        op.smallest = it.font.size;
+        op.fromData = true;
         return op;
     };
     auto rowBlock = [&](const QString &title, const std::function<QVariant(int)> &cellValue, const QVariant &total, bool bold) {
@@ -942,11 +962,68 @@ bool splitBlock(const Block &b, double avail, Block *first, Block *rest)
 
 } // namespace
 
-QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
+namespace {
+
+bool isFlowItem(const ItemDef &it) { return it.kind == ItemDef::Kind::Subreport || it.kind == ItemDef::Kind::Crosstab; }
+
+bool acrossOverlap(const QRectF &a, const QRectF &b) { return a.left() < b.right() - 0.01 && b.left() < a.right() - 0.01; }
+
+// A section whose flowing items (subreports, cross-tabs) are placed one in the other: an item whose
+// top lies inside a flowing item above it, in the same columns, would be drawn over what that item
+// prints as it grows. Such an item, and everything at or below its top, moves down to the end of
+// the item above. No value when nothing moves.
+std::optional<SectionDef> stackedFlows(const SectionDef &s)
 {
-    if (s.visible && !toBoolean(evaluate(*s.visible, cx)))
+    SectionDef out = s;
+    bool moved = false;
+    for (int pass = 0; pass < out.items.size(); ++pass) {
+        bool again = false;
+        for (const ItemDef &upper : out.items) {
+            if (!isFlowItem(upper))
+                continue;
+            for (const ItemDef &inner : out.items) {
+                if (&inner == &upper || !isFlowItem(inner) || !acrossOverlap(upper.rect, inner.rect))
+                    continue;
+                const double top = inner.rect.top();
+                if (top <= upper.rect.top() + 0.01 || top >= upper.rect.bottom() - 0.01)
+                    continue;
+                const double shift = upper.rect.bottom() - top;
+                for (ItemDef &it : out.items)
+                    if (std::min(it.rect.top(), it.rect.bottom()) >= top - 0.01)
+                        it.rect.translate(0, shift);
+                out.height += shift;
+                moved = again = true;
+                break;
+            }
+            if (again)
+                break;
+        }
+        if (!again)
+            break;
+    }
+    if (!moved)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+const SectionDef &LayoutEngine::stacked(const SectionDef &s)
+{
+    auto found = stacked_.find(&s);
+    if (found == stacked_.end()) {
+        std::optional<SectionDef> moved = stackedFlows(s);
+        found = stacked_.emplace(&s, moved ? std::make_unique<SectionDef>(std::move(*moved)) : nullptr).first;
+    }
+    return found->second ? *found->second : s;
+}
+
+QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
+{
+    if (section.visible && !toBoolean(evaluate(*section.visible, cx)))
         return {};
-    auto isFlow = [](const ItemDef &it) { return it.kind == ItemDef::Kind::Subreport || it.kind == ItemDef::Kind::Crosstab; };
+    const SectionDef &s = stacked(section);
+    const auto isFlow = isFlowItem;
     QVector<const ItemDef *> flows;
     for (const ItemDef &it : s.items)
         if (isFlow(it))
@@ -971,12 +1048,14 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
     double cursor = 0; // section offset where the next block starts
     // The items of a band of the section. A text that grows pushes the items below it down by
     // its growth, and boxes and lines reaching below it stretch with it.
+    double endShift = 0; // how far the last band's texts that grew pushed its end down
     auto plainBlock = [&](double from, double to, bool last, double besideFrom, double besideTo) {
+        endShift = 0;
         Block b;
         b.kind = s.kind;
         b.level = level_;
         struct Grown {
-            double top, bottom, delta;
+            double top, bottom, delta, left, right;
         };
         QVector<DrawOp> ops;
         QVector<Grown> grown;
@@ -993,22 +1072,28 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
             itemOps(it, cx, itemOpsOut, needed);
             for (DrawOp &op : itemOpsOut) {
                 if (op.kind == DrawOp::Kind::Text && op.rect.height() > it.rect.height() + 0.01)
-                    grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height()});
+                    grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height(), it.rect.left(), it.rect.right()});
                 ops.append(std::move(op));
             }
         }
         if (!grown.isEmpty()) {
             std::sort(grown.begin(), grown.end(), [](const Grown &x, const Grown &y) { return x.top < y.top; });
             QVector<double> shift(grown.size(), 0.0);
-            auto shiftAt = [&](double y, int upto) {
+            // how far a point moves: below a grown text by its growth; an item whose top lies
+            // inside a grown text above it, in the same columns, to the end of that text
+            auto shiftAt = [&](double y, int upto, double left = 0, double right = -1) {
                 double m = 0;
-                for (int j = 0; j < upto; ++j)
-                    if (grown[j].bottom <= y + 0.01)
-                        m = std::max(m, shift[j] + grown[j].delta);
+                for (int j = 0; j < upto; ++j) {
+                    const Grown &g = grown[j];
+                    if (g.bottom <= y + 0.01)
+                        m = std::max(m, shift[j] + g.delta);
+                    else if (right > left && y > g.top + 0.01 && left < g.right - 0.01 && g.left < right - 0.01)
+                        m = std::max(m, shift[j] + g.delta + (g.bottom - y));
+                }
                 return m;
             };
             for (int k = 0; k < grown.size(); ++k)
-                shift[k] = shiftAt(grown[k].top, k);
+                shift[k] = shiftAt(grown[k].top, k, grown[k].left, grown[k].right);
             const int all = int(grown.size());
             for (DrawOp &op : ops) {
                 if (op.kind == DrawOp::Kind::Line) {
@@ -1021,9 +1106,10 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
                     const double bottom = op.rect.bottom() + shiftAt(op.rect.bottom(), all);
                     op.rect = QRectF(op.rect.left(), top, op.rect.width(), bottom - top);
                 } else {
-                    op.rect.translate(0, shiftAt(op.rect.top(), all));
+                    op.rect.translate(0, shiftAt(op.rect.top(), all, op.rect.left(), op.rect.right()));
                 }
             }
+            endShift = shiftAt(to, all);
         }
         double needed = 0;
         for (DrawOp &op : ops) {
@@ -1037,7 +1123,7 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
     for (const FlowRow &row : flowRows) {
         // the band above the row, with the items beside the row (drawn over its place)
         Block pre = plainBlock(cursor, row.top, false, row.top, row.bottom);
-        pre.height = row.top - cursor;
+        pre.height = row.top - cursor + endShift;
         if (pre.height > 0 || !pre.ops.isEmpty())
             out.append(pre);
         QVector<Block> inner;
