@@ -460,6 +460,13 @@ QString formatNumberSection(double v, const QString &section, bool withSign)
 QString formatNumber(double v, const QString &pattern)
 {
     const QStringList sections = pattern.split(';');
+    // a value that shows as zero at the pattern's decimals is zero, not "-0.00" or "(0.00)" (a
+    // difference of two amounts read as floating-point numbers may lie a hair below zero)
+    int decimals = 0;
+    for (int i = int(sections[0].indexOf('.')) + 1; i > 0 && i < sections[0].size() && (sections[0][i] == '0' || sections[0][i] == '#'); ++i)
+        ++decimals;
+    if (roundAway(std::fabs(v), decimals) == 0)
+        v = 0;
     if (sections.size() >= 3 && roundAway(v, 6) == 0)
         return formatNumberSection(0, sections[2], false);
     if (v < 0 && sections.size() >= 2)

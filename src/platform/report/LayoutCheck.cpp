@@ -116,18 +116,29 @@ struct Ink {
 
 } // namespace
 
-QVector<QRectF> textInk(const DrawOp &op)
+namespace {
+
+// Where a text stands: the ink of each line, and across the page the span its lines advance over
+// (what the painter lines up in the box; a glyph's ink may reach a little past it, as a "J" does).
+struct TextPlace {
+    QVector<QRectF> ink;
+    double left = 0, right = 0;
+};
+
+TextPlace placeText(const DrawOp &op)
 {
-    QVector<QRectF> out;
+    TextPlace place;
+    QVector<QRectF> &out = place.ink;
     if (op.kind != DrawOp::Kind::Text || op.text.trimmed().isEmpty())
-        return out;
+        return place;
     QMutexLocker lock(&measureMutex());
     const QFont font = shippedFont(op.font, pointDevice());
     const QFontMetricsF fm(font, const_cast<QPaintDevice *>(pointDevice()));
     // glyph outlines measured on a scaled-up font: at 72 dots per inch a glyph's ink would be
-    // rounded to whole points
+    // rounded to whole points. The font system draws a text at a whole number of pixels, and the
+    // renderer's pixel is a point, so the ink is that of the size rounded.
     FontSpec large = op.font;
-    large.size *= kInkScale;
+    large.size = std::max(1, qRound(op.font.size)) * kInkScale;
     const QFontMetricsF big(shippedFont(large, pointDevice()), const_cast<QPaintDevice *>(pointDevice()));
     auto tightOf = [&](const QString &text) {
         const QRectF r = big.tightBoundingRect(text);
@@ -149,16 +160,27 @@ QVector<QRectF> textInk(const DrawOp &op)
             const double left = i < op.comb ? op.rect.left() + i * cell + (cell - fm.horizontalAdvance(ch)) / 2
                                             : op.rect.right() + fm.horizontalAdvance(op.text.mid(op.comb, i - op.comb));
             out.append(tight.translated(left, baseline));
+            place.left = out.size() == 1 ? out.last().left() : std::min(place.left, out.last().left());
+            place.right = std::max(place.right, out.last().right());
         }
-        return out;
+        return place;
     }
+    bool first = true;
     for (const LaidLine &l : layLines(op, font)) {
         const QRectF tight = tightOf(l.text);
-        if (!tight.isEmpty())
-            out.append(tight.translated(l.x, l.baseline));
+        if (tight.isEmpty())
+            continue;
+        out.append(tight.translated(l.x, l.baseline));
+        place.left = first ? l.x : std::min(place.left, l.x);
+        place.right = first ? l.x + l.advance : std::max(place.right, l.x + l.advance);
+        first = false;
     }
-    return out;
+    return place;
 }
+
+} // namespace
+
+QVector<QRectF> textInk(const DrawOp &op) { return placeText(op).ink; }
 
 QString LayoutFinding::describe() const
 {
@@ -209,24 +231,26 @@ QVector<LayoutFinding> checkLayout(const Document &doc)
                 finding(LayoutFinding::Kind::TooBig, QStringLiteral("%1 characters in %2 cells").arg(op.text.size()).arg(op.comb));
             if (rawValue(op))
                 finding(LayoutFinding::Kind::RawValue, {});
-            const QVector<QRectF> ink = textInk(op);
+            const TextPlace place = placeText(op);
             QRectF all;
-            for (const QRectF &r : ink) {
+            for (const QRectF &r : place.ink) {
                 all = all.united(r);
                 inks.append({&op, r});
             }
             if (all.isEmpty())
                 continue;
+            // across: the span the text advances over; down: its ink
+            const QRectF span(place.left, all.top(), place.right - place.left, all.height());
             const QRectF box = op.rect.adjusted(-kSlack, -kSlack, kSlack, kSlack);
-            if (op.comb == 0 && (all.left() < box.left() || all.right() > box.right()))
+            if (op.comb == 0 && (span.left() < box.left() || span.right() > box.right()))
                 finding(LayoutFinding::Kind::TooBig,
-                        QStringLiteral("%1 pt wide at %2 pt in a box of %3 pt").arg(pt(all.width()), QString::number(op.font.size), pt(op.rect.width())));
+                        QStringLiteral("%1 pt wide at %2 pt in a box of %3 pt").arg(pt(span.width()), QString::number(op.font.size), pt(op.rect.width())));
             else if (all.top() < box.top() || all.bottom() > box.bottom())
                 finding(LayoutFinding::Kind::TooBig,
                         QStringLiteral("ink from %1 to %2 pt down in a box from %3 to %4").arg(pt(all.top()), pt(all.bottom()), pt(op.rect.top()), pt(op.rect.bottom())));
-            if (!inside(allowed, all))
-                finding(LayoutFinding::Kind::OffPage, QStringLiteral("ink %1 to %2 across, %3 to %4 down; the page prints %5 to %6 and %7 to %8")
-                                                          .arg(pt(all.left()), pt(all.right()), pt(all.top()), pt(all.bottom()), pt(printable.left()),
+            if (!inside(allowed, span))
+                finding(LayoutFinding::Kind::OffPage, QStringLiteral("text %1 to %2 across, %3 to %4 down; the page prints %5 to %6 and %7 to %8")
+                                                          .arg(pt(span.left()), pt(span.right()), pt(span.top()), pt(span.bottom()), pt(printable.left()),
                                                                pt(printable.right()), pt(printable.top()), pt(printable.bottom())));
         }
         // ink against ink, swept from the top

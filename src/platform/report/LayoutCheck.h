@@ -13,11 +13,12 @@ namespace report {
 //   Overlap   two texts whose ink overlaps (one printed over the other), or that stand on one
 //             line closer than a fifth of their type size (glued: "1" and "2400307" read
 //             "12400307");
-//   TooBig    a text wider or taller than its box at the size it is drawn, or more characters
-//             than the cells of its comb;
+//   TooBig    a text wider than its box at the size it is drawn (the width its characters
+//             advance over), its ink taller than the box, or more characters than the cells of
+//             its comb;
 //   TooSmall  a text drawn below the smallest size its file lets it shrink to (`fit n`);
 //   OffPage   an item (text, line, box, picture, barcode, check box) outside the printable
-//             page: the page less the file's margins;
+//             page: the page less the file's margins (a rule's pen width does not count);
 //   RawValue  a value of the data printed raw: an ISO date or date-time ("2024-03-05",
 //             "2024-03-05 14:30:00") or the empty date 1900-01-01 in any format.
 //

@@ -323,6 +323,9 @@ TEST(ReportFormulas, NumbersDatesTextAndConditions)
         {"ToText(2.345, \"0.00\")", "2.35"},
         {"ToText(0, \"#,##0.00;(#,##0.00);-\")", "-"},
         {"ToText(-5, \"#,##0.00;(#,##0.00)\")", "(5.00)"},
+        // a hair below zero (amounts read as floating-point numbers) shows as zero
+        {"ToText(4.1 - 4.1000000001, \"#,##0.00;(#,##0.00)\")", "0.00"},
+        {"ToText(-0.001, \"#,##0.00\")", "0.00"},
         {"ToText(7, \"0000\")", "0007"},
         {"ToText(Date(2024, 2, 29), \"MMMM d, yyyy\")", "February 29, 2024"},
         {"ToText(\"2024-03-05 14:30:00\", \"MM/dd/yyyy hh:mm ap\")", "03/05/2024 02:30 pm"},
