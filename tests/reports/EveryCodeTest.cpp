@@ -1,30 +1,19 @@
 // Every row of every report catalogue, on the sample database: the row's request goes through the
 // real load (preparation, file, parameters, subreports, the tail's table step), the report is run,
 // paged and written to PDF, and the file declares every parameter and subreport the row fills.
+// What it prints passes the layout check (report::checkLayout), holds detail rows (but a blank
+// form), numbers the pages of a list with the print date, and the variants of a code whose Parts
+// differ (kDistinctVariants) print different bodies.
 //
 // A request starts from the defaults of `baseRequest` (the sample claim, the sample clerk, a
 // period around the sample month); the table `kRequests` adds what a code needs, one line per
 // code (or per code and prepared form). A row that the request does not reach (the preparation
 // chose another row) fails and names the row, so a new row always comes with its line.
+#include "SampleReportsFixture.h"
+
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
-#include "platform/suite/Suite.h"
-#include "platform/suite/UserAccount.h"
-#include "reports/catalogue/ReportDialogValues.h"
-#include "reports/viewer/ReportCatalogue.h"
-#include "reports/viewer/ReportLoad.h"
-#include "reports/viewer/ViewerServices.h"
-#include "server/Database.h"
-#include "shared/HospitalSettings.h"
-#include "shared/Session.h"
-#include "support/TestDatabase.h"
-
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-using testing_support::DbTest;
 
 namespace {
 
@@ -287,34 +276,13 @@ bool hasPageNumberAndPrintDate(const report::Document &doc, int page)
     return numbered && dated;
 }
 
-class EveryCodeTest : public DbTest {
+class EveryCodeTest : public testing_support::SampleReportsFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
+        SampleReportsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
-        ASSERT_TRUE(folder_.isValid());
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString to = folder_.filePath("REPORTS/" + src.relativeFilePath(f));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(f, to);
-        }
-        resetServices();
-        shared::session() = shared::Session{};
-        suite::resetLibraries();
-        auto user = std::make_unique<suite::UserAccount>(&conn());
-        suite::UserInfo info;
-        info.EmployeeID = QStringLiteral("CLERK01");
-        info.LastName = QStringLiteral("SAMPLE");
-        info.FirstName = QStringLiteral("CLERK");
-        user->signInAs(info);
-        suite::setActiveUser(std::move(user));
-
         const db::Recordset paid = conn().open(QStringLiteral("SELECT p.IDNum, p.ORNumber, p.APVNum, p.DatePaid, t.MemberType FROM Medicare..tbMedPayment p "
                                                               "JOIN Medicare..tbMedPatient t ON t.IDNum = p.IDNum "
                                                               "WHERE p.APVNum IS NOT NULL ORDER BY p.DatePaid DESC, p.IDNum LIMIT 1"));
@@ -341,38 +309,6 @@ protected:
         sample_.operatedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MIN(COALESCE(d.DatePerformed, p.AdmDate)) FROM Medicare..tbMedDoctors d "
                                                                          "JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE d.DocType IN ('S', 'A')"))).date();
     }
-    void TearDown() override
-    {
-        reports::resetViewerServices();
-        suite::setActiveUser(nullptr);
-        suite::resetLibraries();
-        shared::hospital() = shared::HospitalSettings{};
-        shared::session() = shared::Session{};
-        if (db_)
-            db::setDefaultConnection(&conn());
-        DbTest::TearDown();
-    }
-
-    void resetServices()
-    {
-        reports::resetViewerServices();
-        reports::frmReportOR() = {};
-        reports::frmReportPatientType() = {};
-        reports::viewerServices().programFolder = [this] { return folder_.path(); };
-        reports::viewerServices().outputFolder = [this] { return folder_.path(); };
-    }
-
-    // The sample hospital's settings, then the row's site.
-    void settingsFor(const reports::ReportEntry &e)
-    {
-        resetServices();
-        shared::hospital() = shared::HospitalSettings{};
-        shared::LoadStartupValues(conn());
-        if (!e.site.isEmpty())
-            shared::hospital().ClientName = e.site;
-        shared::hospital().SiteReportPath = reports::siteReportFolder();
-    }
-
     // Runs one row; failures name the row. Gives the body it printed (empty when it failed).
     QString runRow(const reports::ReportCatalogue &catalogue, const reports::ReportEntry &e)
     {
@@ -457,7 +393,6 @@ protected:
         return {};
     }
 
-    QTemporaryDir folder_;
     Sample sample_;
 };
 

@@ -506,6 +506,32 @@ TEST_P(CatalogueCodesTest, CourseInTheWardContinuesAndOnlyCode75OffersExcel)
     }
 }
 
+// A claim form prints the doctors of the print just prepared for the requesting user, not those
+// another user's earlier print of the claim left.
+TEST_P(CatalogueCodesTest, AClaimFormPrintsTheDoctorsItsOwnPrintPrepared)
+{
+    conn().call("Medicare..Medic_InsertDocDumpTable", {"1001", "ZZ9"});
+    conn().execute("UPDATE Medicare..tbMedDocDump SET PreparedOn = ? WHERE UserID = 'ZZ9'", {QDateTime(QDate(2024, 3, 20), QTime(9, 0))});
+    // the claim's physician changed since that print
+    conn().execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum) VALUES ('D2', 'LIM', 'ANTON', '1100-0412764-4')");
+    conn().execute("UPDATE Medicare..tbMedDoctors SET DocCode = 'D2' WHERE IDNum = '1001' AND DocType = 'P'");
+    for (int code : {73, 78, 86}) {
+        ui::ScriptedPrompt prompts;
+        frmView view;
+        view.WhatReport = code;
+        view.ReportType = 2;
+        view.IdNum = "1001";
+        view.UserID = "E042";
+        view.DocCount1 = 1;
+        ASSERT_TRUE(view.load()) << code << " " << prompts.texts().join('|').toStdString();
+        const QString text = pageText(view.currentReport()->document());
+        EXPECT_TRUE(text.contains("LIM, ANTON")) << code << " " << text.toStdString();
+        EXPECT_FALSE(text.contains("REYES, MARIA")) << code;
+        // the accreditation number fills the form's twelve cells, its dashes left to the form
+        EXPECT_TRUE(text.contains("110004127644")) << code;
+    }
+}
+
 INSTANTIATE_DB_TEST(CatalogueCodesTest);
 
 } // namespace
