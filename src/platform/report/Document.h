@@ -35,6 +35,13 @@ struct DrawOp {
     QString overlapReason;   // the file says it is drawn over other texts on purpose, and why
 };
 
+} // namespace report
+
+// Every member moves as its bytes do: lists of ops grow without copying each op.
+Q_DECLARE_TYPEINFO(report::DrawOp, Q_RELOCATABLE_TYPE);
+
+namespace report {
+
 struct BandInfo {
     SectionKind kind = SectionKind::Detail;
     int page = 0;

@@ -153,7 +153,7 @@ public:
     class Ctx : public EvalContext {
     public:
         Ctx(LayoutEngine &e, int row, int begin, int end) : row_(row), begin_(begin), end_(end), e_(e) {}
-        QVariant field(const Node &n) override { return e_.fieldValue(n.name, n.column, row_); }
+        QVariant field(const Node &n) override { return e_.fieldValue(n, row_); }
         QVariant parameter(const QString &name) override { return e_.parameterValue(name); }
         QVariant formula(const QString &name) override;
         QVariant name(const Node &n) override;
@@ -172,6 +172,7 @@ public:
 private:
     void fetch();
     QVariant fieldValue(const QString &table, const QString &column, int row);
+    QVariant fieldValue(const Node &field, int row);
     QVariant parameterValue(const QString &name);
     QVariantList parameterList(const QString &name);
     void setVariables();
@@ -216,6 +217,13 @@ private:
     std::map<std::tuple<int, int, int>, QVariant> aggregates_;
     QHash<QString, QImage> pictures_;
     QHash<const ItemDef *, QString> sources_;
+    // where each Table.Column of the file reads, found once (a report reads it on every row)
+    struct FieldPlace {
+        const db::Recordset *rs;
+        int column;
+        bool records;
+    };
+    QHash<const Node *, FieldPlace> fieldPlaces_;
     std::map<const SectionDef *, std::unique_ptr<SectionDef>> stacked_; // sections whose flowing items were moved apart
     QVector<QVector<QVariant>> running_;   // [running total][row]
     QVector<QVariant> runningStart_;       // each running total's value before any row
@@ -341,6 +349,24 @@ QVariant LayoutEngine::fieldValue(const QString &table, const QString &column, i
     if (r < 0 || r >= rs.RecordCount())
         return {};
     return rs.valueAt(r, col);
+}
+
+QVariant LayoutEngine::fieldValue(const Node &field, int row)
+{
+    auto found = fieldPlaces_.constFind(&field);
+    if (found == fieldPlaces_.constEnd()) {
+        auto it = tables_.constFind(field.name.toLower());
+        if (it == tables_.constEnd())
+            throw Error(QStringLiteral("Unknown table %1 in %2").arg(field.name, report_.fileName()));
+        const int col = it.value().fieldIndex(field.column);
+        if (col < 0)
+            throw Error(QStringLiteral("Table %1 of %2 has no column %3").arg(field.name, report_.fileName(), field.column));
+        found = fieldPlaces_.insert(&field, {&it.value(), col, field.name.compare(recordTable_, Qt::CaseInsensitive) == 0});
+    }
+    const int r = found->records ? row : 0;
+    if (r < 0 || r >= found->rs->RecordCount())
+        return {};
+    return found->rs->valueAt(r, found->column);
 }
 
 void LayoutEngine::fetch()
@@ -1025,9 +1051,10 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
     const SectionDef &s = stacked(section);
     const auto isFlow = isFlowItem;
     QVector<const ItemDef *> flows;
-    for (const ItemDef &it : s.items)
-        if (isFlow(it))
-            flows.append(&it);
+    if (std::any_of(s.items.begin(), s.items.end(), isFlow))
+        for (const ItemDef &it : s.items)
+            if (isFlow(it))
+                flows.append(&it);
     std::stable_sort(flows.begin(), flows.end(), [](const ItemDef *a, const ItemDef *b) { return a->rect.top() < b->rect.top(); });
     // flowing items whose heights overlap stand side by side
     struct FlowRow {
@@ -1058,6 +1085,7 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
             double top, bottom, delta, left, right;
         };
         QVector<DrawOp> ops;
+        ops.reserve(s.items.size());
         QVector<Grown> grown;
         for (const ItemDef &it : s.items) {
             if (isFlow(it))
@@ -1068,12 +1096,12 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
             if (!inside && !beside)
                 continue;
             double needed = 0;
-            QVector<DrawOp> itemOpsOut;
-            itemOps(it, cx, itemOpsOut, needed);
-            for (DrawOp &op : itemOpsOut) {
+            const qsizetype before = ops.size();
+            itemOps(it, cx, ops, needed);
+            for (qsizetype k = before; k < ops.size(); ++k) {
+                const DrawOp &op = ops[k];
                 if (op.kind == DrawOp::Kind::Text && op.rect.height() > it.rect.height() + 0.01)
                     grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height(), it.rect.left(), it.rect.right()});
-                ops.append(std::move(op));
             }
         }
         if (!grown.isEmpty()) {
@@ -1182,9 +1210,9 @@ QVector<Block> LayoutEngine::bandsOfKind(SectionKind kind, const QString &group,
 QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks)
 {
     QVector<Block> out;
-    auto add = [&](const QVector<Block> &blocks, int row) {
-        for (const Block &b : blocks) {
-            out.append(b);
+    auto add = [&](QVector<Block> blocks, int row) {
+        for (Block &b : blocks) {
+            out.append(std::move(b));
             blockRows->append(row);
         }
     };
@@ -1259,7 +1287,9 @@ Document LayoutEngine::runPages()
 
     QVector<GroupMark> marks;
     QVector<int> blockRows, markBlocks;
-    const QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
+    QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
+    // a block whose group header may print again on a later page is copied, every other one moved
+    const bool headersRepeat = std::any_of(def_.groups.begin(), def_.groups.end(), [](const GroupDef &g) { return g.repeatHeader; });
 
     double pfHeight = 0;
     for (const SectionDef &s : def_.sections) {
@@ -1299,7 +1329,10 @@ Document LayoutEngine::runPages()
     };
     int lastRow = 0;
     auto startPage = [&]() {
+        // a new page holds about as many ops as the last one: its list is made that size at once
+        const qsizetype expected = doc.pages.last().size() + 32;
         doc.pages.append(QVector<DrawOp>());
+        doc.pages.last().reserve(expected);
         PageRec rec;
         rec.phTop = def_.margins.top();
         recs.append(rec);
@@ -1309,14 +1342,17 @@ Document LayoutEngine::runPages()
     QVector<int> blockPage(blocks.size());
     bool pendingBreak = false;
     bool freshPage = false; // nothing of the current block went on this page yet since it was started
-    auto place = [&](const Block &b, int row) {
+    // moves the block's ops onto the page (a block placed twice, a repeated header, is a copy)
+    auto place = [&](Block &b, int row) {
         const int band = int(doc.bands.size());
         doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level});
-        for (DrawOp op : b.ops) {
+        QVector<DrawOp> &page = doc.pages.last();
+        for (DrawOp &op : b.ops) {
             op.rect.translate(left, y);
             op.band = band;
-            doc.pages.last().append(op);
+            page.append(std::move(op));
         }
+        b.ops.clear();
         y += b.height;
         pageHasBody = true;
         if (row >= 0) {
@@ -1342,14 +1378,16 @@ Document LayoutEngine::runPages()
             if (h == headerBlocks_.constEnd() || h->isEmpty() || h->first() >= i)
                 continue;
             for (int hb : *h)
-                if (y + blocks[hb].height <= bodyBottom + 0.01)
-                    place(blocks[hb], row);
+                if (y + blocks[hb].height <= bodyBottom + 0.01) {
+                    Block again = blocks[hb];
+                    place(again, row);
+                }
         }
     };
     auto freshSpace = [&] { return bodyBottom - def_.margins.top() - headerHeight(int(doc.pages.size()), lastRow); };
     static const char *kinds[] = {"report header", "page header", "group header", "detail", "group footer", "page footer", "report footer"};
     for (int i = 0; i < blocks.size(); ++i) {
-        Block cur = blocks[i];
+        Block cur = headersRepeat ? blocks[i] : std::move(blocks[i]);
         const int row = blockRows[i];
         const bool isReportHeader = cur.kind == SectionKind::ReportHeader;
         if (!headerPlaced && !isReportHeader) {
@@ -1432,13 +1470,13 @@ Document LayoutEngine::runPages()
         hcx.page_ = p;
         hcx.pages_ = pages;
         double hy = rec.phTop;
-        for (const Block &b : bandsOfKind(SectionKind::PageHeader, {}, hcx)) {
+        for (Block &b : bandsOfKind(SectionKind::PageHeader, {}, hcx)) {
             const int band = int(doc.bands.size());
             doc.bands.append({b.kind, p, hy, 0});
-            for (DrawOp op : b.ops) {
+            for (DrawOp &op : b.ops) {
                 op.rect.translate(left, hy);
                 op.band = band;
-                doc.pages[p].append(op);
+                doc.pages[p].append(std::move(op));
             }
             hy += b.height;
         }
@@ -1446,13 +1484,13 @@ Document LayoutEngine::runPages()
         fcx.page_ = p;
         fcx.pages_ = pages;
         double fy = doc.pageSize.height() - def_.margins.bottom() - pfHeight;
-        for (const Block &b : bandsOfKind(SectionKind::PageFooter, {}, fcx)) {
+        for (Block &b : bandsOfKind(SectionKind::PageFooter, {}, fcx)) {
             const int band = int(doc.bands.size());
             doc.bands.append({b.kind, p, fy, 0});
-            for (DrawOp op : b.ops) {
+            for (DrawOp &op : b.ops) {
                 op.rect.translate(left, fy);
                 op.band = band;
-                doc.pages[p].append(op);
+                doc.pages[p].append(std::move(op));
             }
             fy += b.height;
         }
