@@ -42,8 +42,9 @@ void BM_OpenSpreadSave(benchmark::State &state)
     shared::session().UserValidated = true;
     ui::ScriptedPrompt prompt;
     using namespace claims::computation;
+    const ComputationSiteRules site = computationSiteRules(shared::hospital());
     for (auto _ : state) {
-        ComputationLogic logic(PatientKind::InPatient, c, QStringLiteral("BENCH"));
+        ComputationLogic logic(PatientKind::InPatient, c, QStringLiteral("BENCH"), site);
         logic.open(kClaim);
         logic.setCaseRatePicker([](int i, CaseRateHost &host) -> std::optional<QString> {
             host.setFirstProcMultiplier(1);
@@ -58,7 +59,7 @@ void BM_OpenSpreadSave(benchmark::State &state)
         ui::GridModel doctors;
         fees::DoctorsFees grid(doctors, logic.feeHost());
         grid.InitGridDoctor(7000);
-        logic.setDoctorGrid(&doctors);
+        logic.setDoctorFees(&grid);
         logic.LoadDoctors();
         doctors.setRows(4);
         const char *lines[][4] = {{"D1", "3000.00", "1350.00", "P"}, {"D2", "2500.00", "1800.00", "S"}, {"D3", "1500.00", "1350.00", "A"}};

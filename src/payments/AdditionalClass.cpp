@@ -14,7 +14,7 @@ db::Connection &AdditionalClass::conn()
     return *c;
 }
 
-void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const QString &site)
+void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site)
 {
     db::Connection &c = conn();
     c.transaction([&] {
@@ -22,13 +22,13 @@ void AdditionalClass::storePaymentDoctor(const DoctorPaymentValues &v, const QSt
                                  "TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
                   {v.receipt, v.amount.toVariant(), QDateTime(v.datePaid, QTime(0, 0)), v.taxRate, v.withholdingTax.toVariant(), v.net.toVariant(),
                    v.vat.toVariant(), v.taxablePF.toVariant(), v.idNum, v.doctorCode});
-        if (site == QLatin1String("YOKRA"))
+        if (site.doctorPaymentInFeeRecord)
             c.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
                    {v.idNum.trimmed(), v.doctorCode.trimmed(), v.user.trimmed(), v.amount.toVariant(), v.receipt.trimmed()});
     });
 }
 
-bool AdditionalClass::SavePaymentDoctor(const DoctorPaymentValues &v, const QString &site)
+bool AdditionalClass::SavePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site)
 {
     try {
         storePaymentDoctor(v, site);

@@ -1,4 +1,5 @@
 #pragma once
+#include "payments/PaymentSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -41,9 +42,9 @@ public:
 
     // Writes the payment onto the claim's row of that doctor (and at site YOKRA into the fee
     // ledger, in the same transaction). Answers false, with nothing stored, on a database error.
-    bool SavePaymentDoctor(const DoctorPaymentValues &v, const QString &site);
+    bool SavePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site);
     // The same, raising the error: for a save that stores several doctors at once.
-    void storePaymentDoctor(const DoctorPaymentValues &v, const QString &site);
+    void storePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site);
 
     // The claim's refund voucher (replaces its earlier one). Errors reach the caller.
     void InsertPettycash(const QString &idNum, const QString &receipt, const QString &datePaid, const QString &paymentFor,

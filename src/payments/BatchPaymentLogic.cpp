@@ -1,5 +1,6 @@
 #include "payments/BatchPaymentLogic.h"
 
+#include "claims/PatientHeader.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/suite/ClaimLibrary.h"
@@ -15,7 +16,6 @@ namespace payments {
 
 namespace {
 QString blank(const QString &s) { return QLatin1Char(' ') + s; }
-bool isKuva(const QString &site) { return site == QLatin1String("KUVA"); }
 } // namespace
 
 QString batchTotalText(Money m)
@@ -123,13 +123,13 @@ bool BatchPaymentLogic::LoadClaimInfo()
         return false;
     info = BatchClaimInfo{};
     info.loaded = true;
-    info.name = blank(claim.PatientName());
-    info.hospNum = blank(claim.HospNum);
-    info.confinement = blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10));
-    info.member = blank(claim.Member.FullName());
-    info.number = blank(claim.Member.MemberNumber);
-    const QDate claimDate = claim.ClaimDate();
-    info.claimDate = !claimDate.isValid() || claimDate == QDate(1900, 1, 1) ? QString() : blank(claimDate.toString(QStringLiteral("MM/dd/yyyy")));
+    const claims::PatientHeader h = claims::patientHeader(claim);
+    info.name = blank(h.name);
+    info.hospNum = blank(h.hospNum);
+    info.confinement = blank(h.confinement);
+    info.member = blank(h.member);
+    info.number = blank(h.memberNumber);
+    info.claimDate = claims::framed(h.claimDateText());
     const auto &comp = claim.Amounts.Computation;
     info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
     info.totalPayments = claim.Payments.TotalPayments();
@@ -219,7 +219,7 @@ void BatchPaymentLogic::GetPAllocation()
         const auto &ch = claim.Amounts.Charges;
         tax = (ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimOperatingRoom + ch.HospitalClaimXrayLabOthers)
                   .percent(2, 1, shared::Rounding::HalfEven);
-    } else if (isKuva(store_.site())) {
+    } else if (store_.site().noWithholdingTax) {
         tax = Money();
     } else {
         tax = info.totalClaim.percent(2, 1, shared::Rounding::HalfEven);
@@ -229,7 +229,7 @@ void BatchPaymentLogic::GetPAllocation()
 
 void BatchPaymentLogic::ComputeTotalEntry()
 {
-    if (isKuva(store_.site()))
+    if (store_.site().noWithholdingTax)
         payment = categories.gross();
     else
         payment = info.hospitalClaim - tax;

@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/PaymentRecord.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDateTime>
 #include <QString>
@@ -40,7 +41,7 @@ QString batchTotalText(Money m);
 // scripted prompts.
 class BatchPaymentLogic {
 public:
-    BatchPaymentLogic(db::Connection &c, QString site, QString user) : store_(c, std::move(site)), user_(std::move(user)) {}
+    BatchPaymentLogic(db::Connection &c, const PaymentSiteRules &site, QString user) : store_(c, site), user_(std::move(user)) {}
 
     // Properties a caller may set (the main window sets none).
     int EntryMode = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/AdditionalClass.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDate>
 #include <QString>
@@ -48,7 +49,7 @@ class DoctorPaymentLogic {
 public:
     enum Column { ColDoctorId = 0, ColDoctor, ColAmount, ColPayment, ColVat, ColTaxablePF, ColTaxRate, ColWTax, ColNet };
 
-    DoctorPaymentLogic(db::Connection &c, QString site, QString user) : c_(c), site_(std::move(site)), user_(std::move(user)) {}
+    DoctorPaymentLogic(db::Connection &c, const PaymentSiteRules &site, QString user) : c_(c), site_(site), user_(std::move(user)) {}
 
     QString IDNumber;
     QString ORNumber;
@@ -74,7 +75,7 @@ public:
 
 private:
     db::Connection &c_;
-    QString site_;
+    PaymentSiteRules site_;
     QString user_;
 };
 

@@ -76,7 +76,7 @@ ORListLogic::Request ORListLogic::generate(int row) const
     const QString number = row >= 0 && row < rows.size() ? rows[row].value(0) : QString();
     reports::ReportRequest &r = out.request;
     const QString agency = allTypes ? QStringLiteral("ALL - ") : memberTypeName;
-    if (site_ == QLatin1String("QELT")) {
+    if (site_.receiptReportOnThirdViewer) {
         out.viewer = Viewer::Third;
         r.WhatReport = 16;
         r.TotalORAmount = shared::FindORAmount(number) ? shared::Money::readOrZero(shared::ORAmount) : shared::Money();

@@ -1,4 +1,5 @@
 #pragma once
+#include "payments/PaymentSiteRules.h"
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDate>
@@ -16,7 +17,7 @@ namespace payments {
 // under the current one, and the report request of "&Generate Report".
 class ORListLogic {
 public:
-    ORListLogic(db::Connection &c, QString site) : c_(c), site_(std::move(site)) {}
+    ORListLogic(db::Connection &c, const PaymentSiteRules &site) : c_(c), site_(site) {}
 
     enum class Mode { OR, APV, Date };
     // 1 refundable report by receipt, 2 payment register.
@@ -52,7 +53,7 @@ public:
 private:
     void loadDetails(bool voucher, const QString &number, const QString &memberTypeNumber);
     db::Connection &c_;
-    QString site_;
+    PaymentSiteRules site_;
 };
 
 } // namespace payments

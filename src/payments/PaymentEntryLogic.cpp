@@ -46,7 +46,7 @@ bool PaymentEntryLogic::confirmReceipt()
     const QString typed = orBox.trimmed();
     if (store_.ORExists(IdNum, typed)) {
         // The box keeps the number as typed (site QELT marks a re-used receipt with an "N").
-        if (store_.site() == QLatin1String("QELT") && !typed.endsWith(QLatin1Char('N')))
+        if (store_.site().reusedReceiptMark && !typed.endsWith(QLatin1Char('N')))
             orBox = typed + QLatin1Char('N');
         if (!ui::Prompt::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"), kMessage,
                                ui::Prompt::Answer::No)) {
@@ -107,7 +107,7 @@ void PaymentEntryLogic::allocate()
 void PaymentEntryLogic::setCategories(const Allocation &a)
 {
     categories = a;
-    if (store_.site() == QLatin1String("QJ"))
+    if (store_.site().taxFollowsCategories)
         tax = categoryChangeTax(a.gross());
     sumORAmount();
 }
@@ -157,7 +157,7 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                         return;
                     }
                     order = store_.insertPayment({id, payment, orBox, tax, paymentDate, user_});
-                    if (store_.site() != QLatin1String("HUQ"))
+                    if (!store_.site().noSaveLog)
                         shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Individual"), id);
                     if (reReceipt)
                         store_.reReceipt(paymentDate.date(), orBox);

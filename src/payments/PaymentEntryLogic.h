@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/PaymentRecord.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,7 +13,7 @@ namespace payments {
 // with scripted prompts.
 class PaymentEntryLogic {
 public:
-    PaymentEntryLogic(db::Connection &c, QString site, QString user) : store_(c, std::move(site)), user_(std::move(user)) {}
+    PaymentEntryLogic(db::Connection &c, const PaymentSiteRules &site, QString user) : store_(c, site), user_(std::move(user)) {}
 
     // Set by the payment list before the show.
     QString IdNum;

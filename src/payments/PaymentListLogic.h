@@ -1,4 +1,5 @@
 #pragma once
+#include "payments/PaymentSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@ using shared::Money;
 // the denial, refund and delete commands.
 class PaymentListLogic {
 public:
-    PaymentListLogic(db::Connection &c, QString site, QString user) : c_(c), site_(std::move(site)), user_(std::move(user)) {}
+    PaymentListLogic(db::Connection &c, const PaymentSiteRules &site, QString user) : c_(c), site_(site), user_(std::move(user)) {}
 
     enum class Status { UnderPaid, FullyPaid, OverPaid };
 
@@ -76,7 +77,7 @@ public:
 
 private:
     db::Connection &c_;
-    QString site_;
+    PaymentSiteRules site_;
     QString user_;
 };
 

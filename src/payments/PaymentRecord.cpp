@@ -7,9 +7,9 @@ namespace payments {
 
 using shared::Rounding;
 
-Money computedTax(Money gross, const QString &site)
+Money computedTax(Money gross, const PaymentSiteRules &site)
 {
-    if (site == QLatin1String("KUVA"))
+    if (site.noWithholdingTax)
         return Money();
     return gross.percent(2, 1, Rounding::HalfEven);
 }
@@ -127,7 +127,7 @@ Money PaymentStore::SumDoctorPayments(const QString &idNum)
 int PaymentStore::insertPayment(const NewPayment &p)
 {
     const QString date = p.datePaid.toString(QStringLiteral("MM/dd/yyyy"));
-    const QVariantList args = site_ == QLatin1String("HUQ")
+    const QVariantList args = site_.taxInPaymentProcedures
                                   ? QVariantList{p.idNum.trimmed(), p.net.toVariant(), date, p.receipt.trimmed(), p.user, p.tax.text()}
                                   : QVariantList{p.idNum.trimmed(), p.net.toVariant(), p.receipt.trimmed(), p.tax.text(), date, p.user};
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_InsertPayment"), args);
@@ -138,7 +138,7 @@ void PaymentStore::editPayment(const PaymentEdit &p)
 {
     QVariantList args{p.idNum.trimmed(), p.net.toVariant(), p.datePaid.toString(QStringLiteral("MM/dd/yyyy")), p.receipt.trimmed(),
                       p.receiptBefore, p.user, QString::number(p.paymentOrder)};
-    if (site_ == QLatin1String("HUQ"))
+    if (site_.taxInPaymentProcedures)
         args << p.tax.text();
     c_.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "payments/PaymentSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QDateTime>
@@ -30,7 +31,7 @@ struct Allocation {
 // The tax computed when the clerk confirms the operating-room box or allocates automatically:
 // 2 % of the gross (and, for a case-rate claim confirmed in the OR box, of the doctors' payments
 // too), rounded half to even to the centavo. Site KUVA withholds nothing here: 0.00.
-Money computedTax(Money gross, const QString &site);
+Money computedTax(Money gross, const PaymentSiteRules &site);
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
 Money categoryChangeTax(Money gross);
@@ -91,10 +92,10 @@ struct PaymentEdit {
 // through the payment procedures; the callers run a save's writes in one transaction.
 class PaymentStore {
 public:
-    PaymentStore(db::Connection &c, QString site) : c_(c), site_(std::move(site)) {}
+    PaymentStore(db::Connection &c, const PaymentSiteRules &site) : c_(c), site_(site) {}
 
     db::Connection &connection() { return c_; }
-    const QString &site() const { return site_; }
+    const PaymentSiteRules &site() const { return site_; }
 
     // Takes the claim's lock for the rest of the caller's transaction (a PostgreSQL row lock, the
     // SQLite write lock): a check and the insert that follows it see no other workstation's payment
@@ -124,7 +125,7 @@ public:
 
 private:
     db::Connection &c_;
-    QString site_;
+    PaymentSiteRules site_;
 };
 
 } // namespace payments

@@ -1,5 +1,6 @@
 #include "payments/PettyCashLogic.h"
 
+#include "claims/PatientHeader.h"
 #include "payments/AdditionalClass.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
@@ -36,9 +37,10 @@ bool PettyCashLogic::LoadList()
     loaded_ = true;
     IdNum = claim.IdNum;
     searchText = claim.IdNum;
-    name = claim.PatientName();
+    const claims::PatientHeader h = claims::patientHeader(claim);
+    name = h.name;
     header[0] = QLatin1Char(' ') + name;
-    header[1] = QLatin1Char(' ') + claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10);
+    header[1] = QLatin1Char(' ') + h.confinement;
     header[2] = QStringLiteral(" (") + membershipTypeText(claim.Member.MemberType) + QStringLiteral(") ") + claim.Member.MemberNumber;
     refund = refundText(shared::Money::fromVariant(
         c_.scalar(QStringLiteral("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {IdNum.trimmed()})));

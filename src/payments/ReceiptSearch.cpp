@@ -4,15 +4,14 @@
 
 namespace payments {
 
-QVector<ReceiptRow> LoadORList(db::Connection &c, const QString &site, const QDate &start, const QDate &end)
+QVector<ReceiptRow> LoadORList(db::Connection &c, const PaymentSiteRules &site, const QDate &start, const QDate &end)
 {
     QString filter;
-    if (site == QLatin1String("VLQ"))
-        filter = QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
-    else if (site == QLatin1String("QUIBRA"))
-        filter = QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'");
-    else
-        filter = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'");
+    switch (site.receipts) {
+    case PaymentSiteRules::Receipts::Cash: filter = QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'"); break;
+    case PaymentSiteRules::Receipts::P12: filter = QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'"); break;
+    case PaymentSiteRules::Receipts::PhilHealth: filter = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'"); break;
+    }
     // The whole end day is in the period.
     const db::Recordset rs = c.open(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate, SUM(COALESCE(Amount, 0)) AS Amount "
                                                    "FROM Billing..tbBillOPDailyOut WHERE %1 AND TransDate >= ? AND TransDate < ? "

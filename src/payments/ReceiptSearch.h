@@ -1,4 +1,5 @@
 #pragma once
+#include "payments/PaymentSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -19,6 +20,6 @@ struct ReceiptRow {
     QDate orDate;
     shared::Money amount;
 };
-QVector<ReceiptRow> LoadORList(db::Connection &c, const QString &site, const QDate &start, const QDate &end);
+QVector<ReceiptRow> LoadORList(db::Connection &c, const PaymentSiteRules &site, const QDate &start, const QDate &end);
 
 } // namespace payments

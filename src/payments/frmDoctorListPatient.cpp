@@ -1,6 +1,7 @@
 #include "payments/frmDoctorListPatient.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "shared/ActivityLog.h"
 
 #include <QDateEdit>
@@ -15,8 +16,8 @@
 
 using Logic = payments::DoctorPaymentLogic;
 
-frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, QString site, QString user, QWidget *parent)
-    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(site), user_(std::move(user))
 {
     setObjectName(QStringLiteral("frmDoctorListPatient"));
     setWindowTitle(QStringLiteral("Doctors List"));
@@ -87,13 +88,7 @@ frmDoctorListPatient::frmDoctorListPatient(db::Connection &c, QString site, QStr
         if (!filling_)
             confirmCell(item->row(), item->column(), item->text());
     });
-}
-
-void frmDoctorListPatient::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(QStringLiteral("Doctors List"), [this] { LoadDoctors(); }, this);
+    ui::loadOnShow(this, QStringLiteral("Doctors List"), [this] { return loaded_; }, [this] { LoadDoctors(); });
 }
 
 void frmDoctorListPatient::LoadDoctors()
@@ -152,7 +147,7 @@ void frmDoctorListPatient::save()
         fraDoctors->setEnabled(false);
         cmdAddPayment->setEnabled(true);
         cmdSave->setEnabled(false);
-        if (site_ == QLatin1String("VLQ"))
+        if (site_.doctorListClosesAfterSave)
             accept();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/DoctorPaymentLogic.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDialog>
 
@@ -15,7 +16,7 @@ class QTableWidget;
 class frmDoctorListPatient : public QDialog {
     Q_OBJECT
 public:
-    frmDoctorListPatient(db::Connection &c, QString site, QString user, QWidget *parent = nullptr);
+    frmDoctorListPatient(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent = nullptr);
 
     payments::DoctorPaymentLogic &logic() { return logic_; }
     void LoadDoctors();
@@ -34,14 +35,11 @@ public:
     // Enter on an edited cell: the cell's rule runs and the row is shown again.
     void confirmCell(int row, int column, const QString &text);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void showRow(int row);
     payments::DoctorPaymentLogic logic_;
     db::Connection &c_;
-    QString site_;
+    payments::PaymentSiteRules site_;
     QString user_;
     bool loaded_ = false;
     bool filling_ = false;

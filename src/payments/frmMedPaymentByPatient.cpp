@@ -3,6 +3,7 @@
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "reports/viewer/frmView.h"
 
 #include <QCheckBox>
@@ -94,13 +95,7 @@ frmMedPaymentByPatient::frmMedPaymentByPatient(db::Connection &c, QString user, 
     ui::connect(grdMedPayment, &QTableWidget::cellClicked, this, [this](int r, int) { tick(r); });
     ui::connect(cmdPrint, &QPushButton::clicked, this, &frmMedPaymentByPatient::print);
     ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void frmMedPaymentByPatient::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(windowTitle(), [this] { load(); }, this);
+    ui::loadOnShow(this, QString(), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmMedPaymentByPatient::load()

@@ -47,9 +47,6 @@ public:
     void print();
     void Grid_Init();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     payments::PaymentStatusLogic logic_;
     bool loaded_ = false;

@@ -3,6 +3,7 @@
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "reports/viewer/frmView.h"
 #include "reports/viewer/frmView3.h"
 
@@ -52,7 +53,7 @@ void fill(QTableWidget *g, const QVector<QStringList> &rows, const QStringList &
 }
 } // namespace
 
-frmORList::frmORList(db::Connection &c, QString site, QWidget *parent) : QDialog(parent), logic_(c, site), site_(std::move(site))
+frmORList::frmORList(db::Connection &c, const payments::PaymentSiteRules &site, QWidget *parent) : QDialog(parent), logic_(c, site), site_(site)
 {
     setObjectName(QStringLiteral("frmORList"));
     setWindowTitle(QStringLiteral("O.R. Information"));
@@ -172,7 +173,7 @@ frmORList::frmORList(db::Connection &c, QString site, QWidget *parent) : QDialog
     });
     auto modeChosen = [this](ORListLogic::Mode m) {
         logic_.mode = m;
-        const bool pickers = m != ORListLogic::Mode::OR || site_ == QLatin1String("TWQ") || site_ == QLatin1String("PEBRO");
+        const bool pickers = m != ORListLogic::Mode::OR || site_.orListPeriod;
         for (QWidget *w : {static_cast<QWidget *>(lblFrom), static_cast<QWidget *>(lblTo), static_cast<QWidget *>(dpStart), static_cast<QWidget *>(dpEnd)})
             w->setVisible(pickers);
         txtSearch->clear();
@@ -208,13 +209,7 @@ frmORList::frmORList(db::Connection &c, QString site, QWidget *parent) : QDialog
     });
     ui::connect(cmdGenerate, &QPushButton::clicked, this, &frmORList::generate);
     ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void frmORList::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(windowTitle(), [this] { load(); }, this);
+    ui::loadOnShow(this, QString(), [this] { return loaded_; }, [this] { load(); });
 }
 
 QString frmORList::memberTypeNumber() const { return QString::number(cmbType->currentIndex() + 1); }
@@ -229,8 +224,8 @@ void frmORList::load()
     fill(flexMSHORList, {}, {QStringLiteral("OR. #"), QStringLiteral("APV"), QStringLiteral("Date")});
     fill(flexMSHORDetails, {}, {QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("Amount"), QStringLiteral("Confinement"),
                                 QStringLiteral("Index #")});
-    if (site_ == QLatin1String("TWQ") || site_ == QLatin1String("PEBRO")) {
-        if (site_ == QLatin1String("TWQ")) {
+    if (site_.orListPeriod) {
+        if (site_.orListAllReceipts) {
             optByAPV->setVisible(false);
             OptByDate->setVisible(false);
         }
@@ -241,7 +236,7 @@ void frmORList::load()
         dpEnd->setEnabled(false);
         dpStart->setDate(ORListLogic::sentinel());
         dpEnd->setDate(ORListLogic::sentinel());
-        if (site_ == QLatin1String("TWQ")) {
+        if (site_.orListAllReceipts) {
             chkAllOR->setChecked(true);
             txtSearch->clear();
             txtSearch->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/ORListLogic.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDialog>
 #include <functional>
@@ -19,7 +20,7 @@ class QTableWidget;
 class frmORList : public QDialog {
     Q_OBJECT
 public:
-    frmORList(db::Connection &c, QString site, QWidget *parent = nullptr);
+    frmORList(db::Connection &c, const payments::PaymentSiteRules &site, QWidget *parent = nullptr);
 
     int DescriptionType = 0;
     int ReportType = 0;
@@ -50,9 +51,6 @@ public:
     void load();     // runs at the first show; tests call it directly
     void generate();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QString memberTypeNumber() const;
     QString dateText(const QDateEdit *d) const;
@@ -61,7 +59,7 @@ private:
     void showDetails();
     void rowEntered(int row);
     payments::ORListLogic logic_;
-    QString site_;
+    payments::PaymentSiteRules site_;
     bool loaded_ = false;
     bool loading_ = false;
 };

@@ -1,10 +1,12 @@
 #include "payments/PatientCaptions.h"
 #include "payments/frmPayment.h"
 
+#include "claims/PatientHeader.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmSearchOR.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -32,11 +34,11 @@ QLineEdit *amountBox(QWidget *parent, const char *name, int maxLength = 10)
     e->setAlignment(Qt::AlignRight);
     return e;
 }
-QString blank(const QString &s) { return s.isEmpty() ? s : QLatin1Char(' ') + s; }
+using claims::framed;
 } // namespace
 
-frmPayment::frmPayment(db::Connection &c, QString site, QString user, QWidget *parent)
-    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(site), user_(std::move(user))
 {
     setObjectName(QStringLiteral("frmPayment"));
     setWindowTitle(QStringLiteral("Philhealth Payment Entry"));
@@ -102,12 +104,12 @@ frmPayment::frmPayment(db::Connection &c, QString site, QString user, QWidget *p
     txtAPVNum->setObjectName(QStringLiteral("txtAPVNum"));
     txtAPVNum->setMaxLength(100);
     labelled("APV Number ", txtAPVNum);
-    if (site_ == QLatin1String("KUVA")) {
+    if (site_.noWithholdingTax) {
         txtTax->setVisible(false);
         if (QLayoutItem *item = g->itemAtPosition(taxLabelRow, 0))
             item->widget()->setVisible(false);
     }
-    if (site_ == QLatin1String("QJ")) {
+    if (site_.noClaimDate) {
         captions.hideRow(lblClaimDate);
     }
 
@@ -164,16 +166,10 @@ frmPayment::frmPayment(db::Connection &c, QString site, QString user, QWidget *p
         shared::SaveLog(c_, user_, QStringLiteral("Exit Payment Entry"));
         accept();
     });
+    ui::loadOnShow(this, QStringLiteral("Philhealth Payment Entry"), [this] { return loaded_; }, [this] { LoadInfo(); });
 }
 
 frmPayment::~frmPayment() = default;
-
-void frmPayment::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(QStringLiteral("Philhealth Payment Entry"), [this] { LoadInfo(); }, this);
-}
 
 void frmPayment::LoadInfo()
 {
@@ -182,19 +178,18 @@ void frmPayment::LoadInfo()
     const bool found = claim.Open(logic_.IdNum.trimmed());
     logic_.load(found && shared::HasCaseRatePackage(logic_.IdNum));
     if (found) {
-        lblName->setText(blank(claim.PatientName()));
-        lblHospNum->setText(blank(claim.HospNum));
-        lblConfinement->setText(blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-')
-                                      + claim.DischargeDateTime.left(10)));
-        lblMember->setText(blank(claim.Member.FullName()));
-        lblNumber->setText(blank(claim.Member.MemberNumber));
-        const QDate claimDate = claim.ClaimDate();
-        lblClaimDate->setText(claimDate == QDate(1900, 1, 1) || !claimDate.isValid() ? QString() : blank(claimDate.toString(QStringLiteral("MM/dd/yyyy"))));
+        const claims::PatientHeader h = claims::patientHeader(claim);
+        lblName->setText(framed(h.name));
+        lblHospNum->setText(framed(h.hospNum));
+        lblConfinement->setText(framed(h.confinement));
+        lblMember->setText(framed(h.member));
+        lblNumber->setText(framed(h.memberNumber));
+        lblClaimDate->setText(framed(h.claimDateText()));
         const auto &ch = claim.Amounts.Charges;
         const Money hospitalClaim = ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimXrayLabOthers + ch.HospitalClaimOperatingRoom
                                     + ch.HospitalClaimOutside;
-        lblPayment[0]->setText(blank(hospitalClaim.text()));
-        lblPayment[1]->setText(blank(claim.Payments.TotalPayments().text()));
+        lblPayment[0]->setText(framed(hospitalClaim.text()));
+        lblPayment[1]->setText(framed(claim.Payments.TotalPayments().text()));
     }
     cmdSearch->setEnabled(logic_.EntryMode == 1);
     dtPayment->setDate(logic_.paymentDate.date());
@@ -242,7 +237,7 @@ void frmPayment::categoriesEdited()
     logic_.setCategories({Money::readOrZero(txtRoomBoard->text()), Money::readOrZero(txtDrugs->text()), Money::readOrZero(txtOthers->text()),
                           Money::readOrZero(txtORAmt->text())});
     const QSignalBlocker block(txtTax);
-    if (site_ == QLatin1String("QJ"))
+    if (site_.taxFollowsCategories)
         txtTax->setText(logic_.tax.text());
     const QSignalBlocker b1(txtEntry), b2(txtORAmount);
     txtEntry->setText(logic_.payment.text());
@@ -315,7 +310,7 @@ void frmPayment::save()
     showFigures();
     if (reloadList)
         reloadList();
-    if (site_ != QLatin1String("VLQ"))
+    if (!site_.paymentStaysOpen)
         accept();
 }
 

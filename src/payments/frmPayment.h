@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/PaymentEntryLogic.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDialog>
 #include <functional>
@@ -16,7 +17,7 @@ class QPushButton;
 class frmPayment : public QDialog {
     Q_OBJECT
 public:
-    frmPayment(db::Connection &c, QString site, QString user, QWidget *parent = nullptr);
+    frmPayment(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent = nullptr);
     ~frmPayment() override;
 
     payments::PaymentEntryLogic &logic() { return logic_; }
@@ -56,7 +57,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void categoriesEdited();
@@ -64,7 +64,7 @@ private:
     void showState();
     payments::PaymentEntryLogic logic_;
     db::Connection &c_;
-    QString site_;
+    payments::PaymentSiteRules site_;
     QString user_;
     bool loaded_ = false;
     bool showing_ = false;

@@ -50,8 +50,8 @@ const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral(
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 } // namespace
 
-frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, QString site, QString user, QWidget *parent)
-    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(site), user_(std::move(user))
 {
     setObjectName(QStringLiteral("frmPaymentBatchEntry"));
     setWindowTitle(QStringLiteral("Philhealth Payment Entry"));
@@ -141,7 +141,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, QString site, QStr
     frameButtons->addWidget(cmdSave);
     frameButtons->addWidget(cmdCancel_Update);
     g->addLayout(frameButtons, 10, 0, 1, 6);
-    if (site_ == QLatin1String("KUVA")) {
+    if (site_.noWithholdingTax) {
         txtTax->setVisible(false);
         lblTax->setVisible(false);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/BatchPaymentLogic.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDialog>
 #include <functional>
@@ -18,7 +19,7 @@ class QTableWidget;
 class frmPaymentBatchEntry : public QDialog {
     Q_OBJECT
 public:
-    frmPaymentBatchEntry(db::Connection &c, QString site, QString user, QWidget *parent = nullptr);
+    frmPaymentBatchEntry(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent = nullptr);
 
     payments::BatchPaymentLogic &logic() { return logic_; }
 
@@ -77,7 +78,7 @@ private:
     void showTotals();
     payments::BatchPaymentLogic logic_;
     db::Connection &c_;
-    QString site_;
+    payments::PaymentSiteRules site_;
     QString user_;
     bool firstActivation_ = true;
 };

@@ -1,9 +1,11 @@
 #include "payments/PatientCaptions.h"
 #include "payments/frmPaymentList.h"
 
+#include "claims/PatientHeader.h"
 #include "payments/frmPayment.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
@@ -27,7 +29,7 @@ using shared::Money;
 using Status = payments::PaymentListLogic::Status;
 
 namespace {
-QString blank(const QString &s) { return s.isEmpty() ? s : QLatin1Char(' ') + s; }
+using claims::framed;
 QLabel *figure(QWidget *parent, const char *name)
 {
     auto *l = new QLabel(parent);
@@ -37,8 +39,8 @@ QLabel *figure(QWidget *parent, const char *name)
 }
 } // namespace
 
-frmPaymentList::frmPaymentList(db::Connection &c, QString site, QString user, QWidget *parent)
-    : QDialog(parent), logic_(c, site, user), c_(c), site_(std::move(site)), user_(std::move(user))
+frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent)
+    : QDialog(parent), logic_(c, site, user), c_(c), site_(site), user_(std::move(user))
 {
     setObjectName(QStringLiteral("frmPaymentList"));
     setWindowTitle(QStringLiteral("Payment List"));
@@ -184,13 +186,7 @@ frmPaymentList::frmPaymentList(db::Connection &c, QString site, QString user, QW
         cmdNew->setEnabled(!denied);
         cmdEdit->setEnabled(!denied);
     });
-}
-
-void frmPaymentList::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(QStringLiteral("Payment List"), [this] { LoadInfo(); }, this);
+    ui::loadOnShow(this, QStringLiteral("Payment List"), [this] { return loaded_; }, [this] { LoadInfo(); });
 }
 
 void frmPaymentList::LoadInfo()
@@ -200,10 +196,11 @@ void frmPaymentList::LoadInfo()
     logic_.load();
     suite::ClaimLibrary claim(&c_);
     if (claim.Open(IdNum.trimmed())) {
-        lblName->setText(blank(claim.PatientName()));
-        lblAdmNum->setText(blank(claim.IdNum));
-        lblConfinement->setText(blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10)));
-        lblAccount->setText(blank(logic_.accountNumber));
+        const claims::PatientHeader h = claims::patientHeader(claim);
+        lblName->setText(framed(h.name));
+        lblAdmNum->setText(framed(h.idNum));
+        lblConfinement->setText(framed(h.confinement));
+        lblAccount->setText(framed(logic_.accountNumber));
     }
     {
         const QSignalBlocker b1(chkDenied), b2(chkRefunded);
@@ -243,12 +240,12 @@ void frmPaymentList::LoadList()
     }
     if (!logic_.rows.isEmpty())
         lstPayments->setCurrentCell(0, 0);
-    lblTotalClaim->setText(blank(logic_.BillingMedicareAmount.text()));
-    lblTotalDeduction->setText(logic_.rows.isEmpty() ? QString() : blank(logic_.MedicarePaymentAmount.text()));
-    lblPFClaim->setText(blank(logic_.DoctorMedicareAmount.text()));
-    lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : blank(logic_.DoctorPaymentAmount.text()));
+    lblTotalClaim->setText(framed(logic_.BillingMedicareAmount.text()));
+    lblTotalDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.MedicarePaymentAmount.text()));
+    lblPFClaim->setText(framed(logic_.DoctorMedicareAmount.text()));
+    lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.DoctorPaymentAmount.text()));
     lblBalanceCaption->setText(logic_.balanceCaption);
-    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : blank(logic_.balance.text()));
+    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : framed(logic_.balance.text()));
     optStatus[0]->setChecked(logic_.status == Status::OverPaid);
     optStatus[1]->setChecked(logic_.status == Status::FullyPaid);
     optStatus[2]->setChecked(logic_.status == Status::UnderPaid);

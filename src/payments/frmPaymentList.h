@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/PaymentListLogic.h"
+#include "payments/PaymentSiteRules.h"
 
 #include <QDialog>
 
@@ -18,7 +19,7 @@ class QTimer;
 class frmPaymentList : public QDialog {
     Q_OBJECT
 public:
-    frmPaymentList(db::Connection &c, QString site, QString user, QWidget *parent = nullptr);
+    frmPaymentList(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent = nullptr);
 
     QString IdNum;
     payments::PaymentListLogic &logic() { return logic_; }
@@ -58,13 +59,10 @@ public:
     void deleteSelected();
     void saveRefund();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     payments::PaymentListLogic logic_;
     db::Connection &c_;
-    QString site_;
+    payments::PaymentSiteRules site_;
     QString user_;
     bool loaded_ = false;
     bool loading_ = false;

@@ -1,8 +1,10 @@
 #include "payments/PatientCaptions.h"
 #include "payments/frmReason.h"
 
+#include "claims/PatientHeader.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "reports/viewer/frmView.h"
 
 #include <QComboBox>
@@ -20,7 +22,7 @@
 using Status = payments::ReasonLogic::Status;
 
 namespace {
-QString blank(const QString &s) { return s.isEmpty() ? s : QLatin1Char(' ') + s; }
+using claims::framed;
 } // namespace
 
 frmReason::frmReason(db::Connection &c, QString user, QWidget *parent) : QDialog(parent), logic_(c, std::move(user)), c_(c)
@@ -112,13 +114,7 @@ frmReason::frmReason(db::Connection &c, QString user, QWidget *parent) : QDialog
     });
     ui::connect(cmdPrint, &QPushButton::clicked, this, &frmReason::printAndSave);
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
-}
-
-void frmReason::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        ui::guard(QStringLiteral("Reason for Underpayment"), [this] { LoadInfo(); }, this);
+    ui::loadOnShow(this, QStringLiteral("Reason for Underpayment"), [this] { return loaded_; }, [this] { LoadInfo(); });
 }
 
 void frmReason::LoadInfo()
@@ -127,18 +123,19 @@ void frmReason::LoadInfo()
     logic_.IdNum = IdNum;
     suite::ClaimLibrary claim(&c_);
     if (claim.Open(IdNum.trimmed())) {
-        lblName->setText(blank(claim.PatientName()));
-        lblAdmNum->setText(blank(claim.IdNum));
-        lblConfinement->setText(blank(claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10)));
-        lblMember->setText(blank(claim.Member.FullName()));
-        lblNumber->setText(blank(claim.Member.MemberNumber));
-        lblClaimDate->setText(blank(claim.ClaimDate().toString(QStringLiteral("MM/dd/yyyy"))));
+        const claims::PatientHeader h = claims::patientHeader(claim);
+        lblName->setText(framed(h.name));
+        lblAdmNum->setText(framed(h.idNum));
+        lblConfinement->setText(framed(h.confinement));
+        lblMember->setText(framed(h.member));
+        lblNumber->setText(framed(h.memberNumber));
+        lblClaimDate->setText(framed(h.claimDateText(true))); // shown also when the claim has none
     }
     logic_.LoadList();
-    lblTotalClaim->setText(blank(logic_.totalHospitalClaim.text()));
-    lblTotalPayments->setText(blank(logic_.totalPayments.text()));
+    lblTotalClaim->setText(framed(logic_.totalHospitalClaim.text()));
+    lblTotalPayments->setText(framed(logic_.totalPayments.text()));
     lblBalanceCaption->setText(logic_.balanceCaption);
-    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : blank(logic_.balance.text()));
+    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : framed(logic_.balance.text()));
     optStatus[0]->setChecked(logic_.status == Status::OverPaid);
     optStatus[1]->setChecked(logic_.status == Status::FullyPaid);
     optStatus[2]->setChecked(logic_.status == Status::UnderPaid);

@@ -42,9 +42,6 @@ public:
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdClose = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     payments::ReasonLogic logic_;
     db::Connection &c_;

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-frmSearchOR::frmSearchOR(db::Connection &c, QString site, QWidget *parent) : QDialog(parent), c_(c), site_(std::move(site))
+frmSearchOR::frmSearchOR(db::Connection &c, const payments::PaymentSiteRules &site, QWidget *parent) : QDialog(parent), c_(c), site_(site)
 {
     setObjectName(QStringLiteral("frmSearchOR"));
     auto *top = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #pragma once
+#include "payments/PaymentSiteRules.h"
 #include "payments/ReceiptSearch.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class Connection;
 class frmSearchOR : public QDialog {
     Q_OBJECT
 public:
-    frmSearchOR(db::Connection &c, QString site, QWidget *parent = nullptr);
+    frmSearchOR(db::Connection &c, const payments::PaymentSiteRules &site, QWidget *parent = nullptr);
 
     bool OK = false;
     QString ORNumber;
@@ -37,6 +38,6 @@ public:
 private:
     void dateChanged(QDateEdit *changed);
     db::Connection &c_;
-    QString site_;
+    payments::PaymentSiteRules site_;
     QVector<payments::ReceiptRow> rows_;
 };

@@ -4,12 +4,12 @@
 
 namespace startup {
 
-CommandAvailability availabilityForTab(int tab, const shared::Session &s, const QString &site)
+CommandAvailability availabilityForTab(int tab, const shared::Session &s, const StartupSiteRules &site)
 {
     CommandAvailability a;
     const bool beforePosting = tab >= 0 && tab <= 3;
     if (tab >= 0 && tab <= 2)
-        a.dataEntry = site == QLatin1String("QJ") && s.RightDataEntry;
+        a.dataEntry = site.dataEntryOnEveryList && s.RightDataEntry;
     else if (tab == 3 || tab == 4)
         a.dataEntry = s.RightDataEntry;
     a.automaticComputation = beforePosting && s.RightAutomaticComputation;
@@ -23,9 +23,9 @@ CommandAvailability availabilityForTab(int tab, const shared::Session &s, const 
     return a;
 }
 
-bool automaticComputationForRow(const shared::Session &s, const QString &site, bool hasForm1)
+bool automaticComputationForRow(const shared::Session &s, const StartupSiteRules &site, bool hasForm1)
 {
-    return s.RightAutomaticComputation && (site == QLatin1String("GUX") || hasForm1);
+    return s.RightAutomaticComputation && (site.computationWithoutForm1 || hasForm1);
 }
 
 TabMenuRights tabMenuRights(int tab, const shared::Session &s)

@@ -1,4 +1,6 @@
 #pragma once
+#include "startup/StartupSiteRules.h"
+
 #include <QString>
 
 namespace shared {
@@ -24,12 +26,12 @@ struct CommandAvailability {
     bool transmittalReport = false;    // button 12, mnuTransmittalReport
 };
 
-CommandAvailability availabilityForTab(int tab, const shared::Session &session, const QString &site);
+CommandAvailability availabilityForTab(int tab, const shared::Session &session, const StartupSiteRules &site);
 
 // The automatic computation of the selected row of the confined or out-patient list (or of a
 // confinement of the discharged tab): the computation right and, except at site GUX, a claim
 // form 1 for the claim.
-bool automaticComputationForRow(const shared::Session &session, const QString &site, bool hasForm1);
+bool automaticComputationForRow(const shared::Session &session, const StartupSiteRules &site, bool hasForm1);
 
 // The menu items the tab switch sets after the rule above.
 struct TabMenuRights {

@@ -15,7 +15,6 @@ class Connection;
 namespace startup::commands_detail {
 
 QString employeeCode();   // the signed-in user's, empty when none
-QString site();           // ClientName
 bool isNumeric(const QString &text); // the whole text (blanks around allowed) reads as a number
 db::Connection &connection();
 // A log row of the signed-in user.

@@ -11,18 +11,6 @@ namespace startup {
 
 using namespace commands_detail;
 
-ComputationEra computationEra(const QString &admissionText, const QDate &acrFormsDate)
-{
-    const QDate admission = QDate::fromString(admissionText.trimmed(), QStringLiteral("MM/dd/yyyy"));
-    if (!admission.isValid())
-        return ComputationEra::Unknown;
-    if (admission < QDate(2009, 4, 5))
-        return ComputationEra::Pre2009;
-    if (acrFormsDate.isValid() && admission < acrFormsDate)
-        return ComputationEra::Rates2009;
-    return ComputationEra::AllCaseRate;
-}
-
 RouterLookups databaseRouterLookups()
 {
     RouterLookups l;
@@ -55,15 +43,17 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
         stopped = true;
         return none;
     }
-    const ComputationEra era = computationEra(l.admissionDate(claim), shared::hospital().ACRFormsImplementationDate.date());
-    // A claim without an admission date belongs to no era: nothing opens.
-    if (era == ComputationEra::Unknown) {
+    // The admission date text ("MM/dd/yyyy"); an empty or unreadable text belongs to no era:
+    // nothing opens.
+    const QDate admission = QDate::fromString(l.admissionDate(claim).trimmed(), QStringLiteral("MM/dd/yyyy"));
+    const shared::RatesEra era = shared::ratesEra(admission, shared::hospital().ACRFormsImplementationDate.date());
+    if (era == shared::RatesEra::Unknown) {
         stopped = true;
         return none;
     }
     const bool out = patients == Patients::Out;
     QString window;
-    if (era == ComputationEra::Pre2009) {
+    if (era == shared::RatesEra::Pre2009) {
         window = out ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
     } else {
         QString hospNum;
@@ -76,7 +66,7 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
             hospNum = s.cell(ListDischarged, 2);
         else
             hospNum = s.cell(ListComputed, 5);
-        const bool vlq = site() == QLatin1String("VLQ");
+        const bool vlq = host.site.yearlyConfinementLimit;
         if (l.confinementDays(hospNum, false) >= 45 && vlq) {
             message(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."), QStringLiteral("Warning"),
                     ui::Prompt::Icon::Information, host.parent);
@@ -89,15 +79,15 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
             stopped = true;
             return none;
         }
-        const bool acr = era == ComputationEra::AllCaseRate;
+        const bool acr = era == shared::RatesEra::AllCaseRate;
         bool inPatientWindow = !out;
-        if (out && site() == QLatin1String("QELT") && l.erTag(claim) == QLatin1String("W/ ER"))
+        if (out && host.site.erVisitAsInPatient && l.erTag(claim) == QLatin1String("W/ ER"))
             inPatientWindow = true;
         if (inPatientWindow)
             window = acr ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationNew");
         else
             window = acr ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationOPNew");
-        if (tab == 2 && acr && site() != QLatin1String("GUX") && !l.hasForm1(claim.trimmed())) {
+        if (tab == 2 && acr && !host.site.computationWithoutForm1 && !l.hasForm1(claim.trimmed())) {
             message(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"), QStringLiteral("REMINDERS"),
                     ui::Prompt::Icon::Information, host.parent);
             stopped = true;
@@ -116,7 +106,7 @@ ListChange route(const Selection &s, const CommandHost &host, const RouterLookup
         list = tab;
     else if (tab == 2)
         list = ListConfinements;
-    else if (tab == 3 && !out && era != ComputationEra::Pre2009)
+    else if (tab == 3 && !out && era != shared::RatesEra::Pre2009)
         list = ListComputed;
     if (list < 0 || !call.results.value(QStringLiteral("SavedEntry")).toBool())
         return none;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shared/Eras.h"
 #include "startup/MainCommands.h"
 
 #include <QDate>
@@ -9,12 +10,6 @@
 // claim's era and kind of patient, after the site's refusals, and the list row a saved
 // computation takes out.
 namespace startup {
-
-enum class ComputationEra { Unknown, Pre2009, Rates2009, AllCaseRate };
-
-// The era of an admission date text ("MM/dd/yyyy"): before 5 April 2009, before the all-case-rate
-// forms date, or from it on. An empty or unreadable text is Unknown: nothing opens for it.
-ComputationEra computationEra(const QString &admissionText, const QDate &acrFormsDate);
 
 // The look-ups the router asks (tests give their own).
 struct RouterLookups {

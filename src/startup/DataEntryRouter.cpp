@@ -2,6 +2,7 @@
 
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
+#include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/lookups/Lookups.h"
@@ -17,11 +18,11 @@ DataEntryRouter::Opener &opener()
 }
 } // namespace
 
-EntryScreen chooseEntryScreen(const DataEntryRequest &request, const QString &clientName, const QDate &admission,
+EntryScreen chooseEntryScreen(const DataEntryRequest &request, const StartupSiteRules &site, const QDate &admission,
                               const QDate &formsDate, const QDate &acrFormsDate)
 {
-    // At every site but QJ only the computed and posted lists open the entry.
-    if (clientName != QLatin1String("QJ") && request.tab != 3 && request.tab != 4)
+    // At most sites only the computed and posted lists open the entry.
+    if (!site.dataEntryOnEveryList && request.tab != 3 && request.tab != 4)
         return EntryScreen::None;
     if (request.claimId.isEmpty())
         return EntryScreen::None;
@@ -29,10 +30,11 @@ EntryScreen chooseEntryScreen(const DataEntryRequest &request, const QString &cl
         return EntryScreen::Direct;
     if (!admission.isValid())
         return EntryScreen::None;
-    if (acrFormsDate.isValid() && admission >= acrFormsDate)
-        return EntryScreen::EntryACR;
-    if (formsDate.isValid() && admission >= formsDate)
-        return EntryScreen::Entry;
+    switch (shared::formsEra(admission, formsDate, acrFormsDate)) {
+    case shared::FormsEra::Current: return EntryScreen::EntryACR;
+    case shared::FormsEra::Middle: return EntryScreen::Entry;
+    case shared::FormsEra::Early: break;
+    }
     return EntryScreen::OldEntry;
 }
 
@@ -55,16 +57,16 @@ void DataEntryRouter::openScreen(EntryScreen screen, const QString &claimId, QWi
     Targets::open(call);
 }
 
-EntryScreen DataEntryRouter::run(const DataEntryRequest &request, QWidget *parent)
+EntryScreen DataEntryRouter::run(const DataEntryRequest &request, const StartupSiteRules &site, QWidget *parent)
 {
     shared::SaveLog(QStringLiteral("Open PhilHealth Data Entry"));
     const auto &s = shared::hospital();
     QDate admission;
     const bool needsDate = !(request.tab == 4 && request.directFiler) && !request.claimId.isEmpty() &&
-                           (s.ClientName == QLatin1String("QJ") || request.tab == 3 || request.tab == 4);
+                           (site.dataEntryOnEveryList || request.tab == 3 || request.tab == 4);
     if (needsDate)
         admission = shared::parseDate(shared::GetAdmissionDate(request.claimId));
-    const EntryScreen screen = chooseEntryScreen(request, s.ClientName, admission, s.FormsImplementationDate.date(),
+    const EntryScreen screen = chooseEntryScreen(request, site, admission, s.FormsImplementationDate.date(),
                                                  s.ACRFormsImplementationDate.date());
     if (screen == EntryScreen::None)
         return screen;

@@ -1,4 +1,6 @@
 #pragma once
+#include "startup/StartupSiteRules.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -25,9 +27,9 @@ struct DataEntryRequest {
     bool directFiler = false;
 };
 
-// The screen for a request, given the site code, the two forms dates and the claim's admission
+// The screen for a request, given the site's rules, the two forms dates and the claim's admission
 // date (invalid when the claim has no admission row: nothing opens).
-EntryScreen chooseEntryScreen(const DataEntryRequest &request, const QString &clientName, const QDate &admission,
+EntryScreen chooseEntryScreen(const DataEntryRequest &request, const StartupSiteRules &site, const QDate &admission,
                               const QDate &formsDate, const QDate &acrFormsDate);
 
 // The PhilHealth Data Entry command: writes the log row "Open PhilHealth Data Entry", chooses the
@@ -35,7 +37,7 @@ EntryScreen chooseEntryScreen(const DataEntryRequest &request, const QString &cl
 // the claim. Returns the screen it chose.
 class DataEntryRouter {
 public:
-    static EntryScreen run(const DataEntryRequest &request, QWidget *parent = nullptr);
+    static EntryScreen run(const DataEntryRequest &request, const StartupSiteRules &site, QWidget *parent = nullptr);
 
     // Opens a chosen screen for a claim through its target (Targets.h). Tests replace it; an empty function restores it.
     using Opener = std::function<void(EntryScreen screen, const QString &claimId, QWidget *parent)>;

@@ -33,7 +33,7 @@ void registerFollowUpTargets()
         dialog.exec();
     });
     Targets::registerOpener(QStringLiteral("frmCancellation"), [](TargetCall &call) {
-        frmCancellation dialog(conn(), shared::hospital().ClientName, shared::signedInEmployeeCode(), call.parent);
+        frmCancellation dialog(conn(), claims::transmittal::transmittalSiteRules(shared::hospital().ClientName), shared::signedInEmployeeCode(), call.parent);
         dialog.exec();
     });
     Targets::registerOpener(QStringLiteral("frmDeferredClaims"), [](TargetCall &call) {
@@ -51,7 +51,7 @@ void registerFollowUpTargets()
             DataEntryRequest request;
             request.claimId = id;
             request.directFiler = id.trimmed().endsWith(QLatin1Char('D'));
-            DataEntryRouter::run(request, &dialog);
+            DataEntryRouter::run(request, startupSiteRules(shared::hospital().ClientName), &dialog);
         };
         dialog.windows.transmittalReport = [&dialog] {
             TargetCall transmittal;

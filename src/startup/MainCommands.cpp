@@ -52,8 +52,6 @@ QString employeeCode()
     return u ? u->EmployeeCode() : QString();
 }
 
-QString site() { return shared::hospital().ClientName; }
-
 bool isNumeric(const QString &text)
 {
     const QString t = text.trimmed();
@@ -245,7 +243,7 @@ void MainCommands::PaymentEntry(const Selection &s, const CommandHost &host)
     if (s.tab != ListPosted)
         return;
     const QString claim = s.cell(ListPosted, 4).trimmed();
-    if (site() != QLatin1String("TWQ") && claim.endsWith(QLatin1Char('D'))) {
+    if (!host.site.paymentsForDirectFilers && claim.endsWith(QLatin1Char('D'))) {
         message(QStringLiteral("You can't post payments for direct filers."), QString(), ui::Prompt::Icon::None, host.parent);
         return;
     }
@@ -336,8 +334,7 @@ void MainCommands::ExamResults(const Selection &s, const CommandHost &host)
 
 void MainCommands::OpenUsers(const CommandHost &host)
 {
-    const QString s = site();
-    if (s == QLatin1String("DYV") || s == QLatin1String("QUIBRA") || s == QLatin1String("TWEP") || s == QLatin1String("QELT")) {
+    if (host.site.supervisorOpensUserRights) {
         frmPassword password(host.parent);
         password.exec();
         if (!password.OKCharge) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "startup/StartupSiteRules.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -41,6 +43,7 @@ struct CommandHost {
     QWidget *parent = nullptr;
     std::function<void(const QString &text)> setStatus; // the first panel of the status bar
     std::function<void(bool on)> setBusy;               // the hourglass
+    StartupSiteRules site;                              // what the hospital's site does differently
     void status(const QString &text) const
     {
         if (setStatus)

@@ -118,7 +118,7 @@ void MainCommands::PrintComputedPart(Part part, const Selection &s, const Comman
     switch (part) {
     case Part::OldFormat:
     case Part::NewFormat: {
-        if (part == Part::NewFormat && site() == QLatin1String("KUVA")) {
+        if (part == Part::NewFormat && host.site.newFormatOnSecondViewer) {
             openView(QStringLiteral("frmView2"), host, common(26), true, caption);
             break;
         }
@@ -179,7 +179,7 @@ void MainCommands::PartVBlank(const CommandHost &host)
         openView(QStringLiteral("frmView2"), host, {{QStringLiteral("WhatReport"), 3}}, true, caption);
         return;
     }
-    if (site() == QLatin1String("YOKRA"))
+    if (host.site.noEarlyPartV)
         return;
     const QString current = shared::session().CurrentIdNum;
     openView(QStringLiteral("frmView"), host,
@@ -212,7 +212,7 @@ void MainCommands::PartVStandard(const Selection &s, const CommandHost &host)
         }
         return;
     }
-    if (site() == QLatin1String("YOKRA"))
+    if (host.site.noEarlyPartV)
         return;
     openView(QStringLiteral("frmView"), host,
              {{QStringLiteral("MedicType"), QStringLiteral("2")},

@@ -1,7 +1,6 @@
 #include "startup/Startup.h"
 
 #include "admin/UserSetting.h"
-#include "claims/transmittal/ClaimFileCommand.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteServices.h"
@@ -9,9 +8,6 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
-#include "startup/CaseRateCommands.h"
-#include "startup/PaymentCommands.h"
-#include "startup/SharedDialogCommands.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
 
@@ -98,12 +94,7 @@ const MainWindowHooks &mainWindowHooks()
 {
     if (!hooks().create) {
         hooks().create = [] {
-            auto *window = new frmMedicare;
-            plugSharedDialogs(*window);
-            plugCaseRateDialogs(*window);
-            plugPaymentWindows(*window);
-            window->setCommand(QStringLiteral("mnuPatientXML"), [window] { claims::transmittal::mnuPatientXML(window); });
-            return static_cast<QWidget *>(window);
+            return static_cast<QWidget *>(new frmMedicare(startupSiteRules(shared::hospital().ClientName)));
         };
         hooks().enableDisableOptions = [](QWidget *w, int tab) {
             if (auto *m = qobject_cast<frmMedicare *>(w))
@@ -251,6 +242,7 @@ ProgramLock::ProgramLock(QWidget *mainWindow) : mainWindow_(mainWindow), active_
     }
     // The lock screen covers the screen; closing it never ends the program.
     splash_.setAttribute(Qt::WA_QuitOnClose, false);
+    splash_.startLogo = startupSiteRules(shared::hospital().ClientName).startLogo;
     splash_.setFormType(QStringLiteral("StandBy"));
     splash_.unlock = [this] {
         if (!Unlock(mainWindow_))

@@ -4,7 +4,9 @@
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
 #include "startup/FollowUpTargets.h"
+#include "startup/PaymentTargets.h"
 
+#include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/frmForm1Entry.h"
@@ -14,7 +16,6 @@
 #include "claims/transmittal/ClaimFileCommand.h"
 #include "claims/transmittal/frmTransmittalReport.h"
 #include "claims/transmittal/frmTransmittalTBDots.h"
-#include "payments/frmPaymentBatchEntry.h"
 #include "platform/db/Connection.h"
 #include "shared/HospitalSettings.h"
 #include "platform/suite/Suite.h"
@@ -110,18 +111,35 @@ void openReportViewer(TargetCall &call)
 void registerTargetOpeners()
 {
     registerFollowUpTargets();
+    registerPaymentTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
+    // The third report window (the credit memo of the computed list's "Print CM").
+    Targets::registerOpener(QStringLiteral("frmView3"), [](TargetCall &call) {
+        reports::frmView3 view(call.parent);
+        for (const auto &[name, value] : call.properties)
+            applyReportProperty(view, name, value);
+        view.exec();
+    });
     Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
+    // "PHIC Case Rates": the case-rate list to read, not to choose from.
+    Targets::registerOpener(QStringLiteral("frmLookUp"), [](TargetCall &call) {
+        claims::computation::dialogs::frmLookUp dialog(call.parent);
+        if (call.property(QStringLiteral("strCase")).toString() == QLatin1String("5"))
+            dialog.setBrowseMode();
+        dialog.exec();
+    });
     Targets::registerOpener(QStringLiteral("frmVwCompenseMed"), [](TargetCall &call) { claims::slashing::frmVwCompenseMed::open(call.parent); });
     Targets::registerOpener(QStringLiteral("frmEntryACR"), [](TargetCall &call) {
-        frmEntryACR form(call.parent);
+        frmEntryACR form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
         if (call.method == QLatin1String("cmdPrint_Click"))
             form.cmdPrint_Click();
         else
             form.exec();
     });
-    Targets::registerOpener(QStringLiteral("frmForm1Entry"), [](TargetCall &call) { frmForm1Entry::showModeless(call.parent); });
+    Targets::registerOpener(QStringLiteral("frmForm1Entry"), [](TargetCall &call) {
+        frmForm1Entry::showModeless(call.parent, claims::entry::entrySiteRules(shared::hospital().ClientName));
+    });
     Targets::registerOpener(QStringLiteral("PrintForm2"), [](TargetCall &call) {
         claims::printing::PrintForm2(call.property(QStringLiteral("IdNum")).toString(), call.property(QStringLiteral("PrintType")).toInt(),
                                      call.property(QStringLiteral("HideDoctor")).toBool());
@@ -164,6 +182,7 @@ void registerTargetOpeners()
         s.row[ListComputed] = QStringList{shared::GetFullName(idNum), idNum};
         CommandHost host;
         host.parent = QApplication::activeWindow();
+        host.site = startupSiteRules(shared::hospital().ClientName);
         MainCommands::PrintComputedPart(MainCommands::Part::ACRComplete, s, host);
     });
     // The all-case-rate computation windows: the claim the router chose; the main window reads
@@ -171,10 +190,11 @@ void registerTargetOpeners()
     const auto computationWindow = [](bool inPatient) {
         return [inPatient](TargetCall &call) {
             std::unique_ptr<claims::computation::ComputationWindow> w;
+            const auto site = claims::computation::computationSiteRules(shared::hospital());
             if (inPatient)
-                w = std::make_unique<claims::computation::frmMedComputationACR>(call.parent);
+                w = std::make_unique<claims::computation::frmMedComputationACR>(site, call.parent);
             else
-                w = std::make_unique<claims::computation::frmMedComputationOPACR>(call.parent);
+                w = std::make_unique<claims::computation::frmMedComputationOPACR>(site, call.parent);
             w->setIdNum(call.property(QStringLiteral("IdNum")).toString());
             w->exec();
             call.results[QStringLiteral("SavedEntry")] = w->SavedEntry();
@@ -222,15 +242,6 @@ void registerTargetOpeners()
         view.StartDate = startDate.toString(QStringLiteral("MM/dd/yyyy"));
         view.HospNum = hospNum;
         view.exec();
-    });
-    // One official receipt applied to many claims.
-    Targets::registerOpener(QStringLiteral("frmPaymentBatchEntry"), [](TargetCall &call) {
-        db::Connection *c = db::defaultConnection();
-        if (!c)
-            return;
-        suite::UserAccount *u = suite::ActiveUser();
-        frmPaymentBatchEntry w(*c, shared::hospital().ClientName, u ? u->EmployeeCode() : QString(), call.parent);
-        w.exec();
     });
 }
 

@@ -22,6 +22,7 @@ const Target kTargets[] = {
     // Report viewers
     {"frmView", "Report Viewer"},
     {"frmView2", "Report Viewer 2"},
+    {"frmView3", "Report Viewer 3"},
     // Claim entry and claim form 1
     {"frmEntryACR", "PhilHealth Data Entry"},
     {"frmForm1Entry", "PhilHealth Form 1 Entry"},

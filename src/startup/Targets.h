@@ -16,9 +16,15 @@ class QWidget;
 // writes back what the caller reads afterwards (SavedEntry). Checks, messages and log rows stay in
 // the commands.
 //
+// This registry is the one route from the main window to another subsystem's window: the menu
+// and toolbar commands (MainCommands), the routers and the lists' own events all end in
+// Targets::open; no command of the main window stands in front of MainCommands.
+//
 // Until a target's screen exists its opener tells the clerk `"<caption>" is not available yet.`
 // A screen that lands registers its opener with one line in src/startup/TargetOpeners.cpp
-// (inside registerTargetOpeners()):
+// (inside registerTargetOpeners(); a subsystem with several windows may keep its lines in a
+// register<Subsystem>Targets() of its own, as FollowUpTargets.cpp and PaymentTargets.cpp do, called
+// from there):
 //
 //     Targets::registerOpener("frmTransmittalReport", [](TargetCall &call) {
 //         frmTransmittalReport w(call.parent);

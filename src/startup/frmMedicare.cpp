@@ -62,8 +62,6 @@ db::Connection &conn()
     return *c;
 }
 
-QString site() { return shared::hospital().ClientName; }
-
 // The frames of a blinking notice: a bell-like disc whose glow rises and falls.
 QVector<QIcon> noticeFrames(int count, const QColor &colour)
 {
@@ -120,7 +118,7 @@ QIcon padlockIcon()
 
 } // namespace
 
-frmMedicare::frmMedicare(QWidget *parent) : QMainWindow(parent), source_(claimLibraryListSource())
+frmMedicare::frmMedicare(StartupSiteRules site, QWidget *parent) : QMainWindow(parent), site_(site), source_(claimLibraryListSource())
 {
     setObjectName(QStringLiteral("frmMedicare"));
     setWindowTitle(QStringLiteral("ZORVIC PhilHealth"));
@@ -353,14 +351,10 @@ void frmMedicare::buildToolbar()
     btnNotificationAction_ = tbMedicare->addWidget(btnNotification);
     btnNotificationAction_->setVisible(false);
     ui::connect(btnNotification, &QToolButton::clicked, this, [this] {
-        if (windows.nearlyElapsedClaims) {
-            windows.nearlyElapsedClaims();
-        } else {
-            TargetCall call;
-            call.target = QStringLiteral("frmNearlyElapsedClaims");
-            call.parent = this;
-            Targets::open(call);
-        }
+        TargetCall call;
+        call.target = QStringLiteral("frmNearlyElapsedClaims");
+        call.parent = this;
+        Targets::open(call);
         CheckElapsedClaims();
     });
     btnRTH = new QToolButton(tbMedicare);
@@ -370,14 +364,10 @@ void frmMedicare::buildToolbar()
     btnRTHAction_ = tbMedicare->addWidget(btnRTH);
     btnRTHAction_->setVisible(false);
     ui::connect(btnRTH, &QToolButton::clicked, this, [this] {
-        if (windows.rthList) {
-            windows.rthList();
-        } else {
-            TargetCall call;
-            call.target = QStringLiteral("frmRTHList");
-            call.parent = this;
-            Targets::open(call);
-        }
+        TargetCall call;
+        call.target = QStringLiteral("frmRTHList");
+        call.parent = this;
+        Targets::open(call);
     });
 }
 
@@ -563,7 +553,7 @@ void frmMedicare::load()
     items_.value(QStringLiteral("mnuReason"))->setEnabled(false);
     loaded_ = true;
     setWindowTitle(QStringLiteral("ZORVIC PhilHealth v.") + shared::programVersion());
-    cmdPrintCM->setVisible(site() == QLatin1String("QELT"));
+    cmdPrintCM->setVisible(site_.printCreditMemo);
 }
 
 QStringList frmMedicare::membershipTypeNames()
@@ -832,7 +822,7 @@ void frmMedicare::showAvailabilityForRow(const QString &idNum)
         hasForm1 = !idNum.isEmpty() && shared::HasForm1(idNum);
     } catch (const db::Error &) {
     }
-    const bool on = automaticComputationForRow(shared::session(), site(), hasForm1);
+    const bool on = automaticComputationForRow(shared::session(), site_, hasForm1);
     tbButton[ToolAutomaticComputation]->setEnabled(on);
     items_.value(QStringLiteral("mnuAutomaticComputation"))->setEnabled(on);
 }
@@ -874,16 +864,11 @@ void frmMedicare::listDoubleClicked()
     }
     listFocus();
     if (tab == TabInPatient || tab == TabOutPatient) {
-        const QString hospNum = GetSelectedHospNum();
-        if (windows.patientAccount) {
-            windows.patientAccount(hospNum);
-        } else {
-            TargetCall call;
-            call.target = QStringLiteral("frmPatientAccount");
-            call.parent = this;
-            call.set(QStringLiteral("HospNum"), hospNum);
-            Targets::open(call);
-        }
+        TargetCall call;
+        call.target = QStringLiteral("frmPatientAccount");
+        call.parent = this;
+        call.set(QStringLiteral("HospNum"), GetSelectedHospNum());
+        Targets::open(call);
     }
 }
 
@@ -934,11 +919,12 @@ void frmMedicare::printCM()
     const int last = models_[TabComputed]->columnCount() - 1;
     if (last < 0 || cell(grid, last) != QLatin1String("True"))
         return;
-    const QString id = cell(grid, 1);
-    if (windows.creditMemo)
-        windows.creditMemo(id);
-    else
-        notAvailable(QStringLiteral("Credit Memo"));
+    TargetCall call;
+    call.target = QStringLiteral("frmView3");
+    call.parent = this;
+    call.caption = QStringLiteral("Credit Memo");
+    call.set(QStringLiteral("WhatReport"), 18).set(QStringLiteral("IdNum"), cell(grid, 1));
+    Targets::open(call);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -955,7 +941,7 @@ QString frmMedicare::GetSelectedHospNum() { return selectedHospNum(conn(), share
 
 void frmMedicare::EnableDisableOptions(int tab)
 {
-    const CommandAvailability a = availabilityForTab(tab, shared::session(), site());
+    const CommandAvailability a = availabilityForTab(tab, shared::session(), site_);
     auto set = [this](int button, const char *item, bool on) {
         if (button != ToolNone)
             tbButton[button]->setEnabled(on);
@@ -981,12 +967,7 @@ void frmMedicare::toolbarButtonClick(int index)
     case ToolDataEntry: runMenuCommand(QStringLiteral("mnuMedicareDataEntry")); break;
     case ToolAutomaticComputation: runMenuCommand(QStringLiteral("mnuAutomaticComputation")); break;
     case ToolPaymentEntry: runMenuCommand(QStringLiteral("mnuPaymentEntry")); break;
-    case ToolStatementOfAccounts:
-        if (commands_.contains(QStringLiteral("StatementOfAccounts")))
-            commands_.value(QStringLiteral("StatementOfAccounts"))();
-        else
-            runMenuCommand(QStringLiteral("PrintStatementOfAccounts"));
-        break;
+    case ToolStatementOfAccounts: runMenuCommand(QStringLiteral("PrintStatementOfAccounts")); break;
     case ToolForm3And4: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
     case ToolClaimForm2: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
     case ToolTransmittalReport: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
@@ -1030,6 +1011,7 @@ CommandHost frmMedicare::commandHost()
     host.parent = this;
     host.setStatus = [this](const QString &text) { sbPanel[StatusProgress]->setText(text); };
     host.setBusy = [this](bool on) { setBusy(on); };
+    host.site = site_;
     return host;
 }
 
@@ -1065,7 +1047,7 @@ void frmMedicare::runMenuCommand(const QString &name)
             return;
         }
         if (name == QLatin1String("mnuMedicareDataEntry")) {
-            startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, this);
+            startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, site_, this);
             return;
         }
         if (name == QLatin1String("mnuAutoSearch")) {

@@ -38,7 +38,8 @@ namespace startup {
 class frmMedicare : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMedicare(QWidget *parent = nullptr);
+    // `site`: what the hospital's site does differently (the default: no site's differences).
+    explicit frmMedicare(StartupSiteRules site = {}, QWidget *parent = nullptr);
     ~frmMedicare() override;
 
     // Shows the signed-in user's initials (after the lock screen let another user in).
@@ -156,8 +157,11 @@ public:
     // own right elsewhere, then the user-rights screen.
     void OpenUsers();
     bool autoSearch() const;
-    // Plugs in the command of a menu item (the screens of later subsystems register theirs).
+    // Replaces the command of a menu item (tests). The windows of other subsystems are reached
+    // through MainCommands and the target registry, never through a command set here.
     void setCommand(const QString &item, std::function<void()> command) { commands_.insert(item, std::move(command)); }
+    // The items whose command was replaced.
+    QStringList replacedCommands() const { return commands_.keys(); }
 
     // --- Notices ---
     void CheckElapsedClaims();
@@ -168,12 +172,8 @@ public:
     int notificationPicture() const { return notificationPicture_; }
     int rthPicture() const { return rthPicture_; }
 
-    // Windows of other subsystems that the lists and notices open.
+    // The window's own dialogs (the windows of other subsystems open through the target registry).
     struct Windows {
-        std::function<void(const QString &hospNum)> patientAccount;  // previous availments
-        std::function<void(const QString &idNum)> creditMemo;        // credit memo print (report 18)
-        std::function<void()> nearlyElapsedClaims;
-        std::function<void()> rthList;
         std::function<void()> printerSetup;
     } windows;
     // Runs after the closing question was answered Yes; ends the program by default.
@@ -218,6 +218,7 @@ private:
     void applyListChange(const ListChange &change);
     void setBusy(bool on);
 
+    const StartupSiteRules site_;
     std::array<ui::RecordsetModel *, 5> models_{};
     ui::RecordsetModel *subModel_ = nullptr;
     QHash<QString, QAction *> items_;

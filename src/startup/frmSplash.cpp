@@ -1,7 +1,6 @@
 #include "startup/frmSplash.h"
 
 #include "platform/ui/Guard.h"
-#include "shared/HospitalSettings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -65,7 +64,7 @@ void frmSplash::setFormType(const QString &type)
 void frmSplash::load()
 {
     const bool standBy = formType_ == QLatin1String("StandBy");
-    if (shared::hospital().ClientName == QLatin1String("QUIBRA")) {
+    if (startLogo) {
         const QPixmap logo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("STARTLOGO.JPG")));
         if (!logo.isNull())
             imgLogo->setPixmap(logo);

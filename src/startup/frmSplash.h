@@ -18,6 +18,8 @@ public:
     QString FormType() const { return formType_; }
     // Sets the mode and lays the window out for it (the window's load).
     void setFormType(const QString &type);
+    // The site's start picture on the window (set before setFormType).
+    bool startLogo = false;
 
     QProgressBar *pb = nullptr;
     QLabel *lblLoad = nullptr;

@@ -68,7 +68,7 @@ int saveLoop(db::Connection &c, int first)
     ui::ScriptedPrompt prompt;
     bool ready = false;
     for (int n = first;; ++n) {
-        claims::entry::EntryACRLogic logic(c);
+        claims::entry::EntryACRLogic logic(c, {});
         claims::entry::EntryACRData d;
         d.IdNum = QStringLiteral("1001");
         shared::session().CurrentIdNum = d.IdNum;

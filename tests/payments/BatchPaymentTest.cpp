@@ -52,7 +52,7 @@ protected:
     // A window with the receipt confirmed.
     std::unique_ptr<BatchPaymentLogic> confirmed(ui::ScriptedPrompt &prompt)
     {
-        auto b = std::make_unique<BatchPaymentLogic>(conn(), site_, QStringLiteral("E100"));
+        auto b = std::make_unique<BatchPaymentLogic>(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         b->receiptBox = QStringLiteral("OR700");
         b->paymentDate = QDateTime(QDate(2024, 6, 3), QTime(9, 30));
         prompt.answer(Answer::Yes);
@@ -62,7 +62,7 @@ protected:
     // A stored payment, as another screen left it: answers its order.
     int post(const QString &id, const QString &receipt, Money net, Money roomBoard = Money())
     {
-        PaymentStore s(conn(), site_);
+        PaymentStore s(conn(), payments::paymentSiteRules(site_));
         const QDateTime paid(QDate(2024, 5, 2), QTime(0, 0));
         const int order = s.insertPayment({id, net, receipt, Money(), paid, QStringLiteral("E1")});
         s.updateAllocation(id, receipt, {roomBoard, Money(), Money(), Money()}, Money(), paid, QStringLiteral("E1"), order, QString());
@@ -118,7 +118,7 @@ TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotal
     // A later window on the receipt takes its stored date and lists its claims; the doctors' net
     // payments under it count in both totals.
     exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Net) VALUES ('1001', 'D1', 'OR700', 100)");
-    auto again = std::make_unique<BatchPaymentLogic>(conn(), site_, QStringLiteral("E100"));
+    auto again = std::make_unique<BatchPaymentLogic>(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
     again->receiptBox = QStringLiteral("OR700 ");
     again->paymentDate = QDateTime(QDate(2024, 7, 1), QTime(0, 0));
     prompt.answer(Answer::Yes);
@@ -133,7 +133,7 @@ TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotal
 TEST_P(BatchPaymentTest, AReceiptNotFoundOrDeclinedIsNotTaken)
 {
     ui::ScriptedPrompt prompt;
-    BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+    BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
     b.receiptBox = QStringLiteral("  ");
     EXPECT_EQ(b.confirmReceipt(), BatchPaymentLogic::Confirm::Empty);
     b.receiptBox = QStringLiteral("OR999");
@@ -228,7 +228,7 @@ TEST_P(BatchPaymentTest, SaveGuardsStopBeforeAnythingIsWritten)
     for (const Case &c : cases) {
         ui::ScriptedPrompt prompt;
         prompt.answer(c.sure);
-        BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+        BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         b.receiptBox = kOR;
         b.IdNum = QStringLiteral("1001");
         b.payment = c.payment;
@@ -295,7 +295,7 @@ TEST_P(BatchPaymentTest, AutoComputeTaxRules)
         if (c.package)
             exec("INSERT INTO Medicare..tbMedPackage (PackageID, Amount, PF) VALUES ('5', 3000, 500)");
         site_ = QString::fromLatin1(c.site);
-        BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+        BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         b.receiptBox = kOR;
         b.IdNum = QStringLiteral("1001");
         ASSERT_TRUE(b.LoadClaimInfo());
@@ -312,7 +312,7 @@ TEST_P(BatchPaymentTest, NoDeductionsComputesOnTheClaimFound)
 {
     exec("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'SANTOS', 'ANA', 'CRUZ')");
     exec("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1001', 'H1', '2024-05-01 08:00:00', '2024-05-04 10:00:00')");
-    BatchPaymentLogic b(conn(), site_, QStringLiteral("E100"));
+    BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
     b.IdNum = QStringLiteral("1002");
     ASSERT_TRUE(b.LoadClaimInfo());
     ASSERT_TRUE(b.Load_PatientPersonal(QStringLiteral("1001")));
@@ -330,7 +330,7 @@ TEST_P(BatchPaymentTest, TheWindowPostsAReceiptOnAClaimThroughItsControls)
     shared::session().UserValidated = true;
     site_ = QStringLiteral("KUVA");
     ui::ScriptedPrompt prompt;
-    frmPaymentBatchEntry w(conn(), site_, QStringLiteral("E100"));
+    frmPaymentBatchEntry w(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
     EXPECT_TRUE(w.txtTax->isHidden());
     EXPECT_FALSE(w.Frame1->isEnabled());
     QTest::keyClicks(w.txtPayment, "or700");
@@ -383,7 +383,7 @@ TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplate
                                             "GROUP BY p.ORNumber ORDER BY n DESC, p.ORNumber LIMIT 1");
     ASSERT_FALSE(busiest.isEmpty());
     ui::ScriptedPrompt prompt;
-    BatchPaymentLogic b(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+    BatchPaymentLogic b(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
     b.receiptBox = busiest.text("ORNumber");
     b.paymentDate = QDateTime::currentDateTime();
     prompt.answer(Answer::Yes);

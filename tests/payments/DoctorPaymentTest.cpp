@@ -77,7 +77,7 @@ protected:
     }
     DoctorPaymentLogic dialog()
     {
-        DoctorPaymentLogic d(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+        DoctorPaymentLogic d(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
         d.IDNumber = QStringLiteral("1001");
         d.ORNumber = QStringLiteral("OR200");
         d.DatePaid = QDate(2024, 6, 1);
@@ -164,10 +164,10 @@ TEST_P(DoctorPaymentTest, AdditionalClassRoutines)
     AdditionalClass ops(&conn());
     DoctorPaymentValues v{QStringLiteral("1001"), QStringLiteral("OR300"), QStringLiteral("D2"), 1000.5_php, QDate(2024, 6, 2), 0_php,
                           1000.5_php, 0_php, 1000.5_php, 10, QStringLiteral("E100")};
-    EXPECT_TRUE(ops.SavePaymentDoctor(v, QStringLiteral("GEN")));
+    EXPECT_TRUE(ops.SavePaymentDoctor(v, payments::paymentSiteRules(QStringLiteral("GEN"))));
     EXPECT_EQ(doctor("D2").money("Payment"), 1000.5_php);
     v.doctorCode = QStringLiteral("NOBODY"); // matches no row: still a success
-    EXPECT_TRUE(ops.SavePaymentDoctor(v, QStringLiteral("YOKRA")));
+    EXPECT_TRUE(ops.SavePaymentDoctor(v, payments::paymentSiteRules(QStringLiteral("YOKRA"))));
 
     ops.InsertPettycash(QStringLiteral(" 1001 "), QStringLiteral("PCV-1"), QStringLiteral("06/03/2024"), QStringLiteral("REFUND"), QStringLiteral("O'NEIL"));
     ops.InsertPettycash(QStringLiteral("1001"), QStringLiteral("PCV-2"), QStringLiteral("06/04/2024"), QStringLiteral("REFUND"), QStringLiteral("SECOND"));

@@ -65,7 +65,7 @@ TEST_P(ORListTest, ListsNarrowByModeMemberTypeSearchAndDates)
         {Mode::APV, false, "1", "", "", "", {"APV-1", "APV-2"}, {"500.00", "200.00"}},
     };
     for (const Case &c : cases) {
-        ORListLogic l(conn(), "GEN");
+        ORListLogic l(conn(), payments::paymentSiteRules("GEN"));
         l.mode = c.mode;
         l.allTypes = c.allTypes;
         if (*c.from) {
@@ -83,7 +83,7 @@ TEST_P(ORListTest, ListsNarrowByModeMemberTypeSearchAndDates)
 
 TEST_P(ORListTest, DetailsAreTheClaimsUnderTheNumber)
 {
-    ORListLogic l(conn(), "GEN");
+    ORListLogic l(conn(), payments::paymentSiteRules("GEN"));
     l.start = l.end = ORListLogic::sentinel();
     l.LoadORList("1", "", "", "");
     EXPECT_EQ(column(l.details, 0), QStringList{"1001"}); // the first receipt's claims of member type 1
@@ -115,7 +115,7 @@ TEST_P(ORListTest, GenerateAsksTheRightWindowAndCode)
         {"QELT", Mode::Date, true, false, ORListLogic::Viewer::Third, 16, 0},
     };
     for (const Case &c : cases) {
-        ORListLogic l(conn(), c.site);
+        ORListLogic l(conn(), payments::paymentSiteRules(c.site));
         l.ReportType = 1;
         l.mode = c.mode;
         l.allOR = c.allOR;
@@ -153,7 +153,7 @@ TEST_P(ORListTest, GenerateAsksTheRightWindowAndCode)
 TEST_P(ORListTest, TheWindowListsAndGeneratesForTheCurrentRow)
 {
     // At PEBRO the member-type "All" box shows and the pickers start on the no-range date.
-    frmORList w(conn(), "PEBRO");
+    frmORList w(conn(), payments::paymentSiteRules("PEBRO"));
     w.ReportType = 2;
     w.load();
     EXPECT_EQ(w.windowTitle(), "Payment Register");

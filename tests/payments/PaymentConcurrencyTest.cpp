@@ -55,13 +55,13 @@ TEST_P(PaymentConcurrencyTest, SimultaneousPaymentsOnOneClaimGetDistinctOrders)
     std::thread other;
     int mine = 0;
     a_->transaction([&] {
-        PaymentStore store(*a_, QStringLiteral("GEN"));
+        PaymentStore store(*a_, payments::paymentSiteRules(QStringLiteral("GEN")));
         store.lockClaim(QStringLiteral("1001"));
         mine = store.insertPayment(payment(QStringLiteral("OR1"), 100_php));
         other = std::thread([&] {
             try {
                 auto c = db::Connection::connect(cs_);
-                PaymentStore theirs(*c, QStringLiteral("GEN"));
+                PaymentStore theirs(*c, payments::paymentSiteRules(QStringLiteral("GEN")));
                 started = true;
                 c->transaction([&] {
                     theirs.lockClaim(QStringLiteral("1001"));
@@ -93,7 +93,7 @@ TEST_P(PaymentConcurrencyTest, OneClaimAndReceiptFromBothWorkstationsGivesOneRow
     auto postOnce = [&](db::Connection &c) {
         bool inserted = false;
         c.transaction([&] {
-            PaymentStore store(c, QStringLiteral("GEN"));
+            PaymentStore store(c, payments::paymentSiteRules(QStringLiteral("GEN")));
             store.lockClaim(QStringLiteral("1001"));
             if (store.ORExists(QStringLiteral("1001"), QStringLiteral("OR7")))
                 return;

@@ -37,7 +37,7 @@ protected:
 
     std::unique_ptr<PaymentEntryLogic> entry(int mode = 1)
     {
-        auto e = std::make_unique<PaymentEntryLogic>(conn(), site_, QStringLiteral("E100"));
+        auto e = std::make_unique<PaymentEntryLogic>(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         e->IdNum = QStringLiteral("1001");
         e->EntryMode = mode;
         e->DatePaid = QDateTime(QDate(2024, 5, 10), QTime(0, 0));
@@ -46,7 +46,7 @@ protected:
     // A stored payment of the claim, as the entry screen would leave it.
     int post(const QString &receipt, Money net)
     {
-        PaymentStore s(conn(), site_);
+        PaymentStore s(conn(), payments::paymentSiteRules(site_));
         return s.insertPayment({QStringLiteral("1001"), net, receipt, Money(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)), QStringLiteral("E1")});
     }
     QString site_ = QStringLiteral("GEN");

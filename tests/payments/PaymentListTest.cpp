@@ -35,7 +35,7 @@ protected:
     }
     PaymentListLogic list()
     {
-        PaymentListLogic l(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+        PaymentListLogic l(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
         l.IdNum = QStringLiteral("1001");
         l.load();
         return l;

@@ -19,7 +19,7 @@ TEST(PaymentRules, TaxBySiteAndWay)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.gross) + " " + c.site);
         const Money gross = Money::readOrZero(QString::fromLatin1(c.gross));
-        EXPECT_EQ(computedTax(gross, QString::fromLatin1(c.site)).text(), c.computed);
+        EXPECT_EQ(computedTax(gross, payments::paymentSiteRules(QString::fromLatin1(c.site))).text(), c.computed);
         EXPECT_EQ(categoryChangeTax(gross).text(), c.onCategoryChange);
     }
 }

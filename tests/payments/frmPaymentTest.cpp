@@ -50,13 +50,13 @@ protected:
 TEST_P(PaymentWindowsTest, NewPaymentThroughTheEntryWindowShowsInTheList)
 {
     ui::ScriptedPrompt prompt;
-    frmPaymentList list(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+    frmPaymentList list(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
     list.IdNum = QStringLiteral("1001");
     list.LoadInfo();
     EXPECT_EQ(list.lstPayments->rowCount(), 0);
     EXPECT_EQ(list.lblBalance->text(), " 1500.00");
 
-    frmPayment entry(conn(), QStringLiteral("GEN"), QStringLiteral("E100"));
+    frmPayment entry(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
     entry.logic().IdNum = QStringLiteral("1001");
     entry.logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
     bool reloaded = false;
@@ -95,7 +95,7 @@ TEST_P(PaymentWindowsTest, NewPaymentThroughTheEntryWindowShowsInTheList)
 TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
 {
     ui::ScriptedPrompt prompt;
-    frmSearchOR picker(conn(), QStringLiteral("GEN"));
+    frmSearchOR picker(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
     ASSERT_EQ(picker.grdOR->rowCount(), 2); // PHIC and PHGS lines of OR500; the XX line is no receipt
     int phic = picker.grdOR->item(0, 2)->text() == "5,000.00" ? 0 : 1;
     EXPECT_EQ(picker.grdOR->item(phic, 2)->text(), "5,000.00"); // both lines, the one at 23:59 included
@@ -105,7 +105,7 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
     EXPECT_EQ(picker.ORNumber, "OR500");
     EXPECT_EQ(picker.ORAmount, 5000_php);
 
-    frmSearchOR again(conn(), QStringLiteral("GEN"));
+    frmSearchOR again(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
     again.dpStart->setDate(QDate::currentDate().addDays(1));
     EXPECT_TRUE(prompt.asked("Invalid Date! Start date must be lower than the end date."));
     EXPECT_EQ(again.dpStart->date(), QDate::currentDate());
@@ -122,7 +122,7 @@ TEST_P(PaymentWindowsTest, QjEntryHidesTheDateOfClaim)
 {
     for (const char *site : {"GEN", "QJ"}) {
         SCOPED_TRACE(site);
-        frmPayment entry(conn(), QString::fromLatin1(site), QStringLiteral("E100"));
+        frmPayment entry(conn(), payments::paymentSiteRules(QString::fromLatin1(site)), QStringLiteral("E100"));
         const bool hidden = QLatin1String(site) == QLatin1String("QJ");
         EXPECT_EQ(entry.lblClaimDate->isHidden(), hidden);
         QStringList captions;

@@ -10,10 +10,9 @@
 #include "server/Database.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
+#include "support/ReportFiles.h"
 #include "support/TestDatabase.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace testing_support {
@@ -27,14 +26,7 @@ protected:
             return;
         server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
         ASSERT_TRUE(folder_.isValid());
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString to = folder_.filePath("REPORTS/" + src.relativeFilePath(f));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(f, to);
-        }
+        copyReportFiles(folder_.path());
         resetServices();
         shared::session() = shared::Session{};
         suite::resetLibraries();

@@ -3,7 +3,6 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
-#include "startup/CaseRateCommands.h"
 #include "startup/frmMedicare.h"
 #include "support/ProgramState.h"
 
@@ -26,7 +25,6 @@ TEST_P(CaseRateCommandsTest, PhicCaseRatesBrowsesTheCaseRates)
                    "VALUES ('7', 'DENGUE PACKAGE', 1, 1, 10000, 3000, 1)");
     conn().execute("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES ('A90', 'DENGUE FEVER', '7', 1)");
     frmMedicare window;
-    plugCaseRateDialogs(window);
     QStringList seen;
     QTimer::singleShot(0, [&seen] {
         auto *w = qobject_cast<claims::computation::dialogs::frmLookUp *>(QApplication::activeModalWidget());

@@ -125,13 +125,14 @@ TEST_P(ComputationRouterTest, DecisionTable)
     int logs = 0;
     for (const Case &c : cases) {
         const std::string at = std::string(c.site) + " tab " + std::to_string(c.tab) + " " + c.admission;
-        shared::hospital().ClientName = QString::fromLatin1(c.site);
         shared::session().SelectedIdNum = QStringLiteral("before");
         opened.clear();
         counted.clear();
         ui::ScriptedPrompt prompt;
         const Selection s = selectionFor(c.tab, c.option == 0, c.option == 1);
-        const ListChange change = ComputationRouter::run(s, CommandHost{}, lookups(QString::fromLatin1(c.admission), c.philHealth, c.owwa, c.er, c.form1));
+        CommandHost host;
+        host.site = startupSiteRules(QString::fromLatin1(c.site));
+        const ListChange change = ComputationRouter::run(s, host, lookups(QString::fromLatin1(c.admission), c.philHealth, c.owwa, c.er, c.form1));
         ++logs;
         EXPECT_EQ(change.action, ListChange::None) << at; // nothing saved
         const QString window = QString::fromLatin1(c.window);
@@ -172,7 +173,6 @@ TEST_P(ComputationRouterTest, SavedComputationTakesTheRowOutOfItsList)
         {3, 0, "01/01/2008", true, 3, -1, ListChange::None}, // pre-2009 keeps the computed list
         {3, 1, "03/01/2019", true, 3, -1, ListChange::None}, // so does every out-patient route
     };
-    shared::hospital().ClientName = QStringLiteral("GEN");
     for (const Case &c : cases) {
         saves = c.saved;
         Selection s = selectionFor(c.tab, c.option == 0, c.option == 1);

@@ -38,7 +38,7 @@ TEST(DataEntryRouter, ScreenBySiteTabAndAdmissionDate)
     };
     for (const Case &c : cases) {
         const DataEntryRequest r{c.tab, c.id, c.direct};
-        EXPECT_EQ(chooseEntryScreen(r, c.site, c.admission, forms, acr), c.screen) << c.site.toStdString() << " tab " << c.tab;
+        EXPECT_EQ(chooseEntryScreen(r, startup::startupSiteRules(c.site), c.admission, forms, acr), c.screen) << c.site.toStdString() << " tab " << c.tab;
     }
 }
 
@@ -48,7 +48,6 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
 {
     auto &s = shared::hospital();
     s = shared::HospitalSettings{};
-    s.ClientName = QStringLiteral("QAH");
     s.FormsImplementationDate = QDateTime(QDate(2013, 1, 1), QTime(0, 0));
     s.ACRFormsImplementationDate = QDateTime(QDate(2019, 3, 1), QTime(0, 0));
     conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H1', ?)",
@@ -59,16 +58,17 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
     DataEntryRouter::setOpener([&](EntryScreen screen, const QString &id, QWidget *) {
         opened << QStringLiteral("%1:%2").arg(int(screen)).arg(id);
     });
-    EXPECT_EQ(DataEntryRouter::run({3, "1001", false}), EntryScreen::EntryACR);
-    EXPECT_EQ(DataEntryRouter::run({0, "1001", false}), EntryScreen::None);
-    EXPECT_EQ(DataEntryRouter::run({4, "0900", false}), EntryScreen::Entry);
+    const auto site = startup::startupSiteRules(QStringLiteral("QAH"));
+    EXPECT_EQ(DataEntryRouter::run({3, "1001", false}, site), EntryScreen::EntryACR);
+    EXPECT_EQ(DataEntryRouter::run({0, "1001", false}, site), EntryScreen::None);
+    EXPECT_EQ(DataEntryRouter::run({4, "0900", false}, site), EntryScreen::Entry);
     EXPECT_EQ(opened, (QStringList{"1:1001", "2:0900"}));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Open PhilHealth Data Entry' AND IDNum = ''").toInt(), 3);
 
     // Screens that later work builds say so.
     DataEntryRouter::setOpener({});
     ui::ScriptedPrompt prompt;
-    EXPECT_EQ(DataEntryRouter::run({4, "0900", false}), EntryScreen::Entry);
+    EXPECT_EQ(DataEntryRouter::run({4, "0900", false}, site), EntryScreen::Entry);
     EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Case-Rate Era)\" is not available yet."});
     s = shared::HospitalSettings{};
 }

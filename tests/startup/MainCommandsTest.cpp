@@ -243,9 +243,10 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
     MainCommands::ReasonForUnderpayment(s, host);
     EXPECT_EQ(prompt.texts(), (QStringList{"You can't post payments for direct filers.", "You can't post reason for direct filers."}));
     EXPECT_TRUE(calls.isEmpty());
-    shared::hospital().ClientName = QStringLiteral("TWQ");
+    CommandHost twq;
+    twq.site = startupSiteRules(QStringLiteral("TWQ"));
     prompt.clear();
-    MainCommands::PaymentEntry(s, host);
+    MainCommands::PaymentEntry(s, twq);
     EXPECT_EQ(calls, QStringList{"frmPaymentList{IdNum=2400901D}"});
     EXPECT_TRUE(prompt.texts().isEmpty());
 
@@ -306,7 +307,7 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
                                     "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
-                                    "frmPaymentBatchEntry"};
+                                    "frmPaymentBatchEntry", "frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmView3"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;
@@ -319,12 +320,15 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
     EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Report 84\" is not available yet."});
     prompt.clear();
     TargetCall missing;
-    missing.target = QStringLiteral("frmPaymentList");
+    for (const QString &t : Targets::names())
+        if (!Targets::available(t) && missing.target.isEmpty())
+            missing.target = t;
+    ASSERT_FALSE(missing.target.isEmpty());
     Targets::open(missing);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"Payment Entry\" is not available yet."});
+    EXPECT_EQ(prompt.texts(), QStringList{"\"" + Targets::caption(missing.target) + "\" is not available yet."});
     // A registered opener replaces the message.
     int opened = 0;
-    Targets::registerOpener(QStringLiteral("frmPaymentList"), [&](TargetCall &) { ++opened; });
+    Targets::registerOpener(missing.target, [&](TargetCall &) { ++opened; });
     Targets::open(missing);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(prompt.texts().size(), 1);

@@ -249,7 +249,7 @@ TEST(CommandAvailabilityRules, EveryCommandFollowsTheUsersRight)
     };
     for (const Row &r : withRights) {
         SCOPED_TRACE(r.tab);
-        const CommandAvailability a = availabilityForTab(r.tab, all, "GEN");
+        const CommandAvailability a = availabilityForTab(r.tab, all, startupSiteRules("GEN"));
         EXPECT_EQ(a.dataEntry, r.entry);
         EXPECT_EQ(a.automaticComputation, r.comp);
         EXPECT_FALSE(a.feeAdjustment);
@@ -261,7 +261,7 @@ TEST(CommandAvailabilityRules, EveryCommandFollowsTheUsersRight)
         EXPECT_EQ(a.transmittalReport, r.trans);
         // Without rights nothing is offered, at any site.
         for (const char *site : {"GEN", "QJ", "GUX"}) {
-            const CommandAvailability n = availabilityForTab(r.tab, none, site);
+            const CommandAvailability n = availabilityForTab(r.tab, none, startupSiteRules(site));
             EXPECT_FALSE(n.dataEntry || n.automaticComputation || n.paymentEntry || n.soaComplete || n.claimForm34 || n.claimForm2Button ||
                          n.claimForm2Menu || n.transmittalReport || n.feeAdjustment)
                 << site;
@@ -269,14 +269,14 @@ TEST(CommandAvailabilityRules, EveryCommandFollowsTheUsersRight)
     }
     // At QJ data entry reaches the first three tabs, for a user holding the right.
     for (int tab = 0; tab < 3; ++tab) {
-        EXPECT_TRUE(availabilityForTab(tab, all, "QJ").dataEntry);
-        EXPECT_FALSE(availabilityForTab(tab, all, "qj").dataEntry);
+        EXPECT_TRUE(availabilityForTab(tab, all, startupSiteRules("QJ")).dataEntry);
+        EXPECT_FALSE(availabilityForTab(tab, all, startupSiteRules("qj")).dataEntry);
     }
     // Automatic computation of a list row: the right, and claim form 1 except at GUX.
-    EXPECT_TRUE(automaticComputationForRow(all, "GEN", true));
-    EXPECT_FALSE(automaticComputationForRow(all, "GEN", false));
-    EXPECT_TRUE(automaticComputationForRow(all, "GUX", false));
-    EXPECT_FALSE(automaticComputationForRow(none, "GUX", true));
+    EXPECT_TRUE(automaticComputationForRow(all, startupSiteRules("GEN"), true));
+    EXPECT_FALSE(automaticComputationForRow(all, startupSiteRules("GEN"), false));
+    EXPECT_TRUE(automaticComputationForRow(all, startupSiteRules("GUX"), false));
+    EXPECT_FALSE(automaticComputationForRow(none, startupSiteRules("GUX"), true));
 
     const TabMenuRights onPosted = tabMenuRights(4, all);
     EXPECT_TRUE(onPosted.reason && onPosted.individualTagging && onPosted.form1);

@@ -136,7 +136,7 @@ TEST_P(PrintCommandsTest, ComputedPartsSendTheirRequestsUnderTheReportUser)
     EXPECT_EQ(calls, QStringList{"frmView{WhatReport=2;UserID=CLERK9;IdNum=2500002B;PatientName=DELA CRUZ, JUAN;TotalDeduction=;TotalPF=;HospNum=H2;RoomID=OPD}"});
     // At KUVA the secondary viewer's code 26.
     calls.clear();
-    shared::hospital().ClientName = QStringLiteral("KUVA");
+    host.site = startupSiteRules(QStringLiteral("KUVA"));
     MainCommands::PrintComputedPart(MainCommands::Part::NewFormat, row(1, "2500002B"), host);
     EXPECT_EQ(calls, QStringList{"frmView2{WhatReport=26;UserID=CLERK9;IdNum=2500002B;PatientName=DELA CRUZ, JUAN;TotalDeduction=;TotalPF=}"});
 

@@ -81,7 +81,7 @@ protected:
         bool opened = false;
         startup::DataEntryRouter::setOpener([&](startup::EntryScreen screen, const QString &id, QWidget *parent) {
             ASSERT_EQ(screen, startup::EntryScreen::EntryACR) << id.toStdString();
-            frmEntryACR form(parent);
+            frmEntryACR form(claims::entry::entrySiteRules(shared::hospital().ClientName), parent);
             form.setIdNum(id);
             form.show();
             form.ensureLoaded();
@@ -235,7 +235,7 @@ TEST_P(SampleDatabaseTest, EverySampleSettingsProfileLoads)
         // The README's supervisor gives the access code.
         EXPECT_TRUE(shared::isSupervisor(other->conn(), QStringLiteral("SUP01"), kPassword, shared::accessCodeDepartments()));
         const QDate admitted = other->conn().open("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = '2400302'").toDateTime("AdmDate").date();
-        EXPECT_EQ(startup::chooseEntryScreen({3, QStringLiteral("2400302"), false}, s.ClientName, admitted, s.FormsImplementationDate.date(),
+        EXPECT_EQ(startup::chooseEntryScreen({3, QStringLiteral("2400302"), false}, startup::startupSiteRules(s.ClientName), admitted, s.FormsImplementationDate.date(),
                                              s.ACRFormsImplementationDate.date()),
                   k.screen);
         db::setDefaultConnection(&conn());

@@ -4,12 +4,15 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/suite/UserStore.h"
+#include "reports/viewer/ViewerServices.h"
 #include "server/Database.h"
 #include "startup/Startup.h"
 #include "startup/frmMedicare.h"
 #include "support/ProgramState.h"
+#include "support/ReportFiles.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace testing_support {
 
@@ -47,6 +50,30 @@ protected:
     }
 
     QPointer<startup::frmMedicare> window_;
+};
+
+// The same, with the report files in a folder of the test's own where the report windows look
+// for them.
+class SampleWithReportsTest : public SampleTest {
+protected:
+    void SetUp() override
+    {
+        SampleTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(folder_.isValid());
+        copyReportFiles(folder_.path());
+        reports::resetViewerServices();
+        reports::viewerServices().programFolder = [this] { return folder_.path(); };
+        reports::viewerServices().outputFolder = [this] { return folder_.path(); };
+    }
+    void TearDown() override
+    {
+        reports::resetViewerServices();
+        SampleTest::TearDown();
+    }
+
+    QTemporaryDir folder_;
 };
 
 } // namespace testing_support

@@ -4,7 +4,7 @@
 #include "shared/Session.h"
 #include "shared/dialogs/AccountWindows.h"
 #include "shared/dialogs/frmRVS.h"
-#include "startup/SharedDialogCommands.h"
+#include "startup/Targets.h"
 #include "startup/frmMedicare.h"
 #include "support/ProgramState.h"
 
@@ -24,7 +24,6 @@ TEST_P(SharedDialogCommandsTest, MenuItemsOpenTheSharedWindows)
 {
     ui::ScriptedPrompt prompt;
     frmMedicare window;
-    plugSharedDialogs(window);
     QStringList opened;
     auto closeModal = [&opened] {
         QTimer::singleShot(0, [&opened] {
@@ -44,7 +43,10 @@ TEST_P(SharedDialogCommandsTest, MenuItemsOpenTheSharedWindows)
     closeModal();
     window.runMenuCommand("mnuPreviousMemberAvailment");
     closeModal();
-    window.windows.patientAccount("900001");
+    TargetCall account; // the patient lists' double-click
+    account.target = QStringLiteral("frmPatientAccount");
+    account.set(QStringLiteral("HospNum"), QStringLiteral("900001"));
+    Targets::open(account);
     closeModal();
     window.runMenuCommand("mnuPreviousPatientAvailment"); // keeps the number of the last showing
     EXPECT_EQ(opened, QStringList({"frmRVS", "frmMemberAccount", "frmPatientAccount", "900001", "frmPatientAccount", "900001"}));

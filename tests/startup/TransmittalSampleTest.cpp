@@ -23,7 +23,6 @@
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QApplication>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,34 +31,7 @@
 
 namespace {
 
-class TransmittalSampleTest : public testing_support::SampleTest {
-protected:
-    void SetUp() override
-    {
-        SampleTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(folder_.isValid());
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString to = folder_.filePath("REPORTS/" + src.relativeFilePath(f));
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(f, to);
-        }
-        reports::resetViewerServices();
-        reports::viewerServices().programFolder = [this] { return folder_.path(); };
-        reports::viewerServices().outputFolder = [this] { return folder_.path(); };
-    }
-    void TearDown() override
-    {
-        reports::resetViewerServices();
-        SampleTest::TearDown();
-    }
-
-    QTemporaryDir folder_;
-};
+class TransmittalSampleTest : public testing_support::SampleWithReportsTest {};
 
 TEST_P(TransmittalSampleTest, AClerkStagesGeneratesAndSeesTheLetterWithTheNewNumber)
 {

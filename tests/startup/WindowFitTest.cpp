@@ -143,8 +143,9 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<claims::printing::frmSignatoryList>(signatory);
     add<claims::printing::frmViewForm2>();
     add<reports::frmView>();
-    add<claims::computation::frmMedComputationACR>();
-    add<claims::computation::frmMedComputationOPACR>();
+    const claims::computation::ComputationSiteRules site;
+    add<claims::computation::frmMedComputationACR>(site);
+    add<claims::computation::frmMedComputationOPACR>(site);
     suite::UserStore store(conn());
     add<suite::UserAdminDialog>(store, QStringLiteral("E1"));
     add<suite::SignInDialog>(store, QStringLiteral("8"));

@@ -51,9 +51,9 @@ protected:
         suite::resetLibraries();
         DbTest::TearDown();
     }
-    frmMedicare &open()
+    frmMedicare &open(const StartupSiteRules &site = {})
     {
-        window_ = std::make_unique<frmMedicare>();
+        window_ = std::make_unique<frmMedicare>(site);
         window_->onUnload = [this] { ++unloads_; };
         return *window_;
     }
@@ -127,8 +127,7 @@ TEST_P(frmMedicareTest, FrameMenusAndLoadState)
 
 TEST_P(frmMedicareTest, PrintCMShowsOnlyAtQELT)
 {
-    shared::hospital().ClientName = "QELT";
-    frmMedicare &w = open();
+    frmMedicare &w = open(startupSiteRules("QELT"));
     EXPECT_FALSE(w.cmdPrintCM->isHidden());
 }
 
@@ -181,14 +180,13 @@ TEST_P(frmMedicareTest, ListsFillPaintAndGiveTheirClaim)
 
 TEST_P(frmMedicareTest, CommandsFollowTabRightsAndSite)
 {
-    frmMedicare &w = open();
+    frmMedicare &w = open(startupSiteRules("QJ"));
     // No rights: only what the rules give for nobody.
     for (int tab = 0; tab < 5; ++tab) {
         w.EnableDisableOptions(tab);
         for (int b : {3, 4, 5, 7, 9, 10, 11, 12})
             EXPECT_FALSE(w.tbButton[b]->isEnabled()) << tab << " " << b;
     }
-    shared::hospital().ClientName = "QJ";
     w.EnableDisableOptions(0);
     EXPECT_FALSE(w.tbButton[3]->isEnabled()); // QJ does not bypass the data-entry right
     allRights(shared::session());
@@ -215,7 +213,6 @@ TEST_P(frmMedicareTest, CommandsFollowTabRightsAndSite)
     EXPECT_FALSE(w.menuItem("mnuReason")->isEnabled());
 
     // A row click on the confined list: the computation needs the right and a claim form 1.
-    shared::hospital().ClientName = "GEN";
     w.ssTabMed->setCurrentIndex(0);
     w.LoadLists(0);
     selectRow(w.flexMSHList[0], rowOf(w, 0, "2400104"));
@@ -245,7 +242,6 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(4); // disabled on the posted tab: nothing runs
     EXPECT_EQ(computations, 0);
     // Enabled (a confined claim with its claim form 1 chosen): it runs the computation command.
-    shared::hospital().ClientName = "GEN";
     w.ssTabMed->setCurrentIndex(0);
     w.LoadLists(0);
     selectRow(w.flexMSHList[0], rowOf(w, 0, "2400101"));
@@ -473,8 +469,9 @@ TEST_P(frmMedicareTest, NoticesFollowTheirSettings)
     EXPECT_FALSE(w.TimerImg2->isActive());
 
     // Dealing with the nearly elapsed claims and closing their window hides the notice.
-    w.windows.nearlyElapsedClaims = [&] { conn().execute("UPDATE Medicare..tbMedPatient SET TransDate = ?", {QDateTime::currentDateTime()}); };
+    startup::Targets::setRecorder([&](startup::TargetCall &) { conn().execute("UPDATE Medicare..tbMedPatient SET TransDate = ?", {QDateTime::currentDateTime()}); });
     w.btnNotification->click();
+    startup::Targets::setRecorder({});
     EXPECT_FALSE(w.notificationShown());
     EXPECT_FALSE(w.timerImg->isActive());
 }

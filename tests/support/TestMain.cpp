@@ -1,7 +1,24 @@
 #include "platform/db/LocalTimeZone.h"
 #include "platform/ui/Application.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A test that ends the program's event loop (the splash's EXIT, closing the main window) leaves
+// Qt's quit request standing, and every later modal dialog of the same process would then return
+// at once. After each test one short application loop runs: it clears that request and deletes
+// what the test left for deferred deletion, so the next test starts as a fresh program would.
+class ClearQuitRequest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+};
+
+} // namespace
 
 // Every test program runs with the program's application object, headless, so widgets can be
 // built and an error that escapes a handler is reported as in the program.
@@ -13,5 +30,6 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-TEST"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE-TEST"));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ClearQuitRequest);
     return RUN_ALL_TESTS();
 }

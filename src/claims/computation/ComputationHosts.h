@@ -1,4 +1,5 @@
 #pragma once
+#include "claims/computation/ComputationSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QDateTime>
@@ -76,6 +77,8 @@ public:
     // The window's claim.
     virtual QString IdNum() const = 0;
     virtual PatientKind patientKind() const = 0;
+    // The site's rules the window was given.
+    virtual const ComputationSiteRules &site() const = 0;
 
     // lblPF: the claim's total case-rate professional fee, the amount the doctors share.
     virtual shared::Money totalCaseRatePF() const = 0;

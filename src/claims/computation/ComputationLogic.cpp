@@ -1,16 +1,15 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
+#include "claims/computation/EraRules.h"
+#include "claims/computation/fees/DoctorsFees.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "platform/db/ChargeCategory.h"
-#include "claims/computation/rates/clsNewRates.h"
 #include "shared/lookups/Form2Lookups.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
@@ -25,12 +24,20 @@ using ui::Prompt;
 using namespace detail;
 
 namespace {
-const char *const kCaseLetters[] = {"O", "I", "C", "D"};
-const char *const kCaseNames[] = {"Ordinary Case", "Intensive Case", "Catastrophic Case", "Super Catastrophic Case"};
-
-QString mdy(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 QString notAvailable(const QString &caption) { return caption + QStringLiteral(" is not available yet"); }
 } // namespace
+
+QString caseLetter(int caseIndex)
+{
+    static const char *const letters[] = {"O", "I", "C", "D"};
+    return caseIndex >= 0 && caseIndex < 4 ? QString::fromLatin1(letters[caseIndex]) : QString();
+}
+
+QString caseTypeName(int caseIndex)
+{
+    static const char *const names[] = {"Ordinary Case", "Intensive Case", "Catastrophic Case", "Super Catastrophic Case"};
+    return caseIndex >= 0 && caseIndex < 4 ? QString::fromLatin1(names[caseIndex]) : QString();
+}
 
 // ------------------------------------------------------------------------------------------
 bool ComputationDialogs::slashingAvailable(const QString &) const { return false; }
@@ -43,16 +50,17 @@ void ComputationDialogs::showManual(const ManualRequest &) {}
 class ComputationLogic::LogicFeeHost : public FeeHost {
 public:
     explicit LogicFeeHost(ComputationLogic &l) : l_(l) {}
-    QString IdNum() const override { return l_.idNum_; }
-    PatientKind patientKind() const override { return l_.kind_; }
-    Money totalCaseRatePF() const override { return l_.totalPF_; }
-    QString FirstICDRVS() const override { return l_.caseRates_[0].code; }
-    QString SecondICDRVS() const override { return l_.caseRates_[1].code; }
-    int confinementDays() const override { return l_.inPatient() ? l_.days_ : 0; }
-    void setTotalActualPF(Money total) override { l_.totalActualPF_ = total; }
-    Money pfPackage() const override { return l_.pfPackage_; }
-    void setPFpackage(Money total) override { l_.pfPackage_ = total; }
-    void setSaveEnabled(bool enabled) override { l_.commands_.save = enabled; }
+    QString IdNum() const override { return l_.claim_.idNum; }
+    PatientKind patientKind() const override { return l_.profile_.kind; }
+    const ComputationSiteRules &site() const override { return l_.site_; }
+    Money totalCaseRatePF() const override { return l_.claim_.totalPF; }
+    QString FirstICDRVS() const override { return l_.claim_.caseRates[0].code; }
+    QString SecondICDRVS() const override { return l_.claim_.caseRates[1].code; }
+    int confinementDays() const override { return l_.inPatient() ? l_.claim_.days : 0; }
+    void setTotalActualPF(Money total) override { l_.claim_.totalActualPF = total; }
+    Money pfPackage() const override { return l_.claim_.pfPackage; }
+    void setPFpackage(Money total) override { l_.claim_.pfPackage = total; }
+    void setSaveEnabled(bool enabled) override { l_.claim_.commands.save = enabled; }
 
 private:
     ComputationLogic &l_;
@@ -80,7 +88,7 @@ public:
         if (row < 1 || row > n)
             return QString();
         if (column == 0)
-            return categoryLabels(l_.kind_).value(row - 1);
+            return categoryLabel(l_.claim_.rows[row - 1].category);
         const Money *cell = field(row, column);
         return cell ? cell->text() : QString();
     }
@@ -92,15 +100,15 @@ public:
             *cell = Money::readOrZero(text);
     }
     void recalculate() override { l_.recompute(); }
-    void setSaveEnabled(bool enabled) override { l_.commands_.save = enabled; }
-    void setPrint34Enabled(bool enabled) override { l_.commands_.print34 = enabled; }
-    void setDistributeEnabled(bool enabled) override { l_.commands_.distribute = enabled; }
-    void setRecomputeChecked(bool checked) override { l_.refresh_ = checked; }
+    void setSaveEnabled(bool enabled) override { l_.claim_.commands.save = enabled; }
+    void setPrint34Enabled(bool enabled) override { l_.claim_.commands.print34 = enabled; }
+    void setDistributeEnabled(bool enabled) override { l_.claim_.commands.distribute = enabled; }
+    void setRecomputeChecked(bool checked) override { l_.claim_.refresh = checked; }
 
 private:
     Money *field(int row, int column) const
     {
-        ComputeRow &r = l_.rows_[row - 1];
+        ComputeRow &r = l_.claim_.rows[row - 1];
         switch (column) {
         case 1: return &r.actualHB;
         case 2: return &r.philHealth;
@@ -112,11 +120,18 @@ private:
     ComputationLogic &l_;
 };
 
-ComputationLogic::ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode)
-    : kind_(kind), db_(connection), employee_(std::move(employeeCode)), feeHost_(std::make_unique<LogicFeeHost>(*this)),
-      slashingHost_(std::make_unique<LogicSlashingHost>(*this))
+ComputationLogic::ComputationLogic(const ComputationProfile &profile, db::Connection &connection, QString employeeCode,
+                                   const ComputationSiteRules &site)
+    : profile_(profile), db_(connection), employee_(std::move(employeeCode)), site_(site), store_(connection), rules_(makeEraRules(profile)),
+      feeHost_(std::make_unique<LogicFeeHost>(*this)), slashingHost_(std::make_unique<LogicSlashingHost>(*this))
 {
-    resetState();
+    for (Category c : profile_.rows)
+        claim_.rows << ComputeRow{c, {}, {}, {}, {}};
+}
+
+ComputationLogic::ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode, const ComputationSiteRules &site)
+    : ComputationLogic(computationProfile(shared::RatesEra::AllCaseRate, kind), connection, std::move(employeeCode), site)
+{
 }
 
 ComputationLogic::~ComputationLogic() = default;
@@ -124,353 +139,221 @@ ComputationLogic::~ComputationLogic() = default;
 FeeHost &ComputationLogic::feeHost() { return *feeHost_; }
 claims::slashing::SlashingHost &ComputationLogic::slashingHost() { return *slashingHost_; }
 
-QStringList ComputationLogic::categoryLabels(PatientKind kind)
+ComputeRow *ComputationLogic::row(Category category)
 {
-    if (kind == PatientKind::InPatient)
-        return {QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
-    return {QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
+    const int r = profile_.rowOf(category);
+    return r >= 0 && r < claim_.rows.size() ? &claim_.rows[r] : nullptr;
 }
 
-void ComputationLogic::resetState()
-{
-    rows_.clear();
-    if (inPatient())
-        rows_ << ComputeRow{Category::RoomBoard};
-    rows_ << ComputeRow{Category::Drugs} << ComputeRow{Category::Others} << ComputeRow{Category::OperatingRoom};
-    currentRow_ = -1;
-    caseRates_[0] = caseRates_[1] = CaseRateState{};
-    firstMultiplier_ = secondMultiplier_ = 0;
-    firstICDRVS_.clear();
-    secondICDRVS_.clear();
-    totalPF_ = gridHospitalTotal_ = Money();
-    caseIndex_ = -1;
-    days_ = 0;
-    memberTypeIndex_ = -1;
-    memberTypes_.clear();
-    ptb_ = true;
-    maximize_ = cataract_ = late_ = refresh_ = false;
-    operationType_.clear();
-    ruv_.clear();
-    rvs_.clear();
-    cmTicked_ = cmChanged_ = false;
-    cmNumber_.clear();
-    for (Money &m : cm_)
-        m = Money();
-    savedComputationFound_ = processingLocked_ = savedAmountsShown_ = false;
-    savedCaseType_.clear();
-    savedEntry_ = computedInBilling_ = hemodialysis_ = erCase_ = false;
-    headerName_.clear();
-    headerIdNumber_.clear();
-    hospNum_.clear();
-    account_.clear();
-    company_.clear();
-    lastSplit_.clear();
-    lastSaveCompleted_ = false;
-    admission_ = discharge_ = QDateTime();
-    age_ = consumed_ = 0;
-    commands_ = CommandStates{};
-    totalActualPF_ = pfPackage_ = Money();
-    firstActivate_ = true;
-}
+const ComputeRow *ComputationLogic::row(Category category) const { return const_cast<ComputationLogic *>(this)->row(category); }
 
 // ------------------------------------------------------------------------------------------
 // Opening. A value that code sets and whose handler the window would run (the days, the member
 // type, the case-type option) runs that handler's logic here, once, only when the value changes.
 void ComputationLogic::open(const QString &idNum)
 {
-    resetState();
-    idNum_ = idNum.trimmed();
-    opening_ = true;
-    const shared::HospitalSettings &s = settings();
-    commands_.save = false;
+    claim_ = OpenClaim{};
+    for (Category c : profile_.rows)
+        claim_.rows << ComputeRow{c, {}, {}, {}, {}};
+    claim_.idNum = idNum.trimmed();
+    claim_.opening = true;
+    rules_ = makeEraRules(profile_);
+    const ComputationSiteRules &s = site_;
     ui::setStatusText(QStringLiteral("Loading Automatic Computation..."));
 
     // Slashing gate: only the signed-in user's work rows of a claim not saved yet.
     if (s.isAllowSlashing) {
         const bool saved = HasSavedComputation();
         if (s.SlashingForm == QLatin1String("1") && !saved) {
-            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {idNum_, employee_});
-            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {idNum_, employee_});
+            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {claim_.idNum, employee_});
+            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {claim_.idNum, employee_});
         } else if (s.SlashingForm == QLatin1String("3")) {
             if (!saved)
-                db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {idNum_, employee_});
-            commands_.recompute = false;
+                db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {claim_.idNum, employee_});
+            claim_.commands.recompute = false;
         }
     }
 
     loadHeader();
-    loadMultipliers();
-    const db::Recordset ids = db_.open(QStringLiteral("SELECT COALESCE(PackageID,'1') AS PackageID, COALESCE(PackageIDSecondary,'1') AS PackageIDSecondary "
-                                                      "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                       {claimNumber()});
-    loadFirstCaseRate(ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
-    loadSecondCaseRate(ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
-    commands_.secondPackage = !noPackage(caseRates_[0].packageId);
+    rules_->loadPackages(*this);
 
     // Membership types and the claim's.
     const db::Recordset types = db_.open(QStringLiteral("SELECT TypeName FROM Medicare..tbMedMembershipType ORDER BY TypeCode"));
     for (int r = 0; r < types.RecordCount(); ++r)
-        memberTypes_ << types.valueAt(r, 0).toString();
+        claim_.memberTypes << types.valueAt(r, 0).toString();
     const int memberType = storedMemberType();
-    memberTypeIndex_ = memberType > 0 ? memberType - 1 : -1;
+    claim_.memberTypeIndex = memberType > 0 ? memberType - 1 : -1;
 
     // Billing: a claim computed in billing keeps its late mark as billing left it.
-    computedInBilling_ = lateCalls_->ComputationInBilling(claimNumber());
-    commands_.late = !computedInBilling_;
-    if (!computedInBilling_)
-        late_ = lateCalls_->LateSubmission(claimNumber());
+    claim_.computedInBilling = lateCalls_->ComputationInBilling(claimNumber());
+    claim_.commands.late = !claim_.computedInBilling;
+    if (!claim_.computedInBilling)
+        claim_.late = lateCalls_->LateSubmission(claimNumber());
 
     ui::setStatusText(QStringLiteral("Computing Actual Charges..."));
     loadActualCharges();
-    if (!s.isSite(QStringLiteral("QAH")))
-        caseIndex_ = 0;
+    if (s.caseTypeAByDefault)
+        claim_.caseIndex = 0;
     loadSavedCaseType();
     ui::setStatusText(QString());
     // A saved operation size sets its option, whose handler runs.
-    if (!operationType_.isEmpty())
-        setOperationType(operationType_);
+    if (!claim_.operationType.isEmpty())
+        setOperationType(claim_.operationType);
     if (inPatient() && loadAutomaticRuv_)
         loadAutomaticRuv_();
-    if (!inPatient())
-        savedAmountsShown_ = true;
-    ComputeByCaseType(false);
+    rules_->beforeCompute(*this);
+    rules_->computeByCaseType(*this, false);
 
     // The saved flags.
     const db::Recordset flags = db_.open(QStringLiteral("SELECT COALESCE(isPTB,'') AS isPTB, COALESCE(isMaximize,0) AS isMaximize, "
-                                                        "COALESCE(isCataract,0) AS isCataract, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS "
-                                                        "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                                        "COALESCE(isCataract,0) AS isCataract FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                          {claimNumber()});
     if (!flags.isEmpty()) {
-        ptb_ = flags.text(QStringLiteral("isPTB")) != QLatin1String("N");
-        maximize_ = flags.toBool(QStringLiteral("isMaximize"));
-        cataract_ = flags.toBool(QStringLiteral("isCataract"));
+        claim_.ptb = flags.text(QStringLiteral("isPTB")) != QLatin1String("N");
+        claim_.maximize = flags.toBool(QStringLiteral("isMaximize"));
+        claim_.cataract = flags.toBool(QStringLiteral("isCataract"));
     }
     if (s.isAllowSlashing) {
-        if (caseIndex_ >= 0 && CheckCompensable()) {
-            commands_.save = true;
-            commands_.print34 = !s.isSite(QStringLiteral("TWEP")) || !inPatient();
-            commands_.distribute = true;
+        if (claim_.caseIndex >= 0 && CheckCompensable()) {
+            claim_.commands.save = true;
+            claim_.commands.print34 = s.slashedInPatientPrints || !inPatient();
+            claim_.commands.distribute = true;
         }
     } else {
-        commands_.save = commands_.print34 = true;
+        claim_.commands.save = claim_.commands.print34 = true;
     }
     if (!inPatient() && loadAutomaticRuv_)
         loadAutomaticRuv_();
-    if (cataract_) {
-        commands_.save = commands_.print34 = true;
-        commands_.slashing = false;
+    if (claim_.cataract) {
+        claim_.commands.save = claim_.commands.print34 = true;
+        claim_.commands.slashing = false;
     }
-    commands_.recomputeButton = shared::HasMenuRight(db_, employee_, QStringLiteral("211"));
-
-    // Buttons by case rate and site.
-    const bool hasCaseRate = caseRates_[0].caption != kNone;
-    if (!s.isSite(QStringLiteral("TWQ"))) {
-        commands_.save = false;
-        if (hasCaseRate) {
-            commands_.print34 = true;
-            commands_.slashing = false;
-            commands_.save = inPatient();
-        } else {
-            commands_.slashing = true;
-            commands_.print34 = false;
-        }
-    } else {
-        LoadSavedAmounts();
-        commands_.slashing = commands_.manual = commands_.save = false;
-        commands_.print34 = hasCaseRate;
-        commands_.save = hasCaseRate && inPatient();
-    }
-    if (!HasSavedComputation() && shared::GetBillingCFAmount(idNum_).isPositive())
+    claim_.commands.recomputeButton = shared::HasMenuRight(db_, employee_, QStringLiteral("211"));
+    rules_->openingCommands(*this);
+    if (!HasSavedComputation() && shared::GetBillingCFAmount(claim_.idNum).isPositive())
         ResetComputationGrid();
 
-    GetCaseRate();
     // Consumed and available days: the member's days of the year as the insurer counts them.
-    const QString record = headerIdNumber_.isEmpty() ? claimNumber() : headerIdNumber_;
-    consumed_ = int(shared::leadingNumber(shared::GetConsumedDays(hospNum_, shared::IsPHICMember(db_, record), record)));
-    loadCodes();
-    // The save stays closed when the saved computation already carries a first code.
-    commands_.save = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(FirstICDRVS,'') <> ''"),
-                                {claimNumber()})
-                         .toInt()
-                     == 0;
-    opening_ = false;
+    const QString record = claim_.headerIdNumber.isEmpty() ? claimNumber() : claim_.headerIdNumber;
+    claim_.consumed = int(shared::leadingNumber(shared::GetConsumedDays(claim_.hospNum, shared::IsPHICMember(db_, record), record)));
+    rules_->finishOpening(*this);
+    claim_.opening = false;
 }
 
-int ComputationLogic::availableDays() const
-{
-    const int allowance = !inPatient() && hemodialysis_ ? 90 : 45;
-    return std::max(0, allowance - consumed_);
-}
+int ComputationLogic::availableDays() const { return std::max(0, dayAllowance(claim_.hemodialysis) - claim_.consumed); }
 
 void ComputationLogic::loadHeader()
 {
     // An emergency-room visit at QELT opened in the in-patient window: its header, charges and
     // save come from the out-patient record.
-    if (inPatient() && settings().isSite(QStringLiteral("QELT")) && !idNum_.isEmpty() && !idNum_.back().isDigit())
-        erCase_ = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum, '') <> ''"), {idNum_})
+    if (inPatient() && site_.erVisitInPatientWindow && !claim_.idNum.isEmpty() && !claim_.idNum.back().isDigit())
+        claim_.erCase = db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ? AND COALESCE(ERNum, '') <> ''"), {claim_.idNum})
                       .toInt()
                   > 0;
-    const QString table = inPatient() && !erCase_ ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    const QString table = inPatient() && !claim_.erCase ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
     const db::Recordset rs = db_.open(QStringLiteral("SELECT p.IDNum, p.HospNum, p.AccountNum, p.AdmDate, p.DcrDate, COALESCE(p.IsHemodialysis,0) AS Hemo, "
                                                      "m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 p "
                                                      "LEFT OUTER JOIN Patient_Data..tbMaster m ON m.HospNum = p.HospNum WHERE p.IDNum = ?")
                                           .arg(table),
-                                      {idNum_});
+                                      {claim_.idNum});
     if (rs.isEmpty())
         return;
-    account_ = rs.text(QStringLiteral("AccountNum")).trimmed();
-    if (!inPatient() || erCase_)
-        company_ = db_.scalar(QStringLiteral("SELECT CompanyName FROM Billing..tbCompany WHERE AccountNumber = ?"), {account_}).toString();
-    headerName_ = QStringLiteral("%1, %2 %3").arg(rs.text(QStringLiteral("LastName")).trimmed(), rs.text(QStringLiteral("FirstName")).trimmed(),
+    claim_.account = rs.text(QStringLiteral("AccountNum")).trimmed();
+    if (!inPatient() || claim_.erCase)
+        claim_.company = db_.scalar(QStringLiteral("SELECT CompanyName FROM Billing..tbCompany WHERE AccountNumber = ?"), {claim_.account}).toString();
+    claim_.headerName = QStringLiteral("%1, %2 %3").arg(rs.text(QStringLiteral("LastName")).trimmed(), rs.text(QStringLiteral("FirstName")).trimmed(),
                                                   rs.text(QStringLiteral("MiddleName")).trimmed());
-    headerIdNumber_ = rs.text(QStringLiteral("IDNum")).trimmed();
-    hospNum_ = rs.text(QStringLiteral("HospNum")).trimmed();
-    admission_ = rs.toDateTime(QStringLiteral("AdmDate"));
+    claim_.headerIdNumber = rs.text(QStringLiteral("IDNum")).trimmed();
+    claim_.hospNum = rs.text(QStringLiteral("HospNum")).trimmed();
+    claim_.admission = rs.toDateTime(QStringLiteral("AdmDate"));
     const QDateTime dcr = rs.toDateTime(QStringLiteral("DcrDate"));
-    discharge_ = dcr.isValid() && dcr.date().year() > 1900 ? dcr : QDateTime();
-    hemodialysis_ = rs.toBool(QStringLiteral("Hemo"));
+    claim_.discharge = dcr.isValid() && dcr.date().year() > 1900 ? dcr : QDateTime();
+    claim_.hemodialysis = rs.toBool(QStringLiteral("Hemo"));
     const QDate birth = rs.toDate(QStringLiteral("BirthDate"));
     const QDate today = db_.serverToday();
     if (birth.isValid() && birth.year() > 1900) {
-        age_ = today.year() - birth.year();
-        if (today < birth.addYears(age_))
-            --age_;
+        claim_.age = today.year() - birth.year();
+        if (today < birth.addYears(claim_.age))
+            --claim_.age;
     }
     // The ER visit keeps the days box without a discharge date.
-    if (inPatient() && admission_.isValid() && (!erCase_ || discharge_.isValid())) {
-        const QDate end = discharge_.isValid() ? discharge_.date() : today;
-        setDays(std::min<qint64>(45, admission_.date().daysTo(end)));
+    if (inPatient() && claim_.admission.isValid() && (!claim_.erCase || claim_.discharge.isValid())) {
+        const QDate end = claim_.discharge.isValid() ? claim_.discharge.date() : today;
+        setDays(std::min<qint64>(45, claim_.admission.date().daysTo(end)));
     }
 }
 
 // ------------------------------------------------------------------------------------------
 // Case rates.
-void ComputationLogic::loadMultipliers()
+// A case rate from its package, by the rule the case-rate procedure shares. The in-patient
+// window's first case rate comes only from an active package; the out-patient window's, and
+// every second case rate, from any.
+void ComputationLogic::loadCaseRate(int index, const QString &packageId)
 {
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstMultiplier,1) AS FirstMultiplier, COALESCE(SecondMultiplier,1) AS SecondMultiplier "
-                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                      {claimNumber()});
-    if (rs.isEmpty())
-        return;
-    const int first = rs.toInt(QStringLiteral("FirstMultiplier"));
-    const int second = rs.toInt(QStringLiteral("SecondMultiplier"));
-    setFirstProcMultiplier(first == 0 ? 1 : first);
-    setSecondProcMultiplier(second == 0 ? 1 : second);
-}
-
-void ComputationLogic::loadFirstCaseRate(const QString &packageId)
-{
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
-                                                     "COALESCE(PF,0) AS PF, IsAllowSlashing FROM Medicare..tbMedPackage "
-                                                     "WHERE (Status = 1 OR ? = 0) AND PackageID = ? AND isacr = 1"),
-                                      {inPatient() ? 1 : 0, packageId.trimmed()}); // the out-patient load takes inactive packages too
-    CaseRateState &c = caseRates_[0];
-    if (rs.isEmpty()) {
+    CaseRateState &c = claim_.caseRates[index];
+    const int multiplier = index == 0 ? claim_.firstMultiplier : claim_.secondMultiplier;
+    const std::optional<CaseRateLoad> load = store_.caseRate(index, packageId, multiplier, index == 0 && inPatient());
+    if (!load) {
         c.caption = kNone;
         return;
     }
-    c.packageId = rs.text(QStringLiteral("PackageID"));
-    c.package = c.caption = rs.text(QStringLiteral("Package"));
-    c.allowSlashing = rs.toInt(QStringLiteral("IsAllowSlashing")) != 0;
-    c.hospital = (rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"))).times(firstMultiplier_);
-    c.pf = rs.money(QStringLiteral("PF")).times(firstMultiplier_);
-    c.pfLabel = c.pf;
-    totalPF_ = c.pf;
+    c.packageId = load->package.packageId;
+    c.package = c.caption = load->package.name;
+    c.allowSlashing = load->package.allowSlashing;
+    c.hospital = load->share.hospital;
+    c.pf = c.pfLabel = load->share.fee;
+    claim_.totalPF = index == 0 ? c.pf : claim_.caseRates[0].pf + c.pf;
 }
 
-void ComputationLogic::loadSecondCaseRate(const QString &packageId)
+Money ComputationLogic::GetCaseRateShare(int index)
 {
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
-                                                     "COALESCE(PF,0) AS PF, COALESCE(MedRoomBoard,0) AS MedRoomBoard, COALESCE(HCIPercentage,0) AS HCI, "
-                                                     "COALESCE(PFPercentage,0) AS PFP, IsAllowSlashing FROM Medicare..tbMedPackage WHERE PackageID = ? AND isacr = 1"),
-                                      {packageId.trimmed()});
-    CaseRateState &c = caseRates_[1];
-    if (rs.isEmpty()) {
-        c.caption = kNone;
-        return;
+    db::calls::CaseRateComputation call;
+    if (index == 0) {
+        call.firstPackage = claim_.caseRates[0].packageId;
+        call.firstMultiplier = claim_.firstMultiplier;
+    } else {
+        call.secondPackage = claim_.caseRates[1].packageId;
+        call.secondMultiplier = claim_.secondMultiplier;
     }
-    const Money amount = rs.money(QStringLiteral("Amount"));
-    const double hci = rs.toDouble(QStringLiteral("HCI")), pfp = rs.toDouble(QStringLiteral("PFP"));
-    const Money hospital = hci == 100.0 ? rs.money(QStringLiteral("MedRoomBoard")) : amount.percent(QString::number(hci, 'f', 6), shared::Rounding::HalfAway);
-    const Money pf = pfp == 100.0 ? rs.money(QStringLiteral("PF")) : amount.percent(QString::number(pfp, 'f', 6), shared::Rounding::HalfAway);
-    c.packageId = rs.text(QStringLiteral("PackageID"));
-    c.package = c.caption = rs.text(QStringLiteral("Package"));
-    c.allowSlashing = rs.toInt(QStringLiteral("IsAllowSlashing")) != 0;
-    c.hospital = hospital.times(secondMultiplier_);
-    c.pf = pf.times(secondMultiplier_);
-    c.pfLabel = c.pf;
-    totalPF_ = caseRates_[0].pf + c.pf;
-}
-
-void ComputationLogic::GetCaseRate()
-{
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'') AS SecondICDRVS, "
-                                                     "COALESCE(FirstCaseRate,0) AS FirstCaseRate, COALESCE(SecondCaseRate,0) AS SecondCaseRate, "
-                                                     "COALESCE(FirstPF,0) AS FirstPF, COALESCE(SecondPF,0) AS SecondPF FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                      {claimNumber()});
-    if (rs.isEmpty())
-        return;
-    caseRates_[0].gridCode = rs.text(QStringLiteral("FirstICDRVS"));
-    caseRates_[1].gridCode = rs.text(QStringLiteral("SecondICDRVS"));
-    caseRates_[0].gridHospital = rs.money(QStringLiteral("FirstCaseRate"));
-    caseRates_[1].gridHospital = rs.money(QStringLiteral("SecondCaseRate"));
-    gridHospitalTotal_ = caseRates_[0].gridHospital + caseRates_[1].gridHospital;
-    caseRates_[0].pfLabel = rs.money(QStringLiteral("FirstPF"));
-    caseRates_[1].pfLabel = rs.money(QStringLiteral("SecondPF"));
-}
-
-void ComputationLogic::loadCodes()
-{
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'1') AS SecondICDRVS "
-                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                      {claimNumber()});
-    caseRates_[0].code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS"));
-    caseRates_[1].code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS"));
-}
-
-Money ComputationLogic::GetCaseRateShare(int index) const
-{
-    const QVariantList args = index == 0 ? QVariantList{caseRates_[0].packageId, QStringLiteral("1"), QString::number(firstMultiplier_), QStringLiteral("1")}
-                                         : QVariantList{QStringLiteral("1"), caseRates_[1].packageId, QStringLiteral("1"), QString::number(secondMultiplier_)};
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"), args);
-    if (rs.isEmpty())
-        return {};
-    return rs.money(QStringLiteral("MedRoomBoard")) + rs.money(QStringLiteral("MedDrugs")) + rs.money(QStringLiteral("MedOthers")) +
-           rs.money(QStringLiteral("MedOR"));
+    Money total;
+    for (Money m : store_.caseRateComputation(call).both)
+        total += m;
+    return total;
 }
 
 void ComputationLogic::SpreadCaseRate()
 {
     QVector<Money> actual;
-    for (const ComputeRow &r : rows_)
+    for (const ComputeRow &r : claim_.rows)
         actual << r.actualHB;
     const bool anyCharges = totalActualHB() != Money();
     if (!inPatient() && !anyCharges)
         return;
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
-                                      {caseRates_[0].packageId, caseRates_[1].packageId, QString::number(firstMultiplier_), QString::number(secondMultiplier_)});
-    const Money caseAmount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("MedRoomBoard"));
+    const db::calls::CaseRateAmounts rates = store_.caseRateComputation(
+        {claim_.caseRates[0].packageId, claim_.caseRates[1].packageId, claim_.firstMultiplier, claim_.secondMultiplier});
+    const Money caseAmount = rates.both[int(Category::RoomBoard)];
     QVector<Money> shares;
     if (inPatient()) {
         QVector<Money> fallback;
-        for (const char *col : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
-            fallback << (rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(col)));
+        for (const ComputeRow &r : claim_.rows)
+            fallback << rates.both[int(r.category)];
         shares = spreadCaseRateInPatient(actual, caseAmount, fallback).shares;
     } else {
-        if (settings().isSite(QStringLiteral("QJ")) && !rs.isEmpty()) {
-            const char *cols[] = {"MedRoomBoard", "MedOthers", "MedOR"};
-            for (int r = 0; r < 3; ++r)
-                rows_[r].philHealth = rs.money(QString::fromLatin1(cols[r]));
+        if (site_.procedureCategoryValues) {
+            // The procedure's own category values; the drugs row takes its first column, the
+            // case rates' whole hospital share.
+            for (ComputeRow &r : claim_.rows)
+                r.philHealth = rates.both[int(r.category == Category::Drugs ? Category::RoomBoard : r.category)];
             recompute();
             return;
         }
         shares = spreadCaseRateOutPatient(actual, caseAmount)->shares;
     }
-    for (int r = 0; r < rows_.size(); ++r) {
-        rows_[r].philHealth = shares[r];
-        rows_[r].actual = shares[r];
+    for (int r = 0; r < claim_.rows.size(); ++r) {
+        claim_.rows[r].philHealth = shares[r];
+        claim_.rows[r].actual = shares[r];
         if (!inPatient())
-            rows_[r].patient = rows_[r].actualHB - shares[r];
+            claim_.rows[r].patient = claim_.rows[r].actualHB - shares[r];
     }
 }
 
@@ -478,13 +361,13 @@ void ComputationLogic::SpreadCaseRate()
 // does not count); without either date they apply.
 bool ComputationLogic::admittedAfterBenefits() const
 {
-    const QDateTime start = settings().BenefitsImplementationDate;
-    return !admission_.isValid() || !start.isValid() || admission_.date() > start.date();
+    const QDateTime start = site_.BenefitsImplementationDate;
+    return !claim_.admission.isValid() || !start.isValid() || claim_.admission.date() > start.date();
 }
 
 void ComputationLogic::ComputePackage(int index, QString &package)
 {
-    CaseRateState &c = caseRates_[index];
+    CaseRateState &c = claim_.caseRates[index];
     // A numeric package comes as its PackageID less one; any other PackageID as it stands.
     bool numeric = false;
     const qlonglong n = package.trimmed().toLongLong(&numeric);
@@ -492,73 +375,67 @@ void ComputationLogic::ComputePackage(int index, QString &package)
     c.hospital = GetCaseRateShare(index);
     const bool after = admittedAfterBenefits();
     if (after) {
-        const bool twq = settings().isSite(QStringLiteral("TWQ"));
+        const bool twq = site_.manualAllocation;
         if (!noPackage(c.packageId)) {
-            commands_.caseTypeFrame = false;
+            claim_.commands.caseTypeFrame = false;
             if (twq)
                 ResetComputationGrid();
             else
                 SpreadCaseRate();
         } else {
-            if (twq && shared::GetBillingCFAmount(idNum_).isPositive())
+            if (twq && shared::GetBillingCFAmount(claim_.idNum).isPositive())
                 ResetComputationGrid();
-            commands_.caseTypeFrame = true;
+            claim_.commands.caseTypeFrame = true;
             SpreadCaseRate();
         }
         recompute();
     }
-    if (settings().isSite(QStringLiteral("TWQ"))) {
-        commands_.slashing = false;
-        commands_.manual = true;
-        commands_.save = commands_.print34 = false;
-    } else if (!settings().isSite(QStringLiteral("QELT"))) {
-        commands_.slashing = false;
-        commands_.print34 = commands_.save = true;
+    if (site_.manualAllocation) {
+        claim_.commands.slashing = false;
+        claim_.commands.manual = true;
+        claim_.commands.save = claim_.commands.print34 = false;
+    } else if (!site_.packageKeepsCommands) {
+        claim_.commands.slashing = false;
+        claim_.commands.print34 = claim_.commands.save = true;
     }
     if (index == 0)
-        commands_.secondPackage = !noPackage(c.packageId);
+        claim_.commands.secondPackage = !noPackage(c.packageId);
 }
 
 void ComputationLogic::cmbpackage_Click(int index, const QString &packageId)
 {
-    if (index == 0) {
-        const int keep = firstMultiplier_;
-        loadFirstCaseRate(packageId);
-        firstMultiplier_ = keep;
-    } else {
-        loadSecondCaseRate(packageId);
-    }
+    loadCaseRate(index, packageId);
     if (noPackage(packageId)) {
-        caseRates_[index].packageId = QStringLiteral("1");
-        caseRates_[index].hospital = Money();
+        claim_.caseRates[index].packageId = QStringLiteral("1");
+        claim_.caseRates[index].hospital = Money();
     }
     const bool after = admittedAfterBenefits();
     if (after) {
-        if (!noPackage(caseRates_[index].packageId)) {
-            commands_.caseTypeFrame = false;
+        if (!noPackage(claim_.caseRates[index].packageId)) {
+            claim_.commands.caseTypeFrame = false;
             SpreadCaseRate();
         } else {
-            if (settings().isSite(QStringLiteral("TWQ")) && shared::GetBillingCFAmount(idNum_).isPositive())
+            if (site_.manualAllocation && shared::GetBillingCFAmount(claim_.idNum).isPositive())
                 ResetComputationGrid();
-            commands_.caseTypeFrame = true;
+            claim_.commands.caseTypeFrame = true;
             LoadSavedAmounts();
         }
         recompute();
     }
-    if (!settings().isSite(QStringLiteral("QELT"))) {
-        const bool slash = caseRates_[0].allowSlashing;
-        commands_.slashing = slash;
-        commands_.print34 = commands_.save = !slash;
+    if (!site_.packageKeepsCommands) {
+        const bool slash = claim_.caseRates[0].allowSlashing;
+        claim_.commands.slashing = slash;
+        claim_.commands.print34 = claim_.commands.save = !slash;
     }
     if (index == 0)
-        commands_.secondPackage = !noPackage(caseRates_[0].packageId);
+        claim_.commands.secondPackage = !noPackage(claim_.caseRates[0].packageId);
 }
 
 void ComputationLogic::cmdLookPackage_Click(int index)
 {
-    // A hemodialysis out-patient is allowed 90 days, everyone else 45.
-    const int limit = !inPatient() && hemodialysis_ ? 90 : 45;
-    if (consumed_ >= limit
+    // The window's allowance of days (the hemodialysis allowance for a patient on it).
+    const int limit = dayAllowance(claim_.hemodialysis);
+    if (claim_.consumed >= limit
         && Prompt::message(QStringLiteral("Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?").arg(limit),
                            QStringLiteral("MESSAGE"), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::No)
                != Prompt::Answer::Yes)
@@ -572,19 +449,29 @@ void ComputationLogic::cmdLookPackage_Click(int index)
         return;
     // A cancelled picker (empty code) keeps the code picked before in this window.
     if (!code->isEmpty())
-        (index == 0 ? firstICDRVS_ : secondICDRVS_) = *code;
+        (index == 0 ? claim_.firstICDRVS : claim_.secondICDRVS) = *code;
+}
+
+void ComputationLogic::clearCaseRateCodes()
+{
+    for (CaseRateState &c : claim_.caseRates) {
+        c.caption.clear();
+        c.code.clear();
+    }
+    claim_.firstICDRVS.clear();
+    claim_.secondICDRVS.clear();
 }
 
 void ComputationLogic::setCaseRateDescription(int index, const QString &description)
 {
-    caseRates_[index].caption = description;
-    caseRates_[index].package = description;
+    claim_.caseRates[index].caption = description;
+    claim_.caseRates[index].package = description;
 }
 
 void ComputationLogic::setLookPackageEnabled(int index, bool enabled)
 {
     if (index == 1)
-        commands_.secondPackage = enabled;
+        claim_.commands.secondPackage = enabled;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -592,44 +479,48 @@ void ComputationLogic::setLookPackageEnabled(int index, bool enabled)
 Money ComputationLogic::totalActualHB() const
 {
     Money t;
-    for (const ComputeRow &r : rows_)
+    for (const ComputeRow &r : claim_.rows)
         t += r.actualHB;
     return t;
 }
 Money ComputationLogic::totalPhilHealth() const
 {
     Money t;
-    for (const ComputeRow &r : rows_)
+    for (const ComputeRow &r : claim_.rows)
         t += r.philHealth;
     return t;
 }
 Money ComputationLogic::totalPatient() const
 {
     Money t;
-    for (const ComputeRow &r : rows_)
+    for (const ComputeRow &r : claim_.rows)
         t += r.patient;
     return t;
 }
 Money ComputationLogic::totalActual() const
 {
     Money t;
-    for (const ComputeRow &r : rows_)
+    for (const ComputeRow &r : claim_.rows)
         t += r.actual;
     return t;
 }
 
-void ComputationLogic::recompute()
+void ComputationLogic::recompute() { rules_->gridPass(*this); }
+
+void ComputationLogic::gridPass(GridPass pass)
 {
-    if (!noPackage(caseRates_[0].packageId) && currentRow_ >= 0 && currentRow_ < rows_.size())
-        rows_[currentRow_].actual = rows_[currentRow_].philHealth;
-    QVector<Money> phil;
-    for (const ComputeRow &r : rows_)
-        phil << r.philHealth;
-    fitToCaseRate(phil, absorbingRow(), caseRateTotal(), totalActualHB());
-    for (int r = 0; r < rows_.size(); ++r)
-        rows_[r].philHealth = phil[r];
+    if (!noPackage(claim_.caseRates[0].packageId) && claim_.currentRow >= 0 && claim_.currentRow < claim_.rows.size())
+        claim_.rows[claim_.currentRow].actual = claim_.rows[claim_.currentRow].philHealth;
+    if (pass == GridPass::FitToCaseRate) {
+        QVector<Money> phil;
+        for (const ComputeRow &r : claim_.rows)
+            phil << r.philHealth;
+        fitToCaseRate(phil, profile_.rowOf(profile_.absorbing), caseRateTotal(), totalActualHB());
+        for (int r = 0; r < claim_.rows.size(); ++r)
+            claim_.rows[r].philHealth = phil[r];
+    }
     if (patientSharesComputed())
-        for (ComputeRow &r : rows_)
+        for (ComputeRow &r : claim_.rows)
             r.patient = r.actualHB - r.philHealth;
 }
 
@@ -637,11 +528,10 @@ void ComputationLogic::recompute()
 // every claim out-patient.
 bool ComputationLogic::patientSharesComputed() const
 {
-    const shared::HospitalSettings &s = settings();
-    return inPatient() ? ((ptb_ && s.isAllowPatientAutomaticCompute) || (!ptb_ && s.isAllowDirectAutomaticCompute)) : s.isAllowPatientAutomaticCompute;
+    const ComputationSiteRules &s = site_;
+    return inPatient() ? ((claim_.ptb && s.isAllowPatientAutomaticCompute) || (!claim_.ptb && s.isAllowDirectAutomaticCompute)) : s.isAllowPatientAutomaticCompute;
 }
 
-// The membership type stored for the claim (0 without one).
 int ComputationLogic::storedMemberType() const
 {
     return db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()}).toString().trimmed().toInt();
@@ -649,21 +539,21 @@ int ComputationLogic::storedMemberType() const
 
 void ComputationLogic::editPhilHealth(int row, Money amount)
 {
-    currentRow_ = row;
-    rows_[row].philHealth = amount;
+    claim_.currentRow = row;
+    claim_.rows[row].philHealth = amount;
     recompute();
 }
 
 void ComputationLogic::editPatient(int row, Money amount)
 {
-    currentRow_ = row;
-    rows_[row].patient = amount;
+    claim_.currentRow = row;
+    claim_.rows[row].patient = amount;
     recompute();
 }
 
 void ComputationLogic::validateGrid()
 {
-    if (caseRates_[0].caption != kNone)
+    if (claim_.caseRates[0].caption != kNone)
         recompute();
     else if (inPatient())
         LoadMedAmount();
@@ -671,7 +561,7 @@ void ComputationLogic::validateGrid()
 
 void ComputationLogic::ResetComputationGrid()
 {
-    for (ComputeRow &r : rows_) {
+    for (ComputeRow &r : claim_.rows) {
         r.patient = r.actualHB;
         r.philHealth = Money();
         r.actual = Money();
@@ -681,27 +571,25 @@ void ComputationLogic::ResetComputationGrid()
 
 bool ComputationLogic::HasSavedComputation() const
 {
-    return !db_.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum_}).isEmpty();
+    return !db_.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum}).isEmpty();
 }
 
 void ComputationLogic::LoadSavedAmounts()
 {
     const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard,0) AS MedRoomBoard, COALESCE(MedDrug,0) AS MedDrug, "
                                                      "COALESCE(MedOthers,0) AS MedOthers, COALESCE(MedOR,0) AS MedOR FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                      {idNum_});
+                                      {claim_.idNum});
     if (rs.isEmpty())
         return;
-    const QStringList cols = inPatient() ? QStringList{QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")}
-                                         : QStringList{QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")};
-    for (int r = 0; r < rows_.size(); ++r)
-        rows_[r].philHealth = rs.money(cols[r]);
+    for (ComputeRow &r : claim_.rows)
+        r.philHealth = rs.money(QString::fromLatin1(kPhilHealthColumns[int(r.category)]));
     reloadActualColumn();
 }
 
-Money ComputationLogic::tempActualTotal(int category, bool *found) const
+Money ComputationLogic::tempActualTotal(Category category, bool *found) const
 {
     // The category's charges as this clerk slashed them (or as gathered when nothing is slashed).
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {QString::number(category), idNum_, employee_});
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {categoryNumber(category), claim_.idNum, employee_});
     const bool any = !rs.isEmpty() && !rs.isNull(QStringLiteral("Total"));
     if (found)
         *found = any;
@@ -710,25 +598,23 @@ Money ComputationLogic::tempActualTotal(int category, bool *found) const
 
 void ComputationLogic::reloadActualColumn()
 {
-    const int first = inPatient() ? 1 : 2;
-    for (int r = 0; r < rows_.size(); ++r)
-        rows_[r].actual = tempActualTotal(first + r);
+    for (ComputeRow &r : claim_.rows)
+        r.actual = tempActualTotal(r.category);
 }
 
 void ComputationLogic::loadActualCharges()
 {
-    const QString table = inPatient() && !erCase_ ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
+    const QString table = inPatient() && !claim_.erCase ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
     const db::Recordset rs = db_.open(QStringLiteral("SELECT r.%2 AS Category, b.Amount FROM %1 b LEFT OUTER JOIN Build_File..tbcoRevenueCode r "
                                                      "ON r.RevenueID = b.RevenueID WHERE b.IDNum = ?")
                                           .arg(table, shared::revenueCategoryColumn()),
-                                      {idNum_});
+                                      {claim_.idNum});
     if (!rs.isEmpty()) {
         Money cat[5];
         for (int r = 0; r < rs.RecordCount(); ++r)
             cat[int(shared::chargeCategory(rs.valueAt(r, 0)))] += Money::fromVariant(rs.valueAt(r, 1));
-        const int first = inPatient() ? 0 : 1;
-        for (int r = 0; r < rows_.size(); ++r)
-            rows_[r].actualHB = cat[1 + first + r];
+        for (ComputeRow &r : claim_.rows)
+            r.actualHB = cat[int(chargeCategoryOf(r.category))];
     }
     if (!rs.isEmpty() || !inPatient()) {
         reloadActualColumn();
@@ -738,193 +624,113 @@ void ComputationLogic::loadActualCharges()
 
 void ComputationLogic::loadSavedCaseType()
 {
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {claim_.idNum});
     if (rs.isEmpty()) {
         if (!inPatient())
             return;
-        const QString letter = db_.scalar(QStringLiteral("SELECT COALESCE(CaseType,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum_}).toString().trimmed();
+        const QString letter = db_.scalar(QStringLiteral("SELECT COALESCE(CaseType,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim_.idNum}).toString().trimmed();
         const int i = QStringLiteral("ABCD").indexOf(letter);
         if (letter.size() == 1 && i >= 0)
-            caseIndex_ = i;
+            claim_.caseIndex = i;
         return;
     }
-    savedCaseType_ = rs.text(QStringLiteral("CaseType")).trimmed();
+    claim_.savedCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
     for (int i = 0; i < 4; ++i)
-        if (savedCaseType_ == QLatin1String(kCaseLetters[i]))
-            caseIndex_ = i;
-    cmNumber_ = rs.text(QStringLiteral("CMNumber")).trimmed();
-    cmTicked_ = !cmNumber_.isEmpty();
+        if (claim_.savedCaseType == caseLetter(i))
+            claim_.caseIndex = i;
+    claim_.cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
+    claim_.cmTicked = !claim_.cmNumber.isEmpty();
     if (inPatient())
-        operationType_ = rs.text(QStringLiteral("OperationType")).trimmed();
+        claim_.operationType = rs.text(QStringLiteral("OperationType")).trimmed();
 }
 
 void ComputationLogic::setOperationType(const QString &type)
 {
     if (!inPatient())
         return;
-    operationType_ = type;
+    claim_.operationType = type;
     static const Money amounts[] = {Money::fromPesos(1200), Money::fromPesos(1500), Money::fromPesos(3500)};
     const int k = type.toInt();
-    if (k >= 1 && k <= 3 && rows_[3].actualHB.isPositive())
-        rows_[3].philHealth = amounts[k - 1];
+    ComputeRow *operatingRoom = row(Category::OperatingRoom);
+    if (k >= 1 && k <= 3 && operatingRoom && operatingRoom->actualHB.isPositive())
+        operatingRoom->philHealth = amounts[k - 1];
     recompute();
 }
 
 void ComputationLogic::optFP_Click()
 {
-    if (inPatient() ? savedComputationFound_ : computedInBilling_)
+    if (inPatient() ? claim_.savedComputationFound : claim_.computedInBilling)
         return;
-    for (ComputeRow &r : rows_)
+    for (ComputeRow &r : claim_.rows)
         r.actual = r.philHealth;
 }
 
 // ------------------------------------------------------------------------------------------
 // Case type.
-QString ComputationLogic::GetCase() const { return caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QString(); }
-
 void ComputationLogic::setCaseType(int index)
 {
-    if (index == caseIndex_)
+    if (index == claim_.caseIndex)
         return;
-    caseIndex_ = index;
-    ComputeByCaseType(false);
-    commands_.slashing = true;
+    claim_.caseIndex = index;
+    rules_->computeByCaseType(*this, false);
+    claim_.commands.slashing = true;
 }
 
 void ComputationLogic::setDays(int days)
 {
-    if (days == days_)
+    if (days == claim_.days)
         return;
-    days_ = days;
-    if (inPatient() && !opening_)
-        ComputeByCaseType(true);
+    claim_.days = days;
+    if (inPatient() && !claim_.opening)
+        rules_->computeByCaseType(*this, true);
 }
 
 void ComputationLogic::setMemberType(int listIndex)
 {
-    memberTypeIndex_ = listIndex;
-    ComputeByCaseType(false);
+    claim_.memberTypeIndex = listIndex;
+    rules_->computeByCaseType(*this, false);
 }
 
 void ComputationLogic::setCataract(bool yes)
 {
-    cataract_ = yes;
-    commands_.slashing = !yes;
-    commands_.save = commands_.print34 = yes;
+    claim_.cataract = yes;
+    claim_.commands.slashing = !yes;
+    claim_.commands.save = claim_.commands.print34 = yes;
 }
 
-std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDate) const
-{
-    const QString letter = caseIndex_ >= 0 ? QString::fromLatin1(kCaseLetters[caseIndex_]) : QStringLiteral("O");
-    // The member type stored for the claim: a type chosen in the window counts once saved.
-    const QString memberType = QString::number(storedMemberType());
-    const QVariant applied = db_.scalar(QStringLiteral("SELECT MAX(AppliedDate) FROM Medicare..tbMedNewRates WHERE AppliedDate <= ?"),
-                                        {QDateTime(ratesDate.date(), QTime(23, 59, 59))});
-    if (applied.isNull() || !ratesDate.isValid())
-        return std::nullopt;
-    const QDateTime appliedDate = db::toDateTime(applied);
-    if (ratesLoader_)
-        return ratesLoader_(letter, memberType, mdy(appliedDate));
-    // The program's one benefit schedule: the ceilings, the O.R. row count (kept from an earlier
-    // load when this member type has none) and the four RUV bands.
-    QString type = memberType;
-    rates::clsNewRates &schedule = rates::NewRates();
-    if (!schedule.LoadNewRates(letter, type, mdy(appliedDate)))
-        return std::nullopt;
-    CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}};
-    for (int b = 0; b < 4; ++b)
-        r.orRates[b] = schedule.ORRates(b + 1);
-    return r;
-}
-
-void ComputationLogic::ComputeByCaseType(bool roomOnly)
-{
-    const db::Recordset saved = db_.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, "
-                                                        "PatientOR, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                         {idNum_});
-    bool computeFresh = saved.isEmpty();
-    if (!saved.isEmpty()) {
-        const QString letter = GetCase();
-        if (letter == savedCaseType_) {
-            loadSavedAmountsIntoGrid();
-        } else if (savedAmountsShown_) {
-            loadSavedAmountsIntoGrid();
-            savedAmountsShown_ = false;
-        } else if (caseIndex_ >= 0
-                   && Prompt::message(QStringLiteral("Do you want to compute under ") + QString::fromLatin1(kCaseNames[caseIndex_]), QStringLiteral("REMARKS"),
-                                      Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::Yes)
-                          == Prompt::Answer::Yes) {
-            computeFresh = true;
-        } else {
-            loadSavedAmountsIntoGrid();
-        }
-        processingLocked_ = savedComputationFound_ = true;
-    } else if (cataract_) {
-        commands_.slashing = false;
-        commands_.print34 = commands_.save = true;
-    }
-    if (computeFresh) {
-        QDateTime ratesDate = admission_;
-        if (settings().isSite(QStringLiteral("QELT")) && erCase_)
-            ratesDate = db_.serverNow();
-        if (const std::optional<CaseTypeRates> rates = ratesFor(ratesDate)) {
-            // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an
-            // RUV shows) and of type "1" out-patient; otherwise the case's band rate.
-            CaseTypeInput in{caseIndex_, days_, roomOnly, inPatient() ? !ruv_.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !inPatient()};
-            if (in.ruvShown && caseIndex_ >= 0) {
-                const QString type = inPatient() ? QString::number(caseIndex_ + 1) : QStringLiteral("1");
-                const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
-                                                     {type, shared::leadingNumber(ruv_)});
-                if (!orRow.isEmpty())
-                    in.orByRuv = orRow.money(QStringLiteral("RUVRate"));
-            }
-            ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
-            loadTempAmounts(rows_, *rates, in);
-            ui::setStatusText(QString());
-        }
-    }
-    // The in-patient window runs its grid pass; the out-patient computation only totals.
-    if (inPatient())
-        recompute();
-}
+std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDate) const { return rules_->rates(*this, ratesDate); }
 
 void ComputationLogic::loadSavedAmountsIntoGrid()
 {
     const db::Recordset rs = db_.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, "
                                                      "PatientOR, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                      {idNum_});
-    const QStringList phil = {QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")};
-    const QStringList pat = {QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"), QStringLiteral("PatientOthers"), QStringLiteral("PatientOR")};
-    const int first = inPatient() ? 0 : 1;
-    for (int r = 0; r < rows_.size(); ++r) {
-        rows_[r].philHealth = rs.money(phil[first + r]);
-        rows_[r].patient = rs.money(pat[first + r]);
+                                      {claim_.idNum});
+    for (ComputeRow &r : claim_.rows) {
+        r.philHealth = rs.money(QString::fromLatin1(kPhilHealthColumns[int(r.category)]));
+        r.patient = rs.money(QString::fromLatin1(kPatientColumns[int(r.category)]));
     }
     const double ruv = rs.toDouble(QStringLiteral("RUV"));
-    ruv_ = ruv == 0 ? QString() : QString::number(qRound64(ruv));
-    rvs_ = rs.text(QStringLiteral("RVS"));
+    claim_.ruv = ruv == 0 ? QString() : QString::number(qRound64(ruv));
+    claim_.rvs = rs.text(QStringLiteral("RVS"));
     if (showSavedRuv_)
-        showSavedRuv_(ruv_, rvs_);
-    // In-patient: once shown, the next other case type reloads them without asking. The
-    // out-patient window grants that once, at opening.
-    if (inPatient())
-        savedAmountsShown_ = true;
+        showSavedRuv_(claim_.ruv, claim_.rvs);
+    rules_->savedAmountsShown(*this);
 }
 
 void ComputationLogic::LoadTypeFixedAmount()
 {
-    if (caseIndex_ < 0)
+    if (claim_.caseIndex < 0)
         return;
-    if (const std::optional<CaseTypeRates> rates = ratesFor(admission_))
-        loadTypeFixedAmount(rows_, *rates);
+    if (const std::optional<CaseTypeRates> rates = ratesFor(claim_.admission))
+        loadTypeFixedAmount(claim_.rows, *rates);
 }
 
 void ComputationLogic::LoadMedAmount()
 {
-    if (caseIndex_ < 0)
+    if (claim_.caseIndex < 0)
         return;
-    if (const std::optional<CaseTypeRates> rates = ratesFor(admission_))
-        loadMedAmount(rows_, *rates);
+    if (const std::optional<CaseTypeRates> rates = ratesFor(claim_.admission))
+        loadMedAmount(claim_.rows, *rates);
 }
 
 // ------------------------------------------------------------------------------------------
@@ -942,17 +748,14 @@ QString ComputationLogic::patientTable(const QString &claim) const
 
 bool ComputationLogic::CheckCompensable() const
 {
-    const QString sql = shared::HasCaseRatePackage(idNum_) ? QStringLiteral("SELECT 1 FROM Medicare..tbmedsoa WHERE IDNum = ? AND UserID = ? LIMIT 1")
+    const QString sql = shared::HasCaseRatePackage(claim_.idNum) ? QStringLiteral("SELECT 1 FROM Medicare..tbmedsoa WHERE IDNum = ? AND UserID = ? LIMIT 1")
                                                            : QStringLiteral("SELECT 1 FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1");
     return !db_.open(sql, {claimNumber(), employee_}).isEmpty();
 }
 
 // The access-code dialog for a guarded command, when the hospital asks for one; the session's
 // flag decides.
-bool ComputationLogic::verified(const QString &inPatientRemarks, const QString &outPatientRemarks) const
-{
-    return claims::lookups::validateUser(inPatient() ? inPatientRemarks : outPatientRemarks);
-}
+bool ComputationLogic::verified(const QString &access) const { return claims::lookups::validateUser(access); }
 
 bool ComputationLogic::endorsed(const QString &claim) const
 {
@@ -967,8 +770,8 @@ bool ComputationLogic::endorsed(const QString &claim) const
 
 Money ComputationLogic::manualPackageAmount() const
 {
-    if (inPatient())
-        return packageAmountInPatient(caseRateTotal(), rows_[0].philHealth, totalActualHB());
+    if (const ComputeRow *roomBoard = row(Category::RoomBoard))
+        return packageAmountInPatient(caseRateTotal(), roomBoard->philHealth, totalActualHB());
     return packageAmountOutPatient(caseRateTotal(), totalActualHB());
 }
 
@@ -985,18 +788,18 @@ void ComputationLogic::cmdManual_Click()
         return;
     }
     ManualRequest req;
-    req.PackageID = caseRates_[0].packageId;
-    if (caseRates_[1].caption != kNone)
-        req.PackageIDSecondary = caseRates_[1].packageId;
+    req.PackageID = claim_.caseRates[0].packageId;
+    if (claim_.caseRates[1].caption != kNone)
+        req.PackageIDSecondary = claim_.caseRates[1].packageId;
     req.PackageAmount = manualPackageAmount();
-    req.Package = caseRates_[0].caption;
-    if (caseRates_[1].caption.toUpper() != kNone)
-        req.Package += QStringLiteral(" and ") + caseRates_[1].caption;
-    req.PatientType = inPatient() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
-    req.IdNum = idNum_;
+    req.Package = claim_.caseRates[0].caption;
+    if (claim_.caseRates[1].caption.toUpper() != kNone)
+        req.Package += QStringLiteral(" and ") + claim_.caseRates[1].caption;
+    req.PatientType = profile_.patientType;
+    req.IdNum = claim_.idNum;
     dialogs_->showManual(req);
     SpreadCompensableAmount();
-    commands_.print34 = commands_.save = true;
+    claim_.commands.print34 = claim_.commands.save = true;
 }
 
 void ComputationLogic::SpreadCompensableAmount()
@@ -1005,24 +808,27 @@ void ComputationLogic::SpreadCompensableAmount()
     const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
                                                      "AND COALESCE(RevenueID,'') <> 'RA'")
                                     : QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?");
-    const Money compensable = Money::fromVariant(db_.scalar(sql, {idNum_, employee_}));
-    const int first = inPatient() ? 1 : 0;
+    const Money compensable = Money::fromVariant(db_.scalar(sql, {claim_.idNum, employee_}));
+    // Room and board takes no share of the compensable total.
+    QVector<ComputeRow *> spread;
     QVector<Money> actual;
-    for (int r = first; r < rows_.size(); ++r)
-        actual << rows_[r].actualHB;
-    if (const auto out = spreadCompensable(actual, compensable, inPatient())) {
-        for (int r = first; r < rows_.size(); ++r)
-            rows_[r].philHealth = out->shares[r - first];
-    }
-    for (int r = first; r < rows_.size(); ++r)
-        rows_[r].actual = rows_[r].philHealth;
+    for (ComputeRow &r : claim_.rows)
+        if (r.category != Category::RoomBoard) {
+            spread << &r;
+            actual << r.actualHB;
+        }
+    if (const auto out = spreadCompensable(actual, compensable, inPatient()))
+        for (int k = 0; k < spread.size(); ++k)
+            spread[k]->philHealth = out->shares[k];
+    for (ComputeRow *r : spread)
+        r->actual = r->philHealth;
     if (inPatient())
         recompute();
 }
 
 void ComputationLogic::cmdSlashing_Click()
 {
-    const QString formSetting = settings().SlashingForm;
+    const QString formSetting = site_.SlashingForm;
     const QString form = formSetting == QLatin1String("2")   ? QStringLiteral("frmSlashingNew")
                          : formSetting == QLatin1String("3") ? QStringLiteral("frmNewSlashing")
                                                              : QStringLiteral("frmSlashing");
@@ -1030,35 +836,35 @@ void ComputationLogic::cmdSlashing_Click()
         Prompt::info(notAvailable(QStringLiteral("Slashing")));
         return;
     }
-    commands_.print34 = true;
+    claim_.commands.print34 = true;
     if (formSetting != QLatin1String("2"))
-        commands_.save = true;
-    commands_.distribute = true;
+        claim_.commands.save = true;
+    claim_.commands.distribute = true;
     // The claim's case letter becomes the selected one (kept when none is selected): the letter
     // whose amounts come back without the question afterwards.
-    if (caseIndex_ >= 0)
-        savedCaseType_ = QString::fromLatin1(kCaseLetters[caseIndex_]);
+    if (claim_.caseIndex >= 0)
+        claim_.savedCaseType = caseLetter(claim_.caseIndex);
     SlashingRequest req;
     req.form = form;
     req.IdNum = claimNumber();
-    req.CaseType = savedCaseType_;
-    req.PatientType = inPatient() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+    req.CaseType = claim_.savedCaseType;
+    req.PatientType = profile_.patientType;
     req.host = slashingHost_.get();
     bool writeBack = true;
     if (form == QLatin1String("frmSlashingNew")) {
-        if (refresh_)
+        if (claim_.refresh)
             db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND COALESCE(LocationID,'') <> '20'"),
                         {claimNumber(), employee_});
-        req.MedType = QStringLiteral(" %1").arg(memberTypeIndex_ + 1);
+        req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
         req.Department = QStringLiteral("BILLING");
-        req.Refreshed = refresh_;
+        req.Refreshed = claim_.refresh;
         dialogs_->showSlashing(req);
     } else {
-        if (form == QLatin1String("frmSlashing") && (refresh_ || (!inPatient() && !HasSavedComputation())))
+        if (form == QLatin1String("frmSlashing") && (claim_.refresh || (!inPatient() && !HasSavedComputation())))
             db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {claimNumber(), employee_});
-        if (memberTypeIndex_ < 0 && !memberTypes_.isEmpty())
+        if (claim_.memberTypeIndex < 0 && !claim_.memberTypes.isEmpty())
             setMemberType(0);
-        req.MedType = QStringLiteral(" %1").arg(memberTypeIndex_ + 1);
+        req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
         writeBack = !dialogs_->showSlashing(req).ViewingOnly;
     }
     if (!writeBack)
@@ -1070,71 +876,71 @@ void ComputationLogic::cmdSlashing_Click()
 
 std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
 {
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
-                                      {caseRates_[0].packageId, caseRates_[1].packageId, QString::number(firstMultiplier_), QString::number(secondMultiplier_)});
+    const db::calls::CaseRateAmounts rates = store_.caseRateComputation(
+        {claim_.caseRates[0].packageId, claim_.caseRates[1].packageId, claim_.firstMultiplier, claim_.secondMultiplier});
     QVector<Money> actual, phil;
-    for (const ComputeRow &r : rows_) {
+    for (const ComputeRow &r : claim_.rows) {
         actual << r.actualHB;
         phil << r.philHealth;
     }
-    auto split = splitCaseRate(actual, phil, rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("FirstMedRoomBoard")),
-                               rs.money(QStringLiteral("SecondMedRoomBoard")), !noPackage(caseRates_[1].packageId), settings().isDistributeWholeCaserate,
-                               lastSplit_);
-    if (settings().isSite(QStringLiteral("QJ"))) {
+    const int roomBoard = int(Category::RoomBoard);
+    auto split = splitCaseRate(actual, phil, rates.both[roomBoard], rates.first[roomBoard], rates.second[roomBoard],
+                               !noPackage(claim_.caseRates[1].packageId), site_.isDistributeWholeCaserate, claim_.lastSplit);
+    if (site_.procedureCategoryValues) {
         // The 1st Case column ends with the procedure's own category values, whatever the
         // spread gave (or when it could not spread); under the patient-share settings the 2nd
         // Case column takes the rest of each row's bill; the Patient column follows.
         if (!split)
-            split = lastSplit_.size() == rows_.size() ? lastSplit_ : QVector<SplitRow>(rows_.size());
+            split = claim_.lastSplit.size() == claim_.rows.size() ? claim_.lastSplit : QVector<SplitRow>(claim_.rows.size());
         const bool rest = patientSharesComputed();
-        const char *cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
-        for (int r = 0; r < split->size() && r < 4; ++r) {
-            SplitRow &row = (*split)[r];
-            row.first = rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(cols[r]));
+        for (int r = 0; r < split->size() && r < claim_.rows.size(); ++r) {
+            SplitRow &cell = (*split)[r];
+            const ComputeRow &charges = claim_.rows[r];
+            cell.first = rates.both[int(charges.category)];
             if (rest)
-                row.second = rows_[r].actualHB - row.first;
-            row.patient = rows_[r].actualHB - row.first - row.second;
+                cell.second = charges.actualHB - cell.first;
+            cell.patient = charges.actualHB - cell.first - cell.second;
         }
-        lastSplit_ = *split;
+        claim_.lastSplit = *split;
         return split;
     }
     if (!split)
         Prompt::info(QStringLiteral("There are no actual charges to split the case rates over."));
     else
-        lastSplit_ = *split;
+        claim_.lastSplit = *split;
     return split;
 }
 
 const QVector<SplitRow> &ComputationLogic::editSplit(int row, int col, Money amount)
 {
-    if (lastSplit_.size() != rows_.size())
-        lastSplit_ = QVector<SplitRow>(rows_.size());
-    if (row < 0 || row >= lastSplit_.size())
-        return lastSplit_;
-    SplitRow &r = lastSplit_[row];
+    if (claim_.lastSplit.size() != claim_.rows.size())
+        claim_.lastSplit = QVector<SplitRow>(claim_.rows.size());
+    if (row < 0 || row >= claim_.lastSplit.size())
+        return claim_.lastSplit;
+    SplitRow &r = claim_.lastSplit[row];
     if (col == 2)
         r.first = amount;
     else if (col == 3)
         r.second = amount;
-    if (!noPackage(caseRates_[0].packageId))
+    if (!noPackage(claim_.caseRates[0].packageId))
         r.patient = r.first;
     if (patientSharesComputed())
-        for (int k = 0; k < lastSplit_.size(); ++k)
-            lastSplit_[k].second = rows_[k].actualHB - lastSplit_[k].first;
-    return lastSplit_;
+        for (int k = 0; k < claim_.lastSplit.size(); ++k)
+            claim_.lastSplit[k].second = claim_.rows[k].actualHB - claim_.lastSplit[k].first;
+    return claim_.lastSplit;
 }
 
 // ------------------------------------------------------------------------------------------
 // Credit memo.
 void ComputationLogic::issueCreditMemo(const QString &number, Money roomBoard, Money drugs, Money others, Money orAmount)
 {
-    cmTicked_ = true;
-    cmChanged_ = true;
-    cmNumber_ = number.trimmed();
-    cm_[0] = roomBoard;
-    cm_[1] = drugs;
-    cm_[2] = others;
-    cm_[3] = orAmount;
+    claim_.cmTicked = true;
+    claim_.cmChanged = true;
+    claim_.cmNumber = number.trimmed();
+    claim_.cm[0] = roomBoard;
+    claim_.cm[1] = drugs;
+    claim_.cm[2] = others;
+    claim_.cm[3] = orAmount;
 }
 
 bool ComputationLogic::chkCM_Click(const QString &number)
@@ -1145,22 +951,21 @@ bool ComputationLogic::chkCM_Click(const QString &number)
         clearCreditMemo();
         return false;
     }
+    // What the memo takes, by category; a category the window has no row of keeps the memo's.
     Money held[4];
-    const int first = inPatient() ? 0 : 1;
-    for (int r = 0; r < rows_.size(); ++r) {
-        held[first + r] = rows_[r].philHealth;
+    for (int k = 0; k < 4; ++k)
+        held[k] = claim_.cm[k];
+    for (ComputeRow &r : claim_.rows) {
+        held[int(r.category)] = r.philHealth;
         // The out-patient Actual column shows what the memo takes off.
         if (!inPatient())
-            rows_[r].actual = rows_[r].philHealth;
-        rows_[r].philHealth = Money();
-        rows_[r].patient = rows_[r].actualHB;
+            r.actual = r.philHealth;
+        r.philHealth = Money();
+        r.patient = r.actualHB;
     }
-    if (!inPatient())
-        held[0] = cm_[0];
     // The memo replaces PhilHealth's share of the doctors' fees too.
-    if (doctorGrid_)
-        for (int r = 1; r < doctorGrid_->Rows(); ++r)
-            doctorGrid_->setTextMatrix(r, 3, QString());
+    if (doctorFees_)
+        doctorFees_->clearPhilHealth();
     issueCreditMemo(number, held[0], held[1], held[2], held[3]);
     return true;
 }
@@ -1169,7 +974,7 @@ bool ComputationLogic::cmdRecompute_Click()
 {
     const QString claim = claimNumber();
     const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
-    if (!verified(QStringLiteral("Computation - Recompute"), QStringLiteral("Computation - Recompute")))
+    if (!verified(QStringLiteral("Computation - Recompute")))
         return false;
     if (!transmittal.isEmpty()) {
         if (Prompt::message(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), Prompt::Icon::None,
@@ -1178,8 +983,8 @@ bool ComputationLogic::cmdRecompute_Click()
             return false;
     }
     db_.transaction([&] {
-        db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {claim, employee_});
-        shared::SaveLog(db_, employee_, QStringLiteral("Click Recompute"), idNum_);
+        db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), db::calls::ClaimAndUser{claim, employee_}.toArgs());
+        shared::SaveLog(db_, employee_, QStringLiteral("Click Recompute"), claim_.idNum);
     });
     // The message comes after the procedure that took the claim out of its batch.
     if (!transmittal.isEmpty())
@@ -1191,10 +996,10 @@ bool ComputationLogic::cmdRecompute_Click()
 
 void ComputationLogic::clearCreditMemo()
 {
-    cmTicked_ = false;
-    cmChanged_ = true;
-    cmNumber_.clear();
-    for (Money &m : cm_)
+    claim_.cmTicked = false;
+    claim_.cmChanged = true;
+    claim_.cmNumber.clear();
+    for (Money &m : claim_.cm)
         m = Money();
 }
 
@@ -1203,15 +1008,18 @@ void ComputationLogic::clearCreditMemo()
 bool ComputationLogic::CheckOtherConfinement() const
 {
     const QString table = inPatient() ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-    const QString sum = inPatient() ? QStringLiteral("COALESCE(c.MedRoomBoard,0) + COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0)")
-                                    : QStringLiteral("COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0)");
+    // The PhilHealth amounts of the window's rows.
+    QStringList amounts;
+    for (Category c : profile_.rows)
+        amounts << QStringLiteral("COALESCE(c.%1,0)").arg(QLatin1String(kPhilHealthColumns[int(c)]));
+    const QString sum = amounts.join(QStringLiteral(" + "));
     const db::Recordset stays = db_.open(QStringLiteral("SELECT a.AdmDate FROM %1 a INNER JOIN Medicare..tbMedActual c ON c.IDNum = a.IDNum "
                                                         "WHERE a.HospNum = ? AND %2 > 0")
                                              .arg(table, sum),
-                                         {hospNum_});
-    const QVariant own = db_.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {headerIdNumber_});
+                                         {claim_.hospNum});
+    const QVariant own = db_.scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(table), {claim_.headerIdNumber});
     const QDate claimAdmission = own.isNull() ? QDate() : db::toDateTime(own).date();
-    const QDate header = admission_.date();
+    const QDate header = claim_.admission.date();
     int count = 0;
     for (int r = 0; r < stays.RecordCount(); ++r) {
         const QDate d = db::toDateTime(stays.valueAt(r, 0)).date();
@@ -1225,8 +1033,8 @@ bool ComputationLogic::CheckOtherConfinement() const
 
 int ComputationLogic::GetDaysDiffer() const
 {
-    const db::Recordset rs = inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {hospNum_, headerIdNumber_})
-                                         : db_.call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {hospNum_, idNum_});
+    const db::Recordset rs = inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {claim_.hospNum, claim_.headerIdNumber})
+                                         : db_.call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {claim_.hospNum, claim_.idNum});
     return rs.isEmpty() ? 0 : rs.toInt(QStringLiteral("DaysDiffer"));
 }
 
@@ -1234,16 +1042,16 @@ LayoutChoice ComputationLogic::noticeLayout() const
 {
     LayoutQuestions q;
     q.checkOtherConfinement = [this] { return CheckOtherConfinement(); };
-    q.hasOtherHospitalConfinement = [this] { return !db_.call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {idNum_}).isEmpty(); };
+    q.hasOtherHospitalConfinement = [this] { return !db_.call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {claim_.idNum}).isEmpty(); };
     q.daysDiffer = [this] { return GetDaysDiffer(); };
-    q.hasConfinementWithin90Days = [this] { return !db_.call(QStringLiteral("Medicare..Medic_Confinementwithin90Days"), {idNum_}).isEmpty(); };
-    return chooseLayout(kind_, q);
+    q.hasConfinementWithin90Days = [this] { return !db_.call(QStringLiteral("Medicare..Medic_Confinementwithin90Days"), {claim_.idNum}).isEmpty(); };
+    return chooseLayout(profile_.kind, q);
 }
 
 db::Recordset ComputationLogic::benefitsList() const
 {
-    return inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), {hospNum_, headerIdNumber_})
-                       : db_.call(QStringLiteral("Medicare..Medic_GetBenefitsListOP"), {hospNum_, idNum_});
+    return inPatient() ? db_.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), {claim_.hospNum, claim_.headerIdNumber})
+                       : db_.call(QStringLiteral("Medicare..Medic_GetBenefitsListOP"), {claim_.hospNum, claim_.idNum});
 }
 
 // ------------------------------------------------------------------------------------------
@@ -1251,13 +1059,13 @@ db::Recordset ComputationLogic::benefitsList() const
 ComputationLogic::Activation ComputationLogic::activate()
 {
     Activation result = Activation::Later;
-    if (firstActivate_) {
-        firstActivate_ = false;
+    if (claim_.firstActivate) {
+        claim_.firstActivate = false;
         result = Activation::First;
         auto count = [&](bool owwa) {
             const db::Recordset rs = db_.call(owwa ? QStringLiteral("Medicare..Medic_PatientCountConfinementNoticeOWWA")
                                                    : QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"),
-                                              {hospNum_, QString()});
+                                              {claim_.hospNum, QString()});
             return rs.isEmpty() ? 0 : rs.toInt(QStringLiteral("CountPeriod"));
         };
         auto proceed = [&](const QString &text) {
@@ -1265,21 +1073,21 @@ ComputationLogic::Activation ComputationLogic::activate()
                                    Prompt::Buttons::YesNo, Prompt::Answer::Yes)
                    == Prompt::Answer::Yes;
         };
-        if (count(true) > 44 && !proceed(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
+        if (count(true) >= profile_.dayAllowance
+            && !proceed(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for OWWA.").arg(profile_.dayAllowance)))
             return Activation::Close;
         const int phic = count(false);
-        const bool hemo = !inPatient() && shared::IsHemodialysisPatient(db_, idNum_);
-        if (hemo ? phic >= 90 : phic > 44) {
-            const QString limit = hemo ? QStringLiteral("90") : QStringLiteral("45");
-            if (!proceed(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(limit)))
-                return Activation::Close;
-        }
+        // Hemodialysis is asked only where it changes the allowance.
+        const bool hemo = profile_.hemodialysisAllowance != profile_.dayAllowance && shared::IsHemodialysisPatient(db_, claim_.idNum);
+        const int limit = dayAllowance(hemo);
+        if (phic >= limit && !proceed(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(limit)))
+            return Activation::Close;
         if (shouldCheckLateOnActivate())
-            late_ = !ComputeOK();
+            claim_.late = !ComputeOK();
     }
-    if (inPatient() && !cmNumber_.isEmpty()) {
-        commands_.late = true;
-        late_ = true;
+    if (inPatient() && !claim_.cmNumber.isEmpty()) {
+        claim_.commands.late = true;
+        claim_.late = true;
     }
     return result;
 }
@@ -1287,7 +1095,7 @@ ComputationLogic::Activation ComputationLogic::activate()
 bool ComputationLogic::ComputeOK()
 {
     const db::Recordset rs = db_.call(inPatient() ? QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate") : QStringLiteral("Medic_GetBillingDateAndSysDateOP"),
-                                      {idNum_.trimmed()});
+                                      {claim_.idNum.trimmed()});
     if (rs.isEmpty())
         return false;
     const QDateTime billing = rs.toDateTime(QStringLiteral("BillingDate"));
@@ -1307,40 +1115,18 @@ bool ComputationLogic::ComputeOK()
 QVector<Money> ComputationLogic::LoadDoctors()
 {
     QVector<Money> loaded;
-    if (!doctorGrid_)
+    if (!doctorFees_)
         return loaded;
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum_});
-    if (rs.isEmpty())
-        return loaded;
-    ui::GridModel &g = *doctorGrid_;
-    g.setRows(1);
-    const bool unlockZero = settings().isAllowUpdateDoctorPF;
-    db::Recordset walk = rs;
-    for (walk.MoveFirst(); !walk.eof(); walk.MoveNext()) {
-        const int r = g.Rows();
-        g.setRows(r + 1);
-        const Money amount = walk.money(QStringLiteral("Amount"));
-        g.setTextMatrix(r, 0, walk.text(QStringLiteral("DoctorID")));
-        g.setTextMatrix(r, 1, walk.text(QStringLiteral("DoctorName")));
-        g.setTextMatrix(r, 2, amount.text());
-        g.setTextMatrix(r, 3, walk.money(QStringLiteral("Medicare")).text());
-        g.setTextMatrix(r, 4, walk.money(QStringLiteral("FirstCase")).text());
-        g.setTextMatrix(r, 5, walk.money(QStringLiteral("SecondCase")).text());
-        g.setTextMatrix(r, 6, walk.text(QStringLiteral("DocType")));
-        loaded << amount;
-        // An amount of zero on the grid's current row may be typed over.
-        if (unlockZero) {
-            const QString current = g.TextMatrix(g.Row(), 2).trimmed();
-            if (current == QLatin1String("0.00") || current == QLatin1String("0"))
-                g.SetColumnLocked(2, false);
-        }
-    }
+    const QVector<fees::FeeLine> lines = store_.doctorFees(claim_.idNum);
+    doctorFees_->showLines(lines);
     // The PhilHealth total of the fees as loaded (the grid's edits keep it from here on); the
     // out-patient window with split case rates starts it at 0.00.
     Money total;
-    for (int r = 1; r < g.Rows(); ++r)
-        total += Money::readOrZero(g.TextMatrix(r, 3));
-    totalActualPF_ = !inPatient() && settings().isallowSplitCaserate ? Money() : total;
+    for (const fees::FeeLine &line : lines) {
+        loaded << line.actual;
+        total += line.philHealth;
+    }
+    claim_.totalActualPF = !inPatient() && site_.isallowSplitCaserate ? Money() : total;
     return loaded;
 }
 

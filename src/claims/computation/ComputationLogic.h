@@ -1,13 +1,17 @@
 #pragma once
-// The computing half of the case-rate computation windows (in-patient and out-patient) without a
-// widget: the claim's grid of charge categories, its case rates and multipliers, the case type and
-// flags, the opening sequence, the hand-offs to the slashing and manual-allocation dialogs, the
-// checks and the save. frmMedComputationACR and frmMedComputationOPACR show one of these; tests
-// drive it headless. The out-patient differences are parameters of the patient kind (rows, the
-// row that absorbs the fit, the patient-share rule, the day allowance, the save path).
+// The computing half of the computation windows without a widget: the claim's grid of charge
+// categories, its case rates and multipliers, the case type and flags, the opening sequence, the
+// hand-offs to the slashing and manual-allocation dialogs, the checks and the save.
+// frmMedComputationACR and frmMedComputationOPACR show one of these; tests drive it headless.
+// A window's era and patient kind come as data (ComputationProfile: rows, the row that absorbs
+// the fit, allowances, access codes) and as the era's rules (EraRules: rate source, opening
+// steps, compute trigger, grid pass, save statements), which the shared sequences below ask.
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
+#include "claims/computation/ComputationProfile.h"
 #include "claims/computation/ComputationRequests.h"
+#include "claims/computation/ComputationSiteRules.h"
+#include "claims/computation/ComputationStore.h"
 #include "claims/computation/slashing/SlashingHost.h"
 #include "platform/db/Recordset.h"
 #include "reports/viewer/ReportRequest.h"
@@ -23,11 +27,18 @@
 namespace db {
 class Connection;
 }
-namespace ui {
-class GridModel;
+namespace claims::computation::fees {
+class DoctorsFees;
 }
 
 namespace claims::computation {
+
+class EraRules;
+
+// The letter of a case type as the claim stores it ("O", "I", "C", "D" for A to D; empty for
+// none) and its name in the REMARKS question.
+QString caseLetter(int caseIndex);
+QString caseTypeName(int caseIndex);
 
 // What a slashing form is given before it is shown, and what it answers.
 struct SlashingRequest {
@@ -99,46 +110,84 @@ struct CommandStates {
     bool late = true;           // chkLate
 };
 
+// The values of one opening of a claim. open() replaces the whole struct, so nothing of the
+// previous claim carries over.
+struct OpenClaim {
+    QString idNum;                     // the claim the window was given, trimmed
+    QVector<ComputeRow> rows;          // the profile's rows, in the grid's order
+    int currentRow = -1;               // the grid row being edited
+    CaseRateState caseRates[2];
+    int firstMultiplier = 0, secondMultiplier = 0;
+    QString firstICDRVS, secondICDRVS; // the codes picked in this opening
+    Money totalPF, gridHospitalTotal;
+    int caseIndex = -1;                // 0 "A" .. 3 "D", -1 none
+    int days = 0;
+    int memberTypeIndex = -1;
+    QStringList memberTypes;
+    bool ptb = true;                   // Hosp Claim
+    bool maximize = false, cataract = false, late = false, refresh = false;
+    bool packageTicked = false;        // "&Package"
+    QString operationType;
+    QString ruv, rvs;
+    bool cmTicked = false, cmChanged = false;
+    QString cmNumber;
+    Money cm[4];                       // what the credit memo takes: room and board, drugs, others, O.R.
+    bool savedComputationFound = false;
+    QString savedCaseType;             // the case letter the saved amounts belong to
+    bool savedEntry = false, lastSaveCompleted = false;
+    bool computedInBilling = false, hemodialysis = false, erCase = false;
+    QString headerName, headerIdNumber, hospNum, account, company;
+    QDateTime admission, discharge;
+    int age = 0, consumed = 0;
+    QVector<SplitRow> lastSplit;       // what the split grid shows, kept by rows a later split does not reach
+    CommandStates commands;
+    Money totalActualPF, pfPackage;
+    bool opening = false, firstActivate = true;
+};
+
 class ComputationLogic : public CaseRateHost {
 public:
-    ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode);
+    // The profile and the site rules are the caller's and outlive the logic.
+    ComputationLogic(const ComputationProfile &profile, db::Connection &connection, QString employeeCode, const ComputationSiteRules &site);
+    // The current era's window of a patient kind.
+    ComputationLogic(PatientKind kind, db::Connection &connection, QString employeeCode, const ComputationSiteRules &site);
     ~ComputationLogic() override;
 
-    PatientKind kind() const { return kind_; }
-    bool inPatient() const { return kind_ == PatientKind::InPatient; }
+    const ComputationProfile &profile() const { return profile_; }
+    PatientKind kind() const { return profile_.kind; }
+    const ComputationSiteRules &site() const { return site_; }
+    bool inPatient() const { return profile_.inPatient(); }
     // 4 rows in-patient (room and board, drugs, X-ray/lab/others, O.R.), 3 out-patient.
-    int categoryCount() const { return int(rows_.size()); }
-    // The row that absorbs the fit: drugs in-patient, X-ray/lab/others out-patient (0-based).
-    int absorbingRow() const { return inPatient() ? 1 : 1; }
-    static QStringList categoryLabels(PatientKind kind);
+    int categoryCount() const { return int(claim_.rows.size()); }
 
     // Opens the claim: every value starts fresh, then the opening sequence runs.
     void open(const QString &idNum);
 
     // --- grid ---
-    const QVector<ComputeRow> &rows() const { return rows_; }
-    QVector<ComputeRow> &rowsForTest() { return rows_; }
+    const QVector<ComputeRow> &rows() const { return claim_.rows; }
+    QVector<ComputeRow> &rowsForTest() { return claim_.rows; }
     Money totalActualHB() const;
     Money totalPhilHealth() const;
     Money totalPatient() const;
     Money totalActual() const;
-    // geCompute_CellChanged: mirror of the current row, the fit, the patient shares.
+    // geCompute_CellChanged: the era's grid pass (the current era's: mirror of the current row,
+    // the fit, the patient shares).
     void recompute();
     // The clerk types a PhilHealth or Patient amount (row 0-based).
     void editPhilHealth(int row, Money amount);
     void editPatient(int row, Money amount);
     // geCompute_Validate: leaving the grid.
     void validateGrid();
-    void setCurrentRow(int row) { currentRow_ = row; }
+    void setCurrentRow(int row) { claim_.currentRow = row; }
 
     // --- case rates ---
-    const CaseRateState &caseRate(int index) const { return caseRates_[index]; }
-    int FirstProcMultiplier() const { return firstMultiplier_; }
-    int SecondProcMultiplier() const { return secondMultiplier_; }
-    QString FirstICDRVS() const { return firstICDRVS_; }
-    QString SecondICDRVS() const { return secondICDRVS_; }
-    Money caseRateTotal() const { return caseRates_[0].hospital + caseRates_[1].hospital; } // lblPackageAmount
-    Money GetCaseRateShare(int index) const;
+    const CaseRateState &caseRate(int index) const { return claim_.caseRates[index]; }
+    int FirstProcMultiplier() const { return claim_.firstMultiplier; }
+    int SecondProcMultiplier() const { return claim_.secondMultiplier; }
+    QString FirstICDRVS() const { return claim_.firstICDRVS; }
+    QString SecondICDRVS() const { return claim_.secondICDRVS; }
+    Money caseRateTotal() const { return claim_.caseRates[0].hospital + claim_.caseRates[1].hospital; } // lblPackageAmount
+    Money GetCaseRateShare(int index);
     void SpreadCaseRate();
     // The package combo (cmbpackage_Click) with the package chosen from the list.
     void cmbpackage_Click(int index, const QString &packageId);
@@ -147,64 +196,70 @@ public:
     void setCaseRatePicker(CaseRatePickerCall picker) { picker_ = std::move(picker); }
 
     // --- case type and options ---
-    int caseIndex() const { return caseIndex_; } // 0 "A" .. 3 "D", -1 none
-    QString GetCase() const;                       // "O", "I", "C", "D" or ""
+    int caseIndex() const { return claim_.caseIndex; } // 0 "A" .. 3 "D", -1 none
+    QString GetCase() const { return caseLetter(claim_.caseIndex); } // "O", "I", "C", "D" or ""
     void setCaseType(int index);                    // option click
-    int days() const { return days_; }
+    int days() const { return claim_.days; }
     void setDays(int days);                         // txtDays change
-    int memberTypeIndex() const { return memberTypeIndex_; }
+    int memberTypeIndex() const { return claim_.memberTypeIndex; }
     void setMemberType(int listIndex);              // cmbType click
-    QStringList memberTypes() const { return memberTypes_; }
-    bool hospClaim() const { return ptb_; }
-    void setHospClaim(bool yes) { ptb_ = yes; }
-    bool maximize() const { return maximize_; }
-    void setMaximize(bool on) { maximize_ = on; }
-    bool cataract() const { return cataract_; }
+    QStringList memberTypes() const { return claim_.memberTypes; }
+    bool hospClaim() const { return claim_.ptb; }
+    void setHospClaim(bool yes) { claim_.ptb = yes; }
+    bool maximize() const { return claim_.maximize; }
+    void setMaximize(bool on) { claim_.maximize = on; }
+    bool cataract() const { return claim_.cataract; }
     void setCataract(bool yes);
     // Operation size (in-patient, "1" Minor, "2" Medium, "3" Major, empty none): with an O.R.
     // charge the O.R. PhilHealth amount becomes 1,200.00, 1,500.00 or 3,500.00; the grid pass runs.
-    QString operationType() const { return operationType_; }
+    QString operationType() const { return claim_.operationType; }
     void setOperationType(const QString &type);
     // "&FP": the PhilHealth column into the Actual column, unless the saved computation was
     // reloaded by case type (in-patient) or the claim was computed in billing (out-patient).
     void optFP_Click();
-    void setLate(bool late) { late_ = late; }
-    bool late() const { return late_; }
-    void setRefresh(bool on) { refresh_ = on; }
-    QString lblRUV() const { return ruv_; }
-    QString lblRVS() const { return rvs_; }
-    void setRuv(const QString &ruv, const QString &rvs) { ruv_ = ruv; rvs_ = rvs; }
+    void setLate(bool late) { claim_.late = late; }
+    bool late() const { return claim_.late; }
+    void setRefresh(bool on) { claim_.refresh = on; }
+    QString lblRUV() const { return claim_.ruv; }
+    QString lblRVS() const { return claim_.rvs; }
+    void setRuv(const QString &ruv, const QString &rvs)
+    {
+        claim_.ruv = ruv;
+        claim_.rvs = rvs;
+    }
     // The credit memo: issued (number and the four amounts) or cleared in this window.
     void issueCreditMemo(const QString &number, Money roomBoard, Money drugs, Money others, Money orAmount);
     void clearCreditMemo();
     // The clerk ticks the Credit Memo box: asks, then takes the PhilHealth amounts off the grid
     // (held for the save) and gives the whole bill to the patient. False when answered No.
     bool chkCM_Click(const QString &number);
-    void setCreditMemoNumber(const QString &number) { cmNumber_ = number.trimmed(); }
+    void setCreditMemoNumber(const QString &number) { claim_.cmNumber = number.trimmed(); }
     // Recompute: the server redoes the claim's slashing (and takes a transmitted claim out of
     // its batch). True when it ran; the window then closes.
     bool cmdRecompute_Click();
-    bool creditMemoTicked() const { return cmTicked_; }
-    QString creditMemoNumber() const { return cmNumber_; }
+    bool creditMemoTicked() const { return claim_.cmTicked; }
+    QString creditMemoNumber() const { return claim_.cmNumber; }
 
     // --- state of the opening ---
-    bool SavedComputationFound() const { return savedComputationFound_; }
-    QString SavedCaseType() const { return savedCaseType_; }
-    const CommandStates &commands() const { return commands_; }
-    QString headerName() const { return headerName_; }
-    QString headerAccount() const { return account_; } // the admission's account number
-    QString headerCompany() const { return company_; } // the visit's company account name
-    QString headerIdNumber() const { return headerIdNumber_; }
-    QDateTime admissionDate() const { return admission_; }
-    QDateTime dischargeDate() const { return discharge_; }
-    int consumedDays() const { return consumed_; }
+    bool SavedComputationFound() const { return claim_.savedComputationFound; }
+    QString SavedCaseType() const { return claim_.savedCaseType; }
+    const CommandStates &commands() const { return claim_.commands; }
+    QString headerName() const { return claim_.headerName; }
+    QString headerAccount() const { return claim_.account; } // the admission's account number
+    QString headerCompany() const { return claim_.company; } // the visit's company account name
+    QString headerIdNumber() const { return claim_.headerIdNumber; }
+    QDateTime admissionDate() const { return claim_.admission; }
+    QDateTime dischargeDate() const { return claim_.discharge; }
+    int consumedDays() const { return claim_.consumed; }
+    // The days of the year the patient has left: the profile's allowance (its hemodialysis
+    // allowance for a patient on hemodialysis) less the days consumed.
     int availableDays() const;
-    bool hemodialysis() const { return hemodialysis_; }
+    bool hemodialysis() const { return claim_.hemodialysis; }
     // An emergency-room visit at QELT opened in the in-patient window.
-    bool erCase() const { return erCase_; }
-    bool computedInBilling() const { return computedInBilling_; }
+    bool erCase() const { return claim_.erCase; }
+    bool computedInBilling() const { return claim_.computedInBilling; }
     // Activation: the late-submission check runs only for a claim not saved and not computed in billing.
-    bool shouldCheckLateOnActivate() const { return !savedComputationFound_ && !computedInBilling_; }
+    bool shouldCheckLateOnActivate() const { return !claim_.savedComputationFound && !claim_.computedInBilling; }
 
     // --- confinement notices ---
     // The window's own test: more than one of the patient's stays with computed PhilHealth
@@ -217,15 +272,15 @@ public:
     LayoutChoice noticeLayout() const;
     // The patient's earlier confinements with the benefits they used (the benefits list).
     db::Recordset benefitsList() const;
-    QString hospNum() const { return hospNum_; }
+    QString hospNum() const { return claim_.hospNum; }
 
     // --- activation ---
     enum class Activation { Later, First, Close };
-    // The window became active. The first time: the confinement warnings (45 days a year for
-    // OWWA and PhilHealth; 90 for an out-patient on hemodialysis), each answered No ends it with
-    // Close (the window closes without asking), then the late-submission check when the opening
-    // neither reloaded a saved computation nor found it computed in billing. Every time: a credit
-    // memo number ticks Late Submission (in-patient).
+    // The window became active. The first time: the confinement warnings (the profile's day
+    // allowances for OWWA and PhilHealth), each answered No ends it with Close (the window closes
+    // without asking), then the late-submission check when the opening neither reloaded a saved
+    // computation nor found it computed in billing. Every time: a credit memo number ticks Late
+    // Submission (in-patient).
     Activation activate();
     // The late-submission check: false (late) when the bill was closed before the server's date
     // (after its message) or the claim has no billing row; true otherwise.
@@ -247,17 +302,19 @@ public:
     // `row`): with a first case rate the row's Patient cell takes its 1st case; under the
     // patient-share settings every 2nd case becomes the row's bill less its 1st case.
     const QVector<SplitRow> &editSplit(int row, int col, Money amount);
-    const QVector<SplitRow> &split() const { return lastSplit_; }
+    const QVector<SplitRow> &split() const { return claim_.lastSplit; }
 
     // --- save ---
-    // The checks and the writes of the save, in one transaction. True when stored; false when a
-    // check refused (its message shown) or a write failed (rolled back, the reason shown).
+    // The save: its checks and questions first (messages shown, nothing written but the
+    // computed-log row of a refused save), then one transaction that takes the claim's lock and
+    // writes. True when stored; false when a check refused or a write failed (rolled back, the
+    // reason shown).
     bool save();
-    bool SavedEntry() const { return savedEntry_; }
+    bool SavedEntry() const { return claim_.savedEntry; }
     // Whether the last save (of the button or of a print command) completed.
-    bool lastSaveCompleted() const { return lastSaveCompleted_; }
+    bool lastSaveCompleted() const { return claim_.lastSaveCompleted; }
     // "&Package" (in-patient): a ticked box lets the save past the unpaid-bill check.
-    void setPackageTicked(bool ticked) { packageTicked_ = ticked; }
+    void setPackageTicked(bool ticked) { claim_.packageTicked = ticked; }
     // The doctors grid's automatic relative value, loaded where the opening needs it (before
     // the in-patient computation, whose O.R. rate reads it; after the buttons out-patient).
     void setAutomaticRuvLoader(std::function<void()> loader) { loadAutomaticRuv_ = std::move(loader); }
@@ -268,35 +325,28 @@ public:
     bool CheckCompensable() const;
     // A closing window (Close, a closing save, Recompute) empties the case-rate captions and
     // codes: they belong to one opening.
-    void clearCaseRateCodes()
-    {
-        for (CaseRateState &c : caseRates_) {
-            c.caption.clear();
-            c.code.clear();
-        }
-        firstICDRVS_.clear();
-        secondICDRVS_.clear();
-    }
+    void clearCaseRateCodes();
     // Whether the cover boxes lie over the PhilHealth cells of the category rows: while a first
     // case rate applies.
-    bool packageCovers() const { return caseRates_[0].packageId.trimmed() != QLatin1String("1"); }
+    bool packageCovers() const { return claim_.caseRates[0].packageId.trimmed() != QLatin1String("1"); }
     // Whether the claim's PhilHealth amounts were distributed over its items (a distributed
     // compensable row of drugs, X-ray/lab/others or O.R.).
     bool CheckisDistribute() const;
 
     // --- doctors' professional fees ---
-    // The doctors grid (geDoctor) the window shows: the opening fills it from the claim's stored
-    // fee lines, the save replaces those lines with its rows. A logic without one stores none.
-    void setDoctorGrid(ui::GridModel *grid) { doctorGrid_ = grid; }
-    // Fills the doctors grid from the claim's stored fee lines (the grid keeps its layout when
-    // there are none); answers the Actual fee of each row filled, row 1 first.
+    // The fee logic of the doctors grid (geDoctor) the window shows: the opening fills it with the
+    // claim's stored fee lines, the save replaces those lines with its lines. A logic without one
+    // stores none.
+    void setDoctorFees(fees::DoctorsFees *fees) { doctorFees_ = fees; }
+    // Fills the doctors grid with the claim's stored fee lines (the grid keeps its layout when
+    // there are none); answers the Actual fee of each line, the first line first.
     QVector<Money> LoadDoctors();
     // The fee logic's view of this computation (claim, patient kind, case-rate fee, codes, days).
     FeeHost &feeHost();
-    Money totalActualPF() const { return totalActualPF_; } // txtTotalActualPF
+    Money totalActualPF() const { return claim_.totalActualPF; } // txtTotalActualPF
 
-    // The arguments of Medic_InsertDumpActual for the claim-form back portion.
-    QVariantList insertDumpActualArguments() const;
+    // The back-portion row of the claim form 2 (Medic_InsertDumpActual).
+    db::calls::InsertDumpActual insertDumpActual() const;
 
     // --- printing: the report window's request of each print command ---
     // "Part 3 and 4": the save first (its own checks and messages; the print goes on whatever it
@@ -311,59 +361,75 @@ public:
     reports::ReportRequest medItemsRequest() const;
 
     // CaseRateHost
-    QString headerIdNum() const override { return headerIdNumber_; }
-    QDateTime headerAdmissionDate() const override { return admission_; }
-    int headerAge() const override { return age_; }
-    QString caseRateDescription(int index) const override { return caseRates_[index].caption; }
+    QString headerIdNum() const override { return claim_.headerIdNumber; }
+    QDateTime headerAdmissionDate() const override { return claim_.admission; }
+    int headerAge() const override { return claim_.age; }
+    QString caseRateDescription(int index) const override { return claim_.caseRates[index].caption; }
     void setCaseRateDescription(int index, const QString &description) override;
-    QString caseRateCode(int index) const override { return caseRates_[index].code; }
-    void setCaseRateCode(int index, const QString &code) override { caseRates_[index].code = code; }
-    Money casePF(int index) const override { return caseRates_[index].pf; }
-    void setCasePF(int index, Money pf) override { caseRates_[index].pf = pf; }
-    void setCasePFLabel(int index, Money pf) override { caseRates_[index].pfLabel = pf; }
-    Money totalPF() const override { return totalPF_; }
-    void setTotalPF(Money pf) override { totalPF_ = pf; }
-    void setCaseRateGridCode(int index, const QString &code) override { caseRates_[index].gridCode = code; }
-    Money caseRateGridHospital(int index) const override { return caseRates_[index].gridHospital; }
-    void setCaseRateGridHospital(int index, Money amount) override { caseRates_[index].gridHospital = amount; }
-    void setCaseRateGridHospitalTotal(Money amount) override { gridHospitalTotal_ = amount; }
-    void setFirstProcMultiplier(int multiplier) override { firstMultiplier_ = multiplier; }
-    void setSecondProcMultiplier(int multiplier) override { secondMultiplier_ = multiplier; }
+    QString caseRateCode(int index) const override { return claim_.caseRates[index].code; }
+    void setCaseRateCode(int index, const QString &code) override { claim_.caseRates[index].code = code; }
+    Money casePF(int index) const override { return claim_.caseRates[index].pf; }
+    void setCasePF(int index, Money pf) override { claim_.caseRates[index].pf = pf; }
+    void setCasePFLabel(int index, Money pf) override { claim_.caseRates[index].pfLabel = pf; }
+    Money totalPF() const override { return claim_.totalPF; }
+    void setTotalPF(Money pf) override { claim_.totalPF = pf; }
+    void setCaseRateGridCode(int index, const QString &code) override { claim_.caseRates[index].gridCode = code; }
+    Money caseRateGridHospital(int index) const override { return claim_.caseRates[index].gridHospital; }
+    void setCaseRateGridHospital(int index, Money amount) override { claim_.caseRates[index].gridHospital = amount; }
+    void setCaseRateGridHospitalTotal(Money amount) override { claim_.gridHospitalTotal = amount; }
+    void setFirstProcMultiplier(int multiplier) override { claim_.firstMultiplier = multiplier; }
+    void setSecondProcMultiplier(int multiplier) override { claim_.secondMultiplier = multiplier; }
     void ComputePackage(int index, QString &package) override;
     void setLookPackageEnabled(int index, bool enabled) override;
-    void setManualEnabled(bool enabled) override { commands_.manual = enabled; }
-    void setSaveEnabled(bool enabled) override { commands_.save = enabled; }
-    Money gridHospitalTotal() const { return gridHospitalTotal_; }
+    void setManualEnabled(bool enabled) override { claim_.commands.manual = enabled; }
+    void setSaveEnabled(bool enabled) override { claim_.commands.save = enabled; }
+    Money gridHospitalTotal() const { return claim_.gridHospitalTotal; }
 
-    // The benefit schedule of a case type (letter "O".."D", member type, applied date
-    // "MM/dd/yyyy"); nullopt when there is none. Replaceable in tests.
-    using RatesLoader = std::function<std::optional<CaseTypeRates>(const QString &letter, const QString &memberType, const QString &appliedDate)>;
-    void setRatesLoader(RatesLoader loader) { ratesLoader_ = std::move(loader); }
+    // --- for the era rules (EraRules.h): the open claim and the steps the eras share ---
+    OpenClaim &claim() { return claim_; }
+    const OpenClaim &claim() const { return claim_; }
+    db::Connection &connection() const { return db_; }
+    const QString &employee() const { return employee_; }
+    ComputationStore &store() { return store_; }
+    // The claim number the claim's rows are kept under: the header's admission number, or the
+    // claim the window was given when the header found none.
+    QString claimNumber() const { return claim_.headerIdNumber.trimmed().isEmpty() ? claim_.idNum : claim_.headerIdNumber.trimmed(); }
+    // The row of a category, null when the window has none.
+    ComputeRow *row(Category category);
+    const ComputeRow *row(Category category) const;
+    // The grid pass of every era: under a first case rate the edited row's Actual cell takes its
+    // PhilHealth amount; the fit to the case-rate total (when asked) through the profile's
+    // absorbing row; the patient shares under the hospital's settings. Totals are the row sums.
+    enum class GridPass { FitToCaseRate, WithoutFit };
+    void gridPass(GridPass pass);
+    // The benefit schedule of the claim's case type on a date, from the era's rate source.
+    std::optional<CaseTypeRates> ratesFor(const QDateTime &ratesDate) const;
+    // The membership type stored for the claim (0 without one).
+    int storedMemberType() const;
+    bool HasSavedComputation() const;
+    // The saved PhilHealth and patient amounts, relative unit value and code into the grid.
+    void loadSavedAmountsIntoGrid();
+    // The saved PhilHealth amounts into the grid, the Actual column from the work rows.
+    void LoadSavedAmounts();
+    // Every row's bill to the patient, nothing to PhilHealth; the grid pass follows.
+    void ResetComputationGrid();
+    // A case rate of the claim (index 0 first, 1 second) from its package, times its multiplier.
+    void loadCaseRate(int index, const QString &packageId);
+    // The hospital's setting for the patient's share of the claim.
+    bool patientSharesComputed() const;
+    // The grid's amounts by charge category, 0 for a category the window has no row of.
+    db::calls::ComputedAmounts computedAmounts() const;
 
 private:
-    void resetState();
     void loadHeader();
-    void loadMultipliers();
-    void loadFirstCaseRate(const QString &packageId);
-    void loadSecondCaseRate(const QString &packageId);
-    void GetCaseRate();
-    void loadCodes();
     void loadActualCharges();
     void loadSavedCaseType();
-    void ComputeByCaseType(bool roomOnly);
-    void loadSavedAmountsIntoGrid();
-    void LoadSavedAmounts();
-    bool HasSavedComputation() const;
-    void ResetComputationGrid();
-    void ShowPackageCovers() {}
-    std::optional<CaseTypeRates> ratesFor(const QDateTime &ratesDate) const;
     void LoadTypeFixedAmount();
     void LoadMedAmount();
     void reloadActualColumn();
-    Money tempActualTotal(int category, bool *found = nullptr) const;
+    Money tempActualTotal(Category category, bool *found = nullptr) const;
     bool endorsed(const QString &claim) const;
-    QString claimNumber() const { return headerIdNumber_.trimmed().isEmpty() ? idNum_ : headerIdNumber_.trimmed(); }
-    void writeComputedLog();
+    QString computedLogRemarks() const;
     bool unpaidBill() const;
     void storeComputation();
     void storeStatementOfAccount(const QString &claim);
@@ -372,54 +438,27 @@ private:
     friend class LogicFeeHost;
     class LogicSlashingHost;
     friend class LogicSlashingHost;
-
-    PatientKind kind_;
-    db::Connection &db_;
-    QString employee_;
-    QString idNum_;
-    QVector<ComputeRow> rows_;
-    int currentRow_ = -1;
-    CaseRateState caseRates_[2];
-    int firstMultiplier_ = 0, secondMultiplier_ = 0;
-    QString firstICDRVS_, secondICDRVS_;
-    Money totalPF_, gridHospitalTotal_;
-    int caseIndex_ = -1;
-    int days_ = 0;
-    int memberTypeIndex_ = -1;
-    QStringList memberTypes_;
-    bool ptb_ = true, maximize_ = false, cataract_ = false, late_ = false, refresh_ = false;
-    QString operationType_;
-    QString ruv_, rvs_;
-    bool cmTicked_ = false, cmChanged_ = false;
-    QString cmNumber_;
-    Money cm_[4];
-    bool savedComputationFound_ = false, processingLocked_ = false, savedAmountsShown_ = false;
-    QString savedCaseType_;
-    bool savedEntry_ = false, computedInBilling_ = false, hemodialysis_ = false, erCase_ = false;
-    QString headerName_, headerIdNumber_, hospNum_, account_, company_;
-    bool lastSaveCompleted_ = false, packageTicked_ = false;
-    std::function<void()> loadAutomaticRuv_;
-    QVector<SplitRow> lastSplit_; // what the split grid shows, kept by rows a later split does not reach
-    std::function<void(const QString &, const QString &)> showSavedRuv_;
     // The patient table of a claim number (admission or visit) as this window tells them apart.
     QString patientTable(const QString &claim) const;
     bool admittedAfterBenefits() const;
-    bool patientSharesComputed() const;
-    int storedMemberType() const;
-    bool verified(const QString &inPatientRemarks, const QString &outPatientRemarks) const;
-    QDateTime admission_, discharge_;
-    int age_ = 0, consumed_ = 0;
-    CommandStates commands_;
+    bool verified(const QString &access) const;
+    int dayAllowance(bool hemodialysis) const { return hemodialysis ? profile_.hemodialysisAllowance : profile_.dayAllowance; }
+
+    const ComputationProfile &profile_;
+    db::Connection &db_;
+    QString employee_;
+    const ComputationSiteRules &site_;
+    ComputationStore store_;
+    OpenClaim claim_;
+    std::unique_ptr<EraRules> rules_;
+    std::function<void()> loadAutomaticRuv_;
+    std::function<void(const QString &, const QString &)> showSavedRuv_;
     ComputationDialogs defaultDialogs_;
     ComputationDialogs *dialogs_ = &defaultDialogs_;
     LateSubmissionCalls defaultLate_;
     LateSubmissionCalls *lateCalls_ = &defaultLate_;
     CaseRatePickerCall picker_;
-    RatesLoader ratesLoader_;
-    bool opening_ = false;
-    bool firstActivate_ = true;
-    ui::GridModel *doctorGrid_ = nullptr;
-    Money totalActualPF_, pfPackage_;
+    fees::DoctorsFees *doctorFees_ = nullptr;
     std::unique_ptr<LogicFeeHost> feeHost_;
     std::unique_ptr<LogicSlashingHost> slashingHost_;
 };

@@ -4,18 +4,17 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/StatusText.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 
 namespace claims::computation {
 
 std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packageTicked)
 {
-    if (!verified(QStringLiteral("IP Computation - Print Part 3 and 4"), QStringLiteral("OP Computation - Print Part 2 and 3")))
+    if (!verified(profile_.printAccess))
         return std::nullopt;
     save();
     reports::ReportRequest r;
-    const db::Recordset totals = db_.call(QStringLiteral("Medicare..Medic_GetDeductionAndPF"), {idNum_});
+    const db::Recordset totals = db_.call(QStringLiteral("Medicare..Medic_GetDeductionAndPF"), {claim_.idNum});
     if (!totals.isEmpty()) {
         const Money deduction = totals.money(QStringLiteral("TotalMedicare"));
         const Money pf = totals.money(QStringLiteral("TotalPF"));
@@ -29,50 +28,49 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
             r.RoomID = p.text(QStringLiteral("RoomID"));
         }
     } else {
-        const db::Recordset p = db_.open(QStringLiteral("SELECT HospNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum_});
+        const db::Recordset p = db_.open(QStringLiteral("SELECT HospNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {claim_.idNum});
         if (!p.isEmpty()) {
             r.HospNum = p.text(QStringLiteral("HospNum"));
             r.RoomID = QStringLiteral("OPD");
         }
     }
-    r.PatientName = headerName_;
+    r.PatientName = claim_.headerName;
     if (!inPatient())
         ui::setStatusText(QStringLiteral("Generating Report"));
-    const shared::HospitalSettings &s = shared::hospital();
     const Part34Report report = choosePart34Report(
-        kind_, s.isAllowDistributeSlashing, s.isSite(QStringLiteral("TWEP")),
+        profile_.kind, site_.isAllowDistributeSlashing, site_.distributedPart34Layouts,
         [&] { return CheckisDistribute(); },
-        caseRates_[0].packageId, packageTicked);
+        claim_.caseRates[0].packageId, packageTicked);
     r.WhatReport = report.whatReport;
     r.ReportType = report.reportType;
     r.UserID = employee_;
-    r.IdNum = idNum_;
+    r.IdNum = claim_.idNum;
     return r;
 }
 
 reports::ReportRequest ComputationLogic::backPortionRequest()
 {
-    db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), insertDumpActualArguments());
+    store_.insertDumpActual(insertDumpActual());
     // TWQ: the member type and the maximize flag go with the back portion's row.
-    if (shared::hospital().isSite(QStringLiteral("TWQ")))
+    if (site_.backPortionMemberType)
         db_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                    {QString::number(memberTypeIndex_ + 1), maximize_ ? 1 : 0, idNum_.trimmed()});
+                    {QString::number(claim_.memberTypeIndex + 1), claim_.maximize ? 1 : 0, claim_.idNum.trimmed()});
     reports::ReportRequest r;
     r.WhatReport = 73;
     r.UserID = employee_;
-    r.IdNum = idNum_;
+    r.IdNum = claim_.idNum;
     return r;
 }
 
 reports::ReportRequest ComputationLogic::chargesRequest()
 {
     ui::setStatusText(QStringLiteral("Gathering Data..."));
-    db_.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {idNum_, employee_});
-    db_.call(inPatient() ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {idNum_, employee_});
+    db_.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {claim_.idNum, employee_});
+    db_.call(inPatient() ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {claim_.idNum, employee_});
     ui::setStatusText(QStringLiteral("Generating Report"));
     reports::ReportRequest r;
     r.WhatReport = 1;
-    r.IdNum = idNum_;
+    r.IdNum = claim_.idNum;
     r.UserID = employee_;
     return r;
 }
@@ -83,8 +81,8 @@ reports::ReportRequest ComputationLogic::medItemsRequest() const
     reports::ReportRequest r;
     r.WhatReport = 66;
     r.UserID = employee_;
-    r.IdNum = idNum_;
-    r.PatientName = headerName_;
+    r.IdNum = claim_.idNum;
+    r.PatientName = claim_.headerName;
     return r;
 }
 

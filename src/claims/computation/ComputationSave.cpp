@@ -1,16 +1,17 @@
-// The save of the computation windows: the checks in order, then every write of the claim's
-// computation, statement of account and doctors' fee lines in one transaction.
+// The save of the computation windows: the checks and questions in order, then, under the claim's
+// lock, every write of the claim's computation, statement of account and doctors' fee lines in
+// one transaction.
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
+#include "claims/computation/EraRules.h"
+#include "claims/computation/fees/DoctorsFees.h"
 
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "shared/lookups/PatientLookups.h"
 
@@ -21,88 +22,76 @@ using namespace detail;
 
 // ------------------------------------------------------------------------------------------
 // Save.
-void ComputationLogic::writeComputedLog()
+QString ComputationLogic::computedLogRemarks() const
 {
-    QString remarks = QStringLiteral("Computed!");
-    if (HasSavedComputation()) {
-        const QString user = db_.scalar(QStringLiteral("SELECT COALESCE(UserID,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum_}).toString();
-        if (user == employee_) {
-            remarks = QStringLiteral("Recompute ") +
-                      (refresh_ ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) + QStringLiteral("!");
-        } else {
-            const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {user});
-            const QString name = who.isEmpty() ? QString() : who.text(0).trimmed();
-            remarks = QStringLiteral("Recompute from the last computation of ") + (name.isEmpty() ? user : name) + QStringLiteral("!");
-        }
-    }
-    db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {idNum_, employee_, remarks});
+    if (!HasSavedComputation())
+        return QStringLiteral("Computed!");
+    const QString user = db_.scalar(QStringLiteral("SELECT COALESCE(UserID,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum}).toString();
+    if (user == employee_)
+        return QStringLiteral("Recompute ") +
+               (claim_.refresh ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) + QStringLiteral("!");
+    const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {user});
+    const QString name = who.isEmpty() ? QString() : who.text(0).trimmed();
+    return QStringLiteral("Recompute from the last computation of ") + (name.isEmpty() ? user : name) + QStringLiteral("!");
 }
 
 bool ComputationLogic::unpaidBill() const
 {
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {idNum_});
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {claim_.idNum});
     const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
     const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum")).trimmed();
     // A company account: at FOXT the hospital's list says; elsewhere a number that is not all
     // digits. An empty number is no company account (an account without a number is not paid).
     bool company = false;
-    if (settings().isSite(QStringLiteral("FOXT"))) {
+    if (site_.companyAccountList) {
         company = !account.isEmpty() && shared::IsCompanyAccount(account);
     } else {
         bool numeric = false;
         account.toLongLong(&numeric);
         company = !account.isEmpty() && !numeric;
     }
-    return !(packageTicked_ || company || !amount.isPositive());
+    return !(claim_.packageTicked || company || !amount.isPositive());
 }
 
-QVariantList ComputationLogic::insertDumpActualArguments() const
+db::calls::ComputedAmounts ComputationLogic::computedAmounts() const
 {
-    QVariantList a{claimNumber(), hospNum_};
-    const int first = inPatient() ? 0 : -1;
-    auto cell = [&](int k, auto member) {
-        const int r = k + first;
-        return r >= 0 && r < rows_.size() ? (rows_[r].*member).plainText() : QStringLiteral("0");
-    };
-    for (int k = 0; k < 4; ++k)
-        a << cell(k, &ComputeRow::actualHB);
-    for (int k = 0; k < 4; ++k)
-        a << cell(k, &ComputeRow::philHealth);
-    for (int k = 0; k < 4; ++k)
-        a << cell(k, &ComputeRow::patient);
-    a << employee_ << GetCase() << rvs_ << QString::number(shared::leadingNumber(ruv_));
+    // A category the window has no row of is sent as 0.
+    db::calls::ComputedAmounts a;
+    for (const ComputeRow &r : claim_.rows) {
+        const int k = int(r.category);
+        a.actual[k] = r.actualHB;
+        a.philHealth[k] = r.philHealth;
+        a.patient[k] = r.patient;
+    }
     return a;
 }
 
-// The claim's fee lines are replaced by the grid's rows; rows without a doctor code are skipped.
-// Amount cells are stored as numbers (a share cell's exact text rounds to the centavo here).
+db::calls::InsertDumpActual ComputationLogic::insertDumpActual() const
+{
+    return {claimNumber(), claim_.hospNum, computedAmounts(), employee_, GetCase(), claim_.rvs, shared::leadingNumber(claim_.ruv)};
+}
+
+// The claim's fee lines are replaced by the fee logic's lines (the grid's rows with a doctor code).
 void ComputationLogic::storeDoctors()
 {
-    const shared::HospitalSettings &s = settings();
-    const QString claim = idNum_.trimmed();
-    if (s.isSite(QStringLiteral("TWEP"))) {
+    const ComputationSiteRules &s = site_;
+    const QString claim = claim_.idNum.trimmed();
+    if (s.billedDoctorLinesDropped) {
         if (inPatient())
             db_.execute(QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
         else
             db_.execute(QStringLiteral("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
     }
-    if (s.isSite(QStringLiteral("VLQ")))
+    if (s.doctorLinesDeletedFirst)
         db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {claim});
-    if (!doctorGrid_)
+    if (!doctorFees_)
         return;
-    const ui::GridModel &g = *doctorGrid_;
-    auto amount = [&](int r, int c) { return Money::readOrZero(g.TextMatrix(r, c)).toVariant(); };
-    const int rows = g.Rows();
-    for (int r = 1; r < rows; ++r) {
-        const QString code = g.TextMatrix(r, 0);
-        if (code.isEmpty())
-            continue;
-        const QString role = g.TextMatrix(r, 6);
-        db_.call(QStringLiteral("Medic_SaveDoctorPF"), {claim, code, amount(r, 3), employee_, role, amount(r, 2)});
-        db_.call(QStringLiteral("Medic_SaveActualDoctorPF"), {claim, code, amount(r, 2), employee_});
+    for (const fees::FeeLine &fee : doctorFees_->lines()) {
+        const db::calls::SaveDoctorPF line{claim, fee.doctorId, fee.philHealth, employee_, fee.role, fee.actual};
+        store_.saveDoctorPF(line);
+        store_.saveActualDoctorPF({claim, fee.doctorId, fee.actual, employee_});
         if (s.isallowSplitCaserate)
-            db_.call(QStringLiteral("Medic_SaveDoctorPF_Package"), {claim, code, amount(r, 3), employee_, role, amount(r, 2), totalActualPF_.toVariant(),
-                                                                  caseRates_[0].pf.toVariant(), caseRates_[1].pf.toVariant(), amount(r, 4), amount(r, 5)});
+            store_.saveDoctorPFPackage({line, claim_.totalActualPF, claim_.caseRates[0].pf, claim_.caseRates[1].pf, fee.firstCase, fee.secondCase});
     }
 }
 
@@ -110,7 +99,7 @@ bool ComputationLogic::CheckisDistribute() const
 {
     const db::Recordset rs = db_.open(QStringLiteral("SELECT isDistribute FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 "
                                                      "AND Position IN ('2', '3', '4') LIMIT 1"),
-                                      {idNum_});
+                                      {claim_.idNum});
     if (rs.isEmpty())
         return false;
     // The out-patient window counts a flag never written (null) as distributed.
@@ -122,167 +111,120 @@ bool ComputationLogic::CheckisDistribute() const
 // The statement of account and the claim's slashed (not compensable) rows.
 void ComputationLogic::storeStatementOfAccount(const QString &claim)
 {
-    const shared::HospitalSettings &s = settings();
+    const ComputationSiteRules &s = site_;
     const bool form3 = s.SlashingForm == QLatin1String("3");
+    const QVariantList claimAndUser = db::calls::ClaimAndUser{claim_.idNum, employee_}.toArgs();
     auto soa = [&] {
         if (!form3 && CheckisDistribute()) {
-            db_.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum_, employee_});
+            db_.call(QStringLiteral("Medic_SavePHICSOANew"), claimAndUser);
             return;
         }
-        db_.call(QStringLiteral("Medic_SavePHICSOA"), {idNum_, employee_});
+        db_.call(QStringLiteral("Medic_SavePHICSOA"), claimAndUser);
         if (s.isallowSplitCaserate)
-            db_.call(QStringLiteral("Medic_SavePHICSOA_Package"), {idNum_, employee_});
+            db_.call(QStringLiteral("Medic_SavePHICSOA_Package"), claimAndUser);
     };
     if (inPatient()) {
-        if (!totalPhilHealth().isZero() && ptb_)
+        if (!totalPhilHealth().isZero() && claim_.ptb)
             soa();
         else
             db_.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {claim});
     } else if (!form3) {
         soa();
     } else {
-        db_.call(QStringLiteral("Medic_SavePHICSOA"), {idNum_, employee_});
+        db_.call(QStringLiteral("Medic_SavePHICSOA"), claimAndUser);
         if (s.isallowSplitCaserate)
-            db_.call(QStringLiteral("Medic_SavePHICSOA_Package"), {idNum_, employee_});
+            db_.call(QStringLiteral("Medic_SavePHICSOA_Package"), claimAndUser);
     }
     if (form3)
         return;
-    db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {idNum_});
-    if (s.isSite(QStringLiteral("TWEP")))
-        db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {idNum_});
+    db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {claim_.idNum});
+    if (s.everyUsersSlashedRows)
+        db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {claim_.idNum});
     else
-        db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {idNum_, employee_});
+        db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), claimAndUser);
 }
 
+// The writes of the save, in order; the era's rules write where the eras differ.
 void ComputationLogic::storeComputation()
 {
-    const shared::HospitalSettings &s = settings();
     const QString claim = claimNumber();
-    const int filing = late_ && s.isAllowLateSubmission ? 2 : (inPatient() || ptb_ ? 1 : 2);
-    const QString ruvArg = QString::number(shared::leadingNumber(ruv_));
-    QVariantList amounts;
-    auto add = [&](auto member) {
-        if (!inPatient())
-            amounts << QStringLiteral("0");
-        for (const ComputeRow &r : rows_)
-            amounts << (r.*member).plainText();
-    };
-    add(&ComputeRow::actualHB);
-    add(&ComputeRow::philHealth);
-    add(&ComputeRow::patient);
-    const QVariantList head{claim, hospNum_};
-    if (ptb_ || !inPatient()) {
-        QVariantList args = head + amounts;
-        args << employee_ << QString::number(filing) << (inPatient() && !erCase_ ? QStringLiteral("1") : QStringLiteral("2")) << ruvArg << rvs_.trimmed();
-        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
-        if (s.isallowSplitCaserate && !erCase_)
-            db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"),
-                     args + QVariantList{caseRates_[0].hospital.plainText(), caseRates_[1].hospital.plainText()});
-    } else {
-        QVariantList args = head + amounts;
-        args << employee_ << ruvArg << rvs_;
-        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), args);
-    }
-    // Flags and case-rate choice. An empty code (nothing picked, or the picker cancelled) keeps the stored one.
-    QString sql = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
-                                 "SecondMultiplier = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?");
-    QVariantList params{ptb_ ? QStringLiteral("Y") : QStringLiteral("N"), cataract_ ? 1 : 0, caseRates_[0].packageId.trimmed(),
-                        caseRates_[1].packageId.trimmed(), firstMultiplier_, secondMultiplier_, caseRates_[0].hospital.toVariant(),
-                        caseRates_[1].hospital.toVariant()};
-    if (s.isAllowMaximize) {
-        sql += QStringLiteral(", isMaximize = ?");
-        params << (maximize_ ? 1 : 0);
-    }
-    if (inPatient()) {
-        sql += QStringLiteral(", FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), OperationType = ?");
-        params << firstICDRVS_ << secondICDRVS_ << operationType_;
-    }
-    db_.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
-    // The split case rates' row: the same choice (in-patient only for a hospital claim).
-    if (s.isallowSplitCaserate && (ptb_ || !inPatient()))
-        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, "
-                                   "FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS) WHERE IDNum = ?"),
-                    {caseRates_[0].packageId.trimmed(), caseRates_[1].packageId.trimmed(), firstMultiplier_, secondMultiplier_, firstICDRVS_,
-                     secondICDRVS_, claim});
-    if (s.isSite(QStringLiteral("QAH"))) {
+    rules_->storeAmounts(*this, store_);
+    rules_->storeChoices(*this, store_);
+    if (site_.qualityObjective) {
         const db::Recordset who = db_.call(QStringLiteral("Medicare..Medic_GetUserName"), {employee_});
         db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                 {idNum_, who.isEmpty() ? QString() : who.text(0).trimmed(), QStringLiteral("2"), QString(), employee_});
+                 {claim_.idNum, who.isEmpty() ? QString() : who.text(0).trimmed(), QStringLiteral("2"), QString(), employee_});
     }
-    db_.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), {claim, GetCase()});
+    store_.updateCaseType({claim, GetCase()});
     // The credit memo is sent again only when it was issued or cleared in this window.
-    if (cmChanged_) {
-        if (cmTicked_)
-            db_.call(QStringLiteral("Medicare..Medic_SaveCM"),
-                     {claim, cm_[0].plainText(), cm_[1].plainText(), cm_[2].plainText(), cm_[3].plainText(), cmNumber_, employee_});
+    if (claim_.cmChanged) {
+        if (claim_.cmTicked)
+            store_.saveCreditMemo({claim, {claim_.cm[0], claim_.cm[1], claim_.cm[2], claim_.cm[3]}, claim_.cmNumber, employee_});
         else
-            db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedCM WHERE IDNum = ?"), {claim});
+            store_.deleteCreditMemo(claim);
     }
-    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {claim, QString::number(memberTypeIndex_ + 1)});
-    lateCalls_->UpdateLateSubmission(claim, late_);
+    store_.updateMemberType({claim, claim_.memberTypeIndex + 1});
+    lateCalls_->UpdateLateSubmission(claim, claim_.late);
     // The claim's fee lines (and their case-rate split) go; the grid's rows are written below.
-    db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {idNum_.trimmed()});
-    db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"), {idNum_.trimmed()});
-    if (s.isAllowSlashing)
+    db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {claim_.idNum.trimmed()});
+    db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?"), {claim_.idNum.trimmed()});
+    if (site_.isAllowSlashing)
         storeStatementOfAccount(claim);
-    // Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.
-    if (s.isAllowSlashing || !inPatient())
-        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), "
-                                   "SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), FirstCaseRate = ?, SecondCaseRate = ?, FirstPF = ?, SecondPF = ?, "
-                                   "PackageAmount = ?, PackagePF = ? WHERE IDNum = ?"),
-                    {caseRates_[0].gridCode, caseRates_[1].gridCode, caseRates_[0].gridHospital.toVariant(), caseRates_[1].gridHospital.toVariant(),
-                     caseRates_[0].pfLabel.toVariant(), caseRates_[1].pfLabel.toVariant(), caseRateTotal().toVariant(), totalPF_.toVariant(), claim});
+    rules_->storeFigures(*this, store_);
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patientTable(claim)), {claim});
     storeDoctors();
 }
 
 bool ComputationLogic::save()
 {
-    const shared::HospitalSettings &s = settings();
-    if (caseRates_[0].caption != kNone && caseRates_[0].code.isEmpty() && firstICDRVS_.isEmpty()) {
+    if (claim_.caseRates[0].caption != kNone && claim_.caseRates[0].code.isEmpty() && claim_.firstICDRVS.isEmpty()) {
         Prompt::message(QStringLiteral("Please re-select the First ICD or RVS Code."), programTitle());
         return false;
     }
-    if (caseRates_[1].caption != kNone && caseRates_[1].code.isEmpty() && secondICDRVS_.isEmpty()) {
+    if (claim_.caseRates[1].caption != kNone && claim_.caseRates[1].code.isEmpty() && claim_.secondICDRVS.isEmpty()) {
         Prompt::message(QStringLiteral("Please re-select the Second ICD or RVS Code."), programTitle());
         return false;
     }
-    lastSaveCompleted_ = false;
-    if (!verified(QStringLiteral("IP Computation - Save"), QStringLiteral("OP Computation - Save"))) {
-        shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), idNum_);
+    claim_.lastSaveCompleted = false;
+    if (!verified(profile_.saveAccess)) {
+        shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), claim_.idNum);
         return false;
     }
     bool stored = false;
     try {
+        // The questions first, each refusal with its message outside the transaction; the
+        // computed-log row is written all the same.
+        const db::calls::SaveComputedLog log{claim_.idNum, employee_, computedLogRemarks()};
+        if (endorsed(claimNumber())) {
+            store_.saveComputedLog(log);
+            Prompt::message(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission from "
+                                           "TIRV to Adjust the Account."),
+                            QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+            return false;
+        }
+        ui::setStatusText(QStringLiteral("Saving Medicare Computations..."));
+        if (inPatient() && !claim_.ptb && unpaidBill()) {
+            store_.saveComputedLog(log);
+            Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
+            return false;
+        }
+        // Then the claim's lock and every write, together or not at all.
         db_.transaction([&] {
-            writeComputedLog();
-            if (endorsed(claimNumber())) {
-                Prompt::message(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission from "
-                                               "TIRV to Adjust the Account."),
-                                QStringLiteral("MESSAGE"), Prompt::Icon::Information);
-                return; // the log row stays, as before the check
-            }
-            ui::setStatusText(QStringLiteral("Saving Medicare Computations..."));
-            if (inPatient() && !ptb_ && unpaidBill()) {
-                Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
-                return;
-            }
+            store_.lockClaim(claimNumber());
+            store_.saveComputedLog(log);
             storeComputation();
-            ui::setStatusText(QString());
-            shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), idNum_);
-            stored = true;
+            shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), claim_.idNum);
         });
+        ui::setStatusText(QString());
+        stored = true;
     } catch (const db::Error &e) {
         ui::setStatusText(QString());
         Prompt::critical(QStringLiteral("The computation was not saved: ") + e.message());
         return false;
     }
-    (void)s;
-    if (stored) {
-        savedEntry_ = true;
-        cmChanged_ = false;
-    }
-    lastSaveCompleted_ = stored;
+    claim_.savedEntry = true;
+    claim_.cmChanged = false;
+    claim_.lastSaveCompleted = stored;
     return stored;
 }
 

@@ -20,7 +20,6 @@
 #include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmRVS.h"
 
 #include <QApplication>
@@ -86,6 +85,7 @@ public:
     FeeHost *host() const { return w_.logic_ ? &w_.logic_->feeHost() : nullptr; }
     QString IdNum() const override { return host() ? host()->IdNum() : w_.idNum_; }
     PatientKind patientKind() const override { return w_.kind_; }
+    const ComputationSiteRules &site() const override { return w_.site_; }
     Money totalCaseRatePF() const override { return host() ? host()->totalCaseRatePF() : Money(); }
     QString FirstICDRVS() const override { return host() ? host()->FirstICDRVS() : QString(); }
     QString SecondICDRVS() const override { return host() ? host()->SecondICDRVS() : QString(); }
@@ -151,11 +151,11 @@ private:
     ComputationWindow &w_;
 };
 
-ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent)
-    : QDialog(parent), kind_(kind), feeAdapter_(std::make_unique<FeeAdapter>(*this)), screenDialogs_(std::make_unique<ScreenDialogs>(*this))
+ComputationWindow::ComputationWindow(const ComputationProfile &profile, const ComputationSiteRules &site, QWidget *parent)
+    : QDialog(parent), profile_(profile), kind_(profile.kind), site_(site), feeAdapter_(std::make_unique<FeeAdapter>(*this)), screenDialogs_(std::make_unique<ScreenDialogs>(*this))
 {
-    setObjectName(kind == PatientKind::InPatient ? QStringLiteral("frmMedComputationACR") : QStringLiteral("frmMedComputationOPACR"));
-    setWindowTitle(kind == PatientKind::InPatient ? QStringLiteral("Automatic Computation (In-Patient)") : QStringLiteral("Automatic Computation (Out-Patient)"));
+    setObjectName(profile.windowName);
+    setWindowTitle(profile.caption);
     showReport_ = [this](const reports::ReportRequest &r) {
         reports::frmView view(this);
         static_cast<reports::ReportRequest &>(view) = r;
@@ -166,7 +166,7 @@ ComputationWindow::ComputationWindow(PatientKind kind, QWidget *parent)
     picker_ = [this](int index, CaseRateHost &host) -> std::optional<QString> {
         dialogs::frmLookUp picker(this);
         picker.logic.strCase = index == 0 ? QStringLiteral("1") : QStringLiteral("2");
-        picker.logic.strPatType = kind_ == PatientKind::InPatient ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+        picker.logic.strPatType = profile_.patientType;
         picker.logic.IdNum = host.headerIdNum();
         picker.logic.setHost(&host);
         picker.exec();
@@ -297,7 +297,7 @@ void ComputationWindow::build()
     options->addWidget(cataract);
     // Operation size (in-patient) and processing, shown at QELT, on a row of their own.
     auto *extras = new QHBoxLayout;
-    if (in) {
+    if (profile_.sections.operationSize) {
         fraOperation = named(new QGroupBox(QStringLiteral("Operation"), this), QStringLiteral("fraOperation"));
         auto *op = new QHBoxLayout(fraOperation);
         optMinor = named(new QRadioButton(QStringLiteral("Minor"), fraOperation), QStringLiteral("optMinor"));
@@ -319,34 +319,36 @@ void ComputationWindow::build()
     root->addLayout(extras);
 
     // Case rates.
-    auto *rates = named(new QGroupBox(QStringLiteral("Case Rate"), this), QStringLiteral("fraCompute_5"));
-    auto *rg = new QGridLayout(rates);
-    const char *rateCaptions[] = {"First : ", "Second : "};
-    for (int i = 0; i < 2; ++i) {
-        lblCaseRates[i] = named(new QLabel(QStringLiteral("NONE"), rates), QStringLiteral("lblCaseRates_%1").arg(i));
-        cmdLookPackage[i] = named(new QPushButton(QStringLiteral("..."), rates), QStringLiteral("cmdLookPackage_%1").arg(i));
-        rg->addWidget(new QLabel(QString::fromLatin1(rateCaptions[i]), rates), i, 0);
-        rg->addWidget(lblCaseRates[i], i, 1);
-        rg->addWidget(cmdLookPackage[i], i, 3);
-    }
-    lblCR1Code = named(new QLabel(rates), QStringLiteral("lblCR1Code"));
-    lblCR2Code = named(new QLabel(rates), QStringLiteral("lblCR2Code"));
-    rg->addWidget(lblCR1Code, 0, 2);
-    rg->addWidget(lblCR2Code, 1, 2);
-    rg->setColumnStretch(1, 1);
-    root->addWidget(rates);
-    fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
-    auto *dl = new QHBoxLayout(fraDescription);
-    lblDescription = named(new QLabel(fraDescription), QStringLiteral("lblDescription"));
-    lblDescription->setWordWrap(true);
-    cmdHide = named(new QPushButton(QStringLiteral("close"), fraDescription), QStringLiteral("cmdHide"));
-    dl->addWidget(lblDescription, 1);
-    dl->addWidget(cmdHide, 0, Qt::AlignTop);
-    fraDescription->hide();
-    root->addWidget(fraDescription);
-    for (QLabel *name : lblCaseRates) {
-        name->setCursor(Qt::PointingHandCursor);
-        name->installEventFilter(this);
+    if (profile_.sections.caseRates) {
+        auto *rates = named(new QGroupBox(QStringLiteral("Case Rate"), this), QStringLiteral("fraCompute_5"));
+        auto *rg = new QGridLayout(rates);
+        const char *rateCaptions[] = {"First : ", "Second : "};
+        for (int i = 0; i < 2; ++i) {
+            lblCaseRates[i] = named(new QLabel(QStringLiteral("NONE"), rates), QStringLiteral("lblCaseRates_%1").arg(i));
+            cmdLookPackage[i] = named(new QPushButton(QStringLiteral("..."), rates), QStringLiteral("cmdLookPackage_%1").arg(i));
+            rg->addWidget(new QLabel(QString::fromLatin1(rateCaptions[i]), rates), i, 0);
+            rg->addWidget(lblCaseRates[i], i, 1);
+            rg->addWidget(cmdLookPackage[i], i, 3);
+        }
+        lblCR1Code = named(new QLabel(rates), QStringLiteral("lblCR1Code"));
+        lblCR2Code = named(new QLabel(rates), QStringLiteral("lblCR2Code"));
+        rg->addWidget(lblCR1Code, 0, 2);
+        rg->addWidget(lblCR2Code, 1, 2);
+        rg->setColumnStretch(1, 1);
+        root->addWidget(rates);
+        fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
+        auto *dl = new QHBoxLayout(fraDescription);
+        lblDescription = named(new QLabel(fraDescription), QStringLiteral("lblDescription"));
+        lblDescription->setWordWrap(true);
+        cmdHide = named(new QPushButton(QStringLiteral("close"), fraDescription), QStringLiteral("cmdHide"));
+        dl->addWidget(lblDescription, 1);
+        dl->addWidget(cmdHide, 0, Qt::AlignTop);
+        fraDescription->hide();
+        root->addWidget(fraDescription);
+        for (QLabel *name : lblCaseRates) {
+            name->setCursor(Qt::PointingHandCursor);
+            name->installEventFilter(this);
+        }
     }
 
     // Notices: a strip with its message and the button that shows the details, hidden at first.
@@ -384,7 +386,9 @@ void ComputationWindow::build()
     auto *frame2 = named(new QGroupBox(QStringLiteral("&Computation"), this), QStringLiteral("Frame2"));
     auto *cg = new QVBoxLayout(frame2);
     geCompute = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute"));
-    const QStringList labels = ComputationLogic::categoryLabels(kind_);
+    QStringList labels;
+    for (Category c : profile_.rows)
+        labels << categoryLabel(c);
     geCompute->setCols(in ? 8 : 5);
     geCompute->setRows(labels.size() + 2);
     geCompute->setFormatString(in ? QStringLiteral("<Category |>Actual HB |>PhilHealth |>Patient |>Actual |>Refund")
@@ -407,25 +411,27 @@ void ComputationWindow::build()
     ui::fitHeightToRows(geCompute, labels.size() + 1);
     ui::fitWidthToColumns(geCompute);
     cg->addWidget(geCompute);
-    geCaseRate = named(new ui::EntryGrid(frame2), QStringLiteral("geCaseRate"));
-    geCaseRate->setCols(4);
-    geCaseRate->setRows(4);
-    geCaseRate->setFormatString(QStringLiteral("<Category |>Actual HB |>ICD/RVS |>HCI Benefits "));
-    geCaseRate->setTextMatrix(1, 0, QStringLiteral("First Case Rate"));
-    geCaseRate->setTextMatrix(2, 0, QStringLiteral("Second Case Rate"));
-    geCaseRate->setTextMatrix(3, 0, QStringLiteral("TOTAL:"));
-    geCaseRate->setColWidth(0, 2000);
-    for (int c = 0; c < 4; ++c) {
-        geCaseRate->SetColumnLocked(c, true);
-        if (c > 0)
-            geCaseRate->setColWidth(c, 1300);
+    if (profile_.sections.caseRates) {
+        geCaseRate = named(new ui::EntryGrid(frame2), QStringLiteral("geCaseRate"));
+        geCaseRate->setCols(4);
+        geCaseRate->setRows(4);
+        geCaseRate->setFormatString(QStringLiteral("<Category |>Actual HB |>ICD/RVS |>HCI Benefits "));
+        geCaseRate->setTextMatrix(1, 0, QStringLiteral("First Case Rate"));
+        geCaseRate->setTextMatrix(2, 0, QStringLiteral("Second Case Rate"));
+        geCaseRate->setTextMatrix(3, 0, QStringLiteral("TOTAL:"));
+        geCaseRate->setColWidth(0, 2000);
+        for (int c = 0; c < 4; ++c) {
+            geCaseRate->SetColumnLocked(c, true);
+            if (c > 0)
+                geCaseRate->setColWidth(c, 1300);
+        }
+        geCaseRate->setScrollBars(0);
+        ui::fitHeightToRows(geCaseRate, 3);
+        cg->addWidget(geCaseRate);
+        lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
+        cg->addWidget(lblPackageAmount);
     }
-    geCaseRate->setScrollBars(0);
-    ui::fitHeightToRows(geCaseRate, 3);
-    cg->addWidget(geCaseRate);
-    lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
-    cg->addWidget(lblPackageAmount);
-    if (in) {
+    if (profile_.sections.splitGrid) {
         geCompute_Package = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute_Package"));
         geCompute_Package->setCols(8);
         geCompute_Package->setRows(6);
@@ -448,37 +454,41 @@ void ComputationWindow::build()
 
     // Doctors' professional fee: the doctors grid with its relative-value labels, and the case
     // rates' fee parts.
-    fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, this);
+    fraDoctors = new fees::DoctorsFeeFrame(*feeAdapter_, profile_.doctors, this);
     right->addWidget(fraDoctors);
     ui::fitHeightToRows(fraDoctors->geDoctor, 8);
     lblRVS = fraDoctors->lblRVS;
     lblRUV = fraDoctors->lblRUV;
-    auto *frame3 = named(new QFrame(this), QStringLiteral("Frame3"));
-    auto *fg = new QHBoxLayout(frame3);
-    fg->setContentsMargins(0, 0, 0, 0);
-    lblfirstPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblfirstPF"));
-    lblSecondPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblSecondPF"));
-    lblPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblPF"));
-    fg->addWidget(new QLabel(QStringLiteral("1st"), frame3));
-    fg->addWidget(lblfirstPF);
-    fg->addWidget(new QLabel(QStringLiteral("2nd"), frame3));
-    fg->addWidget(lblSecondPF);
-    fg->addWidget(new QLabel(QStringLiteral("Total"), frame3));
-    fg->addWidget(lblPF);
-    right->addWidget(frame3);
+    if (profile_.sections.caseRates) {
+        auto *frame3 = named(new QFrame(this), QStringLiteral("Frame3"));
+        auto *fg = new QHBoxLayout(frame3);
+        fg->setContentsMargins(0, 0, 0, 0);
+        lblfirstPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblfirstPF"));
+        lblSecondPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblSecondPF"));
+        lblPF = named(new QLabel(QStringLiteral("0.00"), frame3), QStringLiteral("lblPF"));
+        fg->addWidget(new QLabel(QStringLiteral("1st"), frame3));
+        fg->addWidget(lblfirstPF);
+        fg->addWidget(new QLabel(QStringLiteral("2nd"), frame3));
+        fg->addWidget(lblSecondPF);
+        fg->addWidget(new QLabel(QStringLiteral("Total"), frame3));
+        fg->addWidget(lblPF);
+        right->addWidget(frame3);
+    }
 
     // Check boxes and commands.
     auto *checks = new QHBoxLayout;
     chkLate = named(new QCheckBox(QStringLiteral("&Late Submission"), this), QStringLiteral("chkLate"));
     chkRecompute = named(new QCheckBox(in ? QStringLiteral("&Refresh") : QStringLiteral("&Recompute"), this), QStringLiteral("chkRecompute"));
     chkMaximize = named(new QCheckBox(QStringLiteral("Maximize"), this), QStringLiteral("chkMaximize"));
-    chkCM = named(new QCheckBox(QStringLiteral("Credit Memo"), this), QStringLiteral("chkCM"));
-    txtCM = named(new QLineEdit(this), QStringLiteral("txtCM"));
     for (QWidget *w : std::initializer_list<QWidget *>{chkLate, chkRecompute, chkMaximize})
         checks->addWidget(w);
     auto *memo = new QHBoxLayout;
-    memo->addWidget(chkCM);
-    memo->addWidget(txtCM);
+    if (profile_.sections.creditMemo) {
+        chkCM = named(new QCheckBox(QStringLiteral("Credit Memo"), this), QStringLiteral("chkCM"));
+        txtCM = named(new QLineEdit(this), QStringLiteral("txtCM"));
+        memo->addWidget(chkCM);
+        memo->addWidget(txtCM);
+    }
     if (in) {
         chkPackage = named(new QCheckBox(QStringLiteral("&Package"), this), QStringLiteral("chkPackage"));
         checks->addWidget(chkPackage);
@@ -506,7 +516,7 @@ void ComputationWindow::build()
     for (QPushButton *b : {cmdDistribute, cmdTentative, cmdPrint34, cmdCharges})
         row2->addWidget(b);
     row3->addWidget(cmdCalc);
-    if (in) {
+    if (profile_.sections.splitGrid) {
         cmdsplit = named(new QPushButton(QStringLiteral("split caserate"), this), QStringLiteral("cmdsplit"));
         row3->addWidget(cmdsplit);
     }
@@ -566,23 +576,25 @@ void ComputationWindow::build()
     ui::connect(chkMaximize, &QCheckBox::clicked, this, act([this] { logic_->setMaximize(chkMaximize->isChecked()); }));
     ui::connect(chkLate, &QCheckBox::clicked, this, act([this] { logic_->setLate(chkLate->isChecked()); }));
     ui::connect(chkRecompute, &QCheckBox::clicked, this, act([this] { logic_->setRefresh(chkRecompute->isChecked()); }));
-    ui::connect(chkCM, &QCheckBox::clicked, this, act([this] {
-                    if (chkCM->isChecked()) {
-                        // Issued: both grids open for the clerk's corrections, the number box takes the focus.
-                        if (logic_->chkCM_Click(txtCM->text())) {
-                            geCompute->SetReadOnly(false);
-                            fraDoctors->geDoctor->SetReadOnly(false);
-                            txtCM->setEnabled(true);
-                            txtCM->setFocus();
+    if (chkCM) {
+        ui::connect(chkCM, &QCheckBox::clicked, this, act([this] {
+                        if (chkCM->isChecked()) {
+                            // Issued: both grids open for the clerk's corrections, the number box takes the focus.
+                            if (logic_->chkCM_Click(txtCM->text())) {
+                                geCompute->SetReadOnly(false);
+                                fraDoctors->geDoctor->SetReadOnly(false);
+                                txtCM->setEnabled(true);
+                                txtCM->setFocus();
+                            }
+                        } else {
+                            logic_->clearCreditMemo();
                         }
-                    } else {
-                        logic_->clearCreditMemo();
-                    }
-                }));
-    ui::connect(txtCM, &QLineEdit::textEdited, this, [this] {
-        if (logic_)
-            logic_->setCreditMemoNumber(txtCM->text());
-    });
+                    }));
+        ui::connect(txtCM, &QLineEdit::textEdited, this, [this] {
+            if (logic_)
+                logic_->setCreditMemoNumber(txtCM->text());
+        });
+    }
     ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] {
         if (logic_ && logic_->cmdRecompute_Click()) {
             logic_->clearCaseRateCodes();
@@ -591,7 +603,8 @@ void ComputationWindow::build()
         }
     });
     for (int i = 0; i < 2; ++i)
-        ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
+        if (cmdLookPackage[i])
+            ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
     ui::connect(cmdSlashing, &QPushButton::clicked, this, act([this] { logic_->cmdSlashing_Click(); }));
     ui::connect(cmdManual, &QPushButton::clicked, this, act([this] { logic_->cmdManual_Click(); }));
     ui::connect(geCompute, &ui::EntryGrid::CellChanged, this, [this] { gridEdited(); });
@@ -612,7 +625,7 @@ void ComputationWindow::build()
             showSplit();
         });
     ui::connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
-    if (in) {
+    if (fraOperation) {
         const std::array<QRadioButton *, 3> sizes{optMinor, optMedium, optMajor};
         for (int i = 0; i < 3; ++i)
             ui::connect(sizes[i], &QRadioButton::clicked, this, act([this, i] { logic_->setOperationType(QString::number(i + 1)); }));
@@ -652,7 +665,8 @@ void ComputationWindow::build()
     ui::connect(cmdOP, &QPushButton::clicked, this, [this] { cmdOP_Click(); });
     if (cmdMD)
         ui::connect(cmdMD, &QPushButton::clicked, this, [this] { cmdMD_Click(); });
-    ui::connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
+    if (cmdHide)
+        ui::connect(cmdHide, &QPushButton::clicked, this, [this] { cmdHide_Click(); });
 }
 
 void ComputationWindow::load()
@@ -661,7 +675,7 @@ void ComputationWindow::load()
     db::Connection *c = db::defaultConnection();
     if (!c)
         return;
-    logic_ = std::make_unique<ComputationLogic>(kind_, *c, employeeCode());
+    logic_ = std::make_unique<ComputationLogic>(profile_, *c, employeeCode(), site_);
     logic_->setDialogs(dialogs_ ? dialogs_ : screenDialogs_.get());
     logic_->setLateSubmission(&programLateSubmission());
     if (picker_)
@@ -672,18 +686,16 @@ void ComputationWindow::load()
         syncFees();
     });
     logic_->setSavedRuvShower([this](const QString &ruv, const QString &rvs) { fraDoctors->showSavedRVS(rvs, ruv); });
-    packageEnabled_ = shared::hospital().isSite(QStringLiteral("FOXT"));
+    packageEnabled_ = site_.packageBoxOpen;
     closeWithoutAsking_ = false;
     closeAfterSave_ = true;
     logic_->open(idNum_);
     // The doctors grid: laid out, the claim's relative value, the stored fee lines.
-    logic_->setDoctorGrid(fraDoctors->geDoctor);
+    logic_->setDoctorFees(&fraDoctors->fees());
     fraDoctors->InitGridDoctor();
     fraDoctors->showLabels();
     ui::fitWidthToColumns(fraDoctors->geDoctor);
-    const QVector<Money> loaded = logic_->LoadDoctors();
-    for (int r = 0; r < loaded.size(); ++r)
-        fraDoctors->fees().setLoadedActual(r + 1, loaded[r]);
+    logic_->LoadDoctors();
     fraDoctors->cmdAdd->hide();
     if (logic_->erCase())
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
@@ -692,7 +704,7 @@ void ComputationWindow::load()
     cmbType->addItems(logic_->memberTypes());
     filling_ = false;
     LoadMedicalFees();
-    cmdHBPS->setVisible(kind_ == PatientKind::OutPatient && shared::hospital().isSite(QStringLiteral("MYXO")));
+    cmdHBPS->setVisible(kind_ == PatientKind::OutPatient && site_.hbpsPanel);
     showState();
     // The confinement notices: the strips to show, the benefits list filled first. The opening
     // always lays them out, even while the HBPS panel holds the arrangement, so that no notice is
@@ -900,20 +912,24 @@ void ComputationWindow::showState()
     optCataract[l.cataract() ? 0 : 1]->setChecked(true);
     chkMaximize->setChecked(l.maximize());
     chkLate->setChecked(l.late());
-    chkCM->setChecked(l.creditMemoTicked());
-    txtCM->setEnabled(l.creditMemoTicked());
-    if (l.creditMemoTicked())
-        txtCM->setText(l.creditMemoNumber());
-    else
-        txtCM->clear();
-    for (int i = 0; i < 2; ++i)
-        lblCaseRates[i]->setText(l.caseRate(i).caption);
-    lblCR1Code->setText(l.caseRate(0).code);
-    lblCR2Code->setText(l.caseRate(1).code);
-    lblPackageAmount->setText(l.caseRateTotal().display());
-    lblfirstPF->setText(l.caseRate(0).pfLabel.display());
-    lblSecondPF->setText(l.caseRate(1).pfLabel.display());
-    lblPF->setText(l.totalPF().display());
+    if (chkCM) {
+        chkCM->setChecked(l.creditMemoTicked());
+        txtCM->setEnabled(l.creditMemoTicked());
+        if (l.creditMemoTicked())
+            txtCM->setText(l.creditMemoNumber());
+        else
+            txtCM->clear();
+    }
+    if (geCaseRate) {
+        for (int i = 0; i < 2; ++i)
+            lblCaseRates[i]->setText(l.caseRate(i).caption);
+        lblCR1Code->setText(l.caseRate(0).code);
+        lblCR2Code->setText(l.caseRate(1).code);
+        lblPackageAmount->setText(l.caseRateTotal().display());
+        lblfirstPF->setText(l.caseRate(0).pfLabel.display());
+        lblSecondPF->setText(l.caseRate(1).pfLabel.display());
+        lblPF->setText(l.totalPF().display());
+    }
     fraDoctors->showLabels();
     const auto &rows = l.rows();
     for (int r = 0; r < rows.size(); ++r) {
@@ -927,36 +943,41 @@ void ComputationWindow::showState()
     geCompute->setTextMatrix(total, 2, l.totalPhilHealth().text());
     geCompute->setTextMatrix(total, 3, l.totalPatient().text());
     geCompute->setTextMatrix(total, 4, l.totalActual().text());
-    geCaseRate->setTextMatrix(3, 1, l.totalActualHB().text());
-    for (int i = 0; i < 2; ++i) {
-        geCaseRate->setTextMatrix(i + 1, 2, l.caseRate(i).gridCode);
-        geCaseRate->setTextMatrix(i + 1, 3, l.caseRate(i).gridHospital.text());
+    if (geCaseRate) {
+        geCaseRate->setTextMatrix(3, 1, l.totalActualHB().text());
+        for (int i = 0; i < 2; ++i) {
+            geCaseRate->setTextMatrix(i + 1, 2, l.caseRate(i).gridCode);
+            geCaseRate->setTextMatrix(i + 1, 3, l.caseRate(i).gridHospital.text());
+        }
+        geCaseRate->setTextMatrix(3, 3, l.gridHospitalTotal().text());
+        cmdLookPackage[1]->setEnabled(l.commands().secondPackage);
     }
-    geCaseRate->setTextMatrix(3, 3, l.gridHospitalTotal().text());
     const CommandStates &c = l.commands();
     cmdSave->setEnabled(c.save);
     cmdPrint34->setEnabled(c.print34);
     cmdPrint34->setVisible(true);
     cmdSlashing->setEnabled(c.slashing);
     cmdManual->setEnabled(c.manual);
-    cmdManual->setVisible(shared::hospital().isSite(QStringLiteral("TWQ")));
+    const ComputationSiteRules &site = l.site();
+    cmdManual->setVisible(site.manualAllocation);
     cmdDistribute->setEnabled(c.distribute);
-    cmdSlashing->setVisible(shared::hospital().isAllowSlashing);
-    cmdDistribute->setVisible(shared::hospital().isAllowDistributeSlashing);
-    chkRecompute->setVisible(shared::hospital().isAllowSlashing);
+    cmdSlashing->setVisible(site.isAllowSlashing);
+    cmdDistribute->setVisible(site.isAllowDistributeSlashing);
+    chkRecompute->setVisible(site.isAllowSlashing);
     cmdRecompute->setEnabled(c.recomputeButton);
-    cmdTentative->setVisible(!shared::hospital().isAllowDistributeSlashing);
+    cmdTentative->setVisible(!site.isAllowDistributeSlashing);
     chkRecompute->setEnabled(c.recompute);
     chkLate->setEnabled(c.late);
-    cmdLookPackage[1]->setEnabled(c.secondPackage);
     fraCompute0->setEnabled(c.caseTypeFrame);
     if (chkPackage) {
-        chkPackage->setVisible(shared::hospital().isSite(QStringLiteral("QAH")) || shared::hospital().isSite(QStringLiteral("FOXT")));
+        chkPackage->setVisible(site.packageBoxShown);
         chkPackage->setEnabled(packageEnabled_);
     }
-    const bool qelt = shared::hospital().isSite(QStringLiteral("QELT"));
-    chkCM->setVisible(qelt);
-    txtCM->setVisible(qelt);
+    const bool qelt = site.creditMemoAndProcessing;
+    if (chkCM) {
+        chkCM->setVisible(qelt);
+        txtCM->setVisible(qelt);
+    }
     fraProcessing->setVisible(qelt);
     if (fraOperation) {
         fraOperation->setVisible(qelt);

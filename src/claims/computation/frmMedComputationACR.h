@@ -1,9 +1,10 @@
 #pragma once
-// The two current-era computation windows, in-patient (frmMedComputationACR, "Automatic
-// Computation (In-Patient)") and out-patient (frmMedComputationOPACR, "Automatic Computation
-// (Out-Patient)"), on one base. The window shows a ComputationLogic: the logic computes, the
-// window copies its state into the controls and passes the clerk's actions on. Callers set IdNum,
-// show the window modally and read SavedEntry afterwards.
+// The computation windows on one base: a window is a profile (ComputationProfile: its era and
+// patient kind) shown over a ComputationLogic, given the site's rules by its opener. The logic
+// computes, the window copies its state into the controls and passes the clerk's actions on.
+// Callers set IdNum, show the window modally and read SavedEntry afterwards. The current era's
+// windows are the in-patient frmMedComputationACR ("Automatic Computation (In-Patient)") and the
+// out-patient frmMedComputationOPACR ("Automatic Computation (Out-Patient)").
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationRequests.h"
 
@@ -37,7 +38,8 @@ namespace claims::computation {
 class ComputationWindow : public QDialog {
     Q_OBJECT
 public:
-    ComputationWindow(PatientKind kind, QWidget *parent = nullptr);
+    // A window of a profile (its era and patient kind), given the site's rules by its opener.
+    ComputationWindow(const ComputationProfile &profile, const ComputationSiteRules &site, QWidget *parent = nullptr);
     ~ComputationWindow() override;
 
     QString IdNum() const { return idNum_; }
@@ -77,7 +79,8 @@ public:
     // of the program (the opening does not reset it).
     bool blnShowHBPS() const;
 
-    // Controls, named as the window's design names them.
+    // Controls, named as the window's design names them. The controls of a section the profile
+    // does not list (case rates, split grid, credit memo, operation size) stay null.
     std::array<QLabel *, 6> lblPatInfo{};
     QLineEdit *txtDays = nullptr;
     QLineEdit *txtConsumed = nullptr;
@@ -179,7 +182,9 @@ private:
     class FeeAdapter;
     class ScreenDialogs;
 
+    const ComputationProfile &profile_;
     PatientKind kind_;
+    const ComputationSiteRules site_;
     QString idNum_;
     std::unique_ptr<ComputationLogic> logic_;
     std::unique_ptr<FeeAdapter> feeAdapter_;
@@ -197,13 +202,19 @@ private:
 class frmMedComputationACR : public ComputationWindow {
     Q_OBJECT
 public:
-    explicit frmMedComputationACR(QWidget *parent = nullptr) : ComputationWindow(PatientKind::InPatient, parent) {}
+    explicit frmMedComputationACR(const ComputationSiteRules &site, QWidget *parent = nullptr)
+        : ComputationWindow(computationProfile(shared::RatesEra::AllCaseRate, PatientKind::InPatient), site, parent)
+    {
+    }
 };
 
 class frmMedComputationOPACR : public ComputationWindow {
     Q_OBJECT
 public:
-    explicit frmMedComputationOPACR(QWidget *parent = nullptr) : ComputationWindow(PatientKind::OutPatient, parent) {}
+    explicit frmMedComputationOPACR(const ComputationSiteRules &site, QWidget *parent = nullptr)
+        : ComputationWindow(computationProfile(shared::RatesEra::AllCaseRate, PatientKind::OutPatient), site, parent)
+    {
+    }
 };
 
 } // namespace claims::computation

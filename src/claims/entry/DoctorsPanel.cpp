@@ -124,9 +124,7 @@ db::Connection &DoctorsPanel::conn() const
 
 FixedDoctorsGrid::ScreenValues DoctorsPanel::values() const
 {
-    FixedDoctorsGrid::ScreenValues v = screenValues ? screenValues() : FixedDoctorsGrid::ScreenValues{};
-    v.clientName = shared::hospital().ClientName;
-    return v;
+    return screenValues ? screenValues() : FixedDoctorsGrid::ScreenValues{};
 }
 
 void DoctorsPanel::DoctorsGrid_Init()

@@ -23,8 +23,6 @@ const QString kChargesHeader = QStringLiteral("<Category |>Actual Charges|>Hospi
 const QString kDoctorsHeader = QStringLiteral(
     "<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
 
-bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
-
 bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
 bool lastIsDigit(const QString &text)
@@ -163,11 +161,11 @@ void EntryACRLogic::load(EntryACRData &d)
         LoadPBEFnfo(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
     d.fraTransVisible = false;
-    if (isSite("TWQ")) {
+    if (site_.transmittalCategory) {
         Medic_GetTransmittalCategory(d, trimmed, d.cmbTypeText.trimmed());
         d.fraTransVisible = true;
     }
-    d.fraPayOrServiceVisible = isSite("QELT");
+    d.fraPayOrServiceVisible = site_.payOrService;
     CheckRequiredFields(d);
     if (!d.chkNewbornCP[NewbornCare::HearingScreening])
         d.txtNHSRegCardNo.clear();
@@ -181,7 +179,7 @@ void EntryACRLogic::load(EntryACRData &d)
 void EntryACRLogic::LoadInfo(EntryACRData &d, const QString &idNum)
 {
     const auto &s = shared::hospital();
-    if (!isSite("ZELQA") && !isSite("TWQ"))
+    if (!site_.benefitPackageTotal)
         d.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
     else
         d.geCharges.setTextMatrix(6, 0, d.cmbPackageID[CaseRate::First] == QLatin1String("1") ? QStringLiteral("TOTAL")
@@ -191,7 +189,7 @@ void EntryACRLogic::LoadInfo(EntryACRData &d, const QString &idNum)
     if (!outPatient) {
         d.dtpAdmEnabled = false;
         d.dtpDcrEnabled = false;
-        d.dpAdmTimeEnabled = isSite("VLQ");
+        d.dpAdmTimeEnabled = site_.admissionTimeEditable;
     } else {
         d.dtpAdmEnabled = true;
         d.dtpDcrEnabled = true;
@@ -252,7 +250,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
                 useBoth(recordDcr);
             else
                 useBoth(QDateTime(now().date(), now().time()));
-        } else if (isSite("FOXT")) {
+        } else if (site_.dischargeTime) {
             useBoth(claimDcr);
         } else {
             d.dtpDcr = claimDcr;
@@ -361,7 +359,7 @@ void EntryACRLogic::loadStoredClaim(EntryACRData &d, bool outPatient)
     if (!outPatient) {
         if (d.txtAdmDx.trimmed().isEmpty())
             d.txtAdmDx = shared::GetAdmissionDiagnosis(d.IdNum);
-        if (isSite("YOKRA"))
+        if (site_.historyOnLoad)
             GetPatientHistory(d);
     }
 
@@ -597,7 +595,7 @@ void EntryACRLogic::fillDoctorsFromComputation(EntryACRData &d, bool outPatient,
         const int row = 1;
         g.setTextMatrix(row, 5, shared::GetDoctorPF(d.IdNum, g.TextMatrix(row, 1).trimmed(), 1).text());
         g.setTextMatrix(row, 3, (shared::Money::readOrZero(g.TextMatrix(row, 4)) + shared::Money::readOrZero(g.TextMatrix(row, 5))).text());
-        if (isSite("QAH")) {
+        if (site_.visitPeriod) {
             const bool confined = !registryDischarge.isValid() || registryDischarge.date().year() <= 1899;
             const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy")) : shared::DischargeDate;
             g.setTextMatrix(row, 6, admission.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + end);
@@ -755,7 +753,7 @@ bool EntryACRLogic::WithICDCode(const ui::GridModel &dx)
 void EntryACRLogic::GetPatientHistory(EntryACRData &d)
 {
     const QString id = d.IdNum.trimmed();
-    if (!isSite("WIB")) {
+    if (!site_.noPatientHistory) {
         QString text;
         bool have = false;
         if (id.endsWith(QLatin1Char('B'))) {
@@ -777,7 +775,7 @@ void EntryACRLogic::GetPatientHistory(EntryACRData &d)
             }
         }
         if (have) {
-            if (isSite("QAH"))
+            if (site_.diagnosisWithIcd)
                 FillDiagnosisGridWithICD(d, text);
             else
                 FillDiagnosisGrid(d, text);

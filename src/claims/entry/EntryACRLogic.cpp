@@ -20,7 +20,7 @@ namespace {
 bool blank(const QString &s) { return s.isEmpty(); }
 } // namespace
 
-EntryACRLogic::EntryACRLogic(db::Connection &connection) : db_(connection) {}
+EntryACRLogic::EntryACRLogic(db::Connection &connection, const EntrySiteRules &site) : db_(connection), site_(site) {}
 
 QDateTime EntryACRLogic::now() const
 {
@@ -173,14 +173,14 @@ bool EntryACRLogic::patientColumnRecomputed(const EntryACRData &d)
     return s.isAllowEntryAutomaticCompute;
 }
 
-void EntryACRLogic::recomputeCharges(EntryACRData &d)
+void EntryACRLogic::recomputeCharges(EntryACRData &d, const EntrySiteRules &site)
 {
     ui::GridModel &g = d.geCharges;
     if (patientColumnRecomputed(d)) {
         for (int r = 1; r <= 4; ++r)
             g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
     }
-    const int last = (shared::hospital().isSite(QStringLiteral("QAH")) && d.chkCashMeds) ? 4 : 5;
+    const int last = (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5;
     for (int c = 1; c <= 3; ++c) {
         shared::Money total;
         for (int r = 1; r <= last; ++r)
@@ -271,10 +271,9 @@ bool EntryACRLogic::firstDiagnosisRowComplete(const ui::GridModel &dx)
 
 Validation EntryACRLogic::validate(const EntryACRData &d) const
 {
-    const auto &s = shared::hospital();
     if (d.cmbTypeText == QLatin1String("NON-PHIC") || d.cmbTypeText.isEmpty())
         return {1, QStringLiteral("Member Type  is a required field."), {}, {}};
-    if (s.isSite(QStringLiteral("QJ"))) {
+    if (site_.admittingTypeBoxesRequired) {
         if (d.txtMedCode.isEmpty())
             return {2, {}, {}, QStringLiteral("txtMedCode")};
         if (d.txtMedDescription.isEmpty())

@@ -2,6 +2,7 @@
 #include <optional>
 #include "platform/db/Money.h"
 #include "claims/entry/EntryACRData.h"
+#include "claims/entry/EntrySiteRules.h"
 
 #include <QString>
 #include <functional>
@@ -51,8 +52,9 @@ public:
         std::function<QDateTime()> now;
     };
 
-    explicit EntryACRLogic(db::Connection &connection);
+    EntryACRLogic(db::Connection &connection, const EntrySiteRules &site);
     Hooks &hooks() { return hooks_; }
+    const EntrySiteRules &site() const { return site_; }
 
     // --- Loading (the screen's load sequence, without its drawing) ----------------------------
     void load(EntryACRData &d);
@@ -93,7 +95,7 @@ public:
     static void copyPatientToMember(EntryACRData &d);
     // Patient column and totals of the charges grid after the clerk changed a cell.
     static bool patientColumnRecomputed(const EntryACRData &d);
-    static void recomputeCharges(EntryACRData &d);
+    static void recomputeCharges(EntryACRData &d, const EntrySiteRules &site);
     // The completeness rules of the diagnosis grid for a key in (row, col) (the marks' key
     // toggling is done by the caller when the rule lets the key through).
     static DxRule diagnosisKeyRule(const ui::GridModel &dx, int row, int col);
@@ -189,6 +191,7 @@ private:
     QDateTime now() const;
 
     db::Connection &db_;
+    const EntrySiteRules site_;
     Hooks hooks_;
     QString SavedPTBFlag;
 };

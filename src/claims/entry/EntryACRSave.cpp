@@ -19,8 +19,6 @@ namespace claims::entry {
 
 namespace {
 
-bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
-
 bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
 QDateTime joined(const QDateTime &date, const QTime &time)
@@ -65,7 +63,7 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     claim.Member.MemberNumber = d.txtMemNumber;
 
     d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
-    if (isSite("FOXT"))
+    if (site_.dischargeTime)
         d.dtpDcr = joined(d.dtpDcr, d.dpDcrTime);
 
     if (isWholeNumber(claim.IdNum)) {
@@ -418,7 +416,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
             if (shared::GetSwitchValue(QStringLiteral("4")))
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
                             {joined(work.dtpDcr, work.dpDcrTime), id});
-            if (isSite("QAH"))
+            if (site_.qualityObjective)
                 db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
                          {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
             if (s.isAllowCashMeds)
@@ -435,7 +433,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
             if (s.IsAllowEditPatientDays)
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
                             {int(shared::val(work.txtDays.trimmed())), tid});
-            if (isSite("TWQ"))
+            if (site_.transmittalCategory)
                 UpdateTransmittalCategory(work, id);
             SaveHearingTest(work);
             writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
@@ -492,7 +490,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
     bool markPrinted = false;
-    if (isSite("QAH") && !shared::IsForm2Printed(id))
+    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
         markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
                                           QStringLiteral("OPTION"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;

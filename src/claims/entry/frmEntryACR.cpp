@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/Session.h"
 
@@ -125,14 +126,15 @@ QScrollArea *scrolled(QWidget *page)
 
 } // namespace
 
-frmEntryACR::frmEntryACR(QWidget *parent) : QDialog(parent)
+frmEntryACR::frmEntryACR(const claims::entry::EntrySiteRules &site, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmEntryACR"));
     setWindowTitle(QStringLiteral("PhilHealth Data Entry"));
     db::Connection *c = db::defaultConnection();
-    logic_ = std::make_unique<claims::entry::EntryACRLogic>(*c);
+    logic_ = std::make_unique<claims::entry::EntryACRLogic>(*c, site);
     buildLayout();
     connectRules();
+    ui::loadOnShow(this, QStringLiteral("PhilHealth Data Entry"), [this] { return loaded_ && loadedId_ == IdNum(); }, [this] { Form_Load(); });
 }
 
 frmEntryACR::~frmEntryACR() = default;
@@ -720,6 +722,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
             v.days = txtDays->text();
             v.admission = dtpAdm->date();
             v.discharge = dtpDcr->date();
+            v.totalFromShares = logic_->site().doctorTotalFromShares;
             return v;
         };
         f->addWidget(doctorsPanel, 0, 0, 1, 6);

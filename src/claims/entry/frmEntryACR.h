@@ -34,7 +34,8 @@ class DoctorsPanel;
 class frmEntryACR : public QDialog {
     Q_OBJECT
 public:
-    explicit frmEntryACR(QWidget *parent = nullptr);
+    // `site`: what the hospital's site does differently (the default: no site's differences).
+    explicit frmEntryACR(const claims::entry::EntrySiteRules &site = {}, QWidget *parent = nullptr);
     ~frmEntryACR() override;
 
     // The property has no storage of its own: it is the program's current claim.
@@ -270,7 +271,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     // After an incomplete load: tells the clerk and answers true, so nothing is saved or printed.

@@ -91,8 +91,6 @@ QDate dateOf(const QDateEdit *e)
     return e->date() == e->minimumDate() ? QDate() : e->date();
 }
 
-bool isSite(const char *code) { return shared::hospital().isSite(QString::fromLatin1(code)); }
-
 // Moves the focus on as the Tab key does.
 void sendTab(QWidget *from)
 {
@@ -117,12 +115,6 @@ void frmEntryACR::ensureLoaded()
 {
     if (!loaded_ || loadedId_ != IdNum())
         Form_Load();
-}
-
-void frmEntryACR::showEvent(QShowEvent *event)
-{
-    ensureLoaded();
-    QDialog::showEvent(event);
 }
 
 void frmEntryACR::Form_Load()
@@ -993,7 +985,7 @@ void frmEntryACR::employerLookup()
 void frmEntryACR::geCharges_CellChanged()
 {
     collect();
-    EntryACRLogic::recomputeCharges(data_);
+    EntryACRLogic::recomputeCharges(data_, logic_->site());
     applying_ = true;
     applyGrid(geCharges, data_.geCharges);
     applying_ = false;
@@ -1079,7 +1071,7 @@ void frmEntryACR::cmbpackage_Change(int k)
 
 void frmEntryACR::cmbType_Click()
 {
-    if (!isSite("TWQ"))
+    if (!logic_->site().transmittalCategory)
         return;
     fraTrans->show();
     fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
@@ -1345,7 +1337,7 @@ void frmEntryACR::cmdPrintClaim_Click()
         ui::Prompt::message(QStringLiteral("Member Type  is a required field."), kMedicare);
         return;
     }
-    if (!isSite("KUVA") && !isSite("QELT")) {
+    if (!logic_->site().printOptions) {
         cmdPrint_Click();
         return;
     }
@@ -1478,7 +1470,7 @@ void frmEntryACR::LoadCaseRateCodes()
 
 void frmEntryACR::ShowClaimForm1Entry()
 {
-    frmForm1Entry form(this);
+    frmForm1Entry form(this, nullptr, logic_->site());
     form.exec();
 }
 
@@ -1502,14 +1494,14 @@ void frmEntryACR::cmdMedDiag_Click()
     for (int k = 1; k <= 5; ++k)
         if (geDx->TextMatrix(k, 1).isEmpty())
             geDx->setTextMatrix(k, 1, descriptions[k - 1]);
-    if (isSite("QAH")) {
+    if (logic_->site().diagnosisWithIcd) {
         // The dialog's written final diagnosis, which it read from the visit's own history (the
         // out-patient findings for an out-patient claim).
         collect();
         EntryACRLogic::FillDiagnosisGridWithICD(data_, dialog.Diag1());
         showData(data_);
     }
-    if (isSite("FARNEB"))
+    if (logic_->site().historyAfterDiagnosisDialog)
         GetPatientHistory();
 }
 

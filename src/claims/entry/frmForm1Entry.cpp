@@ -108,7 +108,8 @@ void upperOnEdit(QLineEdit *box, bool apostropheToBlank = false)
 }
 } // namespace
 
-frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection) : QDialog(parent), conn_(connection)
+frmForm1Entry::frmForm1Entry(QWidget *parent, db::Connection *connection, const claims::entry::EntrySiteRules &site)
+    : QDialog(parent), conn_(connection), site_(site)
 {
     setObjectName(QStringLiteral("frmForm1Entry"));
     setWindowTitle(QStringLiteral("Form 1 Entry"));
@@ -190,10 +191,10 @@ void frmForm1Entry::readClaimVersion()
 
 frmForm1Entry::~frmForm1Entry() = default;
 
-frmForm1Entry *frmForm1Entry::showModeless(QWidget *parent)
+frmForm1Entry *frmForm1Entry::showModeless(QWidget *parent, const claims::entry::EntrySiteRules &site)
 {
     if (!theInstance()) {
-        theInstance() = new frmForm1Entry(parent);
+        theInstance() = new frmForm1Entry(parent, nullptr, site);
         theInstance()->setAttribute(Qt::WA_DeleteOnClose);
     }
     theInstance()->show();
@@ -1090,7 +1091,7 @@ bool frmForm1Entry::SaveForm1()
     claims::form1::SaveOptions o;
     o.employeeCode = lk::currentEmployeeCode();
     o.userName = lk::GetUserName(lk::currentEmployeeCode());
-    o.clientName = lk::settings().ClientName;
+    o.qualityObjective = site_.qualityObjective;
     o.programVersion = shared::programVersion();
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
     if (openedVersion_ && versionId_ == d.idNum.trimmed())

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include "claims/entry/EntryControlIndexes.h"
+#include "claims/entry/EntrySiteRules.h"
 #include "platform/db/Connection.h"
 
 #include <QDialog>
@@ -25,11 +26,12 @@ class EntryGrid;
 class frmForm1Entry : public QDialog {
     Q_OBJECT
 public:
-    explicit frmForm1Entry(QWidget *parent = nullptr, db::Connection *connection = nullptr);
+    // `site`: what the hospital's site does differently (the default: no site's differences).
+    explicit frmForm1Entry(QWidget *parent = nullptr, db::Connection *connection = nullptr, const claims::entry::EntrySiteRules &site = {});
     ~frmForm1Entry() override;
 
     // The one instance: shown without waiting; shown again while open it only comes forward.
-    static frmForm1Entry *showModeless(QWidget *parent = nullptr);
+    static frmForm1Entry *showModeless(QWidget *parent = nullptr, const claims::entry::EntrySiteRules &site = {});
     static frmForm1Entry *openInstance();
     // The main window's "PhilHealth Form 1 Entry": hands the selected claim over (empty when no
     // row is selected), logs the opening and shows the form without waiting.
@@ -187,6 +189,7 @@ private:
     QString savedConfinements_;
 
     db::Connection *conn_;
+    const claims::entry::EntrySiteRules site_;
     QString getIdNum_;
     // The last load stopped on a database error: a save would store what was not read as empty.
     bool loadIncomplete_ = false;

@@ -33,7 +33,7 @@ QString totalText(const QVariant &v)
 } // namespace
 
 BatchReprint::BatchReprint(Variant variant, db::Connection &c, const shared::HospitalSettings &settings, ShowReport show)
-    : variant_(variant), c_(c), s_(settings), show_(std::move(show))
+    : variant_(variant), c_(c), s_(settings), site_(printSiteRules(settings.ClientName)), show_(std::move(show))
 {
 }
 
@@ -123,7 +123,7 @@ int BatchReprint::print()
         if (s_.isAllowDistributeSlashing && shared::IsDistribute(claim)) {
             const QString package = shared::GetPackageID(claim).trimmed();
             const bool fourth = variant_ == Variant::ComputedClaims ? package == QLatin1String("4") : (isNumber(package) && package.toDouble() == 4);
-            if (s_.isSite(QStringLiteral("TWEP")) && fourth) {
+            if (site_.packageFourOnStatement && fourth) {
                 r.WhatReport = 2;
                 r.ReportType = 1;
             } else {

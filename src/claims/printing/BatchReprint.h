@@ -1,4 +1,6 @@
 #pragma once
+#include "claims/printing/PrintSiteRules.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -58,6 +60,7 @@ private:
     Variant variant_;
     db::Connection &c_;
     const shared::HospitalSettings &s_;
+    const PrintSiteRules site_;
     ShowReport show_;
     QVector<Row> rows_;
     int remembered_ = 0;

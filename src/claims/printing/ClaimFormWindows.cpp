@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/ReportRequest.h"
@@ -101,13 +102,7 @@ frmForm2::frmForm2(QWidget *parent) : QDialog(parent)
     cmdClose = button(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
     root->addWidget(cmdClose, 0, Qt::AlignRight);
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-void frmForm2::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        Form_Load();
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("Claim Form II"), [this] { return loaded_; }, [this] { Form_Load(); });
 }
 
 void frmForm2::Form_Load()

@@ -46,9 +46,6 @@ public:
     std::array<QPushButton *, 4> cmdPart{};
     QPushButton *cmdClose = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     bool loaded_ = false;
 };

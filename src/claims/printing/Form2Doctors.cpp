@@ -2,6 +2,7 @@
 
 #include "claims/entry/doctors/DoctorRecords.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
 #include "shared/lookups/Lookups.h"
 #include "shared/lookups/LookupSupport.h"
@@ -18,24 +19,25 @@ QString fee(Money m) { return m.format(u"##,###,##0.00"); }
 
 bool isPlaceholder(const QString &code) { return code.isEmpty() || code == QLatin1String("37M") || code == QLatin1String("36M"); }
 
-bool reachedLimit(const QDate &d, const QDateTime &limit) { return limit.isValid() && d >= limit.date(); }
-bool beforeLimit(const QDate &d, const QDateTime &limit) { return !limit.isValid() || d < limit.date(); }
+bool reachedLimit(const QDate &d, const QDateTime &limit) { return shared::reached(d, limit.date()); }
 
 // From FormsImplementationDate on (either limit reached).
 bool formsEra(const QDate &admission, const shared::HospitalSettings &s)
 {
     return reachedLimit(admission, s.FormsImplementationDate) || reachedLimit(admission, s.ACRFormsImplementationDate);
 }
-bool beforeForms(const QDate &admission, const shared::HospitalSettings &s) { return beforeLimit(admission, s.FormsImplementationDate); }
-bool twepRemaining(const QDate &admission, const shared::HospitalSettings &s)
+bool beforeForms(const QDate &admission, const shared::HospitalSettings &s) { return !reachedLimit(admission, s.FormsImplementationDate); }
+// The HMO and item shares of the physician: before either forms date.
+bool physicianHmoShares(const QDate &admission, const shared::HospitalSettings &s, const PrintSiteRules &site)
 {
-    return s.isSite(QStringLiteral("TWEP")) && (beforeLimit(admission, s.FormsImplementationDate) || beforeLimit(admission, s.ACRFormsImplementationDate));
+    return site.doctorHmoShares && (!reachedLimit(admission, s.FormsImplementationDate) || !reachedLimit(admission, s.ACRFormsImplementationDate));
 }
 
-// At site QAH the services text longer than the limit becomes "SEE ATTACHED"; elsewhere it prints whole.
-QString services(const QString &text, const QDate &admission, const shared::HospitalSettings &s, bool &attached)
+// Where the site attaches them the services text longer than the limit becomes "SEE ATTACHED";
+// elsewhere it prints whole.
+QString services(const QString &text, const QDate &admission, const shared::HospitalSettings &s, const PrintSiteRules &site, bool &attached)
 {
-    if (!s.isSite(QStringLiteral("QAH")))
+    if (!site.servicesAttachment)
         return text;
     return form2ServicesText(text, formsEra(admission, s) ? 110 : 137, attached);
 }
@@ -77,7 +79,7 @@ QString form2ServicesText(const QString &text, int limit, bool &attached)
 }
 
 Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, int index, const QString &id, const QDate &admission,
-                            const shared::HospitalSettings &s, const Form2DoctorSources &src)
+                            const shared::HospitalSettings &s, const PrintSiteRules &site, const Form2DoctorSources &src)
 {
     Form2Values out;
     auto add = [&](int p, const QVariant &v) { out.append({p, v}); };
@@ -85,9 +87,9 @@ Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d,
     auto emptyRow = [&] {
         for (int p = 53; p <= 59; ++p)
             add(p, kNA);
-        if (s.isSite(QStringLiteral("QAH")) && reachedLimit(admission, s.FormsImplementationDate))
+        if (site.physicianDatePerformed && reachedLimit(admission, s.FormsImplementationDate))
             add(109, kNA);
-        if (s.isSite(QStringLiteral("TWEP")) && beforeForms(admission, s)) {
+        if (site.doctorHmoShares && beforeForms(admission, s)) {
             add(120, fee(Money()));
             add(121, fee(Money()));
         }
@@ -106,14 +108,14 @@ Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d,
     add(53, e.DoctorName);
     add(54, e.DoctorAttributeB);
     add(55, e.DoctorAttributeA);
-    add(56, services(e.ServicesPerformed, admission, s, f.servicesAttached));
+    add(56, services(e.ServicesPerformed, admission, s, site, f.servicesAttached));
     add(57, fee(e.ActualFee));
     add(58, fee(e.PhilHealthFee));
-    if (s.isSite(QStringLiteral("QAH")) && formsEra(admission, s)) {
+    if (site.physicianDatePerformed && formsEra(admission, s)) {
         const std::vector<Form2RoleRow> rows = src.roleRows(id, QStringLiteral("P"));
         add(109, int(rows.size()) >= index ? form2DatePerformed(rows[size_t(index - 1)].datePerformed) : kNA);
     }
-    if (twepRemaining(admission, s)) {
+    if (physicianHmoShares(admission, s, site)) {
         f.hmoPhysician = src.itemHMOAmount(id, e.DoctorCode);
         f.amountPhysician = src.itemAmount(id, e.DoctorCode);
         add(59, fee(e.ActualFee - (e.PhilHealthFee + (f.amountPhysician + f.hmoPhysician))));
@@ -122,13 +124,13 @@ Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d,
     } else {
         add(59, fee(e.PatientFee));
     }
-    if (s.isSite(QStringLiteral("TWQ")))
+    if (site.doctorFeeCaptions)
         add(94, index <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     return out;
 }
 
 Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, int index, const QString &id, const QDate &admission,
-                          const shared::HospitalSettings &s, const Form2DoctorSources &src)
+                          const shared::HospitalSettings &s, const PrintSiteRules &site, const Form2DoctorSources &src)
 {
     Form2Values out;
     auto add = [&](int p, const QVariant &v) { out.append({p, v}); };
@@ -138,7 +140,7 @@ Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, i
         add(99, kNA);
         if (noSurgeon && s.isAllowOperationDate)
             add(93, QString());
-        if (s.isSite(QStringLiteral("TWEP")) && beforeForms(admission, s)) {
+        if (site.doctorHmoShares && beforeForms(admission, s)) {
             add(122, fee(Money()));
             add(123, fee(Money()));
         }
@@ -156,11 +158,11 @@ Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, i
     add(60, e.DoctorName);
     add(61, e.DoctorAttributeB);
     add(62, e.DoctorAttributeA);
-    add(63, services(e.ServicesPerformed, admission, s, f.servicesAttached));
+    add(63, services(e.ServicesPerformed, admission, s, site, f.servicesAttached));
     add(64, fee(e.ActualFee));
     add(65, fee(e.PhilHealthFee));
     add(99, form2DatePerformed(e.DatePerformed.date()));
-    if (s.isSite(QStringLiteral("TWEP")) && beforeForms(admission, s)) {
+    if (site.doctorHmoShares && beforeForms(admission, s)) {
         f.hmoSurgeon = src.itemHMOAmount(id, e.DoctorCode);
         f.amountSurgeon = src.itemAmount(id, e.DoctorCode);
         add(66, fee(e.ActualFee - (f.hmoSurgeon + e.PhilHealthFee + f.amountSurgeon)));
@@ -169,7 +171,7 @@ Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, i
     } else {
         add(66, fee(e.PatientFee));
     }
-    if (!s.isSite(QStringLiteral("QAH"))) {
+    if (!site.physicianDatePerformed) {
         // both are read; the setting picks one
         const QString stored = e.DatePerformed.isValid() ? e.DatePerformed.toString(QStringLiteral("MM/dd/yyyy")) : QString();
         const QString notice = src.operationDate(id);
@@ -179,7 +181,7 @@ Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, i
 }
 
 Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, int index, const QString &id, const QDate &admission,
-                                   const shared::HospitalSettings &s, const Form2DoctorSources &src)
+                                   const shared::HospitalSettings &s, const PrintSiteRules &site, const Form2DoctorSources &src)
 {
     Form2Values out;
     auto add = [&](int p, const QVariant &v) { out.append({p, v}); };
@@ -187,7 +189,7 @@ Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoct
         for (int p = 67; p <= 72; ++p)
             add(p, kNA);
         add(100, kNA);
-        if (s.isSite(QStringLiteral("TWEP")) && beforeForms(admission, s)) {
+        if (site.doctorHmoShares && beforeForms(admission, s)) {
             add(124, fee(Money()));
             add(125, fee(Money()));
         }
@@ -205,7 +207,7 @@ Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoct
     add(67, e.DoctorName);
     add(68, e.DoctorAttributeB);
     add(69, e.DoctorAttributeA);
-    add(70, services(e.ServicesPerformed, admission, s, f.servicesAttached));
+    add(70, services(e.ServicesPerformed, admission, s, site, f.servicesAttached));
     add(71, fee(e.ActualFee));
     add(72, fee(e.PhilHealthFee));
     const std::vector<Form2RoleRow> rows = src.roleRows(id, QStringLiteral("A"));
@@ -213,7 +215,7 @@ Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoct
         add(100, int(rows.size()) >= index ? form2DatePerformed(rows[size_t(index - 1)].datePerformed) : kNA);
     else
         add(100, d.Surgeons.Count() >= index ? form2DatePerformed(d.Surgeons.Item(index).DatePerformed.date()) : kNA);
-    if (s.isSite(QStringLiteral("TWEP")) && beforeForms(admission, s)) {
+    if (site.doctorHmoShares && beforeForms(admission, s)) {
         f.hmoAnesthesiologist = src.itemHMOAmount(id, e.DoctorCode);
         f.amountAnesthesiologist = src.itemAmount(id, e.DoctorCode);
         add(124, fee(f.hmoAnesthesiologist));
@@ -222,7 +224,7 @@ Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoct
     return out;
 }
 
-Form2Values cardiologistValues(Form2DoctorFigures &f, int index, const QString &id, const shared::HospitalSettings &s, const Form2DoctorSources &src)
+Form2Values cardiologistValues(Form2DoctorFigures &f, int index, const QString &id, const PrintSiteRules &site, const Form2DoctorSources &src)
 {
     Form2Values out;
     auto add = [&](int p, const QVariant &v) { out.append({p, v}); };
@@ -235,7 +237,7 @@ Form2Values cardiologistValues(Form2DoctorFigures &f, int index, const QString &
     const Form2RoleRow &r = rows[size_t(index - 1)];
     add(101, r.name);
     add(102, r.phicNumber);
-    add(103, s.isSite(QStringLiteral("QAH")) ? form2ServicesText(r.services, 110, f.servicesAttached) : r.services);
+    add(103, site.servicesAttachment ? form2ServicesText(r.services, 110, f.servicesAttached) : r.services);
     add(104, fee(r.actual));
     add(105, fee(r.medicare));
     add(106, fee(r.patient));

@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/printing/Form2Fill.h"
+#include "claims/printing/PrintSiteRules.h"
 
 #include <QDate>
 #include <functional>
@@ -39,18 +40,19 @@ Form2DoctorSources defaultForm2DoctorSources();
 // "MM/dd/yyyy", or "n/a" for a date never set or on or before 1 January 1900.
 QString form2DatePerformed(const QDate &date);
 
-// The rule of the services text at site QAH: "SEE ATTACHED" when the trimmed text is longer than
-// `limit` characters (flag set), else the text as stored.
+// The rule of the services text where the site attaches them: "SEE ATTACHED" when the trimmed
+// text is longer than `limit` characters (flag set), else the text as stored.
 QString form2ServicesText(const QString &services, int limit, bool &attached);
 
 // The rows of sheet `index` (1-based). `admission` is the claim's admission date; `idNum` the claim
-// the fillers look up. The physician row runs first: it starts the sheet's figures.
+// the fillers look up; `site` what the hospital's site prints differently. The physician row runs
+// first: it starts the sheet's figures.
 Form2Values physicianValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, int index, const QString &idNum, const QDate &admission,
-                            const shared::HospitalSettings &s, const Form2DoctorSources &src);
+                            const shared::HospitalSettings &s, const PrintSiteRules &site, const Form2DoctorSources &src);
 Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, int index, const QString &idNum, const QDate &admission,
-                          const shared::HospitalSettings &s, const Form2DoctorSources &src);
+                          const shared::HospitalSettings &s, const PrintSiteRules &site, const Form2DoctorSources &src);
 Form2Values anesthesiologistValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, int index, const QString &idNum, const QDate &admission,
-                                   const shared::HospitalSettings &s, const Form2DoctorSources &src);
-Form2Values cardiologistValues(Form2DoctorFigures &f, int index, const QString &idNum, const shared::HospitalSettings &s, const Form2DoctorSources &src);
+                                   const shared::HospitalSettings &s, const PrintSiteRules &site, const Form2DoctorSources &src);
+Form2Values cardiologistValues(Form2DoctorFigures &f, int index, const QString &idNum, const PrintSiteRules &site, const Form2DoctorSources &src);
 
 } // namespace claims::printing

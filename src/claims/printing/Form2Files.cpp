@@ -6,23 +6,12 @@
 
 namespace claims::printing {
 
-bool onOrAfter(const QDate &date, const QDateTime &limit)
-{
-    if (!limit.isValid())
-        return true;
-    return date >= limit.date();
-}
+namespace {
+// Each limit counts from its own day; an unset limit is passed by every date.
+bool onOrAfter(const QDate &date, const QDateTime &limit) { return shared::reached(date, limit.date()); }
+} // namespace
 
-Form2Era form2Era(const QDate &admission, const shared::HospitalSettings &s)
-{
-    if (onOrAfter(admission, s.ACRFormsImplementationDate))
-        return Form2Era::Current;
-    if (onOrAfter(admission, s.FormsImplementationDate))
-        return Form2Era::Middle;
-    return Form2Era::Early;
-}
-
-Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s)
+Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &s, const PrintSiteRules &site)
 {
     const bool todayForms = onOrAfter(today, s.FormsImplementationDate);
     const bool admForms = onOrAfter(admission, s.FormsImplementationDate);
@@ -35,7 +24,7 @@ Form2File form2ReportFile(int printType, const QDate &admission, const QDate &to
         if (!todayForms)
             return common("NewClaimWithICD.rpt");
         if (admAcr)
-            return s.isSite(QStringLiteral("GUX")) ? Form2File{QStringLiteral("NewClaimForm2ACR.rpt"), true} : common("NewClaimForm2ACR.rpt");
+            return site.acrFormInSiteFolder ? Form2File{QStringLiteral("NewClaimForm2ACR.rpt"), true} : common("NewClaimForm2ACR.rpt");
         if (admForms)
             return common("NewClaimForm2.rpt");
         return common("NewClaimWithICD.rpt");

@@ -1,4 +1,7 @@
 #pragma once
+#include "claims/printing/PrintSiteRules.h"
+#include "shared/Eras.h"
+
 #include <QDate>
 #include <QString>
 
@@ -9,14 +12,8 @@ struct HospitalSettings;
 // Which generation of claim form 2 a claim belongs to, and which report file prints it.
 namespace claims::printing {
 
-// early: admitted before FormsImplementationDate; middle: from it to before
-// ACRFormsImplementationDate; current: from ACRFormsImplementationDate on. Each limit counts
-// from its own day.
-enum class Form2Era { Early, Middle, Current };
-
-Form2Era form2Era(const QDate &admission, const shared::HospitalSettings &settings);
-// Whether a date is on or after a limit (an unset limit counts as passed by every date).
-bool onOrAfter(const QDate &date, const QDateTime &limit);
+// The claim form 2 of a claim follows the era of its claim forms (shared/Eras.h).
+using Form2Era = shared::FormsEra;
 
 // Where a report file lies: the common folder (REPORTS/) or the site's folder (REPORTS/<site>/).
 struct Form2File {
@@ -26,8 +23,9 @@ struct Form2File {
 };
 
 // The report file of a print type (1 to 12) for a claim admitted on `admission`, printed on
-// `today` (the server's date). An unknown print type gives an empty name.
-Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings);
+// `today` (the server's date), with the site's rules. An unknown print type gives an empty name.
+Form2File form2ReportFile(int printType, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings,
+                          const PrintSiteRules &site);
 
 // The report file of the multi-sheet dialog (frmForm2): its "Pre-printed" box, the admission and
 // today.

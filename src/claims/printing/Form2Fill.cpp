@@ -146,7 +146,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     // 5. age
     const QString birth = shared::GetBirthDate(claim.HospNum);
     const QString ageText = claim.PatientAge.trimmed();
-    if (s.isSite(QStringLiteral("OKPE"))) {
+    if (cx.site.ageInYearsOnly) {
         bool numeric = false;
         ageText.toDouble(&numeric);
         add(21, ageText.contains('M') || ageText.contains('D') || !numeric ? QStringLiteral("0") : ageText);
@@ -173,7 +173,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     add(27, isDischarged ? discharged.toString(QStringLiteral("hh:mm AP")) : QString());
     const bool cashMeds = s.isAllowCashMeds && shared::IsCashMeds(id);
     QString days;
-    if (s.isSite(QStringLiteral("TWQ")) && !shared::isInPatientClaim(id)) {
+    if (cx.site.noOutPatientDays && !shared::isInPatientClaim(id)) {
         days = QStringLiteral("0");
     } else if (s.IsAllowEditPatientDays && shared::GetClaimPatientDays(id) > 0) {
         days = QString::number(shared::GetClaimPatientDays(id));
@@ -193,14 +193,14 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
         add(30 + i, amount(actual[i]));
     Money total45 = c.TotalActual();
     const bool hasPackage = shared::HasCaseRatePackage(id);
-    if (s.isSite(QStringLiteral("FARNEB")) && cx.maternity) {
+    if (cx.site.maternityTotalWithoutRowE && cx.maternity) {
         total45 = c.TotalActual() - Money::readOrZero(shared::GetTempActualTotal(id, QStringLiteral("5")));
-    } else if (s.isSite(QStringLiteral("QAH")) && cashMeds && cx.era != Form2Era::Early) {
+    } else if (cx.site.cashMedsOutsideTotal && cashMeds && cx.era != Form2Era::Early) {
         total45 = c.TotalActual() - c.ActualOutside;
-    } else if (s.isSite(QStringLiteral("YOKRA")) || s.isSite(QStringLiteral("TWEP"))) {
+    } else if (cx.site.totalWithActualPF) {
         if (hasPackage)
             total45 += shared::GetTotalActualPF(id);
-    } else if (s.isSite(QStringLiteral("HUQ"))) {
+    } else if (cx.site.totalWithBilledPF) {
         if (hasPackage)
             total45 += shared::GetTotalPFWithBilling(id);
     }
@@ -214,7 +214,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     } else {
         add(46, amount(c.TotalHospitalClaim()));
     }
-    if (!s.isSite(QStringLiteral("TWEP"))) {
+    if (!cx.site.noPatientShares) {
         for (int i = 0; i < 5; ++i)
             add(40 + i, amount(patient[i]));
         add(47, amount(c.TotalPatientClaim()));
@@ -288,7 +288,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     }
     add(86, id);
     add(91, cx.diagnosisCount);
-    if (!(cx.era == Form2Era::Early && s.isSite(QStringLiteral("YOKRA"))))
+    if (!(cx.era == Form2Era::Early && cx.site.earlyFormWithoutMembership))
         add(92, membership);
     if (s.isAllowCashMeds)
         add(93, cashMeds);
@@ -300,7 +300,7 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     add(97, shared::GetUserInitial().trimmed());
     add(98, shared::PatientBirthDate.trimmed());
     if (cx.era == Form2Era::Middle) {
-        if (s.isSite(QStringLiteral("QELT"))) {
+        if (cx.site.payOrServiceValues) {
             add(111, shared::GetForm2PayOption());
             add(112, shared::GetForm2Payee());
             add(113, shared::HasHemoNumber(id));

@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/printing/Form2Files.h"
+#include "claims/printing/PrintSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QPair>
@@ -43,6 +44,7 @@ struct Form2Context {
     QString idNum;
     QDate admission;
     Form2Era era = Form2Era::Current;
+    PrintSiteRules site;                     // what the hospital's site prints differently
     int printType = 3;
     bool hideDoctor = false;
     bool prePrinted = false;

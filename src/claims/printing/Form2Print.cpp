@@ -58,6 +58,7 @@ Form2PrintSeams defaults()
         v.exec();
     };
     s.trackingNumberSwitch = [] { return printTrackingNumberForm2(); };
+    s.siteRules = [] { return printSiteRules(shared::hospital().ClientName); };
     s.part34OnEntry = [](const QString &id) {
         if (part34Command())
             part34Command()(id);
@@ -95,9 +96,6 @@ void setPart34OnEntryCommand(std::function<void(const QString &idNum)> command) 
 
 namespace {
 
-bool isSite(const shared::HospitalSettings &s, const char *code) { return s.isSite(QString::fromLatin1(code)); }
-bool noSheetNumberSite(const shared::HospitalSettings &s) { return isSite(s, "QAH") || isSite(s, "TWEP") || isSite(s, "TWQ"); }
-
 // The physician, surgeon and anesthesiologist rows of doctor k; the physician's row starts the
 // sheet's fee figures and flag.
 void addDoctorRows(report::Report &report, Form2Context &cx, int k)
@@ -105,16 +103,16 @@ void addDoctorRows(report::Report &report, Form2Context &cx, int k)
     const shared::HospitalSettings &s = shared::hospital();
     const Form2DoctorSources &src = form2PrintSeams().doctorSources;
     const suite::ClaimDoctors &doctors = suite::ClaimLib().Doctors;
-    addValues(report, physicianValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, src));
-    addValues(report, surgeonValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, src));
-    addValues(report, anesthesiologistValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, src));
+    addValues(report, physicianValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, cx.site, src));
+    addValues(report, surgeonValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, cx.site, src));
+    addValues(report, anesthesiologistValues(cx.doctors, doctors, k, cx.idNum, cx.admission, s, cx.site, src));
     cx.servicesAttached = cx.doctors.servicesAttached;
     cx.totalMedicarePF = cx.doctors.totalPF;
 }
 
 void addCardiologistRow(report::Report &report, Form2Context &cx, int k)
 {
-    addValues(report, cardiologistValues(cx.doctors, k, cx.idNum, shared::hospital(), form2PrintSeams().doctorSources));
+    addValues(report, cardiologistValues(cx.doctors, k, cx.idNum, cx.site, form2PrintSeams().doctorSources));
     cx.totalMedicarePF = cx.doctors.totalPF;
 }
 
@@ -183,9 +181,9 @@ std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QStrin
         addValues(*report, {{84, QString()}});
     if (cx.printType == 3 || cx.printType == 4)
         settleHospitalClaim(*report, cx);
-    if (!noSheetNumberSite(s))
+    if (!cx.site.noSheetNumber)
         addValues(*report, {{94, QStringLiteral("1")}});
-    if (isSite(s, "TWEP") && cx.era == Form2Era::Early)
+    if (cx.site.earlyFormSheetMarks && cx.era == Form2Era::Early)
         addValues(*report, {{108, QStringLiteral("1")}, {109, QStringLiteral("1")}});
     if (cx.era == Form2Era::Current)
         report->parameterAt(196)->SetCurrentValue(QString::number(sheetNumber));
@@ -207,9 +205,9 @@ std::shared_ptr<report::Report> prepareMultiSheet(Form2Context &cx, const QStrin
         f->SetText(switchText(form2PrintSeams().trackingNumberSwitch()));
     }
     settleHospitalClaim(*report, cx);
-    if (!noSheetNumberSite(s))
+    if (!cx.site.noSheetNumber)
         addValues(*report, {{94, QString::number(sheet)}});
-    if (isSite(s, "TWEP") && cx.era == Form2Era::Early)
+    if (cx.site.earlyFormSheetMarks && cx.era == Form2Era::Early)
         addValues(*report, {{108, QString::number(sheet)}, {109, QStringLiteral("1")}});
     return report;
 }
@@ -230,7 +228,7 @@ void printAroundForm2(Form2Context &cx, Form2Path path, int sheet)
         PrintBlankForm(5);
     // Part V: the single sheet prints it for the earliest forms, the multi-sheet dialog for the later
     const bool partVEra = single ? cx.era == Form2Era::Early : cx.era != Form2Era::Early;
-    if (partVEra && s.isAllowPrintPartV && !isSite(s, "YOKRA")) {
+    if (partVEra && s.isAllowPrintPartV && !cx.site.noPartV) {
         QString variant;
         if (cx.prePrinted)
             variant = QStringLiteral("1");
@@ -267,16 +265,16 @@ void printAroundForm2(Form2Context &cx, Form2Path path, int sheet)
         r.WhatReport = 48;
         seams.showReport(r);
     }
-    if (isSite(s, "QAH") && cx.servicesAttached) {
+    if (cx.site.servicesAttachment && cx.servicesAttached) {
         reports::ReportRequest r;
         r.IdNum = id;
         r.WhatReport = 56;
         seams.showReport(r);
     }
-    if (!isSite(s, "TWEP"))
+    if (!cx.site.chargesAfterForm)
         return;
 
-    // site TWEP: the earliest form again when its diagnoses overflow it
+    // the earliest form again when its diagnoses overflow it
     if (cx.era == Form2Era::Early && cx.diagnosisCount > s.AllowedPrintOutDiagnosis) {
         Form2Context again = cx;
         again.hideDoctor = single ? cx.hideDoctor : false;
@@ -327,7 +325,8 @@ void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool
         cx.prePrinted = prePrinted;
         cx.maternity = maternity;
         cx.admission = admissionOf(idNum);
-        cx.era = form2Era(cx.admission, s);
+        cx.era = shared::formsEra(cx.admission, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date());
+        cx.site = seams.siteRules();
 
         // doctors overflowing one sheet (older eras) go to the multi-sheet dialog
         int doctors = 0;
@@ -341,7 +340,7 @@ void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool
         }
         const int sheets = cx.era == Form2Era::Current ? std::max(1, shared::GetDiagnosisSheetCount(idNum).toInt()) : 1;
         const QDate today = s.ServerDate.isValid() ? s.ServerDate.date() : QDate::currentDate();
-        const Form2File file = form2ReportFile(printType, cx.admission, today, s);
+        const Form2File file = form2ReportFile(printType, cx.admission, today, s, cx.site);
         if (file.name.isEmpty())
             throw report::Error(QStringLiteral("There is no claim form 2 report for print type %1.").arg(printType));
         const QString path = form2FilePath(file, seams.programFolder(), s.ClientName);
@@ -373,7 +372,8 @@ void printMultiSheet(const QString &idNum, int sheet, bool preprintedBox, bool h
         cx.prePrinted = preprintedBox;
         PrePrintedForm = preprintedBox;
         cx.admission = admissionOf(idNum);
-        cx.era = form2Era(cx.admission, s);
+        cx.era = shared::formsEra(cx.admission, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date());
+        cx.site = seams.siteRules();
         const QDate today = s.ServerDate.isValid() ? s.ServerDate.date() : QDate::currentDate();
         const QString path = form2FilePath(multiSheetReportFile(preprintedBox, cx.admission, today, s), seams.programFolder(), s.ClientName);
         auto report = prepareMultiSheet(cx, path, sheet);

@@ -33,6 +33,8 @@ struct Form2PrintSeams {
     std::function<void(const reports::ReportRequest &request)> showReport;
     // The plain-paper tracking-number switch ("printTrackingNumberForm2").
     std::function<bool()> trackingNumberSwitch;
+    // What the hospital's site prints differently, read once at the start of every print.
+    std::function<PrintSiteRules()> siteRules;
     // What the doctor rows read beside the claim object.
     Form2DoctorSources doctorSources;
     // Part 3 and 4 of a current-era claim right after its form, when the setting asks for it:

@@ -65,7 +65,7 @@ void CancellationLogic::store(int row, bool cancel)
     const QString flag = cancel ? QStringLiteral("1") : QStringLiteral("0");
     const QDateTime now = c_.serverNow();
     c_.transaction([&] {
-        if (site_ == QLatin1String("QAH"))
+        if (site_.qualityObjective)
             c_.execute(QStringLiteral("UPDATE Medicare..tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"), {remarks, flag, id});
         if (cancel)
             c_.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, CancelledBy = ?, CancelledDate = ? "

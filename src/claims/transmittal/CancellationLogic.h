@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/transmittal/FollowUpRows.h"
+#include "claims/transmittal/TransmittalSiteRules.h"
 
 namespace db {
 class Connection;
@@ -17,9 +18,9 @@ public:
     enum Col { Picture = 0, MemberNo = 1, AdmNo = 2, PatientName = 3, Remarks = 6, Flag = 7 };
     enum class Step { None, AskReason, TakenBack };
 
-    // `site` is the hospital's site code; `employeeCode` the signed-in user's.
-    CancellationLogic(db::Connection &c, QString site, QString employeeCode)
-        : c_(c), site_(std::move(site)), employee_(std::move(employeeCode)) {}
+    // `site`: what the hospital's site does differently; `employeeCode` the signed-in user's.
+    CancellationLogic(db::Connection &c, const TransmittalSiteRules &site, QString employeeCode)
+        : c_(c), site_(site), employee_(std::move(employeeCode)) {}
 
     // Medic_SearchListWithPHIC with an empty text; cancelled rows hidden unless shown.
     void load();
@@ -46,7 +47,8 @@ private:
     void store(int row, bool cancel);
 
     db::Connection &c_;
-    QString site_, employee_;
+    TransmittalSiteRules site_;
+    QString employee_;
     QVector<ListRow> rows_;
     bool showCancelled_ = false;
     int pendingRow_ = -1;

@@ -43,6 +43,7 @@ public:
     void generate();              // cmdGenerate
     QString chosenNumber() const;
     int batchCode() const;
+    const TransmittalSiteRules &rules() const { return *rules_; }
 
 private:
     int typeCode() const;

@@ -45,6 +45,7 @@ struct PickerRequest {
     QString MemberType, MemberSubType; // membership-type sites
     QString CaseType, CaseTypeName;    // case-type sites
     bool isHemo = false, isVoluntary = false;
+    TransmittalSiteRules site;         // what the hospital's site does differently
 };
 
 // What the batch window is told before it opens.

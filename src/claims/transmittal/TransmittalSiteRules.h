@@ -20,7 +20,7 @@ struct TransmittalSiteRules {
     bool yearCounter = false;          // numbers "year-sequence" (YOKRA)
     bool printsSeveralNumbers = false; // a date with several numbers still prints here (ZELQA)
     bool typedLetterNumber = false;    // the clerk types the letter's number (TWEP)
-    bool qualityObjective = false;     // the quality-objective update after the letter (QAH)
+    bool qualityObjective = false;     // the quality-objective record follows the letter and form 1 cancellations (QAH)
     bool receivedMessage = false;      // the received date follows "already transmitted" (QAH)
     bool stagingUserId = false;        // staging rows carry the user (QELT, KUVA)
     bool emptyTrackingNumber = false;  // staging rows carry no tracking number (KUVA)

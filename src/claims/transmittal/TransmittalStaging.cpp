@@ -327,6 +327,7 @@ void TransmittalReport::openPicker()
 {
     addCaption = QStringLiteral("&Add");
     PickerRequest r;
+    r.site = rules();
     r.Refiled = opt.refiled;
     r.PatientType = TransmittalReportOption();
     if (rules().caseTypeCombo) {

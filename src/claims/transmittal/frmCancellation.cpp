@@ -2,6 +2,7 @@
 
 #include "claims/transmittal/FollowUpGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,7 @@ const QVector<int> kWidths{300, 1200, 1200, 3000, 3000, 1200, 4000, 0};
 const QColor kSearchColour(204, 208, 215);
 } // namespace
 
-frmCancellation::frmCancellation(db::Connection &c, const QString &site, const QString &employeeCode, QWidget *parent)
+frmCancellation::frmCancellation(db::Connection &c, const claims::transmittal::TransmittalSiteRules &site, const QString &employeeCode, QWidget *parent)
     : QDialog(parent), logic_(c, site, employeeCode)
 {
     setObjectName(QStringLiteral("frmCancellation"));
@@ -93,13 +94,7 @@ frmCancellation::frmCancellation(db::Connection &c, const QString &site, const Q
             txtSearch->setText(clean);
         searchList();
     });
-}
-
-void frmCancellation::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("CANCELLATION OF PHILHEALTH"), [this] { load(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("CANCELLATION OF PHILHEALTH"), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmCancellation::load()

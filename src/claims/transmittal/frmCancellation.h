@@ -15,7 +15,7 @@ class QWidget;
 class frmCancellation : public QDialog {
     Q_OBJECT
 public:
-    frmCancellation(db::Connection &c, const QString &site, const QString &employeeCode, QWidget *parent = nullptr);
+    frmCancellation(db::Connection &c, const claims::transmittal::TransmittalSiteRules &site, const QString &employeeCode, QWidget *parent = nullptr);
 
     void load(); // run by the first show
     claims::transmittal::CancellationLogic &logic() { return logic_; }
@@ -33,7 +33,6 @@ public:
     void escapeRemarks();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

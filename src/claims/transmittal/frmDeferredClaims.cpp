@@ -4,6 +4,7 @@
 #include "claims/transmittal/NearlyElapsedClaimsLogic.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include <QDateEdit>
@@ -64,13 +65,7 @@ frmDeferredClaims::frmDeferredClaims(db::Connection &c, QWidget *parent) : QDial
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-void frmDeferredClaims::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("Returned to Hopital Claims"), [this] { load(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("Returned to Hopital Claims"), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmDeferredClaims::load()
@@ -116,13 +111,7 @@ frmRTHList::frmRTHList(db::Connection &c, QWidget *parent) : QDialog(parent), c_
     v->addWidget(cmdExit, 0, Qt::AlignRight);
     resize(760, 400);
     ui::connect(cmdExit, &QToolButton::clicked, this, [this] { reject(); });
-}
-
-void frmRTHList::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("Returned To Hospital"), [this] { LoadGrid(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("Returned To Hospital"), [this] { return loaded_; }, [this] { LoadGrid(); });
 }
 
 void frmRTHList::LoadGrid()

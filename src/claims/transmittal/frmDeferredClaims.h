@@ -34,9 +34,6 @@ public:
     // Save: the guarded write, then the dialog closes in every case.
     void save();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     claims::transmittal::DeferredClaimsLogic logic_;
     QString idNum_;
@@ -53,9 +50,6 @@ public:
 
     QTableWidget *grdRTH = nullptr;
     QToolButton *cmdExit = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     db::Connection &c_;

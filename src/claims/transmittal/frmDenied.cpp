@@ -1,6 +1,7 @@
 #include "claims/transmittal/frmDenied.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -88,13 +89,7 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     ui::connect(Command1, &QPushButton::clicked, this, [this] { print(); });
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-void frmDenied::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("frmDenied.LoadInfo"), [this] { load(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("frmDenied.LoadInfo"), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmDenied::load()

@@ -81,8 +81,7 @@ frmForTransmittal::frmForTransmittal(const PickerRequest &request, PickerHost &h
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     outer->addWidget(cmdExit, 0, Qt::AlignRight);
 
-    const QString site = shared::hospital().ClientName;
-    const TransmittalSiteRules &rules = transmittalSiteRules(site);
+    const TransmittalSiteRules &rules = request_.site;
     if (!rules.caseTypeCombo) {
         const suite::MembershipTypeList &types = suite::MembershipTypeLib().Types();
         const int code = request_.MemberType.trimmed().toInt();
@@ -145,8 +144,7 @@ void frmForTransmittal::bind(const db::Recordset &rs)
 
 void frmForTransmittal::LoadGrid()
 {
-    const QString site = shared::hospital().ClientName;
-    const TransmittalSiteRules &rules = transmittalSiteRules(site);
+    const TransmittalSiteRules &rules = request_.site;
     db::Connection &c = *db::defaultConnection();
     if (rules.subtypeLayout)
         bind(c.call(QStringLiteral("Medicare..Medic_GetForTransmittal"), {request_.MemberType, request_.MemberSubType}));
@@ -160,8 +158,7 @@ void frmForTransmittal::LoadGrid()
 
 void frmForTransmittal::LoadGridByPeriod()
 {
-    const QString site = shared::hospital().ClientName;
-    const TransmittalSiteRules &rules = transmittalSiteRules(site);
+    const TransmittalSiteRules &rules = request_.site;
     db::Connection &c = *db::defaultConnection();
     const QString start = dtpStartDate->date().toString(QStringLiteral("MM/dd/yyyy"));
     const QString end = dtpEndDate->date().toString(QStringLiteral("MM/dd/yyyy"));

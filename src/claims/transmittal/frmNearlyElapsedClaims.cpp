@@ -5,6 +5,7 @@
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "shared/lookups/PatientLookups.h"
 
@@ -77,13 +78,7 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims(db::Connection &c, QWidget *paren
     ui::connect(cmdTransmittal, &QToolButton::clicked, this, [this] { transmittalReport(); });
     ui::connect(cmdPrint, &QToolButton::clicked, this, [this] { printList(); });
     ui::connect(cmdExit, &QToolButton::clicked, this, [this] { reject(); });
-}
-
-void frmNearlyElapsedClaims::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("Nearly Elapsed Patient"), [this] { load(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("Nearly Elapsed Patient"), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmNearlyElapsedClaims::load()

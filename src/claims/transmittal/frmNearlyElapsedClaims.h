@@ -38,9 +38,6 @@ public:
     void transmittalReport();
     void printList();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     db::Connection &c_;
     claims::transmittal::NearlyElapsedClaimsLogic logic_;

@@ -1,9 +1,11 @@
 #include "claims/transmittal/frmPHICReceived.h"
 
+#include "claims/PatientHeader.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include <QDateEdit>
@@ -68,13 +70,7 @@ frmPHICReceived::frmPHICReceived(db::Connection &c, QWidget *parent) : QDialog(p
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
     ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-void frmPHICReceived::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("PHIC RECEIVED"), [this] { load(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("PHIC RECEIVED"), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmPHICReceived::load()
@@ -83,15 +79,10 @@ void frmPHICReceived::load()
     suite::ClaimLibrary &claim = suite::ClaimLib();
     QString id = idNum_;
     if (claim.Open(id)) {
-        auto mdy = [](const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); };
-        lblPatInfo[0]->setText(QStringLiteral(" ") + claim.PatientName());
-        lblPatInfo[1]->setText(QStringLiteral(" ") + claim.HospNum);
-        const QDateTime dcr = db::toDateTime(claim.DischargeDateTime);
-        lblPatInfo[2]->setText(QStringLiteral(" ") + mdy(claim.AdmissionDateTime) + QStringLiteral("-") +
-                               (dcr.isValid() ? mdy(dcr) : QStringLiteral("01/01/1900")));
-        lblPatInfo[3]->setText(QStringLiteral(" ") + claim.Member.FullName());
-        lblPatInfo[4]->setText(QStringLiteral(" ") + claim.Member.MemberNumber);
-        lblPatInfo[5]->setText(QStringLiteral(" ") + QLocale().toString(claim.ClaimDate(), QLocale::ShortFormat));
+        const claims::PatientHeader h = claims::patientHeader(claim);
+        const QString values[] = {h.name, h.hospNum, h.confinement, h.member, h.memberNumber, QLocale().toString(h.claimDate, QLocale::ShortFormat)};
+        for (int i = 0; i < 6; ++i)
+            lblPatInfo[i]->setText(QLatin1Char(' ') + values[i]);
     }
     const PHICReceivedLogic::Received r = logic_.LoadReceivedInfo(idNum_);
     refiled_ = r.refiled;

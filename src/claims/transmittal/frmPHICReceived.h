@@ -32,9 +32,6 @@ public:
 
     void save();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     claims::transmittal::PHICReceivedLogic logic_;
     QString idNum_;

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -44,13 +45,7 @@ frmStatusofClaims::frmStatusofClaims(db::Connection &c, QWidget *parent) : QDial
     resize(820, 440);
     ui::connect(cmdPrint, &QPushButton::clicked, this, [this] { print(); });
     ui::connect(cmdExit, &QPushButton::clicked, this, [this] { reject(); });
-}
-
-void frmStatusofClaims::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("Claim Status"), [this] { LoadClaimStatus(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("Claim Status"), [this] { return loaded_; }, [this] { LoadClaimStatus(); });
 }
 
 void frmStatusofClaims::LoadClaimStatus()

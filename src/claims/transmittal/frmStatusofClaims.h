@@ -27,9 +27,6 @@ public:
     QPushButton *cmdPrint = nullptr, *cmdExit = nullptr;
     void print();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     db::Connection &c_;
     bool loaded_ = false;

@@ -65,7 +65,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(const BatchRequest &request, QWidge
         logic_->employeeCode = u->EmployeeCode();
         logic_->employeeName = u->EmployeeName();
     }
-    const bool caseTypes = transmittalSiteRules(shared::hospital().ClientName).caseTypeCombo;
+    const bool caseTypes = logic_->rules().caseTypeCombo;
     auto *outer = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *label2 = new QLabel(caseTypes ? QStringLiteral("Case Type") : QStringLiteral("Medicare Type"), this);
@@ -85,7 +85,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(const BatchRequest &request, QWidge
     outer->addLayout(top);
     auto *opts = new QHBoxLayout;
     const char *prog[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
-    const bool all = transmittalSiteRules(shared::hospital().ClientName).everyProgramme;
+    const bool all = logic_->rules().everyProgramme;
     for (int i = 0; i < 5; ++i) {
         OptCancer[i] = new QRadioButton(QLatin1String(prog[i]), this);
         OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
@@ -109,7 +109,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(const BatchRequest &request, QWidge
     chkVoluntary->setObjectName(QStringLiteral("chkVoluntary"));
     ql->addWidget(chkHemo);
     ql->addWidget(chkVoluntary);
-    fraQELT->setVisible(shared::hospital().ClientName == QLatin1String("QELT"));
+    fraQELT->setVisible(logic_->rules().hemoFrame);
     opts->addWidget(fraQELT);
     chkEClaims = new QCheckBox(QStringLiteral("E-Claims"), this);
     chkEClaims->setObjectName(QStringLiteral("chkEClaims"));

@@ -2,6 +2,7 @@
 
 #include "claims/transmittal/FollowUpGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,13 +152,7 @@ frmViewTransmittal::frmViewTransmittal(db::Connection &c, QWidget *parent) : QDi
         nameSearch(grdUntransmit, txtSearch2, 1);
     });
     ui::connect(txtSearch3, &QLineEdit::textEdited, this, [this](const QString &) { nameSearch(grdPHICReceived, txtSearch3, 2); });
-}
-
-void frmViewTransmittal::showEvent(QShowEvent *event)
-{
-    if (!loaded_)
-        ui::guard(QStringLiteral("Un/Transmitted Claims"), [this] { load(); }, this);
-    QDialog::showEvent(event);
+    ui::loadOnShow(this, QStringLiteral("Un/Transmitted Claims"), [this] { return loaded_; }, [this] { load(); });
 }
 
 void frmViewTransmittal::load()

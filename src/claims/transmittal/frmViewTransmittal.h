@@ -46,9 +46,6 @@ public:
     void clickReceipt(int row);
     void save();     // cmdSave
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void showList(QTableWidget *grid, const QVector<claims::transmittal::ListRow> &rows);
     void showReceipt();

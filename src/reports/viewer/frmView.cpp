@@ -5,6 +5,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ClaimFormParameters.h"
@@ -101,6 +102,7 @@ frmView::frmView(const ReportCatalogue &catalogue, const QString &objectName, QW
     ui::connect(imgExcel, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::Excel); });
     ui::connect(imgRTF, &QToolButton::clicked, this, [this] { exportWithDialog(report::ExportOptions::RichText); });
     ui::connect(CRViewer1, &report::ReportViewer::printed, this, &frmView::logPrint);
+    ui::loadOnShow(this, QString(), [this] { return loaded_; }, [this] { load(); });
 }
 
 frmView::~frmView() = default;
@@ -112,13 +114,6 @@ frmView &frmView::instance()
 }
 
 std::shared_ptr<report::Report> frmView::currentReport() const { return loaded_report_.report; }
-
-void frmView::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        load();
-}
 
 bool frmView::load()
 {

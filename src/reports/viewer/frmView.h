@@ -70,7 +70,6 @@ public:
 protected:
     // A report window over another catalogue (frmView2), with its own object name.
     frmView(const ReportCatalogue &catalogue, const QString &objectName, QWidget *parent);
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
 

@@ -1,5 +1,7 @@
 // Stored procedures of the case-rate benefit computation: the hospital and fee parts of a claim's
 // two case rates, and the writes of the computation windows' save.
+#include "platform/db/CaseRateShare.h"
+#include "platform/db/ComputationCalls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
@@ -8,93 +10,58 @@
 #include <QSet>
 
 namespace {
-using db::argInt;
-using db::argMoney;
 using db::argText;
 using db::Connection;
 using db::Recordset;
 using shared::Money;
-using shared::Rounding;
-
-struct CaseRatePart {
-    Money hospital, fee;
-};
+using namespace db::calls;
 
 // A package ID of "1" (or none) stands for no case rate.
 bool noPackage(const QString &id) { return id.trimmed().isEmpty() || id.trimmed() == QLatin1String("1"); }
 
-Money percentOf(Money amount, double percent) { return amount.percent(QString::number(percent, 'f', 6), Rounding::HalfAway); }
-
-// The first case rate: an active all-case-rate package; the hospital's part is the amount less
-// the professional fee, both times the multiplier.
-CaseRatePart firstPart(Connection &c, const QString &id, int multiplier)
+// The share of a case rate (index 0 the first: only an active package; 1 the second: any
+// status), by the rule the computation windows load their case rates with.
+shared::CaseRateShare caseRatePart(Connection &c, int index, const QString &id, int multiplier)
 {
     if (noPackage(id))
         return {};
-    const Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Amount,0) AS Amount, COALESCE(PF,0) AS PF FROM Medicare..tbMedPackage "
-                                               "WHERE Status = 1 AND PackageID = ? AND isacr = 1"),
-                                {id.trimmed()});
-    if (rs.isEmpty())
-        return {};
-    return {(rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"))).times(multiplier), rs.money(QStringLiteral("PF")).times(multiplier)};
+    const std::optional<shared::CaseRatePackage> p = shared::caseRatePackage(c, id, index == 0);
+    return p ? shared::caseRateShare(index, *p, multiplier) : shared::CaseRateShare{};
 }
 
-// The second case rate (any status): a hospital percentage of 100 takes the package's
-// MedRoomBoard, any other percentage that share of its amount; the fee likewise with PF.
-CaseRatePart secondPart(Connection &c, const QString &id, int multiplier)
-{
-    if (noPackage(id))
-        return {};
-    const Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Amount,0) AS Amount, COALESCE(PF,0) AS PF, COALESCE(MedRoomBoard,0) AS MedRoomBoard, "
-                                               "COALESCE(HCIPercentage,0) AS HCIPercentage, COALESCE(PFPercentage,0) AS PFPercentage "
-                                               "FROM Medicare..tbMedPackage WHERE PackageID = ? AND isacr = 1"),
-                                {id.trimmed()});
-    if (rs.isEmpty())
-        return {};
-    const Money amount = rs.money(QStringLiteral("Amount"));
-    const double hci = rs.toDouble(QStringLiteral("HCIPercentage"));
-    const double pfp = rs.toDouble(QStringLiteral("PFPercentage"));
-    const Money hospital = hci == 100.0 ? rs.money(QStringLiteral("MedRoomBoard")) : percentOf(amount, hci);
-    const Money fee = pfp == 100.0 ? rs.money(QStringLiteral("PF")) : percentOf(amount, pfp);
-    return {hospital.times(multiplier), fee.times(multiplier)};
-}
-
-int multiplierArg(const QVariantList &a, int i)
-{
-    const int m = argInt(a, i);
-    return m <= 0 ? 1 : m;
-}
-
-// (first package, second package, first multiplier, second multiplier): one row. MedRoomBoard is
-// the two hospital parts together; the other category columns are 0, so the four columns added
-// are the hospital share of whatever case rates were asked for.
+// (first package, second package, first multiplier, second multiplier; a multiplier of 0 or
+// less counts 1): one row. MedRoomBoard is the two hospital parts together; the other category
+// columns are 0, so the four columns added are the hospital share of whatever case rates were
+// asked for.
 Recordset caseRateComputation(Connection &c, const QVariantList &a)
 {
-    const CaseRatePart first = firstPart(c, argText(a, 0), multiplierArg(a, 2));
-    const CaseRatePart second = secondPart(c, argText(a, 1), multiplierArg(a, 3));
-    Recordset rs({QStringLiteral("Amount"), QStringLiteral("PF"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"),
-                  QStringLiteral("MedOR"), QStringLiteral("FirstMedRoomBoard"), QStringLiteral("FirstMedDrugs"), QStringLiteral("FirstMedOthers"),
-                  QStringLiteral("FirstMedOR"), QStringLiteral("SecondMedRoomBoard"), QStringLiteral("SecondMedDrugs"), QStringLiteral("SecondMedOthers"),
-                  QStringLiteral("SecondMedOR")});
-    const QVariant zero = Money().toVariant();
-    rs.addRow({(first.hospital + first.fee + second.hospital + second.fee).toVariant(), (first.fee + second.fee).toVariant(),
-               (first.hospital + second.hospital).toVariant(), zero, zero, zero, first.hospital.toVariant(), zero, zero, zero,
-               second.hospital.toVariant(), zero, zero, zero});
-    return rs;
+    const CaseRateComputation call = CaseRateComputation::fromArgs(a);
+    const shared::CaseRateShare first = caseRatePart(c, 0, call.firstPackage, std::max(call.firstMultiplier, 1));
+    const shared::CaseRateShare second = caseRatePart(c, 1, call.secondPackage, std::max(call.secondMultiplier, 1));
+    CaseRateAmounts out;
+    out.amount = first.hospital + first.fee + second.hospital + second.fee;
+    out.pf = first.fee + second.fee;
+    out.both[0] = first.hospital + second.hospital;
+    out.first[0] = first.hospital;
+    out.second[0] = second.hospital;
+    return out.toRecordset();
 }
 
 // The claim's computation row: created when missing (with the hospital number and the
 // encoder), then the twelve amounts and the rest set.
-void storeAmounts(Connection &c, const QString &idNum, const QString &hospNum, const QVariantList &a, int firstAmount, const QString &user,
+void storeAmounts(Connection &c, const QString &idNum, const QString &hospNum, const ComputedAmounts &amounts, const QString &user,
                   const QVariant &lateStatus, const QVariant &patientType, double ruv, const QString &rvs)
 {
     using V = db::schema::Value;
     QVector<V> values = {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("UserID"), user}, {QStringLiteral("RUV"), ruv}, {QStringLiteral("RVS"), rvs},
                          {QStringLiteral("ComputedDate"), c.serverNow()}};
-    const char *cols[] = {"ActualRoomBoard", "ActualDrug",  "ActualOthers", "ActualOR",         "MedRoomBoard",  "MedDrug",
-                          "MedOthers",       "MedOR",       "PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR"};
-    for (int i = 0; i < 12; ++i)
-        values << V{QString::fromLatin1(cols[i]), argMoney(a, firstAmount + i).toVariant()};
+    const char *cols[3][4] = {{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"},
+                              {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"},
+                              {"PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR"}};
+    const CategoryAmounts *sets[3] = {&amounts.actual, &amounts.philHealth, &amounts.patient};
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 4; ++k)
+            values << V{QString::fromLatin1(cols[s][k]), (*sets[s])[k].toVariant()};
     if (lateStatus.isValid())
         values << V{QStringLiteral("Status"), lateStatus};
     if (patientType.isValid())
@@ -106,8 +73,8 @@ void storeAmounts(Connection &c, const QString &idNum, const QString &hospNum, c
 // patient kind 1|2, RUV, RVS): the hospital claim's computed amounts.
 Recordset saveActualComputationNew(Connection &c, const QVariantList &a)
 {
-    storeAmounts(c, argText(a, 0).trimmed(), argText(a, 1).trimmed(), a, 2, argText(a, 14), argInt(a, 15), argInt(a, 16),
-                 shared::leadingNumber(argText(a, 17)), argText(a, 18).trimmed());
+    const SaveActualComputation call = SaveActualComputation::fromArgs(a);
+    storeAmounts(c, call.idNum.trimmed(), call.hospNum.trimmed(), call.amounts, call.userId, call.filing, call.patientType, call.ruv, call.rvs.trimmed());
     return {};
 }
 
@@ -115,11 +82,12 @@ Recordset saveActualComputationNew(Connection &c, const QVariantList &a)
 // The claim's row of tbMedActual_Package is kept beside it with the same two amounts.
 Recordset saveActualComputationNewPackage(Connection &c, const QVariantList &a)
 {
+    const SaveActualComputationPackage call = SaveActualComputationPackage::fromArgs(a);
     saveActualComputationNew(c, a);
-    const QString id = argText(a, 0).trimmed();
-    const QVariant first = argMoney(a, 19).toVariant(), second = argMoney(a, 20).toVariant();
+    const QString id = call.computation.idNum.trimmed();
+    const QVariant first = call.firstCaseRate.toVariant(), second = call.secondCaseRate.toVariant();
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"), {first, second, id});
-    const QVariantList row{argText(a, 1).trimmed(), first, second, argText(a, 14), c.serverNow(), id};
+    const QVariantList row{call.computation.hospNum.trimmed(), first, second, call.computation.userId, c.serverNow(), id};
     if (c.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET HospNum = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, UserID = ?, "
                                  "TransDate = ? WHERE IDNum = ?"),
                   row)
@@ -134,22 +102,24 @@ Recordset saveActualComputationNewPackage(Connection &c, const QVariantList &a)
 // hospital claim; the filing status is left as it is.
 Recordset saveActualComputationNoHosp(Connection &c, const QVariantList &a)
 {
-    storeAmounts(c, argText(a, 0).trimmed(), argText(a, 1).trimmed(), a, 2, argText(a, 14), QVariant(), QVariant(), shared::leadingNumber(argText(a, 15)),
-                 argText(a, 16));
+    const SaveDirectComputation call = SaveDirectComputation::fromArgs(a);
+    storeAmounts(c, call.idNum.trimmed(), call.hospNum.trimmed(), call.amounts, call.userId, QVariant(), QVariant(), call.ruv, call.rvs);
     return {};
 }
 
 // (claim, case letter): the computation's case type.
 Recordset updateCaseType(Connection &c, const QVariantList &a)
 {
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {argText(a, 1).trimmed(), argText(a, 0).trimmed()});
+    const UpdateCaseType call = UpdateCaseType::fromArgs(a);
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {call.caseType.trimmed(), call.idNum.trimmed()});
     return {};
 }
 
 // (claim, membership type number): the claim's membership type.
 Recordset updateMemberType(Connection &c, const QVariantList &a)
 {
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET MemberType = ? WHERE IDNum = ?"), {QString::number(argInt(a, 1)), argText(a, 0).trimmed()});
+    const UpdateMemberType call = UpdateMemberType::fromArgs(a);
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET MemberType = ? WHERE IDNum = ?"), {QString::number(call.memberType), call.idNum.trimmed()});
     return {};
 }
 
@@ -165,8 +135,9 @@ Recordset getMemberCaseType(Connection &c, const QVariantList &a)
 // (claim, employee, remarks): one row of the computation log.
 Recordset saveComputedLog(Connection &c, const QVariantList &a)
 {
+    const SaveComputedLog call = SaveComputedLog::fromArgs(a);
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
-              {argText(a, 0).trimmed(), argText(a, 1), argText(a, 2), c.serverNow()});
+              {call.idNum.trimmed(), call.userId, call.remarks, c.serverNow()});
     return {};
 }
 
@@ -174,10 +145,11 @@ Recordset saveComputedLog(Connection &c, const QVariantList &a)
 Recordset saveCM(Connection &c, const QVariantList &a)
 {
     using V = db::schema::Value;
-    db::schema::upsert(c, QStringLiteral("Medicare"), QStringLiteral("tbMedCM"), {{QStringLiteral("IDNum"), argText(a, 0).trimmed()}},
-                       {V{QStringLiteral("RoomBoard"), argMoney(a, 1).toVariant()}, V{QStringLiteral("Drug"), argMoney(a, 2).toVariant()},
-                        V{QStringLiteral("Others"), argMoney(a, 3).toVariant()}, V{QStringLiteral("ORAmount"), argMoney(a, 4).toVariant()},
-                        V{QStringLiteral("CMNumber"), argText(a, 5).trimmed()}, V{QStringLiteral("UserID"), argText(a, 6)}});
+    const SaveCreditMemo call = SaveCreditMemo::fromArgs(a);
+    db::schema::upsert(c, QStringLiteral("Medicare"), QStringLiteral("tbMedCM"), {{QStringLiteral("IDNum"), call.idNum.trimmed()}},
+                       {V{QStringLiteral("RoomBoard"), call.amounts[0].toVariant()}, V{QStringLiteral("Drug"), call.amounts[1].toVariant()},
+                        V{QStringLiteral("Others"), call.amounts[2].toVariant()}, V{QStringLiteral("ORAmount"), call.amounts[3].toVariant()},
+                        V{QStringLiteral("CMNumber"), call.number.trimmed()}, V{QStringLiteral("UserID"), call.userId}});
     return {};
 }
 
@@ -200,12 +172,14 @@ Recordset computeAccounts(Connection &c, const QVariantList &a)
 // claim and user, replaced.
 Recordset insertDumpActual(Connection &c, const QVariantList &a)
 {
-    const QString id = argText(a, 0).trimmed();
-    const QString user = argText(a, 14);
-    QVariantList params{id, argText(a, 1).trimmed()};
-    for (int i = 0; i < 12; ++i)
-        params << argMoney(a, 2 + i).toVariant();
-    params << user << argText(a, 15).trimmed() << argText(a, 16) << shared::leadingNumber(argText(a, 17));
+    const InsertDumpActual call = InsertDumpActual::fromArgs(a);
+    const QString id = call.idNum.trimmed();
+    const QString user = call.userId;
+    QVariantList params{id, call.hospNum.trimmed()};
+    for (const CategoryAmounts *set : {&call.amounts.actual, &call.amounts.philHealth, &call.amounts.patient})
+        for (Money m : *set)
+            params << m.toVariant();
+    params << user << call.caseType.trimmed() << call.rvs << call.ruv;
     c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {id, user});
     c.execute(QStringLiteral("INSERT INTO Medicare..Medic_DumpActual (IDNum, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
                              "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, UserID, CaseType, RVS, RUV) "
@@ -218,9 +192,10 @@ Recordset insertDumpActual(Connection &c, const QVariantList &a)
 // dropped, and a transmitted claim leaves its transmittal batch.
 Recordset reSlashing(Connection &c, const QVariantList &a)
 {
-    const QString id = argText(a, 0).trimmed();
-    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {id, argText(a, 1)});
-    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {id, argText(a, 1)});
+    const ClaimAndUser call = ClaimAndUser::fromArgs(a);
+    const QString id = call.idNum.trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {id, call.userId});
+    c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {id, call.userId});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL WHERE IDNum = ?"), {id});
     return {};
 }
@@ -229,12 +204,16 @@ Recordset reSlashing(Connection &c, const QVariantList &a)
 
 // (claim, doctor, PhilHealth fee, employee, role tag, actual fee): one fee line of the claim,
 // numbered after the claim's lines already stored.
-Recordset saveDoctorPF(Connection &c, const QVariantList &a)
+void saveDoctorLine(Connection &c, const SaveDoctorPF &line)
 {
-    const QString id = argText(a, 0).trimmed();
+    const QString id = line.idNum.trimmed();
     const int order = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?"), {id}).toInt() + 1;
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
-              {id, argText(a, 1).trimmed(), argText(a, 4).trimmed(), argMoney(a, 5).toVariant(), argMoney(a, 2).toVariant(), order});
+              {id, line.doctorId.trimmed(), line.role.trimmed(), line.actual.toVariant(), line.philHealth.toVariant(), order});
+}
+Recordset saveDoctorPF(Connection &c, const QVariantList &a)
+{
+    saveDoctorLine(c, SaveDoctorPF::fromArgs(a));
     return {};
 }
 
@@ -242,14 +221,14 @@ Recordset saveDoctorPF(Connection &c, const QVariantList &a)
 // without a role when the doctor has none yet.
 Recordset saveActualDoctorPF(Connection &c, const QVariantList &a)
 {
-    const QString id = argText(a, 0).trimmed();
-    const QString doctor = argText(a, 1).trimmed();
-    const QVariant actual = argMoney(a, 2).toVariant();
+    const SaveActualDoctorPF call = SaveActualDoctorPF::fromArgs(a);
+    const QString id = call.idNum.trimmed();
+    const QString doctor = call.doctorId.trimmed();
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = ?"), {id, doctor}).toInt() > 0) {
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ? WHERE IDNum = ? AND DoctorID = ?"), {actual, id, doctor});
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor SET ActualPF = ? WHERE IDNum = ? AND DoctorID = ?"), {call.actual.toVariant(), id, doctor});
         return {};
     }
-    saveDoctorPF(c, {id, doctor, 0, argText(a, 3), QString(), actual});
+    saveDoctorLine(c, {id, doctor, Money(), call.userId, QString(), call.actual});
     return {};
 }
 
@@ -257,11 +236,13 @@ Recordset saveActualDoctorPF(Connection &c, const QVariantList &a)
 // and second case rates' fee, the fee's share under the first and the second case rate).
 Recordset saveDoctorPFPackage(Connection &c, const QVariantList &a)
 {
+    const SaveDoctorPFPackage call = SaveDoctorPFPackage::fromArgs(a);
+    const SaveDoctorPF &line = call.line;
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor_Package (IDNum, DoctorID, DocType, MedicarePF, ActualPF, TotalPF, FirstPF, SecondPF, "
                              "FirstCase, SecondCase, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {argText(a, 0).trimmed(), argText(a, 1).trimmed(), argText(a, 4).trimmed(), argMoney(a, 2).toVariant(), argMoney(a, 5).toVariant(),
-               argMoney(a, 6).toVariant(), argMoney(a, 7).toVariant(), argMoney(a, 8).toVariant(), argMoney(a, 9).toVariant(), argMoney(a, 10).toVariant(),
-               argText(a, 3)});
+              {line.idNum.trimmed(), line.doctorId.trimmed(), line.role.trimmed(), line.philHealth.toVariant(), line.actual.toVariant(),
+               call.totalPhilHealth.toVariant(), call.firstCaseFee.toVariant(), call.secondCaseFee.toVariant(), call.firstCase.toVariant(),
+               call.secondCase.toVariant(), line.userId});
     return {};
 }
 
@@ -304,8 +285,9 @@ void writeStatementRows(Connection &c, const QString &id, const QString &user, c
 // (claim, employee): the claim's statement of account from its saved PhilHealth amounts.
 Recordset savePHICSOA(Connection &c, const QVariantList &a)
 {
-    const QString id = argText(a, 0).trimmed();
-    writeStatementRows(c, id, argText(a, 1), savedPhilHealth(c, id));
+    const ClaimAndUser call = ClaimAndUser::fromArgs(a);
+    const QString id = call.idNum.trimmed();
+    writeStatementRows(c, id, call.userId, savedPhilHealth(c, id));
     return {};
 }
 
@@ -315,7 +297,8 @@ Recordset savePHICSOA(Connection &c, const QVariantList &a)
 // distributed on the computation row.
 Recordset savePHICSOANew(Connection &c, const QVariantList &a)
 {
-    const QString id = argText(a, 0).trimmed();
+    const ClaimAndUser call = ClaimAndUser::fromArgs(a);
+    const QString id = call.idNum.trimmed();
     QVector<Money> amounts = savedPhilHealth(c, id);
     const Recordset given = c.open(QStringLiteral("SELECT Category, SUM(PHICAmount) AS Given FROM Medicare..Medic_Compensable "
                                                   "WHERE IDNum = ? AND isCompensable = 0 AND isDistribute = 1 GROUP BY Category"),
@@ -325,8 +308,8 @@ Recordset savePHICSOANew(Connection &c, const QVariantList &a)
         if (k >= 1 && k <= 3)
             amounts[k] = std::min(amounts[k], Money::fromVariant(given.valueAt(r, 1)));
     }
-    writeStatementRows(c, id, argText(a, 1), amounts);
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET UserID = ? WHERE IDNum = ?"), {argText(a, 1), id});
+    writeStatementRows(c, id, call.userId, amounts);
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET UserID = ? WHERE IDNum = ?"), {call.userId, id});
     return {};
 }
 
@@ -334,7 +317,8 @@ Recordset savePHICSOANew(Connection &c, const QVariantList &a)
 // in proportion to the case rates' hospital amounts (the parts add up to the category).
 Recordset savePHICSOAPackage(Connection &c, const QVariantList &a)
 {
-    const QString id = argText(a, 0).trimmed();
+    const ClaimAndUser call = ClaimAndUser::fromArgs(a);
+    const QString id = call.idNum.trimmed();
     c.execute(QStringLiteral("DELETE FROM Medicare..tbMedSOA_Package WHERE IDNum = ?"), {id});
     const Recordset rates = c.open(QStringLiteral("SELECT COALESCE(FirstICDRVSAmount,0) AS F, COALESCE(SecondICDRVSAmount,0) AS S "
                                                   "FROM Medicare..tbMedActual WHERE IDNum = ?"),
@@ -346,7 +330,7 @@ Recordset savePHICSOAPackage(Connection &c, const QVariantList &a)
             continue;
         const QVector<Money> parts = phil[k].split(weights);
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSOA_Package (IDNum, Category, FirstAmount, SecondAmount, UserID) VALUES (?, ?, ?, ?, ?)"),
-                  {id, QString::number(k + 1), parts[0].toVariant(), parts[1].toVariant(), argText(a, 1)});
+                  {id, QString::number(k + 1), parts[0].toVariant(), parts[1].toVariant(), call.userId});
     }
     return {};
 }
@@ -378,7 +362,8 @@ void writeSlashedRows(Connection &c, const QString &id, const QString &user)
 // (claim, employee): the user's slashed items as the claim's slashed rows.
 Recordset autoComputeNonCompensable(Connection &c, const QVariantList &a)
 {
-    writeSlashedRows(c, argText(a, 0).trimmed(), argText(a, 1));
+    const ClaimAndUser call = ClaimAndUser::fromArgs(a);
+    writeSlashedRows(c, call.idNum.trimmed(), call.userId);
     return {};
 }
 

@@ -65,7 +65,7 @@ TEST_P(ComputationActivationTest, ConfinementWarnings)
         conn().execute("UPDATE Patient_Data..tbOutPatient SET IsHemodialysis = ?, HemoNum = 'HD-1'", {c.hemo ? 1 : 0});
         ProcedureFake o(QStringLiteral("Medicare..Medic_PatientCountConfinementNoticeOWWA"), count(c.owwaDays));
         ProcedureFake p(QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"), count(c.phicDays));
-        ComputationLogic l(c.inPatient ? PatientKind::InPatient : PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(c.inPatient ? PatientKind::InPatient : PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
         l.open(c.inPatient ? QStringLiteral("1001") : QStringLiteral("2001B"));
         ScriptedPrompt prompt;
         prompt.answer(c.answer);
@@ -94,7 +94,7 @@ TEST_P(ComputationActivationTest, LateSubmissionCheck)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         conn().execute("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'", {c.billingDate});
         if (c.deletePatient)
@@ -115,12 +115,12 @@ TEST_P(ComputationActivationTest, LateSubmissionCheck)
     // A claim whose saved computation was reloaded gets no check; a credit memo ticks the box at
     // every activation.
     conn().execute("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'", {QDateTime(QDate(2024, 3, 9), QTime(9, 0))});
-    ComputationLogic first(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic first(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     first.open(QStringLiteral("1001"));
     pick(first, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
     ASSERT_TRUE(first.save());
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     prompt.clear();
     l.activate();
@@ -135,7 +135,7 @@ TEST_P(ComputationActivationTest, LateSubmissionCheck)
 TEST_P(ComputationActivationTest, WindowClosesAfterANoToAWarning)
 {
     ProcedureFake p(QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"), count(60));
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     w.show();
@@ -152,7 +152,7 @@ TEST_P(ComputationActivationTest, WindowClosesAfterANoToAWarning)
 
 TEST_P(ComputationActivationTest, DistributeOpensOnlyAfterACompletedSave)
 {
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     QStringList opened;
@@ -174,7 +174,7 @@ TEST_P(ComputationActivationTest, DistributeOpensOnlyAfterACompletedSave)
 
 TEST_P(ComputationActivationTest, RvsPickTakesTheChoiceAndKeepsTheOldOnCancel)
 {
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     struct Case {
@@ -199,7 +199,7 @@ TEST_P(ComputationActivationTest, RvsPickTakesTheChoiceAndKeepsTheOldOnCancel)
 
 TEST_P(ComputationActivationTest, KeysRunEnabledButtonsOnceAndEscapeAsks)
 {
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     w.show();

@@ -95,8 +95,9 @@ protected:
     {
         DbTest::SetUp();
         shared::hospital() = shared::HospitalSettings{};
-        shared::hospital().isAllowPatientAutomaticCompute = true;
-        shared::hospital().isAllowDirectAutomaticCompute = true;
+        settings.isAllowPatientAutomaticCompute = true;
+        settings.isAllowDirectAutomaticCompute = true;
+        applySettings();
         shared::session().UserValidated = true;
         conn().setFixedNow(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
         auto &c = conn();
@@ -118,6 +119,12 @@ protected:
         c.execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'O', 300, 1500, 1000)",
                   {QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
     }
+    // The site's rules the logic and windows are given, from the test's own settings (the
+    // program's settings stay untouched): a test changes `settings` and applies them.
+    void applySettings() { site = computationSiteRules(settings); }
+    shared::HospitalSettings settings;
+    ComputationSiteRules site;
+
     void bill(const char *table, const char *id, std::initializer_list<std::pair<const char *, Money>> lines)
     {
         for (const auto &l : lines)

@@ -24,7 +24,7 @@ TEST_P(ComputationGuardsTest, AccessCodeAskedForSavePrintAndRecompute)
         asked << remarks;
         return answer;
     });
-    ComputationLogic in(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic in(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     in.open(QStringLiteral("1001"));
     pick(in, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
@@ -42,7 +42,7 @@ TEST_P(ComputationGuardsTest, AccessCodeAskedForSavePrintAndRecompute)
     EXPECT_TRUE(in.lastSaveCompleted());
     EXPECT_EQ(asked, (QStringList{"IP Computation - Print Part 3 and 4", "IP Computation - Save"}));
 
-    ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
     out.open(QStringLiteral("2001B"));
     asked.clear();
     answer = false;
@@ -53,7 +53,7 @@ TEST_P(ComputationGuardsTest, AccessCodeAskedForSavePrintAndRecompute)
 
 TEST_P(ComputationGuardsTest, RecomputeOpenOnlyToUsersWithTheRight)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     EXPECT_FALSE(l.commands().recomputeButton);
     conn().execute("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E1', '211', 1)");
@@ -65,7 +65,7 @@ TEST_P(ComputationGuardsTest, RecomputeOpenOnlyToUsersWithTheRight)
 // the hospital's company list decides what a company account is.
 TEST_P(ComputationGuardsTest, UnpaidBillPassesForThePackageAndTheCompanyList)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     l.setHospClaim(false);
@@ -75,7 +75,8 @@ TEST_P(ComputationGuardsTest, UnpaidBillPassesForThePackageAndTheCompanyList)
     EXPECT_TRUE(l.save());
     l.setPackageTicked(false);
 
-    shared::hospital().ClientName = QStringLiteral("FOXT");
+    settings.ClientName = QStringLiteral("FOXT");
+    applySettings();
     conn().execute("UPDATE Patient_Data..tbPatient SET AccountNum = 'ACME-01' WHERE IDNum = '1001'");
     prompt.clear();
     EXPECT_FALSE(l.save()); // not on the list
@@ -87,7 +88,7 @@ TEST_P(ComputationGuardsTest, UnpaidBillPassesForThePackageAndTheCompanyList)
 
 TEST_P(ComputationGuardsTest, CataractChoiceSwitchesTheButtons)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     l.setCataract(true);
     EXPECT_FALSE(l.commands().slashing);
@@ -114,7 +115,7 @@ TEST_P(ComputationGuardsTest, OutPatientComputationByCaseType)
     // The visit's charges as gathered for this clerk (the Actual column).
     conn().execute("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES ('2001B', 'E1', '2', 6000), "
                    "('2001B', 'E1', '3', 3000), ('2001B', 'E1', '4', 1000)");
-    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("2001B"));
     // Case A, member type 1: drugs 1500 (charges 6000), others 1000 (charges 3000); nothing fitted away.
     EXPECT_EQ(phil(l).section(QLatin1Char(' '), 0, 1), QStringLiteral("1500.00 1000.00"));
@@ -135,7 +136,7 @@ TEST_P(ComputationGuardsTest, OutPatientComputationByCaseType)
         // Earlier stays of the patient this year: 50 days.
         conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('X1', 'H1', ?, ?)",
                        {QDateTime(QDate(2024, 1, 1), QTime(8, 0)), QDateTime(QDate(2024, 2, 20), QTime(8, 0))});
-        ComputationLogic o(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic o(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
         o.open(QStringLiteral("2001B"));
         ScriptedPrompt prompt;
         prompt.answer(Prompt::Answer::No);
@@ -151,8 +152,9 @@ TEST_P(ComputationGuardsTest, OutPatientComputationByCaseType)
 
 TEST_P(ComputationGuardsTest, TwqBackPortionCarriesMemberTypeAndMaximize)
 {
-    shared::hospital().ClientName = QStringLiteral("TWQ");
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    settings.ClientName = QStringLiteral("TWQ");
+    applySettings();
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     l.setMemberType(1);
     l.setMaximize(true);
@@ -176,9 +178,10 @@ TEST_P(ComputationGuardsTest, CaseRateSpreadsOnlyAfterTheImplementationDay)
     const Case cases[] = {{QDate(2024, 3, 1), "", false, true}, {QDate(2024, 2, 29), "", true, true}, {QDate(2024, 2, 29), "QELT", true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.site);
-        shared::hospital().BenefitsImplementationDate = QDateTime(c.start, QTime(0, 0));
-        shared::hospital().ClientName = QString::fromLatin1(c.site);
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        settings.BenefitsImplementationDate = QDateTime(c.start, QTime(0, 0));
+        settings.ClientName = QString::fromLatin1(c.site);
+        applySettings();
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         const CommandStates before = l.commands();
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
@@ -197,7 +200,7 @@ TEST_P(ComputationGuardsTest, SavedAmountsReloadedOrAskedByCaseType)
     for (PatientKind kind : {PatientKind::OutPatient, PatientKind::InPatient}) {
         const bool out = kind == PatientKind::OutPatient;
         SCOPED_TRACE(out ? "out-patient" : "in-patient");
-        ComputationLogic l(kind, conn(), QStringLiteral("E1"));
+        ComputationLogic l(kind, conn(), QStringLiteral("E1"), site);
         l.open(out ? QStringLiteral("2001B") : QStringLiteral("1001"));
         ScriptedPrompt prompt;
         prompt.answer(Prompt::Answer::No);
@@ -214,7 +217,7 @@ TEST_P(ComputationGuardsTest, SavedAmountsReloadedOrAskedByCaseType)
 TEST_P(ComputationGuardsTest, SlashingSetsTheCaseLetterAndNullDistributionCountsOutPatient)
 {
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedDrug, MedOthers, MedOR) VALUES ('2001B', 'O', 10, 20, 30)");
-    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
     FakeDialogs dialogs;
     l.setDialogs(&dialogs);
     l.open(QStringLiteral("2001B"));
@@ -230,7 +233,7 @@ TEST_P(ComputationGuardsTest, SlashingSetsTheCaseLetterAndNullDistributionCounts
     conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, isCompensable, Position, isDistribute) VALUES ('2001B', 0, '2', NULL), "
                    "('1001', 0, '2', NULL)");
     EXPECT_TRUE(l.CheckisDistribute());
-    ComputationLogic in(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic in(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     in.open(QStringLiteral("1001"));
     EXPECT_FALSE(in.CheckisDistribute());
 }
@@ -239,7 +242,7 @@ TEST_P(ComputationGuardsTest, SlashingSetsTheCaseLetterAndNullDistributionCounts
 // rate applies, and under the patient-share settings each 2nd case is the bill less the 1st.
 TEST_P(ComputationGuardsTest, SplitGridTakesTheClerksFirstCase)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
@@ -258,7 +261,7 @@ TEST_P(ComputationGuardsTest, ProgressTextsOfOpeningSaveAndCharges)
 {
     QStringList shown;
     ui::setStatusSink([&](const QString &text) { shown << text; });
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     EXPECT_EQ(shown.value(0), QStringLiteral("Loading Automatic Computation..."));
     EXPECT_TRUE(shown.contains(QStringLiteral("Computing Actual Charges...")));

@@ -1,9 +1,10 @@
 #include "ComputationFixture.h"
+#include "claims/computation/fees/DoctorsFees.h"
 #include "platform/ui/GridModel.h"
 
 TEST_P(ComputationLogicTest, FreshInPatientOpeningComputesCaseTypeA)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     EXPECT_EQ(l.headerName(), QStringLiteral("SANTOS, MARIA L"));
     EXPECT_EQ(l.days(), 4);
@@ -24,7 +25,7 @@ TEST_P(ComputationLogicTest, FreshInPatientOpeningComputesCaseTypeA)
 TEST_P(ComputationLogicTest, CaseRatePickedSpreadSavedAndReopened)
 {
     {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         EXPECT_EQ(l.caseRate(0).packageId, QStringLiteral("101"));
@@ -51,7 +52,7 @@ TEST_P(ComputationLogicTest, CaseRatePickedSpreadSavedAndReopened)
     EXPECT_EQ(conn().scalar("SELECT Remarks FROM Medicare..tbMedComputedLog WHERE IDNum = '1001'").toString(), QStringLiteral("Computed!"));
 
     // Reopened: saved case rate, multiplier, amounts; the save stays closed (a first code is stored).
-    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     again.open(QStringLiteral("1001"));
     EXPECT_TRUE(again.SavedComputationFound());
     EXPECT_EQ(again.caseRate(0).caption, QStringLiteral("PNEUMONIA"));
@@ -65,13 +66,13 @@ TEST_P(ComputationLogicTest, CaseRatePickedSpreadSavedAndReopened)
 
 TEST_P(ComputationLogicTest, SecondSaveKeepsStoredCodesAndCreditMemo)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     l.issueCreditMemo(QStringLiteral("CM-7"), 1.00_php, 2.00_php, 3.00_php, 4.00_php);
     ScriptedPrompt prompt;
     ASSERT_TRUE(l.save());
-    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     again.open(QStringLiteral("1001"));
     EXPECT_EQ(again.creditMemoNumber(), QStringLiteral("CM-7"));
     ASSERT_TRUE(again.save());
@@ -85,7 +86,7 @@ TEST_P(ComputationLogicTest, SecondSaveKeepsStoredCodesAndCreditMemo)
 
 TEST_P(ComputationLogicTest, ChecksInOrder)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     // A first case rate without a code: refused before anything is written.
     l.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QString()));
@@ -131,7 +132,7 @@ TEST_P(ComputationLogicTest, ChecksInOrder)
 TEST_P(ComputationLogicTest, MissingPatientRowIsNotEndorsed)
 {
     conn().execute("DELETE FROM Patient_Data..tbPatient");
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     FakeDialogs dialogs;
     l.setDialogs(&dialogs);
@@ -143,7 +144,7 @@ TEST_P(ComputationLogicTest, MissingPatientRowIsNotEndorsed)
 
 TEST_P(ComputationLogicTest, FailingSaveLeavesTheClaimAsItWas)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
@@ -166,8 +167,9 @@ TEST_P(ComputationLogicTest, FailingSaveLeavesTheClaimAsItWas)
 
 TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
 {
-    shared::hospital().SlashingForm = QStringLiteral("2");
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    settings.SlashingForm = QStringLiteral("2");
+    applySettings();
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Amount) VALUES ('1001', 'E1', '10', 5), ('1001', 'E1', '20', 6), "
@@ -198,7 +200,7 @@ TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
 
 TEST_P(ComputationLogicTest, StandInsChangeNothing)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, Amount) VALUES ('1001', 'E1', 5)");
     l.setRefresh(true);
@@ -215,7 +217,7 @@ TEST_P(ComputationLogicTest, StandInsChangeNothing)
 
 TEST_P(ComputationLogicTest, ManualAllocationSpreadsOwnRowsOnly)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, RevenueID, Amount) VALUES ('1001', 'E1', 'PH', 2700), "
@@ -235,7 +237,7 @@ TEST_P(ComputationLogicTest, ManualAllocationSpreadsOwnRowsOnly)
 
 TEST_P(ComputationLogicTest, OutPatientSpreadAndSave)
 {
-    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("2001B"));
     ASSERT_EQ(l.categoryCount(), 3);
     EXPECT_EQ(l.totalActualHB(), 10000.00_php);
@@ -257,10 +259,10 @@ TEST_P(ComputationLogicTest, OutPatientSpreadAndSave)
 
 TEST_P(ComputationLogicTest, InsertDumpActualArguments)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-    const QVariantList a = l.insertDumpActualArguments();
+    const QVariantList a = l.insertDumpActual().toArgs();
     ASSERT_EQ(a.size(), 18);
     EXPECT_EQ(a[0].toString(), QStringLiteral("1001"));
     EXPECT_EQ(a[1].toString(), QStringLiteral("H1"));
@@ -288,7 +290,7 @@ TEST_P(ComputationLogicTest, CaseRateComputationAgreesWithTheLoaders)
 TEST_P(ComputationLogicTest, PrintRequests)
 {
     conn().execute("UPDATE Patient_Data..tbPatient SET RoomID = 'R-201' WHERE IDNum = '1001'");
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
@@ -317,7 +319,7 @@ TEST_P(ComputationLogicTest, PrintRequests)
 TEST_P(ComputationLogicTest, RecomputeTakesTheClaimOutOfItsBatchThenSaysSo)
 {
     conn().execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = 'T-9' WHERE IDNum = '1001'");
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     ScriptedPrompt prompt;
     prompt.answer(Prompt::Answer::No);
@@ -334,7 +336,7 @@ TEST_P(ComputationLogicTest, RecomputeTakesTheClaimOutOfItsBatchThenSaysSo)
 
 TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
@@ -345,7 +347,7 @@ TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
     ASSERT_TRUE(l.save());
     EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT ORAmount FROM Medicare..tbMedCM WHERE IDNum = '1001'")), 2000.00_php);
     // Cleared in a later opening: the stored memo goes.
-    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     again.open(QStringLiteral("1001"));
     EXPECT_TRUE(again.creditMemoTicked());
     again.clearCreditMemo();
@@ -353,13 +355,14 @@ TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedCM").toInt(), 0);
 
     // Out-patient: the Actual column shows what the memo takes off; the doctors' PhilHealth fees go.
-    ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic out(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
     out.open(QStringLiteral("2001B"));
     pick(out, 0, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
     ui::GridModel doctors(2, 7);
     doctors.setTextMatrix(1, 0, QStringLiteral("D1"));
     doctors.setTextMatrix(1, 3, QStringLiteral("1000.00"));
-    out.setDoctorGrid(&doctors);
+    claims::computation::fees::DoctorsFees doctorFees(doctors, out.feeHost());
+    out.setDoctorFees(&doctorFees);
     QVector<Money> before;
     for (const ComputeRow &r : out.rows())
         before << r.philHealth;

@@ -24,7 +24,7 @@ TEST_P(ComputationOpeningTest, OperationSizeSetsTheORAmountAndIsKept)
         SCOPED_TRACE(c.type);
         conn().execute("DELETE FROM Medicare..tbMedActual");
         conn().execute("UPDATE Billing..tbBillDailyBill SET Amount = ? WHERE IDNum = '1001' AND RevenueID = 'OR'", {c.orCharge.toVariant()});
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         l.setOperationType(QString::fromLatin1(c.type));
@@ -32,7 +32,7 @@ TEST_P(ComputationOpeningTest, OperationSizeSetsTheORAmountAndIsKept)
         EXPECT_EQ(l.totalPhilHealth(), 5000.00_php); // the drugs row absorbs the rest
         ScriptedPrompt prompt;
         ASSERT_TRUE(l.save());
-        ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         again.open(QStringLiteral("1001"));
         EXPECT_EQ(again.operationType(), QString::fromLatin1(c.type));
     }
@@ -40,7 +40,7 @@ TEST_P(ComputationOpeningTest, OperationSizeSetsTheORAmountAndIsKept)
 
 TEST_P(ComputationOpeningTest, FPCopiesPhilHealthIntoActualUnlessTheSavedComputationWasReloaded)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     l.editPhilHealth(3, 1800.00_php);
@@ -51,7 +51,7 @@ TEST_P(ComputationOpeningTest, FPCopiesPhilHealthIntoActualUnlessTheSavedComputa
         EXPECT_EQ(r.actual, r.philHealth);
     ScriptedPrompt prompt;
     ASSERT_TRUE(l.save());
-    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     again.open(QStringLiteral("1001"));
     for (ComputeRow &r : again.rowsForTest())
         r.actual = 1.00_php;
@@ -65,12 +65,13 @@ TEST_P(ComputationOpeningTest, QeltEmergencyVisitInTheInPatientWindow)
                    {QDateTime(QDate(2024, 3, 8), QTime(22, 0))});
     bill("Billing..tbBillOPDailyOut", "3001B", {{"PH", 800.00_php}, {"LB", 200.00_php}});
     conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType) VALUES ('3001B', 'H1', '1')");
-    for (const char *site : {"QELT", "QAH"}) {
-        SCOPED_TRACE(site);
-        shared::hospital().ClientName = QString::fromLatin1(site);
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    for (const char *code : {"QELT", "QAH"}) {
+        SCOPED_TRACE(code);
+        settings.ClientName = QString::fromLatin1(code);
+        applySettings();
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("3001B"));
-        const bool er = QLatin1String(site) == QLatin1String("QELT");
+        const bool er = QLatin1String(code) == QLatin1String("QELT");
         EXPECT_EQ(l.erCase(), er);
         if (!er) {
             EXPECT_TRUE(l.headerName().isEmpty()); // no admission record
@@ -91,13 +92,14 @@ TEST_P(ComputationOpeningTest, QeltEmergencyVisitInTheInPatientWindow)
 
 TEST_P(ComputationOpeningTest, QJSplitEndsWithTheProcedureCategoryValues)
 {
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
     const auto elsewhere = l.cmdsplit_Click();
     ASSERT_TRUE(elsewhere);
-    shared::hospital().ClientName = QStringLiteral("QJ");
+    settings.ClientName = QStringLiteral("QJ");
+    applySettings();
     const auto qj = l.cmdsplit_Click();
     ASSERT_TRUE(qj);
     // The procedure answers the case rates' hospital share in MedRoomBoard and 0 in the others.
@@ -116,7 +118,7 @@ TEST_P(ComputationOpeningTest, NinetyDayNoticeAfterAnEarlierComputedStay)
                    {QDateTime(QDate(2024, 1, 10), QTime(8, 0)), QDateTime(QDate(2024, 1, 15), QTime(8, 0))});
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, MedDrug) VALUES ('0901', 100)");
     {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         EXPECT_FALSE(l.CheckOtherConfinement()); // this claim has no computed amounts yet
         EXPECT_EQ(l.GetDaysDiffer(), 46);
@@ -128,7 +130,7 @@ TEST_P(ComputationOpeningTest, NinetyDayNoticeAfterAnEarlierComputedStay)
         EXPECT_EQ(c.layout, NoticeLayout::NinetyDay);
         EXPECT_TRUE(c.fillBenefits);
     }
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     ScriptedPrompt prompt;
     w.load();
@@ -141,7 +143,7 @@ TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
 {
     conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES "
                    "('1001', 'D7', 'S', 5000, 2500, 1), ('1001', 'D8', 'A', 1500, 0, 2)");
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     ui::EntryGrid *g = w.fraDoctors->geDoctor;

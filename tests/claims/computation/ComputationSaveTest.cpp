@@ -17,7 +17,7 @@ protected:
         auto f = std::make_unique<Fees>();
         f->fees = std::make_unique<claims::computation::fees::DoctorsFees>(f->grid, l.feeHost());
         f->fees->InitGridDoctor(7000);
-        l.setDoctorGrid(&f->grid);
+        l.setDoctorFees(f->fees.get());
         return f;
     }
     static void row(ui::GridModel &g, int r, const QStringList &cells)
@@ -31,10 +31,11 @@ protected:
 
 TEST_P(ComputationSaveTest, DoctorsFeeLinesReplacedAndReloaded)
 {
-    shared::hospital().isallowSplitCaserate = true;
+    settings.isallowSplitCaserate = true;
+    applySettings();
     conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF) VALUES ('1001', 'OLD', 'P', 1, 1)");
     {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         auto f = feesOf(l);
@@ -63,7 +64,7 @@ TEST_P(ComputationSaveTest, DoctorsFeeLinesReplacedAndReloaded)
     EXPECT_EQ(pkg.money("FirstPF"), 2000.00_php); // the first case rate's fee
 
     // Reopened: the grid shows the stored lines; each row's Actual fee is answered for the fees.
-    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     again.open(QStringLiteral("1001"));
     auto f = feesOf(again);
     const QVector<Money> loaded = again.LoadDoctors();
@@ -89,8 +90,9 @@ TEST_P(ComputationSaveTest, SiteStepsAroundTheFeeLines)
         conn().execute("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD'");
         conn().execute("DELETE FROM Medicare..tbMedQualityObjective");
         bill("Billing..tbBillDailyBill", "1001", {{"MD", 250.00_php}});
-        shared::hospital().ClientName = QString::fromLatin1(c.site);
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        settings.ClientName = QString::fromLatin1(c.site);
+        applySettings();
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         ProcedureSpy spy({QStringLiteral("Medicare..Medic_DeleteDoctor")});
@@ -132,10 +134,11 @@ TEST_P(ComputationSaveTest, StatementOfAccountPaths)
         if (c.distributed)
             conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, isCompensable, Position, isDistribute, PHICAmount) VALUES (?, 0, '2', 1, 0)",
                            {id});
-        shared::hospital().isAllowSlashing = true;
-        shared::hospital().SlashingForm = QString::fromLatin1(c.form);
-        shared::hospital().isallowSplitCaserate = c.split;
-        ComputationLogic l(c.inPatient ? PatientKind::InPatient : PatientKind::OutPatient, conn(), QStringLiteral("E1"));
+        settings.isAllowSlashing = true;
+        settings.SlashingForm = QString::fromLatin1(c.form);
+        settings.isallowSplitCaserate = c.split;
+        applySettings();
+        ComputationLogic l(c.inPatient ? PatientKind::InPatient : PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
         l.open(id);
         if (c.caseRate)
             pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
@@ -155,10 +158,11 @@ TEST_P(ComputationSaveTest, StatementOfAccountPaths)
 
 TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
 {
-    shared::hospital().isAllowSlashing = true;
-    shared::hospital().SlashingForm = QStringLiteral("1");
-    shared::hospital().isallowSplitCaserate = true;
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    settings.isAllowSlashing = true;
+    settings.SlashingForm = QStringLiteral("1");
+    settings.isallowSplitCaserate = true;
+    applySettings();
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
@@ -197,7 +201,8 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
     EXPECT_EQ(codes, (QStringList{QStringLiteral("KEEP"), QStringLiteral("X1")}));
 
     // TWEP: every clerk's slashed items, one row per item.
-    shared::hospital().ClientName = QStringLiteral("TWEP");
+    settings.ClientName = QStringLiteral("TWEP");
+    applySettings();
     conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Amount, Position, isCompensable) VALUES "
                    "('1001', 'E2', 'X1', 'PH', 'R1', 120, '2', 1)");
     conn().execute("UPDATE Patient_Data..tbPatient SET isAdjust = 1");
@@ -207,9 +212,10 @@ TEST_P(ComputationSaveTest, StatementOfAccountAndSlashedRowsStored)
 
 TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
 {
-    shared::hospital().isallowSplitCaserate = true;
+    settings.isallowSplitCaserate = true;
+    applySettings();
     {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
@@ -230,7 +236,7 @@ TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
     EXPECT_EQ(rs.text("UserID"), QStringLiteral("E1"));
 
     // Reopened and saved again without a new pick: still one row, the stored codes kept.
-    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    ComputationLogic again(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     again.open(QStringLiteral("1001"));
     ScriptedPrompt prompt;
     ASSERT_TRUE(again.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
@@ -239,7 +245,8 @@ TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
     EXPECT_EQ(rs.text("FirstICDRVS"), QStringLiteral("J18.9"));
 
     // Without split case rates the row is left alone.
-    shared::hospital().isallowSplitCaserate = false;
+    settings.isallowSplitCaserate = false;
+    applySettings();
     conn().execute("UPDATE Medicare..tbMedActual_Package SET PackageID = 'X'");
     ASSERT_TRUE(again.save());
     EXPECT_EQ(conn().scalar("SELECT PackageID FROM Medicare..tbMedActual_Package WHERE IDNum = '1001'").toString(), QStringLiteral("X"));
@@ -249,9 +256,10 @@ TEST_P(ComputationSaveTest, SplitCaseRateRowKeptBesideTheComputation)
 // more than the category's PhilHealth amount; a category without distributed items its amount.
 TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
 {
-    shared::hospital().isAllowSlashing = true;
-    shared::hospital().SlashingForm = QStringLiteral("1");
-    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"));
+    settings.isAllowSlashing = true;
+    settings.SlashingForm = QStringLiteral("1");
+    applySettings();
+    ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     const Money drugs = l.rows()[1].philHealth, others = l.rows()[2].philHealth;

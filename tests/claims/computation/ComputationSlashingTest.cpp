@@ -35,7 +35,8 @@ protected:
         suite::libraries().useConnection(&conn());
         conn().execute(QStringLiteral("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?"), {kClaim});
         shared::hospital() = shared::HospitalSettings{};
-        shared::hospital().isAllowSlashing = true;
+        settings.isAllowSlashing = true;
+        applySettings();
         shared::session().UserValidated = true;
     }
     void TearDown() override
@@ -43,6 +44,11 @@ protected:
         suite::resetLibraries();
         DbTest::TearDown();
     }
+    // The site's rules the window is given, from the test's own settings.
+    void applySettings() { site = computationSiteRules(settings); }
+    shared::HospitalSettings settings;
+    ComputationSiteRules site;
+
     // The drugs still compensable in the work rows after slashing.
     Money compensableDrugs()
     {
@@ -65,10 +71,11 @@ TEST_P(ComputationSlashingTest, SlashedTotalsComeBackIntoTheOpeningWindow)
         // Viewing: another clerk saved the computation, and the clerk chooses to view it.
         if (c.viewOnly)
             conn().execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID) VALUES (?, 'OTHER')"), {kClaim});
-        shared::hospital().SlashingForm = QString::fromLatin1(c.form);
+        settings.SlashingForm = QString::fromLatin1(c.form);
+        applySettings();
         ui::ScriptedPrompt prompt;
         prompt.answer(ui::Prompt::Answer::Yes);
-        frmMedComputationACR w;
+        frmMedComputationACR w(site);
         w.setIdNum(kClaim);
         w.load();
         auto *grid = w.findChild<ui::EntryGrid *>(QStringLiteral("geCompute"));

@@ -19,7 +19,8 @@ protected:
     {
         DbTest::SetUp();
         shared::hospital() = shared::HospitalSettings{};
-        shared::hospital().isAllowUpdateDoctorPF = true;
+        settings.isAllowUpdateDoctorPF = true;
+        applySettings();
         doctor("DR1", "CRUZ", "07/15/2024", 5000, 2000);
         doctor("DR2", "REYES", "06/29/2024", 3000, 1000);
         lookup.picker = [this](const QString &text) {
@@ -57,6 +58,9 @@ protected:
         grid.beginEdit(code);
     }
 
+    // A test changes `settings` and applies them to the fake window's site rules.
+    void applySettings() { host.rules = claims::computation::computationSiteRules(settings); }
+    shared::HospitalSettings settings;
     ui::GridModel grid;
     FakeFeeHost host;
     claims::doctors::MasterDoctorLookup lookup{nullptr};
@@ -119,7 +123,8 @@ TEST_P(DoctorEntryTest, UnknownCodeGoesThroughThePickerAndLookUpEmptiesAnErasedR
 
 TEST_P(DoctorEntryTest, PfTotalCheckComparesExactAmounts)
 {
-    shared::hospital().ClientName = QStringLiteral("NOXEL");
+    settings.ClientName = QStringLiteral("NOXEL");
+    applySettings();
     ui::ScriptedPrompt prompt;
     auto f = make();
     grid.setTextMatrix(1, ColCode, "DR1");

@@ -58,6 +58,9 @@ protected:
         f.runCommand(QString::fromLatin1(item));
     }
 
+    // A test changes `settings` and applies them to the fake window's site rules.
+    void applySettings() { host.rules = claims::computation::computationSiteRules(settings); }
+    shared::HospitalSettings settings;
     ui::GridModel grid;
     FakeFeeHost host;
 };
@@ -116,7 +119,8 @@ TEST_P(DoctorsFeesTest, ShareTextsAreExactProducts)
 
 TEST_P(DoctorsFeesTest, SharingCasesOfThePhysicianReferralSurgeonAndPhysicianSurgeon)
 {
-    shared::hospital().AutoComputePFSharing = true;
+    settings.AutoComputePFSharing = true;
+    applySettings();
     struct Case {
         const char *item;
         QStringList tags; // the current row is the last, its tag before the command
@@ -167,7 +171,8 @@ TEST_P(DoctorsFeesTest, SharingCasesOfThePhysicianReferralSurgeonAndPhysicianSur
 
 TEST_P(DoctorsFeesTest, SiteAmountsAtFarnebInFullWidth)
 {
-    shared::hospital().ClientName = QStringLiteral("FARNEB");
+    settings.ClientName = QStringLiteral("FARNEB");
+    applySettings();
     struct Case {
         PatientKind kind;
         const char *item;
@@ -199,7 +204,8 @@ TEST_P(DoctorsFeesTest, SiteAmountsAtFarnebInFullWidth)
         EXPECT_EQ(grid.TextMatrix(1, ColPhilHealth), c.expected);
     }
     // With the sharing on, a surgeon beside an anesthesiologist gets the share, no site amount.
-    shared::hospital().AutoComputePFSharing = true;
+    settings.AutoComputePFSharing = true;
+    applySettings();
     grid = ui::GridModel();
     auto f = make();
     f->lblRUV = QStringLiteral("7.5 ");
@@ -271,8 +277,8 @@ TEST_P(DoctorsFeesTest, ReferralWithTheSharingOffIsTaggedAndBlankEmptiesShares)
 
 TEST_P(DoctorsFeesTest, PopupStatesPrefilledSharesAndCompletion)
 {
-    auto &h = shared::hospital();
-    h.AutoComputePFSharing = true;
+    settings.AutoComputePFSharing = true;
+    applySettings();
     // Medical sharing (no procedure code on the labels): P gets 0.6, R 0.4, before any command.
     host.first = QStringLiteral("A00");
     auto f = make();
@@ -308,8 +314,9 @@ TEST_P(DoctorsFeesTest, PopupStatesPrefilledSharesAndCompletion)
     EXPECT_TRUE(f->item("mnuSurgeon2")->visible) << "a shown item stays shown while the window lives";
 
     // No sharing at TWEP: obstetrician, pediatrician and reader items; RT checked, R not.
-    h.AutoComputePFSharing = false;
-    h.ClientName = QStringLiteral("TWEP");
+    settings.AutoComputePFSharing = false;
+    settings.ClientName = QStringLiteral("TWEP");
+    applySettings();
     rows({"RT", "R"});
     grid.setRow(1);
     f->prepareMenu(2);
@@ -324,7 +331,8 @@ TEST_P(DoctorsFeesTest, PopupStatesPrefilledSharesAndCompletion)
 
 TEST_P(DoctorsFeesTest, FarnebCompletionFollowsTheLoadedAndFilledFees)
 {
-    shared::hospital().ClientName = QStringLiteral("FARNEB");
+    settings.ClientName = QStringLiteral("FARNEB");
+    applySettings();
     auto f = make();
     rows({"P", "S"});
     grid.setTextMatrix(1, ColActual, "1500.00");
@@ -345,7 +353,8 @@ TEST_P(DoctorsFeesTest, FarnebCompletionFollowsTheLoadedAndFilledFees)
     EXPECT_EQ(grid.TextMatrix(2, ColActual), "4000.0");
 
     // Elsewhere only a zero Actual takes the PhilHealth text.
-    shared::hospital().ClientName.clear();
+    settings.ClientName.clear();
+    applySettings();
     grid.setTextMatrix(1, ColActual, "");
     grid.setRow(1);
     f->completeRow();
@@ -371,7 +380,8 @@ TEST_P(DoctorsFeesTest, RelativeValueFeesBySite)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.site) + " " + c.ruv + " " + c.actual.join(',').toStdString());
-        shared::hospital().ClientName = QString::fromLatin1(c.site);
+        settings.ClientName = QString::fromLatin1(c.site);
+        applySettings();
         grid = ui::GridModel();
         auto f = make();
         rows({"S", "S2", "A"});
@@ -400,7 +410,8 @@ TEST_P(DoctorsFeesTest, NegativeRemainderIsNotWritten)
 TEST_P(DoctorsFeesTest, RelativeValueLabels)
 {
     conn().execute("INSERT INTO Medicare..tbMedHospital (PCF) VALUES (40)");
-    shared::hospital().PCF = 40.00_php;
+    settings.PCF = 40.00_php;
+    applySettings();
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, RVS, RUV) VALUES ('1001', '10060', 7.5)");
     auto f = make();
     EXPECT_FALSE(f->LoadAutomaticRUV("9999"));
@@ -435,7 +446,8 @@ namespace {
 
 TEST_P(DoctorsFeesTest, PopupOnTheGridRunsTheChosenCommandOnceAndCompletesTheRow)
 {
-    shared::hospital().AutoComputePFSharing = true;
+    settings.AutoComputePFSharing = true;
+    applySettings();
     DoctorsFeeFrame frame(host);
     frame.InitGridDoctor();
     auto &g = *frame.geDoctor;

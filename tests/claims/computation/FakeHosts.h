@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/computation/ComputationHosts.h"
+#include "shared/HospitalSettings.h"
 
 #include <QStringList>
 
@@ -52,9 +53,12 @@ public:
     int days = 0;
     shared::Money totalActual, pfPackageBox;
     int save = -1;
+    // The site's rules, from the test's own settings (the program's settings stay untouched).
+    claims::computation::ComputationSiteRules rules = claims::computation::computationSiteRules(shared::HospitalSettings{});
 
     QString IdNum() const override { return idNum; }
     claims::computation::PatientKind patientKind() const override { return kind; }
+    const claims::computation::ComputationSiteRules &site() const override { return rules; }
     shared::Money totalCaseRatePF() const override { return casePF; }
     QString FirstICDRVS() const override { return first; }
     QString SecondICDRVS() const override { return second; }

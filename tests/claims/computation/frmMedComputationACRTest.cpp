@@ -18,7 +18,7 @@ class ComputationWindowTest : public ComputationLogicTest {};
 
 TEST_P(ComputationWindowTest, PickSaveClosesAndPrintRequests)
 {
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     QVector<reports::ReportRequest> shown;
     w.setReportShower([&](const reports::ReportRequest &r) { shown << r; });
@@ -57,7 +57,7 @@ TEST_P(ComputationWindowTest, PickSaveClosesAndPrintRequests)
 
 TEST_P(ComputationWindowTest, CloseAsksAndLogsOnlyWhenItCloses)
 {
-    frmMedComputationOPACR w;
+    frmMedComputationOPACR w(site);
     w.setIdNum(QStringLiteral("2001B"));
     w.load();
     EXPECT_EQ(w.findChild<ui::EntryGrid *>(QStringLiteral("geCompute"))->TextMatrix(4, 0), QStringLiteral("TOTAL:"));
@@ -86,7 +86,7 @@ TEST_P(ComputationWindowTest, ToolButtonsOpenTheClaimsDialogs)
             id = x->IdNum();
         opened << d.windowTitle() + QLatin1Char('|') + id;
     };
-    frmMedComputationACR in;
+    frmMedComputationACR in(site);
     in.setIdNum(QStringLiteral("1001"));
     in.showDialog = record;
     in.load();
@@ -94,7 +94,7 @@ TEST_P(ComputationWindowTest, ToolButtonsOpenTheClaimsDialogs)
         in.findChild<QPushButton *>(QString::fromLatin1(button))->click();
     EXPECT_EQ(opened, (QStringList{"Final Diagnosis from Medical Records|1001", "Procedures from Medical Records|1001", "Doctor's Fee|1001"}));
 
-    frmMedComputationOPACR out;
+    frmMedComputationOPACR out(site);
     out.setIdNum(QStringLiteral("2001B"));
     out.showDialog = record;
     out.load();
@@ -113,7 +113,8 @@ TEST_P(ComputationWindowTest, ToolButtonsOpenTheClaimsDialogs)
 // first lays the window out and holds it, then brings the panel into view.
 TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
 {
-    shared::hospital().ClientName = QStringLiteral("MYXO");
+    settings.ClientName = QStringLiteral("MYXO");
+    applySettings();
     struct Case {
         const char *name;
         bool notice;
@@ -128,7 +129,7 @@ TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
         conn().execute("DELETE FROM Station..tbNurseDischargeNotice");
         if (c.notice)
             conn().execute("INSERT INTO Station..tbNurseDischargeNotice (IDNum, MedicalFees) VALUES ('2001B', ?)", {c.fees});
-        frmMedComputationOPACR w;
+        frmMedComputationOPACR w(site);
         w.setIdNum(QStringLiteral("2001B"));
         w.txtHBPS->setText(QStringLiteral("typed"));
         w.load();
@@ -136,7 +137,7 @@ TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
         EXPECT_FALSE(w.cmdHBPS->isHidden());
     }
 
-    frmMedComputationOPACR w;
+    frmMedComputationOPACR w(site);
     w.setIdNum(QStringLiteral("2001B"));
     w.load();
     // The flag lasts for the run of the program: bring it to "not held" first.
@@ -150,7 +151,7 @@ TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
     EXPECT_FALSE(w.fraHBPS->isHidden());
 
     // The in-patient window never offers it.
-    frmMedComputationACR in;
+    frmMedComputationACR in(site);
     in.setIdNum(QStringLiteral("1001"));
     in.load();
     EXPECT_TRUE(in.cmdHBPS->isHidden());
@@ -161,7 +162,7 @@ TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
 // window closes.
 TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
 {
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     auto *grid = w.findChild<ui::EntryGrid *>(QStringLiteral("geCompute"));
@@ -203,7 +204,7 @@ TEST_P(ComputationWindowTest, SavedRelativeValueShowsOnReopening)
     conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedRoomBoard, MedDrug, MedOthers, MedOR, RUV, RVS) "
                    "VALUES ('1001', 'O', 300, 1500, 1000, 0, 25, '47562')");
     ScriptedPrompt prompt;
-    frmMedComputationACR w;
+    frmMedComputationACR w(site);
     w.setIdNum(QStringLiteral("1001"));
     w.load();
     EXPECT_EQ(w.lblRUV->text(), QStringLiteral("25"));

@@ -115,7 +115,7 @@ TEST(FixedDoctorsGrid, EnterInFeeColumnsKeepsTheAmountsInStep)
     g.setCol(4);
     FixedDoctorsGrid::enterPressed(g, lookup, screen);
     EXPECT_EQ(g.TextMatrix(1, 5), "700.00");
-    screen.clientName = "WIB";
+    screen.totalFromShares = true; // WIB
     g.setTextMatrix(2, 4, "300");
     g.setRow(2);
     FixedDoctorsGrid::enterPressed(g, lookup, screen);

@@ -4,6 +4,7 @@
 
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
+using claims::entry::entrySiteRules;
 
 class EntryACRLoadTest : public EntryTest {};
 class EntryACRSaveTest : public EntryTest {};
@@ -163,7 +164,7 @@ EntryACRData validClaim(EntryACRData d)
 
 TEST_P(EntryACRSaveTest, ValidationListStopsAtTheFirstFailedCheckInOrder)
 {
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     const EntryACRData base = validClaim(loaded(QStringLiteral("1001")));
     struct Case {
         std::function<void(EntryACRData &)> change;
@@ -202,10 +203,10 @@ TEST_P(EntryACRSaveTest, ValidationListStopsAtTheFirstFailedCheckInOrder)
         EXPECT_EQ(v.markControl, c.mark);
     }
     // Site QJ: an empty admitting type moves the focus with no message.
-    shared::hospital().ClientName = QStringLiteral("QJ");
+    const EntryACRLogic qj(conn(), entrySiteRules(QStringLiteral("QJ")));
     EntryACRData d = base;
     d.txtMedCode.clear();
-    const auto v = logic.validate(d);
+    const auto v = qj.validate(d);
     EXPECT_EQ(v.check, 2);
     EXPECT_TRUE(v.message.isEmpty());
     EXPECT_EQ(v.focusControl, "txtMedCode");
@@ -214,7 +215,7 @@ TEST_P(EntryACRSaveTest, ValidationListStopsAtTheFirstFailedCheckInOrder)
 TEST_P(EntryACRSaveTest, FailedCheckShowsItsMessageAndWritesNothing)
 {
     ui::ScriptedPrompt prompt;
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
     d.txtMemNumber.clear();
     const int logs = conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt();
@@ -246,7 +247,7 @@ TEST_P(EntryACRSaveTest, SaveAndReloadGivesEverythingBack)
 {
     ui::ScriptedPrompt prompt;
     shared::hospital().IsAllowEditPatientDays = true;
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
     d.txtPatInfo[7] = QStringLiteral("53");
     d.txtDays = QStringLiteral("4");
@@ -351,7 +352,7 @@ TEST_P(EntryACRSaveTest, SaveAndReloadGivesEverythingBack)
 TEST_P(EntryACRSaveTest, LinesWithoutANumberAreNotAddedAgainOnEachSave)
 {
     ui::ScriptedPrompt prompt;
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
     d.geDx.setTextMatrix(27, 1, QStringLiteral("LATE LINE"));
     d.geDx.setTextMatrix(27, 3, QStringLiteral("R1"));
@@ -365,7 +366,7 @@ TEST_P(EntryACRSaveTest, LinesWithoutANumberAreNotAddedAgainOnEachSave)
 TEST_P(EntryACRSaveTest, OnlyLinesWithADiagnosisAreStoredAndEmptiedLinesLeave)
 {
     ui::ScriptedPrompt prompt;
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     auto storedLines = [&] {
         const db::Recordset rs = conn().open("SELECT DiagID FROM Medicare..tbMedDiagnosis WHERE IDNum = '1001'");
         QStringList ids;
@@ -415,7 +416,7 @@ TEST_P(EntryACRSaveTest, AFailingFooterSaveRollsBackTheSaveAndThePrintAndNamesTh
     claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &) { ++printed; });
     EntryACRData screens[2] = {validClaim(loaded(QStringLiteral("1001"))), validClaim(loaded(QStringLiteral("1001")))};
     conn().execute("DROP TABLE Medicare..tbMedFooterRemarks");
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     for (const bool printing : {false, true}) {
         SCOPED_TRACE(printing ? "print" : "save");
         prompt.clear();
@@ -437,7 +438,7 @@ TEST_P(EntryACRSaveTest, AFailingFooterSaveRollsBackTheSaveAndThePrintAndNamesTh
 
 TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimColumn)
 {
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     EntryACRData d = loaded(QStringLiteral("1001"));
     const QStringList big{"12000", "6000", "3000", "0"};
     for (int r = 1; r <= 4; ++r)
@@ -472,7 +473,7 @@ TEST_P(EntryACRSaveTest, PrintSavesAndHandsTheChosenPrintTypeToThePrinting)
     ui::ScriptedPrompt prompt;
     QVector<claims::printing::Form2PrintRequest> requests;
     claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &r) { requests << r; });
-    EntryACRLogic logic(conn());
+    EntryACRLogic logic(conn(), {});
     EntryACRData d = validClaim(loaded(QStringLiteral("1001")));
     d.txtDays.clear(); // printing does not need the days
     d.OptPrint = 0;
@@ -525,7 +526,7 @@ TEST_P(EntryACRSaveTest, ASaveOrPrintFromAScreenLoadedBeforeAnotherSaveStoresNot
     for (const bool printing : {false, true}) {
         SCOPED_TRACE(printing ? "print" : "save");
         ui::ScriptedPrompt prompt;
-        EntryACRLogic logic(conn());
+        EntryACRLogic logic(conn(), {});
         bool printed = false;
         logic.hooks().printForm2 = [&](const QString &, int, bool) { printed = true; };
         EntryACRData d = validClaim(loaded(QStringLiteral("1001")));

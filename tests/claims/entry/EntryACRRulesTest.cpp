@@ -5,6 +5,7 @@
 
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
+using claims::entry::entrySiteRules;
 using ui::GridModel;
 
 namespace {
@@ -164,7 +165,6 @@ TEST(EntryACRCharges, PatientColumnAndTotalsFollowTheSettings)
         s.isAllowCashMeds = c.allowCashMeds;
         s.isAllowEntryAutomaticCompute = c.entryCompute;
         s.isAllowDirectAutomaticCompute = c.directCompute;
-        s.ClientName = c.site;
         EntryACRData d;
         d.optPTB = c.ptb;
         d.chkCashMeds = c.cashMeds;
@@ -178,7 +178,7 @@ TEST(EntryACRCharges, PatientColumnAndTotalsFollowTheSettings)
         d.geCharges.setTextMatrix(5, 1, "500");
         d.geCharges.setTextMatrix(5, 3, "5");
         EXPECT_EQ(EntryACRLogic::patientColumnRecomputed(d), c.recomputed);
-        EntryACRLogic::recomputeCharges(d);
+        EntryACRLogic::recomputeCharges(d, entrySiteRules(c.site));
         EXPECT_EQ(d.geCharges.TextMatrix(6, 1), c.total1) << c.site.toStdString();
         EXPECT_EQ(d.geCharges.TextMatrix(6, 3), c.total3);
         if (c.recomputed) {

@@ -96,7 +96,7 @@ protected:
 
     claims::entry::EntryACRData loaded(const QString &id)
     {
-        claims::entry::EntryACRLogic logic(conn());
+        claims::entry::EntryACRLogic logic(conn(), {});
         claims::entry::EntryACRData d;
         d.IdNum = id;
         shared::session().CurrentIdNum = id;

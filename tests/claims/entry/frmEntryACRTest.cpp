@@ -64,8 +64,7 @@ TEST_P(frmEntryACRTest, EnterOnALateralityColumnTogglesItsMark)
 
 TEST_P(frmEntryACRTest, TransmittalCategoryFrameNamesTheMemberTypeAtLoad)
 {
-    shared::hospital().ClientName = "TWQ";
-    frmEntryACR form;
+    frmEntryACR form(claims::entry::entrySiteRules("TWQ"));
     form.setIdNum(QStringLiteral("1001"));
     form.ensureLoaded();
     EXPECT_EQ(form.fraTrans->title(), "SSS - Transmittal Category");

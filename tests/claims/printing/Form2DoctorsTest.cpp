@@ -13,14 +13,15 @@ namespace {
 
 const QDate kBeforeForms(2012, 6, 1), kMiddle(2013, 6, 1), kCurrent(2015, 1, 1);
 
-shared::HospitalSettings site(const char *code)
+shared::HospitalSettings settings()
 {
     shared::HospitalSettings s;
-    s.ClientName = QString::fromLatin1(code);
     s.FormsImplementationDate = QDateTime(QDate(2013, 1, 1), QTime(0, 0));
     s.ACRFormsImplementationDate = QDateTime(QDate(2014, 6, 1), QTime(0, 0));
     return s;
 }
+
+PrintSiteRules rules(const char *code) { return printSiteRules(QString::fromLatin1(code)); }
 
 // Sources answering from fixed tables, counting the role loads.
 struct FakeSources {
@@ -79,27 +80,28 @@ TEST(Form2Doctors, PhysicianRowInOrderAndTwoSheetsClearTheMissingRoles)
     fake.pf = {{"D01", 3000_php}, {"D02", 800_php}, {"S01", 12000_php}};
     fake.operationDate = "01/02/2015";
     const auto src = fake.sources();
-    const auto s = site("X");
+    const auto s = settings();
+    const auto x = rules("X");
     Form2DoctorFigures f;
 
-    const Form2Values p1 = physicianValues(f, d, 1, "C1", kCurrent, s, src);
+    const Form2Values p1 = physicianValues(f, d, 1, "C1", kCurrent, s, x, src);
     const Form2Values expected = {{53, "DR. ANA REYES"}, {54, "B-TEXT"}, {55, "A-TEXT"}, {56, "  ROUNDS  "}, {57, "5,000.00"}, {58, "3,000.00"}, {59, "2,000.00"}};
     EXPECT_EQ(p1, expected);
-    const Form2Values s1 = surgeonValues(f, d, 1, "C1", kCurrent, s, src);
+    const Form2Values s1 = surgeonValues(f, d, 1, "C1", kCurrent, s, x, src);
     EXPECT_EQ(valueAt(s1, 60), "DR. CARL LIM");
     EXPECT_EQ(valueAt(s1, 99), "01/02/2015");
     EXPECT_EQ(valueAt(s1, 93), "01/02/2015"); // the discharge notice's operation date
     EXPECT_EQ(f.totalPF, 15000_php);
 
     // sheet 2: a second physician, no surgeon
-    physicianValues(f, d, 2, "C1", kCurrent, s, src);
-    const Form2Values s2 = surgeonValues(f, d, 2, "C1", kCurrent, s, src);
+    physicianValues(f, d, 2, "C1", kCurrent, s, x, src);
+    const Form2Values s2 = surgeonValues(f, d, 2, "C1", kCurrent, s, x, src);
     for (int p : {60, 61, 62, 63, 64, 65, 66, 99})
         EXPECT_EQ(valueAt(s2, p), "n/a") << p;
     EXPECT_FALSE(has(s2, 93)); // isAllowOperationDate off
     EXPECT_EQ(f.surgeonPF, Money());
     EXPECT_EQ(f.totalPF, 800_php);
-    const Form2Values a2 = anesthesiologistValues(f, d, 2, "C1", kCurrent, s, src);
+    const Form2Values a2 = anesthesiologistValues(f, d, 2, "C1", kCurrent, s, x, src);
     for (int p : {67, 68, 69, 70, 71, 72, 100})
         EXPECT_EQ(valueAt(a2, p), "n/a") << p;
 }
@@ -112,16 +114,17 @@ TEST(Form2Doctors, PlaceholderKeepsTheFiguresAndNoPhysicianClearsTheTotal)
     FakeSources fake;
     fake.pf = {{"D01", 3000_php}};
     const auto src = fake.sources();
-    const auto s = site("X");
+    const auto s = settings();
+    const auto x = rules("X");
     Form2DoctorFigures f;
-    physicianValues(f, d, 1, "C1", kCurrent, s, src);
+    physicianValues(f, d, 1, "C1", kCurrent, s, x, src);
     EXPECT_EQ(f.totalPF, 3000_php);
-    const Form2Values p2 = physicianValues(f, d, 2, "C1", kCurrent, s, src);
+    const Form2Values p2 = physicianValues(f, d, 2, "C1", kCurrent, s, x, src);
     for (int p = 53; p <= 59; ++p)
         EXPECT_EQ(valueAt(p2, p), "n/a") << p;
     EXPECT_EQ(f.totalPF, 3000_php);
     EXPECT_EQ(f.physicianPF, 3000_php);
-    physicianValues(f, d, 3, "C1", kCurrent, s, src);
+    physicianValues(f, d, 3, "C1", kCurrent, s, x, src);
     EXPECT_EQ(f.totalPF, Money());
     EXPECT_EQ(f.physicianPF, Money());
 }
@@ -148,7 +151,7 @@ TEST(Form2Doctors, SeeAttachedByLengthSiteAndEra)
         suite::ClaimDoctors d;
         d.Physicians.Add(1, "DR. A", "D01", c.text, at(2015, 1, 2), 1_php, 1_php, 0_php, "", "");
         Form2DoctorFigures f;
-        const Form2Values v = physicianValues(f, d, 1, "C1", c.admission, site(c.site), src);
+        const Form2Values v = physicianValues(f, d, 1, "C1", c.admission, settings(), rules(c.site), src);
         EXPECT_EQ(f.servicesAttached, c.attached) << c.site << c.text.size();
         EXPECT_EQ(valueAt(v, 56), c.attached ? QString("SEE ATTACHED") : c.text) << c.site << c.text.size();
     }
@@ -156,14 +159,14 @@ TEST(Form2Doctors, SeeAttachedByLengthSiteAndEra)
     fake.rows["C"] = {{"DR. HEART", "C01", t111, "1234-5678", QDate(2013, 6, 2), 4000_php, 2000_php, 2000_php}};
     const auto src2 = fake.sources();
     Form2DoctorFigures f;
-    const Form2Values c = cardiologistValues(f, 1, "C1", site("QAH"), src2);
+    const Form2Values c = cardiologistValues(f, 1, "C1", rules("QAH"), src2);
     EXPECT_EQ(valueAt(c, 103), "SEE ATTACHED");
     EXPECT_TRUE(f.servicesAttached);
     const Form2Values expected = {{101, "DR. HEART"}, {102, "1234-5678"}, {103, t111}, {104, "4,000.00"}, {105, "2,000.00"}, {106, "2,000.00"}, {107, "06/02/2013"}};
-    EXPECT_EQ(cardiologistValues(f, 1, "C1", site("X"), src2), expected);
+    EXPECT_EQ(cardiologistValues(f, 1, "C1", rules("X"), src2), expected);
     // a sheet beyond the cardiologists loaded
     for (int p = 101; p <= 107; ++p)
-        EXPECT_EQ(valueAt(cardiologistValues(f, 2, "C1", site("X"), src2), p), "n/a") << p;
+        EXPECT_EQ(valueAt(cardiologistValues(f, 2, "C1", rules("X"), src2), p), "n/a") << p;
 }
 
 TEST(Form2Doctors, TwepRemainingFeesOfAnOlderClaim)
@@ -176,25 +179,26 @@ TEST(Form2Doctors, TwepRemainingFeesOfAnOlderClaim)
     fake.hmo = {{"D01", 1000_php}, {"S01", 1000_php}, {"A01", 250_php}};
     fake.billed = {{"D01", 1500_php}, {"S01", 1500_php}, {"A01", 150_php}};
     const auto src = fake.sources();
-    const auto s = site("TWEP");
+    const auto s = settings();
+    const auto twep = rules("TWEP");
     Form2DoctorFigures f;
-    const Form2Values p = physicianValues(f, d, 1, "C1", kBeforeForms, s, src);
+    const Form2Values p = physicianValues(f, d, 1, "C1", kBeforeForms, s, twep, src);
     EXPECT_EQ(valueAt(p, 59), "-500.00");
     EXPECT_EQ(valueAt(p, 120), "1,000.00");
     EXPECT_EQ(valueAt(p, 121), "1,500.00");
-    const Form2Values sv = surgeonValues(f, d, 1, "C1", kBeforeForms, s, src);
+    const Form2Values sv = surgeonValues(f, d, 1, "C1", kBeforeForms, s, twep, src);
     EXPECT_EQ(valueAt(sv, 66), "-500.00");
     EXPECT_EQ(valueAt(sv, 122), "1,000.00");
     EXPECT_EQ(valueAt(sv, 123), "1,500.00");
-    const Form2Values a = anesthesiologistValues(f, d, 1, "C1", kBeforeForms, s, src);
+    const Form2Values a = anesthesiologistValues(f, d, 1, "C1", kBeforeForms, s, twep, src);
     EXPECT_EQ(valueAt(a, 124), "250.00");
     EXPECT_EQ(valueAt(a, 125), "150.00");
     EXPECT_FALSE(has(a, 66));
     // an empty row of the same era prints zero fees; a current-era claim prints the patient fee
-    const Form2Values empty = physicianValues(f, d, 2, "C1", kBeforeForms, s, src);
+    const Form2Values empty = physicianValues(f, d, 2, "C1", kBeforeForms, s, twep, src);
     EXPECT_EQ(valueAt(empty, 120), "0.00");
     EXPECT_EQ(valueAt(empty, 121), "0.00");
-    const Form2Values now = physicianValues(f, d, 1, "C1", kCurrent, s, src);
+    const Form2Values now = physicianValues(f, d, 1, "C1", kCurrent, s, twep, src);
     EXPECT_EQ(valueAt(now, 59), "0.00");
     EXPECT_FALSE(has(now, 120));
 }
@@ -214,35 +218,35 @@ TEST(Form2Doctors, SiteRowsDatesAndOperationDate)
     Form2DoctorFigures f;
 
     // TWQ caption at 94 by sheet; none on a sheet without a physician
-    EXPECT_EQ(valueAt(physicianValues(f, d, 2, "C1", kCurrent, site("TWQ"), src), 94), "Medical Fee");
-    EXPECT_EQ(valueAt(physicianValues(f, d, 3, "C1", kCurrent, site("TWQ"), src), 94), "Referral Date");
-    EXPECT_FALSE(has(physicianValues(f, d, 4, "C1", kCurrent, site("TWQ"), src), 94));
+    EXPECT_EQ(valueAt(physicianValues(f, d, 2, "C1", kCurrent, settings(), rules("TWQ"), src), 94), "Medical Fee");
+    EXPECT_EQ(valueAt(physicianValues(f, d, 3, "C1", kCurrent, settings(), rules("TWQ"), src), 94), "Referral Date");
+    EXPECT_FALSE(has(physicianValues(f, d, 4, "C1", kCurrent, settings(), rules("TWQ"), src), 94));
 
     // QAH: the physician's date performed from its role rows; a row not loaded reads "n/a"
-    EXPECT_EQ(valueAt(physicianValues(f, d, 1, "C1", kCurrent, site("QAH"), src), 109), "02/01/2015");
-    EXPECT_EQ(valueAt(physicianValues(f, d, 2, "C1", kCurrent, site("QAH"), src), 109), "n/a");
-    EXPECT_FALSE(has(physicianValues(f, d, 1, "C1", kBeforeForms, site("QAH"), src), 109));
-    EXPECT_FALSE(has(physicianValues(f, d, 1, "C1", kCurrent, site("X"), src), 109));
+    EXPECT_EQ(valueAt(physicianValues(f, d, 1, "C1", kCurrent, settings(), rules("QAH"), src), 109), "02/01/2015");
+    EXPECT_EQ(valueAt(physicianValues(f, d, 2, "C1", kCurrent, settings(), rules("QAH"), src), 109), "n/a");
+    EXPECT_FALSE(has(physicianValues(f, d, 1, "C1", kBeforeForms, settings(), rules("QAH"), src), 109));
+    EXPECT_FALSE(has(physicianValues(f, d, 1, "C1", kCurrent, settings(), rules("X"), src), 109));
 
     // 93: unwritten at QAH; the notice's date elsewhere; the stored date with the show-performed setting
-    EXPECT_FALSE(has(surgeonValues(f, d, 1, "C1", kCurrent, site("QAH"), src), 93));
-    EXPECT_EQ(valueAt(surgeonValues(f, d, 1, "C1", kCurrent, site("X"), src), 93), "02/04/2015");
-    auto shown = site("X");
+    EXPECT_FALSE(has(surgeonValues(f, d, 1, "C1", kCurrent, settings(), rules("QAH"), src), 93));
+    EXPECT_EQ(valueAt(surgeonValues(f, d, 1, "C1", kCurrent, settings(), rules("X"), src), 93), "02/04/2015");
+    auto shown = settings();
     shown.IsAllowShowPerformedDate = true;
-    EXPECT_EQ(valueAt(surgeonValues(f, d, 1, "C1", kCurrent, shown, src), 93), "02/03/2015");
+    EXPECT_EQ(valueAt(surgeonValues(f, d, 1, "C1", kCurrent, shown, rules("X"), src), 93), "02/03/2015");
     fake.operationDate.clear();
     src = fake.sources();
-    EXPECT_EQ(valueAt(surgeonValues(f, d, 1, "C1", kCurrent, site("X"), src), 93), QString());
-    auto operation = site("QAH");
+    EXPECT_EQ(valueAt(surgeonValues(f, d, 1, "C1", kCurrent, settings(), rules("X"), src), 93), QString());
+    auto operation = settings();
     operation.isAllowOperationDate = true;
-    EXPECT_EQ(valueAt(surgeonValues(f, d, 2, "C1", kCurrent, operation, src), 93), QString());
-    EXPECT_TRUE(has(surgeonValues(f, d, 2, "C1", kCurrent, operation, src), 93));
+    EXPECT_EQ(valueAt(surgeonValues(f, d, 2, "C1", kCurrent, operation, rules("QAH"), src), 93), QString());
+    EXPECT_TRUE(has(surgeonValues(f, d, 2, "C1", kCurrent, operation, rules("QAH"), src), 93));
 
     // 100: the anesthesiologist's rows when any load; else the surgeon entry at the index
-    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 1, "C1", kCurrent, site("X"), src), 100), "02/03/2015");
-    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 2, "C1", kCurrent, site("X"), src), 100), "n/a");
+    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 1, "C1", kCurrent, settings(), rules("X"), src), 100), "02/03/2015");
+    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 2, "C1", kCurrent, settings(), rules("X"), src), 100), "n/a");
     fake.rows["A"] = {{"DR. N", "A01", "", "", QDate(1900, 1, 1), {}, {}, {}}, {"DR. M", "A02", "", "", QDate(2015, 2, 5), {}, {}, {}}};
     src = fake.sources();
-    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 1, "C1", kCurrent, site("X"), src), 100), "n/a");
-    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 2, "C1", kCurrent, site("X"), src), 100), "02/05/2015");
+    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 1, "C1", kCurrent, settings(), rules("X"), src), 100), "n/a");
+    EXPECT_EQ(valueAt(anesthesiologistValues(f, d, 2, "C1", kCurrent, settings(), rules("X"), src), 100), "02/05/2015");
 }

@@ -73,13 +73,12 @@ TEST(Form2Files, ReportFileByTypeAdmissionTodayAndSite)
         {13, acr, today, "X", {"", false}},
     };
     for (const Case &c : cases) {
-        s.ClientName = QString::fromLatin1(c.site);
-        EXPECT_EQ(form2ReportFile(c.type, c.admission, c.today, s), c.file) << c.type << " " << c.admission.toString().toStdString() << " " << c.site;
+        EXPECT_EQ(form2ReportFile(c.type, c.admission, c.today, s, printSiteRules(QString::fromLatin1(c.site))), c.file) << c.type << " " << c.admission.toString().toStdString() << " " << c.site;
     }
-    EXPECT_EQ(form2Era(acr, s), Form2Era::Current);
-    EXPECT_EQ(form2Era(beforeAcr, s), Form2Era::Middle);
-    EXPECT_EQ(form2Era(forms, s), Form2Era::Middle);
-    EXPECT_EQ(form2Era(beforeForms, s), Form2Era::Early);
+    EXPECT_EQ(shared::formsEra(acr, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Current);
+    EXPECT_EQ(shared::formsEra(beforeAcr, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Middle);
+    EXPECT_EQ(shared::formsEra(forms, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Middle);
+    EXPECT_EQ(shared::formsEra(beforeForms, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Early);
     EXPECT_EQ(multiSheetReportFile(false, acr, today, s), (Form2File{"NewClaimForm2ACR.rpt", false}));
     EXPECT_EQ(multiSheetReportFile(true, beforeForms, today, s), (Form2File{"NewClaimWithICD_PrePrinted.rpt", false}));
     EXPECT_EQ(form2FilePath({"A.rpt", true}, "/opt/claims", "GUX"), "/opt/claims/REPORTS/GUX/A.rpt");
@@ -247,6 +246,7 @@ protected:
             shown_.append(r);
         };
         seams.trackingNumberSwitch = [] { return false; };
+        seams.siteRules = [this] { return site_; };
         seams.part34OnEntry = [this](const QString &id) { part34_.append(id); };
         seams.showBlankForm = [this](const std::shared_ptr<report::Report> &r) { blank_.append(r); };
     }
@@ -321,6 +321,7 @@ protected:
     QVector<std::shared_ptr<report::Report>> sheets_;
     QVector<int> sheetNumbers_;
     int multiSheet_ = 0;
+    PrintSiteRules site_; // what the site prints differently (none by default)
     QVector<int> requests_;
     ui::ScriptedPrompt prompt_;
 };
@@ -495,7 +496,7 @@ TEST_P(Form2WholePrintTest, AnOlderClaimWithManyDoctorsPrintsTheKthDoctorOfEachR
               (QVector<bool>{true, true, true, false}));
     w.chkPrePrinted->setChecked(false); // the box at the click decides the file
     w.chkHideDoctor->setChecked(true);
-    shared::hospital().ClientName = "QELT";
+    site_ = printSiteRules("QELT");
     SetForm2Payee("Pay to the Chief");
     w.cmdPart[1]->click();
     w.cmdPart[2]->click();
@@ -535,7 +536,7 @@ TEST_P(Form2WholePrintTest, CurrentEraFormsAreFollowedByTheirSitesForms)
     s.IsAllowSeparatePart45 = true; // older forms only
     s.isAllowPrintPartV = true;     // older forms only
     // TWEP: the charges, the print count (raised at every print) and Part 3 and 4 of package 4
-    s.ClientName = "TWEP";
+    site_ = printSiteRules("TWEP");
     printForm2Sheets("7001", 3, false, false, false);
     printForm2Sheets("7001", 3, false, false, false);
     EXPECT_EQ(sheets_.size(), 2);
@@ -547,7 +548,7 @@ TEST_P(Form2WholePrintTest, CurrentEraFormsAreFollowedByTheirSitesForms)
     EXPECT_EQ(shown_[0].UserID, "ENC");
     EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 2);
     // QAH: a services text too long for the form asks for the doctors' services attachment
-    s.ClientName = "QAH";
+    site_ = printSiteRules("QAH");
     s.isPart34onEntry = false;
     services_ = QString("CONSULTATION AND DAILY ROUNDS WITH BEDSIDE PROCEDURES ").repeated(3);
     requests_.clear();
@@ -572,7 +573,7 @@ TEST_P(Form2WholePrintTest, EarliestFormsAtTwepPrintPart4PartVAttachmentsAndTheD
     diagnoses_ = 4;
     seedDiagnoses();
     shared::HospitalSettings &s = shared::hospital();
-    s.ClientName = "TWEP";
+    site_ = printSiteRules("TWEP");
     s.IsAllowSeparatePart45 = true;
     s.isAllowPrintPartV = true;
     s.isAllowPrintOutDiagnosis = true;

@@ -41,7 +41,7 @@ protected:
 
 TEST_P(FollowUpListsTest, CancelThenTakeBackStoresWhoAndWhen)
 {
-    CancellationLogic logic(conn(), "QAH", "E-7");
+    CancellationLogic logic(conn(), transmittalSiteRules("QAH"), "E-7");
     insert(conn(), "Medicare..tbQualityObjective", "IDNum Remarks CancelForm1", {"A1", "", "0"});
     logic.load();
     ASSERT_EQ(logic.rows().size(), 2);
@@ -70,7 +70,7 @@ TEST_P(FollowUpListsTest, CancelThenTakeBackStoresWhoAndWhen)
 
 TEST_P(FollowUpListsTest, EscapeInTheReasonWritesNothingAndOtherSitesLeaveTheQualityObjective)
 {
-    CancellationLogic logic(conn(), "TWQ", "E-7");
+    CancellationLogic logic(conn(), transmittalSiteRules("TWQ"), "E-7");
     insert(conn(), "Medicare..tbQualityObjective", "IDNum Remarks CancelForm1", {"A1", "KEEP", "0"});
     logic.load();
     logic.doubleClick(0);
@@ -90,7 +90,7 @@ TEST_P(FollowUpListsTest, EscapeInTheReasonWritesNothingAndOtherSitesLeaveTheQua
 
 TEST_P(FollowUpListsTest, CancellationWindowEscapeRestoresTheRow)
 {
-    frmCancellation w(conn(), "TWQ", "E-7");
+    frmCancellation w(conn(), transmittalSiteRules("TWQ"), "E-7");
     w.load();
     w.grdCancel->setCurrentCell(0, 2);
     w.doubleClick();

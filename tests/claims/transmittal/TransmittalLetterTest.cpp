@@ -8,9 +8,9 @@
 #include "reports/viewer/ViewerServices.h"
 #include "reports/viewer/frmView.h"
 #include "reports/viewer/frmView2.h"
+#include "support/ReportFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,14 +27,7 @@ protected:
             return;
         ASSERT_TRUE(folder_.isValid());
         // The report files with the site folders: SAMPLE's, and copies of it for the sites tried.
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString rel = src.relativeFilePath(f);
-            QDir().mkpath(QFileInfo(folder_.filePath("REPORTS/" + rel)).path());
-            QFile::copy(f, folder_.filePath("REPORTS/" + rel));
-        }
+        testing_support::copyReportFiles(folder_.path());
         for (const char *site : {"GUX", "KUVA"}) {
             QDir().mkpath(folder_.filePath(QStringLiteral("REPORTS/") + site));
             for (const QString &f : QDir(folder_.filePath("REPORTS/SAMPLE")).entryList(QDir::Files))

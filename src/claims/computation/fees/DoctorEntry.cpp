@@ -4,7 +4,7 @@
 
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
+#include "shared/HospitalSettings.h" // the days before an accreditation expires
 #include "shared/Numbers.h"
 #include "shared/lookups/DoctorLookups.h"
 
@@ -14,7 +14,6 @@ using shared::Money;
 
 namespace {
 Money readMoney(const QString &text) { return Money::readOrZero(text, shared::Rounding::HalfAway); }
-bool site(const char *code) { return shared::hospital().ClientName == QLatin1String(code); }
 } // namespace
 
 void DoctorsFees::fillFromDoctor()
@@ -40,13 +39,13 @@ bool DoctorsFees::findTypedDoctor(bool copyToSecond)
     }
     fillFromDoctor();
     if (copyToSecond)
-        setCell(grid_.Row(), ColSecondCase, cell(grid_.Row(), ColActual));
+        setCell(grid_.Row(), secondCaseCol(), cell(grid_.Row(), ColActual));
     return true;
 }
 
 void DoctorsFees::emptyRow(int row)
 {
-    for (int c = ColName; c <= ColHidden; ++c)
+    for (int c = ColName; c <= columns_.baseFeeColumn; ++c)
         setCell(row, c, QString());
     grid_.setCol(ColName);
 }
@@ -55,7 +54,7 @@ void DoctorsFees::recomputeRow()
 {
     const int r = grid_.Row();
     if (r >= 1)
-        setCell(r, ColPhilHealth, (readMoney(cell(r, ColFirstCase)) + readMoney(cell(r, ColSecondCase))).text());
+        setCell(r, ColPhilHealth, (readMoney(cell(r, firstCaseCol())) + readMoney(cell(r, secondCaseCol()))).text());
 }
 
 bool DoctorsFees::pfTotalCheck()
@@ -102,7 +101,7 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     }
     const int r = grid_.Row();
     const bool ip = inPatient();
-    const bool checkSites = site("Vorn") || site("NOXEL");
+    const bool checkSites = site().feeTotalCheckOnEnter;
     if (grid_.Col() == ColCode) {
         if (grid_.EditText().isEmpty())
             emptyRow(r);
@@ -111,11 +110,11 @@ void DoctorsFees::cellKeyPress(int keyAscii)
         if (!ip && checkSites && !pfTotalCheck())
             return;
     }
-    if (ip && cell(r, ColActual).isEmpty() && shared::hospital().isAllowUpdateDoctorPF) {
+    if (ip && cell(r, ColActual).isEmpty() && site().isAllowUpdateDoctorPF) {
         setCell(r, ColActual, cell(r, ColPhilHealth));
-        if (site("FARNEB")) {
-            setCell(r, ColSecondCase, cell(r, ColActual));
-            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, ColSecondCase))).text());
+        if (site().farnebFees) {
+            setCell(r, secondCaseCol(), cell(r, ColActual));
+            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, secondCaseCol()))).text());
         }
     }
     accreditationReminder();
@@ -133,7 +132,7 @@ void DoctorsFees::leaveCell()
             grid_.setRow(r);
             grid_.setCol(ColName);
         }
-        const bool check = inPatient() ? site("NOXEL") : (site("Vorn") || site("NOXEL"));
+        const bool check = inPatient() ? site().feeTotalCheckOnLeave : site().feeTotalCheckOnEnter;
         if (check && !pfTotalCheck())
             return;
         recomputeRow();

@@ -37,7 +37,7 @@ protected:
 };
 } // namespace
 
-DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, QWidget *parent) : QGroupBox(QStringLiteral("&Doctor's Professional Fee"), parent), host_(host)
+DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, const DoctorGridProfile &columns, QWidget *parent) : QGroupBox(QStringLiteral("&Doctor's Professional Fee"), parent), host_(host)
 {
     setObjectName(QStringLiteral("fraDoctors"));
     auto *layout = new QGridLayout(this);
@@ -72,7 +72,7 @@ DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, QWidget *parent) : QGroupBox(QSt
     fraDocSpec->setVisible(false);
     layout->addWidget(fraDocSpec, 2, 0, 1, 6);
 
-    fees_ = std::make_unique<DoctorsFees>(*geDoctor, host_);
+    fees_ = std::make_unique<DoctorsFees>(*geDoctor, host_, columns);
     mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
     for (const MenuItem &m : fees_->menu()) {

@@ -21,7 +21,7 @@ namespace claims::computation::fees {
 class DoctorsFeeFrame : public QGroupBox {
     Q_OBJECT
 public:
-    DoctorsFeeFrame(FeeHost &host, QWidget *parent = nullptr);
+    DoctorsFeeFrame(FeeHost &host, const DoctorGridProfile &columns = {}, QWidget *parent = nullptr);
     ~DoctorsFeeFrame() override;
 
     DoctorsFees &fees() { return *fees_; }

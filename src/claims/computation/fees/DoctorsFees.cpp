@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
 #include "shared/lookups/PackageLookups.h"
 
 #include <cmath>
@@ -24,7 +23,6 @@ db::Connection &conn()
     return *c;
 }
 
-bool site(const char *code) { return shared::hospital().ClientName == QLatin1String(code); }
 Money readMoney(const QString &text) { return Money::readOrZero(text, Rounding::HalfAway); }
 QString siteText(std::int64_t pesos) { return Money::fromPesos(pesos).text(); }
 
@@ -48,7 +46,7 @@ QString shareText(Money total, int tenths)
     return text;
 }
 
-DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host) : grid_(grid), host_(host)
+DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridProfile &columns) : grid_(grid), host_(host), columns_(columns)
 {
     // The popup's items in menu order, with their design states.
     const bool ip = inPatient();
@@ -101,13 +99,13 @@ MenuItem *DoctorsFees::item(const QString &name)
 void DoctorsFees::InitGridDoctor(int widthTwips)
 {
     auto &g = grid_;
-    g.setCols(8);
+    g.setCols(columns_.columns);
     g.setRows(2);
     g.setFixedCols(0);
     g.setFixedRows(1);
     g.setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
     for (int r = 1; r < g.Rows(); ++r)
-        for (int c = 0; c < 8; ++c)
+        for (int c = 0; c < columns_.columns; ++c)
             g.setTextMatrix(r, c, QString());
     g.SetColumnMaxLength(ColCode, 30);
     g.SetColumnMaxLength(ColActual, 10);
@@ -116,17 +114,17 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
     g.setColWidth(ColActual, w);
     g.setColWidth(ColCode, w - 350);
     g.setColWidth(ColName, w * 2 + 50);
-    for (int c : {ColPhilHealth, ColFirstCase, ColSecondCase})
+    for (int c : {int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
         g.setColWidth(c, w);
-    g.setColWidth(ColSpec, 500);
-    g.setColWidth(ColHidden, 0);
+    g.setColWidth(roleCol(), 500);
+    g.setColWidth(columns_.baseFeeColumn, 0);
     g.SetColumnType(ColCode, ui::GridModel::Code);
-    for (int c : {ColActual, ColPhilHealth, ColFirstCase, ColSecondCase})
+    for (int c : {int(ColActual), int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
         g.SetColumnType(c, ui::GridModel::Amount);
-    const bool update = shared::hospital().isAllowUpdateDoctorPF;
+    const bool update = site().isAllowUpdateDoctorPF;
     for (int c : {ColCode, ColName, ColActual})
         g.SetColumnLocked(c, !update);
-    for (int c : {ColPhilHealth, ColSpec, ColHidden})
+    for (int c : {int(ColPhilHealth), roleCol(), columns_.baseFeeColumn})
         g.SetColumnLocked(c, true);
     g.SetColumnLookup(ColCode, update ? 1 : 0);
     loadedActual_.clear();
@@ -160,7 +158,7 @@ void DoctorsFees::refreshTotal() { host_.setTotalActualPF(SumPhilHealthPF()); }
 bool DoctorsFees::IsRoleTagUsed(const QString &tag, int row) const
 {
     for (int r = 1; r < grid_.Rows(); ++r)
-        if (r != row && cell(r, ColSpec) == tag)
+        if (r != row && cell(r, roleCol()) == tag)
             return true;
     return false;
 }
@@ -168,7 +166,7 @@ bool DoctorsFees::IsRoleTagUsed(const QString &tag, int row) const
 int DoctorsFees::FindRoleRow(const QString &tag) const
 {
     for (int r = 1; r < grid_.Rows(); ++r)
-        if (cell(r, ColSpec) == tag)
+        if (cell(r, roleCol()) == tag)
             return r;
     return 0;
 }
@@ -180,6 +178,57 @@ void DoctorsFees::setLoadedActual(int row, Money actual)
     if (loadedActual_.size() < row + 1)
         loadedActual_.resize(row + 1);
     loadedActual_[row] = actual;
+}
+
+// --- Fee lines ---
+
+void DoctorsFees::showLines(const QVector<FeeLine> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    grid_.setRows(1);
+    for (const FeeLine &line : lines) {
+        const int r = grid_.Rows();
+        grid_.setRows(r + 1);
+        setCell(r, ColCode, line.doctorId);
+        setCell(r, ColName, line.doctorName);
+        setCell(r, ColActual, line.actual.text());
+        setCell(r, ColPhilHealth, line.philHealth.text());
+        setCell(r, firstCaseCol(), line.firstCase.text());
+        setCell(r, secondCaseCol(), line.secondCase.text());
+        setCell(r, roleCol(), line.role);
+        setLoadedActual(r, line.actual);
+    }
+    // An amount of zero on the grid's current row may be typed over.
+    if (site().isAllowUpdateDoctorPF) {
+        const QString current = cell(grid_.Row(), ColActual).trimmed();
+        if (current == QLatin1String("0.00") || current == QLatin1String("0"))
+            grid_.SetColumnLocked(ColActual, false);
+    }
+}
+
+QVector<FeeLine> DoctorsFees::lines() const
+{
+    QVector<FeeLine> out;
+    for (int r = 1; r < grid_.Rows(); ++r) {
+        const QString code = cell(r, ColCode);
+        if (code.isEmpty())
+            continue;
+        out << FeeLine{code,
+                       cell(r, ColName),
+                       readMoney(cell(r, ColActual)),
+                       readMoney(cell(r, ColPhilHealth)),
+                       readMoney(cell(r, firstCaseCol())),
+                       readMoney(cell(r, secondCaseCol())),
+                       cell(r, roleCol())};
+    }
+    return out;
+}
+
+void DoctorsFees::clearPhilHealth()
+{
+    for (int r = 1; r < grid_.Rows(); ++r)
+        setCell(r, ColPhilHealth, QString());
 }
 
 // --- Popup ---
@@ -194,7 +243,7 @@ bool DoctorsFees::procedureCaseRate() const
 
 Sharing DoctorsFees::sharingMode() const
 {
-    if (!inPatient() || !shared::hospital().AutoComputePFSharing)
+    if (!inPatient() || !site().AutoComputePFSharing)
         return Sharing::None;
     return procedureCaseRate() ? Sharing::Procedure : Sharing::Medical;
 }
@@ -206,7 +255,7 @@ bool DoctorsFees::prepareMenu(int button)
     const int r = grid_.Row();
     if (button != 2 || r < 1 || cell(r, ColName).isEmpty())
         return false;
-    const QString t = cell(r, ColSpec);
+    const QString t = cell(r, roleCol());
 
     static const QHash<QString, QString> itemOfTag{
         {"P", "mnuPhysician"}, {"P2", "mnuPhysician2"}, {"P3", "mnuPhysician3"}, {"S", "mnuSurgeon"}, {"S2", "mnuSurgeon2"},
@@ -246,7 +295,7 @@ bool DoctorsFees::prepareMenu(int button)
     if (!ip || mode == Sharing::None) {
         for (const QString &n : obPd)
             item(n)->visible = true;
-        if (site("TWEP"))
+        if (site().readerRoles)
             for (const QString &n : readerItems)
                 item(n)->visible = true;
     } else {
@@ -265,10 +314,10 @@ void DoctorsFees::completeRow()
     const int r = grid_.Row();
     if (r < 1)
         return;
-    const bool farneb = inPatient() && site("FARNEB");
+    const bool farneb = inPatient() && site().farnebFees;
     if (readMoney(cell(r, ColActual)).isZero()) {
         if (farneb)
-            setCell(r, ColSecondCase, cell(r, ColActual));
+            setCell(r, secondCaseCol(), cell(r, ColActual));
         setCell(r, ColActual, cell(r, ColPhilHealth));
         if (inPatient()) {
             if (filledActual_.size() < r + 1)
@@ -278,8 +327,8 @@ void DoctorsFees::completeRow()
     } else if (farneb) {
         const Money loaded = r < loadedActual_.size() ? loadedActual_[r] : Money();
         const Money filled = r < filledActual_.size() ? filledActual_[r] : Money();
-        setCell(r, ColSecondCase, (loaded.isZero() ? filled : loaded).plainText());
-        setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, ColSecondCase))).format(u"#######0.0"));
+        setCell(r, secondCaseCol(), (loaded.isZero() ? filled : loaded).plainText());
+        setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, secondCaseCol()))).format(u"#######0.0"));
     }
 }
 
@@ -308,7 +357,7 @@ void DoctorsFees::share(const QVector<ShareCase> &cases)
     }
 }
 
-void DoctorsFees::tag(const QString &t) { setCell(grid_.Row(), ColSpec, t); }
+void DoctorsFees::tag(const QString &t) { setCell(grid_.Row(), roleCol(), t); }
 
 std::int64_t DoctorsFees::ruvUnits() const
 {
@@ -333,18 +382,18 @@ void DoctorsFees::physician()
     const int r = grid_.Row();
     if (!inPatient()) {
         tag(QStringLiteral("P"));
-        if (site("FARNEB"))
+        if (site().farnebFees)
             setCell(r, ColPhilHealth, siteText(250));
         return;
     }
     tag(QStringLiteral("P"));
-    if (shared::hospital().AutoComputePFSharing && procedureCaseRate())
+    if (site().AutoComputePFSharing && procedureCaseRate())
         share({{{"S", "A"}, {{"S", 6}, {"A", 3}, {"", 1}}},
                {{"PS", "A"}, {{"PS", 6}, {"A", 3}, {"", 1}}},
                {{"PS", "R"}, {{"PS", 6}, {"R", 3}, {"", 1}}},
                {{"A"}, {{"A", 3}, {"", 7}}},
                {{}, {{"", -1}}}});
-    if (site("FARNEB"))
+    if (site().farnebFees)
         setCell(r, ColPhilHealth, physicianSiteAmount());
 }
 
@@ -352,7 +401,7 @@ void DoctorsFees::referral()
 {
     // Tagged in every state (with the sharing off too).
     tag(QStringLiteral("R"));
-    if (inPatient() && shared::hospital().AutoComputePFSharing && procedureCaseRate())
+    if (inPatient() && site().AutoComputePFSharing && procedureCaseRate())
         share({{{"PS", "A"}, {{"PS", 6}, {"A", 3}, {"", 1}}},
                {{"S", "A"}, {{"S", 6}, {"A", 3}, {"", 1}}},
                {{"S", "P"}, {{"S", 6}, {"P", 1}, {"", 3}}},
@@ -369,9 +418,9 @@ void DoctorsFees::physicianSurgeon()
         return;
     }
     tag(QStringLiteral("PS"));
-    if (shared::hospital().AutoComputePFSharing)
+    if (site().AutoComputePFSharing)
         share({{{"A", "R"}, {{"", 6}, {"A", 3}, {"R", 1}}}, {{"A"}, {{"", 7}, {"A", 3}}}, {{}, {{"", -1}}}});
-    else if (site("FARNEB"))
+    else if (site().farnebFees)
         setCell(r, ColPhilHealth, physicianSiteAmount());
 }
 
@@ -379,7 +428,7 @@ void DoctorsFees::surgeon()
 {
     const int r = grid_.Row();
     tag(QStringLiteral("S"));
-    if (inPatient() && shared::hospital().AutoComputePFSharing) {
+    if (inPatient() && site().AutoComputePFSharing) {
         // The whole fee (case 5) goes when no physician and no anesthesiologist is tagged.
         const bool wholeFee = !IsRoleTagUsed(QStringLiteral("A"), r) && !IsRoleTagUsed(QStringLiteral("P"), r);
         share({{{"A", "R"}, {{"A", 3}, {"R", 1}, {"", 6}}},
@@ -387,18 +436,18 @@ void DoctorsFees::surgeon()
                {{"P"}, {{"P", 3}, {"", 7}}},
                {{"A"}, {{"A", 3}, {"", 7}}},
                {{}, {{"", -1}}}});
-        if (wholeFee && site("FARNEB"))
+        if (wholeFee && site().farnebFees)
             setCell(r, ColPhilHealth, surgeonSiteAmount());
         return;
     }
-    if (site("FARNEB"))
+    if (site().farnebFees)
         setCell(r, ColPhilHealth, surgeonSiteAmount());
 }
 
 void DoctorsFees::anesthesiologist()
 {
     tag(QStringLiteral("A"));
-    if (site("FARNEB"))
+    if (site().farnebFees)
         setCell(grid_.Row(), ColPhilHealth, anesSiteAmount());
 }
 
@@ -441,7 +490,7 @@ bool DoctorsFees::numbered(const QString &itemName)
             ok = ok && IsRoleTagUsed(lower, r);
         // The in-patient Anesthesiologist 2 sets no condition on the row's own tag.
         const bool ownTest = *n.notCurrent && !(ip && t == QLatin1String("A2"));
-        if (ownTest && cell(r, ColSpec) == QLatin1String(n.notCurrent))
+        if (ownTest && cell(r, roleCol()) == QLatin1String(n.notCurrent))
             ok = false;
         if (ok)
             tag(t);
@@ -473,9 +522,9 @@ bool DoctorsFees::otherRole(const QString &itemName)
     }
     if (itemName == QLatin1String("mnuBlank")) {
         const int r = grid_.Row();
-        setCell(r, ColSpec, QString());
+        setCell(r, roleCol(), QString());
         if (inPatient())
-            for (int c : {ColPhilHealth, ColFirstCase, ColSecondCase})
+            for (int c : {int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
                 setCell(r, c, QString());
         return true;
     }
@@ -529,7 +578,7 @@ void DoctorsFees::setRUV(const QString &caption)
         lblAmt = units != 0 ? amount.format(u"#,###,###,##0.00") : QString();
     } else {
         const Money ruv = readMoney(lblRUV);
-        lblAmt = units != 0 ? shared::hospital().PCF.times(ruv.centavos(), 100, Rounding::HalfAway).format(u"#,###,###,##0.00") : QString();
+        lblAmt = units != 0 ? site().PCF.times(ruv.centavos(), 100, Rounding::HalfAway).format(u"#,###,###,##0.00") : QString();
     }
 }
 
@@ -550,12 +599,12 @@ void DoctorsFees::ComputeRVUPF()
     const Money anes = amount.times(3, 10, Rounding::HalfAway);
     const Money anesCeiling = Money::fromPesos(5000);
     Money remainder = Money::fromPesos(16000);
-    const bool noComputed = site("TWQ") || site("FARNEB");
-    if (site("QAH"))
+    const bool noComputed = !site().ruvFeesOverZero;
+    if (!site().ruvFees)
         return;
     const int rows = grid_.Rows();
     for (int r = 1; r < rows; ++r) {
-        const QString t = cell(r, ColSpec);
+        const QString t = cell(r, roleCol());
         if (t.isEmpty() || cell(r, ColName).isEmpty())
             continue;
         const bool surgeonRow = t.startsWith(QLatin1Char('S'));

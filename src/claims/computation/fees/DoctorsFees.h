@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/computation/ComputationHosts.h"
+#include "claims/computation/fees/FeeLine.h"
 #include "platform/ui/GridModel.h"
 #include "platform/db/Money.h"
 
@@ -9,7 +10,8 @@
 
 namespace claims::computation::fees {
 
-// Columns of the doctors grid geDoctor.
+// Columns of the doctors grid geDoctor: the first four in every era; the current era's case
+// shares, role tag and hidden base fee (DoctorGridProfile's defaults) after them.
 enum DoctorColumn { ColCode = 0, ColName = 1, ColActual = 2, ColPhilHealth = 3, ColFirstCase = 4, ColSecondCase = 5, ColSpec = 6, ColHidden = 7 };
 
 // The text of total x tenths/10, exact and unrounded: no grouping, no trailing zeros ("2100",
@@ -31,16 +33,20 @@ enum class Sharing { None, Medical, Procedure };
 // The doctors grid of a computation window without its widgets: layout, rows, totals, the role
 // popup's preparation and completion, the role commands with their sharing, and the
 // relative-value block. The in-patient and out-patient windows differ by the host's patient
-// kind. Works on any GridModel (the window's ui::EntryGrid, or a bare model in tests).
+// kind. Works on any GridModel (the window's ui::EntryGrid, or a bare model in tests), laid out
+// as the window's grid profile says. The claim's fee lines come in and go out as FeeLines: the
+// grid is their view, where the clerk and the role commands edit them.
 class DoctorsFees {
 public:
-    DoctorsFees(ui::GridModel &grid, FeeHost &host);
+    DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridProfile &columns = {});
 
     ui::GridModel &grid() { return grid_; }
     bool inPatient() const { return host_.patientKind() == PatientKind::InPatient; }
+    const ComputationSiteRules &site() const { return host_.site(); }
 
-    // Lays out the grid: 8 columns, the header and one empty data row; the widths from the
-    // grid's width in twips; Code, name and Actual editable only with isAllowUpdateDoctorPF.
+    // Lays out the current era's grid: 8 columns, the header and one empty data row; the widths
+    // from the grid's width in twips; Code, name and Actual editable only with
+    // isAllowUpdateDoctorPF.
     void InitGridDoctor(int widthTwips);
     // "&Add": a new row when the last row has a code; refused with a message before any doctor.
     void cmdAdd_Click();
@@ -53,6 +59,16 @@ public:
 
     // The Actual fee of a row as the window loaded the claim (read by the FARNEB completion).
     void setLoadedActual(int row, shared::Money actual);
+
+    // --- The fee lines ---
+    // The claim's stored lines into the grid, one row each after the header (the grid keeps its
+    // layout when there are none); each row's Actual fee is kept as loaded.
+    void showLines(const QVector<FeeLine> &lines);
+    // The rows with a doctor code as lines; amount cells are read to the centavo (a share
+    // cell's exact text rounds here).
+    QVector<FeeLine> lines() const;
+    // A credit memo takes PhilHealth's share: every row's PhilHealth cell is emptied.
+    void clearPhilHealth();
 
     // --- Entry (the grid's events) ---
     // The workstation's date for the accreditation reminders (today when not set).
@@ -103,8 +119,16 @@ private:
     void recomputeRow();
     void accreditationReminder();
     void tag(const QString &tag);
-    QString cell(int row, int col) const { return grid_.TextMatrix(row, col); }
-    void setCell(int row, int col, const QString &text) { grid_.setTextMatrix(row, col, text); }
+    // A column the grid's profile does not have reads empty and takes nothing.
+    QString cell(int row, int col) const { return col >= 0 ? grid_.TextMatrix(row, col) : QString(); }
+    void setCell(int row, int col, const QString &text)
+    {
+        if (col >= 0)
+            grid_.setTextMatrix(row, col, text);
+    }
+    int roleCol() const { return columns_.roleColumn; }
+    int firstCaseCol() const { return columns_.firstCaseColumn; }
+    int secondCaseCol() const { return columns_.secondCaseColumn; }
     void physician();
     void referral();
     void physicianSurgeon();
@@ -122,6 +146,7 @@ private:
 
     ui::GridModel &grid_;
     FeeHost &host_;
+    DoctorGridProfile columns_;
     QVector<MenuItem> menu_;
     QVector<shared::Money> loadedActual_, filledActual_;
     QDate today_;

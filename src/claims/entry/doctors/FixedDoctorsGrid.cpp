@@ -303,7 +303,7 @@ void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues 
     default:
         break;
     }
-    if (screen.clientName == QLatin1String("WIB") && (grid.Col() == 4 || grid.Col() == 5))
+    if (screen.totalFromShares && (grid.Col() == 4 || grid.Col() == 5))
         grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
 }
 

@@ -36,7 +36,7 @@ struct ScreenValues {
     QString days;
     QDate admission;
     QDate discharge;
-    QString clientName;
+    bool totalFromShares = false; // the site's rule: the actual fee follows a changed share
 };
 
 // The PhilHealth fee of an actual fee: the daily rate of the case type times the days (fractions

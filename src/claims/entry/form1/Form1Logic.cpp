@@ -136,7 +136,7 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
         const qint64 current = suite::lockClaimForSave(c, id);
         if (d.openedVersion)
             suite::checkClaimUnchanged(id, *d.openedVersion, current);
-        if (o.clientName == QLatin1String("QAH") && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
+        if (o.qualityObjective && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"), {d.idNum, o.userName, QStringLiteral("1"), member, o.employeeCode});
         c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {d.idNum, member, o.employeeCode});
         c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),

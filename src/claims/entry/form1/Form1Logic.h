@@ -57,7 +57,7 @@ struct Form1Data {
 struct SaveOptions {
     QString employeeCode;
     QString userName;        // the saving user's name (quality tracking)
-    QString clientName;
+    bool qualityObjective = false;  // the site's rule: the save updates the quality-objective record
     QString programVersion;
     bool enablePFPHICValidCF1 = false;
 };

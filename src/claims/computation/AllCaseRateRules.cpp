@@ -1,0 +1,273 @@
+// The all-case-rate era's rules: the benefit schedule of the 2009 rate tables by applied date,
+// the claim's two case rates loaded at opening and shown in the case-rate grid, the compute
+// trigger that reloads a saved computation or asks before computing another case type, the grid
+// pass with the fit to the case-rate total, and the save's statements with the case-rate figures.
+#include "claims/computation/ComputationCommon.h"
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/EraRules.h"
+#include "claims/computation/rates/clsNewRates.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
+
+namespace claims::computation {
+
+using ui::Prompt;
+using namespace detail;
+
+namespace {
+
+QString mdy(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
+
+class AllCaseRateRules : public EraRules {
+public:
+    std::optional<CaseTypeRates> rates(const ComputationLogic &l, const QDateTime &ratesDate) const override;
+    void loadPackages(ComputationLogic &l) override;
+    void beforeCompute(ComputationLogic &l) override;
+    void openingCommands(ComputationLogic &l) override;
+    void finishOpening(ComputationLogic &l) override;
+    void computeByCaseType(ComputationLogic &l, bool roomOnly) override;
+    void savedAmountsShown(ComputationLogic &l) override;
+    void gridPass(ComputationLogic &l) override { l.gridPass(ComputationLogic::GridPass::FitToCaseRate); }
+    void storeAmounts(ComputationLogic &l, ComputationStore &store) override;
+    void storeChoices(ComputationLogic &l, ComputationStore &store) override;
+    void storeFigures(ComputationLogic &l, ComputationStore &store) override;
+
+private:
+    // The saved amounts come back at the next other case type without the REMARKS question:
+    // in-patient after each time they were shown, out-patient once, granted at opening.
+    bool reloadWithoutAsking_ = false;
+};
+
+std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, const QDateTime &ratesDate) const
+{
+    const int caseIndex = l.claim().caseIndex;
+    const QString letter = caseIndex >= 0 ? caseLetter(caseIndex) : QStringLiteral("O");
+    // The member type stored for the claim: a type chosen in the window counts once saved.
+    const QString memberType = QString::number(l.storedMemberType());
+    const QVariant applied = l.connection().scalar(QStringLiteral("SELECT MAX(AppliedDate) FROM Medicare..tbMedNewRates WHERE AppliedDate <= ?"),
+                                                   {QDateTime(ratesDate.date(), QTime(23, 59, 59))});
+    if (applied.isNull() || !ratesDate.isValid())
+        return std::nullopt;
+    const QDateTime appliedDate = db::toDateTime(applied);
+    // The program's one benefit schedule: the ceilings, the O.R. row count (kept from an earlier
+    // load when this member type has none) and the four RUV bands.
+    QString type = memberType;
+    rates::clsNewRates &schedule = rates::NewRates();
+    if (!schedule.LoadNewRates(letter, type, mdy(appliedDate)))
+        return std::nullopt;
+    CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}};
+    for (int b = 0; b < 4; ++b)
+        r.orRates[b] = schedule.ORRates(b + 1);
+    return r;
+}
+
+// The claim's multipliers and its two case rates as saved.
+void AllCaseRateRules::loadPackages(ComputationLogic &l)
+{
+    db::Connection &db = l.connection();
+    OpenClaim &c = l.claim();
+    const db::Recordset multipliers = db.open(QStringLiteral("SELECT COALESCE(FirstMultiplier,1) AS FirstMultiplier, COALESCE(SecondMultiplier,1) AS SecondMultiplier "
+                                                             "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                              {l.claimNumber()});
+    if (!multipliers.isEmpty()) {
+        const int first = multipliers.toInt(QStringLiteral("FirstMultiplier"));
+        const int second = multipliers.toInt(QStringLiteral("SecondMultiplier"));
+        c.firstMultiplier = first == 0 ? 1 : first;
+        c.secondMultiplier = second == 0 ? 1 : second;
+    }
+    const db::Recordset ids = db.open(QStringLiteral("SELECT COALESCE(PackageID,'1') AS PackageID, COALESCE(PackageIDSecondary,'1') AS PackageIDSecondary "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {l.claimNumber()});
+    l.loadCaseRate(0, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageID")));
+    l.loadCaseRate(1, ids.isEmpty() ? QStringLiteral("1") : ids.text(QStringLiteral("PackageIDSecondary")));
+    c.commands.secondPackage = !noPackage(c.caseRates[0].packageId);
+}
+
+void AllCaseRateRules::beforeCompute(ComputationLogic &l)
+{
+    if (!l.inPatient())
+        reloadWithoutAsking_ = true;
+}
+
+// The commands by case rate and site.
+void AllCaseRateRules::openingCommands(ComputationLogic &l)
+{
+    OpenClaim &c = l.claim();
+    CommandStates &k = c.commands;
+    const bool hasCaseRate = c.caseRates[0].caption != kNone;
+    if (!l.site().manualAllocation) {
+        k.save = false;
+        if (hasCaseRate) {
+            k.print34 = true;
+            k.slashing = false;
+            k.save = l.inPatient();
+        } else {
+            k.slashing = true;
+            k.print34 = false;
+        }
+    } else {
+        l.LoadSavedAmounts();
+        k.slashing = k.manual = k.save = false;
+        k.print34 = hasCaseRate;
+        k.save = hasCaseRate && l.inPatient();
+    }
+}
+
+// The case-rate grid and codes as saved; the save stays closed when the saved computation
+// already carries a first code.
+void AllCaseRateRules::finishOpening(ComputationLogic &l)
+{
+    db::Connection &db = l.connection();
+    OpenClaim &c = l.claim();
+    const db::Recordset grid = db.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'') AS SecondICDRVS, "
+                                                      "COALESCE(FirstCaseRate,0) AS FirstCaseRate, COALESCE(SecondCaseRate,0) AS SecondCaseRate, "
+                                                      "COALESCE(FirstPF,0) AS FirstPF, COALESCE(SecondPF,0) AS SecondPF FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                       {l.claimNumber()});
+    if (!grid.isEmpty()) {
+        c.caseRates[0].gridCode = grid.text(QStringLiteral("FirstICDRVS"));
+        c.caseRates[1].gridCode = grid.text(QStringLiteral("SecondICDRVS"));
+        c.caseRates[0].gridHospital = grid.money(QStringLiteral("FirstCaseRate"));
+        c.caseRates[1].gridHospital = grid.money(QStringLiteral("SecondCaseRate"));
+        c.gridHospitalTotal = c.caseRates[0].gridHospital + c.caseRates[1].gridHospital;
+        c.caseRates[0].pfLabel = grid.money(QStringLiteral("FirstPF"));
+        c.caseRates[1].pfLabel = grid.money(QStringLiteral("SecondPF"));
+    }
+    const db::Recordset codes = db.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'1') AS SecondICDRVS "
+                                                       "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                        {l.claimNumber()});
+    c.caseRates[0].code = codes.isEmpty() ? QString() : codes.text(QStringLiteral("FirstICDRVS"));
+    c.caseRates[1].code = codes.isEmpty() ? QString() : codes.text(QStringLiteral("SecondICDRVS"));
+    c.commands.save = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(FirstICDRVS,'') <> ''"),
+                                {l.claimNumber()})
+                          .toInt()
+                      == 0;
+}
+
+void AllCaseRateRules::computeByCaseType(ComputationLogic &l, bool roomOnly)
+{
+    OpenClaim &c = l.claim();
+    db::Connection &db = l.connection();
+    const bool saved = l.HasSavedComputation();
+    bool computeFresh = !saved;
+    if (saved) {
+        if (l.GetCase() == c.savedCaseType) {
+            l.loadSavedAmountsIntoGrid();
+        } else if (reloadWithoutAsking_) {
+            l.loadSavedAmountsIntoGrid();
+            reloadWithoutAsking_ = false;
+        } else if (c.caseIndex >= 0
+                   && Prompt::message(QStringLiteral("Do you want to compute under ") + caseTypeName(c.caseIndex), QStringLiteral("REMARKS"),
+                                      Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::Yes)
+                          == Prompt::Answer::Yes) {
+            computeFresh = true;
+        } else {
+            l.loadSavedAmountsIntoGrid();
+        }
+        c.savedComputationFound = true;
+    } else if (c.cataract) {
+        c.commands.slashing = false;
+        c.commands.print34 = c.commands.save = true;
+    }
+    if (computeFresh) {
+        QDateTime ratesDate = c.admission;
+        if (l.site().erVisitInPatientWindow && c.erCase)
+            ratesDate = db.serverNow();
+        if (const std::optional<CaseTypeRates> rates = l.ratesFor(ratesDate)) {
+            // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an
+            // RUV shows) and of type "1" out-patient; otherwise the case's band rate.
+            const bool in = l.inPatient();
+            CaseTypeInput input{c.caseIndex, c.days, roomOnly, in ? !c.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
+            if (input.ruvShown && c.caseIndex >= 0) {
+                const QString type = in ? QString::number(c.caseIndex + 1) : QStringLiteral("1");
+                const db::Recordset orRow = db.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
+                                                    {type, shared::leadingNumber(c.ruv)});
+                if (!orRow.isEmpty())
+                    input.orByRuv = orRow.money(QStringLiteral("RUVRate"));
+            }
+            ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
+            loadTempAmounts(c.rows, *rates, input);
+            ui::setStatusText(QString());
+        }
+    }
+    // The in-patient window runs its grid pass; the out-patient computation only totals.
+    if (l.inPatient())
+        l.recompute();
+}
+
+void AllCaseRateRules::savedAmountsShown(ComputationLogic &l)
+{
+    if (l.inPatient())
+        reloadWithoutAsking_ = true;
+}
+
+// A hospital claim (every out-patient claim) with its filing status and patient type, with the
+// case rates' hospital amounts beside it under split case rates; any other claim without them.
+void AllCaseRateRules::storeAmounts(ComputationLogic &l, ComputationStore &store)
+{
+    const OpenClaim &c = l.claim();
+    const ComputationSiteRules &s = l.site();
+    const bool in = l.inPatient();
+    const double ruv = shared::leadingNumber(c.ruv);
+    if (c.ptb || !in) {
+        db::calls::SaveActualComputation call{l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), 1, 1, ruv, c.rvs.trimmed()};
+        call.filing = c.late && s.isAllowLateSubmission ? 2 : (in || c.ptb ? 1 : 2);
+        call.patientType = in && !c.erCase ? 1 : 2;
+        store.saveActualComputation(call);
+        if (s.isallowSplitCaserate && !c.erCase)
+            store.saveActualComputationPackage({call, c.caseRates[0].hospital, c.caseRates[1].hospital});
+        return;
+    }
+    store.saveDirectComputation({l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), ruv, c.rvs});
+}
+
+// Flags and case-rate choice. An empty code (nothing picked, or the picker cancelled) keeps the
+// stored one.
+void AllCaseRateRules::storeChoices(ComputationLogic &l, ComputationStore &store)
+{
+    const OpenClaim &c = l.claim();
+    const ComputationSiteRules &s = l.site();
+    db::Connection &db = store.connection();
+    const QString claim = l.claimNumber();
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = ?, isCataract = ?, PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+                                 "SecondMultiplier = ?, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?");
+    QVariantList params{c.ptb ? QStringLiteral("Y") : QStringLiteral("N"), c.cataract ? 1 : 0, c.caseRates[0].packageId.trimmed(),
+                        c.caseRates[1].packageId.trimmed(), c.firstMultiplier, c.secondMultiplier, c.caseRates[0].hospital.toVariant(),
+                        c.caseRates[1].hospital.toVariant()};
+    if (s.isAllowMaximize) {
+        sql += QStringLiteral(", isMaximize = ?");
+        params << (c.maximize ? 1 : 0);
+    }
+    if (l.inPatient()) {
+        sql += QStringLiteral(", FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), OperationType = ?");
+        params << c.firstICDRVS << c.secondICDRVS << c.operationType;
+    }
+    db.execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << claim);
+    // The split case rates' row: the same choice (in-patient only for a hospital claim).
+    if (s.isallowSplitCaserate && (c.ptb || !l.inPatient()))
+        db.execute(QStringLiteral("UPDATE Medicare..tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, "
+                                  "FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS) WHERE IDNum = ?"),
+                   {c.caseRates[0].packageId.trimmed(), c.caseRates[1].packageId.trimmed(), c.firstMultiplier, c.secondMultiplier, c.firstICDRVS,
+                    c.secondICDRVS, claim});
+}
+
+// Case-rate figures: the summary grid, the fees and the totals, as numbers. Codes kept when empty.
+void AllCaseRateRules::storeFigures(ComputationLogic &l, ComputationStore &store)
+{
+    const OpenClaim &c = l.claim();
+    if (!l.site().isAllowSlashing && l.inPatient())
+        return;
+    store.connection().execute(
+        QStringLiteral("UPDATE Medicare..tbMedActual SET FirstICDRVS = COALESCE(NULLIF(?, ''), FirstICDRVS), "
+                       "SecondICDRVS = COALESCE(NULLIF(?, ''), SecondICDRVS), FirstCaseRate = ?, SecondCaseRate = ?, FirstPF = ?, SecondPF = ?, "
+                       "PackageAmount = ?, PackagePF = ? WHERE IDNum = ?"),
+        {c.caseRates[0].gridCode, c.caseRates[1].gridCode, c.caseRates[0].gridHospital.toVariant(), c.caseRates[1].gridHospital.toVariant(),
+         c.caseRates[0].pfLabel.toVariant(), c.caseRates[1].pfLabel.toVariant(), l.caseRateTotal().toVariant(), c.totalPF.toVariant(), l.claimNumber()});
+}
+
+} // namespace
+
+std::unique_ptr<EraRules> allCaseRateRules() { return std::make_unique<AllCaseRateRules>(); }
+
+} // namespace claims::computation

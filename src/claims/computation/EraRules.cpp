@@ -1,0 +1,19 @@
+#include "claims/computation/EraRules.h"
+#include "claims/computation/ComputationProfile.h"
+
+#include <stdexcept>
+
+namespace claims::computation {
+
+std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile)
+{
+    switch (profile.era) {
+    case shared::RatesEra::AllCaseRate: return allCaseRateRules();
+    case shared::RatesEra::Unknown:
+    case shared::RatesEra::Pre2009:
+    case shared::RatesEra::Rates2009: break;
+    }
+    throw std::invalid_argument("no computation rules of this era yet");
+}
+
+} // namespace claims::computation

@@ -1,0 +1,64 @@
+#pragma once
+// What one era of the computation does where the eras differ and data cannot say it. The
+// logic's shared sequences call these at fixed points, in this order:
+//
+//   open():          reset, slashing gate, header, loadPackages, member types, late preset,
+//                    actual charges, case type, beforeCompute, computeByCaseType, saved flags,
+//                    the shared commands, openingCommands, grid reset, consumed days,
+//                    finishOpening
+//   a case type, the days or the member type changes: computeByCaseType
+//   an amount changes: gridPass
+//   storeComputation(): storeAmounts, storeChoices, the shared writes (case type, credit memo,
+//                    member type, late mark, statement of account), storeFigures, fee lines
+//
+// An era's rules do their part with the logic's shared steps (ComputationLogic's "for the era
+// rules" section) and keep the state only their era has. The rules start fresh with each
+// opening. How an era plugs in: see ComputationProfile.h.
+#include "claims/computation/ComputationMoney.h"
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+
+namespace claims::computation {
+
+class ComputationLogic;
+class ComputationStore;
+struct ComputationProfile;
+
+class EraRules {
+public:
+    virtual ~EraRules() = default;
+
+    // The rate source: the benefit schedule of the claim's case letter and stored member type
+    // that applies on `ratesDate`; nullopt when there is none.
+    virtual std::optional<CaseTypeRates> rates(const ComputationLogic &l, const QDateTime &ratesDate) const = 0;
+
+    // Opening steps.
+    virtual void loadPackages(ComputationLogic &l) = 0;    // the claim's packages or case rates
+    virtual void beforeCompute(ComputationLogic &l) = 0;   // the trigger's state before the first computation
+    virtual void openingCommands(ComputationLogic &l) = 0; // the commands the era's choices open or close
+    virtual void finishOpening(ComputationLogic &l) = 0;
+
+    // The compute trigger: the saved computation reloaded (or the clerk asked) or the case
+    // type's rates computed; `roomOnly` recomputes room and board alone.
+    virtual void computeByCaseType(ComputationLogic &l, bool roomOnly) = 0;
+    // Told when the saved amounts were put into the grid.
+    virtual void savedAmountsShown(ComputationLogic &l) = 0;
+
+    // The grid pass after an amount changed.
+    virtual void gridPass(ComputationLogic &l) = 0;
+
+    // The save's statements where the eras differ.
+    virtual void storeAmounts(ComputationLogic &l, ComputationStore &store) = 0;  // the computed amounts
+    virtual void storeChoices(ComputationLogic &l, ComputationStore &store) = 0;  // flags and packages
+    virtual void storeFigures(ComputationLogic &l, ComputationStore &store) = 0;  // what the statement of account leaves to write
+};
+
+// The rules of a profile's era, fresh.
+std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
+
+// Each era's rules (AllCaseRateRules.cpp, ...).
+std::unique_ptr<EraRules> allCaseRateRules();
+
+} // namespace claims::computation

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/db/Money.h"
+
+#include <QString>
+
+namespace claims::computation::fees {
+
+// One doctor's professional fee on a claim, as the claim stores it and the doctors grid shows it.
+struct FeeLine {
+    QString doctorId, doctorName;
+    shared::Money actual;     // the doctor's fee
+    shared::Money philHealth; // PhilHealth's share of it
+    shared::Money firstCase, secondCase; // its shares under the first and the second case rate
+    QString role;             // the role tag: "P", "S", "A", "P2", ...
+    bool operator==(const FeeLine &) const = default;
+};
+
+// Where a doctors grid keeps each value. Columns 0 to 3 are the doctor's code and name, the
+// Actual and the PhilHealth fee in every era; the role tag and the hidden base fee follow, and
+// the current era's grid has the two case-rate shares before them (role in column 6, base fee in
+// 7). The older eras' grids have no case shares: the role in column 4, the base fee in 5.
+struct DoctorGridProfile {
+    int columns = 8;
+    int firstCaseColumn = 4;  // -1: the grid has no case-rate shares
+    int secondCaseColumn = 5; // -1: likewise
+    int roleColumn = 6;
+    int baseFeeColumn = 7;
+    bool hasCaseShares() const { return firstCaseColumn >= 0 && secondCaseColumn >= 0; }
+};
+
+} // namespace claims::computation::fees

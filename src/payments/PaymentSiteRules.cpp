@@ -1,0 +1,24 @@
+#include "payments/PaymentSiteRules.h"
+
+namespace payments {
+
+PaymentSiteRules paymentSiteRules(const QString &site)
+{
+    const auto is = [&site](const char *code) { return site == QLatin1String(code); };
+    PaymentSiteRules r;
+    if (is("VLQ"))
+        r.receipts = PaymentSiteRules::Receipts::Cash;
+    else if (is("QUIBRA"))
+        r.receipts = PaymentSiteRules::Receipts::P12;
+    r.noWithholdingTax = is("KUVA");
+    r.taxFollowsCategories = r.noClaimDate = is("QJ");
+    r.taxInPaymentProcedures = r.noSaveLog = is("HUQ");
+    r.reusedReceiptMark = r.receiptReportOnThirdViewer = is("QELT");
+    r.paymentStaysOpen = r.doctorListClosesAfterSave = is("VLQ");
+    r.orListPeriod = is("TWQ") || is("PEBRO");
+    r.orListAllReceipts = is("TWQ");
+    r.doctorPaymentInFeeRecord = is("YOKRA");
+    return r;
+}
+
+} // namespace payments
