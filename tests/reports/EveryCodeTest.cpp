@@ -32,6 +32,9 @@ struct Sample {
     QDate form1On;     // the last claim form 1 of a claim
     QDate operatedOn;  // the first operation of a claim
     QString programmeClaim[3]; // a claim of a hemodialysis, radiotherapy and chemotherapy patient
+    QDate wardPaidOn;  // a day a ward patient's claim was paid
+    QDate loggedOn;    // the last day of the activity log
+    QDate dischargedOn; // the sample claim's discharge
 };
 
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
@@ -59,9 +62,10 @@ ReportRequest baseRequest(const Sample &s, int code, int reportType)
 }
 
 // How a request for a code is made on the sample. `form` narrows a line to the catalogue rows
-// of that prepared form. A line may also set the settings or the viewer's services its
-// preparation reads (both are put back before every row), and run what the requesting window
-// runs before its request (`prepare`). Every row prints detail rows from the sample but the blank
+// of that prepared form, `window` to one window's catalogue (none: every window's rows of the
+// code). A line may also set the settings or the viewer's services its preparation reads (both
+// are put back before every row), and run what the requesting window runs before its request
+// (`prepare`). Every row prints detail rows from the sample but the blank
 // forms (kBlankForms); `FileNotYetWritten` marks a row whose file is still to come.
 enum Rows { WithRows, FileNotYetWritten };
 struct CodeRequest {
@@ -69,8 +73,11 @@ struct CodeRequest {
     QString form;
     std::function<void(ReportRequest &, const Sample &)> adjust;
     Rows rows = WithRows;
+    const char *window = nullptr;
     std::function<void(db::Connection &, const ReportRequest &)> prepare = {};
 };
+
+QString monthOf(const QDate &d) { return d.toString(QStringLiteral("MM/yyyy")); }
 
 // The forms printed without a claim: they have no detail row to print.
 const QStringList kBlankForms = {QStringLiteral("Part5_Blank.rpt"), QStringLiteral("Part3And4ACR_Blank.rpt"), QStringLiteral("CSFComplete_Blank.rpt"),
@@ -80,7 +87,7 @@ const QVector<CodeRequest> &requests()
 {
     static const QVector<CodeRequest> table = {
         // code 1 reads the charge rows the computation window prepares for its user
-        {1, {}, nullptr, WithRows, [](db::Connection &c, const ReportRequest &r) {
+        {1, {}, nullptr, WithRows, nullptr, [](db::Connection &c, const ReportRequest &r) {
              c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {r.IdNum, r.UserID});
              c.call(QStringLiteral("Medicare..Medic_ChargesPatient"), {r.IdNum, r.UserID});
          }},
@@ -158,23 +165,43 @@ const QVector<CodeRequest> &requests()
         {88, QStringLiteral("Dialysis"), [](ReportRequest &, const Sample &) { reports::frmReportPatientType().Combo1 = QStringLiteral("Dialysis"); }},
         {88, QStringLiteral("All"), [](ReportRequest &, const Sample &) { reports::frmReportPatientType().Combo1 = QStringLiteral("All"); }},
         {91, {}, [](ReportRequest &r, const Sample &) { if (r.ReportType == 1) r.Title = QStringLiteral("template"); }},
+        // the second report window
+        {8, QStringLiteral("all"), [](ReportRequest &r, const Sample &) { r.Agency = QStringLiteral("ALL"); }, WithRows, "frmView2"},
+        {8, QStringLiteral("one"), nullptr, WithRows, "frmView2"},
+        {16, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
+        {19, {}, [](ReportRequest &r, const Sample &) { r.strtype = QStringLiteral("1"); }, WithRows, "frmView2"},
+        {23, {}, nullptr, WithRows, "frmView2"},
+        {33, QStringLiteral("out"), [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("O"); }, WithRows, "frmView2"},
+        {33, QStringLiteral("in"), nullptr, WithRows, "frmView2"},
+        {34, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
+        // the third report window
+        {12, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.wardPaidOn); }, WithRows, "frmView3"},
+        {20, {}, [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("1"); }, WithRows, "frmView3"},
+        {22, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.loggedOn); }, WithRows, "frmView3"},
+        {23, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.dischargedOn); }, WithRows, "frmView3"},
+        {24, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.today); }, WithRows, "frmView3"},
     };
     return table;
 }
 
-// The request lines that apply to a row: its form's line first, then the code's line.
-const CodeRequest *requestFor(const reports::ReportEntry &e)
+// The request line that applies to a row of a window: the window's own lines before those of
+// every window, and within each its form's line before the code's line.
+const CodeRequest *requestFor(const reports::ReportEntry &e, const QString &window)
 {
-    const CodeRequest *any = nullptr;
-    for (const CodeRequest &c : requests()) {
-        if (c.code != e.code)
-            continue;
-        if (!c.form.isEmpty() && c.form == e.form)
-            return &c;
-        if (c.form.isEmpty() && !any)
-            any = &c;
+    for (const bool own : {true, false}) {
+        const CodeRequest *any = nullptr;
+        for (const CodeRequest &c : requests()) {
+            if (c.code != e.code || (own ? c.window == nullptr || window != QLatin1String(c.window) : c.window != nullptr))
+                continue;
+            if (!c.form.isEmpty() && c.form == e.form)
+                return &c;
+            if (c.form.isEmpty() && !any)
+                any = &c;
+        }
+        if (any)
+            return any;
     }
-    return any;
+    return nullptr;
 }
 
 struct CatalogueRow {
@@ -297,6 +324,10 @@ protected:
         sample_.today = QDate::currentDate();
         sample_.form1On = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(f.Form1Date) FROM Medicare..tbMedForm1 f "
                                                                       "JOIN Medicare..tbMedPatient p ON p.IDNum = f.IDNum"))).date();
+        sample_.wardPaidOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y JOIN Patient_Data..tbPatient i "
+                                                                          "ON i.IDNum = y.IDNum WHERE UPPER(COALESCE(i.RoomID, '')) LIKE 'W%'"))).date();
+        sample_.loggedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(LoginPeriod) FROM Medicare..tbMedLogs"))).date();
+        sample_.dischargedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {sample_.idNum})).date();
         const char *flags[] = {"IsHemodialysis", "IsRadiotherapy", "IsChemo"};
         for (int k = 0; k < 3; ++k)
             sample_.programmeClaim[k] =
@@ -310,12 +341,12 @@ protected:
                                                                          "JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE d.DocType IN ('S', 'A')"))).date();
     }
     // Runs one row; failures name the row. Gives the body it printed (empty when it failed).
-    QString runRow(const reports::ReportCatalogue &catalogue, const reports::ReportEntry &e)
+    QString runRow(const QString &window, const reports::ReportCatalogue &catalogue, const reports::ReportEntry &e)
     {
         SCOPED_TRACE(describe(e).toStdString());
         settingsFor(e);
         ReportRequest request = baseRequest(sample_, e.code, e.reportType == reports::kAnyType ? 0 : e.reportType);
-        const CodeRequest *line = requestFor(e);
+        const CodeRequest *line = requestFor(e, window);
         if (line && line->adjust)
             line->adjust(request, sample_);
         if (line && line->prepare)
@@ -408,7 +439,7 @@ TEST_P(EveryCodeTest, EveryCatalogueRowOpensFillsPagesAndRendersToPdf)
     for (const auto &[window, catalogue] : catalogues) {
         SCOPED_TRACE(window);
         for (const reports::ReportEntry &e : catalogue->entries()) {
-            const QString body = runRow(*catalogue, e);
+            const QString body = runRow(QString::fromLatin1(window), *catalogue, e);
             if (e.site.isEmpty())
                 bodies.insert(QStringLiteral("%1 %2 %3").arg(QLatin1String(window)).arg(e.code).arg(e.reportType), body);
             ++rows;
@@ -430,11 +461,12 @@ TEST(EveryCodeRequests, EveryLineNamesACatalogueRow)
 {
     for (const CodeRequest &c : requests()) {
         bool found = false;
-        for (const reports::ReportCatalogue *cat :
-             {&reports::ReportCatalogue::instance(), &reports::ReportCatalogue::second(), &reports::ReportCatalogue::third()})
+        const std::pair<const char *, const reports::ReportCatalogue *> catalogues[] = {
+            {"frmView", &reports::ReportCatalogue::instance()}, {"frmView2", &reports::ReportCatalogue::second()}, {"frmView3", &reports::ReportCatalogue::third()}};
+        for (const auto &[window, cat] : catalogues)
             for (const reports::ReportEntry &e : cat->entries())
-                found = found || (e.code == c.code && (c.form.isEmpty() || e.form == c.form));
-        EXPECT_TRUE(found) << "code " << c.code << " form " << c.form.toStdString();
+                found = found || (e.code == c.code && (c.form.isEmpty() || e.form == c.form) && (!c.window || QLatin1String(c.window) == QLatin1String(window)));
+        EXPECT_TRUE(found) << "code " << c.code << " form " << c.form.toStdString() << " window " << (c.window ? c.window : "any");
     }
 }
 

@@ -58,25 +58,20 @@ void seedMembers(db::Connection &c)
 }
 
 // Each transmitted claim on the letter of its day, recorded by the sample clerk as the transmittal
-// window records it, with a number per day; and a denied claim refiled today.
+// window records it (the claims keep the numbers the transmittal sample gave them, so its date
+// with two numbers stays as it is); and a denied claim refiled today.
 void seedTransmittals(db::Connection &c, const QDate &today)
 {
-    const db::Recordset sent = c.open(QStringLiteral("SELECT IDNum, TransDate, COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare..tbMedPatient "
-                                                     "WHERE TransDate IS NOT NULL ORDER BY TransDate, IDNum"));
+    const db::Recordset sent = c.open(QStringLiteral("SELECT IDNum, TransDate FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL ORDER BY TransDate, IDNum"));
     QDate day;
     int batch = 0;
-    QString number;
     for (int r = 0; r < sent.RecordCount(); ++r) {
         const QDate on = db::toDateTime(sent.valueAt(r, QStringLiteral("TransDate"))).date();
         if (on != day) {
             day = on;
             ++batch;
-            number = QStringLiteral("%1-%2").arg(on.year()).arg(500 + batch, 4, 10, QLatin1Char('0'));
         }
-        const QString id = text(sent, r, "IDNum");
-        c.call(QStringLiteral("Medic_InsertTransmittal"), {id, QStringLiteral("CLERK01"), mdy(on), false, batch});
-        if (text(sent, r, "TransmittalNum").isEmpty())
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ?, TransBatch = ? WHERE IDNum = ?"), {number, batch, id});
+        c.call(QStringLiteral("Medic_InsertTransmittal"), {text(sent, r, "IDNum"), QStringLiteral("CLERK01"), mdy(on), false, batch});
     }
     const QVariant denied = c.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare..tbMedPatient WHERE isDenied = 1"));
     if (!denied.isNull()) {
