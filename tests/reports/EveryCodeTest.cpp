@@ -79,6 +79,9 @@ struct CodeRequest {
 
 QString monthOf(const QDate &d) { return d.toString(QStringLiteral("MM/yyyy")); }
 
+// The second window's new claim form 1 takes no claim number: it prints the form empty.
+bool isFormWithoutAClaim(const QString &window, const reports::ReportEntry &e) { return window == QLatin1String("frmView2") && e.code == 1; }
+
 // The forms printed without a claim: they have no detail row to print.
 const QStringList kBlankForms = {QStringLiteral("Part5_Blank.rpt"), QStringLiteral("Part3And4ACR_Blank.rpt"), QStringLiteral("CSFComplete_Blank.rpt"),
                                  QStringLiteral("ClaimForm1ACR_Template.rpt")};
@@ -169,7 +172,7 @@ const QVector<CodeRequest> &requests()
         {8, QStringLiteral("all"), [](ReportRequest &r, const Sample &) { r.Agency = QStringLiteral("ALL"); }, WithRows, "frmView2"},
         {8, QStringLiteral("one"), nullptr, WithRows, "frmView2"},
         {16, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
-        {19, {}, [](ReportRequest &r, const Sample &) { r.strtype = QStringLiteral("1"); }, WithRows, "frmView2"},
+        {19, {}, [](ReportRequest &r, const Sample &s) { r.strtype = QStringLiteral("1"); r.IdNum = s.programmeClaim[0]; }, WithRows, "frmView2"},
         {23, {}, nullptr, WithRows, "frmView2"},
         {33, QStringLiteral("out"), [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("O"); }, WithRows, "frmView2"},
         {33, QStringLiteral("in"), nullptr, WithRows, "frmView2"},
@@ -391,7 +394,7 @@ protected:
         try {
             const report::Document &doc = rpt.document();
             EXPECT_GE(doc.pageCount(), 1);
-            if (!kBlankForms.contains(QFileInfo(e.file).fileName()) && !rpt.definition().tables.isEmpty()) {
+            if (!kBlankForms.contains(QFileInfo(e.file).fileName()) && !isFormWithoutAClaim(window, e) && !rpt.definition().tables.isEmpty()) {
                 EXPECT_GT(doc.recordCount, 0) << "no detail row on the sample database (claim " << request.IdNum.toStdString() << ", receipt "
                                               << request.ORNumber.toStdString() << ")";
             }

@@ -21,13 +21,11 @@ QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
 QString text(const db::Recordset &rs, int row, const char *column) { return db::valueText(rs.valueAt(row, QLatin1String(column))).trimmed(); }
 
+// The profile's parts the hospital settings leave empty: its category and accredited beds.
 void seedProfile(db::Connection &c)
 {
-    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, AccreditedBeds, Category, Street, "
-                             "Barangay, Municipality, Province, ZipCode) VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("H92000999"), QStringLiteral("100"), QStringLiteral("LEVEL 2"),
-               QStringLiteral("National Highway"), QStringLiteral("Barangay Parian"), QStringLiteral("Calamba City"), QStringLiteral("Laguna"),
-               QStringLiteral("4027")});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET AccreditedBeds = ?, Category = ? WHERE COALESCE(AccreditedBeds, '') = ''"),
+              {QStringLiteral("100"), QStringLiteral("LEVEL 2")});
 }
 
 // The member of a claim that has none on file is its patient.
@@ -196,7 +194,7 @@ void seedQualityObjective(db::Connection &c, const QDate &today)
 
 void seedReportRows(db::Connection &c, const SampleOptions &)
 {
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt() > 0)
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedTransmittal")).toInt() > 0)
         return;
     const QDate today = c.serverToday();
     seedProfile(c);
