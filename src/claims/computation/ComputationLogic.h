@@ -406,6 +406,12 @@ public:
     Money gridHospitalTotal() const { return claim_.gridHospitalTotal; }
 
     // --- the older eras' package list ---
+    // Operations that follow on these windows' logic, uncalled by any command (they belong beside
+    // this list): the pre-2009 era's CaseTypeD (case D from Medicare..tbMedRates); the package
+    // grid's GetPackageBalance (its CheckSOAAgainstPackage, on the claim passed),
+    // LoadDoctorRateAmounts (its ComputeDoctorRatePF with the case letter passed and the role
+    // column from the doctors grid's profile, 4 here) and LoadBenefitsAllowed. The case letter
+    // of the grid is claim().savedCaseType; the package current is claim().caseRates[0].
     const QVector<PackageEntry> &packageList() const { return claim_.packageList; }
     int packageListIndex() const { return claim_.packageListIndex; }
     bool zBenefit() const { return claim_.zBenefit; }
