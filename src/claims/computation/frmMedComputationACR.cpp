@@ -170,12 +170,13 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         picker.logic.strPatType = profile_.patientType;
         picker.logic.IdNum = host.headerIdNum();
         picker.logic.setHost(&host);
+        picker.logic.terms = {logic_->site().isAllowCaseRateTerms, logic_->site().AllowCaseRateTermsImplementationDate};
         picker.exec();
         return picker.logic.ICDRVSCode;
     };
     showDistribution = [this](const QString &idNum) {
         if (db::Connection *c = db::defaultConnection()) {
-            dialogs::frmPHICAmountNew d(*c, dialogs::DistributionProfile::Current, this);
+            dialogs::frmPHICAmountNew d(*c, logic_->site(), dialogs::DistributionProfile::Current, this);
             d.setIdNum(idNum);
             d.exec();
         }
@@ -443,6 +444,7 @@ void ComputationWindow::build()
                 geCaseRate->setColWidth(c, 1300);
         }
         geCaseRate->setScrollBars(0);
+        ui::widenColumnsToContents(geCaseRate);
         ui::fitHeightToRows(geCaseRate, 3);
         cg->addWidget(geCaseRate);
         lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
@@ -463,6 +465,7 @@ void ComputationWindow::build()
         for (int c = 1; c <= 4; ++c)
             geCompute_Package->SetColumnType(c, ui::GridModel::Amount);
         geCompute_Package->setScrollBars(0);
+        ui::widenColumnsToContents(geCompute_Package);
         ui::fitHeightToRows(geCompute_Package, 5);
         geCompute_Package->hide();
         cg->addWidget(geCompute_Package);
@@ -817,8 +820,8 @@ bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Read-only boxes reading 0.00 over the PhilHealth cells of the category rows while a first case
-// rate applies (the case rate is paid as a whole; its share per category is not shown).
+// Read-only boxes over the PhilHealth cells of the category rows while a first case rate applies:
+// the case rate's share of each category shows (as computed or as saved) but is not typed over.
 void ComputationWindow::ShowPackageCovers()
 {
     const bool on = logic_ && logic_->packageCovers();
@@ -1020,6 +1023,8 @@ void ComputationWindow::showState()
         }
     }
     ShowPackageCovers();
+    for (int r = 0; r < txtHidePackage.size() && r < rows.size(); ++r)
+        txtHidePackage[r]->setText(rows[r].philHealth.text());
     filling_ = false;
 }
 
