@@ -205,23 +205,23 @@ void registerTargetOpeners()
         host.site = startupSiteRules(shared::hospital().ClientName);
         MainCommands::PrintComputedPart(MainCommands::Part::ACRComplete, s, host);
     });
-    // The all-case-rate computation windows: the claim the router chose; the main window reads
-    // SavedEntry to take the row off its list.
-    const auto computationWindow = [](bool inPatient) {
-        return [inPatient](TargetCall &call) {
-            std::unique_ptr<claims::computation::ComputationWindow> w;
+    // The computation windows of the all-case-rate and 2009-rate eras: the claim the router
+    // chose; the main window reads SavedEntry to take the row off its list.
+    const auto computationWindow = [](shared::RatesEra era, bool inPatient) {
+        return [era, inPatient](TargetCall &call) {
             const auto site = claims::computation::computationSiteRules(shared::hospital());
-            if (inPatient)
-                w = std::make_unique<claims::computation::frmMedComputationACR>(site, call.parent);
-            else
-                w = std::make_unique<claims::computation::frmMedComputationOPACR>(site, call.parent);
-            w->setIdNum(call.property(QStringLiteral("IdNum")).toString());
-            w->exec();
-            call.results[QStringLiteral("SavedEntry")] = w->SavedEntry();
+            const auto &profile = claims::computation::computationProfile(
+                era, inPatient ? claims::computation::PatientKind::InPatient : claims::computation::PatientKind::OutPatient);
+            claims::computation::ComputationWindow w(profile, site, call.parent);
+            w.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+            w.exec();
+            call.results[QStringLiteral("SavedEntry")] = w.SavedEntry();
         };
     };
-    Targets::registerOpener(QStringLiteral("frmMedComputationACR"), computationWindow(true));
-    Targets::registerOpener(QStringLiteral("frmMedComputationOPACR"), computationWindow(false));
+    Targets::registerOpener(QStringLiteral("frmMedComputationACR"), computationWindow(shared::RatesEra::AllCaseRate, true));
+    Targets::registerOpener(QStringLiteral("frmMedComputationOPACR"), computationWindow(shared::RatesEra::AllCaseRate, false));
+    Targets::registerOpener(QStringLiteral("frmMedComputationNew"), computationWindow(shared::RatesEra::Rates2009, true));
+    Targets::registerOpener(QStringLiteral("frmMedComputationOPNew"), computationWindow(shared::RatesEra::Rates2009, false));
     Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [](TargetCall &call) {
         claims::transmittal::frmTransmittalReport w(call.parent);
         w.exec();

@@ -148,6 +148,7 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
         {"frmRVS", {{"cmdOk.Visible", false}}},
         {"frmLookUp", {{"strCase", "5"}}},
         {"frmMedComputationOPACR", {{"IdNum", outPatient}}},
+        {"frmMedComputationOPNew", {{"IdNum", outPatient}}},
         {"PrintForm2", {{"IdNum", inPatient}, {"PrintType", 3}, {"HideDoctor", false}}},
         {"PrintBlankForm", {{"FormType", 1}}},
         {"frmLoadSignatory", {{"TempIDNum", inPatient}, {"UserID", "CLERK01"}, {"ReportType", 1}}},
@@ -175,7 +176,8 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
         EXPECT_FALSE(windows.isEmpty() && asked.isEmpty()) << "nothing opened; asked: " << prompt.texts().join(" | ").toStdString();
         served << target;
     }
-    for (const char *t : {"frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmMemberAccount", "frmRVS", "frmView3"})
+    for (const char *t : {"frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmMemberAccount", "frmRVS", "frmView3", "frmMedComputationNew",
+                          "frmMedComputationOPNew"})
         EXPECT_TRUE(served.contains(QLatin1String(t))) << t;
 }
 

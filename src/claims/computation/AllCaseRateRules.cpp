@@ -8,12 +8,10 @@
 #include "claims/computation/rates/clsNewRates.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 
 namespace claims::computation {
 
-using ui::Prompt;
 using namespace detail;
 
 namespace {
@@ -40,7 +38,11 @@ private:
     bool reloadWithoutAsking_ = false;
 };
 
-std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, const QDateTime &ratesDate) const
+std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, const QDateTime &ratesDate) const { return newRatesSchedule(l, ratesDate); }
+
+} // namespace
+
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate)
 {
     const int caseIndex = l.claim().caseIndex;
     const QString letter = caseIndex >= 0 ? caseLetter(caseIndex) : QStringLiteral("O");
@@ -62,6 +64,8 @@ std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, 
         r.orRates[b] = schedule.ORRates(b + 1);
     return r;
 }
+
+namespace {
 
 // The claim's multipliers and its two case rates as saved.
 void AllCaseRateRules::loadPackages(ComputationLogic &l)
@@ -150,49 +154,17 @@ void AllCaseRateRules::finishOpening(ComputationLogic &l)
 void AllCaseRateRules::computeByCaseType(ComputationLogic &l, bool roomOnly)
 {
     OpenClaim &c = l.claim();
-    db::Connection &db = l.connection();
     const bool saved = l.HasSavedComputation();
     bool computeFresh = !saved;
     if (saved) {
-        if (l.GetCase() == c.savedCaseType) {
-            l.loadSavedAmountsIntoGrid();
-        } else if (reloadWithoutAsking_) {
-            l.loadSavedAmountsIntoGrid();
-            reloadWithoutAsking_ = false;
-        } else if (c.caseIndex >= 0
-                   && Prompt::message(QStringLiteral("Do you want to compute under ") + caseTypeName(c.caseIndex), QStringLiteral("REMARKS"),
-                                      Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::Yes)
-                          == Prompt::Answer::Yes) {
-            computeFresh = true;
-        } else {
-            l.loadSavedAmountsIntoGrid();
-        }
+        computeFresh = l.savedOrFresh(reloadWithoutAsking_);
         c.savedComputationFound = true;
     } else if (c.cataract) {
         c.commands.slashing = false;
         c.commands.print34 = c.commands.save = true;
     }
-    if (computeFresh) {
-        QDateTime ratesDate = c.admission;
-        if (l.site().erVisitInPatientWindow && c.erCase)
-            ratesDate = db.serverNow();
-        if (const std::optional<CaseTypeRates> rates = l.ratesFor(ratesDate)) {
-            // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an
-            // RUV shows) and of type "1" out-patient; otherwise the case's band rate.
-            const bool in = l.inPatient();
-            CaseTypeInput input{c.caseIndex, c.days, roomOnly, in ? !c.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
-            if (input.ruvShown && c.caseIndex >= 0) {
-                const QString type = in ? QString::number(c.caseIndex + 1) : QStringLiteral("1");
-                const db::Recordset orRow = db.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
-                                                    {type, shared::leadingNumber(c.ruv)});
-                if (!orRow.isEmpty())
-                    input.orByRuv = orRow.money(QStringLiteral("RUVRate"));
-            }
-            ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
-            loadTempAmounts(c.rows, *rates, input);
-            ui::setStatusText(QString());
-        }
-    }
+    if (computeFresh)
+        l.computeFromRates(roomOnly);
     // The in-patient window runs its grid pass; the out-patient computation only totals.
     if (l.inPatient())
         l.recompute();

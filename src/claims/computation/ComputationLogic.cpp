@@ -563,6 +563,13 @@ void ComputationLogic::editPatient(int row, Money amount)
 
 void ComputationLogic::validateGrid()
 {
+    // The older eras re-rate what was typed whatever the package; in-patient the grid pass follows.
+    if (profile_.leavingGridRerates) {
+        LoadMedAmount();
+        if (inPatient())
+            recompute();
+        return;
+    }
     if (claim_.caseRates[0].caption != kNone)
         recompute();
     else if (inPatient())
@@ -572,6 +579,8 @@ void ComputationLogic::validateGrid()
 void ComputationLogic::ResetComputationGrid()
 {
     for (ComputeRow &r : claim_.rows) {
+        if (profile_.resetKeepsRoomBoard && r.category == Category::RoomBoard)
+            continue;
         r.patient = r.actualHB;
         r.philHealth = Money();
         r.actual = Money();
@@ -705,6 +714,8 @@ void ComputationLogic::setDays(int days)
         rules_->computeByCaseType(*this, true);
 }
 
+void ComputationLogic::RecomputeCaseTypeRoomOnly() { rules_->computeByCaseType(*this, true); }
+
 void ComputationLogic::setMemberType(int listIndex)
 {
     claim_.memberTypeIndex = listIndex;
@@ -735,6 +746,54 @@ void ComputationLogic::loadSavedAmountsIntoGrid()
     if (showSavedRuv_)
         showSavedRuv_(claim_.ruv, claim_.rvs);
     rules_->savedAmountsShown(*this);
+}
+
+// The case type's ceilings from the era's rate source into the grid, capped at the allowed
+// amounts, with the patient shares. The rates date is the admission's (today's for a QELT
+// emergency-room visit). False when no rates apply: the grid keeps its amounts.
+bool ComputationLogic::computeFromRates(bool roomOnly)
+{
+    QDateTime ratesDate = claim_.admission;
+    if (site_.erVisitInPatientWindow && claim_.erCase)
+        ratesDate = db_.serverNow();
+    const std::optional<CaseTypeRates> rates = ratesFor(ratesDate);
+    if (!rates)
+        return false;
+    // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an RUV
+    // shows) and of type "1" out-patient; otherwise the case's band rate.
+    const bool in = inPatient();
+    CaseTypeInput input{claim_.caseIndex, claim_.days, roomOnly, in ? !claim_.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
+    if (input.ruvShown && claim_.caseIndex >= 0) {
+        const QString type = in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1");
+        const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
+                                             {type, shared::leadingNumber(claim_.ruv)});
+        if (!orRow.isEmpty())
+            input.orByRuv = orRow.money(QStringLiteral("RUVRate"));
+    }
+    ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
+    loadTempAmounts(claim_.rows, *rates, input);
+    ui::setStatusText(QString());
+    return true;
+}
+
+bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking)
+{
+    if (GetCase() == claim_.savedCaseType) {
+        loadSavedAmountsIntoGrid();
+        return false;
+    }
+    if (reloadWithoutAsking) {
+        loadSavedAmountsIntoGrid();
+        reloadWithoutAsking = false;
+        return false;
+    }
+    if (claim_.caseIndex >= 0
+        && Prompt::message(QStringLiteral("Do you want to compute under ") + caseTypeName(claim_.caseIndex), QStringLiteral("REMARKS"), Prompt::Icon::None,
+                           Prompt::Buttons::YesNo, Prompt::Answer::Yes)
+               == Prompt::Answer::Yes)
+        return true;
+    loadSavedAmountsIntoGrid();
+    return false;
 }
 
 void ComputationLogic::LoadTypeFixedAmount()
@@ -812,7 +871,9 @@ void ComputationLogic::cmdManual_Click()
     if (claim_.caseRates[1].caption != kNone)
         req.PackageIDSecondary = claim_.caseRates[1].packageId;
     req.PackageAmount = manualPackageAmount();
-    req.Package = claim_.caseRates[0].caption;
+    // The package's name (the older eras keep one package, without a case-rate caption).
+    const CaseRateState &first = claim_.caseRates[0];
+    req.Package = first.caption == kNone && !first.package.isEmpty() ? first.package : first.caption;
     if (claim_.caseRates[1].caption.toUpper() != kNone)
         req.Package += QStringLiteral(" and ") + claim_.caseRates[1].caption;
     req.PatientType = profile_.patientType;
@@ -825,11 +886,19 @@ void ComputationLogic::cmdManual_Click()
 
 void ComputationLogic::SpreadCompensableAmount()
 {
-    // The signed-in user's work rows (in-patient: all but room and board).
-    const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
-                                                     "AND COALESCE(RevenueID,'') <> 'RA'")
-                                    : QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?");
-    const Money compensable = Money::fromVariant(db_.scalar(sql, {claim_.idNum, employee_}));
+    // The signed-in user's work rows (in-patient: all but room and board), or, where the profile
+    // says, what the dialog allocated in the claim's statement of account.
+    Money compensable;
+    if (profile_.allocationFromStatement) {
+        const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbmedsoa WHERE IDNum = ? AND COALESCE(RevenueID,'') <> 'RA'")
+                                        : QStringLiteral("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbmedsoa WHERE IDNum = ?");
+        compensable = Money::fromVariant(db_.scalar(sql, {claim_.idNum}));
+    } else {
+        const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+                                                         "AND COALESCE(RevenueID,'') <> 'RA'")
+                                        : QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?");
+        compensable = Money::fromVariant(db_.scalar(sql, {claim_.idNum, employee_}));
+    }
     // Room and board takes no share of the compensable total.
     QVector<ComputeRow *> spread;
     QVector<Money> actual;
@@ -843,7 +912,7 @@ void ComputationLogic::SpreadCompensableAmount()
             spread[k]->philHealth = out->shares[k];
     for (ComputeRow *r : spread)
         r->actual = r->philHealth;
-    if (inPatient())
+    if (inPatient() || profile_.allocationFromStatement)
         recompute();
 }
 
@@ -1111,6 +1180,7 @@ ComputationLogic::Activation ComputationLogic::activate()
         claim_.commands.late = true;
         claim_.late = true;
     }
+    rules_->activated(*this);
     return result;
 }
 

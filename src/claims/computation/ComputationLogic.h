@@ -6,6 +6,7 @@
 // A window's era and patient kind come as data (ComputationProfile: rows, the row that absorbs
 // the fit, allowances, access codes) and as the era's rules (EraRules: rate source, opening
 // steps, compute trigger, grid pass, save statements), which the shared sequences below ask.
+#include "claims/computation/ComputationCommon.h"
 #include "claims/computation/ComputationHosts.h"
 #include "claims/computation/ComputationMoney.h"
 #include "claims/computation/ComputationProfile.h"
@@ -88,6 +89,13 @@ public:
     virtual void UpdateLateSubmission(const QString &, bool) {}
 };
 
+// A package of the older eras' package list (Medicare..tbMedPackage, Status 1).
+struct PackageEntry {
+    QString packageId, name;
+    Money net; // Amount less PF
+    bool allowSlashing = false, zBenefit = false;
+};
+
 // One case rate of the window (index 0 first, 1 second).
 struct CaseRateState {
     QString packageId = QStringLiteral("1"); // cmbPackageID: "1" is no case rate
@@ -142,6 +150,12 @@ struct OpenClaim {
     QDateTime admission, discharge;
     int age = 0, consumed = 0;
     QVector<SplitRow> lastSplit;       // what the split grid shows, kept by rows a later split does not reach
+    // The older eras' one package: caseRates[0] holds the current one (id, name, net amount,
+    // slashing flag); the list offers the Status 1 packages.
+    QVector<PackageEntry> packageList;
+    int packageListIndex = -1;         // the clerk's pick, -1 before one
+    bool zBenefit = false;
+    QString packageToStore;            // the PackageID the save writes: the stored one until the clerk picks
     CommandStates commands;
     Money totalActualPF, pfPackage;
     bool opening = false, firstActivate = true;
@@ -336,7 +350,7 @@ public:
     void clearCaseRateCodes();
     // Whether the cover boxes lie over the PhilHealth cells of the category rows: while a first
     // case rate applies.
-    bool packageCovers() const { return claim_.caseRates[0].packageId.trimmed() != QLatin1String("1"); }
+    bool packageCovers() const { return !detail::noPackage(claim_.caseRates[0].packageId); }
     // Whether the claim's PhilHealth amounts were distributed over its items (a distributed
     // compensable row of drugs, X-ray/lab/others or O.R.).
     bool CheckisDistribute() const;
@@ -353,6 +367,11 @@ public:
     FeeHost &feeHost();
     Money totalActualPF() const { return claim_.totalActualPF; } // txtTotalActualPF
 
+    // The user who saved the claim's computation; nullopt when none is saved.
+    std::optional<QString> GetClaimEncoder() const;
+    // The case-type computation of room and board alone (as a change of the days runs it).
+    void RecomputeCaseTypeRoomOnly();
+
     // The back-portion row of the claim form 2 (Medic_InsertDumpActual).
     db::calls::InsertDumpActual insertDumpActual() const;
 
@@ -361,7 +380,8 @@ public:
     // did), then the deduction, the patient's hospital number and room, and the report code.
     // nullopt when the supervisor's verification was refused.
     std::optional<reports::ReportRequest> part34Request(bool packageTicked);
-    // "CF2 - Back Portion": writes the back-portion row, report 73.
+    // "CF2 - Back Portion": writes the back-portion row, report 73; "Tentative Part 3 and 4" of
+    // the older eras: the same row, report 44 with Part 3 and 4's totals and header, no save.
     reports::ReportRequest backPortionRequest();
     // "Print Charges": this user's charge rows of the claim filled again, report 1.
     reports::ReportRequest chargesRequest();
@@ -393,6 +413,26 @@ public:
     void setSaveEnabled(bool enabled) override { claim_.commands.save = enabled; }
     Money gridHospitalTotal() const { return claim_.gridHospitalTotal; }
 
+    // --- the older eras' package list ---
+    // Operations that follow on these windows' logic, uncalled by any command (they belong beside
+    // this list): the pre-2009 era's CaseTypeD (case D from Medicare..tbMedRates); the package
+    // grid's GetPackageBalance (its CheckSOAAgainstPackage, on the claim passed),
+    // LoadDoctorRateAmounts (its ComputeDoctorRatePF with the case letter passed and the role
+    // column from the doctors grid's profile, 4 here) and LoadBenefitsAllowed. The case letter
+    // of the grid is claim().savedCaseType; the package current is claim().caseRates[0].
+    const QVector<PackageEntry> &packageList() const { return claim_.packageList; }
+    int packageListIndex() const { return claim_.packageListIndex; }
+    bool zBenefit() const { return claim_.zBenefit; }
+    QString packageToStore() const { return claim_.packageToStore; }
+    // The clerk picks entry `listIndex` of the list: the package becomes current; for a claim
+    // admitted after BenefitsImplementationDate it is applied to the grid (or, "1", the saved
+    // amounts come back); the commands follow the package's slashing flag by site.
+    void pickPackage(int listIndex);
+    // The package spread over the category rows: the lower of its net amount and the charges,
+    // in proportion to the charges (at QELT out-patient the package's fixed amounts when it
+    // exceeds them); in-patient, a spread that cannot finish writes the package's fixed split.
+    void ApplyPackageAmounts();
+
     // --- for the era rules (EraRules.h): the open claim and the steps the eras share ---
     OpenClaim &claim() { return claim_; }
     const OpenClaim &claim() const { return claim_; }
@@ -412,17 +452,29 @@ public:
     void gridPass(GridPass pass);
     // The benefit schedule of the claim's case type on a date, from the era's rate source.
     std::optional<CaseTypeRates> ratesFor(const QDateTime &ratesDate) const;
+    // The case type's rates into the grid (room and board alone with `roomOnly`), capped at the
+    // allowed amounts, the patient shares after; false when no rates apply (nothing changes).
+    bool computeFromRates(bool roomOnly);
     // The membership type stored for the claim (0 without one).
     int storedMemberType() const;
     bool HasSavedComputation() const;
     // The saved PhilHealth and patient amounts, relative unit value and code into the grid.
     void loadSavedAmountsIntoGrid();
+    // The compute trigger's choice for a claim with a saved computation: the saved amounts
+    // again (under the grid's case letter, or once without asking while `reloadWithoutAsking`,
+    // which it clears), or after the REMARKS question a fresh computation. True: compute afresh.
+    bool savedOrFresh(bool &reloadWithoutAsking);
     // The saved PhilHealth amounts into the grid, the Actual column from the work rows.
     void LoadSavedAmounts();
     // Every row's bill to the patient, nothing to PhilHealth; the grid pass follows.
     void ResetComputationGrid();
     // A case rate of the claim (index 0 first, 1 second) from its package, times its multiplier.
     void loadCaseRate(int index, const QString &packageId);
+    // The package list: the Status 1 packages, by PackageID.
+    void LoadPackageList();
+    // The claim's stored package as current. A package no longer offered (retired or missing)
+    // shows none and applies none; the save keeps the stored PackageID unless the clerk picks.
+    void LoadClaimPackage(const QString &packageId);
     // The hospital's setting for the patient's share of the claim.
     bool patientSharesComputed() const;
     // The grid's amounts by charge category, 0 for a category the window has no row of.
@@ -430,6 +482,7 @@ public:
 
 private:
     void loadHeader();
+    void fillPart34Header(reports::ReportRequest &r) const;
     void loadActualCharges();
     void loadSavedCaseType();
     void LoadTypeFixedAmount();

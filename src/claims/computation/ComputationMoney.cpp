@@ -172,7 +172,7 @@ std::optional<SpreadOutcome> spreadCaseRateOutPatient(const QVector<Money> &actu
     return out;
 }
 
-std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Money compensable, bool recomputeRow)
+std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Money compensable, bool recomputeRow, SpreadEnd end)
 {
     const Money actualTotal = total(actual);
     if (actualTotal.isZero())
@@ -199,6 +199,8 @@ std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Mon
         if (spreadTotal == s)
             break;
         if (places >= kMaxPlaces) {
+            if (end == SpreadEnd::GiveUp)
+                return std::nullopt;
             settleByRemainder(out.shares, actual, s, actualTotal);
             break;
         }

@@ -44,7 +44,11 @@ std::optional<SpreadOutcome> spreadCaseRateOutPatient(const QVector<Money> &actu
 // out-patient window the next rows use the new places. At 22 places the centavos still missing
 // (or over) go by the largest remainder, ties to the upper row, never above a row's actual
 // charges or below zero. With no actual charges nothing is spread (nullopt).
-std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Money compensable, bool recomputeRow);
+// The same pass spreads a package's net amount over the categories: `GiveUp` ends at 22 places
+// with nullopt instead of settling, so that the caller writes the package's fixed split.
+enum class SpreadEnd { SettleByRemainder, GiveUp };
+std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Money compensable, bool recomputeRow,
+                                               SpreadEnd end = SpreadEnd::SettleByRemainder);
 
 // The fit of the grid recompute: when the actual total exceeds the case-rate total, the
 // PhilHealth total is made equal to it through the absorbing row in one step. A row lowered by

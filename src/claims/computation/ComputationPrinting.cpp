@@ -16,6 +16,23 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     if (!save() && claimChanged_)
         return std::nullopt;
     reports::ReportRequest r;
+    fillPart34Header(r);
+    if (!inPatient())
+        ui::setStatusText(QStringLiteral("Generating Report"));
+    const Part34Report report = choosePart34Report(
+        profile_.kind, site_.isAllowDistributeSlashing, site_.distributedPart34Layouts,
+        [&] { return CheckisDistribute(); },
+        claim_.caseRates[0].packageId, packageTicked);
+    r.WhatReport = report.whatReport;
+    r.ReportType = report.reportType;
+    r.UserID = employee_;
+    r.IdNum = claim_.idNum;
+    return r;
+}
+
+// The totals, the patient's hospital number and room, and the name that Part 3 and 4 show.
+void ComputationLogic::fillPart34Header(reports::ReportRequest &r) const
+{
     const db::Recordset totals = db_.call(QStringLiteral("Medicare..Medic_GetDeductionAndPF"), {claim_.idNum});
     if (!totals.isEmpty()) {
         const Money deduction = totals.money(QStringLiteral("TotalMedicare"));
@@ -37,17 +54,6 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
         }
     }
     r.PatientName = claim_.headerName;
-    if (!inPatient())
-        ui::setStatusText(QStringLiteral("Generating Report"));
-    const Part34Report report = choosePart34Report(
-        profile_.kind, site_.isAllowDistributeSlashing, site_.distributedPart34Layouts,
-        [&] { return CheckisDistribute(); },
-        claim_.caseRates[0].packageId, packageTicked);
-    r.WhatReport = report.whatReport;
-    r.ReportType = report.reportType;
-    r.UserID = employee_;
-    r.IdNum = claim_.idNum;
-    return r;
 }
 
 reports::ReportRequest ComputationLogic::backPortionRequest()
@@ -58,7 +64,13 @@ reports::ReportRequest ComputationLogic::backPortionRequest()
         db_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
                     {QString::number(claim_.memberTypeIndex + 1), claim_.maximize ? 1 : 0, claim_.idNum.trimmed()});
     reports::ReportRequest r;
-    r.WhatReport = 73;
+    // The older eras print the grid's row as the tentative Part 3 and 4, unsaved.
+    if (profile_.tentativePart34) {
+        fillPart34Header(r);
+        r.WhatReport = 44;
+    } else {
+        r.WhatReport = 73;
+    }
     r.UserID = employee_;
     r.IdNum = claim_.idNum;
     return r;

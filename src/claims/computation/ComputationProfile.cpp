@@ -40,15 +40,41 @@ ComputationProfile allCaseRate(PatientKind kind)
     return p;
 }
 
+// The 2009-rate windows: the same rows and allowances, one package list instead of the case
+// rates, and a doctors grid without case shares (role tag in column 4, base fee in
+// column 5).
+ComputationProfile rates2009(PatientKind kind)
+{
+    const bool in = kind == PatientKind::InPatient;
+    ComputationProfile p = allCaseRate(kind);
+    p.era = shared::RatesEra::Rates2009;
+    p.windowName = in ? QStringLiteral("frmMedComputationNew") : QStringLiteral("frmMedComputationOPNew");
+    p.sections = {false, false, true, in, true};
+    p.doctors = DoctorGridProfile{in ? 6 : 5, -1, -1, 4, 5, DoctorGridProfile::Roles::Levels};
+    p.resetKeepsRoomBoard = in;
+    p.allocationFromStatement = true;
+    p.keysNeedShownButtons = true;
+    p.tentativePart34 = true;
+    p.leavingGridRerates = true;
+    return p;
+}
+
 } // namespace
 
 const ComputationProfile &computationProfile(shared::RatesEra era, PatientKind kind)
 {
     static const ComputationProfile in = allCaseRate(PatientKind::InPatient);
     static const ComputationProfile out = allCaseRate(PatientKind::OutPatient);
-    if (era != shared::RatesEra::AllCaseRate)
-        throw std::invalid_argument("no computation window of this era yet");
-    return kind == PatientKind::InPatient ? in : out;
+    static const ComputationProfile in2009 = rates2009(PatientKind::InPatient);
+    static const ComputationProfile out2009 = rates2009(PatientKind::OutPatient);
+    const bool inPatient = kind == PatientKind::InPatient;
+    switch (era) {
+    case shared::RatesEra::AllCaseRate: return inPatient ? in : out;
+    case shared::RatesEra::Rates2009: return inPatient ? in2009 : out2009;
+    case shared::RatesEra::Unknown:
+    case shared::RatesEra::Pre2009: break;
+    }
+    throw std::invalid_argument("no computation window of this era yet");
 }
 
 } // namespace claims::computation

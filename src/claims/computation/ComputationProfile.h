@@ -32,6 +32,7 @@ struct ComputationSections {
     bool splitGrid = false;     // the first/second case split grid and its button
     bool creditMemo = false;    // the credit memo box and number
     bool operationSize = false; // Minor, Medium, Major
+    bool packageList = false;   // one list of packages with its Case Rate / Z-Benefit captions
 };
 
 struct ComputationProfile {
@@ -48,6 +49,11 @@ struct ComputationProfile {
     QString saveAccess;                // the access code the save asks for
     QString printAccess;               // the access code of Part 3 and 4
     DoctorGridProfile doctors;
+    bool resetKeepsRoomBoard = false;  // clearing the grid for a package leaves room and board as it is
+    bool allocationFromStatement = false; // manual allocation's total is the statement of account's (tbMedSOA)
+    bool keysNeedShownButtons = false;    // F1 to F4 run their buttons only while shown, not hidden but enabled
+    bool tentativePart34 = false;         // the back-portion button prints the tentative Part 3 and 4 (report 44)
+    bool leavingGridRerates = false;      // leaving the charges grid re-rates drugs and others in both windows
 
     bool inPatient() const { return kind == PatientKind::InPatient; }
     // The index of a category's row, -1 when the window has no such row.

@@ -22,11 +22,20 @@ using namespace detail;
 
 // ------------------------------------------------------------------------------------------
 // Save.
+std::optional<QString> ComputationLogic::GetClaimEncoder() const
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(UserID,'') AS UserID FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("UserID"));
+}
+
 QString ComputationLogic::computedLogRemarks() const
 {
-    if (!HasSavedComputation())
+    const std::optional<QString> encoder = GetClaimEncoder();
+    if (!encoder)
         return QStringLiteral("Computed!");
-    const QString user = db_.scalar(QStringLiteral("SELECT COALESCE(UserID,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum}).toString();
+    const QString user = *encoder;
     if (user == employee_)
         return QStringLiteral("Recompute ") +
                (claim_.refresh ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) + QStringLiteral("!");

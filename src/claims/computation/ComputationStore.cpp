@@ -26,6 +26,14 @@ void ComputationStore::saveActualComputation(const SaveActualComputation &call)
 {
     c_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), call.toArgs());
 }
+void ComputationStore::saveBenefitComputation(const SaveActualComputation &call)
+{
+    suite::ClaimLibrary library(&c_);
+    const db::calls::ComputedAmounts &a = call.amounts;
+    library.Amounts.Computation.Save(call.idNum, call.hospNum, a.actual[0], a.actual[1], a.actual[2], a.actual[3], a.philHealth[0], a.philHealth[1],
+                                     a.philHealth[2], a.philHealth[3], a.patient[0], a.patient[1], a.patient[2], a.patient[3], call.userId, call.filing,
+                                     call.patientType, call.ruv, call.rvs, true);
+}
 void ComputationStore::saveActualComputationPackage(const SaveActualComputationPackage &call)
 {
     c_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), call.toArgs());

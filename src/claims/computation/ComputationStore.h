@@ -40,6 +40,9 @@ public:
     void saveActualComputation(const db::calls::SaveActualComputation &call);
     void saveActualComputationPackage(const db::calls::SaveActualComputationPackage &call);
     void saveDirectComputation(const db::calls::SaveDirectComputation &call);
+    // The same computation stored through the claim library (suite::BenefitComputation::Save,
+    // replacing a saved one), as the 2009 out-patient window stores its visits.
+    void saveBenefitComputation(const db::calls::SaveActualComputation &call);
     void saveComputedLog(const db::calls::SaveComputedLog &call);
     void updateCaseType(const db::calls::UpdateCaseType &call);
     void updateMemberType(const db::calls::UpdateMemberType &call);

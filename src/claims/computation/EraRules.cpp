@@ -9,9 +9,9 @@ std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile)
 {
     switch (profile.era) {
     case shared::RatesEra::AllCaseRate: return allCaseRateRules();
+    case shared::RatesEra::Rates2009: return rates2009Rules();
     case shared::RatesEra::Unknown:
-    case shared::RatesEra::Pre2009:
-    case shared::RatesEra::Rates2009: break;
+    case shared::RatesEra::Pre2009: break;
     }
     throw std::invalid_argument("no computation rules of this era yet");
 }

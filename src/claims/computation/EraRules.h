@@ -8,6 +8,7 @@
 //                    finishOpening
 //   a case type, the days or the member type changes: computeByCaseType
 //   an amount changes: gridPass
+//   the window is activated: activated (after the shared activation checks)
 //   storeComputation(): storeAmounts, storeChoices, the shared writes (case type, credit memo,
 //                    member type, late mark, statement of account), storeFigures, fee lines
 //
@@ -49,6 +50,9 @@ public:
     // The grid pass after an amount changed.
     virtual void gridPass(ComputationLogic &l) = 0;
 
+    // Told at the end of every activation of the window.
+    virtual void activated(ComputationLogic &) {}
+
     // The save's statements where the eras differ.
     virtual void storeAmounts(ComputationLogic &l, ComputationStore &store) = 0;  // the computed amounts
     virtual void storeChoices(ComputationLogic &l, ComputationStore &store) = 0;  // flags and packages
@@ -58,7 +62,18 @@ public:
 // The rules of a profile's era, fresh.
 std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
 
-// Each era's rules (AllCaseRateRules.cpp, ...).
+// Each era's rules (AllCaseRateRules.cpp, Rates2009Rules.cpp, ...). The pre-2009 era plugs in
+// beside the 2009 rules, which are the closest to it: its rules return its own rate source (the
+// membership type's ceilings, case D from Medicare..tbMedRates), keep the grid pass without the
+// case-rate fit (ComputationLogic::GridPass::WithoutFit), and reuse the 2009 trigger's shape
+// (ComputationLogic::savedOrFresh) with its own state; its profiles go into
+// computationProfile(), which throws for an era without windows until then.
 std::unique_ptr<EraRules> allCaseRateRules();
+std::unique_ptr<EraRules> rates2009Rules();
+
+// The benefit schedule of the 2009 rate tables (Medicare..tbMedNewRates) that applies on a date,
+// for the claim's case letter ("O" without one) and stored member type: the rate source of the
+// 2009 and the all-case-rate eras.
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate);
 
 } // namespace claims::computation

@@ -356,6 +356,21 @@ void ComputationWindow::build()
         }
     }
 
+    // The package list of the older eras.
+    if (profile_.sections.packageList) {
+        auto *packages = named(new QGroupBox(QStringLiteral("Package"), this), QStringLiteral("fraCompute_3"));
+        auto *pg = new QHBoxLayout(packages);
+        cmbPackage = named(new QComboBox(packages), QStringLiteral("cmbPackage"));
+        cmbPackage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cmbPackage->setMinimumContentsLength(24);
+        lblCaseRates[0] = named(new QLabel(QStringLiteral("Case Rate"), packages), QStringLiteral("lblCaseRates"));
+        lblZBenefits = named(new QLabel(QStringLiteral("Z-Benefit"), packages), QStringLiteral("lblZBenefits"));
+        pg->addWidget(cmbPackage, 1);
+        pg->addWidget(lblCaseRates[0]);
+        pg->addWidget(lblZBenefits);
+        root->addWidget(packages);
+    }
+
     // Notices: a strip with its message and the button that shows the details, hidden at first.
     auto notice = [this](const char *name, const char *labelName, const char *text, const char *color, const char *buttonName, const char *caption,
                          QPushButton *&button) {
@@ -511,7 +526,8 @@ void ComputationWindow::build()
     cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("cmdSave"));
     cmdCancel = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdCancel"));
     cmdDistribute = named(new QPushButton(QStringLiteral("&Distribute"), this), QStringLiteral("cmdDistribute"));
-    cmdTentative = named(new QPushButton(QStringLiteral("CF2 - Back Portion"), this), QStringLiteral("cmdTentative"));
+    cmdTentative = named(new QPushButton(profile_.tentativePart34 ? QStringLiteral("&Tentative Part 3 and 4") : QStringLiteral("CF2 - Back Portion"), this),
+                         QStringLiteral("cmdTentative"));
     cmdPrint34 = named(new QPushButton(QStringLiteral("&Part 3 and 4"), this), QStringLiteral("cmdPrint34"));
     cmdCharges = named(new QPushButton(QStringLiteral("Print &Charges"), this), QStringLiteral("cmdCharges"));
     cmdMedItems = named(new QPushButton(QStringLiteral("&Philhealth Items"), this), QStringLiteral("cmdMedItems"));
@@ -612,6 +628,8 @@ void ComputationWindow::build()
     for (int i = 0; i < 2; ++i)
         if (cmdLookPackage[i])
             ui::connect(cmdLookPackage[i], &QPushButton::clicked, this, act([this, i] { logic_->cmdLookPackage_Click(i); }));
+    if (cmbPackage)
+        ui::connect(cmbPackage, &QComboBox::activated, this, act([this] { logic_->pickPackage(cmbPackage->currentIndex()); }));
     ui::connect(cmdSlashing, &QPushButton::clicked, this, act([this] { logic_->cmdSlashing_Click(); }));
     ui::connect(cmdManual, &QPushButton::clicked, this, act([this] { logic_->cmdManual_Click(); }));
     ui::connect(geCompute, &ui::EntryGrid::CellChanged, this, [this] { gridEdited(); });
@@ -659,8 +677,8 @@ void ComputationWindow::build()
             a->setShortcut(QKeySequence(it.key));
             addAction(a);
             QPushButton *button = it.button;
-            ui::connect(a, &QAction::triggered, this, [button] {
-                if (button->isEnabled())
+            ui::connect(a, &QAction::triggered, this, [this, button] {
+                if (keyRuns(button))
                     button->click();
             });
         }
@@ -709,6 +727,11 @@ void ComputationWindow::load()
     filling_ = true;
     cmbType->clear();
     cmbType->addItems(logic_->memberTypes());
+    if (cmbPackage) {
+        cmbPackage->clear();
+        for (const PackageEntry &p : logic_->packageList())
+            cmbPackage->addItem(p.name);
+    }
     filling_ = false;
     LoadMedicalFees();
     cmdHBPS->setVisible(kind_ == PatientKind::OutPatient && site_.hbpsPanel);
@@ -930,6 +953,18 @@ void ComputationWindow::showState()
         lblSecondPF->setText(l.caseRate(1).pfLabel.display());
         lblPF->setText(l.totalPF().display());
     }
+    if (cmbPackage) {
+        // The stored package shows by name, the list's position only after a pick.
+        const QSignalBlocker b(cmbPackage);
+        cmbPackage->setCurrentIndex(l.packageListIndex());
+        if (l.packageListIndex() < 0)
+            cmbPackage->setPlaceholderText(l.caseRate(0).package);
+        // The captions: both in the highlight colour until a pick, then the picked kind's in dark red.
+        const QString red = QStringLiteral("color: rgb(192, 0, 0)"), plain = QStringLiteral("color: palette(highlight)");
+        const bool picked = l.packageListIndex() >= 0;
+        lblCaseRates[0]->setStyleSheet(picked && !l.zBenefit() ? red : plain);
+        lblZBenefits->setStyleSheet(picked && l.zBenefit() ? red : plain);
+    }
     fraDoctors->showLabels();
     const auto &rows = l.rows();
     for (int r = 0; r < rows.size(); ++r) {
@@ -1133,10 +1168,15 @@ void ComputationWindow::cmdMedItems_Click()
     }
 }
 
+bool ComputationWindow::keyRuns(const QPushButton *button) const
+{
+    return button->isEnabled() && !(profile_.keysNeedShownButtons && button->isHidden());
+}
+
 void ComputationWindow::keyPressEvent(QKeyEvent *event)
 {
     auto press = [&](QPushButton *b) {
-        if (b->isEnabled())
+        if (keyRuns(b))
             b->click();
         event->accept();
     };

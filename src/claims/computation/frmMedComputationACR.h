@@ -100,6 +100,10 @@ public:
     QLabel *lblCR1Code = nullptr, *lblCR2Code = nullptr;
     std::array<QPushButton *, 2> cmdLookPackage{};
     QLabel *lblPackageAmount = nullptr;
+    // The older eras' package list (fraCompute(3)): the package names, with the captions "Case
+    // Rate" (lblCaseRates[0]) and "Z-Benefit" that turn dark red for the kind of package picked.
+    QComboBox *cmbPackage = nullptr;
+    QLabel *lblZBenefits = nullptr;
     ui::EntryGrid *geCompute = nullptr;
     ui::EntryGrid *geCaseRate = nullptr;
     ui::EntryGrid *geCompute_Package = nullptr; // in-patient
@@ -162,6 +166,9 @@ protected:
     // Escape closes (asking first); F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each only
     // while its button is enabled, once per press.
     void keyPressEvent(QKeyEvent *event) override;
+    // Whether F1 to F4 (and the Edit menu's items) run a button: while it is enabled, and where
+    // the profile says, while it is not hidden.
+    bool keyRuns(const QPushButton *button) const;
 
 private:
     void build();
@@ -203,6 +210,26 @@ class frmMedComputationACR : public ComputationWindow {
 public:
     explicit frmMedComputationACR(const ComputationSiteRules &site, QWidget *parent = nullptr)
         : ComputationWindow(computationProfile(shared::RatesEra::AllCaseRate, PatientKind::InPatient), site, parent)
+    {
+    }
+};
+
+// The 2009-rate windows: in-patient "Automatic Computation (In-Patient)" (and QELT's emergency-room
+// visits, "Automatic Computation (ER-Patient)"), out-patient "Automatic Computation (Out-Patient)".
+class frmMedComputationNew : public ComputationWindow {
+    Q_OBJECT
+public:
+    explicit frmMedComputationNew(const ComputationSiteRules &site, QWidget *parent = nullptr)
+        : ComputationWindow(computationProfile(shared::RatesEra::Rates2009, PatientKind::InPatient), site, parent)
+    {
+    }
+};
+
+class frmMedComputationOPNew : public ComputationWindow {
+    Q_OBJECT
+public:
+    explicit frmMedComputationOPNew(const ComputationSiteRules &site, QWidget *parent = nullptr)
+        : ComputationWindow(computationProfile(shared::RatesEra::Rates2009, PatientKind::OutPatient), site, parent)
     {
     }
 };

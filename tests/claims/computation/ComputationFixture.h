@@ -80,11 +80,17 @@ public:
         return {viewingOnly};
     }
     bool manualAvailable() const override { return true; }
-    void showManual(const ManualRequest &r) override { manual << r; }
+    void showManual(const ManualRequest &r) override
+    {
+        manual << r;
+        if (onManual)
+            onManual();
+    }
     QVector<SlashingRequest> slashing;
     QVector<ManualRequest> manual;
     bool viewingOnly = false;
     std::function<void()> onSlashing;
+    std::function<void()> onManual;
 };
 
 // A hospital with one in-patient claim (1001: 4 days, bills in the four categories), one

@@ -126,6 +126,36 @@ TEST(CompensableSpread, BoundedByLargestRemainderNeverAboveCharges)
     EXPECT_FALSE(spreadCompensable(m({0.00_php, 0.00_php, 0.00_php}), 300.00_php, true).has_value());
 }
 
+// A package's net amount spread without a settle: the lower of package and charges, shares
+// in proportion; a spread that never adds up gives up (the caller writes the fixed split).
+TEST(PackageSpread, GivesUpInsteadOfSettling)
+{
+    struct Case {
+        const char *name;
+        QVector<Money> actual;
+        Money net;
+        const char *shares; // nullptr: gave up
+    } cases[] = {
+        {"in proportion, one pass", m({1000.00_php, 500.00_php, 500.00_php, 0.00_php}), 1000.00_php, "500.00 250.00 250.00 0.00"},
+        {"package above the charges: each its own", m({300.00_php, 200.00_php, 0.00_php, 0.00_php}), 8000.00_php, "300.00 200.00 0.00 0.00"},
+        {"out-patient example", m({1000.00_php, 3000.00_php, 1000.00_php}), 4000.00_php, "800.00 2400.00 800.00"},
+        {"thirds never add up", m({100.00_php, 100.00_php, 100.00_php, 0.00_php}), 100.00_php, nullptr},
+        {"no charges", m({0.00_php, 0.00_php, 0.00_php, 0.00_php}), 100.00_php, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto out = spreadCompensable(c.actual, c.net, false, SpreadEnd::GiveUp);
+        if (!c.shares) {
+            EXPECT_FALSE(out.has_value());
+            continue;
+        }
+        ASSERT_TRUE(out.has_value());
+        EXPECT_EQ(str(out->shares), c.shares);
+    }
+    // The out-patient spread keeps its settle: the thirds end on the centavo.
+    EXPECT_EQ(str(spreadCompensable(m({100.00_php, 100.00_php, 100.00_php}), 100.00_php, false)->shares), "33.34 33.33 33.33");
+}
+
 TEST(FitToCaseRate, OneExactStepNeverBelowZero)
 {
     struct Case {

@@ -70,8 +70,8 @@ TEST(ComputationProfile, CurrentEraWindowsByPatientKind)
         for (int r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(w.geCompute->TextMatrix(r + 1, 0), categoryLabel(c.rows[r]));
     }
-    // The older eras have no windows yet.
-    for (shared::RatesEra era : {shared::RatesEra::Pre2009, shared::RatesEra::Rates2009, shared::RatesEra::Unknown})
+    // The eras without windows.
+    for (shared::RatesEra era : {shared::RatesEra::Pre2009, shared::RatesEra::Unknown})
         EXPECT_THROW(computationProfile(era, PatientKind::InPatient), std::invalid_argument);
 }
 

@@ -39,7 +39,7 @@ bool DoctorsFees::findTypedDoctor(bool copyToSecond)
     }
     fillFromDoctor();
     if (copyToSecond)
-        setCell(grid_.Row(), secondCaseCol(), cell(grid_.Row(), ColActual));
+        setCell(grid_.Row(), columns_.farnebBaseColumn(), cell(grid_.Row(), ColActual));
     return true;
 }
 
@@ -53,7 +53,8 @@ void DoctorsFees::emptyRow(int row)
 void DoctorsFees::recomputeRow()
 {
     const int r = grid_.Row();
-    if (r >= 1)
+    // Only the case-share grids derive the PhilHealth fee from their shares.
+    if (r >= 1 && columns_.hasCaseShares())
         setCell(r, ColPhilHealth, (readMoney(cell(r, firstCaseCol())) + readMoney(cell(r, secondCaseCol()))).text());
 }
 
@@ -113,8 +114,9 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     if (ip && cell(r, ColActual).isEmpty() && site().isAllowUpdateDoctorPF) {
         setCell(r, ColActual, cell(r, ColPhilHealth));
         if (site().farnebFees) {
-            setCell(r, secondCaseCol(), cell(r, ColActual));
-            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, secondCaseCol()))).text());
+            const int base = columns_.farnebBaseColumn();
+            setCell(r, base, cell(r, ColActual));
+            setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, base))).text());
         }
     }
     accreditationReminder();
@@ -147,13 +149,14 @@ void DoctorsFees::lookupRequest()
         return;
     if (grid_.EditText().isEmpty() && !cell(r, ColCode).isEmpty()) {
         emptyRow(r);
+        relativeValueFees();
         return;
     }
     auto &d = claims::doctors::doctorLookup();
     const QString code = d.PickDoctor(QString());
-    if (code.isEmpty() || !d.FindDoctor(code))
-        return;
-    fillFromDoctor();
+    if (!code.isEmpty() && d.FindDoctor(code))
+        fillFromDoctor();
+    relativeValueFees();
 }
 
 QString DoctorsFees::cellClick()

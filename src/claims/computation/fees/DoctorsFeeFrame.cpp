@@ -124,7 +124,9 @@ void DoctorsFeeFrame::setRVS(const QString &code, const QString &ruv)
     fees_->setRUV(QString());
     fees_->lblRVS = QLatin1Char(' ') + (fees_->inPatient() ? code.trimmed() : code);
     fees_->setRUV(QLatin1Char(' ') + ruv.trimmed());
-    if (fees_->inPatient())
+    if (fees_->levelledRoles())
+        fees_->relativeValueFees();
+    else if (fees_->inPatient())
         fees_->ComputeRVUPF();
     showLabels();
 }

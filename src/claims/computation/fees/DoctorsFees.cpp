@@ -53,6 +53,21 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
     auto add = [this](const char *name, const char *caption, bool visible) {
         menu_.append({QString::fromLatin1(name), QString::fromLatin1(caption), false, visible, true});
     };
+    if (levelledRoles()) {
+        // Four roles by level: to 5 in-patient (no fifth cardiologist), to 2 out-patient.
+        add("mnuBlank", "(No Role)", true); // clears the row's role
+        static const char *const names[] = {"Physician", "Surgeon", "Cardio", "Anes"};
+        static const char *const captions[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
+        for (int level = 1; level <= (ip ? 5 : 2); ++level)
+            for (int k = 0; k < 4; ++k) {
+                if (level == 5 && k == 2)
+                    continue;
+                const QByteArray suffix = level == 1 ? QByteArray() : QByteArray::number(level);
+                const QByteArray caption = level == 1 ? QByteArray(captions[k]) : QByteArray(captions[k]) + ' ' + suffix;
+                add(("mnu" + QByteArray(names[k]) + suffix).constData(), caption.constData(), true);
+            }
+        return;
+    }
     add("mnuBlank", "(No Role)", true); // clears the row's role: a caption, not an empty line
     add("mnuPhysician", "Physician", true);
     if (ip)
@@ -103,24 +118,30 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
     g.setRows(2);
     g.setFixedCols(0);
     g.setFixedRows(1);
-    g.setFormatString(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
+    // The older eras' grids have no case-share columns: their role and base-fee columns are untitled.
+    g.setFormatString(columns_.hasCaseShares() ? QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |")
+                                               : QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |"));
     for (int r = 1; r < g.Rows(); ++r)
         for (int c = 0; c < columns_.columns; ++c)
             g.setTextMatrix(r, c, QString());
-    g.SetColumnMaxLength(ColCode, 30);
-    g.SetColumnMaxLength(ColActual, 10);
-    g.SetColumnMaxLength(ColPhilHealth, 10);
-    const int w = int(std::lround(widthTwips / 7.0 - 100));
+    // The case-share grid divides its width by seven, the older grids by five.
+    const bool shares = columns_.hasCaseShares();
+    g.SetColumnMaxLength(ColCode, shares ? 30 : 15);
+    g.SetColumnMaxLength(ColActual, shares ? 10 : 8);
+    g.SetColumnMaxLength(ColPhilHealth, shares ? 10 : 8);
+    const int w = shares ? int(std::lround(widthTwips / 7.0 - 100)) : int(std::nearbyint(widthTwips / 5.0 - 75));
     g.setColWidth(ColActual, w);
     g.setColWidth(ColCode, w - 350);
-    g.setColWidth(ColName, w * 2 + 50);
+    g.setColWidth(ColName, shares ? w * 2 + 50 : w * 2);
     for (int c : {int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
-        g.setColWidth(c, w);
+        if (c >= 0)
+            g.setColWidth(c, w);
     g.setColWidth(roleCol(), 500);
     g.setColWidth(columns_.baseFeeColumn, 0);
     g.SetColumnType(ColCode, ui::GridModel::Code);
     for (int c : {int(ColActual), int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
-        g.SetColumnType(c, ui::GridModel::Amount);
+        if (c >= 0)
+            g.SetColumnType(c, ui::GridModel::Amount);
     const bool update = site().isAllowUpdateDoctorPF;
     for (int c : {ColCode, ColName, ColActual})
         g.SetColumnLocked(c, !update);
@@ -256,6 +277,18 @@ bool DoctorsFees::prepareMenu(int button)
     if (button != 2 || r < 1 || cell(r, ColName).isEmpty())
         return false;
     const QString t = cell(r, roleCol());
+    if (levelledRoles()) {
+        // The tick of the row's role; the fourth and fifth levels are never ticked in-patient.
+        static const QStringList tickable{"P", "S", "C", "A", "P2", "S2", "C2", "A2", "P3", "S3", "C3", "A3"};
+        static const QHash<QString, QString> names{{"P", "Physician"}, {"S", "Surgeon"}, {"C", "Cardio"}, {"A", "Anes"}};
+        for (MenuItem &m : menu_)
+            if (m.name != QLatin1String("mnuBlank") && !m.name.endsWith(QLatin1Char('4')) && !m.name.endsWith(QLatin1Char('5')))
+                m.checked = false;
+        if (tickable.contains(t))
+            if (MenuItem *m = item(QStringLiteral("mnu") + names.value(t.left(1)) + t.mid(1)))
+                m->checked = true;
+        return true;
+    }
 
     static const QHash<QString, QString> itemOfTag{
         {"P", "mnuPhysician"}, {"P2", "mnuPhysician2"}, {"P3", "mnuPhysician3"}, {"S", "mnuSurgeon"}, {"S2", "mnuSurgeon2"},
@@ -314,10 +347,13 @@ void DoctorsFees::completeRow()
     const int r = grid_.Row();
     if (r < 1)
         return;
+    // The levelled grids' relative-value fees come first, whatever was chosen.
+    relativeValueFees();
     const bool farneb = inPatient() && site().farnebFees;
+    const int base = columns_.farnebBaseColumn();
     if (readMoney(cell(r, ColActual)).isZero()) {
         if (farneb)
-            setCell(r, secondCaseCol(), cell(r, ColActual));
+            setCell(r, base, cell(r, ColActual));
         setCell(r, ColActual, cell(r, ColPhilHealth));
         if (inPatient()) {
             if (filledActual_.size() < r + 1)
@@ -327,8 +363,8 @@ void DoctorsFees::completeRow()
     } else if (farneb) {
         const Money loaded = r < loadedActual_.size() ? loadedActual_[r] : Money();
         const Money filled = r < filledActual_.size() ? filledActual_[r] : Money();
-        setCell(r, secondCaseCol(), (loaded.isZero() ? filled : loaded).plainText());
-        setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, secondCaseCol()))).format(u"#######0.0"));
+        setCell(r, base, (loaded.isZero() ? filled : loaded).plainText());
+        setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, base))).format(u"#######0.0"));
     }
 }
 
@@ -523,7 +559,7 @@ bool DoctorsFees::otherRole(const QString &itemName)
     if (itemName == QLatin1String("mnuBlank")) {
         const int r = grid_.Row();
         setCell(r, roleCol(), QString());
-        if (inPatient())
+        if (inPatient() && !levelledRoles())
             for (int c : {int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
                 setCell(r, c, QString());
         return true;
@@ -531,10 +567,40 @@ bool DoctorsFees::otherRole(const QString &itemName)
     return false;
 }
 
+// A base role of the levelled grids: one row each; at FARNEB with the site's own fee.
+void DoctorsFees::baseRole(const QString &t)
+{
+    const int r = grid_.Row();
+    if (IsRoleTagUsed(t, r)) {
+        const bool tagged = inPatient() && t != QLatin1String("A");
+        ui::Prompt::message(tagged ? QStringLiteral("This item is already tagged!") : QStringLiteral("This item is already tag!"), QString());
+        return;
+    }
+    tag(t);
+    if (!site().farnebFees)
+        return;
+    if (t == QLatin1String("P"))
+        setCell(r, ColPhilHealth, inPatient() ? physicianSiteAmount() : siteText(250));
+    else if (t == QLatin1String("S"))
+        setCell(r, ColPhilHealth, surgeonSiteAmount());
+    else if (t == QLatin1String("A"))
+        setCell(r, ColPhilHealth, anesSiteAmount());
+}
+
 void DoctorsFees::runCommand(const QString &itemName)
 {
     if (grid_.Row() < 1)
         return;
+    if (levelledRoles()) {
+        static const QHash<QString, QString> base{{"mnuPhysician", "P"}, {"mnuSurgeon", "S"}, {"mnuCardio", "C"}, {"mnuAnes", "A"}};
+        if (base.contains(itemName))
+            baseRole(base.value(itemName));
+        else if (itemName == QLatin1String("mnuBlank"))
+            tag(QString());
+        else
+            numbered(itemName);
+        return;
+    }
     if (itemName == QLatin1String("mnuPhysician"))
         physician();
     else if (itemName == QLatin1String("mnuReferral"))
@@ -563,6 +629,7 @@ bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum)
     };
     lblRVS = caption("code");
     setRUV(caption("Unit"));
+    relativeValueFees();
     return true;
 }
 
@@ -592,13 +659,58 @@ void DoctorsFees::clearRUV()
     lblAmt.clear();
 }
 
+void DoctorsFees::relativeValueFees()
+{
+    if (!levelledRoles())
+        return;
+    if (inPatient())
+        ComputeRVUPF();
+    else
+        ShareRUVProfessionalFees();
+}
+
+void DoctorsFees::ShareRUVProfessionalFees()
+{
+    const Money ruv = readMoney(lblRUV);
+    const Money surgeonFee = site().PCF.times(ruv.centavos(), 100, Rounding::HalfAway);
+    const Money anesFee = surgeonFee.times(3, 10, Rounding::HalfAway);
+    Money surgeonCeiling = Money::fromPesos(16000), anesCeiling = Money::fromPesos(5000);
+    const int rows = grid_.Rows();
+    for (int r = 1; r < rows; ++r) {
+        const QString t = cell(r, roleCol());
+        const bool surgeonRow = t == QLatin1String("S"), anesRow = t == QLatin1String("A");
+        if (cell(r, ColName).isEmpty() || (!surgeonRow && !anesRow))
+            continue;
+        const Money fee = surgeonRow ? surgeonFee : anesFee;
+        Money &ceiling = surgeonRow ? surgeonCeiling : anesCeiling;
+        const Money actual = readMoney(cell(r, ColActual));
+        if (!actual.isPositive()) {
+            // Never above what the ceiling still holds, never below 0.00.
+            setCell(r, ColPhilHealth, std::max(std::min(fee, ceiling), Money()).text());
+            continue;
+        }
+        if (!site().ruvFees || readMoney(cell(r, ColPhilHealth)) > ceiling)
+            continue;
+        if (actual >= fee) {
+            if (!site().farnebFees)
+                setCell(r, ColPhilHealth, fee.text());
+            ceiling -= fee;
+        } else {
+            setCell(r, ColPhilHealth, cell(r, ColActual));
+            ceiling -= actual;
+        }
+    }
+}
+
 void DoctorsFees::ComputeRVUPF()
 {
-    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV});
+    const db::Recordset rs = conn().call(QString::fromLatin1(columns_.rvuAmountProcedure), {lblRUV});
     const Money amount = rs.RecordCount() > 0 ? Money::fromVariant(rs.valueAt(0, QStringLiteral("Amount"))) : Money();
     const Money anes = amount.times(3, 10, Rounding::HalfAway);
     const Money anesCeiling = Money::fromPesos(5000);
-    Money remainder = Money::fromPesos(16000);
+    // What the surgeon rows and the anesthesiologist rows may still receive; each role's rows
+    // with an actual fee lower their own.
+    Money surgeonPool = Money::fromPesos(16000), anesPool = anesCeiling;
     const bool noComputed = !site().ruvFeesOverZero;
     if (!site().ruvFees)
         return;
@@ -615,9 +727,9 @@ void DoctorsFees::ComputeRVUPF()
         const Money fee = surgeonRow ? amount : anes;
         auto philHealth = [&] { return readMoney(cell(r, ColPhilHealth)); };
         if (!actual.isPositive()) {
-            if (surgeonRow && amount > remainder) {
-                // The shared surgeon ceiling, never written below 0.00.
-                setCell(r, ColPhilHealth, std::max(remainder, Money()).text());
+            if (surgeonRow && amount > surgeonPool) {
+                // What the surgeons' pool still holds, never written below 0.00.
+                setCell(r, ColPhilHealth, std::max(surgeonPool, Money()).text());
             } else if (anesRow && anes > anesCeiling) {
                 setCell(r, ColPhilHealth, anesCeiling.text());
             } else if (!noComputed && !philHealth().isPositive()) {
@@ -625,21 +737,18 @@ void DoctorsFees::ComputeRVUPF()
             }
             continue;
         }
-        // A row with an actual fee: the surgeon rule, for anesthesiologists with their own fee
-        // and ceiling (their remainder starts at the ceiling and is kept per run).
-        if (surgeonRow && philHealth() > remainder)
-            continue;
-        if (anesRow && philHealth() > anesCeiling)
+        // A row with an actual fee: its role's fee, or the actual fee when lower, within what its
+        // role's pool still holds, which the row then lowers.
+        Money &pool = surgeonRow ? surgeonPool : anesPool;
+        if (philHealth() > pool)
             continue;
         if (actual >= fee) {
             if (!noComputed && !philHealth().isPositive())
                 setCell(r, ColPhilHealth, fee.text());
-            if (surgeonRow)
-                remainder -= fee;
+            pool -= fee;
         } else {
             setCell(r, ColPhilHealth, cell(r, ColActual));
-            if (surgeonRow)
-                remainder -= actual;
+            pool -= actual;
         }
     }
 }

@@ -20,12 +20,22 @@ struct FeeLine {
 // the current era's grid has the two case-rate shares before them (role in column 6, base fee in
 // 7). The older eras' grids have no case shares: the role in column 4, the base fee in 5.
 struct DoctorGridProfile {
+    // The role popup: the current era's (case-rate sharing, obstetricians, pediatricians,
+    // readers, referral), or the older eras' physician, surgeon, cardiologist and
+    // anesthesiologist roles by level, each base role on one row, with relative-value fees.
+    enum class Roles { CaseRate, Levels };
     int columns = 8;
     int firstCaseColumn = 4;  // -1: the grid has no case-rate shares
     int secondCaseColumn = 5; // -1: likewise
     int roleColumn = 6;
     int baseFeeColumn = 7;
+    Roles roles = Roles::CaseRate;
+    // The server procedure that turns the RUV caption into the in-patient relative-value amount
+    // of ComputeRVUPF (the pre-2009 grid asks Medic_GetRVUPts).
+    const char *rvuAmountProcedure = "Medic_GetNewRVUPts";
     bool hasCaseShares() const { return firstCaseColumn >= 0 && secondCaseColumn >= 0; }
+    // Where the FARNEB fees keep a row's base fee: the second case's column, or the hidden one.
+    int farnebBaseColumn() const { return hasCaseShares() ? secondCaseColumn : baseFeeColumn; }
 };
 
 } // namespace claims::computation::fees

@@ -1,0 +1,141 @@
+// The older eras' one package list: the Status 1 packages of Medicare..tbMedPackage, the claim's
+// stored package shown at opening, the clerk's pick and the spread of a package over the grid.
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationCommon.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "shared/lookups/Form2Lookups.h"
+
+namespace claims::computation {
+
+using namespace detail;
+
+namespace {
+
+PackageEntry entryOf(const db::Recordset &rs, int row)
+{
+    PackageEntry e;
+    e.packageId = rs.valueAt(row, QStringLiteral("PackageID")).toString().trimmed();
+    e.name = rs.valueAt(row, QStringLiteral("Package")).toString().trimmed();
+    e.net = Money::fromVariant(rs.valueAt(row, QStringLiteral("Amount"))) - Money::fromVariant(rs.valueAt(row, QStringLiteral("PF")));
+    // A flag never written reads as not set.
+    e.allowSlashing = rs.valueAt(row, QStringLiteral("IsAllowSlashing")).toInt() != 0;
+    e.zBenefit = rs.valueAt(row, QStringLiteral("isZBenefit")).toInt() != 0;
+    return e;
+}
+
+const QString kPackageColumns = QStringLiteral("COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
+                                               "COALESCE(PF,0) AS PF, COALESCE(IsAllowSlashing,0) AS IsAllowSlashing, COALESCE(isZBenefit,0) AS isZBenefit");
+
+} // namespace
+
+void ComputationLogic::LoadPackageList()
+{
+    claim_.packageList.clear();
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT ") + kPackageColumns + QStringLiteral(" FROM Medicare..tbMedPackage WHERE Status = 1 ORDER BY PackageID"));
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        claim_.packageList << entryOf(rs, r);
+}
+
+void ComputationLogic::LoadClaimPackage(const QString &packageId)
+{
+    const QString id = packageId.trimmed();
+    claim_.packageToStore = id.isEmpty() ? QStringLiteral("1") : id;
+    const db::Recordset rs =
+        db_.open(QStringLiteral("SELECT ") + kPackageColumns + QStringLiteral(" FROM Medicare..tbMedPackage WHERE Status = 1 AND PackageID = ?"), {id});
+    CaseRateState &p = claim_.caseRates[0];
+    if (rs.isEmpty()) {
+        p.packageId = QStringLiteral("1");
+        p.package.clear();
+        return;
+    }
+    const PackageEntry e = entryOf(rs, 0);
+    p.packageId = e.packageId;
+    p.package = e.name;
+    p.hospital = e.net;
+    p.allowSlashing = e.allowSlashing;
+    claim_.zBenefit = e.zBenefit;
+}
+
+void ComputationLogic::pickPackage(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= claim_.packageList.size())
+        return;
+    const PackageEntry &e = claim_.packageList[listIndex];
+    CaseRateState &p = claim_.caseRates[0];
+    p.packageId = e.packageId.isEmpty() ? QStringLiteral("1") : e.packageId;
+    p.package = e.name;
+    p.hospital = e.net;
+    p.allowSlashing = e.allowSlashing;
+    claim_.zBenefit = e.zBenefit;
+    claim_.packageListIndex = listIndex;
+    claim_.packageToStore = p.packageId;
+    const bool twq = site_.manualAllocation;
+    if (admittedAfterBenefits()) {
+        if (!noPackage(p.packageId)) {
+            claim_.commands.caseTypeFrame = false;
+            if (twq)
+                ResetComputationGrid();
+            else
+                ApplyPackageAmounts();
+        } else {
+            if (twq && shared::GetBillingCFAmount(claim_.idNum).isPositive())
+                ResetComputationGrid();
+            claim_.commands.caseTypeFrame = true;
+            LoadSavedAmounts();
+        }
+        recompute();
+    }
+    CommandStates &k = claim_.commands;
+    if (twq) {
+        k.slashing = p.allowSlashing;
+        k.manual = !p.allowSlashing;
+        k.save = k.print34 = false;
+    } else if (!site_.packageKeepsCommands) {
+        k.slashing = p.allowSlashing;
+        k.save = k.print34 = !p.allowSlashing;
+    }
+    // Out-patient: the seventh listed package is the cataract package.
+    if (!inPatient()) {
+        const bool cataract = listIndex == 6;
+        if (cataract != claim_.cataract)
+            setCataract(cataract);
+    }
+}
+
+void ComputationLogic::ApplyPackageAmounts()
+{
+    QVector<Money> actual;
+    Money total;
+    for (const ComputeRow &r : claim_.rows) {
+        actual << r.actualHB;
+        total += r.actualHB;
+    }
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Amount,0) AS Amount, COALESCE(PF,0) AS PF, COALESCE(MedRoomBoard,0) AS MedRoomBoard, "
+                                                     "COALESCE(MedDrugs,0) AS MedDrugs, COALESCE(MedOthers,0) AS MedOthers, COALESCE(MedOR,0) AS MedOR "
+                                                     "FROM Medicare..tbMedPackage WHERE PackageID = ?"),
+                                      {claim_.caseRates[0].packageId.trimmed()});
+    // The package's fixed split by category (zero without the package).
+    auto fixedOf = [&](Category c) {
+        static const char *const columns[4] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        return rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(columns[int(c)]));
+    };
+    const Money net = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"));
+    auto writeFixed = [&] {
+        for (ComputeRow &r : claim_.rows)
+            r.philHealth = r.actual = fixedOf(r.category);
+    };
+    if (!inPatient() && site_.packageKeepsCommands && !rs.isEmpty() && net > total) {
+        writeFixed();
+    } else if (const auto out = spreadCompensable(actual, net, false, inPatient() ? SpreadEnd::GiveUp : SpreadEnd::SettleByRemainder)) {
+        for (int r = 0; r < claim_.rows.size(); ++r)
+            claim_.rows[r].philHealth = claim_.rows[r].actual = out->shares[r];
+    } else if (inPatient()) {
+        // No charges to spread over, or shares that never add up: the package's own split.
+        writeFixed();
+    }
+    recompute();
+}
+
+} // namespace claims::computation

@@ -1,0 +1,88 @@
+// Sample claims of the 2009-rate era: a 2010 admission with charges in the four categories and
+// three doctors, a 2010 out-patient visit, a recent admission (of the 2009-rate era only in the
+// "case-rate" settings, where it also falls after the benefits implementation date), and two
+// packages with their fixed split, one of them a Z-benefit. Every name and figure is made up.
+#include "server/Database.h"
+#include "server/demo/SampleData.h"
+
+#include "platform/db/Connection.h"
+
+namespace {
+using namespace server::demo;
+
+QString text(const char *t) { return QString::fromUtf8(t); }
+
+struct Line {
+    const char *revenue, *item;
+    Centavos amount;
+};
+
+void bill(db::Connection &c, const char *table, const char *id, std::initializer_list<Line> lines)
+{
+    for (const Line &l : lines)
+        c.execute(QStringLiteral("INSERT INTO %1 (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, 1)").arg(QLatin1String(table)),
+                  {text(id), text(l.item), text(l.revenue), amountValue(l.amount)});
+}
+
+void claimRow(db::Connection &c, const char *id, const char *hospNum, const char *caseType)
+{
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES (?, ?, '1', ?)"),
+              {text(id), text(hospNum), text(caseType)});
+}
+
+void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
+{
+    const QDate today = c.serverToday();
+    // A stay of June 2010 (admitted on the 7th, four days) and a visit of the same month.
+    const int june2010 = int(QDate(2010, 6, 7).daysTo(today));
+    admitPatient(c, today,
+                 {"1000601", "S-000113", june2010, 4, "MEM", "W-101", "D002", "RIGHT LOWER QUADRANT PAIN", "ACUTE APPENDICITIS", "APPENDECTOMY", false});
+    bill(c, "Billing..tbBillDailyBill", "1000601",
+         {{"RB", "RB-WARD", php(2000)}, {"PH", "INV011", php(6500)}, {"LB", "LB001", php(1800)}, {"XR", "XR001", php(950)},
+          {"OR", "OR-MAJ", php(12000)}});
+    claimRow(c, "1000601", "S-000113", "B");
+    takeForm1(c, today, QStringLiteral("1000601"), QString(), june2010 - 4);
+    // The doctors the claim form 2 entry recorded: surgeon, anesthesiologist, cardiologist.
+    const struct {
+        const char *doctor, *role;
+        Centavos fee;
+    } doctors[] = {{"D002", "S", php(18000)}, {"D003", "A", php(6000)}, {"D006", "C", php(3000)}};
+    int order = 0;
+    for (const auto &d : doctors)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, 0, ?)"),
+                  {QStringLiteral("1000601"), text(d.doctor), text(d.role), amountValue(d.fee), ++order});
+
+    visitPatient(c, today,
+                 {"1000602B", "S-000114", int(QDate(2010, 6, 21).daysTo(today)), true, "MEM", "D002", "LUMP ON THE LEFT FOREARM", "LIPOMA, LEFT FOREARM",
+                  "D17.2", "EXCISION OF LIPOMA"});
+    bill(c, "Billing..tbBillOPDailyOut", "1000602B", {{"PH", "INV013", php(850)}, {"LB", "LB001", php(600)}, {"OR", "OR-MIN", php(2500)}});
+    claimRow(c, "1000602B", "S-000114", "");
+    // The claim form 1 taken on the day of the visit, so that the out-patients list offers its computation.
+    takeForm1(c, today, QStringLiteral("1000602B"), QString(), int(QDate(2010, 6, 21).daysTo(today)));
+
+    // A recent stay: a package claim in the "case-rate" settings.
+    admitPatient(c, today, {"2400603", "S-000115", 12, 3, "MEM", "W-102", "D001", "FEVER AND COUGH", "PNEUMONIA", "", false});
+    bill(c, "Billing..tbBillDailyBill", "2400603",
+         {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(4200)}, {"LB", "LB001", php(1300)}, {"XR", "XR001", php(700)}});
+    claimRow(c, "2400603", "S-000115", "A");
+    takeForm1(c, today, QStringLiteral("2400603"), QString(), 8);
+
+    // Packages with their fixed split over room and board, drugs, X-ray/lab/others and O.R.
+    const struct {
+        const char *id, *name;
+        Centavos amount, fee, room, drugs, others, operatingRoom;
+        bool zBenefit, slashing;
+    } packages[] = {
+        {"PKG-CAP", "COMMUNITY-ACQUIRED PNEUMONIA PACKAGE", php(15000), php(3000), php(3000), php(5000), php(4000), 0, false, false},
+        {"Z-BRCA", "Z-BENEFIT: BREAST CANCER, EARLY STAGE", php(100000), php(20000), php(10000), php(40000), php(20000), php(10000), true, false},
+    };
+    for (const auto &p : packages)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, IsAllowSlashing, MedRoomBoard, MedDrugs, "
+                                 "MedOthers, MedOR, isZBenefit) VALUES (?, ?, 1, 0, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {text(p.id), text(p.name), amountValue(p.amount), amountValue(p.fee), p.slashing ? 1 : 0, amountValue(p.room), amountValue(p.drugs),
+                   amountValue(p.others), amountValue(p.operatingRoom), p.zBenefit ? 1 : 0});
+}
+
+const server::SeedRegistrar kRates2009(380, "sample claims of the 2009 rates", &seedRates2009Claims);
+
+} // namespace
