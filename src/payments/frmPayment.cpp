@@ -8,6 +8,7 @@
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -296,11 +297,18 @@ void frmPayment::viewDoctors()
 
 void frmPayment::save()
 {
+    // Every amount box the clerk can type in is read whole before anything is stored.
+    if (!ui::checkAmountBoxes({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}))
+        return;
     logic_.apvNumber = txtAPVNum->text();
     logic_.paymentDate = QDateTime(dtPayment->date(), QTime(0, 0));
     const auto result = logic_.save([this] {
         return frmTransaction_UserValidation::Validate(QStringLiteral("Save/Edit Payment - Individual"), this);
     });
+    if (result == payments::PaymentEntryLogic::SaveResult::ClaimChanged) {
+        LoadInfo(); // the claim as it is stored now
+        return;
+    }
     if (result == payments::PaymentEntryLogic::SaveResult::Refused) {
         txtPayment->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/ListPatients.h"
@@ -269,14 +270,14 @@ void frmPaymentBatchEntry::readBoxes()
 {
     logic_.receiptBox = txtPayment->text();
     logic_.paymentDate = dtPayment->dateTime();
-    logic_.categories = {Money::readOrZero(txtRoomBoard->text()), Money::readOrZero(txtDrugs->text()), Money::readOrZero(txtOthers->text()),
-                         Money::readOrZero(txtORAmt->text())};
-    logic_.tax = Money::readOrZero(txtTax->text());
+    const auto amount = [](QLineEdit *box) { return ui::AmountBox::of(box)->value(); };
+    logic_.categories = {amount(txtRoomBoard), amount(txtDrugs), amount(txtOthers), amount(txtORAmt)};
+    logic_.tax = amount(txtTax);
     logic_.apvNumber = txtAPVNum->text();
     if (txtEntry->text().trimmed().isEmpty())
         logic_.payment.reset();
     else
-        logic_.payment = Money::readOrZero(txtEntry->text());
+        logic_.payment = amount(txtEntry);
 }
 
 void frmPaymentBatchEntry::showList()
@@ -407,8 +408,15 @@ void frmPaymentBatchEntry::autoCompute()
 
 void frmPaymentBatchEntry::save()
 {
+    // Every amount box the clerk can type in is read whole before anything is stored.
+    if (!ui::checkAmountBoxes({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}))
+        return;
     readBoxes();
     const auto result = logic_.save([this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Save Payment - Batch"), this); });
+    if (result == BatchPaymentLogic::SaveResult::ClaimChanged) {
+        showClaim(); // the claim's figures as they are stored now
+        return;
+    }
     if (result != BatchPaymentLogic::SaveResult::Saved)
         return;
     showList();

@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -439,6 +440,8 @@ void frmPaymentList::deleteSelected()
 
 void frmPaymentList::saveRefund()
 {
+    if (!ui::checkAmountBoxes({txtRefunded, txtDoctorRefunded}))
+        return;
     if (!frmTransaction_UserValidation::Validate(QStringLiteral("Refunded"), this))
         return;
     logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), ui::AmountBox::of(txtRefunded)->value(), txtVoucher->text(), txtDebitMemo->text(),

@@ -74,6 +74,7 @@ class ComputationLogic::LogicSlashingHost : public claims::slashing::SlashingHos
 public:
     explicit LogicSlashingHost(ComputationLogic &l) : l_(l) {}
     bool isInPatientWindow() const override { return l_.inPatient(); }
+    suite::OpenedClaim *openedClaim() override { return &l_.opened_; }
     QString computeCell(int row, int column) const override
     {
         const int n = l_.categoryCount();
@@ -158,6 +159,7 @@ void ComputationLogic::open(const QString &idNum)
         claim_.rows << ComputeRow{c, {}, {}, {}, {}};
     claim_.idNum = idNum.trimmed();
     claim_.opening = true;
+    claimChanged_ = false;
     rules_ = makeEraRules(profile_);
     const ComputationSiteRules &s = site_;
     ui::setStatusText(QStringLiteral("Loading Automatic Computation..."));
@@ -176,6 +178,9 @@ void ComputationLogic::open(const QString &idNum)
     }
 
     loadHeader();
+    // The claim's save counter as its rows are read: a save stored elsewhere from here on refuses
+    // this window's save.
+    opened_.open(db_, claimNumber());
     rules_->loadPackages(*this);
 
     // Membership types and the claim's.
@@ -812,6 +817,7 @@ void ComputationLogic::cmdManual_Click()
         req.Package += QStringLiteral(" and ") + claim_.caseRates[1].caption;
     req.PatientType = profile_.patientType;
     req.IdNum = claim_.idNum;
+    req.openedClaim = &opened_;
     dialogs_->showManual(req);
     SpreadCompensableAmount();
     claim_.commands.print34 = claim_.commands.save = true;

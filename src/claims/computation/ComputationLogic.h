@@ -14,6 +14,7 @@
 #include "claims/computation/ComputationStore.h"
 #include "claims/computation/slashing/SlashingHost.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/OpenedClaim.h"
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDateTime>
@@ -57,6 +58,7 @@ struct ManualRequest {
     QString IdNum, PatientType, PackageID, Package;
     std::optional<QString> PackageIDSecondary;
     Money PackageAmount;
+    suite::OpenedClaim *openedClaim = nullptr; // the window's: the dialog's stores go through it
 };
 
 // The dialogs of other issues that the computation hands a claim to. A dialog that is not
@@ -309,7 +311,13 @@ public:
     // computed-log row of a refused save), then one transaction that takes the claim's lock and
     // writes. True when stored; false when a check refused or a write failed (rolled back, the
     // reason shown).
+    // A save refused because the claim was saved elsewhere after the window opened it (the
+    // clerk was told with the one "claim changed" message) answers false and sets
+    // claimChangedOnSave: the window opens the claim again.
     bool save();
+    bool claimChangedOnSave() const { return claimChanged_; }
+    // The claim as this window opened it: dialogs opened on the same claim save through it.
+    suite::OpenedClaim &openedClaim() { return opened_; }
     bool SavedEntry() const { return claim_.savedEntry; }
     // Whether the last save (of the button or of a print command) completed.
     bool lastSaveCompleted() const { return claim_.lastSaveCompleted; }
@@ -450,6 +458,8 @@ private:
     const ComputationSiteRules &site_;
     ComputationStore store_;
     OpenClaim claim_;
+    suite::OpenedClaim opened_;
+    bool claimChanged_ = false;
     std::unique_ptr<EraRules> rules_;
     std::function<void()> loadAutomaticRuv_;
     std::function<void(const QString &, const QString &)> showSavedRuv_;

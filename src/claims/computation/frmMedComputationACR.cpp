@@ -178,6 +178,8 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         if (db::Connection *c = db::defaultConnection()) {
             dialogs::frmPHICAmountNew d(*c, logic_->site(), dialogs::DistributionProfile::Current, this);
             d.setIdNum(idNum);
+            if (logic_)
+                d.logic.shareOpenedClaim(&logic_->openedClaim()); // its save is this window's, not another's
             d.exec();
         }
     };
@@ -1031,6 +1033,10 @@ void ComputationWindow::cmdSave_Click()
         return;
     syncFees();
     const bool saved = logic_->save();
+    if (!saved && logic_->claimChangedOnSave()) {
+        load(); // the claim as it is stored now
+        return;
+    }
     showState();
     if (!saved)
         return;
@@ -1087,6 +1093,11 @@ void ComputationWindow::cmdPrint34_Click()
     closeAfterSave_ = false;
     syncFees();
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
+    if (logic_->claimChangedOnSave()) {
+        closeAfterSave_ = true;
+        load();
+        return;
+    }
     if (logic_->SavedEntry())
         closeWithoutAsking_ = true;
     // A save that did not complete leaves the next completed save keeping the window open.
@@ -1174,6 +1185,11 @@ void ComputationWindow::cmdDistribute_Click()
     closeAfterSave_ = false;
     syncFees();
     const bool saved = logic_->save();
+    if (!saved && logic_->claimChangedOnSave()) {
+        closeAfterSave_ = true;
+        load();
+        return;
+    }
     showState();
     // The distribution works on the stored computation: only after a completed save.
     if (!saved)

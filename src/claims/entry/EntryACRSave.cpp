@@ -5,7 +5,9 @@
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
@@ -385,6 +387,14 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
         showValidation(v);
         return Outcome::Stopped;
     }
+    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
+    if (shared::hospital().IsAllowEditPatientDays && !d.txtDays.trimmed().isEmpty()) {
+        const auto days = ui::readCount(d.txtDays, QStringLiteral("Confinement Days"), 0, 99999);
+        if (!days) {
+            ui::Prompt::warning(days.refusal);
+            return Outcome::Stopped;
+        }
+    }
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(saving ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2"));
     if (!shared::session().UserValidated)
@@ -467,11 +477,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     return Outcome::Saved;
 }
 
-void EntryACRLogic::showChanged(const suite::ClaimChangedError &e)
-{
-    ui::Prompt::message(e.message() + QStringLiteral(" The claim is loaded again as it is stored now; enter your changes again and save."),
-                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
-}
+void EntryACRLogic::showChanged(const suite::ClaimChangedError &e) { suite::showClaimChanged(e); }
 
 // The saves that the save and print commands share: the claim object, the diagnosis lines, the
 // confinement record, the doctors and the consent.

@@ -9,6 +9,7 @@
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Error.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
@@ -1105,18 +1106,17 @@ bool frmForm1Entry::SaveForm1()
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
     if (openedVersion_ && versionId_ == d.idNum.trimmed())
         d.openedVersion = openedVersion_;
-    QString changed;
+    std::optional<suite::ClaimChangedError> changed;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
             openedVersion_ = claims::form1::saveForm1(conn(), d, o, *geList);
             versionId_ = d.idNum.trimmed();
         } catch (const suite::ClaimChangedError &e) {
-            changed = e.message();
+            changed = e;
         }
     });
-    if (!changed.isEmpty()) {
-        ui::Prompt::message(changed + QStringLiteral(" Claim form 1 is loaded again as it is stored now; enter your changes again and save."),
-                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+    if (changed) {
+        suite::showClaimChanged(*changed);
         ClearForm1Fields();
         loadShowingErrors();
         return false;

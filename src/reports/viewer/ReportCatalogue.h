@@ -33,7 +33,18 @@ struct ParameterValue {
     RequestValue value;
     std::function<bool()> applies = {}; // empty: always; otherwise the parameter is filled only when true (site rules)
     StateValue fromState = {};          // when set, used in place of `value`
+    // A date the report selects by ("the start date"): the report refuses to run, with its caption
+    // and this name in the message, when the value is not a date (never run with a blank or
+    // broken one). Empty: not checked.
+    QString date = {};
 };
+
+// The parameter as a date the report needs, named `what` in a refusal.
+inline ParameterValue dateParameter(ParameterValue p, const char *what)
+{
+    p.date = QString::fromLatin1(what);
+    return p;
+}
 
 struct SubreportEntry {
     int slot = 1;        // 1 to 7

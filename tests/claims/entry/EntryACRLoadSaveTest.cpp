@@ -230,6 +230,20 @@ TEST_P(EntryACRSaveTest, FailedCheckShowsItsMessageAndWritesNothing)
     EXPECT_EQ(logic.save(d), EntryACRLogic::Outcome::Stopped);
     EXPECT_EQ(prompt.texts(), QStringList{"Unable to save. Please check (Confinement Days)!"});
 
+    // Days the hospital lets the clerk edit that are not a whole number stop the save, never
+    // stored as 0.
+    shared::hospital().IsAllowEditPatientDays = true;
+    for (const char *typed : {"abc", "1e400", "--5", "2.5"}) {
+        prompt.clear();
+        d = validClaim(loaded(QStringLiteral("1001")));
+        d.txtDays = QString::fromLatin1(typed);
+        EXPECT_EQ(logic.save(d), EntryACRLogic::Outcome::Stopped) << typed;
+        ASSERT_EQ(prompt.texts().size(), 1) << typed;
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Confinement Days"))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), logs) << typed;
+    }
+    shared::hospital().IsAllowEditPatientDays = false;
+
     // A refused access code ends without a message of its own.
     prompt.clear();
     shared::hospital().isAllowUserVerification = true;

@@ -712,7 +712,7 @@ TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverw
     }
     f.cmdCheckMDR_Click();
     EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
-                                          "it would overwrite or remove what was saved there. Claim form 1 is loaded again as it is stored "
+                                          "it would overwrite or remove what was saved there. The claim is loaded again as it is stored "
                                           "now; enter your changes again and save."});
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
     EXPECT_EQ(f.txtMemNumber->text(), "");

@@ -288,6 +288,43 @@ TEST_P(CatalogueCodesTest, AVariantThatOpensNothingSaysSoAndWritesNothing)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Billing..tbBillSOASummary").toInt(), 0);
 }
 
+// The reports that select by a date refuse one that is not a date with their own message, before
+// anything runs (on PostgreSQL the server's raw message showed; on SQLite a blank date ran).
+TEST_P(CatalogueCodesTest, TheDateReportsRefuseABadDateWithTheirOwnMessage)
+{
+    ProcedureSpy spy(kWriters);
+    const QString rule = QStringLiteral(" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999.");
+    for (const char *bad : {"02/30/2025", "01/01/0001", "01/01/10000", ""}) {
+        struct Case {
+            int code, type;
+            bool endDate, month;
+            const char *says;
+        } cases[] = {
+            {50, 1, false, false, "MONTHLY TRANSMITTAL REPORT, start date"}, {50, 0, false, false, "MONTHLY TRANSMITTAL REPORT, start date"},
+            {50, 3, true, false, "MONTHLY TRANSMITTAL REPORT, end date"},   {65, 0, false, true, "Monthly Reports Operation, month"},
+            {80, 0, false, true, "Monthly Monitoring Of Philhealth Processed Claims, month"},
+            {81, 0, false, true, "Monthly Monitoring Of Philhealth Received Claims, month"},
+        };
+        for (const Case &k : cases) {
+            ui::ScriptedPrompt prompts;
+            frmView view;
+            view.WhatReport = k.code;
+            view.ReportType = k.type;
+            view.IdNum = QStringLiteral("1001");
+            view.UserID = QStringLiteral("E042");
+            view.StartDate = k.endDate || k.month ? QStringLiteral("03/01/2024") : QString::fromLatin1(bad);
+            view.EndDate = k.endDate ? QString::fromLatin1(bad) : QStringLiteral("03/31/2024");
+            frmReportOR() = {k.month ? QString::fromLatin1(bad) : QStringLiteral("03/01/2024"), QString()};
+            EXPECT_FALSE(view.load()) << k.code << " " << bad;
+            const QString expected = *bad ? QStringLiteral("%1: \"%2\"").arg(QString::fromLatin1(k.says), QString::fromLatin1(bad)) + rule
+                                          : QStringLiteral("%1: please type a date as mm/dd/yyyy.").arg(QString::fromLatin1(k.says));
+            EXPECT_EQ(prompts.texts(), QStringList{expected}) << k.code << " " << bad;
+            EXPECT_EQ(view.currentReport(), nullptr);
+        }
+    }
+    EXPECT_TRUE(spy.calls().isEmpty()) << spy.calls().join(' ').toStdString();
+}
+
 // The statements of the claim-form and statement codes, in their order, with the request's values
 // bound; the refused requests (no patient row, admitted before the all-case-rate forms, no
 // admission date) write nothing and name the claim.
