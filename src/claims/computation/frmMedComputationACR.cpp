@@ -1124,6 +1124,7 @@ void ComputationWindow::cmdPrint34_Click()
 {
     if (!logic_)
         return;
+    const ui::ClearStatusAtEnd clearStatus;
     closeAfterSave_ = false;
     syncFees();
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
@@ -1140,7 +1141,6 @@ void ComputationWindow::cmdPrint34_Click()
     showState();
     if (r)
         showReport_(*r);
-    ui::setStatusText(QString());
 }
 
 void ComputationWindow::cmdTentative_Click()
@@ -1155,16 +1155,16 @@ void ComputationWindow::cmdTentative_Click()
 void ComputationWindow::cmdCharges_Click()
 {
     if (logic_) {
+        const ui::ClearStatusAtEnd clearStatus;
         showReport_(logic_->chargesRequest());
-        ui::setStatusText(QString());
     }
 }
 
 void ComputationWindow::cmdMedItems_Click()
 {
     if (logic_) {
+        const ui::ClearStatusAtEnd clearStatus;
         showReport_(logic_->medItemsRequest());
-        ui::setStatusText(QString());
     }
 }
 

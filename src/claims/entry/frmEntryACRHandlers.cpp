@@ -1409,7 +1409,25 @@ void frmEntryACR::cmdCharges_Click()
     db::Connection &c = *db::defaultConnection();
     const QString id = IdNum();
     const QString user = shared::signedInEmployeeCode();
+    // The status line and the pointer come back however the command ends (a failed gathering
+    // used to leave the wait cursor on).
+    struct Restore {
+        QLabel *status;
+        bool cursor = true;
+        void pointer()
+        {
+            if (cursor)
+                QApplication::restoreOverrideCursor();
+            cursor = false;
+        }
+        ~Restore()
+        {
+            pointer();
+            status->clear();
+        }
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Restore restore{lblStatus};
     lblStatus->setText(QStringLiteral("Gathering Data..."));
     const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
         c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
@@ -1417,12 +1435,10 @@ void frmEntryACR::cmdCharges_Click()
         id.trimmed().toDouble(&numeric);
         c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
     });
-    if (!gathered) {
-        lblStatus->clear();
+    if (!gathered)
         return;
-    }
     lblStatus->setText(QStringLiteral("Generating Report"));
-    QApplication::restoreOverrideCursor();
+    restore.pointer();
     {
         reports::frmView view(this);
         view.WhatReport = 1;

@@ -11,6 +11,14 @@ namespace ui {
 void setStatusText(const QString &text);
 QString statusText();
 
+// Empties the progress text when the command that set it ends, also when it fails.
+struct ClearStatusAtEnd {
+    ClearStatusAtEnd() = default;
+    ClearStatusAtEnd(const ClearStatusAtEnd &) = delete;
+    ClearStatusAtEnd &operator=(const ClearStatusAtEnd &) = delete;
+    ~ClearStatusAtEnd() { setStatusText(QString()); }
+};
+
 // The main window shows the text; an empty function detaches it.
 void setStatusSink(std::function<void(const QString &)> sink);
 

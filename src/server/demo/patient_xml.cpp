@@ -92,7 +92,7 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
            {id, t(k.hospNum), QStringLiteral("BILLING01"), amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0),
             amountValue(k.roomBoard), amountValue(drugsBenefit), amountValue(k.others), amountValue(0), amountValue(0), amountValue(k.drugs - drugsBenefit),
             amountValue(0), amountValue(0), 1, QStringLiteral("O"), QStringLiteral("Y"), *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1,
-            amountValue(k.caseRate), amountValue(0), amountValue(professionalFee), admitted, discharged});
+            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), admitted, discharged});
     const Centavos categories[] = {k.roomBoard, k.drugs, k.others, 0};
     for (int i = 0; i < 4; ++i)
         insert(c, QStringLiteral("Medicare..tbMedTempActual"), cols("IDNum UserID Category Amount"),

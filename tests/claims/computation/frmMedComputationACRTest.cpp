@@ -4,6 +4,8 @@
 #include "claims/entry/DoctorDialogs.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/StatusText.h"
+#include "platform/db/Error.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -53,6 +55,20 @@ TEST_P(ComputationWindowTest, PickSaveClosesAndPrintRequests)
     EXPECT_EQ(w.result(), 0);
     w.findChild<QPushButton *>(QStringLiteral("cmdCharges"))->click();
     EXPECT_EQ(shown.last().WhatReport, 1);
+    EXPECT_EQ(ui::statusText(), QString()) << "the status line after the charges viewer closed";
+
+    // A viewer that fails: its error is shown and no "Generating Report" stays behind.
+    w.setReportShower([](const reports::ReportRequest &) { throw db::Error(QStringLiteral("the report file is missing")); });
+    for (const char *button : {"cmdCharges", "cmdMedItems", "cmdPrint34"}) {
+        SCOPED_TRACE(button);
+        auto *b = w.findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_TRUE(b);
+        if (!b->isEnabled())
+            continue;
+        b->click();
+        EXPECT_EQ(ui::statusText(), QString()) << "the status line still reads \"" << ui::statusText().toStdString() << '"';
+    }
+    EXPECT_TRUE(prompt.texts().join('|').contains(QStringLiteral("the report file is missing"))) << prompt.texts().join('|').toStdString();
 }
 
 TEST_P(ComputationWindowTest, CloseAsksAndLogsOnlyWhenItCloses)
