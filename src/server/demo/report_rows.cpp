@@ -113,9 +113,10 @@ void seedCaseRateClaim(db::Connection &c)
     const SamplePackage *second = samplePackage(QStringLiteral("ACR-A09"));
     if (!first || !second)
         return;
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstCaseRate = ?, SecondCaseRate = ?, "
-                             "FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"),
-              {QString::fromLatin1(first->id), QString::fromLatin1(second->id), amountValue(first->amount), amountValue(second->amount / 2), id});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstCaseRate = ?, FirstPF = ?, "
+                             "SecondCaseRate = ?, FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"),
+              {QString::fromLatin1(first->id), QString::fromLatin1(second->id), amountValue(first->amount - first->professionalFee),
+               amountValue(first->professionalFee), amountValue(second->amount / 2), id});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"), {id});
     c.execute(QStringLiteral("UPDATE Billing..tbBillDailyBill SET Discount = ROUND(Amount * 0.2, 2) WHERE IDNum = ? AND RevenueID = 'PH'"), {id});
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOAccount (IDNum, HMOCode) VALUES (?, 'HMO-01')"), {id});
