@@ -165,6 +165,9 @@ void frmEntryACR::buildLayout()
     for (int i = 0; i < PatInfo::BoxCount; ++i) {
         txtPatInfo[i] = edit(idx("txtPatInfo", i));
         txtPatInfo[i]->installEventFilter(this);
+        // The claim is the one the screen was opened on: its number is shown, not edited.
+        if (i == PatInfo::AdmissionNo)
+            txtPatInfo[i]->setReadOnly(true);
     }
     const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
                               "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",

@@ -166,7 +166,7 @@ void frmEntryACR::Form_Load()
 
     showData(data_);
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
-    logic_->hooks().saveDoctors = [this](EntryACRData &) { doctorsPanel->SaveDoctors(); };
+    logic_->hooks().saveDoctors = [this](claims::entry::EntryData &) { doctorsPanel->SaveDoctors(); };
     // Saving would store the doctors the screen could not read as removed.
     if (!ui::guard(ui::Failure{QStringLiteral("The claim's doctors could not be loaded. "), kMedicare}, [this] { doctorsPanel->DoctorsNewGrid_Init(); }))
         loadIncomplete_ = true;
@@ -1373,31 +1373,14 @@ void frmEntryACR::cmdChkMDR_Click()
                             ui::Prompt::Icon::Information);
         return;
     }
-    suite::EClaimsClient &client = suite::EClaims();
-    client.User = suite::ActiveUser();
     fraWait->show();
     cmdChkMDR->setEnabled(false);
-    QString pin = txtMemNumber->text().trimmed();
-    pin.remove(QLatin1Char('/'));
-    client.MemberPin = pin;
-    pin.remove(QLatin1Char('-'));
-    client.MemberPinDigits = pin;
-    client.TotalActualCharges = shared::Money::readOrZero(geCharges->TextMatrix(6, 1));
-    client.TotalClaimAmount = shared::Money::readOrZero(txtPF->text()) + shared::Money::readOrZero(geCharges->TextMatrix(6, 2));
-    client.ClaimMode = 1;
-    client.HospitalCode = shared::hospital().HospitalCode;
-    client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
-    QString tracking = client.TrackingNumber();
+    data_.IdNum = IdNum();
+    const bool received = logic_->requestTrackingNumber(data_);
     fraWait->hide();
     cmdChkMDR->setEnabled(true);
-    if (!client.Available()) {
-        // The service gave no answer: the stored tracking number stays as it is.
-        ui::Prompt::message(client.LastError(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    if (!received)
         return;
-    }
-    tracking.remove(QLatin1Char('-'));
-    db::defaultConnection()->execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                                     {tracking, txtPatInfo[PatInfo::AdmissionNo]->text().trimmed()});
     cmdChkMDR->hide();
     cmdPrintClaim->show();
 }
@@ -1447,14 +1430,14 @@ void frmEntryACR::cmdICDSearch_Click()
 void frmEntryACR::SpreadPackageOverCharges(const QString &packageId)
 {
     collect();
-    logic_->SpreadPackageOverCharges(data_, packageId);
+    logic_->LoadPackageAmounts(data_, packageId);
     showData(data_);
 }
 
 void frmEntryACR::LoadActualClaimAmounts(const QString &idNum)
 {
     collect();
-    logic_->LoadActualClaimAmounts(data_, idNum);
+    logic_->LoadActualMedAmounts(data_, idNum);
     showData(data_);
 }
 
@@ -1507,14 +1490,11 @@ void frmEntryACR::cmdMedDiag_Click()
 
 void frmEntryACR::cmdUpdateMedicare_Click()
 {
-    const QString code = txtMedCode->text().trimmed().toUpper();
-    const QString id = IdNum().trimmed();
-    db::Connection &c = *db::defaultConnection();
-    c.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
-    shared::SaveLog(c, shared::signedInEmployeeCode(), QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
-    ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     collect();
-    logic_->LoadAdmMedicareType(data_);
+    data_.IdNum = IdNum();
+    data_.txtMedCode = txtMedCode->text();
+    if (!logic_->UpdateMedicareType(data_))
+        return;
     txtMedCode->setText(data_.txtMedCode);
     txtMedDescription->setText(data_.txtMedDescription);
 }
