@@ -37,7 +37,7 @@ struct ComputationSiteRules {
     bool erVisitInPatientWindow = false;   // an emergency-room visit opens in the in-patient window, on today's rates (QELT)
     // Case rates.
     bool manualAllocation = false;         // case rates are allocated by hand: Manual Allocation, saved amounts kept (TWQ)
-    bool packageKeepsCommands = false;     // a package choice leaves the commands as they were (QELT)
+    bool packageKeepsCommands = false;     // a package choice leaves the commands as they were in the out-patient window (QELT)
     bool procedureCategoryValues = false;  // the procedure's own category values fill the spread and the split (QJ)
     // The save.
     bool companyAccountList = false;       // a company account is one on the hospital's list (FOXT)

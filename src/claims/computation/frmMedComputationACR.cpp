@@ -16,6 +16,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
@@ -188,6 +189,7 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         return std::make_pair(d.RVSCode, d.RVSPoints);
     };
     build();
+    ui::loadOnShow(this, {}, [this] { return loaded_; }, [this] { load(); });
 }
 
 ComputationWindow::~ComputationWindow() = default;
@@ -861,13 +863,6 @@ void ComputationWindow::cmdlist_Click()
     d.exec();
 }
 
-void ComputationWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        load();
-}
-
 void ComputationWindow::showState()
 {
     if (!logic_)
@@ -1160,7 +1155,9 @@ void ComputationWindow::Form_Activate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    if (a == ComputationLogic::Activation::First && !fraDoctors->fees().lblRVS.isEmpty())
+    // Every activation shows the RVS and RUV recorded on the server while one is shown, so a
+    // change made meanwhile (another window, another workstation) is what the save keeps.
+    if (!fraDoctors->fees().lblRVS.isEmpty())
         fraDoctors->LoadAutomaticRUV(idNum_);
     showState();
 }

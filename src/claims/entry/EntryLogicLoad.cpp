@@ -420,6 +420,8 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
         d.dpDcrTime = when.time();
     } else {
         d.dtpDcr = rec->AdmissionDate;
+        // A visit without its own discharge time ends when it started, not at midnight before it.
+        d.dpDcrTime = rec->AdmissionDate.time();
         if (!shared::GetERTag(d.IdNum).isEmpty())
             d.dpDcrTime = rec->DischargeDate.time();
     }

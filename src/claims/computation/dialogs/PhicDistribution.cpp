@@ -61,6 +61,7 @@ void PhicDistribution::refresh(DistributionCategory category)
         it.description = rs.valueAt(r, 2).toString();
         it.quantity = rs.valueAt(r, 3).toString();
         it.amount = Money::fromVariant(rs.valueAt(r, 4));
+        it.refNum = rs.valueAt(r, 5).toString().trimmed();
         it.category = rs.valueAt(r, 6).toString().trimmed();
         it.phic = Money::fromVariant(rs.valueAt(r, 7));
         const int k = categoryIndex(it.category);
@@ -75,6 +76,11 @@ void PhicDistribution::refresh(DistributionCategory category)
             budgetTexts_[k] = budgets_[k].format(u"#######0.00");
         }
     }
+}
+
+void PhicDistribution::load()
+{
+    refresh(DistributionCategory::All);
     if (profile_ == DistributionProfile::Current && shared::IsDistribute(IdNum)) {
         distributeEnabled_ = false;
         saveEnabled_ = true;
@@ -156,8 +162,8 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
     c_.transaction([&] {
         for (const DistributionItem &it : items_)
             c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
-                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
+                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ? AND isCompensable = 0"),
+                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue, it.refNum});
         checkAllocatable();
         c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
     });
@@ -173,7 +179,7 @@ void PhicDistribution::checkAllocatable()
     for (int k = 0; k < 3; ++k) {
         const Money limit = budget.isEmpty() ? Money() : budget.money(QString::fromLatin1(columns[k]));
         const Money given = Money::fromVariant(c_.scalar(QStringLiteral("SELECT SUM(PHICAmount) FROM Medicare..Medic_Compensable "
-                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Category = ?"),
+                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Position = ?"),
                                                          {IdNum, QString::number(k + 2)}));
         if (given > limit)
             throw db::Error(QStringLiteral("Insufficient allocatable amount!"));

@@ -32,6 +32,7 @@ struct DistributionItem {
     QString description;
     QString quantity;
     shared::Money amount;
+    QString refNum;   // the charge's reference number: two charges of one item are two rows
     QString category; // "2", "3", "4"; anything else belongs to no category
     shared::Money phic;
     QString type; // "DRUGS", "XLO", "OR", or what the item query gave
@@ -47,9 +48,12 @@ public:
     // The filter and mode of Medic_GetCompensablePHIC for a category under this profile.
     QPair<QString, QString> itemQueryArguments(DistributionCategory category) const;
 
+    // The dialog's load: the refresh with "All"; a claim already distributed (current profile)
+    // opens with Save offered and Distribute withheld.
+    void load();
     // The category refresh: reloads the items (an empty result empties the grid, so no stale
     // rows are saved under the claim), the budgets and their texts; Distribute becomes the only
-    // command.
+    // command, also on a claim distributed before, so the clerk can distribute it again.
     void refresh(DistributionCategory category);
 
     const QVector<DistributionItem> &items() const { return items_; }
@@ -73,8 +77,8 @@ public:
     bool saveEnabled() const { return saveEnabled_; }
 
     // Save: access code (when the hospital asks for one), the amount-left check (current profile,
-    // every site but TWEP), then every item row and Medic_SavePHICSOANew in one transaction, the
-    // procedure's allocatable check inside it. Answers true when the save completed.
+    // every site but TWEP), then every item row (by claim, item, revenue and reference number)
+    // and Medic_SavePHICSOANew in one transaction, the allocatable check inside it.
     enum class SaveResult { Refused, AmountLeft, Saved };
     SaveResult Save(const QString &employeeCode);
     // The access-code dialog; answers whether the user was validated. Unset: always validated.

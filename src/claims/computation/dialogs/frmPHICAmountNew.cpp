@@ -122,7 +122,10 @@ void frmPHICAmountNew::Form_Load()
     LoadInfo();
     if (OptSearch[0])
         OptSearch[0]->setEnabled(shared::hospital().isSite(QStringLiteral("TWEP")));
-    refresh(DistributionCategory::All);
+    txtEntry->hide();
+    logic.load();
+    fillGrid();
+    syncButtons();
 }
 
 void frmPHICAmountNew::LoadInfo()
@@ -159,7 +162,7 @@ void frmPHICAmountNew::fillGrid()
     for (int r = 0; r < items.size(); ++r) {
         const DistributionItem &it = items[r];
         const QStringList cells{QString::number(r + 1), it.revenue, it.itemId, it.description, it.quantity,
-                                it.amount.plainText(), QString(), it.category, it.phic.plainText(), it.type};
+                                it.amount.plainText(), it.refNum, it.category, it.phic.plainText(), it.type};
         for (int c = 0; c < 10; ++c)
             g.setTextMatrix(r + 1, c, cells[c]);
     }

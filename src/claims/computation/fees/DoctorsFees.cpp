@@ -53,7 +53,7 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
     auto add = [this](const char *name, const char *caption, bool visible) {
         menu_.append({QString::fromLatin1(name), QString::fromLatin1(caption), false, visible, true});
     };
-    add("mnuBlank", "", true);
+    add("mnuBlank", "(No Role)", true); // clears the row's role: a caption, not an empty line
     add("mnuPhysician", "Physician", true);
     if (ip)
         add("mnuPhysician_Surgeon", "Physician/Surgeon", false);
