@@ -170,12 +170,13 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         picker.logic.strPatType = profile_.patientType;
         picker.logic.IdNum = host.headerIdNum();
         picker.logic.setHost(&host);
+        picker.logic.terms = {logic_->site().isAllowCaseRateTerms, logic_->site().AllowCaseRateTermsImplementationDate};
         picker.exec();
         return picker.logic.ICDRVSCode;
     };
     showDistribution = [this](const QString &idNum) {
         if (db::Connection *c = db::defaultConnection()) {
-            dialogs::frmPHICAmountNew d(*c, dialogs::DistributionProfile::Current, this);
+            dialogs::frmPHICAmountNew d(*c, logic_->site(), dialogs::DistributionProfile::Current, this);
             d.setIdNum(idNum);
             d.exec();
         }

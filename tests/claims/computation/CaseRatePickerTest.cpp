@@ -236,9 +236,7 @@ TEST_P(CaseRatePickerTest, NinetyDayRuleUsesTheEarlierClaimsOwnDischarge)
 TEST_P(CaseRatePickerTest, ConfinementHoursAreCheckedBeforeTheHandOver)
 {
     ui::ScriptedPrompt prompt;
-    auto &h = shared::hospital();
-    h.isAllowCaseRateTerms = true;
-    h.AllowCaseRateTermsImplementationDate = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+    picker.terms = {true, QDateTime(QDate(2024, 1, 1), QTime(0, 0))};
     // The terms of the code as its window stores them: any age, 25 hours.
     admin::caserates::CaseRateTerms terms(conn());
     ASSERT_TRUE(terms.save(QStringLiteral("A01"), QStringLiteral("All"), {}, QStringLiteral("25"), true, 0).done);

@@ -32,10 +32,12 @@ protected:
                        "Amount, PHICAmount, isDistribute) VALUES ('1001', 'E01', 0, ?, ?, ?, '', 'ITEM', 1, ?, 0, 0)",
                        {QString::fromLatin1(category), QString::fromLatin1(code), QString::fromLatin1(revenue), amount});
     }
+    // The rules a computation window fills from the hospital's settings.
+    static claims::computation::ComputationSiteRules siteRules() { return claims::computation::computationSiteRules(shared::hospital()); }
     std::unique_ptr<PhicDistribution> open(DistributionProfile profile = DistributionProfile::Current,
                                            DistributionCategory category = DistributionCategory::All)
     {
-        auto d = std::make_unique<PhicDistribution>(conn(), profile);
+        auto d = std::make_unique<PhicDistribution>(conn(), siteRules(), profile);
         d->IdNum = QStringLiteral("1001");
         d->load();
         if (category != DistributionCategory::All)
@@ -105,7 +107,7 @@ TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
 
 TEST_P(PhicDistributionTest, ItemQueryArgumentsByProfile)
 {
-    PhicDistribution current(conn(), DistributionProfile::Current), older(conn(), DistributionProfile::Older);
+    PhicDistribution current(conn(), siteRules(), DistributionProfile::Current), older(conn(), siteRules(), DistributionProfile::Older);
     using C = DistributionCategory;
     const struct {
         C category;
@@ -270,7 +272,7 @@ TEST_P(PhicDistributionDialogTest, DistributeTypeSaveAndPrint)
 {
     item("D1", "2", 600);
     item("D2", "2", 300);
-    frmPHICAmountNew dialog(conn());
+    frmPHICAmountNew dialog(conn(), siteRules());
     dialog.setIdNum("1001");
     QVector<int> reports;
     dialog.showReport = [&](const PhicDistribution::Part34Request &r, const QString &) { reports << r.choice.whatReport; };

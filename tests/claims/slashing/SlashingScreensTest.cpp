@@ -2,6 +2,7 @@
 // storing the case type, clearing only the pharmacy's rows), the slashing screen's clicks, and
 // the compensable-medicine list with its search.
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "shared/HospitalSettings.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
@@ -225,7 +226,7 @@ TEST_P(SlashingScreensTest, SlashedClaimDistributesItsBudgetAndStoresTheSharesIt
     ASSERT_TRUE(suite::ClaimLib().Amounts.Computation.Save(kClaim, QString(), {}, {}, {}, {}, {}, drugs, others, {}, {}, {}, {}, {},
                                                            QStringLiteral("CLERK09"), 0, 1, 0, QString(), true));
 
-    claims::computation::dialogs::frmPHICAmountNew distribution(conn());
+    claims::computation::dialogs::frmPHICAmountNew distribution(conn(), claims::computation::computationSiteRules(shared::hospital()));
     distribution.setIdNum(kClaim);
     distribution.Form_Load();
     distribution.cmdDistribute_Click();

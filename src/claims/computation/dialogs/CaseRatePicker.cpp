@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/PackageLookups.h"
@@ -185,12 +184,10 @@ bool CaseRatePicker::windowNamed() const
 
 bool CaseRatePicker::caseRateTermsApply(const QDateTime &admission) const
 {
-    const auto &h = shared::hospital();
-    if (!h.isAllowCaseRateTerms)
+    if (!terms.apply)
         return false;
     // A header without a readable date counts as under the terms: the stricter reading.
-    return !admission.isValid() || !h.AllowCaseRateTermsImplementationDate.isValid()
-           || admission >= h.AllowCaseRateTermsImplementationDate;
+    return !admission.isValid() || !terms.from.isValid() || admission >= terms.from;
 }
 
 QString CaseRatePicker::GetPackageCanMultiple(const QString &packageId) const

@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/PackageLookups.h"
 
@@ -28,8 +27,8 @@ const char *const kBudgetColumns[3] = {"MedDrug", "MedOthers", "MedOR"};
 
 } // namespace
 
-PhicDistribution::PhicDistribution(db::Connection &connection, DistributionProfile profile)
-    : c_(connection), profile_(profile)
+PhicDistribution::PhicDistribution(db::Connection &connection, const ComputationSiteRules &site, DistributionProfile profile)
+    : c_(connection), site_(site), profile_(profile)
 {
 }
 
@@ -149,9 +148,9 @@ void PhicDistribution::ComputeAmount(int row)
 
 PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
 {
-    if (shared::hospital().isAllowUserVerification && validateUser && !validateUser(QStringLiteral("Save PHIC Amount")))
+    if (site_.isAllowUserVerification && validateUser && !validateUser(QStringLiteral("Save PHIC Amount")))
         return SaveResult::Refused;
-    if (profile_ == DistributionProfile::Current && !shared::hospital().isSite(QStringLiteral("TWEP")) && lastTotalled_ >= 0
+    if (profile_ == DistributionProfile::Current && !site_.distributionLeavesAmount && lastTotalled_ >= 0
         && !left_.isZero()) {
         ui::Prompt::info(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
                                 QStringLiteral("MESSAGE"));
@@ -188,17 +187,16 @@ void PhicDistribution::checkAllocatable()
 
 PhicDistribution::ReportChoice PhicDistribution::reportChoice() const
 {
-    const shared::HospitalSettings &h = shared::hospital();
-    if (!h.isAllowDistributeSlashing)
+    if (!site_.isAllowDistributeSlashing)
         return {2, false};
-    if (h.isSite(QStringLiteral("TWEP"))) {
+    if (site_.distributionByPackage) {
         // The package test reads the dialog's own claim.
         if (shared::GetPackageID(IdNum) == QLatin1String("4"))
             return {2, true};
         return {61, false};
     }
-    const bool yokra = profile_ == DistributionProfile::Current && h.isSite(QStringLiteral("YOKRA"));
-    return {!yokra && shared::IsDistribute(IdNum) ? 61 : 2, false};
+    const bool plain = profile_ == DistributionProfile::Current && site_.distributionPart34Plain;
+    return {!plain && shared::IsDistribute(IdNum) ? 61 : 2, false};
 }
 
 std::optional<PhicDistribution::Part34Request> PhicDistribution::Part34(const QString &employeeCode)

@@ -1,4 +1,5 @@
 #pragma once
+#include "claims/computation/ComputationSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QString>
@@ -40,7 +41,8 @@ struct DistributionItem {
 
 class PhicDistribution {
 public:
-    PhicDistribution(db::Connection &connection, DistributionProfile profile);
+    // The site's rules come from the window that opens the dialog.
+    PhicDistribution(db::Connection &connection, const ComputationSiteRules &site, DistributionProfile profile);
 
     DistributionProfile profile() const { return profile_; }
     QString IdNum;
@@ -107,6 +109,7 @@ private:
     // Throws "Insufficient allocatable amount!" when a category's stored shares exceed its budget.
     void checkAllocatable();
     db::Connection &c_;
+    ComputationSiteRules site_;
     DistributionProfile profile_;
     QVector<DistributionItem> items_;
     shared::Money budgets_[3];

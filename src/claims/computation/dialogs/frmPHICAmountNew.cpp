@@ -6,7 +6,6 @@
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,8 +22,9 @@ namespace {
 constexpr int kPhicCol = 8;
 }
 
-frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, DistributionProfile profile, QWidget *parent)
-    : QDialog(parent), logic(connection, profile)
+frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, const ComputationSiteRules &site, DistributionProfile profile,
+                                   QWidget *parent)
+    : QDialog(parent), logic(connection, site, profile), searchAll_(site.distributionSearchAll)
 {
     const bool older = profile == DistributionProfile::Older;
     setWindowTitle(older ? QStringLiteral("Distribution of PHIC Amount/Discount") : QStringLiteral("Distribution of PHIC Amount"));
@@ -121,7 +121,7 @@ void frmPHICAmountNew::Form_Load()
     loaded_ = true;
     LoadInfo();
     if (OptSearch[0])
-        OptSearch[0]->setEnabled(shared::hospital().isSite(QStringLiteral("TWEP")));
+        OptSearch[0]->setEnabled(searchAll_);
     txtEntry->hide();
     logic.load();
     fillGrid();
