@@ -4,6 +4,7 @@
 
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryWidgets.h"
 #include "claims/entry/frmMedType.h"
 #include "claims/entry/frmForm1Entry.h"
 
@@ -56,40 +57,11 @@ using claims::entry::TbDotsPhase;
 using claims::entry::TransmittalCategory;
 using claims::entry::YesNo;
 
+using namespace claims::entry::widgets;
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
 
 namespace {
-
-template <size_t N>
-void setOption(const std::array<QRadioButton *, N> &buttons, int index)
-{
-    for (size_t i = 0; i < N; ++i) {
-        buttons[i]->setAutoExclusive(false);
-        buttons[i]->setChecked(int(i) == index);
-        buttons[i]->setAutoExclusive(true);
-    }
-}
-
-template <size_t N>
-int optionIndex(const std::array<QRadioButton *, N> &buttons)
-{
-    int r = -1;
-    for (size_t i = 0; i < N; ++i)
-        if (buttons[i]->isChecked())
-            r = int(i);
-    return r;
-}
-
-void setDate(QDateEdit *e, const QDate &d)
-{
-    e->setDate(d.isValid() && d >= e->minimumDate() ? d : e->minimumDate());
-}
-
-QDate dateOf(const QDateEdit *e)
-{
-    return e->date() == e->minimumDate() ? QDate() : e->date();
-}
 
 // Moves the focus on as the Tab key does.
 void sendTab(QWidget *from)
@@ -143,23 +115,7 @@ void frmEntryACR::Form_Load()
     geDx->SetColumnMaxLength(1, 250);
     geDx->SetColumnType(1, ui::EntryGrid::FreeText);
 
-    geCharges->setCols(4);
-    geCharges->setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setFormatString(data_.geCharges.FormatString());
-    geCharges->setChargesGridFlag(true);
-    geCharges->setColWidth(2, 16000 / 7);
-    geCharges->setColWidth(0, 4 * 1300 - 175);
-    geCharges->setColWidth(1, geCharges->ColWidth(2) + 50);
-    geCharges->setColWidth(3, geCharges->ColWidth(2));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->SetColumnType(c, ui::EntryGrid::Amount);
-        geCharges->SetColumnMaxLength(c, 12);
-    }
-    geCharges->SetRowLocked(1, data_.chargesRow1Locked);
-    geCharges->SetRowLocked(6, true);
-    geCharges->setScrollBars(0);
+    layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked);
 
     // The fixed-row doctors grid (under the one-row-per-doctor grid); the data comes with showData.
     doctorsPanel->DoctorsGrid_Init();
@@ -212,24 +168,6 @@ void frmEntryACR::SaveConfinementInfo()
 
 // ---------------------------------------------------------------------------------------------
 // Values to and from the controls
-
-void frmEntryACR::applyGrid(ui::EntryGrid *grid, const ui::GridModel &g)
-{
-    if (grid->Rows() != g.Rows())
-        grid->setRows(g.Rows());
-    for (int r = 0; r < g.Rows(); ++r)
-        for (int c = 0; c < g.Cols() && c < grid->Cols(); ++c)
-            grid->setTextMatrix(r, c, g.TextMatrix(r, c));
-}
-
-void frmEntryACR::collectGrid(ui::EntryGrid *grid, ui::GridModel &g) const
-{
-    g.setCols(grid->Cols());
-    g.setRows(grid->Rows());
-    for (int r = 0; r < grid->Rows(); ++r)
-        for (int c = 0; c < grid->Cols(); ++c)
-            g.setTextMatrix(r, c, grid->TextMatrix(r, c));
-}
 
 void frmEntryACR::showData(const EntryACRData &d)
 {

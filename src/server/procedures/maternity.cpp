@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 using db::argText;
@@ -60,6 +62,57 @@ Recordset medicSaveMaternity(Connection &c, const QVariantList &args)
     return {};
 }
 
+// MedicRep_MaternityVisits (claim): the record's eleven follow-up consultations as rows (2nd to
+// 12th), each list split as the screen splits it: the last item takes the rest of the text.
+Recordset medicRepMaternityVisits(Connection &c, const QVariantList &args)
+{
+    static const char *lists[] = {"VisitDate", "AOG", "Weight", "CR", "RR", "BP", "Temperature"};
+    constexpr int kVisits = 11;
+    QStringList columns{QStringLiteral("VisitNo"), QStringLiteral("Consultation")};
+    for (const char *l : lists)
+        columns << QString::fromLatin1(l);
+    Recordset out(columns);
+    const Recordset rec = c.open(QStringLiteral("SELECT VisitDate, AOG, Weight, CR, RR, BP, Temperature FROM Medicare..tbMedMaternity WHERE IDNum = ?"),
+                                 {argText(args, 0).trimmed()});
+    if (rec.isEmpty())
+        return out;
+    std::array<QStringList, 7> items;
+    for (int k = 0; k < 7; ++k) {
+        const QStringList parts = rec.text(QString::fromLatin1(lists[k])).split(QLatin1Char(';'));
+        for (int i = 0; i < kVisits; ++i)
+            items[k] << (i < kVisits - 1 ? parts.value(i) : parts.mid(kVisits - 1).join(QLatin1Char(';')));
+    }
+    for (int i = 0; i < kVisits; ++i) {
+        const int n = i + 2;
+        QVariantList row{n, QString::number(n) + (n == 2 ? QStringLiteral("nd") : n == 3 ? QStringLiteral("rd") : QStringLiteral("th"))};
+        for (int k = 0; k < 7; ++k)
+            row << items[k][i].trimmed();
+        out.addRow(row);
+    }
+    return out;
+}
+
+// MedicRep_Maternity (claim): the record as Medic_GetMaternityInfo gives it, with the postpartum
+// remarks split into Remark1 to Remark7 for the printed form.
+Recordset medicRepMaternity(Connection &c, const QVariantList &args)
+{
+    const Recordset rec = medicGetMaternityInfo(c, args);
+    QStringList columns = rec.columns();
+    for (int i = 1; i <= 7; ++i)
+        columns << QStringLiteral("Remark%1").arg(i);
+    Recordset out(columns);
+    if (rec.isEmpty())
+        return out;
+    QVariantList row = rec.rows().first();
+    const QStringList parts = rec.text(QStringLiteral("PospartumRemarks")).split(QLatin1Char(';'));
+    for (int i = 0; i < 7; ++i)
+        row << (i < 6 ? parts.value(i) : parts.mid(6).join(QLatin1Char(';'))).trimmed();
+    out.addRow(row);
+    return out;
+}
+
+const db::ProcedureRegistrar kReport("Medicare..MedicRep_Maternity", &medicRepMaternity);
+const db::ProcedureRegistrar kVisits("Medicare..MedicRep_MaternityVisits", &medicRepMaternityVisits);
 const db::ProcedureRegistrar kGet("Medicare..Medic_GetMaternityInfo", &medicGetMaternityInfo);
 const db::ProcedureRegistrar kSave("Medicare..Medic_SaveMaternity", &medicSaveMaternity);
 
