@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -138,6 +139,9 @@ TEST_P(SampleDatabaseTest, AClerkFindsOpensAndSavesAnEnteredClaim)
     });
     EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '2400302' AND Remarks = 'Data Entry/CF2: Save 2400302 Data'").toInt(), 1);
+    // The save is said on the status line, and the list shows the same claim's row again.
+    EXPECT_EQ(w.sbMedicare->currentMessage(), "Claim form 2 of 2400302 saved.");
+    EXPECT_EQ(w.selection().tabClaim(), "2400302");
 }
 
 // The claim computed yesterday and never entered starts from the admission, the member and the

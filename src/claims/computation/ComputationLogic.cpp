@@ -591,10 +591,11 @@ void ComputationLogic::LoadSavedAmounts()
     reloadActualColumn();
 }
 
-Money ComputationLogic::tempActualTotal(Category category, bool *found) const
+Money ComputationLogic::tempActualTotal(Category category, bool *found, const QString &user) const
 {
     // The category's charges as this clerk slashed them (or as gathered when nothing is slashed).
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {categoryNumber(category), claim_.idNum, employee_});
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"),
+                                      {categoryNumber(category), claim_.idNum, user.isEmpty() ? employee_ : user});
     const bool any = !rs.isEmpty() && !rs.isNull(QStringLiteral("Total"));
     if (found)
         *found = any;
@@ -603,8 +604,17 @@ Money ComputationLogic::tempActualTotal(Category category, bool *found) const
 
 void ComputationLogic::reloadActualColumn()
 {
-    for (ComputeRow &r : claim_.rows)
-        r.actual = tempActualTotal(r.category);
+    // A saved computation that this clerk has no work rows of shows the charges of the clerk who
+    // saved it, so that every user reopens what was saved.
+    const QString savedBy = db_.scalar(QStringLiteral("SELECT COALESCE(UserID,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum})
+                                .toString()
+                                .trimmed();
+    for (ComputeRow &r : claim_.rows) {
+        bool found = false;
+        r.actual = tempActualTotal(r.category, &found);
+        if (!found && !savedBy.isEmpty() && savedBy != employee_)
+            r.actual = tempActualTotal(r.category, nullptr, savedBy);
+    }
 }
 
 void ComputationLogic::loadActualCharges()

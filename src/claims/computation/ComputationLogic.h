@@ -427,7 +427,7 @@ private:
     void LoadTypeFixedAmount();
     void LoadMedAmount();
     void reloadActualColumn();
-    Money tempActualTotal(Category category, bool *found = nullptr) const;
+    Money tempActualTotal(Category category, bool *found = nullptr, const QString &user = QString()) const;
     bool endorsed(const QString &claim) const;
     QString computedLogRemarks() const;
     bool unpaidBill() const;

@@ -225,6 +225,7 @@ bool ComputationLogic::save()
     claim_.savedEntry = true;
     claim_.cmChanged = false;
     claim_.lastSaveCompleted = stored;
+    ui::reportSaved(QStringLiteral("Computation of %1 saved.").arg(claimNumber()));
     return stored;
 }
 

@@ -429,6 +429,7 @@ void ComputationWindow::build()
                 geCaseRate->setColWidth(c, 1300);
         }
         geCaseRate->setScrollBars(0);
+        ui::widenColumnsToContents(geCaseRate);
         ui::fitHeightToRows(geCaseRate, 3);
         cg->addWidget(geCaseRate);
         lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
@@ -449,6 +450,7 @@ void ComputationWindow::build()
         for (int c = 1; c <= 4; ++c)
             geCompute_Package->SetColumnType(c, ui::GridModel::Amount);
         geCompute_Package->setScrollBars(0);
+        ui::widenColumnsToContents(geCompute_Package);
         ui::fitHeightToRows(geCompute_Package, 5);
         geCompute_Package->hide();
         cg->addWidget(geCompute_Package);
@@ -795,8 +797,8 @@ bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Read-only boxes reading 0.00 over the PhilHealth cells of the category rows while a first case
-// rate applies (the case rate is paid as a whole; its share per category is not shown).
+// Read-only boxes over the PhilHealth cells of the category rows while a first case rate applies:
+// the case rate's share of each category shows (as computed or as saved) but is not typed over.
 void ComputationWindow::ShowPackageCovers()
 {
     const bool on = logic_ && logic_->packageCovers();
@@ -986,6 +988,8 @@ void ComputationWindow::showState()
         }
     }
     ShowPackageCovers();
+    for (int r = 0; r < txtHidePackage.size() && r < rows.size(); ++r)
+        txtHidePackage[r]->setText(rows[r].philHealth.text());
     filling_ = false;
 }
 

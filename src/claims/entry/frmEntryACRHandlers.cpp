@@ -16,6 +16,7 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "platform/db/Money.h"
@@ -1264,6 +1265,7 @@ void frmEntryACR::cmdSave_Click()
     }
     if (outcome != EntryACRLogic::Outcome::Saved)
         return;
+    ui::reportSaved(QStringLiteral("Claim form 2 of %1 saved.").arg(IdNum().trimmed()));
     SkipCloseQuestion = true;
     close();
 }

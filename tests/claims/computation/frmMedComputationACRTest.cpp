@@ -157,7 +157,8 @@ TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
     EXPECT_TRUE(in.cmdHBPS->isHidden());
 }
 
-// A chosen case rate lays covers over the PhilHealth cells of the category rows; a click on its
+// A chosen case rate lays covers over the PhilHealth cells of the category rows, reading the
+// case rate's share of each (never a 0.00 that the total contradicts); a click on its
 // name shows the name in full; Close empties the case-rate captions and codes only when the
 // window closes.
 TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
@@ -170,11 +171,13 @@ TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
     w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();
     ASSERT_EQ(w.txtHidePackage.size(), 4);
+    const QStringList shares{QStringLiteral("500.00"), QStringLiteral("1000.00"), QStringLiteral("1500.00"), QStringLiteral("2000.00")};
     for (int r = 1; r <= 4; ++r) {
         SCOPED_TRACE(r);
         auto *cover = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(grid->modelRow(r), 2)));
         ASSERT_TRUE(cover);
-        EXPECT_EQ(cover->text(), QStringLiteral("0.00"));
+        EXPECT_TRUE(cover->isReadOnly());
+        EXPECT_EQ(cover->text(), shares[r - 1]);
     }
     EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("5000.00")); // the total stays in view
 
