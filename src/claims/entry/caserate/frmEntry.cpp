@@ -14,6 +14,7 @@
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/DoctorGridLayouts.h"
@@ -912,6 +913,7 @@ void frmEntry::cmdSave_Click()
     }
     if (outcome != EntryLogic::Outcome::Saved)
         return;
+    ui::reportSaved(QStringLiteral("Claim form 2 of %1 saved.").arg(IdNum().trimmed()));
     SkipClosePrompt = true;
     close();
 }
