@@ -171,6 +171,8 @@ const QVector<CodeRequest> &requests()
         // the second report window
         {8, QStringLiteral("all"), [](ReportRequest &r, const Sample &) { r.Agency = QStringLiteral("ALL"); }, WithRows, "frmView2"},
         {8, QStringLiteral("one"), nullptr, WithRows, "frmView2"},
+        // the delivered mother's maternity record
+        {4, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("1102001"); }, WithRows, "frmView2"},
         {16, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
         {19, {}, [](ReportRequest &r, const Sample &s) { r.strtype = QStringLiteral("1"); r.IdNum = s.programmeClaim[0]; }, WithRows, "frmView2"},
         {23, {}, nullptr, WithRows, "frmView2"},

@@ -10,7 +10,9 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
+#include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/frmMedType.h"
 #include "claims/printing/ClaimFormWindows.h"
@@ -140,6 +142,8 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmAdmDiagnosis>(nullptr, &conn());
     add<frmBenefitList>(nullptr, &conn());
     add<frmEntryACR>();
+    add<frmEntry>();
+    add<frmMaternity>();
     add<frmDoctorType>(nullptr, &conn());
     add<frmDoctorServices>(nullptr, &conn());
     add<frmDoctorInclusiveDates>(nullptr, &conn());

@@ -173,7 +173,7 @@ void addSecondViewerFollowUpLetterCodes(ReportCatalogue &catalogue); // code 29
 // The error of a request whose code or variant opens no report file, naming the three.
 report::Error noReportFor(const ReportRequest &request);
 void addSecondViewerPaymentCodes(ReportCatalogue &catalogue);     // codes 15 and 30
-void addSecondViewerFormCodes(ReportCatalogue &catalogue);        // codes 1 to 3, 19, 26 and 38
+void addSecondViewerFormCodes(ReportCatalogue &catalogue);        // codes 1 to 4, 19, 26 and 38
 void addSecondViewerPeriodCodes(ReportCatalogue &catalogue);      // codes 5 to 12, 14, 16 to 18, 20 to 25, 27, 28, 31 to 37, 39, 40
 void addSecondViewerRules(ReportCatalogue &catalogue);            // caption, load error and export offers
 // The third window's families.

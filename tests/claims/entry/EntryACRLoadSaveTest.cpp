@@ -458,7 +458,7 @@ TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimCo
     for (int r = 1; r <= 4; ++r)
         d.geCharges.setTextMatrix(r, 1, big[r - 1]);
     // Share 15000 - 4500 = 10500 spread by the actual charges; the parts add up to the share.
-    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    logic.LoadPackageAmounts(d, QStringLiteral("P10"));
     EXPECT_EQ(d.txtPF, "4500.00");
     const QStringList spread{"6000.00", "3000.00", "1500.00", "0.00"};
     for (int r = 1; r <= 4; ++r)
@@ -467,13 +467,13 @@ TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimCo
     const QStringList small{"600.50", "300", "100", "0"};
     for (int r = 1; r <= 4; ++r)
         d.geCharges.setTextMatrix(r, 1, small[r - 1]);
-    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    logic.LoadPackageAmounts(d, QStringLiteral("P10"));
     const QStringList own{"600.50", "300.00", "100.00", "0.00"};
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(d.geCharges.TextMatrix(r, 2), own[r - 1]) << r;
 
     conn().execute("UPDATE Medicare..tbMedActual SET MedRoomBoard = 1234.5, MedDrug = 99, MedOthers = 0, MedOR = 10 WHERE IDNum = '1001'");
-    logic.LoadActualClaimAmounts(d, QStringLiteral("1001"));
+    logic.LoadActualMedAmounts(d, QStringLiteral("1001"));
     const QStringList computed{"1234.50", "99.00", "0.00", "10.00"};
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(d.geCharges.TextMatrix(r, 2), computed[r - 1]) << r;
