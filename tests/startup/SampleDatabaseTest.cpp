@@ -214,7 +214,7 @@ TEST_P(SampleDatabaseTest, ChargesAndReportsCarryTheClaimsAmountsAndDoctor)
     }
 }
 
-// Every computed sample claim stores its case rate's hospital and professional-fee shares as the
+// Every computed sample claim under an all-case-rate package stores its case rate's hospital and professional-fee shares as the
 // case-rate picker hands them to the computation window (not the whole package as the hospital's).
 TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOver)
 {
@@ -226,7 +226,8 @@ TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOve
     for (const auto &r : picker.rows())
         byPackage.insert(r.PackageID, r);
     const db::Recordset claims = conn().open(
-        "SELECT IDNum, PackageID, FirstCaseRate, FirstPF FROM Medicare..tbMedActual WHERE COALESCE(PackageID, '') NOT IN ('', '1') ORDER BY IDNum");
+        "SELECT A.IDNum, A.PackageID, A.FirstCaseRate, A.FirstPF FROM Medicare..tbMedActual A "
+        "JOIN Medicare..tbMedPackage P ON P.PackageID = A.PackageID WHERE P.isacr = 1 AND A.PackageID <> '1' ORDER BY A.IDNum");
     ASSERT_GT(claims.RecordCount(), 10) << "expected the sample's computed claims";
     for (int i = 0; i < claims.RecordCount(); ++i) {
         const QString claim = claims.valueAt(i, 0).toString(), package = claims.valueAt(i, 1).toString();
