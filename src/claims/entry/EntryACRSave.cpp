@@ -254,55 +254,49 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryACRData work = d;
-    try {
-        db_.transaction([&] {
-            // The claim is locked before anything of it is written, as every save of a claim does.
-            suite::lockClaimForSave(db_, tid);
-            runSaves(work);
-            SaveFooterRemarks(tid, work.txtFooter.trimmed());
-            if (shared::GetSwitchValue(QStringLiteral("4")))
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
-                            {joined(work.dtpDcr, work.dpDcrTime), id});
-            if (site_.qualityObjective)
-                db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                         {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-            if (s.isAllowCashMeds)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                        {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
-            if (pbefDue(work)) {
-                const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
-            }
-            const QString used = SaveMemberNumbers(work);
-            if (s.IsAllowEditPatientDays)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                            {int(shared::val(work.txtDays.trimmed())), tid});
-            if (site_.transmittalCategory)
-                UpdateTransmittalCategory(work, id);
-            SaveHearingTest(work);
-            writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
-            QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
-            ownRaw.remove(QLatin1Char('-'));
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
-            writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
-            writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
-                         QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
-                     tid);
-        });
-    } catch (const suite::ClaimChangedError &e) {
-        showChanged(e);
-        return Outcome::Changed;
-    } catch (const db::Error &e) {
-        // Nothing of the claim was stored; the screen keeps the clerk's entries, and the claim
-        // object still counts the claim as the screen loaded it, so a save from this screen
-        // after another workstation's is still caught.
-        ui::Prompt::message(QStringLiteral("The claim was not saved. ") + e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
-        return Outcome::Stopped;
-    }
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                // The claim is locked before anything of it is written, as every save of a claim does.
+                suite::lockClaimForSave(db_, tid);
+                runSaves(work);
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (shared::GetSwitchValue(QStringLiteral("4")))
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
+                                {joined(work.dtpDcr, work.dpDcrTime), id});
+                if (site_.qualityObjective)
+                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                            {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
+                if (pbefDue(work)) {
+                    const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+                }
+                const QString used = SaveMemberNumbers(work);
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (site_.transmittalCategory)
+                    UpdateTransmittalCategory(work, id);
+                SaveHearingTest(work);
+                writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
+                QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
+                ownRaw.remove(QLatin1Char('-'));
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+                writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
+                writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
+                             QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
+                         tid);
+            });
+            },
+            QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
+        return *stopped;
     d = work;
     return Outcome::Saved;
 }
@@ -337,47 +331,43 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
     EntryACRData work = d;
     const PrintChoice choice = printChoice(work);
-    try {
-        db_.transaction([&] {
-            suite::lockClaimForSave(db_, tid);
-            runSaves(work);
-            claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
-            claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
-            if (s.isAllowCashMeds)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                        {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
-            if (pbefDue(work)) {
-                const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
-            }
-            suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
-            SaveFooterRemarks(tid, work.txtFooter.trimmed());
-            if (s.IsAllowEditPatientDays)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                            {int(shared::val(work.txtDays.trimmed())), tid});
-            if (markPrinted)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
-            // The member and patient numbers of the claim just saved, before the printing may
-            // close the screen.
-            const QString used = SaveMemberNumbers(work);
-            SaveHearingTest(work);
-            writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
-            QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
-            ownRaw.remove(QLatin1Char('-'));
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
-        });
-    } catch (const suite::ClaimChangedError &e) {
-        showChanged(e);
-        return Outcome::Changed;
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The claim was not saved and claim form 2 was not printed. ") + e.message(), QString(),
-                            ui::Prompt::Icon::Critical);
-        return Outcome::Stopped;
-    }
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                suite::lockClaimForSave(db_, tid);
+                runSaves(work);
+                claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
+                claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                            {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
+                if (pbefDue(work)) {
+                    const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+                }
+                suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (markPrinted)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+                // The member and patient numbers of the claim just saved, before the printing may
+                // close the screen.
+                const QString used = SaveMemberNumbers(work);
+                SaveHearingTest(work);
+                writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
+                QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
+                ownRaw.remove(QLatin1Char('-'));
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+            });
+            },
+            QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
+        return *stopped;
     d = work;
 
     QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -113,6 +114,8 @@ public:
     // The claim's computed amounts by category (tbMedActual) into the Hospital Claim cells of
     // rows 1 to 4.
     void LoadActualMedAmounts(EntryData &d, const QString &idNum);
+    // The membership types of the library into the type list, the first one chosen.
+    static void loadMemberTypes(EntryData &d);
 
     // --- Screen rules that change several values ----------------------------------------------
     // Patient and member fields when "Self" is the relationship.
@@ -126,6 +129,11 @@ public:
     static void showValidation(const Validation &v);
     // Tells the clerk that the claim was saved elsewhere and will be loaded again.
     static void showChanged(const suite::ClaimChangedError &e);
+    // Runs the claim's writes. When another workstation saved the claim first, or a write failed
+    // (nothing is stored and the screen keeps the clerk's entries; the claim object still holds
+    // the claim as loaded, so a later save is still checked), tells the clerk and answers the
+    // outcome; `failedText` comes before the database's reason. Nothing when all was stored.
+    static std::optional<Outcome> storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title);
     static PrintChoice printChoice(const EntryData &d);
 
     // --- Storing --------------------------------------------------------------------------------

@@ -727,4 +727,14 @@ void EntryLogic::LoadActualMedAmounts(EntryData &d, const QString &idNum)
         d.geCharges.setTextMatrix(r, 2, rs.money(QLatin1String(columns[r - 1])).text());
 }
 
+void EntryLogic::loadMemberTypes(EntryData &d)
+{
+    d.memberTypes.clear();
+    const auto &types = suite::MembershipTypeLib().Types();
+    for (int i = 1; i <= types.Count(); ++i)
+        d.memberTypes << types.Item(i).TypeName;
+    d.cmbTypeIndex = d.memberTypes.isEmpty() ? -1 : 0;
+    d.cmbTypeText = d.memberTypes.value(0);
+}
+
 } // namespace claims::entry

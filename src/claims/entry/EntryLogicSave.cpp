@@ -267,4 +267,18 @@ void EntryLogic::writeLog(const QString &remarks, const QString &idNum)
 
 void EntryLogic::showChanged(const suite::ClaimChangedError &e) { suite::showClaimChanged(e); }
 
+std::optional<EntryLogic::Outcome> EntryLogic::storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title)
+{
+    try {
+        store();
+    } catch (const suite::ClaimChangedError &e) {
+        showChanged(e);
+        return Outcome::Changed;
+    } catch (const db::Error &e) {
+        ui::Prompt::message(failedText + e.message(), title, ui::Prompt::Icon::Critical);
+        return Outcome::Stopped;
+    }
+    return std::nullopt;
+}
+
 } // namespace claims::entry

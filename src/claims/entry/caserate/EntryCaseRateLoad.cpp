@@ -99,12 +99,7 @@ void EntryCaseRateLogic::load(EntryCaseRateData &d)
     layoutChargesGrid(d);
     DoctorsGrid_Init(d.geDoctors);
 
-    d.memberTypes.clear();
-    const auto &types = suite::MembershipTypeLib().Types();
-    for (int i = 1; i <= types.Count(); ++i)
-        d.memberTypes << types.Item(i).TypeName;
-    d.cmbTypeIndex = d.memberTypes.isEmpty() ? -1 : 0;
-    d.cmbTypeText = d.memberTypes.value(0);
+    loadMemberTypes(d);
 
     d.cmdMedDiagEnabled = GetDiagnosis(id);
     LoadPackageList(d);

@@ -80,39 +80,35 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryCaseRateData work = d;
-    try {
-        db_.transaction([&] {
-            // The claim is locked before anything of it is written, as every save of a claim does.
-            suite::lockClaimForSave(db_, tid);
-            LoadSaveInfo(work);
-            suite::ClaimLib().Save();
-            SaveDiagnosis(work);
-            SavePhysician(work);
-            SaveCardiologist(work);
-            SaveFooterRemarks(tid, work.txtFooter.trimmed());
-            if (site_.qualityObjective)
-                db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                         {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-            if (s.isAllowCashMeds)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                        {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-            if (s.IsAllowEditPatientDays)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                            {int(shared::val(work.txtDays.trimmed())), tid});
-            if (site_.transmittalCategory)
-                UpdateTransmittalCategory(work, id);
-        });
-    } catch (const suite::ClaimChangedError &e) {
-        showChanged(e);
-        return Outcome::Changed;
-    } catch (const db::Error &e) {
-        // Nothing of the claim was stored; the screen keeps the clerk's entries.
-        ui::Prompt::message(QStringLiteral("The claim was not saved. ") + e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
-        return Outcome::Stopped;
-    }
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                // The claim is locked before anything of it is written, as every save of a claim does.
+                suite::lockClaimForSave(db_, tid);
+                LoadSaveInfo(work);
+                suite::ClaimLib().Save();
+                SaveDiagnosis(work);
+                SavePhysician(work);
+                SaveCardiologist(work);
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (site_.qualityObjective)
+                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (site_.transmittalCategory)
+                    UpdateTransmittalCategory(work, id);
+            });
+            },
+            QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
+        return *stopped;
     d = work;
     return Outcome::Saved;
 }
@@ -130,36 +126,32 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
     EntryCaseRateData work = d;
     const PrintChoice choice = printChoice(work);
-    try {
-        db_.transaction([&] {
-            suite::lockClaimForSave(db_, tid);
-            LoadSaveInfo(work);
-            suite::ClaimLib().Save();
-            SavePhysician(work);
-            SaveDiagnosis(work);
-            SaveCardiologist(work);
-            if (s.isAllowCashMeds)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-            suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
-            SaveFooterRemarks(tid, work.txtFooter.trimmed());
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                        {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-            if (s.IsAllowEditPatientDays)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                            {int(shared::val(work.txtDays.trimmed())), tid});
-            if (markPrinted)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
-        });
-    } catch (const suite::ClaimChangedError &e) {
-        showChanged(e);
-        return Outcome::Changed;
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The claim was not saved and claim form 2 was not printed. ") + e.message(), QString(),
-                            ui::Prompt::Icon::Critical);
-        return Outcome::Stopped;
-    }
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                suite::lockClaimForSave(db_, tid);
+                LoadSaveInfo(work);
+                suite::ClaimLib().Save();
+                SavePhysician(work);
+                SaveDiagnosis(work);
+                SaveCardiologist(work);
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (markPrinted)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+            });
+            },
+            QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
+        return *stopped;
     d = work;
 
     claims::printing::SetForm2Payee(d.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
