@@ -307,6 +307,8 @@ public:
     LayoutChoice noticeLayout() const;
     // The patient's earlier confinements with the benefits they used (the benefits list).
     db::Recordset benefitsList() const;
+    // What the admission may still claim (days, drugs and medicines, X-ray/lab/others), one row.
+    db::Recordset benefitsAllowed() const;
     QString hospNum() const { return claim_.hospNum; }
 
     // --- activation ---
@@ -366,9 +368,9 @@ public:
     void LoadPackageActualCharges();
     // The package grid under the selected case type: a saved claim's package amounts (again,
     // once without asking after a load, or after the REMARKS question the ceilings afresh); an
-    // unsaved claim's ceilings (a cataract claim first closes Slashing and opens Part 3 and 4 and
-    // Save). Fresh ceilings leave each row's bill less its two shares to the patient; the totals
-    // and the change pass follow.
+    // unsaved claim's ceilings (a cataract claim first closes Slashing and opens the print of
+    // claim parts III and IV and Save). Fresh ceilings leave each row's bill less its two shares
+    // to the patient; the totals and the change pass follow.
     void ComputeUnderCaseType(bool roomOnly);
     // The doctors' Actual fees of the rows with a PhilHealth fee above 0.00.
     Money SumCoveredActualPF() const;

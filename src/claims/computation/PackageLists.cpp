@@ -1,5 +1,6 @@
-// The case-rate windows' package lists of the first and the second case rate, and the check of
-// a claim's statement-of-account allocation against its first case rate.
+// The case-rate windows' package lists of the first and the second case rate, the benefits the
+// admission may still claim, and the check of a claim's statement-of-account allocation against
+// its first case rate.
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/fees/DoctorsFees.h"
@@ -46,17 +47,28 @@ void ComputationLogic::loadCaseRatePackages(int index)
         claim_.caseRates[index].caption = detail::kNone;
 }
 
+db::Recordset ComputationLogic::benefitsAllowed() const
+{
+    return db_.call(QStringLiteral("Medicare..Medic_GetBenefitsAllowed"), {claim_.hospNum, claim_.headerIdNumber});
+}
+
 int ComputationLogic::CheckSOAAgainstPackage(const QString &claim)
 {
     const QString id = claim.trimmed();
     const Money package = claim_.caseRates[0].hospital;
     const Money bill = totalActualHB();
     const Money limit = bill < package ? bill : package;
-    // The check and the deletion in one transaction: no allocation saved in between is lost.
+    const auto above = [&] {
+        return Money::fromVariant(db_.scalar(QStringLiteral("SELECT COALESCE(SUM(Phicamount),0) FROM Medicare..tbMedSOA WHERE IDNum = ?"), {id})) > limit;
+    };
+    if (!above())
+        return 0;
+    shared::TellSOADeletedForPackage();
+    // Checked again with the deletion in one transaction (no lock held while the message is
+    // open): an allocation brought within the limit meanwhile stays.
     db_.transaction([&] {
-        const Money allocated = Money::fromVariant(db_.scalar(QStringLiteral("SELECT COALESCE(SUM(Phicamount),0) FROM Medicare..tbMedSOA WHERE IDNum = ?"), {id}));
-        if (allocated > limit)
-            shared::DeleteSOAForPackage(id, QStringLiteral("2"));
+        if (above())
+            db_.execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {id});
     });
     return 0;
 }

@@ -839,18 +839,31 @@ void ComputationWindow::ShowPackageCovers()
 
 void ComputationWindow::LoadBenefitsGrid()
 {
-    const db::Recordset rs = logic_->benefitsList();
     const bool in = kind_ == PatientKind::InPatient;
+    fillBenefitsGrid(logic_->benefitsList(),
+                     in ? QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days")
+                        : QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"),
+                     in ? QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 500} : QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
+}
+
+void ComputationWindow::LoadBenefitsAllowed()
+{
+    if (logic_)
+        fillBenefitsGrid(logic_->benefitsAllowed(), QStringLiteral("<Days Allowed |<Drugs Allowed |<XLO Allowed"), {2100, 2100, 2100});
+}
+
+// The rows, when there are any (else the grid keeps its own), under the given captions and widths.
+void ComputationWindow::fillBenefitsGrid(const db::Recordset &rs, const QString &format, const QVector<int> &widths)
+{
     if (!rs.isEmpty()) {
+        grdBenefits->setEnabled(true);
         grdBenefits->setCols(rs.fieldCount());
         grdBenefits->setRows(rs.RecordCount() + 1);
         for (int r = 0; r < rs.RecordCount(); ++r)
             for (int c = 0; c < rs.fieldCount(); ++c)
                 grdBenefits->setTextMatrix(r + 1, c, rs.valueAt(r, c).toString());
     }
-    grdBenefits->setFormatString(in ? QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days")
-                                    : QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
-    const QVector<int> widths = in ? QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 500} : QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
+    grdBenefits->setFormatString(format);
     for (int c = 0; c < widths.size() && c < grdBenefits->Cols(); ++c)
         grdBenefits->setColWidth(c, widths[c]);
 }

@@ -2,8 +2,11 @@
 // package amounts and the case type's ceilings written into it.
 #include "ComputationFixture.h"
 #include "claims/computation/PackageGrid.h"
+#include "claims/computation/dialogs/ManualAllocation.h"
 #include "claims/computation/fees/DoctorsFees.h"
+#include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/rates/clsNewRates.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/StatusText.h"
 #include "shared/lookups/LookupValues.h"
 
@@ -117,6 +120,8 @@ protected:
 // between the two case rates and from its saved patient amounts; Actual HB and TOTAL stay.
 TEST_P(PackageGridTest, StoredPackageAmountsFillTheCaseColumns)
 {
+    // The save stores the statement of account only where slashing is allowed.
+    settings.isAllowSlashing = true;
     settings.isallowSplitCaserate = true;
     applySettings();
     {
@@ -295,6 +300,8 @@ TEST_P(PackageGridTest, ActualChargesFillBillAndPatientColumns)
 // Yes: the ceilings afresh).
 TEST_P(PackageGridTest, CaseTypeOnASavedClaimAsksOnlyWhenItMust)
 {
+    // The save stores the statement of account only where slashing is allowed.
+    settings.isAllowSlashing = true;
     settings.isallowSplitCaserate = true;
     applySettings();
     {
@@ -333,8 +340,10 @@ TEST_P(PackageGridTest, CaseTypeOnASavedClaimAsksOnlyWhenItMust)
         l.ComputeUnderCaseType(false);
         EXPECT_EQ(prompt.texts(), s.asks ? QStringList{question} : QStringList{}) << "step " << n;
         EXPECT_EQ(l.SuppressCasePrompt(), s.suppressAfter) << "step " << n;
+        // Under its one case rate the claim's saved room and board is all 1st Case (the change
+        // pass then rewrites the 2nd Case from the bill).
         if (s.answer == Prompt::Answer::No) {
-            EXPECT_EQ(packageCell(l.packageGrid(), 1, kPackageFirst) + packageCell(l.packageGrid(), 1, kPackageSecond),
+            EXPECT_EQ(packageCell(l.packageGrid(), 1, kPackageFirst),
                       Money::fromVariant(conn().scalar("SELECT MedRoomBoard FROM Medicare..tbMedActual WHERE IDNum = '1001'")))
                 << "step " << n << ": the saved amounts";
         }
@@ -344,7 +353,7 @@ TEST_P(PackageGridTest, CaseTypeOnASavedClaimAsksOnlyWhenItMust)
 }
 
 // An unsaved claim: the ceilings, each row's bill less its shares to the patient, the totals;
-// a cataract claim first closes Slashing and opens Part 3 and 4 and Save.
+// a cataract claim first closes Slashing and enables printing claim parts III and IV and Save.
 TEST_P(PackageGridTest, CaseTypeOnAnUnsavedClaim)
 {
     for (bool cataract : {false, true}) {
@@ -450,6 +459,7 @@ TEST_P(PackageGridTest, SplitOfTheTwoCaseRates)
 
     // The whole spread with the bill below M: a share above its row's bill ends the pass there,
     // the rows after keep their cells, every Patient cell follows (negative included).
+    procedureRow = true;
     settings.isDistributeWholeCaserate = true;
     applySettings();
     ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
@@ -497,6 +507,7 @@ TEST_P(PackageGridTest, SplitAtTheCategoryValuesSiteAndOnTextCells)
         applySettings();
         ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
         l.open(QStringLiteral("1001"));
+        l.claim().caseRates[1].packageId = QStringLiteral("201");
         ui::GridModel &g = l.packageGrid();
         for (int r = 1; r <= 4; ++r) {
             l.rowsForTest()[r - 1].actualHB = 1000.00_php;
@@ -509,10 +520,12 @@ TEST_P(PackageGridTest, SplitAtTheCategoryValuesSiteAndOnTextCells)
             EXPECT_EQ(column(g, kPackageSecond), QStringLiteral("keep|keep|keep|keep|")) << "nothing written";
             continue;
         }
+        // T 4000 >= M 1500: each readable row 1000 / 4000 x 500 as its 2nd Case; the change
+        // handler totals the category values.
         l.SplitCaseRate_Package();
-        EXPECT_EQ(column(g, kPackageFirst), QStringLiteral("1500|20.5|30|40|"));
-        EXPECT_EQ(column(g, kPackageSecond), QStringLiteral("125.00|125.00|keep|125.00|"));
-        EXPECT_EQ(column(g, kPackagePatient), QStringLiteral("-625.00|854.50|-30.00|835.00|"));
+        EXPECT_EQ(column(g, kPackageFirst), QStringLiteral("1500|20.5|30|40|1590.50"));
+        EXPECT_EQ(column(g, kPackageSecond), QStringLiteral("125.00|125.00|keep|125.00|375.00"));
+        EXPECT_EQ(column(g, kPackagePatient).section(QLatin1Char('|'), 0, 3), QStringLiteral("-625.00|854.50|-30.00|835.00"));
     }
 
     // splitcaserate: the package grid's total, each row's PhilHealth amount as its base.
@@ -571,42 +584,51 @@ TEST_P(PackageGridTest, CaseRatePackageLists)
     }
 }
 
-// The claim passed (not the window's) is checked: an allocation at the limit stays, one centavo
-// above it is deleted after the message; a claim without allocation keeps everything.
+// The claim passed (not the window's) is checked: its manual allocation at the limit stays, one
+// centavo above it is deleted after the message; a claim without allocation keeps everything.
 TEST_P(PackageGridTest, StatementOfAccountAgainstTheFirstCaseRate)
 {
+    // Item A of the pharmacy, billed 600.00, allocated 400.00 through the allocation dialog.
+    conn().execute("UPDATE Build_File..tbcoRevenueCode SET ItemName = 'PHARMACY', LGRP = 'P' WHERE RevenueID = 'PH'");
+    conn().execute("INSERT INTO Medicare..medic_dumptable (idnum, RevenueID, Position, Code) VALUES ('1001', 'PH', '2', 'A')");
+    conn().execute("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, LocationID, Amount, Discount, Quantity) "
+                   "VALUES ('1001', 'A', 'PH', '20', 600, 0, 1)");
     {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
-        l.open(QStringLiteral("1001"));
-        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        dialogs::ManualAllocation m(conn(), QStringLiteral("E1"));
+        m.IdNum = QStringLiteral("1001");
+        m.PackageID = QStringLiteral("101");
+        m.Package = QStringLiteral("PNEUMONIA");
+        m.PackageAmount = 5000.00_php;
+        m.workstationDate = QDate(2024, 3, 10);
+        m.open();
+        ASSERT_EQ(m.revenueCentres().size(), 1);
+        m.selectCentre(0);
+        int item = 1;
+        while (item < m.itemCount() && m.grid().TextMatrix(item, dialogs::ManualAllocation::ColItem) != QLatin1String("A"))
+            ++item;
+        ASSERT_EQ(m.grid().TextMatrix(item, dialogs::ManualAllocation::ColItem), QStringLiteral("A"));
+        m.setAmountText(item, QStringLiteral("400"));
         ScriptedPrompt prompt;
-        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(m.enter(item)) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     auto allocated = [this] { return Money::fromVariant(conn().scalar("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbMedSOA WHERE IDNum = '1001'")); };
-    const Money s = allocated();
-    ASSERT_TRUE(s.isPositive()) << "the save's statement of account";
+    ASSERT_EQ(allocated(), 400.00_php);
     // The window shows another claim; its bill is well above the allocation.
     ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
-    l.rowsForTest()[0].actualHB += s;
+    l.claim().idNum = QStringLiteral("OTHER");
+    const QStringList message{QStringLiteral("Previous computation is greater than the amount of this package. It will be automatically deleted. ")};
     struct Case {
         Money package;
         bool deleted;
-    } cases[] = {{s, false}, {s - Money::fromCentavos(1), true}};
+    } cases[] = {{400.00_php, false}, {399.99_php, true}, {Money(), false}};
     for (const Case &c : cases) {
         l.claim().caseRates[0].hospital = c.package;
-        l.claim().idNum = QStringLiteral("OTHER");
         ScriptedPrompt prompt;
         EXPECT_EQ(l.CheckSOAAgainstPackage(QStringLiteral("1001")), 0);
-        EXPECT_EQ(prompt.texts(), c.deleted ? QStringList{QStringLiteral("Previous computation is greater than the amount of this package. It will be automatically deleted. ")}
-                                            : QStringList{})
-            << "package " << c.package.text().toStdString();
-        EXPECT_EQ(allocated(), c.deleted ? Money() : s) << "package " << c.package.text().toStdString();
+        EXPECT_EQ(prompt.texts(), c.deleted ? message : QStringList{}) << "package " << c.package.text().toStdString();
+        EXPECT_EQ(allocated(), c.deleted || c.package.isZero() ? Money() : 400.00_php) << "package " << c.package.text().toStdString();
     }
-    ScriptedPrompt prompt;
-    l.claim().caseRates[0].hospital = Money();
-    EXPECT_EQ(l.CheckSOAAgainstPackage(QStringLiteral("1001")), 0);
-    EXPECT_TRUE(prompt.texts().isEmpty()) << "nothing allocated: nothing to delete";
 }
 
 // The doctor-rate fees: a physician days x the daily rate (past 4 days the maximum), a surgeon
@@ -642,6 +664,61 @@ TEST_P(PackageGridTest, DoctorRateFees)
             << c.days << " days, RUV " << c.ruv;
     }
     l.setDoctorFees(nullptr);
+}
+
+// What the admission may still claim: the year's 45 days and its case type's drugs and
+// X-ray/lab/others ceilings, less what the patient's earlier admissions of the year used (a stay
+// of the year before does not count, nothing goes below zero). The window shows it in its
+// benefits grid, and keeps the grid's rows when no row comes back.
+TEST_P(PackageGridTest, BenefitsStillAllowedForTheAdmission)
+{
+    auto allowed = [this] {
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        const db::Recordset rs = l.benefitsAllowed();
+        EXPECT_EQ(rs.RecordCount(), 1);
+        return QStringList{rs.text(QStringLiteral("DaysAllowed")), rs.text(QStringLiteral("DrugsAllowed")), rs.text(QStringLiteral("XLOAllowed"))}.join(
+            QLatin1Char('|'));
+    };
+    EXPECT_EQ(allowed(), QStringLiteral("45|1500.00|1000.00"));
+
+    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate) VALUES ('0901', 'H1', '5401', ?, ?), "
+                   "('0801', 'H1', '5301', ?, ?)",
+                   {QDateTime(QDate(2024, 1, 10), QTime(8, 0)), QDateTime(QDate(2024, 1, 16), QTime(8, 0)), QDateTime(QDate(2023, 5, 1), QTime(8, 0)),
+                    QDateTime(QDate(2023, 5, 11), QTime(8, 0))});
+    conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES ('0901', 'H1', '1', 'A'), ('0801', 'H1', '1', 'A')");
+    bill("Billing..tbBillDailyBill", "0901", {{"RB", 600.00_php}, {"PH", 900.00_php}, {"LB", 400.00_php}});
+    bill("Billing..tbBillDailyBill", "0801", {{"PH", 5000.00_php}, {"LB", 5000.00_php}});
+    for (const char *earlier : {"0901", "0801"}) {
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QString::fromLatin1(earlier));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << earlier << ": " << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const db::Recordset used = conn().open("SELECT MedDrug, MedOthers FROM Medicare..tbMedActual WHERE IDNum = '0901'");
+    ASSERT_FALSE(used.isEmpty());
+    auto left = [](Money ceiling, Money usedAmount) { return (usedAmount < ceiling ? ceiling - usedAmount : Money()).text(); };
+    const QString expected = QStringLiteral("39|%1|%2").arg(left(1500.00_php, used.money(QStringLiteral("MedDrug"))),
+                                                            left(1000.00_php, used.money(QStringLiteral("MedOthers"))));
+    EXPECT_EQ(allowed(), expected) << "0901 used drugs " << used.money(QStringLiteral("MedDrug")).text().toStdString() << ", others "
+                                   << used.money(QStringLiteral("MedOthers")).text().toStdString();
+
+    frmMedComputationACR w(site);
+    w.setIdNum(QStringLiteral("1001"));
+    ScriptedPrompt prompt;
+    w.load();
+    w.LoadBenefitsAllowed();
+    EXPECT_EQ(w.grdBenefits->TextMatrix(0, 0).trimmed(), QStringLiteral("Days Allowed"));
+    EXPECT_EQ(w.grdBenefits->TextMatrix(0, 2).trimmed(), QStringLiteral("XLO Allowed"));
+    EXPECT_EQ(w.grdBenefits->Rows(), 2);
+    EXPECT_EQ(w.grdBenefits->TextMatrix(1, 0), QStringLiteral("39"));
+    EXPECT_EQ(w.grdBenefits->ColWidth(1), 2100);
+    ProcedureFake none(QStringLiteral("Medicare..Medic_GetBenefitsAllowed"),
+                       [](db::Connection &, const QVariantList &) { return db::Recordset({QStringLiteral("DaysAllowed")}); });
+    w.grdBenefits->setTextMatrix(1, 0, QStringLiteral("shown"));
+    w.LoadBenefitsAllowed();
+    EXPECT_EQ(w.grdBenefits->TextMatrix(1, 0), QStringLiteral("shown")) << "no row: the grid keeps its rows";
 }
 
 INSTANTIATE_DB_TEST(PackageGridTest);
