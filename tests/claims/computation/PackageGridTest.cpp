@@ -99,6 +99,21 @@ protected:
         ui::setStatusSink({});
         ComputationLogicTest::TearDown();
     }
+    // Claim 1001 saved under package 101 (and 201 as its second case rate), its statement of
+    // account split between the case rates: the save stores it where slashing is allowed.
+    void saveSplitClaim(bool secondCaseRate)
+    {
+        settings.isAllowSlashing = true;
+        settings.isallowSplitCaserate = true;
+        applySettings();
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        if (secondCaseRate)
+            pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
     // Case B ceilings of member type 1 and the O.R. bands of types 1 and 2 (the in-patient window
     // takes the band of the case type, the out-patient window always type 1's).
     void orBands()
@@ -120,18 +135,7 @@ protected:
 // between the two case rates and from its saved patient amounts; Actual HB and TOTAL stay.
 TEST_P(PackageGridTest, StoredPackageAmountsFillTheCaseColumns)
 {
-    // The save stores the statement of account only where slashing is allowed.
-    settings.isAllowSlashing = true;
-    settings.isallowSplitCaserate = true;
-    applySettings();
-    {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
-        l.open(QStringLiteral("1001"));
-        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        pick(l, 1, QStringLiteral("201"), QStringLiteral("HERNIA"), QStringLiteral("49505"));
-        ScriptedPrompt prompt;
-        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(saveSplitClaim(true));
     ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     ui::GridModel &g = l.packageGrid();
@@ -300,17 +304,7 @@ TEST_P(PackageGridTest, ActualChargesFillBillAndPatientColumns)
 // Yes: the ceilings afresh).
 TEST_P(PackageGridTest, CaseTypeOnASavedClaimAsksOnlyWhenItMust)
 {
-    // The save stores the statement of account only where slashing is allowed.
-    settings.isAllowSlashing = true;
-    settings.isallowSplitCaserate = true;
-    applySettings();
-    {
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
-        l.open(QStringLiteral("1001"));
-        pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        ScriptedPrompt prompt;
-        ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(saveSplitClaim(false));
     ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("1001"));
     const int saved = QStringLiteral("OICD").indexOf(l.SavedCaseType());
