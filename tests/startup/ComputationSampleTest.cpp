@@ -189,10 +189,10 @@ TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
     EXPECT_EQ(clerks.size(), 2) << "expected a reopened claim of each sample clerk, reopened those of: " << clerks.join(',').toStdString();
 }
 
-// The 2009-rate in-patient window from the main window on the sample's 2010 stay: the grid shows
+// The 2009-rate windows from the main window on the sample's 2010 stay and visit: the grid shows
 // each category's share from the opening on (room and board included), within its charges; the
 // clerk saves, reopens what was saved and prints Part 3 and 4.
-TEST_P(ComputationSampleTest, The2009WindowComputesOnTheBillSavesReopensAndPrints)
+TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
 {
     // A hospital that computes without slashing first: the charges as gathered are the Actual column.
     conn().execute("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
@@ -204,12 +204,14 @@ TEST_P(ComputationSampleTest, The2009WindowComputesOnTheBillSavesReopensAndPrint
         const char *window;
         bool roomAndBoard;
     };
-    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true}}) {
+    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true},
+                          Kind{"1000602B", "SALAZAR", startup::TabOutPatient, "frmMedComputationOPNew", false}}) {
         SCOPED_TRACE(k.claim);
         // The discharged list names patients; the claim is one of the patient's stays below it.
         bool found = false;
         window_->ssTabMed->setCurrentIndex(k.tab);
         window_->txtSearch[k.tab]->setText(QString::fromLatin1(k.lastName));
+        window_->optPast->setChecked(true); // the visit was registered long ago
         window_->LoadLists(k.tab);
         auto *model = window_->listModel(k.tab);
         for (int r = 0; r < model->rowCount() && !found; ++r) {
