@@ -4,6 +4,7 @@
 // the delivered mother's claim shows her record, takes the clerk's typing, saves and prints.
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
+#include "claims/printing/ClaimForm2Print.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "SampleFixture.h"
@@ -12,9 +13,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +34,7 @@ protected:
     {
         window_->ssTabMed->setCurrentIndex(3);
         window_->chkRecent->setChecked(false); // the era's claims were computed long ago
+        window_->optInOut[claim.endsWith('B') ? startup::frmMedicare::ComputedOutPatient : startup::frmMedicare::ComputedInPatient]->setChecked(true);
         window_->txtSearch[3]->setText(lastName);
         window_->cmdSearch[3]->click();
         auto *model = window_->listModel(3);
@@ -130,6 +134,56 @@ TEST_P(CaseRateEntrySampleTest, MaternityDataEntryShowsTheMothersRecordSavesTheC
     const QString remarks = conn().scalar("SELECT PospartumRemarks FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'").toString();
     EXPECT_TRUE(remarks.endsWith(";NEXT WEEK")) << remarks.toStdString();
     EXPECT_EQ(remarks.count(';'), 6) << remarks.toStdString();
+}
+
+// The hemodialysis visit asks its clearance remark before claim form 2: "Proceed" records the
+// ticked remark's code, stores the screen and prints; the stored edit shows on reopening.
+TEST_P(CaseRateEntrySampleTest, HemodialysisVisitPrintsWithItsClearanceRemarkAndKeepsTheEdit)
+{
+    ui::ScriptedPrompt prompt;
+    QList<claims::printing::Form2PrintRequest> printed;
+    claims::printing::setForm2Printer([&](const claims::printing::Form2PrintRequest &r) { printed << r; });
+    struct RestorePrinter {
+        ~RestorePrinter()
+        {
+            claims::printing::setForm2Printer({});
+            claims::printing::ClearanceRemarkCode.clear();
+        }
+    } restore;
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(selectClaim(QStringLiteral("FLORES"), QStringLiteral("1104001B"))) << "1104001B is not on the computed list";
+    const QString footer = QStringLiteral("CLEARED FOR DIALYSIS");
+    QString diagnosis;
+    EXPECT_TRUE(drive<frmEntry>("mnuMedicareDataEntry", [&](frmEntry &form) {
+        EXPECT_EQ(form.txtPatInfo[claims::entry::PatInfo::LastName]->text(), "FLORES");
+        diagnosis = form.geDx->TextMatrix(1, 1);
+        EXPECT_FALSE(diagnosis.isEmpty());
+        form.stMed->setCurrentIndex(2);
+        form.txtFooter->clear();
+        QTest::keyClicks(form.txtFooter, footer);
+        form.cmdPrintClaim->click();
+        ASSERT_TRUE(form.fraPrint->isVisibleTo(&form));
+        form.cmdPrint->click();
+        EXPECT_TRUE(form.fraRemarks->isVisibleTo(&form)) << "the clearance remarks are asked first";
+        EXPECT_TRUE(printed.isEmpty()) << "printed before the clearance remark";
+        form.optRemarks[claims::entry::ClearanceRemark::CompanyHmo]->click();
+        form.Command4->click();
+        ASSERT_EQ(printed.size(), 1) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(printed.first().idNum, "1104001B");
+        EXPECT_EQ(claims::printing::ClearanceRemarkCode, "C");
+        EXPECT_FALSE(form.fraPrint->isVisibleTo(&form)) << "the print options close after printing";
+        EXPECT_TRUE(form.fraRemarks->isVisibleTo(&form)) << "the remarks stay until cancelled";
+        form.Command2->click();
+        EXPECT_FALSE(form.fraRemarks->isVisibleTo(&form));
+    }));
+    EXPECT_EQ(conn().scalar("SELECT FooterRemarks FROM Medicare..tbMedFooterRemarks WHERE IDNum = '1104001B'").toString(), footer);
+    ASSERT_TRUE(selectClaim(QStringLiteral("FLORES"), QStringLiteral("1104001B")));
+    EXPECT_TRUE(drive<frmEntry>("mnuMedicareDataEntry", [&](frmEntry &form) {
+        EXPECT_EQ(form.txtFooter->text(), footer);
+        EXPECT_EQ(form.geDx->TextMatrix(1, 1), diagnosis);
+        form.SkipClosePrompt = true;
+    }));
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 INSTANTIATE_DB_TEST(CaseRateEntrySampleTest);

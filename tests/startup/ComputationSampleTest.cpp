@@ -4,6 +4,7 @@
 // as saved and prints Part 3 and 4 and the charges.
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportRequest.h"
 #include "shared/lookups/PatientLookups.h"
@@ -186,6 +187,90 @@ TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
         })) << prompts.texts().join('|').toStdString();
     }
     EXPECT_EQ(clerks.size(), 2) << "expected a reopened claim of each sample clerk, reopened those of: " << clerks.join(',').toStdString();
+}
+
+// The 2009-rate windows from the main window on the sample's 2010 stay and visit: the grid shows
+// each category's share from the opening on (room and board included), within its charges; the
+// clerk saves, reopens what was saved and prints Part 3 and 4.
+TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
+{
+    // A hospital that computes without slashing first: the charges as gathered are the Actual column.
+    conn().execute("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
+    ASSERT_TRUE(startProgram());
+    ui::ScriptedPrompt prompts;
+    struct Kind {
+        const char *claim, *lastName;
+        int tab;
+        const char *window;
+        bool roomAndBoard;
+    };
+    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true},
+                          Kind{"1000602B", "SALAZAR", startup::TabOutPatient, "frmMedComputationOPNew", false}}) {
+        SCOPED_TRACE(k.claim);
+        // The discharged list names patients; the claim is one of the patient's stays below it.
+        bool found = false;
+        window_->ssTabMed->setCurrentIndex(k.tab);
+        window_->txtSearch[k.tab]->setText(QString::fromLatin1(k.lastName));
+        window_->optPast->setChecked(true); // the visit was registered long ago
+        window_->LoadLists(k.tab);
+        auto *model = window_->listModel(k.tab);
+        for (int r = 0; r < model->rowCount() && !found; ++r) {
+            window_->flexMSHList[k.tab]->setCurrentIndex(model->index(r, 0));
+            if (k.tab != startup::TabDischarge) {
+                found = window_->selection().tabClaim() == QLatin1String(k.claim);
+                continue;
+            }
+            QAbstractItemModel *stays = window_->flexMSHSubList->model();
+            for (int s = 0; s < stays->rowCount() && !found; ++s) {
+                window_->flexMSHSubList->setCurrentIndex(stays->index(s, 0));
+                found = window_->selection().tabClaim() == QLatin1String(k.claim);
+            }
+        }
+        ASSERT_TRUE(found) << "the sample claim is not on its list";
+        QVector<Money> shares;
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            EXPECT_EQ(w.objectName(), k.window);
+            EXPECT_LE(w.width(), 1366);
+            EXPECT_LE(w.height(), 768);
+            const ComputationLogic &l = w.logic();
+            for (const ComputeRow &r : l.rows()) {
+                SCOPED_TRACE(int(r.category));
+                EXPECT_LE(r.philHealth, r.actualHB) << "a share above the category's charges";
+                EXPECT_EQ(r.patient, r.actualHB - r.philHealth);
+                shares << r.philHealth;
+            }
+            if (k.roomAndBoard) {
+                EXPECT_TRUE(l.rows().first().philHealth.isPositive()) << "room and board shows no share at opening";
+                EXPECT_EQ(w.geCompute->TextMatrix(1, 2), l.rows().first().philHealth.text());
+            }
+            EXPECT_TRUE(l.totalPhilHealth().isPositive());
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            EXPECT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+        })) << prompts.texts().join('|').toStdString();
+        const db::Recordset saved = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                                {QString::fromLatin1(k.claim)});
+        ASSERT_FALSE(saved.isEmpty()) << "nothing saved";
+
+        window_->optInOut[k.tab == startup::TabDischarge ? startup::frmMedicare::ComputedInPatient : startup::frmMedicare::ComputedOutPatient]
+            ->setChecked(true);
+        window_->chkRecent->setChecked(false);
+        window_->txtSearch[startup::TabComputed]->setText(QString::fromLatin1(k.claim));
+        ASSERT_EQ(selectRow(startup::TabComputed, [&](const QString &c) { return c == QLatin1String(k.claim); }), k.claim);
+        QVector<int> printed;
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            const ComputationLogic &l = w.logic();
+            for (int r = 0; r < l.rows().size(); ++r) {
+                EXPECT_EQ(l.rows()[r].philHealth, shares.value(r)) << "row " << r << " reopened";
+                EXPECT_EQ(l.rows()[r].philHealth, saved.money(QString::fromLatin1(detail::kPhilHealthColumns[int(l.rows()[r].category)])));
+            }
+            w.setReportShower([&](const reports::ReportRequest &r) { printed << r.WhatReport; });
+            w.cmdPrint34->click();
+            prompts.answer(ui::Prompt::Answer::Yes);
+            w.cmdCancel->click();
+        })) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(printed.size(), 1) << prompts.texts().join('|').toStdString();
+    }
 }
 
 INSTANTIATE_DB_TEST(ComputationSampleTest);

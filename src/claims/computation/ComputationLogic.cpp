@@ -647,6 +647,14 @@ void ComputationLogic::loadActualCharges()
             cat[int(shared::chargeCategory(rs.valueAt(r, 0)))] += Money::fromVariant(rs.valueAt(r, 1));
         for (ComputeRow &r : claim_.rows)
             r.actualHB = cat[int(chargeCategoryOf(r.category))];
+        // The gathered charges are this clerk's Actual column until slashing gives work rows: a
+        // claim nobody slashed yet computes on its bill, not on 0.00.
+        db_.transaction([&] {
+            db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedTempActual WHERE IDNum = ? AND UserID = ?"), {claim_.idNum, employee_});
+            for (int k = int(shared::ChargeCategory::RoomBoard); k <= int(shared::ChargeCategory::OperatingRoom); ++k)
+                db_.execute(QStringLiteral("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES (?, ?, ?, ?)"),
+                            {claim_.idNum, employee_, QString::number(k), cat[k].toVariant()});
+        });
     }
     if (!rs.isEmpty() || !inPatient()) {
         reloadActualColumn();

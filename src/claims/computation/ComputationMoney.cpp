@@ -184,6 +184,7 @@ std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Mon
     for (;;) {
         ++out.passes;
         Money spreadTotal; // a share computed again leaves the rejected one in the pass total
+        bool overCharges = false;
         for (int r = 0; r < actual.size(); ++r) {
             for (;;) {
                 const Money share = times(s, ratio(actual[r], actualTotal, places), places);
@@ -195,8 +196,11 @@ std::optional<SpreadOutcome> spreadCompensable(const QVector<Money> &actual, Mon
                 if (!recomputeRow)
                     break;
             }
+            overCharges = overCharges || actual[r] < out.shares[r];
         }
-        if (spreadTotal == s)
+        // A pass that adds up with a category above its own charges (a ratio rounded up) would
+        // leave the patient a negative share: it does not end the spread.
+        if (spreadTotal == s && !overCharges)
             break;
         if (places >= kMaxPlaces) {
             if (end == SpreadEnd::GiveUp)

@@ -41,7 +41,8 @@ std::optional<SpreadOutcome> spreadCaseRateOutPatient(const QVector<Money> &actu
 // The spread of the compensable total after manual allocation: the amount (at most the actual
 // total) over the rows in proportion to their actual charges. In the in-patient window a row
 // whose share exceeds its charges is computed again at one more place (`recomputeRow`); in the
-// out-patient window the next rows use the new places. At 22 places the centavos still missing
+// out-patient window the next rows use the new places. A pass ends when its shares add up to
+// the amount with none above its row's charges. At 22 places the centavos still missing
 // (or over) go by the largest remainder, ties to the upper row, never above a row's actual
 // charges or below zero. With no actual charges nothing is spread (nullopt).
 // The same pass spreads a package's net amount over the categories: `GiveUp` ends at 22 places

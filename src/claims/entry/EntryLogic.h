@@ -104,6 +104,9 @@ public:
     QString GetFooterRemarks(const QString &idNum);
     void LoadAdmMedicareType(EntryData &d);
     void Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType);
+    // The transmittal-category frame for a member type: shown with the type in its caption, the
+    // third option "Self Employed" (SSS) or "Indigent" (GSIS); hidden for any other type.
+    static void captionTransmittalCategory(EntryData &d, const QString &memberType);
 
     // Operations of the screens that no command runs.
     // Spreads the package's hospital share (Amount less PF) over the Hospital Claim cells of

@@ -662,7 +662,7 @@ void EntryLogic::LoadAdmMedicareType(EntryData &d)
     d.txtMedDescription = rs.text(QStringLiteral("Description"));
 }
 
-void EntryLogic::Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType)
+void EntryLogic::captionTransmittalCategory(EntryData &d, const QString &memberType)
 {
     d.fraTransVisible = true;
     d.fraTransCaption = memberType + QStringLiteral(" - Transmittal Category");
@@ -672,6 +672,11 @@ void EntryLogic::Medic_GetTransmittalCategory(EntryData &d, const QString &idNum
         d.optOptions2Caption = QStringLiteral("Indigent");
     else
         d.fraTransVisible = false;
+}
+
+void EntryLogic::Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType)
+{
+    captionTransmittalCategory(d, memberType);
     db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(TransMemberType,'') AS TransType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                 {idNum});
     if (rs.isEmpty())

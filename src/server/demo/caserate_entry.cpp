@@ -116,7 +116,7 @@ QVariantList motherRecord(const QString &id, const QDate &delivered)
             QStringLiteral("3100"),
             QStringLiteral("8,9"),
             d(delivered.addDays(7)),
-            d(delivered.addDays(2)) + QStringLiteral(" 10:00:00"),
+            d(delivered.addDays(1)) + QStringLiteral(" 11:30:00"), // the claim's discharge
             QStringLiteral("1111110"),
             QStringLiteral("CLEAN AND DRY;NONE;EXCLUSIVE BREASTFEEDING;PILLS;GIVEN;;")};
 }

@@ -138,6 +138,9 @@ TEST(PackageSpread, GivesUpInsteadOfSettling)
     } cases[] = {
         {"in proportion, one pass", m({1000.00_php, 500.00_php, 500.00_php, 0.00_php}), 1000.00_php, "500.00 250.00 250.00 0.00"},
         {"package above the charges: each its own", m({300.00_php, 200.00_php, 0.00_php, 0.00_php}), 8000.00_php, "300.00 200.00 0.00 0.00"},
+        // thirds rounded to 0.33 and 0.67 add up to the charges with O.R. 15.00 above its own
+        {"ratios rounded up: no category above its charges", m({1500.00_php, 0.00_php, 0.00_php, 3000.00_php}), 8000.00_php,
+         "1500.00 0.00 0.00 3000.00"},
         {"out-patient example", m({1000.00_php, 3000.00_php, 1000.00_php}), 4000.00_php, "800.00 2400.00 800.00"},
         {"thirds never add up", m({100.00_php, 100.00_php, 100.00_php, 0.00_php}), 100.00_php, nullptr},
         {"no charges", m({0.00_php, 0.00_php, 0.00_php, 0.00_php}), 100.00_php, nullptr},
@@ -154,6 +157,7 @@ TEST(PackageSpread, GivesUpInsteadOfSettling)
     }
     // The out-patient spread keeps its settle: the thirds end on the centavo.
     EXPECT_EQ(str(spreadCompensable(m({100.00_php, 100.00_php, 100.00_php}), 100.00_php, false)->shares), "33.34 33.33 33.33");
+    EXPECT_EQ(str(spreadCompensable(m({1500.00_php, 3000.00_php}), 8000.00_php, false)->shares), "1500.00 3000.00");
 }
 
 TEST(FitToCaseRate, OneExactStepNeverBelowZero)

@@ -2,7 +2,18 @@
 
 #include "claims/entry/caserate/EntryCaseRateLogic.h"
 #include "claims/entry/doctors/DoctorPlacing.h"
+#include "claims/entry/caserate/frmEntry.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 using claims::doctors::DoctorPlacing;
 using claims::entry::EntryACRData;
@@ -294,6 +305,90 @@ TEST_P(CaseRateEntryTest, TrackingNumberIsStoredOnlyWhenTheServiceAnswersOne)
     EXPECT_FALSE(logic.UpdateMedicareType(d));
     EXPECT_EQ(prompt.texts().size(), 1);
     EXPECT_NE(prompt.texts().value(0), "Membership updated.");
+}
+
+// At the transmittal-category site the frame follows the membership type the clerk picks in the
+// combo; at other sites the pick changes nothing.
+TEST_P(CaseRateEntryTest, PickedMembershipTypeCaptionsTheTransmittalCategoryAtItsSite)
+{
+    ui::ScriptedPrompt prompt;
+    struct Step {
+        int presses; // Down (positive) or Up (negative) from the current type
+        const char *type;
+        bool shown;
+        const char *third;
+    };
+    const Step steps[] = {{1, "GSIS", true, "Indigent"}, {1, "OWWA", false, "Indigent"}, {-2, "SSS", true, "Self Employed"}};
+    for (const char *site : {"TWQ", "VLQ"}) {
+        const bool twq = QLatin1String(site) == QLatin1String("TWQ");
+        frmEntry form(claims::entry::entrySiteRules(QString::fromLatin1(site)));
+        form.setIdNum(QStringLiteral("1101"));
+        form.show();
+        ASSERT_EQ(form.cmbType->currentText(), "SSS") << site;
+        EXPECT_EQ(!form.fraTrans->isHidden(), twq) << site << ": the opening shows the frame at its site only";
+        for (const Step &step : steps) {
+            form.cmbType->setFocus();
+            for (int i = 0; i < std::abs(step.presses); ++i)
+                QTest::keyClick(form.cmbType, step.presses > 0 ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(form.cmbType->currentText(), step.type) << site;
+            EXPECT_EQ(!form.fraTrans->isHidden(), twq && step.shown) << site << " " << step.type;
+            EXPECT_EQ(form.optOptions[2]->text(), twq ? step.third : "Self Employed") << site << " " << step.type;
+            if (twq && step.shown)
+                EXPECT_EQ(form.fraTrans->title(), QString::fromLatin1(step.type) + " - Transmittal Category");
+        }
+        form.SkipClosePrompt = true;
+        form.close();
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+}
+
+// Both final-diagnosis buttons open the records' dialog under their own caption; its codes go into
+// lines that have none, and its written diagnosis, item by item, into the lines.
+TEST_P(CaseRateEntryTest, FinalDiagnosisButtonsFillTheLinesFromTheRecords)
+{
+    ui::ScriptedPrompt prompt;
+    for (const char *id : {"1101", "1102"}) {
+        conn().execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, 'FEVER', 'DENGUE FEVER; UTI')",
+                       {QString::fromLatin1(id)});
+        conn().execute("INSERT INTO Patient_Data..tbMRDiagnosis (IDNum, LineNum, ICDCode, ICDDiagnosis, ICDDescription) "
+                       "VALUES (?, 1, 'A90', 'DENGUE', 'DENGUE FEVER'), (?, 2, 'N39.0', 'UTI', 'URINARY TRACT INFECTION')",
+                       {QString::fromLatin1(id), QString::fromLatin1(id)});
+    }
+    struct Case {
+        const char *claim;
+        const char *button;
+        const char *caption;
+        QStringList lines; // text=code of lines 1 and 2 afterwards
+    };
+    // 1101 has a coded line already: its codes stay. 1102 has none: the records' codes come in.
+    const Case cases[] = {
+        {"1101", "cmdNurseDiag", "Final Diagnosis from Nurse", {"DENGUE FEVER=J18.9", "UTI="}},
+        {"1102", "cmdMedDiag", "Final Diagnosis", {"DENGUE FEVER=A90", "UTI=N39.0"}},
+    };
+    for (const Case &c : cases) {
+        frmEntry form;
+        form.setIdNum(QString::fromLatin1(c.claim));
+        form.show();
+        form.stMed->setCurrentIndex(claims::entry::EntryPage::Diagnosis);
+        auto *button = form.findChild<QPushButton *>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                caption = dialog->windowTitle();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        button->click();
+        EXPECT_EQ(caption, c.caption) << c.button;
+        QStringList lines;
+        for (int r = 1; r <= 2; ++r)
+            lines << form.geDx->TextMatrix(r, 1) + "=" + form.geDx->TextMatrix(r, 2);
+        EXPECT_EQ(lines, c.lines) << c.claim;
+        form.SkipClosePrompt = true;
+        form.close();
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
 INSTANTIATE_DB_TEST(CaseRateEntryTest);

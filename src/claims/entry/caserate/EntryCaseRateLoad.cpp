@@ -295,4 +295,25 @@ void EntryCaseRateLogic::tellUnplaced()
                         QStringLiteral("Message"), ui::Prompt::Icon::Information);
 }
 
+void EntryCaseRateLogic::cmbType_Click(EntryData &d, const QString &typeText) const
+{
+    if (site_.transmittalCategory)
+        captionTransmittalCategory(d, typeText);
+}
+
+void EntryCaseRateLogic::applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written)
+{
+    if (!WithICDCode(d.geDx))
+        for (int k = 1; k <= 5; ++k)
+            d.geDx.setTextMatrix(k, 2, codes.value(k - 1));
+    if (!site_.noPatientHistory) {
+        if (site_.diagnosisWithIcd)
+            FillDiagnosisGridWithICD(d, written);
+        else
+            FillDiagnosisGrid(d, written);
+    }
+    if (site_.historyAfterDiagnosisDialog)
+        GetPatientHistory(d);
+}
+
 } // namespace claims::entry

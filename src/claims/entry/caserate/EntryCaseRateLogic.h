@@ -41,6 +41,14 @@ public:
     // The doctor lines that found no row in the last load (told once to the clerk by the load).
     const QStringList &unplacedDoctors() const { return unplaced_; }
 
+    // A membership type chosen in the combo: at the transmittal-category site the frame follows
+    // the chosen type's text (untrimmed); elsewhere nothing changes.
+    void cmbType_Click(EntryData &d, const QString &typeText) const;
+    // The final diagnosis dialog's answer (medical records' or nurses'): its codes into lines 1 to 5
+    // unless the grid has codes, then its written diagnosis into the lines by the site's rule,
+    // then the patient's history where the site asks for it.
+    void applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written);
+
     // --- Checks and commands ---------------------------------------------------------------------
     // The confinement days: blank marks the box and refuses saving.
     static void ValidateEntries(EntryCaseRateData &d);

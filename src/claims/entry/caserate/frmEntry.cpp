@@ -312,6 +312,8 @@ QWidget *frmEntry::buildDiagnosisTab()
     txtRVS = edit(QStringLiteral("txtRVS"));
     cmdICDSearch = button(QStringLiteral("&ICD10 Search"), QStringLiteral("cmdICDSearch"));
     cmdMedDiag = button(QStringLiteral("&Diagnosis"), QStringLiteral("cmdMedDiag"));
+    cmdNurseDiag = button(QStringLiteral("&Nurse Diagnosis"), QStringLiteral("cmdNurseDiag"));
+    cmdNurseDiag->hide();
     auto *codes = new QHBoxLayout;
     codes->addWidget(new QLabel(QStringLiteral("Illness Code")));
     codes->addWidget(txtIllnessCode);
@@ -320,6 +322,7 @@ QWidget *frmEntry::buildDiagnosisTab()
     codes->addStretch(1);
     codes->addWidget(cmdICDSearch);
     codes->addWidget(cmdMedDiag);
+    codes->addWidget(cmdNurseDiag);
     l->addWidget(fraAdmDx, 0, 0);
     l->addWidget(fraDx, 1, 0);
     l->addLayout(codes, 2, 0);
@@ -496,21 +499,16 @@ void frmEntry::connectRules()
         dialog.setIdNum(IdNum());
         dialog.exec();
     });
-    ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] {
-        // The medical records' final diagnosis: codes into lines 1 to 5 while the grid has none,
-        // descriptions into the empty lines.
-        frmDiagnosis dialog(this);
-        dialog.setIdNum(IdNum().trimmed());
-        dialog.exec();
-        ui::GridModel g;
-        collectGrid(geDx, g);
-        const bool coded = EntryLogic::WithICDCode(g);
-        for (int k = 1; k <= 5; ++k) {
-            if (!coded)
-                geDx->setTextMatrix(k, 2, dialog.ICD(k));
-            if (geDx->TextMatrix(k, 1).isEmpty())
-                geDx->setTextMatrix(k, 1, dialog.ICDDesc(k));
-        }
+    ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(QStringLiteral("Final Diagnosis")); });
+    ui::connect(cmdNurseDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(QStringLiteral("Final Diagnosis from Nurse")); });
+    ui::connect(cmbType, &QComboBox::currentIndexChanged, this, [this] {
+        if (applying_)
+            return; // the load sets the frame itself
+        collect();
+        logic_->cmbType_Click(data_, cmbType->currentText());
+        optOptions[TransmittalCategory::SelfEmployed]->setText(data_.optOptions2Caption);
+        fraTrans->setTitle(data_.fraTransCaption);
+        fraTrans->setVisible(data_.fraTransVisible);
     });
     ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] {
         suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
@@ -569,6 +567,22 @@ void frmEntry::connectRules()
     ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(cmbPackage, &QComboBox::activated, this, [this](int i) { cmbPackage_Click(i); });
     ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
+}
+
+void frmEntry::finalDiagnosis(const QString &caption)
+{
+    frmDiagnosis dialog(this);
+    dialog.setIdNum(IdNum().trimmed());
+    dialog.setWindowTitle(caption);
+    dialog.exec();
+    QStringList codes;
+    for (int k = 1; k <= 5; ++k)
+        codes << dialog.ICD(k);
+    collect();
+    logic_->applyFinalDiagnosis(data_, codes, dialog.Diag1());
+    applying_ = true;
+    applyGrid(geDx, data_.geDx);
+    applying_ = false;
 }
 
 void frmEntry::stMed_Click(int index)
@@ -947,6 +961,8 @@ void frmEntry::printClaimForm2()
     lblStatus->setText(QStringLiteral("Saving Entries..."));
     const EntryLogic::Outcome outcome = logic_->print(data_);
     lblStatus->clear();
+    if (outcome == EntryLogic::Outcome::Printed)
+        fraPrint->hide();
     if (outcome == EntryLogic::Outcome::Changed)
         Form_Load();
 }

@@ -101,6 +101,7 @@ public:
     QLineEdit *txtRVS;
     QPushButton *cmdICDSearch;
     QPushButton *cmdMedDiag;
+    QPushButton *cmdNurseDiag;
     ui::EntryGrid *geCharges;
     QLineEdit *txtFooter;
     ui::EntryGrid *geDoctors;
@@ -146,6 +147,8 @@ private:
     void Form_Load();
     void collect();
     void stMed_Click(int index);
+    // The final diagnosis dialog under `caption`, its answer into the diagnosis lines.
+    void finalDiagnosis(const QString &caption);
     void geCharges_CellChanged();
     void cmbPackage_Click(int index);
     void selfCopy();
