@@ -150,12 +150,16 @@ void ComputationLogic::ComputeUnderCaseType(bool roomOnly)
         LoadTempAmounts_Package(roomOnly);
     }
     ui::GridModel &g = claim_.packageGrid;
-    if (fresh)
+    g.SumColumn(kPackageActualHB, packageTotalRow(g), kPackageActualHB);
+    geCompute_Package_CellChanged();
+    // The patient's rest is taken after the change pass, which may rewrite the 2nd Case from
+    // the bill: taken before, a row whose 1st Case is capped below its bill read negative.
+    if (fresh) {
         for (int r = 1; r <= claim_.rows.size(); ++r)
             setPackageCell(g, r, kPackagePatient,
                            packageCell(g, r, kPackageActualHB) - packageCell(g, r, kPackageFirst) - packageCell(g, r, kPackageSecond));
-    g.SumColumn(kPackageActualHB, packageTotalRow(g), kPackageActualHB);
-    geCompute_Package_CellChanged();
+        sumPackageTotals(g);
+    }
 }
 
 Money ComputationLogic::SumCoveredActualPF() const
