@@ -92,6 +92,18 @@ const DoctorGridLayout &caseRateDoctorGrid()
     return layout;
 }
 
+const DoctorGridLayout &directDoctorGrid()
+{
+    static const DoctorGridLayout layout([] {
+        QVector<DoctorGridRow> rows;
+        for (const DoctorGridRow &r : rotation({{"P", "Physician"}, {"S", "Surgeon"}, {"A", "Anesthesiologist"}}, [](const QString &, int) { return false; }))
+            if (r.role != QLatin1String("P") || r.rank <= 2)
+                rows.append(r);
+        return rows;
+    }());
+    return layout;
+}
+
 const DoctorGridLayout &doctorGridLayout(FormsEra era)
 {
     return era == FormsEra::Middle ? caseRateDoctorGrid() : currentDoctorGrid();

@@ -58,6 +58,9 @@ const DoctorGridLayout &currentDoctorGrid();
 // The case-rate era's grid: 16 rows, four roles a row apart (P, S, C, A), four ranks; physicians
 // 3 and 4 and the cardiologists stored by their procedures, the others by the claim object.
 const DoctorGridLayout &caseRateDoctorGrid();
+// The direct filing screen's grid: 10 rows, the first two ranks of P, S and A a row apart, then
+// surgeons and anesthesiologists 3 and 4; every row stored by the claim object.
+const DoctorGridLayout &directDoctorGrid();
 // The layout of a generation of forms. The early forms have no table yet and use the current
 // one's numbering, as the procedures always did.
 const DoctorGridLayout &doctorGridLayout(FormsEra era);

@@ -12,6 +12,7 @@
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
@@ -162,6 +163,11 @@ void registerTargetOpeners()
     // The case-rate era's claim form 2 entry and the maternity care package of a claim.
     Targets::registerOpener(QStringLiteral("frmEntry"), [](TargetCall &call) {
         frmEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmDirect"), [](TargetCall &call) {
+        frmDirect form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
         form.exec();
     });

@@ -35,6 +35,7 @@ struct EntryLoadRules {
     bool prefillVisitDays = true;            // an out-patient prefill's days: 1 on the same day, else 0 (else left empty)
     bool prefillInPatientMemberType = false; // an in-patient prefill takes the claim's membership type too
     bool prefillVisitEmployerNumber = false; // an out-patient prefill takes the member's employer number too
+    int shownDiagnosisLines = 0;             // a stored claim shows its diagnosis lines up to this one (0: all); the others stay stored
 };
 
 // The steps that every era's claim form 2 entry screen shares, without a window: the stored and

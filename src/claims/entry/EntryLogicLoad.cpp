@@ -344,7 +344,7 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
         for (int i = 1; i <= count; ++i) {
             const auto &e = finals.Item(i);
             const int row = e.Index > 0 ? e.Index : i;
-            if (outPatient && row > 5) {
+            if ((outPatient && row > 5) || (loadRules_.shownDiagnosisLines > 0 && row > loadRules_.shownDiagnosisLines)) {
                 d.unshownDiagnosisLines.append(row);
                 continue;
             }

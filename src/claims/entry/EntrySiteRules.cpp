@@ -19,6 +19,7 @@ EntrySiteRules entrySiteRules(const QString &site)
     r.historyAfterDiagnosisDialog = is("FARNEB");
     r.inPatientDischargeEditable = is("VLQ") || is("TWEP") || is("FOXT") || is("WIB");
     r.visitDischargeTimeWithEr = is("QELT");
+    r.confinementWaiverOnly = is("GUX");
     return r;
 }
 

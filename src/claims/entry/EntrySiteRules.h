@@ -25,6 +25,7 @@ struct EntrySiteRules {
     bool historyAfterDiagnosisDialog = false; // the history fills the diagnoses after the records' diagnosis (FARNEB)
     bool inPatientDischargeEditable = false;  // case-rate era: an in-patient's discharge date and time can be changed (VLQ, TWEP, FOXT, WIB)
     bool visitDischargeTimeWithEr = false;    // case-rate era: a visit with an emergency-room number has its discharge time editable (QELT)
+    bool confinementWaiverOnly = false;       // direct filing: every waiver prints as the confinement waiver (GUX)
 };
 
 EntrySiteRules entrySiteRules(const QString &site);
