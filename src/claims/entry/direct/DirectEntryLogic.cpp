@@ -4,6 +4,7 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
@@ -219,9 +220,10 @@ std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, S
             [&] {
                 db_.transaction([&] {
                     suite::lockClaimForSave(db_, id);
-                    // A new filing is stored as a claim of its own number, from an empty claim.
-                    if (work.openedAsNew)
-                        suite::ClaimLib().Open(id);
+                    // A new filing is stored as a claim of its own number, from an empty claim;
+                    // one stored under that number meanwhile is never overwritten.
+                    if (work.openedAsNew && suite::ClaimLib().Open(id))
+                        throw db::Error(QStringLiteral("Claim %1 was stored at another workstation meanwhile. Please enter another number in Admission No.").arg(id));
                     LoadSaveInfo(work);
                     suite::ClaimLib().Save();
                     direct::saveParticulars(db_, id, {work.txtDirectReason, work.optTBDots == YesNo::Yes, days, suite::ClaimLib().PatientName()});
