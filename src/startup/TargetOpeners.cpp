@@ -13,6 +13,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -162,6 +163,12 @@ void registerTargetOpeners()
     // The case-rate era's claim form 2 entry and the maternity care package of a claim.
     Targets::registerOpener(QStringLiteral("frmEntry"), [](TargetCall &call) {
         frmEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
+    });
+    // The earliest forms' claim form 2 entry.
+    Targets::registerOpener(QStringLiteral("frmOldEntry"), [](TargetCall &call) {
+        frmOldEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
         form.exec();
     });

@@ -68,10 +68,8 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
     // Screens that later work builds say so.
     DataEntryRouter::setOpener({});
     ui::ScriptedPrompt prompt;
-    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('0800', 'H1', ?)",
-                   {QDateTime(QDate(2010, 3, 1), QTime(8, 0))});
-    EXPECT_EQ(DataEntryRouter::run({4, "0800", false}, site), EntryScreen::OldEntry);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Earlier Forms)\" is not available yet."});
+    EXPECT_EQ(DataEntryRouter::run({4, "0800D", true}, site), EntryScreen::Direct);
+    EXPECT_EQ(prompt.texts(), QStringList{"\"Direct Filing\" is not available yet."});
     s = shared::HospitalSettings{};
 }
 
