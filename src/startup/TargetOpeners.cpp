@@ -14,6 +14,7 @@
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -168,6 +169,12 @@ void registerTargetOpeners()
     });
     Targets::registerOpener(QStringLiteral("frmDirect"), [](TargetCall &call) {
         frmDirect form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
+    });
+    // The earliest forms' claim form 2 entry.
+    Targets::registerOpener(QStringLiteral("frmOldEntry"), [](TargetCall &call) {
+        frmOldEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
         form.exec();
     });

@@ -73,13 +73,7 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
     EXPECT_EQ(opened, (QStringList{"4:2400501D", "2:0900", "4:2400501D", "2:0900"}));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Open PhilHealth Data Entry' AND IDNum = ''").toInt(), 7);
 
-    // Screens that later work builds say so.
     DataEntryRouter::setOpener({});
-    ui::ScriptedPrompt prompt;
-    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('0800', 'H1', ?)",
-                   {QDateTime(QDate(2010, 3, 1), QTime(8, 0))});
-    EXPECT_EQ(DataEntryRouter::run({4, "0800", false}, site), EntryScreen::OldEntry);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Earlier Forms)\" is not available yet."});
     s = shared::HospitalSettings{};
 }
 

@@ -103,7 +103,7 @@ TEST_P(DirectFilingSampleTest, DataEntryOpensTheFilerPrintsFormAndWaiversAndSave
         EXPECT_TRUE(form.optTBDotsYes->isChecked());
 
         form.cmdPrintClaim->click();
-        form.cmdPrint->click();
+        form.fraPrint->cmdPrint->click();
         // each waiver kind opens its file with the receipt the cashier recorded
         form.logic().showReport = [&](const reports::ReportRequest &r) {
             reports::LoadedReport loaded = reports::openRequestedReport(r, conn(), reports::ReportCatalogue::third());

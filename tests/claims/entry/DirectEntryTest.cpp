@@ -290,7 +290,7 @@ TEST_P(DirectEntryTest, WindowShowsTheFilingAndSaveStoresAndCloses)
     EXPECT_EQ(form.geDoctors->TextMatrix(2, 0), "Surgeon 1 ");
     EXPECT_TRUE(form.patient->txtPatInfo[PatInfo::AdmissionNo]->isReadOnly());
     EXPECT_EQ(form.patient->optRel[0]->text(), "Self");
-    EXPECT_FALSE(form.member->fraUpdate->isVisibleTo(&form));
+    EXPECT_FALSE(form.member->Frame1->isVisibleTo(&form));
     EXPECT_FALSE(form.stMed->isTabVisible(4)) << "the TB DOTS tab hides once the flag is loaded";
     EXPECT_TRUE(form.stMed->isTabVisible(5));
     EXPECT_TRUE(form.optTBDotsYes->isChecked());
@@ -347,7 +347,7 @@ TEST_P(DirectEntryTest, WindowTakesANewFilingsNumberAndItsWaiverAmountKeyByKey)
     EXPECT_TRUE(form.fraPrint->isVisibleTo(&form));
     form.optTBDotsYes->click();
     EXPECT_FALSE(form.stMed->isTabVisible(4));
-    form.cmdPrint->click();
+    form.fraPrint->cmdPrint->click();
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(types, QVector<int>{7});
     EXPECT_EQ(form.IdNum(), "2400602D");

@@ -18,6 +18,7 @@
 #include "reports/viewer/frmView3.h"
 #include "shared/DoctorGridLayouts.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,6 +45,30 @@ namespace {
 const QString kMedicare = QStringLiteral("Medicare");
 constexpr int kTBDotsTab = 4;
 constexpr int kWaiverTab = 5;
+
+QPushButton *entryButton(const QString &text, const QString &name)
+{
+    auto *b = named(new QPushButton(text), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox *optionsFrame(const QString &title, const QString &name, std::initializer_list<QWidget *> items)
+{
+    auto *box = named(new QGroupBox(title), name);
+    auto *l = new QHBoxLayout(box);
+    l->setContentsMargins(6, 2, 6, 2);
+    for (QWidget *w : items)
+        l->addWidget(w);
+    return box;
+}
+
+QLabel *buddyLabel(const QString &text, QWidget *buddy)
+{
+    auto *l = new QLabel(text);
+    l->setBuddy(buddy);
+    return l;
+}
 
 } // namespace
 
@@ -73,16 +98,25 @@ void frmDirect::buildUi()
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(6, 4, 6, 4);
     root->setSpacing(4);
-    patient = new PatientFrame(PatientFrameOptions{QStringLiteral("Self")});
+    EntryPatientFrame::Options patientOptions;
+    patientOptions.noRelationCaption = QStringLiteral("Self");
+    patient = new EntryPatientFrame(patientOptions);
+    patient->chkFiled->hide();
     optTBDotsYes = radio(QStringLiteral("Yes"), QStringLiteral("optTBDotsYes"));
     optTBDotsNo = radio(QStringLiteral("No"), QStringLiteral("optTBDotsNo"));
-    patient->optionRow->insertWidget(patient->optionRow->count() - 1, optionsFrame(QStringLiteral("&TBDOTS"), QStringLiteral("fraTBDots"), {optTBDotsYes, optTBDotsNo}));
+    // The TB-DOTS flag sits in the patient frame's row of options.
+    for (QHBoxLayout *row : patient->findChildren<QHBoxLayout *>())
+        if (row->indexOf(patient->fraPayOrService) >= 0)
+            row->insertWidget(row->indexOf(patient->fraPayOrService), optionsFrame(QStringLiteral("&TBDOTS"), QStringLiteral("fraTBDots"), {optTBDotsYes, optTBDotsNo}));
     root->addWidget(patient);
 
     stMed = named(new QTabWidget, QStringLiteral("stMed"));
-    member = new MemberTab(MemberTabOptions{false});
-    frmMain[0] = member;
-    stMed->addTab(member, QStringLiteral("&1. Member"));
+    frmMain[0] = named(new QFrame, idx("frmMain", 0));
+    member = std::make_unique<EntryMemberSections>(EntryMemberSections::Options{});
+    member->placeStandard(new QGridLayout(frmMain[0]));
+    // This screen never shows the admitting membership type's update.
+    member->Frame1->hide();
+    stMed->addTab(frmMain[0], QStringLiteral("&1. Member"));
     stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
     stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
@@ -240,10 +274,9 @@ QWidget *frmDirect::buildCommandBar()
     v->setContentsMargins(0, 0, 0, 0);
     auto *frames = new QHBoxLayout;
     frames->addStretch(1);
-    OptPrint = {radio(QStringLiteral("Pre-printed"), idx("OptPrint", 0)), radio(QStringLiteral("Printed"), idx("OptPrint", 1))};
-    cmdPrint = entryButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-    Command3 = entryButton(QStringLiteral("&Cancel"), QStringLiteral("Command3"));
-    fraPrint = optionsFrame(QStringLiteral("Print Option"), QStringLiteral("fraPrint"), {OptPrint[0], OptPrint[1], cmdPrint, Command3});
+    EntryPrintFrame::Options print;
+    print.doctorAndSheets = false;
+    fraPrint = new EntryPrintFrame(print);
     fraPrint->hide();
     const char *kinds[] = {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"};
     for (int i = 0; i < 4; ++i)
@@ -285,8 +318,8 @@ void frmDirect::connectRules()
         fraWaiver->hide();
         fraPrint->show();
     });
-    ui::connect(Command3, &QPushButton::clicked, this, [this] { fraPrint->hide(); });
-    ui::connect(cmdPrint, &QPushButton::clicked, this, &frmDirect::cmdPrint_Click);
+    ui::connect(fraPrint->Command3, &QPushButton::clicked, this, [this] { fraPrint->hide(); });
+    ui::connect(fraPrint->cmdPrint, &QPushButton::clicked, this, &frmDirect::cmdPrint_Click);
     ui::connect(cmdWaiver, &QPushButton::clicked, this, [this] {
         fraPrint->hide();
         fraWaiver->show();
@@ -299,26 +332,15 @@ void frmDirect::connectRules()
         ui::connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
     for (QRadioButton *o : {optTBDotsYes, optTBDotsNo})
         ui::connect(o, &QRadioButton::clicked, this, [this] { hideTBDotsTab(); });
-    ui::connect(patient, &PatientFrame::relationshipClicked, this, [this] {
-        collect();
-        EntryLogic::copyPatientToMember(data_);
-        for (int i = 0; i < MemberInfo::BoxCount; ++i)
-            if (member->txtMember[i]->text() != data_.txtMember[i])
-                member->txtMember[i]->setText(data_.txtMember[i]);
-    });
-    ui::connect(member->txtMemNumber, &QLineEdit::editingFinished, this, [this] {
-        if (!applying_ && member->txtMemNumber->isModified()) {
-            member->txtMemNumber->setModified(false);
-            member->memberLookup(patient->selfChosen());
-        }
-    });
-    ui::connect(member->cmdMemberList, &QPushButton::clicked, this, [this] {
-        const QString number = suite::MemberListLib().PickMember(QString(), QString(), this);
-        if (number.isEmpty())
-            return;
-        member->txtMemNumber->setText(number);
-        member->memberLookup(patient->selfChosen());
-    });
+    for (QRadioButton *o : patient->optRel)
+        ui::connect(o, &QRadioButton::clicked, this, [this] {
+            collect();
+            EntryLogic::copyPatientToMember(data_);
+            for (int i = 0; i < MemberInfo::BoxCount; ++i)
+                if (member->txtMember[i]->text() != data_.txtMember[i])
+                    member->txtMember[i]->setText(data_.txtMember[i]);
+        });
+    member->connectLookups(this, [this] { return patient->optRel[Relation::Self]->isChecked(); }, [this] { return applying_; });
     ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] {
         // The medical records' final diagnosis into the empty lines.
         frmDiagnosis dialog(this);
@@ -396,10 +418,6 @@ bool frmDirect::eventFilter(QObject *watched, QEvent *event)
         if (watched == patient->cmbType && !enter && !k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Escape)
             return true;
         if (enter && (qobject_cast<QLineEdit *>(watched) || watched == patient->cmbType)) {
-            if (watched == member->txtMemNumber && member->txtMemNumber->isModified()) {
-                member->txtMemNumber->setModified(false);
-                member->memberLookup(patient->selfChosen());
-            }
             focusNextChild();
             return true;
         }
@@ -443,17 +461,8 @@ void frmDirect::Form_Load()
     lblStatus->clear();
     loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { logic_->load(data_); });
 
-    geDx->setCols(3);
-    geDx->setRows(std::max(6, data_.geDx.Rows()));
-    geDx->setFixedCols(1);
-    geDx->setFixedRows(1);
-    geDx->setFormatString(data_.geDx.FormatString());
-    geDx->setColWidth(0, 500);
-    geDx->setColWidth(1, 9000);
-    geDx->setColWidth(2, 1500);
-    geDx->SetColumnMaxLength(1, 100);
-    geDx->SetColumnMaxLength(2, 20);
-    geDx->SetColumnType(1, ui::EntryGrid::FreeText);
+    layoutDiagnosisGrid(geDx, data_.geDx, 6);
+    geDx->SetColumnMaxLength(1, 100); // this screen's diagnoses are shorter
     layoutChargesGrid(geCharges, data_.geCharges, false);
     doctorsPanel->DoctorsGrid_Init();
     for (int c = 0; c < data_.geDoctors.Cols(); ++c) {
@@ -496,11 +505,12 @@ void frmDirect::showData(const DirectEntryData &d)
 {
     applying_ = true;
     data_ = d;
-    patient->show(d);
+    patient->showValues(d);
+    patient->showEnables(d);
     // The number of a filing that has none yet is typed by the clerk; a claim's stays.
     patient->txtPatInfo[PatInfo::AdmissionNo]->setReadOnly(!d.openedAsNew);
     patient->txtPatInfo[PatInfo::HospitalNo]->setReadOnly(!d.openedAsNew);
-    member->show(d);
+    member->showValues(d);
     setOption(std::array<QRadioButton *, 2>{optTBDotsYes, optTBDotsNo}, d.optTBDots);
     stMed->setTabVisible(kTBDotsTab, d.tbDotsTabVisible);
     stMed->setTabVisible(kWaiverTab, d.waiverTabVisible);
@@ -518,7 +528,7 @@ void frmDirect::showData(const DirectEntryData &d)
         item->setCheckState(t.ticked ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, t.date);
     }
-    setOption(OptPrint, d.OptPrint);
+    fraPrint->showValues(d);
     showWaiverTab();
     applying_ = false;
 }
@@ -526,8 +536,8 @@ void frmDirect::showData(const DirectEntryData &d)
 void frmDirect::collect()
 {
     DirectEntryData &d = data_;
-    patient->collect(d);
-    member->collect(d);
+    patient->collectValues(d);
+    member->collectValues(d);
     d.txtAdmDx = txtAdmDx->text();
     collectGrid(geDx, d.geDx);
     collectGrid(geCharges, d.geCharges);
@@ -542,7 +552,7 @@ void frmDirect::collect()
     d.lstTransDates.clear();
     for (int i = 0; i < lstTransDates->count(); ++i)
         d.lstTransDates.append({lstTransDates->item(i)->data(Qt::UserRole).toDate(), lstTransDates->item(i)->checkState() == Qt::Checked});
-    d.OptPrint = optionIndex(OptPrint);
+    fraPrint->collectValues(d);
     const int kind = optionIndex(optWaiver);
     d.optWaiver = WaiverKind(kind < 0 ? int(WaiverKind::OtherOpd) : kind);
 }

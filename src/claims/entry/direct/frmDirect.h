@@ -21,8 +21,9 @@ namespace ui {
 class EntryGrid;
 }
 namespace claims::entry {
-class MemberTab;
-class PatientFrame;
+class EntryMemberSections;
+class EntryPatientFrame;
+class EntryPrintFrame;
 }
 
 // The direct filing screen ("Medicare Direct Filing"): claim form 2 of a claim the member files
@@ -53,8 +54,8 @@ public:
     // True once the claim was saved or claim form 2 printed: closing asks nothing then.
     bool CloseWithoutAsking = false;
 
-    claims::entry::PatientFrame *patient;
-    claims::entry::MemberTab *member;
+    claims::entry::EntryPatientFrame *patient;
+    std::unique_ptr<claims::entry::EntryMemberSections> member;
     QRadioButton *optTBDotsYes;
     QRadioButton *optTBDotsNo;
     QTabWidget *stMed;
@@ -83,10 +84,7 @@ public:
     QPushButton *cmdPrintClaim;
     QPushButton *cmdWaiver;
     QPushButton *cmdCancel;
-    QGroupBox *fraPrint;
-    std::array<QRadioButton *, 2> OptPrint;
-    QPushButton *cmdPrint;
-    QPushButton *Command3;
+    claims::entry::EntryPrintFrame *fraPrint;
     QGroupBox *fraWaiver;
     std::array<QRadioButton *, 4> optWaiver;
     QPushButton *cmdPrintWaiver;
