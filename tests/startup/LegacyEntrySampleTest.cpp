@@ -7,6 +7,7 @@
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "reports/viewer/frmView.h"
 #include "SampleFixture.h"
 
 #include <QAction>
@@ -85,6 +86,22 @@ TEST_P(LegacyEntrySampleTest, StoredClaimOpensPrintsAndSavesAnEditThatShowsOnReo
         EXPECT_EQ(form.geDoctors->TextMatrix(5, 1), "D008") << "surgeon 2";
         EXPECT_EQ(form.geDoctors->TextMatrix(3, 1), "D003") << "anesthesiologist 1";
         EXPECT_EQ(form.geDx->TextMatrix(2, 2), "K83.1");
+        // the statement of accounts opens in the report viewer
+        bool statement = false;
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto *view = qobject_cast<reports::frmView *>(QApplication::activeModalWidget());
+            if (!view || !view->isVisible() || !view->currentReport())
+                return;
+            statement = view->WhatReport == 1 && view->IdNum == "0908001";
+            closer.stop();
+            view->reject();
+        });
+        closer.start();
+        form.cmdCharges->click();
+        closer.stop();
+        EXPECT_TRUE(statement) << prompt.texts().join('|').toStdString();
         // claim form 2 on blank paper: type 3; the screen stays open
         form.cmdPrintClaim->click();
         form.printFrame->cmdPrint->click();
@@ -118,7 +135,7 @@ TEST_P(LegacyEntrySampleTest, AdmissionNeverEnteredIsPrefilledAndSavesTheThirdPh
 {
     ui::ScriptedPrompt prompt;
     ASSERT_TRUE(startProgram());
-    ASSERT_TRUE(selectClaim(QStringLiteral("RIVERA"), QStringLiteral("0911001"))) << "0911001 is on neither list";
+    ASSERT_TRUE(selectClaim(QStringLiteral("RIVERA"), QStringLiteral("1009001"))) << "1009001 is on neither list";
     EXPECT_TRUE(dataEntry([&](frmOldEntry &form) {
         EXPECT_EQ(form.geDoctors->TextMatrix(4, 1), "D004") << "physician 2";
         EXPECT_EQ(form.geDoctors->TextMatrix(7, 1), "D009") << "physician 3";
@@ -126,8 +143,8 @@ TEST_P(LegacyEntrySampleTest, AdmissionNeverEnteredIsPrefilledAndSavesTheThirdPh
         form.cmdSave->click();
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
-    EXPECT_EQ(conn().scalar("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '0911001' AND DocType = 'P3'").toString(), "D009");
-    EXPECT_EQ(conn().scalar("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '0911001' AND DocType = 'P2'").toString(), "D004");
+    EXPECT_EQ(conn().scalar("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '1009001' AND DocType = 'P3'").toString(), "D009");
+    EXPECT_EQ(conn().scalar("SELECT DocCode FROM Medicare..tbMedDoctors WHERE IDNum = '1009001' AND DocType = 'P2'").toString(), "D004");
 }
 
 INSTANTIATE_DB_TEST(LegacyEntrySampleTest);

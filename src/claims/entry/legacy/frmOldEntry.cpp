@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
@@ -208,10 +209,6 @@ QWidget *frmOldEntry::buildCommandBar()
     EntryPrintFrame::Options print;
     print.doctorAndSheets = false;
     printFrame = new EntryPrintFrame(print);
-    auto *frames = new QHBoxLayout;
-    frames->addStretch(1);
-    frames->addWidget(printFrame);
-    v->addLayout(frames);
 
     auto *row = new QHBoxLayout;
     lblStatus = named(new QLabel, QStringLiteral("lblStatus"));
@@ -231,6 +228,11 @@ QWidget *frmOldEntry::buildCommandBar()
     row->addWidget(cmdSave);
     row->addWidget(cmdCancel);
     v->addLayout(row);
+    // The print options float over the form just above the command row, on the right, so that
+    // showing them never pushes the commands out of a small screen.
+    ui::floatOver(printFrame, this, [bar](const QSize &panel, const QSize &host) {
+        return QPoint(host.width() - panel.width() - 8, bar->geometry().top() - panel.height());
+    });
     return bar;
 }
 
