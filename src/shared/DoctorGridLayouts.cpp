@@ -92,9 +92,40 @@ const DoctorGridLayout &caseRateDoctorGrid()
     return layout;
 }
 
+const DoctorGridLayout &directDoctorGrid()
+{
+    static const DoctorGridLayout layout([] {
+        QVector<DoctorGridRow> rows;
+        for (const DoctorGridRow &r : rotation({{"P", "Physician"}, {"S", "Surgeon"}, {"A", "Anesthesiologist"}}, [](const QString &, int) { return false; }))
+            if (r.role != QLatin1String("P") || r.rank <= 2)
+                rows.append(r);
+        return rows;
+    }());
+    return layout;
+}
+
+const DoctorGridLayout &legacyDoctorGrid()
+{
+    static const DoctorGridLayout layout([] {
+        // Physicians 3 and 4 have their procedure, the others the claim object; the fifth of each
+        // role has an unlabelled row that nothing stores.
+        QVector<DoctorGridRow> rows =
+            rotation({{"P", "Physician"}, {"S", "Surgeon"}, {"A", "Anesthesiologist"}},
+                     [](const QString &role, int rank) { return !claimObjectHolds(role, rank); });
+        for (const char *role : {"P", "S", "A"})
+            rows.append({QLatin1String(role), 5, QString(), false, false});
+        return rows;
+    }());
+    return layout;
+}
+
 const DoctorGridLayout &doctorGridLayout(FormsEra era)
 {
-    return era == FormsEra::Middle ? caseRateDoctorGrid() : currentDoctorGrid();
+    switch (era) {
+    case FormsEra::Early: return legacyDoctorGrid();
+    case FormsEra::Middle: return caseRateDoctorGrid();
+    default: return currentDoctorGrid();
+    }
 }
 
 } // namespace shared

@@ -58,8 +58,14 @@ const DoctorGridLayout &currentDoctorGrid();
 // The case-rate era's grid: 16 rows, four roles a row apart (P, S, C, A), four ranks; physicians
 // 3 and 4 and the cardiologists stored by their procedures, the others by the claim object.
 const DoctorGridLayout &caseRateDoctorGrid();
-// The layout of a generation of forms. The early forms have no table yet and use the current
-// one's numbering, as the procedures always did.
+// The direct filing screen's grid: 10 rows, the first two ranks of P, S and A a row apart, then
+// surgeons and anesthesiologists 3 and 4; every row stored by the claim object.
+const DoctorGridLayout &directDoctorGrid();
+// The earliest forms' grid: 15 rows, three roles a row apart (P, S, A), four labelled ranks and
+// three unlabelled rows for the fifth of each role, which nothing stores; physicians 3 and 4 are
+// stored by their procedure, the other labelled rows by the claim object.
+const DoctorGridLayout &legacyDoctorGrid();
+// The layout of a generation of forms.
 const DoctorGridLayout &doctorGridLayout(FormsEra era);
 
 } // namespace shared

@@ -38,6 +38,12 @@ EntryScreen chooseEntryScreen(const DataEntryRequest &request, const StartupSite
     return EntryScreen::OldEntry;
 }
 
+DataEntryRequest nearlyElapsedRequest(const QString &claimId)
+{
+    const bool direct = claimId.trimmed().endsWith(QLatin1Char('D'));
+    return {direct ? 4 : 3, claimId, direct};
+}
+
 void DataEntryRouter::setOpener(Opener o) { opener() = std::move(o); }
 
 void DataEntryRouter::openScreen(EntryScreen screen, const QString &claimId, QWidget *parent)

@@ -27,6 +27,11 @@ struct DataEntryRequest {
     bool directFiler = false;
 };
 
+// The request of the nearly elapsed claims list for a claim: a direct filer's claim (its number
+// ends in "D") as the posted list with "Direct Filer" chosen asks it; any other claim by its era
+// (the direct filing screen's save would write a direct filing over an admission's claim).
+DataEntryRequest nearlyElapsedRequest(const QString &claimId);
+
 // The screen for a request, given the site's rules, the two forms dates and the claim's admission
 // date (invalid when the claim has no admission row: nothing opens).
 EntryScreen chooseEntryScreen(const DataEntryRequest &request, const StartupSiteRules &site, const QDate &admission,

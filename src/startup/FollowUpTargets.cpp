@@ -48,10 +48,7 @@ void registerFollowUpTargets()
     Targets::registerOpener(QStringLiteral("frmNearlyElapsedClaims"), [](TargetCall &call) {
         frmNearlyElapsedClaims dialog(conn(), call.parent);
         dialog.windows.dataEntry = [&dialog](const QString &id) {
-            DataEntryRequest request;
-            request.claimId = id;
-            request.directFiler = id.trimmed().endsWith(QLatin1Char('D'));
-            DataEntryRouter::run(request, startupSiteRules(shared::hospital().ClientName), &dialog);
+            DataEntryRouter::run(nearlyElapsedRequest(id), startupSiteRules(shared::hospital().ClientName), &dialog);
         };
         dialog.windows.transmittalReport = [&dialog] {
             TargetCall transmittal;

@@ -12,7 +12,9 @@
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -162,6 +164,17 @@ void registerTargetOpeners()
     // The case-rate era's claim form 2 entry and the maternity care package of a claim.
     Targets::registerOpener(QStringLiteral("frmEntry"), [](TargetCall &call) {
         frmEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmDirect"), [](TargetCall &call) {
+        frmDirect form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
+    });
+    // The earliest forms' claim form 2 entry.
+    Targets::registerOpener(QStringLiteral("frmOldEntry"), [](TargetCall &call) {
+        frmOldEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
         form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
         form.exec();
     });

@@ -181,6 +181,18 @@ const QVector<CodeRequest> &requests()
         {34, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
         // the third report window
         {12, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.wardPaidOn); }, WithRows, "frmView3"},
+        // a direct filer's waiver, as its screen asks for it
+        {14, {}, [](ReportRequest &r, const Sample &s) {
+             r.IdNum = QStringLiteral("2400501D");
+             r.WaiverType = QStringLiteral("CH");
+             r.isSingleOR = false;
+             r.AmountVariousOR = shared::Money::fromCentavos(1825050);
+             r.RefNum = QStringLiteral("OR-240511");
+             r.Session = QStringLiteral("3");
+             r.TransDate = s.today.addDays(-9).toString(QStringLiteral("MM/dd")) + QStringLiteral(", ") + s.today.addDays(-6).toString(QStringLiteral("MM/dd")) +
+                           QStringLiteral(" & ") + mdy(s.today.addDays(-3));
+             r.ExamNameVarious = QStringLiteral("EXCISION OF BREAST MASS, HISTOPATHOLOGY");
+         }, WithRows, "frmView3"},
         {20, {}, [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("1"); }, WithRows, "frmView3"},
         {22, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.loggedOn); }, WithRows, "frmView3"},
         {23, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.dischargedOn); }, WithRows, "frmView3"},
@@ -284,6 +296,7 @@ const DistinctVariants kDistinctVariants[] = {
     {"frmView", 64, {3, 4}},
     {"frmView", 64, {6, 7}},
     {"frmView", 86, {3, 4, 5}},
+    {"frmView3", 14, {1, 2, 3, 4}},
 };
 
 bool hasSection(const report::Definition &d, report::SectionKind kind)

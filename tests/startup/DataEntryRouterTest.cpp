@@ -63,15 +63,17 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
     EXPECT_EQ(DataEntryRouter::run({0, "1001", false}, site), EntryScreen::None);
     EXPECT_EQ(DataEntryRouter::run({4, "0900", false}, site), EntryScreen::Entry);
     EXPECT_EQ(opened, (QStringList{"1:1001", "2:0900"}));
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Open PhilHealth Data Entry' AND IDNum = ''").toInt(), 3);
+    // The nearly elapsed list: a direct filer's claim opens the direct filing screen, any other
+    // claim the screen of its era (at every site, whatever its list).
+    opened.clear();
+    for (const char *atSite : {"QAH", "QJ"}) {
+        EXPECT_EQ(DataEntryRouter::run(startup::nearlyElapsedRequest("2400501D"), startup::startupSiteRules(QLatin1String(atSite))), EntryScreen::Direct);
+        EXPECT_EQ(DataEntryRouter::run(startup::nearlyElapsedRequest("0900"), startup::startupSiteRules(QLatin1String(atSite))), EntryScreen::Entry);
+    }
+    EXPECT_EQ(opened, (QStringList{"4:2400501D", "2:0900", "4:2400501D", "2:0900"}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Open PhilHealth Data Entry' AND IDNum = ''").toInt(), 7);
 
-    // Screens that later work builds say so.
     DataEntryRouter::setOpener({});
-    ui::ScriptedPrompt prompt;
-    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('0800', 'H1', ?)",
-                   {QDateTime(QDate(2010, 3, 1), QTime(8, 0))});
-    EXPECT_EQ(DataEntryRouter::run({4, "0800", false}, site), EntryScreen::OldEntry);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Earlier Forms)\" is not available yet."});
     s = shared::HospitalSettings{};
 }
 

@@ -309,7 +309,7 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
 TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
 {
     Targets::restoreDefaults();
-    const QSet<QString> served = {"frmView", "frmEntryACR", "frmEntry", "frmMaternity", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile",
+    const QSet<QString> served = {"frmView", "frmEntryACR", "frmEntry", "frmOldEntry", "frmDirect", "frmMaternity", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile",
                                     "frmPHICReceived", "frmViewTransmittal", "frmCancellation", "frmDeferredClaims", "frmBatchUpdateDeniedClaims",
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmMedComputationNew", "frmMedComputationOPNew", "frmSlashingInfo", "frmVwCompenseMed",

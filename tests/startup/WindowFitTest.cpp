@@ -11,6 +11,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
@@ -143,6 +144,7 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmBenefitList>(nullptr, &conn());
     add<frmEntryACR>();
     add<frmEntry>();
+    add<frmOldEntry>();
     add<frmMaternity>();
     add<frmDoctorType>(nullptr, &conn());
     add<frmDoctorServices>(nullptr, &conn());

@@ -17,6 +17,9 @@ class RegistryRecord;
 namespace shared {
 class DoctorGridLayout;
 }
+namespace claims::doctors {
+struct PlacingRule;
+}
 
 namespace claims::entry {
 
@@ -29,12 +32,23 @@ struct Validation {
     bool ok() const { return check == 0; }
 };
 
+// Where the patient history puts the k-th code of the medical records' diagnosis list.
+using HistoryCodePlacing = void (*)(ui::GridModel &dx, int k, const QString &code);
+// Each code in its own row's code cell.
+void historyCodeInOwnRow(ui::GridModel &dx, int k, const QString &code);
+// A code whose row has no diagnosis text joins the code cell of the row above (of row 1 for the
+// first code), after a blank.
+void historyCodeJoinsRowAbove(ui::GridModel &dx, int k, const QString &code);
+
 // What the eras' loads do differently inside the stored and prefill loads they share.
 struct EntryLoadRules {
     bool sameDayCountsOneDay = true;         // a stored claim's same-day stay shows 1 day, not 0
     bool prefillVisitDays = true;            // an out-patient prefill's days: 1 on the same day, else 0 (else left empty)
     bool prefillInPatientMemberType = false; // an in-patient prefill takes the claim's membership type too
     bool prefillVisitEmployerNumber = false; // an out-patient prefill takes the member's employer number too
+    int shownDiagnosisLines = 0;             // a stored claim shows its diagnosis lines up to this one (0: all); the others stay stored
+    bool prefillHemodialysisDiagnosis = true; // a hemodialysis patient's prefill writes "ESRD ON HD" as its diagnosis
+    HistoryCodePlacing historyCodes = historyCodeInOwnRow;
 };
 
 // The steps that every era's claim form 2 entry screen shares, without a window: the stored and
@@ -83,6 +97,12 @@ public:
     const EntrySiteRules &site() const { return site_; }
 
     // --- Load steps -----------------------------------------------------------------------------
+    // The work rows of the charges printouts for the claim and the user who computed it (kept in
+    // d.claimUserId): the in-patient or the out-patient procedure by the claim's number.
+    void prepareChargeWorkRows(EntryData &d);
+    // The diagnosis grid of the older forms: three columns, `rows` rows, lines 1 to `labelled`
+    // numbered in the fixed column.
+    static void layoutDiagnosisModel(EntryData &d, int rows, int labelled);
     // The charges grid: four columns, the five category rows and the total row; row 1 locked for
     // a claim whose number is not a whole number (an out-patient visit).
     void layoutChargesGrid(EntryData &d);
@@ -167,6 +187,9 @@ public:
     static QString GetRelString(const QString &code);
     static QString GetCaseString(const QString &code);
 
+    // The doctor lines that found no row in the last load (told once to the clerk by the load).
+    const QStringList &unplacedDoctors() const { return unplaced_; }
+
     // Program-wide values of claim form 2 printing that the diagnosis saver leaves (lines 6 to 20).
     static QStringList &diagnosisDescriptions(); // index 0 = line 6
     static QStringList &diagnosisCodes();
@@ -190,6 +213,16 @@ protected:
     // The prefill's doctors from the computation's doctor lines (or the admission's attending doctor).
     virtual void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) = 0;
 
+    // Fills the rows that `rules` give the computation's doctor lines (procedure: the listing
+    // procedure's name): doctor, fees, and the physicians' default services (the admission's
+    // dates) when asked. A line without a row of its type and rank is not placed and is noted.
+    void fillPlacedDoctors(EntryData &d, const QString &procedure, const QVector<claims::doctors::PlacingRule> &rules,
+                           bool physicianServices);
+    // Row 1 from the admission's attending doctor (a prefill without computation doctors).
+    void attendingDoctorFallback(EntryData &d, const suite::RegistryRecord &rec);
+    // Tells the clerk once which doctor lines found no row.
+    void tellUnplaced();
+
     // The claim object's stored charges, else its computation's, with the totals.
     void fillChargesFromClaim(EntryData &d);
     // The saved computation's charges (when there is one), with the totals.
@@ -203,6 +236,7 @@ protected:
     Hooks hooks_;
     const EntryLoadRules loadRules_;
     QString SavedPTBFlag;
+    QStringList unplaced_;
 };
 
 // Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",

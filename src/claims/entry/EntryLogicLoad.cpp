@@ -25,9 +25,10 @@ bool lastIsDigit(const QString &text)
     return !text.isEmpty() && text.back().isDigit();
 }
 
+// A date as the grids show it; the suite's "no date" values (12/30/1899, 01/01/1900) show empty.
 QString mdy(const QDateTime &v)
 {
-    return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return v.isValid() && v.date() > QDate(1900, 1, 1) ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
 // Columns 1 to 3 (actual, insurer's or hospital's, patient's) of the charges grid's first `rows`
@@ -152,6 +153,29 @@ void EntryLogic::layoutChargesGrid(EntryData &d)
     for (int r = 1; r <= 5; ++r)
         g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
+}
+
+void EntryLogic::prepareChargeWorkRows(EntryData &d)
+{
+    d.claimUserId = shared::GetClaimUserID(d.IdNum);
+    db_.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {d.IdNum, d.claimUserId});
+    db_.call(isWholeNumber(d.IdNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+             {d.IdNum, d.claimUserId});
+}
+
+void EntryLogic::layoutDiagnosisModel(EntryData &d, int rows, int labelled)
+{
+    ui::GridModel &g = d.geDx;
+    g = ui::GridModel();
+    g.setCols(3);
+    g.setRows(rows);
+    g.setFixedCols(1);
+    g.setFixedRows(1);
+    g.setFormatString(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    for (int r = 1; r <= labelled; ++r)
+        g.setTextMatrix(r, 0, QString::number(r));
+    g.SetColumnMaxLength(1, 250);
+    g.SetColumnMaxLength(2, 20);
 }
 
 int EntryLogic::GetPatientDays(const QString &idNum)
@@ -344,7 +368,7 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
         for (int i = 1; i <= count; ++i) {
             const auto &e = finals.Item(i);
             const int row = e.Index > 0 ? e.Index : i;
-            if (outPatient && row > 5) {
+            if ((outPatient && row > 5) || (loadRules_.shownDiagnosisLines > 0 && row > loadRules_.shownDiagnosisLines)) {
                 d.unshownDiagnosisLines.append(row);
                 continue;
             }
@@ -496,7 +520,7 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
     GetPatientHistory(d);
 
-    if (shared::HasHemoNumber(d.IdNum.trimmed())) {
+    if (loadRules_.prefillHemodialysisDiagnosis && shared::HasHemoNumber(d.IdNum.trimmed())) {
         d.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
         d.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
         d.txtAdmDx = QStringLiteral("ESRD ON HD");
@@ -619,9 +643,24 @@ void EntryLogic::GetPatientHistory(EntryData &d)
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i) {
             if (i >= d.geDx.Rows())
                 d.geDx.setRows(d.geDx.Rows() + 1);
-            d.geDx.setTextMatrix(i, 2, rs.text(QStringLiteral("ICDCode")).trimmed());
+            loadRules_.historyCodes(d.geDx, i, rs.text(QStringLiteral("ICDCode")).trimmed());
         }
     }
+}
+
+void historyCodeInOwnRow(ui::GridModel &dx, int k, const QString &code)
+{
+    dx.setTextMatrix(k, 2, code);
+}
+
+void historyCodeJoinsRowAbove(ui::GridModel &dx, int k, const QString &code)
+{
+    if (!dx.TextMatrix(k, 1).isEmpty()) {
+        dx.setTextMatrix(k, 2, code);
+        return;
+    }
+    const int above = std::max(1, k - 1);
+    dx.setTextMatrix(above, 2, dx.TextMatrix(above, 2) + QLatin1Char(' ') + code);
 }
 
 void EntryLogic::FillDiagnosisGrid(EntryData &d, QString text)

@@ -120,7 +120,8 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
             const QString attributeB = found ? doctors.DoctorAttributeB() : QString();
             const QString dateCell = dg.TextMatrix(r, 7);
             const QDateTime performed = parseDateTimeText(dateCell);
-            const QDateTime emptyDate = physician ? suite::unsetClaimDateTime() : suite::zeroDateTime();
+            // One "no date" for every role.
+            const QDateTime emptyDate = suite::unsetClaimDateTime();
             const shared::Money actual = shared::Money::readOrZero(dg.TextMatrix(r, 3));
             const shared::Money phic = shared::Money::readOrZero(dg.TextMatrix(r, 4));
             const shared::Money patient = shared::Money::readOrZero(dg.TextMatrix(r, 5));

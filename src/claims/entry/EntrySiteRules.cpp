@@ -13,12 +13,14 @@ EntrySiteRules entrySiteRules(const QString &site)
     r.benefitPackageTotal = is("ZELQA") || is("TWQ");
     r.payOrService = is("QELT");
     r.admissionTimeEditable = is("VLQ");
-    r.historyOnLoad = is("YOKRA");
+    r.historyOnLoad = r.historyCodesOwnRows = is("YOKRA");
     r.noPatientHistory = r.doctorTotalFromShares = is("WIB");
     r.printOptions = is("KUVA") || is("QELT");
     r.historyAfterDiagnosisDialog = is("FARNEB");
     r.inPatientDischargeEditable = is("VLQ") || is("TWEP") || is("FOXT") || is("WIB");
     r.visitDischargeTimeWithEr = is("QELT");
+    r.confinementWaiverOnly = is("GUX");
+    r.earlyDischargeTimeEditable = is("VLQ") || is("FOXT");
     return r;
 }
 

@@ -25,6 +25,9 @@ struct EntrySiteRules {
     bool historyAfterDiagnosisDialog = false; // the history fills the diagnoses after the records' diagnosis (FARNEB)
     bool inPatientDischargeEditable = false;  // case-rate era: an in-patient's discharge date and time can be changed (VLQ, TWEP, FOXT, WIB)
     bool visitDischargeTimeWithEr = false;    // case-rate era: a visit with an emergency-room number has its discharge time editable (QELT)
+    bool confinementWaiverOnly = false;       // direct filing: every waiver prints as the confinement waiver (GUX)
+    bool earlyDischargeTimeEditable = false;  // earliest forms: the discharge time can be changed (VLQ, FOXT)
+    bool historyCodesOwnRows = false;         // earliest forms: each medical-records code goes to its own row (YOKRA)
 };
 
 EntrySiteRules entrySiteRules(const QString &site);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <algorithm>
 #include <array>
 
 namespace claims::entry::widgets {
@@ -87,6 +88,24 @@ inline void collectGrid(const ui::EntryGrid *grid, ui::GridModel &g)
     for (int r = 0; r < grid->Rows(); ++r)
         for (int c = 0; c < grid->Cols(); ++c)
             g.setTextMatrix(r, c, grid->TextMatrix(r, c));
+}
+
+// The diagnosis grid of the older forms' screens: three columns (line, final diagnosis of up to
+// 250 characters as free text, ICD-10 code of up to 20), at least `minRows` rows or as many as
+// the load gave it.
+inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, int minRows)
+{
+    grid->setCols(3);
+    grid->setRows(std::max(minRows, loaded.Rows()));
+    grid->setFixedCols(1);
+    grid->setFixedRows(1);
+    grid->setFormatString(loaded.FormatString());
+    grid->setColWidth(0, 500);
+    grid->setColWidth(1, 9000);
+    grid->setColWidth(2, 1500);
+    grid->SetColumnMaxLength(1, 250);
+    grid->SetColumnMaxLength(2, 20);
+    grid->SetColumnType(1, ui::EntryGrid::FreeText);
 }
 
 // The charges grid as every era lays it out: four columns (category, actual, hospital claim,

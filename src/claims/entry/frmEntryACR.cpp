@@ -2,6 +2,7 @@
 #include "claims/entry/frmEntryACR.h"
 
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
 
 #include "platform/db/Connection.h"
@@ -39,7 +40,10 @@ using claims::entry::Cataract;
 using claims::entry::CataractExpiry;
 using claims::entry::Condition;
 using claims::entry::ConsentSigner;
+using claims::entry::EntryMemberSections;
 using claims::entry::EntryPage;
+using claims::entry::EntryPatientFrame;
+using claims::entry::EntryPrintFrame;
 using claims::entry::FormPaper;
 using claims::entry::FormSheet;
 using claims::entry::MemberInfo;
@@ -122,159 +126,47 @@ void frmEntryACR::buildLayout()
     root->setSpacing(4);
 
     // --- Patient frame ----------------------------------------------------------------------
-    fraPatInfo = group(QStringLiteral("&Patient Information"), QStringLiteral("fraPatInfo"));
-    auto *pg = new QGridLayout(fraPatInfo);
-    pg->setContentsMargins(6, 2, 6, 4);
-    pg->setVerticalSpacing(2);
-    for (int i = 0; i < PatInfo::BoxCount; ++i) {
-        txtPatInfo[i] = edit(idx("txtPatInfo", i));
-        txtPatInfo[i]->installEventFilter(this);
-        // The claim is the one the screen was opened on: its number is shown, not edited.
-        if (i == PatInfo::AdmissionNo)
-            txtPatInfo[i]->setReadOnly(true);
+    EntryPatientFrame::Options patientOptions;
+    patientOptions.ownPin = true;
+    patientOptions.birthDate = true;
+    patientOptions.ageArrows = true;
+    patientOptions.typeEditable = true;
+    patientFrame = new EntryPatientFrame(patientOptions);
+    {
+        EntryPatientFrame &f = *patientFrame;
+        fraPatInfo = &f;
+        txtPatInfo = f.txtPatInfo;
+        lblPatInfo = f.lblPatInfo;
+        cmdFindZip = f.cmdFindZip;
+        fraCondition = f.fraCondition;
+        optCondition = f.optCondition;
+        fraPatSex = f.fraPatSex;
+        optPatMale = f.optPatMale;
+        optPatFemale = f.optPatFemale;
+        fraRelationship = f.fraRelationship;
+        optRel = f.optRel;
+        fraCase = f.fraCase;
+        optCase = f.optCase;
+        fraPTB = f.fraPTB;
+        optPTBYes = f.optPTBYes;
+        optPTBNo = f.optPTBNo;
+        chkCashMeds = f.chkCashMeds;
+        cmbType = f.cmbType;
+        chkFiled = f.chkFiled;
+        Frame3 = f.Frame3;
+        txtDays = f.txtDays;
+        dtpAdm = f.dtpAdm;
+        dtpDcr = f.dtpDcr;
+        dpAdmTime = f.dpAdmTime;
+        dpDcrTime = f.dpDcrTime;
+        UpDownAge = f.UpDownAge;
+        dpbdate_5 = f.dpbdate_5;
+        fraPayOrService = f.fraPayOrService;
+        optPS = f.optPS;
     }
-    const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
-                              "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",
-                              "T&ime Admitted", "Days", "Date &Discharged"};
-    for (int i = 0; i < PatInfo::CaptionCount; ++i)
-        lblPatInfo[i] = label(QString::fromLatin1(captions[i]), idx("lblPatInfo", i));
-    cmdFindZip = button(QStringLiteral("..."), QStringLiteral("cmdFindZip"));
-    UpDownAge = named(new QSpinBox, QStringLiteral("UpDownAge"));
-    UpDownAge->setRange(-1000000, 1000000);
-    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDownAge->setMaximumWidth(20);
-    UpDownAge->setFocusPolicy(Qt::NoFocus);
-    dtpAdm = dateEdit(QStringLiteral("dtpAdm"));
-    dtpDcr = dateEdit(QStringLiteral("dtpDcr"));
-    dpAdmTime = timeEdit(QStringLiteral("dpAdmTime"));
-    dpDcrTime = timeEdit(QStringLiteral("dpDcrTime"));
-    dpbdate_5 = dateEdit(QStringLiteral("dpbdate_5"));
-    cmbType = named(new QComboBox, QStringLiteral("cmbType"));
-    cmbType->setEditable(true);
-    cmbType->setInsertPolicy(QComboBox::NoInsert);
-    chkFiled = check(QStringLiteral("Already Filed"), QStringLiteral("chkFiled"));
-    Frame3 = group(QStringLiteral("   Conf."), QStringLiteral("Frame3"));
-    txtDays = edit(QStringLiteral("txtDays"));
+    for (QLineEdit *box : txtPatInfo)
+        box->installEventFilter(this);
     txtDays->installEventFilter(this);
-    {
-        auto *l = new QHBoxLayout(Frame3);
-        l->setContentsMargins(6, 2, 6, 2);
-        l->addWidget(txtDays);
-        l->addWidget(lblPatInfo[PatInfo::DaysCaption]);
-    }
-
-    // Alt with the underlined letter of a caption moves to its field.
-    for (int i = 0; i < PatInfo::BoxCount; ++i)
-        lblPatInfo[i]->setBuddy(txtPatInfo[i]);
-    const std::pair<int, QWidget *> buddies[] = {{PatInfo::TypeCaption, cmbType},
-                                                 {PatInfo::DateAdmittedCaption, dtpAdm},
-                                                 {PatInfo::TimeAdmittedCaption, dpAdmTime},
-                                                 {PatInfo::DaysCaption, txtDays},
-                                                 {PatInfo::DateDischargedCaption, dtpDcr}};
-    for (const auto &[i, field] : buddies)
-        lblPatInfo[i]->setBuddy(field);
-    // "Place" and the first "Patient PIN " caption have no place of their own on the screen.
-    for (int i : {PatInfo::Place, PatInfo::OwnPin}) {
-        lblPatInfo[i]->setParent(fraPatInfo);
-        lblPatInfo[i]->hide();
-    }
-
-    int r = 0;
-    pg->addWidget(lblPatInfo[PatInfo::AdmissionNo], r, 0);
-    pg->addWidget(txtPatInfo[PatInfo::AdmissionNo], r, 1);
-    pg->addWidget(lblPatInfo[PatInfo::HospitalNo], r, 2);
-    pg->addWidget(txtPatInfo[PatInfo::HospitalNo], r, 3);
-    pg->addWidget(label(QStringLiteral("Patient PIN ")), r, 4);
-    pg->addWidget(txtPatInfo[PatInfo::OwnPin], r, 5);
-    pg->addWidget(chkFiled, r, 6);
-    ++r;
-    pg->addWidget(lblPatInfo[PatInfo::LastName], r, 0);
-    pg->addWidget(txtPatInfo[PatInfo::LastName], r, 1);
-    pg->addWidget(lblPatInfo[PatInfo::FirstName], r, 2);
-    pg->addWidget(txtPatInfo[PatInfo::FirstName], r, 3);
-    pg->addWidget(lblPatInfo[PatInfo::MiddleName], r, 4);
-    pg->addWidget(txtPatInfo[PatInfo::MiddleName], r, 5);
-    ++r;
-    pg->addWidget(lblPatInfo[PatInfo::Street], r, 0);
-    pg->addWidget(txtPatInfo[PatInfo::Street], r, 1);
-    pg->addWidget(lblPatInfo[PatInfo::Barangay], r, 2);
-    pg->addWidget(txtPatInfo[PatInfo::Barangay], r, 3);
-    pg->addWidget(lblPatInfo[PatInfo::ZipCode], r, 4);
-    {
-        auto *zip = new QHBoxLayout;
-        zip->addWidget(txtPatInfo[PatInfo::ZipCode]);
-        zip->addWidget(cmdFindZip);
-        zip->addWidget(txtPatInfo[PatInfo::Place], 2);
-        pg->addLayout(zip, r, 5, 1, 2);
-    }
-    ++r;
-    pg->addWidget(lblPatInfo[PatInfo::Age], r, 0);
-    {
-        auto *age = new QHBoxLayout;
-        age->addWidget(txtPatInfo[PatInfo::Age]);
-        age->addWidget(UpDownAge);
-        pg->addLayout(age, r, 1);
-    }
-    pg->addWidget(lblPatInfo[PatInfo::TypeCaption], r, 2);
-    pg->addWidget(cmbType, r, 3);
-    pg->addWidget(label(QStringLiteral("Birth Date")), r, 4);
-    pg->addWidget(dpbdate_5, r, 5);
-    ++r;
-    pg->addWidget(lblPatInfo[PatInfo::DateAdmittedCaption], r, 0);
-    pg->addWidget(dtpAdm, r, 1);
-    pg->addWidget(lblPatInfo[PatInfo::TimeAdmittedCaption], r, 2);
-    pg->addWidget(dpAdmTime, r, 3);
-    pg->addWidget(Frame3, r, 4, 2, 1);
-    ++r;
-    pg->addWidget(lblPatInfo[PatInfo::DateDischargedCaption], r, 0);
-    pg->addWidget(dtpDcr, r, 1);
-    {
-        QLabel *caption = label(QStringLiteral("Tim&e Discharged"));
-        caption->setBuddy(dpDcrTime);
-        pg->addWidget(caption, r, 2);
-    }
-    pg->addWidget(dpDcrTime, r, 3);
-    ++r;
-
-    fraCondition = group(QStringLiteral("&Condition"), QStringLiteral("fraCondition"));
-    optCondition = {radio(QStringLiteral("Discharged"), idx("optCondition", 0)), radio(QStringLiteral("Expired"), idx("optCondition", 1))};
-    fraPatSex = group(QStringLiteral("Sex"), QStringLiteral("fraPatSex"));
-    optPatMale = radio(QStringLiteral("Male"), QStringLiteral("optPatMale"));
-    optPatFemale = radio(QStringLiteral("Female"), QStringLiteral("optPatFemale"));
-    fraRelationship = group(QStringLiteral("&Relationship"), QStringLiteral("fraRelationship"));
-    const char *rels[] = {"Self", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i)
-        optRel[i] = radio(QString::fromLatin1(rels[i]), idx("optRel", i));
-    fraCase = group(QStringLiteral("Cas&e"), QStringLiteral("fraCase"));
-    const char *cases[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        optCase[i] = radio(QString::fromLatin1(cases[i]), idx("optCase", i));
-    fraPTB = group(QStringLiteral("&PTB"), QStringLiteral("fraPTB"));
-    optPTBYes = radio(QStringLiteral("Yes"), QStringLiteral("optPTBYes"));
-    optPTBNo = radio(QStringLiteral("No"), QStringLiteral("optPTBNo"));
-    chkCashMeds = check(QStringLiteral("Cash Meds."), QStringLiteral("chkCashMeds"));
-    fraPayOrService = group(QString(), QStringLiteral("fraPayOrService"));
-    optPS = {radio(QStringLiteral("PAY"), idx("optPS", 0)), radio(QStringLiteral("SERVICE"), idx("optPS", 1))};
-    auto fill = [](QGroupBox *box, std::initializer_list<QWidget *> ws) {
-        auto *l = new QHBoxLayout(box);
-        l->setContentsMargins(6, 2, 6, 2);
-        for (QWidget *w : ws)
-            l->addWidget(w);
-    };
-    fill(fraCondition, {optCondition[Condition::Discharged], optCondition[Condition::Expired]});
-    fill(fraPatSex, {optPatMale, optPatFemale});
-    fill(fraRelationship, {optRel[Relation::Self], optRel[Relation::Spouse], optRel[Relation::Child], optRel[Relation::Parent]});
-    fill(fraCase, {optCase[CaseType::A], optCase[CaseType::B], optCase[CaseType::C], optCase[CaseType::D]});
-    fill(fraPTB, {optPTBYes, optPTBNo, chkCashMeds});
-    fill(fraPayOrService, {optPS[PayOrService::Pay], optPS[PayOrService::Service]});
-    fraPayOrService->hide();
-    {
-        auto *opts = new QHBoxLayout;
-        for (QWidget *w : {static_cast<QWidget *>(fraCondition), static_cast<QWidget *>(fraPatSex), static_cast<QWidget *>(fraRelationship),
-                           static_cast<QWidget *>(fraCase), static_cast<QWidget *>(fraPTB), static_cast<QWidget *>(fraPayOrService)})
-            opts->addWidget(w);
-        pg->addLayout(opts, r, 0, 1, 7);
-    }
     root->addWidget(fraPatInfo);
 
     // --- Tabs ----------------------------------------------------------------------------------
@@ -292,31 +184,16 @@ void frmEntryACR::buildLayout()
     root->addWidget(stMed, 1);
 
     // --- Print options and wait frames ------------------------------------------------------------
-    fraPrint = group(QStringLiteral("Print Option"), QStringLiteral("fraPrint"));
-    chkHideDoctor = check(QStringLiteral("Hide Doctor"), QStringLiteral("chkHideDoctor"));
-    chkHideDoctor->setTristate(true);
-    optHemo = {radio(QStringLiteral("#1"), idx("optHemo", 0)), radio(QStringLiteral("#2"), idx("optHemo", 1)),
-               radio(QStringLiteral("#3"), idx("optHemo", 2))};
-    OptPrint = {radio(QStringLiteral("Pre-printed"), idx("OptPrint", 0)), radio(QStringLiteral("Printed"), idx("OptPrint", 1))};
-    chkprintTrackingNumberForm2 = check(QStringLiteral("w/ Tracking Number"), QStringLiteral("chkprintTrackingNumberForm2"));
-    cmdPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-    Command3 = button(QStringLiteral("&Cancel"), QStringLiteral("Command3"));
-    {
-        auto *l = new QGridLayout(fraPrint);
-        auto *pages = new QGroupBox;
-        fill(pages, {optHemo[FormSheet::First], optHemo[FormSheet::Second], optHemo[FormSheet::Third]});
-        auto *forms = new QGroupBox;
-        fill(forms, {OptPrint[FormPaper::PrePrinted], OptPrint[FormPaper::Printed]});
-        l->addWidget(chkHideDoctor, 0, 0);
-        l->addWidget(chkprintTrackingNumberForm2, 0, 1);
-        l->addWidget(pages, 1, 0, 1, 2);
-        l->addWidget(forms, 2, 0, 1, 2);
-        l->addWidget(cmdPrint, 3, 0);
-        l->addWidget(Command3, 3, 1);
-    }
-    optHemo[FormSheet::First]->setChecked(true);
-    OptPrint[FormPaper::Printed]->setChecked(true);
-    fraPrint->hide();
+    EntryPrintFrame::Options printOptions;
+    printOptions.hideDoctorTristate = true;
+    printFrame = new EntryPrintFrame(printOptions);
+    fraPrint = printFrame;
+    chkHideDoctor = printFrame->chkHideDoctor;
+    optHemo = printFrame->optHemo;
+    OptPrint = printFrame->OptPrint;
+    chkprintTrackingNumberForm2 = printFrame->chkprintTrackingNumberForm2;
+    cmdPrint = printFrame->cmdPrint;
+    Command3 = printFrame->Command3;
 
     fraWait = named(new QFrame, QStringLiteral("fraWait"));
     {
@@ -382,103 +259,41 @@ QWidget *frmEntryACR::buildMemberTab()
     QFrame *page = frmMain[EntryPage::Member];
     auto *g = new QGridLayout(page);
 
-    for (int i = 0; i < MemberInfo::BoxCount; ++i) {
-        txtMember[i] = edit(idx("txtMember", i));
-        txtMember[i]->installEventFilter(this);
-    }
-    const char *mcaps[] = {"Last Name", "Street", "Barangay", "ZipCode", "Province", "Employer", "Address", "First Name",
-                           "Middle Name", "Address : ", "Reason/s for Referral : "};
-    for (int i = 0; i < MemberInfo::CaptionCount; ++i)
-        lblMember[i] = label(QString::fromLatin1(mcaps[i]), idx("lblMember", i));
-    lblMember[MemberInfo::ReferringNameCaption]->setText(QStringLiteral("Name of Referral HCI : "));
-
-    fraMember = group(QStringLiteral("&Member Information"), QStringLiteral("fraMember"));
-    txtMemNumber = edit(QStringLiteral("txtMemNumber"));
-    txtMemNumber->installEventFilter(this);
-    lblMemNum = label(QStringLiteral("Philhealth #"), QStringLiteral("lblMemNum"));
-    cmdMemberList = button(QStringLiteral("..."), QStringLiteral("cmdMemberList"));
-    cmdMemFindZip = button(QStringLiteral("..."), QStringLiteral("cmdMemFindZip"));
-    optPat = {radio(QStringLiteral("Male"), idx("optPat", 0)), radio(QStringLiteral("Female"), idx("optPat", 1))};
-    dtpBday = dateEdit(QStringLiteral("dtpBday"));
-    txtBday = edit(QStringLiteral("txtBday"));
-    txtBday->hide();
-    BarCode = label(QString(), QStringLiteral("BarCode"));
-    lblTrackingNumber = label(QStringLiteral("Tracking Number"), QStringLiteral("lblTrackingNumber"));
-    lblTrackingNumber->hide();
+    EntryMemberSections::Options memberOptions;
+    memberOptions.memberSex = true;
+    memberSections = std::make_unique<EntryMemberSections>(memberOptions);
     {
-        auto *l = new QGridLayout(fraMember);
-        l->addWidget(lblMemNum, 0, 0);
-        auto *num = new QHBoxLayout;
-        num->addWidget(txtMemNumber);
-        num->addWidget(cmdMemberList);
-        l->addLayout(num, 0, 1);
-        l->addWidget(label(QStringLiteral("Birthdate")), 0, 2);
-        l->addWidget(dtpBday, 0, 3);
-        l->addWidget(lblMember[MemberInfo::LastName], 1, 0);
-        l->addWidget(txtMember[MemberInfo::LastName], 1, 1);
-        l->addWidget(lblMember[MemberInfo::FirstName], 1, 2);
-        l->addWidget(txtMember[MemberInfo::FirstName], 1, 3);
-        l->addWidget(lblMember[MemberInfo::MiddleName], 2, 0);
-        l->addWidget(txtMember[MemberInfo::MiddleName], 2, 1);
-        auto *sex = new QHBoxLayout;
-        sex->addWidget(optPat[Sex::Male]);
-        sex->addWidget(optPat[Sex::Female]);
-        l->addLayout(sex, 2, 3);
-        l->addWidget(lblMember[MemberInfo::Street], 3, 0);
-        l->addWidget(txtMember[MemberInfo::Street], 3, 1);
-        l->addWidget(lblMember[MemberInfo::Barangay], 3, 2);
-        l->addWidget(txtMember[MemberInfo::Barangay], 3, 3);
-        l->addWidget(lblMember[MemberInfo::ZipCode], 4, 0);
-        auto *zip = new QHBoxLayout;
-        zip->addWidget(txtMember[MemberInfo::ZipCode]);
-        zip->addWidget(cmdMemFindZip);
-        l->addLayout(zip, 4, 1);
-        l->addWidget(txtMember[MemberInfo::Place], 4, 2, 1, 2);
-        l->addWidget(lblTrackingNumber, 5, 0);
-        l->addWidget(BarCode, 5, 1, 1, 3);
+        EntryMemberSections &m = *memberSections;
+        txtMember = m.txtMember;
+        lblMember = m.lblMember;
+        fraMember = m.fraMember;
+        txtMemNumber = m.txtMemNumber;
+        lblMemNum = m.lblMemNum;
+        cmdMemberList = m.cmdMemberList;
+        cmdMemFindZip = m.cmdMemFindZip;
+        optPat = m.optPat;
+        dtpBday = m.dtpBday;
+        txtBday = m.txtBday;
+        BarCode = m.BarCode;
+        lblTrackingNumber = m.lblTrackingNumber;
+        fraTrans = m.fraTrans;
+        optOptions = m.optOptions;
+        Frame1 = m.Frame1;
+        txtMedCode = m.txtMedCode;
+        txtMedDescription = m.txtMedDescription;
+        cmdHelp = m.cmdHelp;
+        cmdUpdateMedicare = m.cmdUpdateMedicare;
+        fraEmployer = m.fraEmployer;
+        txtEmplrNumber = m.txtEmplrNumber;
+        cmdEmployerList = m.cmdEmployerList;
+        fraPayee = m.fraPayee;
+        optDC = m.optDC;
     }
-    fraTrans = group(QStringLiteral("SSS -Transmittal Category"), QStringLiteral("fraTrans"));
-    optOptions = {radio(QStringLiteral("Employed"), idx("optOptions", 0)), radio(QStringLiteral("Pensioner"), idx("optOptions", 1)),
-                  radio(QStringLiteral("Self Employed"), idx("optOptions", 2))};
-    {
-        auto *l = new QHBoxLayout(fraTrans);
-        for (auto *o : optOptions)
-            l->addWidget(o);
-    }
-    fraTrans->hide();
-    Frame1 = group(QStringLiteral("Update Admitting Medicare Type"), QStringLiteral("Frame1"));
-    txtMedCode = edit(QStringLiteral("txtMedCode"));
-    txtMedCode->installEventFilter(this);
-    txtMedDescription = edit(QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    ui::showTextFromStart(txtMedDescription, "PHILHEALTH MEMBER");
-    cmdHelp = button(QStringLiteral("..."), QStringLiteral("cmdHelp"));
-    cmdUpdateMedicare = button(QStringLiteral("Update"), QStringLiteral("cmdUpdateMedicare"));
-    {
-        auto *l = new QHBoxLayout(Frame1);
-        l->addWidget(txtMedCode);
-        l->addWidget(cmdHelp);
-        l->addWidget(txtMedDescription, 2);
-        l->addWidget(cmdUpdateMedicare);
-    }
-
-    fraEmployer = group(QStringLiteral("&Employer Information"), QStringLiteral("fraEmployer"));
-    txtEmplrNumber = edit(QStringLiteral("txtEmplrNumber"));
-    txtEmplrNumber->installEventFilter(this);
-    cmdEmployerList = button(QStringLiteral("..."), QStringLiteral("cmdEmployerList"));
-    cmdEmployerList->installEventFilter(this);
-    {
-        auto *l = new QGridLayout(fraEmployer);
-        l->addWidget(label(QStringLiteral("Employer #")), 0, 0);
-        auto *n = new QHBoxLayout;
-        n->addWidget(txtEmplrNumber);
-        n->addWidget(cmdEmployerList);
-        l->addLayout(n, 0, 1);
-        l->addWidget(lblMember[MemberInfo::Employer], 1, 0);
-        l->addWidget(txtMember[MemberInfo::Employer], 1, 1);
-        l->addWidget(lblMember[MemberInfo::EmployerAddress], 2, 0);
-        l->addWidget(txtMember[MemberInfo::EmployerAddress], 2, 1);
-    }
+    for (QLineEdit *box : txtMember)
+        box->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(txtMemNumber), static_cast<QWidget *>(txtMedCode), static_cast<QWidget *>(txtEmplrNumber),
+                       static_cast<QWidget *>(cmdEmployerList)})
+        w->installEventFilter(this);
 
     FramePBEF = group(QStringLiteral("PBEF(Philhealth Benefit Eligibility Form)"), QStringLiteral("FramePBEF"));
     OptYes = radio(QStringLiteral("Yes"), QStringLiteral("OptYes"));
@@ -534,14 +349,6 @@ QWidget *frmEntryACR::buildMemberTab()
         l->addWidget(optAccomodation[Accommodation::Private]);
         l->addWidget(optAccomodation[Accommodation::NonPrivate]);
     }
-    fraPayee = group(QString(), QStringLiteral("fraPayee"));
-    optDC = {radio(QStringLiteral("Pay to the Doctor"), idx("optDC", 0)), radio(QStringLiteral("Pay to the Chief"), idx("optDC", 1))};
-    {
-        auto *l = new QHBoxLayout(fraPayee);
-        l->addWidget(optDC[Payee::Doctor]);
-        l->addWidget(optDC[Payee::Chief]);
-    }
-    fraPayee->hide();
 
     g->addWidget(fraMember, 0, 0, 2, 1);
     g->addWidget(fraEmployer, 0, 1);

@@ -24,6 +24,11 @@ class QTimeEdit;
 namespace ui {
 class EntryGrid;
 }
+namespace claims::entry {
+class EntryMemberSections;
+class EntryPatientFrame;
+class EntryPrintFrame;
+}
 
 // The claim form 2 entry screen of the current (all-case-rate) era: one claim, named by IdNum.
 // The main window sets IdNum and shows it modally, or sets IdNum and calls cmdPrint_Click without
@@ -86,6 +91,11 @@ public:
     bool FocusToMemberType = false;
     bool WithICDFromText = false;
     bool SkipTabFocus = true;
+
+    // The shared sections; the members below name their controls.
+    claims::entry::EntryPatientFrame *patientFrame;
+    std::unique_ptr<claims::entry::EntryMemberSections> memberSections;
+    claims::entry::EntryPrintFrame *printFrame;
 
     // --- Patient frame ----------------------------------------------------------------------
     QGroupBox *fraPatInfo;
@@ -308,7 +318,6 @@ private:
     void optRepresentativeRel_Click(int index);
     void optResonForSigning_Click(int index);
     void txtDays_Change();
-    void zipChanged(QLineEdit *zip, QLineEdit *place);
     void memberLookup(bool byEnter, bool fromPicker = false);
     void employerLookup();
     void selfCopy();

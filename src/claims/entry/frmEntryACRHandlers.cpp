@@ -2,8 +2,10 @@
 // rules that run as the clerk works and its commands.
 #include "claims/entry/frmEntryACR.h"
 
+#include "claims/entry/ChargesPrintout.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
 #include "claims/entry/frmMedType.h"
 #include "claims/entry/frmForm1Entry.h"
@@ -174,45 +176,10 @@ void frmEntryACR::showData(const EntryACRData &d)
 {
     applying_ = true;
     data_ = d;
-    for (int i = 0; i < 11; ++i)
-        txtPatInfo[i]->setText(d.txtPatInfo[i]);
-    setDate(dtpAdm, d.dtpAdm.date());
-    setDate(dtpDcr, d.dtpDcr.date());
-    dpAdmTime->setTime(d.dpAdmTime.isValid() ? d.dpAdmTime : QTime(0, 0));
-    dpDcrTime->setTime(d.dpDcrTime.isValid() ? d.dpDcrTime : QTime(0, 0));
-    txtDays->setText(d.txtDays);
+    patientFrame->showValues(d);
     setDate(dpbdate_5, d.dpbdate5);
-    optPatMale->setAutoExclusive(false);
-    optPatFemale->setAutoExclusive(false);
-    optPatMale->setChecked(d.optPatSex == Sex::Male);
-    optPatFemale->setChecked(d.optPatSex == Sex::Female);
-    optPatMale->setAutoExclusive(true);
-    optPatFemale->setAutoExclusive(true);
-    setOption(optRel, d.optRel);
-    setOption(optCondition, d.optCondition);
-    setOption(optCase, d.optCase);
-    optPTBYes->setAutoExclusive(false);
-    optPTBNo->setAutoExclusive(false);
-    optPTBYes->setChecked(d.optPTB == YesNo::Yes);
-    optPTBNo->setChecked(d.optPTB == YesNo::No);
-    optPTBYes->setAutoExclusive(true);
-    optPTBNo->setAutoExclusive(true);
-    chkCashMeds->setChecked(d.chkCashMeds);
-    chkFiled->setChecked(d.chkFiled);
-    if (cmbType->count() != d.memberTypes.size()) {
-        cmbType->clear();
-        cmbType->addItems(d.memberTypes);
-    }
-    cmbType->setCurrentIndex(d.cmbTypeIndex);
-    cmbType->setEditText(d.cmbTypeText);
-    setOption(optPS, d.optPS);
 
-    txtMemNumber->setText(d.txtMemNumber);
-    for (int i = 0; i < 9; ++i)
-        txtMember[i]->setText(d.txtMember[i]);
-    txtEmplrNumber->setText(d.txtEmplrNumber);
-    setDate(dtpBday, d.dtpBday);
-    txtBday->setText(d.txtBday);
+    memberSections->showValues(d);
     setOption(optPat, d.optPat);
     OptYes->setAutoExclusive(false);
     OptNo->setAutoExclusive(false);
@@ -223,11 +190,6 @@ void frmEntryACR::showData(const EntryACRData &d)
     OptYes->setAutoExclusive(true);
     OptNo->setAutoExclusive(true);
     OptNone->setAutoExclusive(true);
-    setOption(optOptions, d.optOptions);
-    optOptions[TransmittalCategory::SelfEmployed]->setText(d.optOptions2Caption);
-    txtMedCode->setText(d.txtMedCode);
-    txtMedDescription->setText(d.txtMedDescription);
-    setOption(optDC, d.optDC);
     setOption(optDisposition, d.optDisposition);
     txtReferringHCI->setText(d.txtReferringHCI);
     txtReferringHCIAddress->setText(d.txtReferringHCIAddress);
@@ -310,10 +272,7 @@ void frmEntryACR::showData(const EntryACRData &d)
         cmbpackage[k]->setEditText(d.cmbpackage[k]);
         cmbPackageID[k]->setEditText(d.cmbPackageID[k]);
     }
-    chkHideDoctor->setCheckState(Qt::CheckState(d.chkHideDoctor));
-    setOption(optHemo, d.optHemo);
-    setOption(OptPrint, d.OptPrint);
-    chkprintTrackingNumberForm2->setChecked(d.chkprintTrackingNumberForm2);
+    printFrame->showValues(d);
     chkMaternity->setChecked(d.chkMaternity);
     RequiredFieldsComplete = d.RequiredFieldsComplete;
     if (!d.MissingFieldName.isEmpty())
@@ -327,35 +286,11 @@ void frmEntryACR::collect()
 {
     EntryACRData &d = data_;
     d.IdNum = IdNum();
-    for (int i = 0; i < 11; ++i)
-        d.txtPatInfo[i] = txtPatInfo[i]->text();
-    d.dtpAdm = QDateTime(dateOf(dtpAdm), d.dtpAdm.time().isValid() ? d.dtpAdm.time() : QTime(0, 0));
-    d.dpAdmTime = dpAdmTime->time();
-    d.dtpDcr = QDateTime(dateOf(dtpDcr), d.dtpDcr.time().isValid() ? d.dtpDcr.time() : QTime(0, 0));
-    d.dpDcrTime = dpDcrTime->time();
-    d.txtDays = txtDays->text();
+    patientFrame->collectValues(d);
     d.dpbdate5 = dateOf(dpbdate_5);
-    d.optPatSex = optPatFemale->isChecked() ? Sex::Female : optPatMale->isChecked() ? Sex::Male : -1;
-    d.optRel = optionIndex(optRel);
-    d.optCondition = optionIndex(optCondition);
-    d.optCase = optionIndex(optCase);
-    d.optPTB = optPTBNo->isChecked() ? YesNo::No : optPTBYes->isChecked() ? YesNo::Yes : -1;
-    d.chkCashMeds = chkCashMeds->isChecked();
-    d.chkFiled = chkFiled->isChecked();
-    d.cmbTypeIndex = cmbType->currentIndex();
-    d.cmbTypeText = cmbType->currentText();
-    d.optPS = optionIndex(optPS);
-    d.txtMemNumber = txtMemNumber->text();
-    for (int i = 0; i < 9; ++i)
-        d.txtMember[i] = txtMember[i]->text();
-    d.txtEmplrNumber = txtEmplrNumber->text();
-    d.dtpBday = dateOf(dtpBday);
+    memberSections->collectValues(d);
     d.optPat = optionIndex(optPat);
     d.pbef = OptNone->isChecked() ? PbefAnswer::None : OptNo->isChecked() ? PbefAnswer::No : OptYes->isChecked() ? PbefAnswer::Yes : -1;
-    d.optOptions = optionIndex(optOptions);
-    d.txtMedCode = txtMedCode->text();
-    d.txtMedDescription = txtMedDescription->text();
-    d.optDC = optionIndex(optDC);
     d.optDisposition = optionIndex(optDisposition);
     d.txtReferringHCI = txtReferringHCI->text();
     d.txtReferringHCIAddress = txtReferringHCIAddress->text();
@@ -422,10 +357,7 @@ void frmEntryACR::collect()
         d.cmbpackage[k] = cmbpackage[k]->currentText();
         d.cmbPackageID[k] = cmbPackageID[k]->currentText();
     }
-    d.chkHideDoctor = int(chkHideDoctor->checkState());
-    d.optHemo = optionIndex(optHemo);
-    d.OptPrint = optionIndex(OptPrint);
-    d.chkprintTrackingNumberForm2 = chkprintTrackingNumberForm2->isChecked();
+    printFrame->collectValues(d);
     d.chkMaternity = chkMaternity->isChecked();
 }
 
@@ -510,7 +442,6 @@ void frmEntryACR::connectRules()
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    cmbType->lineEdit()->setReadOnly(true);
     cmbType->installEventFilter(this);
 
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
@@ -570,8 +501,6 @@ void frmEntryACR::connectRules()
             if (on)
                 optResonForSigning_Click(i);
         });
-    ui::connect(txtPatInfo[PatInfo::ZipCode], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[PatInfo::ZipCode], txtPatInfo[PatInfo::Place]); });
-    ui::connect(txtMember[MemberInfo::ZipCode], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[MemberInfo::ZipCode], txtMember[MemberInfo::Place]); });
     for (auto *o : optRel)
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
@@ -622,20 +551,6 @@ void frmEntryACR::connectRules()
         txtMember[MemberInfo::ZipCode]->setText(zip);
         if (suite::PostalCodeLib().FindZipCode(zip))
             txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
-    });
-    ui::connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
-        if (applying_)
-            return;
-        const int age = int(shared::val(txtPatInfo[PatInfo::Age]->text()));
-        int next = age;
-        if (v < 0 && age > 0)
-            next = age - 1;
-        else if (v > 0)
-            next = age + 1;
-        applying_ = true;
-        UpDownAge->setValue(0);
-        applying_ = false;
-        txtPatInfo[PatInfo::Age]->setText(QString::number(next));
     });
     ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) { geDx_CellKeyPress(key); });
@@ -847,18 +762,6 @@ void frmEntryACR::optResonForSigning_Click(int index)
     txtReasonforSigning->setEnabled(index == 1);
     if (index != 1)
         txtReasonforSigning->clear();
-}
-
-void frmEntryACR::zipChanged(QLineEdit *zip, QLineEdit *place)
-{
-    if (applying_)
-        return;
-    if (zip->text().isEmpty()) {
-        place->clear();
-        return;
-    }
-    if (suite::PostalCodeLib().FindZipCode(zip->text()))
-        place->setText(suite::PostalCodeLib().Place());
 }
 
 void frmEntryACR::selfCopy()
@@ -1325,51 +1228,7 @@ void frmEntryACR::cmdChkMDR_Click()
     cmdPrintClaim->show();
 }
 
-void frmEntryACR::cmdCharges_Click()
-{
-    db::Connection &c = *db::defaultConnection();
-    const QString id = IdNum();
-    const QString user = shared::signedInEmployeeCode();
-    // The status line and the pointer come back however the command ends (a failed gathering
-    // used to leave the wait cursor on).
-    struct Restore {
-        QLabel *status;
-        bool cursor = true;
-        void pointer()
-        {
-            if (cursor)
-                QApplication::restoreOverrideCursor();
-            cursor = false;
-        }
-        ~Restore()
-        {
-            pointer();
-            status->clear();
-        }
-    };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Restore restore{lblStatus};
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
-        c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
-        bool numeric = false;
-        id.trimmed().toDouble(&numeric);
-        c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
-    });
-    if (!gathered)
-        return;
-    lblStatus->setText(QStringLiteral("Generating Report"));
-    restore.pointer();
-    {
-        reports::frmView view(this);
-        view.WhatReport = 1;
-        view.IdNum = id;
-        view.UserID = user;
-        view.exec();
-    }
-    lblStatus->clear();
-    c.call(QStringLiteral("Medic_ChargesClearTable"), {id, user});
-}
+void frmEntryACR::cmdCharges_Click() { claims::entry::printCharges(this, lblStatus, IdNum()); }
 
 void frmEntryACR::cmdICDSearch_Click()
 {

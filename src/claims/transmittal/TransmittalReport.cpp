@@ -223,7 +223,7 @@ void TransmittalReport::caseTypeView(int n)
                               "a.isRefiled, a.MemberType, a.Casetype FROM Medicare..Medic_DumpTransmittal a "
                               "LEFT JOIN Medicare..tbMedPatient b ON a.IdNum = b.IDNum WHERE ");
         if (!rules().fullStagingRow && opt.direct) {
-            sql += QStringLiteral("a.IdNum LIKE ? AND ");
+            sql += QStringLiteral("COALESCE(b.DirectIdnum, '') LIKE ? AND ");
             params << QStringLiteral("%D");
         } else {
             sql += QStringLiteral("COALESCE(b.isPBEF, '0') = ? AND ");

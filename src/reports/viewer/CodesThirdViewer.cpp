@@ -1,7 +1,7 @@
 // Codes of the third report window besides its payment codes: the untransmitted direct filers (1),
 // credit memos (2), deductions and payments (3), adjustments (4), operations (5), the membership
 // reports (6 to 8), payments per voucher (9, 10), unpaid claims (11), service patients and their
-// cover letter (12, 13), the aging by year (17), the hemodialysis claim form (19), availments per
+// cover letter (12, 13), a direct filer's waivers (14), the aging by year (17), the hemodialysis claim form (19), availments per
 // type (20), the departmental income (21), the transaction logs (22), the daily summary (23), the
 // transmittal summary (24) and the monitoring reports (25, 26); then the window's own rules.
 #include "reports/viewer/EntryValues.h"
@@ -68,6 +68,22 @@ void addThirdViewerCodes(ReportCatalogue &c)
     c.add(row(13, "COVER LETTER OF SERVICE PATIENTS", "CoverLetterServicePatient.rpt", true,
               {value("DATEHEADING", [](R) { return QVariant(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }),
                value("MSSD", [](R) { return QVariant(shared::GetMSSD()); })}));
+
+    // The four waivers of a direct filer: the kind of waiver (ReportType) chooses the file; the
+    // sessions reach only the CAPD waiver and the examinations only the OPD waiver.
+    const QVector<ParameterValue> waiver = {
+        value("DATEHEADING", [](R) { return QVariant(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"))); }),
+        text("@STRIDNUM", &ReportRequest::IdNum),
+        text("@WAIVERTYPE", &ReportRequest::WaiverType),
+        value("@ISSINGLEOR", [](R r) { return QVariant(r.isSingleOR); }),
+        value("AMOUNTVARIOUSOR", [](R r) { return r.AmountVariousOR.toVariant(); }),
+        text("REFNUM", &ReportRequest::RefNum),
+        text("TRANSDATE", &ReportRequest::TransDate)};
+    c.add(ofType(row(14, "CONFINEMENT WAIVER", "WaiverConfinement.rpt", true, waiver), 1));
+    c.add(ofType(row(14, "CHEMOTHERAPY WAIVER", "WaiverCHEMO.rpt", true, waiver), 2));
+    c.add(ofType(row(14, "CAPD WAIVER", "WaiverCAPD.rpt", true, waiver + QVector<ParameterValue>{text("SESSION", &ReportRequest::Session)}), 3));
+    c.add(ofType(row(14, "OPD WAIVER", "WaiverOPD.rpt", true, waiver + QVector<ParameterValue>{text("EXAMNAMEVARIOUS", &ReportRequest::ExamNameVarious)}),
+                 4));
 
     const QVector<ParameterValue> aging = {text("@STRMEMBERTYPE", &ReportRequest::MemberType), startDate("@STARTDATE"), endDate("@ENDDATE")};
     c.add(ofType(row(17, "", "AgingReportByYear.rpt", true, aging), 1));

@@ -62,6 +62,16 @@ struct ReportRequest {
     // The third window's receipt summary (code 16).
     QString MemberType;
     shared::Money TotalORAmount;
+    // A direct filer's waiver (third window code 14): the kind's code ("CO", "CH", "CA", "OPD"),
+    // the receipt, its amount and whether it is one receipt, the dates or period of treatment,
+    // the number of sessions and the examinations.
+    QString WaiverType;
+    bool isSingleOR = false;
+    shared::Money AmountVariousOR;
+    QString RefNum;
+    QString TransDate;
+    QString Session;
+    QString ExamNameVarious;
     // The petty-cash voucher's print values (second window code 30).
     QString Patient, PayFor, DateNow, Entry, ORandDate, DatePrint;
     shared::Money Amount;

@@ -68,6 +68,24 @@ void visitPatient(db::Connection &c, const QDate &today, const VisitSpec &v);
 // ("" the member, "S" spouse, "C" child, "P" parent) and the attending doctor.
 void takeForm1(db::Connection &c, const QDate &today, const QString &idNum, const QString &relationship, int takenDaysAgo);
 
+// A computed claim nobody entered yet: the admission (or, for a number ending in "B", the visit)
+// with its history, and the saved computation with its doctor lines, as the computation window
+// leaves them. A visit may be a hemodialysis session.
+struct ComputedLine {
+    const char *doctor, *role;
+    Centavos fee, benefit;
+};
+struct ComputedClaim {
+    const char *id, *hospNum;
+    QDate admitted;
+    int stayDays; // 0: a same-day visit
+    const char *admDiagnosis, *finalDiagnosis, *icd, *package;
+    Centavos actual[4], benefit[4];
+    QVector<ComputedLine> doctors;
+    bool hemodialysis = false;
+};
+void storeComputedClaim(db::Connection &c, const ComputedClaim &k);
+
 // The steps that fill the main window's lists: patients with their admissions, visits and claim
 // forms 1, and the claims of those stays (computations, bills, claim rows, payments).
 void seedSamplePeople(db::Connection &c, const QDate &today);

@@ -14,63 +14,6 @@ QString text(const char *t) { return QString::fromUtf8(t); }
 
 bool has(db::Connection &c, const QString &sql, const QVariantList &args) { return c.scalar(sql, args).toInt() > 0; }
 
-struct Line {
-    const char *doctor, *role;
-    Centavos fee, benefit;
-};
-
-struct ComputedClaim {
-    const char *id, *hospNum;
-    QDate admitted;
-    int stayDays; // 0: a same-day visit
-    const char *admDiagnosis, *finalDiagnosis, *icd, *package;
-    Centavos actual[4], benefit[4];
-    QVector<Line> doctors;
-};
-
-// The admission or visit and its saved computation, as the computation window leaves a claim
-// that nobody entered yet.
-void storeComputed(db::Connection &c, const ComputedClaim &k)
-{
-    const QString id = text(k.id), hosp = text(k.hospNum);
-    const bool outPatient = id.endsWith(QLatin1Char('B'));
-    const QDateTime admitted(k.admitted, QTime(outPatient ? 8 : 9, outPatient ? 10 : 15));
-    const QDateTime discharged = outPatient ? QDateTime(k.admitted, QTime(12, 40)) : QDateTime(k.admitted.addDays(k.stayDays), QTime(11, 30));
-    const QString member = c.scalar(QStringLiteral("SELECT COALESCE(SSSGSIS, '') FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp}).toString();
-    if (outPatient) {
-        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, MedicareType, AttendingDoctor1, "
-                                 "Used_PHICMemberNumber, IsHemodialysis, HemoNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
-                  {id, hosp, admitted, discharged, QStringLiteral("OPA-") + id.left(7), QStringLiteral("MEM"), text(k.doctors.first().doctor),
-                   QString(member).remove(QLatin1Char('-')), QStringLiteral("HD-") + id.left(4)});
-        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatientHistory (IDNum, Findings, DiagnosisID1, AdmDiagnosis, Procedures) VALUES (?, ?, ?, ?, ?)"),
-                  {id, text(k.finalDiagnosis), text(k.icd), text(k.admDiagnosis), QStringLiteral("HEMODIALYSIS")});
-    } else {
-        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, MedicareType, RoomID, Condition, "
-                                 "AttendingDoctor1, Used_PHICMemberNumber, BillingDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {id, hosp, admitted, discharged, QStringLiteral("ACC-") + id.right(4), QStringLiteral("MEM"), QStringLiteral("W-102"), QStringLiteral("1"),
-                   text(k.doctors.first().doctor), QString(member).remove(QLatin1Char('-')), discharged});
-        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES (?, ?, ?, ?)"),
-                  {id, text(k.admDiagnosis), text(k.finalDiagnosis), QString()});
-    }
-    QVariantList values{id, hosp, QStringLiteral("CLERK01")};
-    for (int i = 0; i < 4; ++i)
-        values << amountValue(k.actual[i]);
-    for (int i = 0; i < 4; ++i)
-        values << amountValue(k.benefit[i]);
-    for (int i = 0; i < 4; ++i)
-        values << amountValue(k.actual[i] - k.benefit[i]);
-    values << (outPatient ? 2 : 1) << QStringLiteral("O") << QStringLiteral("Y") << admitted << text(k.package) << QStringLiteral("1")
-           << QDateTime(discharged.date(), QTime(15, 0));
-    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
-                             "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, CaseType, isPTB, admdate, "
-                             "PackageID, PackageIDSecondary, ComputedDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              values);
-    int order = 0;
-    for (const Line &l : k.doctors)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {id, text(l.doctor), text(l.role), amountValue(l.fee), amountValue(l.benefit), ++order});
-}
-
 // The 31 texts of a delivered mother's record, in the order of Medic_SaveMaternity.
 QVariantList motherRecord(const QString &id, const QDate &delivered)
 {
@@ -142,7 +85,8 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
         {"1104001B", "S-000107", QDate(2011, 4, 5), 0, "END-STAGE RENAL DISEASE", "ESRD ON HEMODIALYSIS", "N18.0", "1",
          {0, php(1800), php(2600), 0},
          {0, php(900), php(1300), 0},
-         {{"D009", "P", php(500), php(250)}}},
+         {{"D009", "P", php(500), php(250)}},
+         true},
         // delivered mothers: with the maternity record, and without one yet
         {"1102001", "S-000110", QDate(2011, 2, 10), 2, "PREGNANCY UTERINE 39 WEEKS AOG, IN LABOR", "G2P2 (2-0-0-2) PREGNANCY UTERINE, DELIVERED, NSD", "O80.0",
          "1", {php(3000), php(2400), php(1200), php(3500)}, {php(1500), php(1200), php(600), php(1700)}, {{"D004", "P", php(4000), php(1600)}}},
@@ -150,7 +94,7 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
          "1", {php(3000), php(2100), php(1100), php(3500)}, {php(1500), php(1000), php(500), php(1700)}, {{"D004", "P", php(4000), php(1600)}}},
     };
     for (const ComputedClaim &k : claims)
-        storeComputed(c, k);
+        storeComputedClaim(c, k);
     // The first mother's record, as the maternity screen saves it.
     c.call(QStringLiteral("Medicare..Medic_SaveMaternity"), motherRecord(QStringLiteral("1102001"), QDate(2011, 2, 11)));
 }

@@ -118,7 +118,10 @@ const db::schema::Registrar kTables{
       {s("ReasonDeniedMain"), Type::Text, {}, 5},
       {s("DeniedCutOff"), Type::Text, {}, 5},
       // the footer remark of the claim's statement of account (frmMedSOAFooter)
-      {s("SOAFooter"), Type::Text}},
+      {s("SOAFooter"), Type::Text},
+      // Direct filing: why the member files himself, and the filer's number (the claim's, ending in "D").
+      {s("directFreason"), Type::Text, {}, 7},
+      {s("DirectIdnum"), Type::Text, {}, 7}},
      {s("IDNum")},
      // (IDNum, TransDate, HospNum): what the nearly-elapsed notice reads of a claim, as the main window opens.
      // (MemberType, TransDate): the transmittal picker's claims of a membership type not yet transmitted.

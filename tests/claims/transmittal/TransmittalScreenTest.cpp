@@ -3,6 +3,8 @@
 // claim, Delete.
 #include "TransmittalFixture.h"
 
+#include "claims/entry/direct/DirectFiling.h"
+
 using namespace transmittal_test;
 
 namespace {
@@ -121,6 +123,29 @@ TEST_P(TransmittalScreenTest, StagingViewsFilterByCaseTypeFilingAndDirectFiling)
     screen_->transTypeView(3);
     EXPECT_EQ(TransmittalReportOption(), 3);
     EXPECT_EQ(ids(), (QStringList{"1001", "1002"}));
+}
+
+// In the PBEF period "Direct Filing" lists the claims that the direct filing screen stored as
+// direct filings (their direct filer's number), whatever their claim number ends in.
+TEST_P(TransmittalScreenTest, DirectFilingViewListsTheClaimsStoredAsDirectFilings)
+{
+    shared::hospital().EnablePBEF = true;
+    shared::hospital().isPBEFImplementationDate = QDateTime(QDate(2015, 1, 1), QTime(0, 0));
+    screen_ = std::make_unique<TransmittalReport>(conn(), shared::hospital(), *claims_, *types_, windows_);
+    for (const char *id : {"1001", "1002", "2001D"}) {
+        claim(QLatin1String(id));
+        stage(QLatin1String(id));
+    }
+    conn().transaction([&] { claims::entry::direct::saveParticulars(conn(), "1001", {"Paid in full", false, std::nullopt, "PATIENT1001, JUAN S"}); });
+    screen_->opt.transDate = QDate(2015, 1, 15);
+    screen_->opt.typeIndex = 0;
+    screen_->opt.direct = true;
+    screen_->caseTypeView(3);
+    QStringList ids;
+    for (int r = 1; r < screen_->grid.rows(); ++r)
+        if (!screen_->grid.text(r, 1).isEmpty())
+            ids << screen_->grid.text(r, 1);
+    EXPECT_EQ(ids, QStringList{"1001"}) << "expected only the claim stored with a direct filer's number";
 }
 
 TEST_P(TransmittalScreenTest, AddRefusesInOrderAndStagesAnAcceptedClaim)

@@ -147,6 +147,18 @@ TEST_P(OtherViewerCodesTest, SecondWindowRequestsOpenTheirFilesWithTheirParamete
     runCases(cases, reportFolder(), conn());
 }
 
+// A waiver request as the direct filing screen sends it.
+void waiver(ReportRequest &r, const char *kind)
+{
+    r.IdNum = QStringLiteral(" 1001 ");
+    r.WaiverType = QString::fromLatin1(kind);
+    r.AmountVariousOR = shared::Money::fromCentavos(125050);
+    r.RefNum = QStringLiteral("OR-77");
+    r.TransDate = QStringLiteral("03/02 & 03/09/2024");
+    r.Session = QStringLiteral("2");
+    r.ExamNameVarious = QStringLiteral("CYSTOSCOPY");
+}
+
 TEST_P(OtherViewerCodesTest, ThirdWindowRequestsOpenTheirFilesWithTheirParameters)
 {
     const QVariant unfilled;
@@ -167,6 +179,18 @@ TEST_P(OtherViewerCodesTest, ThirdWindowRequestsOpenTheirFilesWithTheirParameter
          {{"@DATE", "03/01/2024"}, {"TITLE", "Daily Summary of PhilHealth Claims"}, {"USERNAME", "CLERK, ANA"}}},
         {3, 24, 0, "SAMPLE", nullptr, "TRANSMITTAL SUMMARY", "SAMPLE/TransmittalSummaryPerTransDate.rpt", {{"@STARTDATE", "03/01/2024"}},
          {"TransmittalSummaryPerTransDatePart1.RPT", "TransmittalSummaryPerTransDatePart2.rpt"}},
+        // the waivers: the kind (ReportType) chooses the file whatever the waiver code; the claim
+        // goes untrimmed, the receipt type as a Boolean, the amount as a number; the sessions only
+        // reach the CAPD waiver and the examinations only the OPD waiver
+        {3, 14, 2, "", [](ReportRequest &r) { waiver(r, "CO"); }, "CHEMOTHERAPY WAIVER", "WaiverCHEMO.rpt",
+         {{"@WAIVERTYPE", "CO"}, {"@STRIDNUM", " 1001 "}, {"@ISSINGLEOR", false}, {"AMOUNTVARIOUSOR", 1250.5}, {"REFNUM", "OR-77"},
+          {"TRANSDATE", "03/02 & 03/09/2024"}, {"DATEHEADING", QDate::currentDate().toString("MM/dd/yyyy")}, {"SESSION", "<not declared>"},
+          {"EXAMNAMEVARIOUS", "<not declared>"}}},
+        {3, 14, 1, "GUX", [](ReportRequest &r) { waiver(r, "CO"); r.isSingleOR = true; }, "CONFINEMENT WAIVER", "WaiverConfinement.rpt",
+         {{"@ISSINGLEOR", true}, {"SESSION", "<not declared>"}}},
+        {3, 14, 3, "", [](ReportRequest &r) { waiver(r, "CA"); }, "CAPD WAIVER", "WaiverCAPD.rpt", {{"SESSION", "2"}, {"EXAMNAMEVARIOUS", "<not declared>"}}},
+        {3, 14, 4, "", [](ReportRequest &r) { waiver(r, "OPD"); }, "OPD WAIVER", "WaiverOPD.rpt",
+         {{"EXAMNAMEVARIOUS", "CYSTOSCOPY"}, {"SESSION", "<not declared>"}, {"@WAIVERTYPE", "OPD"}}},
         // the Excel copy: every code at VLQ, code 5 of type 4 at YOKRA
         {3, 26, 0, "VLQ", nullptr, "Monitoring of PHIC Claims", "VLQ/MonitoringOfPHICClaims.rpt", {}, {}, 1},
         {3, 5, 4, "YOKRA", nullptr, "Summary of Patients with Operations", "OR_Report.rpt", {}, {}, 1},
@@ -205,7 +229,8 @@ TEST_P(OtherViewerCodesTest, FailedLoadsTellTheWindowsOwnMessageAndKeepTheDesign
         {2, 19, [](ReportRequest &r) { r.strtype = ""; }, edp + "The ledger type \"\" is not a number.", "Form1"},
         {2, 26, [](ReportRequest &r) { r.IdNum = "NO-SUCH"; }, edp + "Claim NO-SUCH has no admission date", "Form1"},
         {3, 27, nullptr, "There is no report with the code 27.", "frmView"},
-        {3, 14, nullptr, "There is no report with the code 14.", "frmView"},
+        // a waiver kind outside 1 to 4 opens nothing and keeps the design caption
+        {3, 14, nullptr, "Report code 14, variant 0 (claim \"1001\") has no report to open.", "frmView"},
     };
     for (const Failure &f : failures) {
         SCOPED_TRACE(std::to_string(f.window) + "/" + std::to_string(f.code));

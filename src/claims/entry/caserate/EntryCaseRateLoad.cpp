@@ -3,6 +3,7 @@
 #include "claims/entry/caserate/EntryCaseRateLogic.h"
 
 #include "claims/entry/doctors/DoctorLookup.h"
+#include "claims/entry/doctors/DoctorPlacing.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
@@ -17,7 +18,6 @@ namespace claims::entry {
 
 namespace {
 
-const QString kDxHeader = QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code");
 
 // The stored and prefill loads of this era: a same-day stay counts 0 days, an out-patient
 // prefill leaves the days empty, and a prefill takes the membership type and the employer number
@@ -31,8 +31,6 @@ EntryLoadRules caseRateLoadRules()
     r.prefillVisitEmployerNumber = true;
     return r;
 }
-
-bool isPhysicianRow(int row) { return row == 1 || row == 5 || row == 9 || row == 13; }
 
 } // namespace
 
@@ -49,20 +47,7 @@ const shared::DoctorGridLayout &EntryCaseRateLogic::doctorGrid() const
 // ---------------------------------------------------------------------------------------------
 // Grid layouts
 
-void EntryCaseRateLogic::layoutDiagnosisGrid(EntryData &d)
-{
-    ui::GridModel &g = d.geDx;
-    g = ui::GridModel();
-    g.setCols(3);
-    g.setRows(30);
-    g.setFixedCols(1);
-    g.setFixedRows(1);
-    g.setFormatString(kDxHeader);
-    for (int r = 1; r <= 25; ++r)
-        g.setTextMatrix(r, 0, QString::number(r));
-    g.SetColumnMaxLength(1, 250);
-    g.SetColumnMaxLength(2, 20);
-}
+void EntryCaseRateLogic::layoutDiagnosisGrid(EntryData &d) { layoutDiagnosisModel(d, 30, 25); }
 
 void EntryCaseRateLogic::DoctorsGrid_Init(ui::GridModel &g)
 {
@@ -87,12 +72,7 @@ void EntryCaseRateLogic::load(EntryCaseRateData &d)
         d.phase12 = true;
         d.lblTrackingNumberVisible = true;
     }
-    d.claimUserId = shared::GetClaimUserID(id);
-    // Work rows of the charges printouts for this claim and its encoder.
-    db_.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, d.claimUserId});
-    db_.call(shared::isNumericText(id) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                                       : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-             {id, d.claimUserId});
+    prepareChargeWorkRows(d);
 
     d.WithICDFromText = false;
     layoutDiagnosisGrid(d);
@@ -227,72 +207,6 @@ void EntryCaseRateLogic::LoadDoctorInfo(EntryData &d)
     unplaced_.clear();
     fillPlacedDoctors(d, QStringLiteral("Medic_ListActualDoctor"), doctors::caseRateOrderPlacing(), true);
     tellUnplaced();
-}
-
-void EntryCaseRateLogic::fillPlacedDoctors(EntryData &d, const QString &procedure, const QVector<doctors::PlacingRule> &rules,
-                                           bool physicianServices)
-{
-    ui::GridModel &g = d.geDoctors;
-    db::Recordset lines = db_.call(procedure, {d.IdNum});
-    doctors::DoctorPlacing placing(rules);
-    suite::DoctorLibrary &master = suite::DoctorLib();
-    auto amount = [&](int row, int col) { return shared::Money::readOrZero(g.TextMatrix(row, col)); };
-    for (lines.MoveFirst(); !lines.eof(); lines.MoveNext()) {
-        const QString type = lines.text(QStringLiteral("DocType")).trimmed();
-        const QString doctorId = lines.text(QStringLiteral("DoctorID")).trimmed();
-        const int row = placing.place(type);
-        if (row < 0)
-            continue;
-        if (row == 0) {
-            // No row of this type and rank: never written over another doctor's row.
-            unplaced_ << QStringLiteral("%1 (%2)").arg(doctorId, type);
-            continue;
-        }
-        if (!master.FindDoctor(doctorId))
-            continue;
-        g.setTextMatrix(row, 1, master.DoctorCode());
-        g.setTextMatrix(row, 2, master.DoctorName());
-        const QString code = g.TextMatrix(row, 1).trimmed();
-        g.setTextMatrix(row, 3, shared::GetDoctorPF(d.IdNum, code, 1).text());
-        if (amount(row, 4).isZero())
-            g.setTextMatrix(row, 4, shared::GetDoctorPF(d.IdNum, code, 2).text());
-        g.setTextMatrix(row, 5, (amount(row, 3) - amount(row, 4)).text());
-        if (physicianServices && isPhysicianRow(row) && g.TextMatrix(row, 6).isEmpty()) {
-            const QString span = d.dtpAdm.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + d.dtpDcr.toString(QStringLiteral("MM/dd/yyyy"));
-            g.setTextMatrix(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + span : span);
-        }
-    }
-}
-
-void EntryCaseRateLogic::attendingDoctorFallback(EntryData &d, const suite::RegistryRecord &rec)
-{
-    const QString code = rec.AttendingDoctor1.code;
-    if (code.isEmpty())
-        return;
-    ui::GridModel &g = d.geDoctors;
-    const int row = 1;
-    g.setTextMatrix(row, 1, code);
-    g.setTextMatrix(row, 2, rec.AttendingDoctor1.CompleteName);
-    g.setTextMatrix(row, 5, shared::GetDoctorPF(d.IdNum, code.trimmed(), 1).text());
-    g.setTextMatrix(row, 3, (shared::Money::readOrZero(g.TextMatrix(row, 5)) + shared::Money::readOrZero(g.TextMatrix(row, 4))).text());
-    if (site_.visitPeriod) {
-        const bool confined = !rec.DischargeDate.isValid() || rec.DischargeDate.date().year() <= 1899;
-        const QString end = confined ? now().date().toString(QStringLiteral("MM/dd/yyyy"))
-                                     : parseDateTimeText(shared::DischargeDate).toString(QStringLiteral("MM/dd/yyyy"));
-        g.setTextMatrix(row, 6, rec.AdmissionDate.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + end);
-    } else {
-        g.setTextMatrix(row, 6, QStringLiteral("Daily Visit"));
-    }
-}
-
-void EntryCaseRateLogic::tellUnplaced()
-{
-    if (unplaced_.isEmpty())
-        return;
-    ui::Prompt::message(QStringLiteral("These doctors of the claim's computation have no row on the claim form and are not shown: %1. "
-                                       "Please correct the doctor order of the claim's computation.")
-                            .arg(unplaced_.join(QStringLiteral(", "))),
-                        QStringLiteral("Message"), ui::Prompt::Icon::Information);
 }
 
 void EntryCaseRateLogic::cmbType_Click(EntryData &d, const QString &typeText) const

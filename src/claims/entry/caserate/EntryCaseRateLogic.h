@@ -2,9 +2,6 @@
 #include "claims/entry/EntryLogic.h"
 #include "claims/entry/caserate/EntryCaseRateData.h"
 
-#include "claims/entry/doctors/DoctorPlacing.h"
-
-#include <QStringList>
 
 namespace claims::entry {
 
@@ -37,9 +34,6 @@ public:
     void LoadActualDoctors(EntryData &d);
     // The grid again from the computation's doctor lines after a new doctor order.
     void LoadDoctorInfo(EntryData &d);
-
-    // The doctor lines that found no row in the last load (told once to the clerk by the load).
-    const QStringList &unplacedDoctors() const { return unplaced_; }
 
     // A membership type chosen in the combo: at the transmittal-category site the frame follows
     // the chosen type's text (untrimmed); elsewhere nothing changes.
@@ -75,15 +69,6 @@ protected:
     void loadStoredSpecialists(EntryData &d) override;
     void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) override;
 
-private:
-    // Fills the rows that `rules` give the computation's doctor lines (procedure: the listing
-    // procedure's name): doctor, fees, and the physicians' default services when asked.
-    void fillPlacedDoctors(EntryData &d, const QString &procedure, const QVector<claims::doctors::PlacingRule> &rules,
-                           bool physicianServices);
-    void attendingDoctorFallback(EntryData &d, const suite::RegistryRecord &rec);
-    void tellUnplaced();
-
-    QStringList unplaced_;
 };
 
 } // namespace claims::entry

@@ -2,8 +2,10 @@
 // them, and the screen's rules and commands over EntryCaseRateLogic.
 #include "claims/entry/caserate/frmEntry.h"
 
+#include "claims/entry/ChargesPrintout.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
 #include "claims/entry/frmMedType.h"
 #include "claims/printing/ClaimForm2Print.h"
@@ -56,16 +58,6 @@ QPushButton *button(const QString &text, const QString &name)
     return b;
 }
 
-QGroupBox *optionsBox(const QString &title, const QString &name, std::initializer_list<QWidget *> items)
-{
-    auto *box = named(new QGroupBox(title), name);
-    auto *l = new QHBoxLayout(box);
-    l->setContentsMargins(6, 2, 6, 2);
-    for (QWidget *w : items)
-        l->addWidget(w);
-    return box;
-}
-
 } // namespace
 
 frmEntry::frmEntry(const EntrySiteRules &site, QWidget *parent) : QDialog(parent)
@@ -108,193 +100,59 @@ void frmEntry::buildUi()
 
 QWidget *frmEntry::buildPatientFrame()
 {
-    fraPatInfo = named(new QGroupBox(QStringLiteral("&Patient Information")), QStringLiteral("fraPatInfo"));
-    auto *g = new QGridLayout(fraPatInfo);
-    g->setContentsMargins(6, 2, 6, 4);
-    g->setVerticalSpacing(2);
-    for (int i = 0; i < PatInfo::BoxCount; ++i) {
-        txtPatInfo[i] = edit(idx("txtPatInfo", i));
-        txtPatInfo[i]->installEventFilter(this);
-    }
-    // The claim is the one the screen was opened on: its number is shown, not edited.
-    txtPatInfo[PatInfo::AdmissionNo]->setReadOnly(true);
-    txtPatInfo[PatInfo::OwnPin]->hide();
-    cmdFindZip = button(QStringLiteral("..."), QStringLiteral("cmdFindZip"));
-    dtpAdm = dateEdit(QStringLiteral("dtpAdm"));
-    dtpDcr = dateEdit(QStringLiteral("dtpDcr"));
-    dpAdmTime = timeEdit(QStringLiteral("dpAdmTime"));
-    dpDcrTime = timeEdit(QStringLiteral("dpDcrTime"));
-    cmbType = named(new QComboBox, QStringLiteral("cmbType"));
-    chkFiled = named(new QCheckBox(QStringLiteral("Already Filed")), QStringLiteral("chkFiled"));
-    txtDays = edit(QStringLiteral("txtDays"));
+    patientFrame = new EntryPatientFrame(EntryPatientFrame::Options{});
+    EntryPatientFrame &f = *patientFrame;
+    fraPatInfo = &f;
+    txtPatInfo = f.txtPatInfo;
+    cmdFindZip = f.cmdFindZip;
+    dtpAdm = f.dtpAdm;
+    dtpDcr = f.dtpDcr;
+    dpAdmTime = f.dpAdmTime;
+    dpDcrTime = f.dpDcrTime;
+    cmbType = f.cmbType;
+    optPatMale = f.optPatMale;
+    optPatFemale = f.optPatFemale;
+    optRel = f.optRel;
+    optCondition = f.optCondition;
+    fraCondition = f.fraCondition;
+    fraCase = f.fraCase;
+    optCase = f.optCase;
+    optPTBYes = f.optPTBYes;
+    optPTBNo = f.optPTBNo;
+    chkCashMeds = f.chkCashMeds;
+    chkFiled = f.chkFiled;
+    Frame3 = f.Frame3;
+    txtDays = f.txtDays;
+    fraPayOrService = f.fraPayOrService;
+    optPS = f.optPS;
+    for (QLineEdit *box : txtPatInfo)
+        box->installEventFilter(this);
     txtDays->installEventFilter(this);
-    Frame3 = named(new QGroupBox(QStringLiteral("   Conf.")), QStringLiteral("Frame3"));
-    {
-        auto *l = new QHBoxLayout(Frame3);
-        l->setContentsMargins(6, 2, 6, 2);
-        l->addWidget(txtDays);
-        l->addWidget(new QLabel(QStringLiteral("Days")));
-    }
-    auto caption = [](const QString &text, QWidget *buddy) {
-        auto *l = new QLabel(text);
-        l->setBuddy(buddy);
-        return l;
-    };
-    int r = 0;
-    g->addWidget(caption(QStringLiteral("&Admission No."), txtPatInfo[PatInfo::AdmissionNo]), r, 0);
-    g->addWidget(txtPatInfo[PatInfo::AdmissionNo], r, 1);
-    g->addWidget(caption(QStringLiteral("&Hospital No."), txtPatInfo[PatInfo::HospitalNo]), r, 2);
-    g->addWidget(txtPatInfo[PatInfo::HospitalNo], r, 3);
-    g->addWidget(chkFiled, r, 5);
-    ++r;
-    g->addWidget(caption(QStringLiteral("&Last Name"), txtPatInfo[PatInfo::LastName]), r, 0);
-    g->addWidget(txtPatInfo[PatInfo::LastName], r, 1);
-    g->addWidget(caption(QStringLiteral("&First Name"), txtPatInfo[PatInfo::FirstName]), r, 2);
-    g->addWidget(txtPatInfo[PatInfo::FirstName], r, 3);
-    g->addWidget(caption(QStringLiteral("&Middle Name"), txtPatInfo[PatInfo::MiddleName]), r, 4);
-    g->addWidget(txtPatInfo[PatInfo::MiddleName], r, 5);
-    ++r;
-    g->addWidget(caption(QStringLiteral("&Street"), txtPatInfo[PatInfo::Street]), r, 0);
-    g->addWidget(txtPatInfo[PatInfo::Street], r, 1);
-    g->addWidget(caption(QStringLiteral("&Barangay"), txtPatInfo[PatInfo::Barangay]), r, 2);
-    g->addWidget(txtPatInfo[PatInfo::Barangay], r, 3);
-    g->addWidget(caption(QStringLiteral("&Zip Code"), txtPatInfo[PatInfo::ZipCode]), r, 4);
-    {
-        auto *zip = new QHBoxLayout;
-        zip->addWidget(txtPatInfo[PatInfo::ZipCode]);
-        zip->addWidget(cmdFindZip);
-        zip->addWidget(txtPatInfo[PatInfo::Place], 2);
-        g->addLayout(zip, r, 5);
-    }
-    ++r;
-    g->addWidget(caption(QStringLiteral("Date Admi&tted"), dtpAdm), r, 0);
-    g->addWidget(dtpAdm, r, 1);
-    g->addWidget(caption(QStringLiteral("T&ime Admitted"), dpAdmTime), r, 2);
-    g->addWidget(dpAdmTime, r, 3);
-    g->addWidget(caption(QStringLiteral("A&ge"), txtPatInfo[PatInfo::Age]), r, 4);
-    g->addWidget(txtPatInfo[PatInfo::Age], r, 5);
-    ++r;
-    g->addWidget(caption(QStringLiteral("Date &Discharged"), dtpDcr), r, 0);
-    g->addWidget(dtpDcr, r, 1);
-    g->addWidget(caption(QStringLiteral("Tim&e Discharged"), dpDcrTime), r, 2);
-    g->addWidget(dpDcrTime, r, 3);
-    g->addWidget(caption(QStringLiteral("T&ype"), cmbType), r, 4);
-    g->addWidget(cmbType, r, 5);
-    ++r;
-
-    optPatMale = radio(QStringLiteral("Male"), QStringLiteral("optPatMale"));
-    optPatFemale = radio(QStringLiteral("Female"), QStringLiteral("optPatFemale"));
-    const char *rels[] = {"Self", "Spouse", "Child", "Parent"};
-    for (int i = 0; i < 4; ++i)
-        optRel[i] = radio(QString::fromLatin1(rels[i]), idx("optRel", i));
-    optCondition = {radio(QStringLiteral("Discharged"), idx("optCondition", 0)), radio(QStringLiteral("Expired"), idx("optCondition", 1))};
-    const char *cases[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        optCase[i] = radio(QString::fromLatin1(cases[i]), idx("optCase", i));
-    optPTBYes = radio(QStringLiteral("Yes"), QStringLiteral("optPTBYes"));
-    optPTBNo = radio(QStringLiteral("No"), QStringLiteral("optPTBNo"));
-    chkCashMeds = named(new QCheckBox(QStringLiteral("Cash Meds.")), QStringLiteral("chkCashMeds"));
-    optPS = {radio(QStringLiteral("PAY"), idx("optPS", 0)), radio(QStringLiteral("SERVICE"), idx("optPS", 1))};
-    auto *opts = new QHBoxLayout;
-    opts->addWidget(optionsBox(QStringLiteral("Sex"), QStringLiteral("fraPatSex"), {optPatMale, optPatFemale}));
-    opts->addWidget(optionsBox(QStringLiteral("&Relationship"), QStringLiteral("fraRelationship"), {optRel[0], optRel[1], optRel[2], optRel[3]}));
-    opts->addWidget(fraCondition = optionsBox(QStringLiteral("&Condition"), QStringLiteral("fraCondition"), {optCondition[0], optCondition[1]}));
-    opts->addWidget(fraCase = optionsBox(QStringLiteral("Cas&e"), QStringLiteral("fraCase"), {optCase[0], optCase[1], optCase[2], optCase[3]}));
-    opts->addWidget(optionsBox(QStringLiteral("&PTB"), QStringLiteral("fraPTB"), {optPTBYes, optPTBNo, chkCashMeds}));
-    opts->addWidget(fraPayOrService = optionsBox(QString(), QStringLiteral("QELT_0"), {optPS[0], optPS[1]}));
-    opts->addWidget(Frame3);
-    fraPayOrService->hide();
-    g->addLayout(opts, r, 0, 1, 6);
     return fraPatInfo;
 }
 
 QWidget *frmEntry::buildMemberTab()
 {
     QFrame *page = frmMain[EntryPage::Member];
-    auto *l = new QGridLayout(page);
-    auto *fraMember = named(new QGroupBox(QStringLiteral("&Member Information")), QStringLiteral("fraMember"));
-    txtMemNumber = edit(QStringLiteral("txtMemNumber"));
-    for (int i = 0; i < MemberInfo::BoxCount; ++i)
-        txtMember[i] = edit(idx("txtMember", i));
-    cmdMemberList = button(QStringLiteral("..."), QStringLiteral("cmdMemberList"));
-    cmdMemFindZip = button(QStringLiteral("..."), QStringLiteral("cmdMemFindZip"));
-    dtpBday = dateEdit(QStringLiteral("dtpBday"));
-    {
-        auto *g = new QGridLayout(fraMember);
-        auto *number = new QHBoxLayout;
-        number->addWidget(txtMemNumber);
-        number->addWidget(cmdMemberList);
-        g->addWidget(new QLabel(QStringLiteral("Philhealth #")), 0, 0);
-        g->addLayout(number, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("Birthdate")), 0, 2);
-        g->addWidget(dtpBday, 0, 3);
-        g->addWidget(new QLabel(QStringLiteral("Last Name")), 1, 0);
-        g->addWidget(txtMember[MemberInfo::LastName], 1, 1);
-        g->addWidget(new QLabel(QStringLiteral("First Name")), 1, 2);
-        g->addWidget(txtMember[MemberInfo::FirstName], 1, 3);
-        g->addWidget(new QLabel(QStringLiteral("Middle Name")), 2, 0);
-        g->addWidget(txtMember[MemberInfo::MiddleName], 2, 1);
-        g->addWidget(new QLabel(QStringLiteral("Street")), 2, 2);
-        g->addWidget(txtMember[MemberInfo::Street], 2, 3);
-        g->addWidget(new QLabel(QStringLiteral("Barangay")), 3, 0);
-        g->addWidget(txtMember[MemberInfo::Barangay], 3, 1);
-        g->addWidget(new QLabel(QStringLiteral("ZipCode")), 3, 2);
-        auto *zip = new QHBoxLayout;
-        zip->addWidget(txtMember[MemberInfo::ZipCode]);
-        zip->addWidget(cmdMemFindZip);
-        zip->addWidget(txtMember[MemberInfo::Place], 2);
-        g->addLayout(zip, 3, 3);
-    }
-    auto *fraUpdate = named(new QGroupBox(QStringLiteral("Update Admitting Medicare Type")), QStringLiteral("Frame1"));
-    txtMedCode = edit(QStringLiteral("txtMedCode"));
-    txtMedCode->setMaximumWidth(60);
-    cmdHelp = button(QStringLiteral("..."), QStringLiteral("cmdHelp"));
-    txtMedDescription = edit(QStringLiteral("txtMedDescription"));
-    txtMedDescription->setReadOnly(true);
-    cmdUpdateMedicare = button(QStringLiteral("Update"), QStringLiteral("cmdUpdateMedicare"));
-    {
-        auto *h = new QHBoxLayout(fraUpdate);
-        h->addWidget(txtMedCode);
-        h->addWidget(cmdHelp);
-        h->addWidget(txtMedDescription, 1);
-        h->addWidget(cmdUpdateMedicare);
-    }
-    optOptions = {radio(QStringLiteral("Employed"), idx("optOptions", 0)), radio(QStringLiteral("Pensioner"), idx("optOptions", 1)),
-                  radio(QStringLiteral("Self Employed"), idx("optOptions", 2))};
-    fraTrans = optionsBox(QStringLiteral("SSS -Transmittal Category"), QStringLiteral("fraTrans"), {optOptions[0], optOptions[1], optOptions[2]});
-    fraTrans->hide();
-    lblTrackingNumber = named(new QLabel(QStringLiteral("Tracking Number")), QStringLiteral("lblTrackingNumber"));
-    lblTrackingNumber->hide();
-    auto *fraEmployer = named(new QGroupBox(QStringLiteral("&Employer Information")), QStringLiteral("fraEmployer"));
-    txtEmplrNumber = edit(QStringLiteral("txtEmplrNumber"));
-    cmdEmployerList = button(QStringLiteral("..."), QStringLiteral("cmdEmployerList"));
-    {
-        auto *g = new QGridLayout(fraEmployer);
-        auto *number = new QHBoxLayout;
-        number->addWidget(txtEmplrNumber);
-        number->addWidget(cmdEmployerList);
-        g->addWidget(new QLabel(QStringLiteral("Employer #")), 0, 0);
-        g->addLayout(number, 0, 1);
-        g->addWidget(new QLabel(QStringLiteral("Employer")), 1, 0);
-        g->addWidget(txtMember[MemberInfo::Employer], 1, 1);
-        g->addWidget(new QLabel(QStringLiteral("Address")), 2, 0);
-        g->addWidget(txtMember[MemberInfo::EmployerAddress], 2, 1);
-    }
-    optDC = {radio(QStringLiteral("Pay to the Doctor"), idx("optDC", 0)), radio(QStringLiteral("Pay to the Chief"), idx("optDC", 1))};
-    fraPayee = named(new QGroupBox, QStringLiteral("QELT_1"));
-    {
-        auto *v = new QVBoxLayout(fraPayee);
-        v->addWidget(optDC[0]);
-        v->addWidget(optDC[1]);
-    }
-    fraPayee->hide();
-    l->addWidget(fraMember, 0, 0, 1, 2);
-    l->addWidget(fraUpdate, 1, 0);
-    l->addWidget(fraTrans, 1, 1);
-    l->addWidget(fraEmployer, 2, 0);
-    l->addWidget(fraPayee, 2, 1);
-    l->addWidget(lblTrackingNumber, 3, 0);
-    l->setRowStretch(4, 1);
+    memberSections = std::make_unique<EntryMemberSections>(EntryMemberSections::Options{});
+    EntryMemberSections &m = *memberSections;
+    txtMemNumber = m.txtMemNumber;
+    txtMember = m.txtMember;
+    cmdMemberList = m.cmdMemberList;
+    cmdMemFindZip = m.cmdMemFindZip;
+    dtpBday = m.dtpBday;
+    txtMedCode = m.txtMedCode;
+    txtMedDescription = m.txtMedDescription;
+    cmdHelp = m.cmdHelp;
+    cmdUpdateMedicare = m.cmdUpdateMedicare;
+    fraTrans = m.fraTrans;
+    optOptions = m.optOptions;
+    lblTrackingNumber = m.lblTrackingNumber;
+    txtEmplrNumber = m.txtEmplrNumber;
+    cmdEmployerList = m.cmdEmployerList;
+    fraPayee = m.fraPayee;
+    optDC = m.optDC;
+    m.placeStandard(new QGridLayout(page));
     return page;
 }
 
@@ -405,23 +263,14 @@ QWidget *frmEntry::buildCommandBar()
         g->addWidget(Command2, 3, 1);
     }
     fraRemarks->hide();
-    fraPrint = named(new QGroupBox(QStringLiteral("Print Option")), QStringLiteral("fraPrint"));
-    {
-        chkHideDoctor = named(new QCheckBox(QStringLiteral("Hide Doctor")), QStringLiteral("chkHideDoctor"));
-        chkprintTrackingNumberForm2 = named(new QCheckBox(QStringLiteral("w/ Tracking Number")), QStringLiteral("chkprintTrackingNumberForm2"));
-        optHemo = {radio(QStringLiteral("#1"), idx("optHemo", 0)), radio(QStringLiteral("#2"), idx("optHemo", 1)), radio(QStringLiteral("#3"), idx("optHemo", 2))};
-        OptPrint = {radio(QStringLiteral("Pre-printed"), idx("OptPrint", 0)), radio(QStringLiteral("Printed"), idx("OptPrint", 1))};
-        cmdPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
-        Command3 = button(QStringLiteral("&Cancel"), QStringLiteral("Command3"));
-        auto *g = new QGridLayout(fraPrint);
-        g->addWidget(chkHideDoctor, 0, 0);
-        g->addWidget(chkprintTrackingNumberForm2, 0, 1);
-        g->addWidget(optionsBox(QString(), QStringLiteral("fraHemo"), {optHemo[0], optHemo[1], optHemo[2]}), 1, 0, 1, 2);
-        g->addWidget(optionsBox(QString(), QStringLiteral("fraForms"), {OptPrint[0], OptPrint[1]}), 2, 0, 1, 2);
-        g->addWidget(cmdPrint, 3, 0);
-        g->addWidget(Command3, 3, 1);
-    }
-    fraPrint->hide();
+    printFrame = new EntryPrintFrame(EntryPrintFrame::Options{});
+    fraPrint = printFrame;
+    chkHideDoctor = printFrame->chkHideDoctor;
+    chkprintTrackingNumberForm2 = printFrame->chkprintTrackingNumberForm2;
+    optHemo = printFrame->optHemo;
+    OptPrint = printFrame->OptPrint;
+    cmdPrint = printFrame->cmdPrint;
+    Command3 = printFrame->Command3;
     frames->addWidget(fraRemarks);
     frames->addWidget(fraPrint);
     v->addLayout(frames);
@@ -524,46 +373,14 @@ void frmEntry::connectRules()
                   [&] { db::defaultConnection()->call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), on ? 1 : 0}); });
     });
     ui::connect(txtDays, &QLineEdit::textChanged, this, [this] { markDays(); });
-    ui::connect(txtPatInfo[PatInfo::ZipCode], &QLineEdit::textChanged, this, [this] { zipChanged(txtPatInfo[PatInfo::ZipCode], txtPatInfo[PatInfo::Place]); });
-    ui::connect(txtMember[MemberInfo::ZipCode], &QLineEdit::textChanged, this, [this] { zipChanged(txtMember[MemberInfo::ZipCode], txtMember[MemberInfo::Place]); });
     ui::connect(cmdFindZip, &QPushButton::clicked, this, [this] {
         const QString zip = suite::PostalCodeListLib().PickZipCode(txtPatInfo[PatInfo::ZipCode]->text().trimmed(), this);
         if (!zip.isEmpty())
             txtPatInfo[PatInfo::ZipCode]->setText(zip);
     });
-    ui::connect(cmdMemFindZip, &QPushButton::clicked, this, [this] {
-        const QString zip = suite::PostalCodeListLib().PickZipCode(QString(), this);
-        if (!zip.isEmpty())
-            txtMember[MemberInfo::ZipCode]->setText(zip);
-    });
     for (auto *o : optRel)
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
-    ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
-        if (!applying_ && txtMemNumber->isModified()) {
-            txtMemNumber->setModified(false);
-            memberLookup();
-        }
-    });
-    ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] {
-        const QString number = suite::MemberListLib().PickMember(QString(), QString(), this);
-        if (number.isEmpty())
-            return;
-        txtMemNumber->setText(number);
-        memberLookup();
-    });
-    ui::connect(txtEmplrNumber, &QLineEdit::editingFinished, this, [this] {
-        if (!applying_ && txtEmplrNumber->isModified()) {
-            txtEmplrNumber->setModified(false);
-            employerLookup();
-        }
-    });
-    ui::connect(cmdEmployerList, &QPushButton::clicked, this, [this] {
-        const QString number = suite::EmployerListLib().PickEmployer(this);
-        if (number.isEmpty())
-            return;
-        txtEmplrNumber->setText(number);
-        employerLookup();
-    });
+    memberSections->connectLookups(this, [this] { return optRel[Relation::Self]->isChecked(); }, [this] { return applying_; });
     ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(cmbPackage, &QComboBox::activated, this, [this](int i) { cmbPackage_Click(i); });
     ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
@@ -629,52 +446,6 @@ void frmEntry::selfCopy()
             txtMember[i]->setText(data_.txtMember[i]);
 }
 
-void frmEntry::memberLookup()
-{
-    suite::ClaimMember &m = suite::ClaimLib().Member;
-    if (!m.Open(txtMemNumber->text())) {
-        if (!optRel[Relation::Self]->isChecked())
-            for (int i = MemberInfo::LastName; i <= MemberInfo::Place; ++i)
-                txtMember[i]->clear();
-        dtpBday->setFocus();
-        return;
-    }
-    txtMemNumber->setText(m.MemberNumber);
-    txtMember[MemberInfo::LastName]->setText(m.LastName);
-    txtMember[MemberInfo::FirstName]->setText(m.FirstName);
-    txtMember[MemberInfo::MiddleName]->setText(m.MiddleName);
-    txtMember[MemberInfo::Street]->setText(m.Street);
-    txtMember[MemberInfo::Barangay]->setText(m.Barangay);
-    txtMember[MemberInfo::ZipCode]->setText(m.ZipCode);
-    setDate(dtpBday, m.BirthDate);
-    txtEmplrNumber->setText(m.Employer.EmployerNumber);
-    txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
-    txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
-}
-
-void frmEntry::employerLookup()
-{
-    suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
-    if (!txtEmplrNumber->text().isEmpty() && e.Open(txtEmplrNumber->text())) {
-        txtEmplrNumber->setText(e.EmployerNumber);
-        txtMember[MemberInfo::Employer]->setText(e.Name);
-        txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
-    } else {
-        txtMember[MemberInfo::Employer]->clear();
-        txtMember[MemberInfo::EmployerAddress]->clear();
-    }
-}
-
-void frmEntry::zipChanged(QLineEdit *zip, QLineEdit *place)
-{
-    if (applying_)
-        return;
-    if (zip->text().isEmpty())
-        place->clear();
-    else if (suite::PostalCodeLib().FindZipCode(zip->text()))
-        place->setText(suite::PostalCodeLib().Place());
-}
-
 // A blank confinement-days box is marked red: the save refuses it.
 void frmEntry::markDays()
 {
@@ -693,7 +464,7 @@ bool frmEntry::eventFilter(QObject *watched, QEvent *event)
         if (enter && (qobject_cast<QLineEdit *>(watched) || watched == cmbType)) {
             if (watched == txtMemNumber && txtMemNumber->isModified()) {
                 txtMemNumber->setModified(false);
-                memberLookup();
+                memberSections->lookUpMember();
             }
             focusNextChild();
             return true;
@@ -738,17 +509,7 @@ void frmEntry::Form_Load()
     lblStatus->clear();
     loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { logic_->load(data_); });
 
-    geDx->setCols(3);
-    geDx->setRows(std::max(30, data_.geDx.Rows()));
-    geDx->setFixedCols(1);
-    geDx->setFixedRows(1);
-    geDx->setFormatString(data_.geDx.FormatString());
-    geDx->setColWidth(0, 500);
-    geDx->setColWidth(1, 9000);
-    geDx->setColWidth(2, 1500);
-    geDx->SetColumnMaxLength(1, 250);
-    geDx->SetColumnMaxLength(2, 20);
-    geDx->SetColumnType(1, ui::EntryGrid::FreeText);
+    layoutDiagnosisGrid(geDx, data_.geDx, 30);
 
     layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked);
     doctorsPanel->DoctorsGrid_Init();
@@ -764,48 +525,9 @@ void frmEntry::showData(const EntryCaseRateData &d)
 {
     applying_ = true;
     data_ = d;
-    for (int i = 0; i < PatInfo::BoxCount; ++i)
-        txtPatInfo[i]->setText(d.txtPatInfo[i]);
-    setDate(dtpAdm, d.dtpAdm.date());
-    setDate(dtpDcr, d.dtpDcr.date());
-    dpAdmTime->setTime(d.dpAdmTime.isValid() ? d.dpAdmTime : QTime(0, 0));
-    dpDcrTime->setTime(d.dpDcrTime.isValid() ? d.dpDcrTime : QTime(0, 0));
-    dtpAdm->setEnabled(d.dtpAdmEnabled);
-    dtpDcr->setEnabled(d.dtpDcrEnabled);
-    dpAdmTime->setEnabled(d.dpAdmTimeEnabled);
-    dpDcrTime->setEnabled(d.dpDcrTimeEnabled);
-    txtDays->setText(d.txtDays);
-    setOption(std::array<QRadioButton *, 2>{optPatMale, optPatFemale}, d.optPatSex);
-    setOption(optRel, d.optRel);
-    setOption(optCondition, d.optCondition);
-    fraCondition->setEnabled(d.fraConditionEnabled);
-    setOption(optCase, d.optCase);
-    fraCase->setEnabled(d.fraCaseEnabled);
-    setOption(std::array<QRadioButton *, 2>{optPTBYes, optPTBNo}, d.optPTB);
-    chkCashMeds->setChecked(d.chkCashMeds);
-    chkCashMeds->setVisible(d.chkCashMedsVisible);
-    chkFiled->setChecked(d.chkFiled);
-    if (cmbType->count() != d.memberTypes.size()) {
-        cmbType->clear();
-        cmbType->addItems(d.memberTypes);
-    }
-    cmbType->setCurrentIndex(d.cmbTypeIndex);
-    setOption(optPS, d.optPS);
-    fraPayOrService->setVisible(d.fraPayOrServiceVisible);
-    fraPayee->setVisible(d.fraPayOrServiceVisible);
-
-    txtMemNumber->setText(d.txtMemNumber);
-    for (int i = 0; i < MemberInfo::BoxCount; ++i)
-        txtMember[i]->setText(d.txtMember[i]);
-    txtEmplrNumber->setText(d.txtEmplrNumber);
-    setDate(dtpBday, d.dtpBday);
-    setOption(optOptions, d.optOptions);
-    optOptions[TransmittalCategory::SelfEmployed]->setText(d.optOptions2Caption);
-    fraTrans->setTitle(d.fraTransCaption);
-    fraTrans->setVisible(d.fraTransVisible);
-    txtMedCode->setText(d.txtMedCode);
-    txtMedDescription->setText(d.txtMedDescription);
-    setOption(optDC, d.optDC);
+    patientFrame->showValues(d);
+    patientFrame->showEnables(d);
+    memberSections->showValues(d);
     lblTrackingNumber->setVisible(d.lblTrackingNumberVisible);
 
     txtAdmDx->setText(d.txtAdmDx);
@@ -825,11 +547,7 @@ void frmEntry::showData(const EntryCaseRateData &d)
     cmbPackage->setCurrentIndex(d.packageIndex[k]);
     cmbPackage->setEditText(d.cmbpackage[k]);
 
-    chkHideDoctor->setCheckState(Qt::CheckState(d.chkHideDoctor == 1 ? Qt::Checked : d.chkHideDoctor == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
-    setOption(optHemo, d.optHemo);
-    setOption(OptPrint, d.OptPrint);
-    chkprintTrackingNumberForm2->setChecked(d.chkprintTrackingNumberForm2);
-    chkprintTrackingNumberForm2->setEnabled(d.chkprintTrackingNumberForm2Enabled);
+    printFrame->showValues(d);
     setOption(optRemarks, d.optRemarks);
     chkMaternity->setChecked(d.chkMaternity);
     cmdPrintClaim->setVisible(!d.phase12);
@@ -842,32 +560,8 @@ void frmEntry::collect()
 {
     EntryCaseRateData &d = data_;
     d.IdNum = IdNum();
-    for (int i = 0; i < PatInfo::BoxCount; ++i)
-        d.txtPatInfo[i] = txtPatInfo[i]->text();
-    d.dtpAdm = QDateTime(dateOf(dtpAdm), d.dtpAdm.time().isValid() ? d.dtpAdm.time() : QTime(0, 0));
-    d.dpAdmTime = dpAdmTime->time();
-    d.dtpDcr = QDateTime(dateOf(dtpDcr), d.dtpDcr.time().isValid() ? d.dtpDcr.time() : QTime(0, 0));
-    d.dpDcrTime = dpDcrTime->time();
-    d.txtDays = txtDays->text();
-    d.optPatSex = optPatFemale->isChecked() ? Sex::Female : optPatMale->isChecked() ? Sex::Male : -1;
-    d.optRel = optionIndex(optRel);
-    d.optCondition = optionIndex(optCondition);
-    d.optCase = optionIndex(optCase);
-    d.optPTB = optPTBNo->isChecked() ? YesNo::No : optPTBYes->isChecked() ? YesNo::Yes : -1;
-    d.chkCashMeds = chkCashMeds->isChecked();
-    d.chkFiled = chkFiled->isChecked();
-    d.cmbTypeIndex = cmbType->currentIndex();
-    d.cmbTypeText = cmbType->currentText();
-    d.optPS = optionIndex(optPS);
-    d.txtMemNumber = txtMemNumber->text();
-    for (int i = 0; i < MemberInfo::BoxCount; ++i)
-        d.txtMember[i] = txtMember[i]->text();
-    d.txtEmplrNumber = txtEmplrNumber->text();
-    d.dtpBday = dateOf(dtpBday);
-    d.optOptions = optionIndex(optOptions);
-    d.txtMedCode = txtMedCode->text();
-    d.txtMedDescription = txtMedDescription->text();
-    d.optDC = optionIndex(optDC);
+    patientFrame->collectValues(d);
+    memberSections->collectValues(d);
     d.txtAdmDx = txtAdmDx->text();
     d.txtRVS = txtRVS->text();
     d.txtIllnessCode = txtIllnessCode->text();
@@ -883,10 +577,7 @@ void frmEntry::collect()
         d.cmbPackageID[k] = d.packageIds[k][chosen];
         d.cmbpackage[k] = d.packageNames[k][chosen];
     }
-    d.chkHideDoctor = chkHideDoctor->checkState() == Qt::Checked ? 1 : chkHideDoctor->checkState() == Qt::PartiallyChecked ? 2 : 0;
-    d.optHemo = optionIndex(optHemo);
-    d.OptPrint = optionIndex(OptPrint);
-    d.chkprintTrackingNumberForm2 = chkprintTrackingNumberForm2->isChecked();
+    printFrame->collectValues(d);
     d.optRemarks = optionIndex(optRemarks);
     d.chkMaternity = chkMaternity->isChecked();
 }
@@ -981,30 +672,7 @@ void frmEntry::cmdChkMDR_Click()
     cmdPrintClaim->show();
 }
 
-void frmEntry::cmdCharges_Click()
-{
-    db::Connection &c = *db::defaultConnection();
-    const QString id = IdNum();
-    const QString user = shared::signedInEmployeeCode();
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
-        c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
-        c.call(shared::isNumericText(id.trimmed()) ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
-               {id, user});
-    });
-    lblStatus->clear();
-    if (!gathered)
-        return;
-    {
-        reports::frmView view(this);
-        view.WhatReport = 1;
-        view.IdNum = id;
-        view.UserID = user;
-        view.exec();
-    }
-    ui::guard(ui::Failure{QStringLiteral("The charges' work rows could not be cleared:\n"), kMedicare},
-              [&] { c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user}); });
-}
+void frmEntry::cmdCharges_Click() { claims::entry::printCharges(this, lblStatus, IdNum()); }
 
 void frmEntry::cmdUpdateMedicare_Click()
 {

@@ -21,6 +21,11 @@ class DoctorsPanel;
 namespace ui {
 class EntryGrid;
 }
+namespace claims::entry {
+class EntryMemberSections;
+class EntryPatientFrame;
+class EntryPrintFrame;
+}
 
 // The claim form 2 entry screen of the case-rate era ("PhilHealth Data Entry"): one claim, named
 // by IdNum. The main window sets IdNum and shows it modally. Loading, checks, saving and printing
@@ -51,6 +56,11 @@ public:
     void cmdCancel_Click();
 
     bool SkipClosePrompt = false;
+
+    // The shared sections; the members below name their controls.
+    claims::entry::EntryPatientFrame *patientFrame;
+    std::unique_ptr<claims::entry::EntryMemberSections> memberSections;
+    claims::entry::EntryPrintFrame *printFrame;
 
     // Patient frame
     QGroupBox *fraPatInfo;
@@ -152,9 +162,6 @@ private:
     void geCharges_CellChanged();
     void cmbPackage_Click(int index);
     void selfCopy();
-    void memberLookup();
-    void employerLookup();
-    void zipChanged(QLineEdit *zip, QLineEdit *place);
     void markDays();
     bool readyToWrite();
     void printClaimForm2();

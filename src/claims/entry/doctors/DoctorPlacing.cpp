@@ -58,4 +58,23 @@ const QVector<PlacingRule> &caseRateOrderPlacing()
     return rules;
 }
 
+const QVector<PlacingRule> &legacyPlacing()
+{
+    static const QVector<PlacingRule> rules{
+        {"S", S, {2, 0, 0, 11}},   {"S2", S, {0, 5, 8}},     {"S3", S, {0, 0, 8}},     {"S4", S, {0, 0, 0, 11}}, {"S5", S, {0, 0, 0, 0, 14}},
+        {"A", A, {3, 0, 0, 12}},   {"A2", A, {0, 6}},        {"A3", A, {0, 0, 9}},     {"A4", A, {0, 0, 0, 12}}, {"A5", A, {0, 0, 0, 0, 15}},
+        {"P2", P, {0, 4}},         {"P3", P, {0, 0, 7}},     {"P4", P, {0, 0, 0, 10}}, {"P5", P, {0, 0, 0, 0, 13}},
+        {"*", P, {1, 4, 7, 10}, 13},
+    };
+    return rules;
+}
+
+const QVector<PlacingRule> &legacyVisitPlacing()
+{
+    static const QVector<PlacingRule> rules{
+        {"S", S, {2, 5, 8, 11}}, {"A", A, {3, 6, 9, 12}}, {"*", P, {1, 4, 7}, 10},
+    };
+    return rules;
+}
+
 } // namespace claims::doctors

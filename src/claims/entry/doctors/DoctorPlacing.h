@@ -41,4 +41,11 @@ const QVector<PlacingRule> &caseRateVisitPlacing();
 // "C4" and unknown types as physicians).
 const QVector<PlacingRule> &caseRateOrderPlacing();
 
+// The earliest forms' tables (rows of shared::legacyDoctorGrid).
+// In-patient prefill and the refill after a new doctor order: every type of its own ordinal's
+// row, fifth doctors in the unlabelled rows 13 to 15; other types as physicians.
+const QVector<PlacingRule> &legacyPlacing();
+// Out-patient prefill: "S" and "A" by ordinal up to the fourth; every other type as physicians.
+const QVector<PlacingRule> &legacyVisitPlacing();
+
 } // namespace claims::doctors

@@ -102,8 +102,12 @@ void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth, const shar
     const QVector<int> widths = columnWidths(gridWidth, showPerformedDate);
     for (int c = 0; c < kCols; ++c)
         grid.setColWidth(c, widths[c]);
-    for (int r = 1; r <= layout.rowCount(); ++r)
+    for (int r = 1; r <= layout.rowCount(); ++r) {
         grid.setTextMatrix(r, 0, layout.label(r));
+        // A row that nothing stores (a fifth doctor the load shows) is shown, never typed into.
+        const shared::DoctorGridRow row = layout.row(r);
+        grid.SetRowLocked(r, !row.inClaimObject && !row.byRoleProcedure);
+    }
     grid.SetColumnType(1, ui::GridModel::Code);
     for (int c = 3; c <= 5; ++c)
         grid.SetColumnType(c, ui::GridModel::Amount);
@@ -381,6 +385,15 @@ QString saveProcedureOfRole(const QString &roleBase)
     return QStringLiteral("Medicare..Medic_Save%1Info").arg(role);
 }
 
+void checkPerformedDates(const ui::GridModel &grid, const QVector<int> &rows, const shared::DoctorGridLayout &layout)
+{
+    for (const int r : rows) {
+        const QString dateCell = grid.TextMatrix(r, 7).trimmed();
+        if (!dateCell.isEmpty() && !shared::parseDate(dateCell).isValid())
+            throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(layout.label(r).trimmed(), dateCell));
+    }
+}
+
 void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase,
                   const shared::DoctorGridLayout &layout)
 {
@@ -388,15 +401,11 @@ void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::G
     const QVector<int> rows = layout.rowsOfRole(roleBase, shared::DoctorRowSaver::RoleProcedure);
     if (procedure.isEmpty() || rows.isEmpty())
         throw db::Error(QStringLiteral("\"%1\" is not a role of the doctors grid.").arg(roleBase));
+    checkPerformedDates(grid, rows, layout);
     QVector<QVariantList> calls;
     for (const int r : rows) {
         const QString dateCell = grid.TextMatrix(r, 7).trimmed();
-        QDate performed = db::unsetDate();
-        if (!dateCell.isEmpty()) {
-            performed = shared::parseDate(dateCell);
-            if (!performed.isValid())
-                throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(layout.label(r).trimmed(), dateCell));
-        }
+        const QDate performed = dateCell.isEmpty() ? db::unsetDate() : shared::parseDate(dateCell);
         calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, cellAmount(grid, r, 3).toVariant(),
                       cellAmount(grid, r, 4).toVariant(), cellAmount(grid, r, 5).toVariant(), r});
     }

@@ -86,6 +86,8 @@ QVector<SlotLine> slotLines(const ui::GridModel &grid);
 // back through the same layout. A date that cannot be read stops the save, naming the row, before
 // anything is sent; the rows are stored together.
 QString saveProcedureOfRole(const QString &roleBase);
+// Refuses (db::Error naming the row and its text) a date performed of the rows that is not a date.
+void checkPerformedDates(const ui::GridModel &grid, const QVector<int> &rows, const shared::DoctorGridLayout &layout);
 void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase,
                   const shared::DoctorGridLayout &layout = shared::currentDoctorGrid());
 

@@ -1,0 +1,589 @@
+#include "claims/entry/EntryFrames.h"
+
+#include "claims/entry/EntryWidgets.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ReadOnlyText.h"
+#include "shared/Numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace claims::entry {
+
+using namespace widgets;
+
+namespace {
+
+QLabel *label(const QString &text, const QString &name = {})
+{
+    auto *l = new QLabel(text);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QPushButton *button(const QString &text, const QString &name)
+{
+    auto *b = named(new QPushButton(text), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void fill(QGroupBox *box, std::initializer_list<QWidget *> ws)
+{
+    auto *l = new QHBoxLayout(box);
+    l->setContentsMargins(6, 2, 6, 2);
+    for (QWidget *w : ws)
+        l->addWidget(w);
+}
+
+QGroupBox *group(const QString &title, const QString &name, std::initializer_list<QWidget *> ws)
+{
+    auto *box = named(new QGroupBox(title), name);
+    fill(box, ws);
+    return box;
+}
+
+// A typed zip code fills its place box when the zip-code library knows it; an emptied one
+// empties it; an unknown one leaves it.
+void connectZip(QLineEdit *zip, QLineEdit *place, const bool &applying)
+{
+    ui::connect(zip, &QLineEdit::textChanged, zip, [zip, place, &applying] {
+        if (applying)
+            return;
+        if (zip->text().isEmpty())
+            place->clear();
+        else if (suite::PostalCodeLib().FindZipCode(zip->text()))
+            place->setText(suite::PostalCodeLib().Place());
+    });
+}
+
+void setTwoOptions(QRadioButton *first, QRadioButton *second, int index)
+{
+    setOption(std::array<QRadioButton *, 2>{first, second}, index);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Patient frame
+
+EntryPatientFrame::EntryPatientFrame(const Options &options, QWidget *parent)
+    : QGroupBox(QStringLiteral("&Patient Information"), parent), options_(options)
+{
+    setObjectName(QStringLiteral("fraPatInfo"));
+    auto *pg = new QGridLayout(this);
+    pg->setContentsMargins(6, 2, 6, 4);
+    pg->setVerticalSpacing(2);
+    for (int i = 0; i < PatInfo::BoxCount; ++i)
+        txtPatInfo[i] = edit(idx("txtPatInfo", i));
+    // The claim is the one the screen was opened on: its number is shown, not edited.
+    txtPatInfo[PatInfo::AdmissionNo]->setReadOnly(true);
+    const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
+                              "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",
+                              "T&ime Admitted", "Days", "Date &Discharged"};
+    for (int i = 0; i < PatInfo::CaptionCount; ++i)
+        lblPatInfo[i] = label(QString::fromLatin1(captions[i]), idx("lblPatInfo", i));
+    cmdFindZip = button(QStringLiteral("..."), QStringLiteral("cmdFindZip"));
+    UpDownAge = named(new QSpinBox, QStringLiteral("UpDownAge"));
+    UpDownAge->setRange(-1000000, 1000000);
+    UpDownAge->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    UpDownAge->setMaximumWidth(20);
+    UpDownAge->setFocusPolicy(Qt::NoFocus);
+    dtpAdm = dateEdit(QStringLiteral("dtpAdm"));
+    dtpDcr = dateEdit(QStringLiteral("dtpDcr"));
+    dpAdmTime = timeEdit(QStringLiteral("dpAdmTime"));
+    dpDcrTime = timeEdit(QStringLiteral("dpDcrTime"));
+    dpbdate_5 = dateEdit(QStringLiteral("dpbdate_5"));
+    cmbType = named(new QComboBox, QStringLiteral("cmbType"));
+    if (options.typeEditable) {
+        cmbType->setEditable(true);
+        cmbType->setInsertPolicy(QComboBox::NoInsert);
+        cmbType->lineEdit()->setReadOnly(true);
+    }
+    chkFiled = named(new QCheckBox(QStringLiteral("Already Filed")), QStringLiteral("chkFiled"));
+    txtDays = edit(QStringLiteral("txtDays"));
+    Frame3 = group(QStringLiteral("   Conf."), QStringLiteral("Frame3"), {txtDays, lblPatInfo[PatInfo::DaysCaption]});
+
+    // Alt with the underlined letter of a caption moves to its field.
+    for (int i = 0; i < PatInfo::BoxCount; ++i)
+        lblPatInfo[i]->setBuddy(txtPatInfo[i]);
+    const std::pair<int, QWidget *> buddies[] = {{PatInfo::TypeCaption, cmbType},
+                                                 {PatInfo::DateAdmittedCaption, dtpAdm},
+                                                 {PatInfo::TimeAdmittedCaption, dpAdmTime},
+                                                 {PatInfo::DaysCaption, txtDays},
+                                                 {PatInfo::DateDischargedCaption, dtpDcr}};
+    for (const auto &[i, field] : buddies)
+        lblPatInfo[i]->setBuddy(field);
+    // "Place" and the first "Patient PIN " caption have no place of their own on the screen.
+    for (int i : {PatInfo::Place, PatInfo::OwnPin}) {
+        lblPatInfo[i]->setParent(this);
+        lblPatInfo[i]->hide();
+    }
+
+    int r = 0;
+    pg->addWidget(lblPatInfo[PatInfo::AdmissionNo], r, 0);
+    pg->addWidget(txtPatInfo[PatInfo::AdmissionNo], r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::HospitalNo], r, 2);
+    pg->addWidget(txtPatInfo[PatInfo::HospitalNo], r, 3);
+    if (options.ownPin) {
+        pg->addWidget(label(QStringLiteral("Patient PIN ")), r, 4);
+        pg->addWidget(txtPatInfo[PatInfo::OwnPin], r, 5);
+    } else {
+        txtPatInfo[PatInfo::OwnPin]->setParent(this);
+        txtPatInfo[PatInfo::OwnPin]->hide();
+    }
+    pg->addWidget(chkFiled, r, 6);
+    ++r;
+    pg->addWidget(lblPatInfo[PatInfo::LastName], r, 0);
+    pg->addWidget(txtPatInfo[PatInfo::LastName], r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::FirstName], r, 2);
+    pg->addWidget(txtPatInfo[PatInfo::FirstName], r, 3);
+    pg->addWidget(lblPatInfo[PatInfo::MiddleName], r, 4);
+    pg->addWidget(txtPatInfo[PatInfo::MiddleName], r, 5);
+    ++r;
+    pg->addWidget(lblPatInfo[PatInfo::Street], r, 0);
+    pg->addWidget(txtPatInfo[PatInfo::Street], r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::Barangay], r, 2);
+    pg->addWidget(txtPatInfo[PatInfo::Barangay], r, 3);
+    pg->addWidget(lblPatInfo[PatInfo::ZipCode], r, 4);
+    {
+        auto *zip = new QHBoxLayout;
+        zip->addWidget(txtPatInfo[PatInfo::ZipCode]);
+        zip->addWidget(cmdFindZip);
+        zip->addWidget(txtPatInfo[PatInfo::Place], 2);
+        pg->addLayout(zip, r, 5, 1, 2);
+    }
+    ++r;
+    pg->addWidget(lblPatInfo[PatInfo::Age], r, 0);
+    {
+        auto *age = new QHBoxLayout;
+        age->addWidget(txtPatInfo[PatInfo::Age]);
+        age->addWidget(UpDownAge);
+        pg->addLayout(age, r, 1);
+    }
+    if (!options.ageArrows)
+        UpDownAge->hide();
+    pg->addWidget(lblPatInfo[PatInfo::TypeCaption], r, 2);
+    pg->addWidget(cmbType, r, 3);
+    if (options.birthDate) {
+        pg->addWidget(label(QStringLiteral("Birth Date")), r, 4);
+        pg->addWidget(dpbdate_5, r, 5);
+    } else {
+        dpbdate_5->setParent(this);
+        dpbdate_5->hide();
+    }
+    ++r;
+    pg->addWidget(lblPatInfo[PatInfo::DateAdmittedCaption], r, 0);
+    pg->addWidget(dtpAdm, r, 1);
+    pg->addWidget(lblPatInfo[PatInfo::TimeAdmittedCaption], r, 2);
+    pg->addWidget(dpAdmTime, r, 3);
+    pg->addWidget(Frame3, r, 4, 2, 1);
+    ++r;
+    pg->addWidget(lblPatInfo[PatInfo::DateDischargedCaption], r, 0);
+    pg->addWidget(dtpDcr, r, 1);
+    {
+        QLabel *caption = label(QStringLiteral("Tim&e Discharged"));
+        caption->setBuddy(dpDcrTime);
+        pg->addWidget(caption, r, 2);
+    }
+    pg->addWidget(dpDcrTime, r, 3);
+    ++r;
+
+    optCondition = {radio(QStringLiteral("Discharged"), idx("optCondition", 0)), radio(QStringLiteral("Expired"), idx("optCondition", 1))};
+    optPatMale = radio(QStringLiteral("Male"), QStringLiteral("optPatMale"));
+    optPatFemale = radio(QStringLiteral("Female"), QStringLiteral("optPatFemale"));
+    const QString rels[] = {options.noRelationCaption, QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")};
+    for (int i = 0; i < 4; ++i)
+        optRel[i] = radio(rels[i], idx("optRel", i));
+    const char *cases[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        optCase[i] = radio(QString::fromLatin1(cases[i]), idx("optCase", i));
+    optPTBYes = radio(QStringLiteral("Yes"), QStringLiteral("optPTBYes"));
+    optPTBNo = radio(QStringLiteral("No"), QStringLiteral("optPTBNo"));
+    chkCashMeds = named(new QCheckBox(QStringLiteral("Cash Meds.")), QStringLiteral("chkCashMeds"));
+    optPS = {radio(QStringLiteral("PAY"), idx("optPS", 0)), radio(QStringLiteral("SERVICE"), idx("optPS", 1))};
+    fraCondition = group(QStringLiteral("&Condition"), QStringLiteral("fraCondition"), {optCondition[Condition::Discharged], optCondition[Condition::Expired]});
+    fraPatSex = group(QStringLiteral("Sex"), QStringLiteral("fraPatSex"), {optPatMale, optPatFemale});
+    fraRelationship = group(QStringLiteral("&Relationship"), QStringLiteral("fraRelationship"),
+                            {optRel[Relation::Self], optRel[Relation::Spouse], optRel[Relation::Child], optRel[Relation::Parent]});
+    fraCase = group(QStringLiteral("Cas&e"), QStringLiteral("fraCase"), {optCase[CaseType::A], optCase[CaseType::B], optCase[CaseType::C], optCase[CaseType::D]});
+    fraPTB = group(QStringLiteral("&PTB"), QStringLiteral("fraPTB"), {optPTBYes, optPTBNo, chkCashMeds});
+    fraPayOrService = group(QString(), QStringLiteral("fraPayOrService"), {optPS[PayOrService::Pay], optPS[PayOrService::Service]});
+    fraPayOrService->hide();
+    {
+        auto *opts = new QHBoxLayout;
+        for (QWidget *w : {static_cast<QWidget *>(fraCondition), static_cast<QWidget *>(fraPatSex), static_cast<QWidget *>(fraRelationship),
+                           static_cast<QWidget *>(fraCase), static_cast<QWidget *>(fraPTB), static_cast<QWidget *>(fraPayOrService)})
+            opts->addWidget(w);
+        pg->addLayout(opts, r, 0, 1, 7);
+    }
+
+    connectZip(txtPatInfo[PatInfo::ZipCode], txtPatInfo[PatInfo::Place], applying_);
+    ui::connect(UpDownAge, &QSpinBox::valueChanged, this, [this](int v) {
+        if (applying_)
+            return;
+        applying_ = true;
+        UpDownAge->setValue(0);
+        applying_ = false;
+        stepAge(v);
+    });
+}
+
+// The age box reads as the number its text starts with; down stops at 0, up has no limit.
+void EntryPatientFrame::stepAge(int direction)
+{
+    const int age = int(shared::val(txtPatInfo[PatInfo::Age]->text()));
+    int next = age;
+    if (direction < 0 && age > 0)
+        next = age - 1;
+    else if (direction > 0)
+        next = age + 1;
+    txtPatInfo[PatInfo::Age]->setText(QString::number(next));
+}
+
+void EntryPatientFrame::showValues(const EntryData &d)
+{
+    applying_ = true;
+    for (int i = 0; i < PatInfo::BoxCount; ++i)
+        txtPatInfo[i]->setText(d.txtPatInfo[i]);
+    setDate(dtpAdm, d.dtpAdm.date());
+    setDate(dtpDcr, d.dtpDcr.date());
+    dpAdmTime->setTime(d.dpAdmTime.isValid() ? d.dpAdmTime : QTime(0, 0));
+    dpDcrTime->setTime(d.dpDcrTime.isValid() ? d.dpDcrTime : QTime(0, 0));
+    txtDays->setText(d.txtDays);
+    setTwoOptions(optPatMale, optPatFemale, d.optPatSex);
+    setOption(optRel, d.optRel);
+    setOption(optCondition, d.optCondition);
+    setOption(optCase, d.optCase);
+    setTwoOptions(optPTBYes, optPTBNo, d.optPTB);
+    chkCashMeds->setChecked(d.chkCashMeds);
+    chkFiled->setChecked(d.chkFiled);
+    if (cmbType->count() != d.memberTypes.size()) {
+        cmbType->clear();
+        cmbType->addItems(d.memberTypes);
+    }
+    cmbType->setCurrentIndex(d.cmbTypeIndex);
+    if (options_.typeEditable)
+        cmbType->setEditText(d.cmbTypeText);
+    setOption(optPS, d.optPS);
+    applying_ = false;
+}
+
+void EntryPatientFrame::collectValues(EntryData &d) const
+{
+    for (int i = 0; i < PatInfo::BoxCount; ++i)
+        d.txtPatInfo[i] = txtPatInfo[i]->text();
+    d.dtpAdm = QDateTime(dateOf(dtpAdm), d.dtpAdm.time().isValid() ? d.dtpAdm.time() : QTime(0, 0));
+    d.dpAdmTime = dpAdmTime->time();
+    d.dtpDcr = QDateTime(dateOf(dtpDcr), d.dtpDcr.time().isValid() ? d.dtpDcr.time() : QTime(0, 0));
+    d.dpDcrTime = dpDcrTime->time();
+    d.txtDays = txtDays->text();
+    d.optPatSex = optPatFemale->isChecked() ? Sex::Female : optPatMale->isChecked() ? Sex::Male : -1;
+    d.optRel = optionIndex(optRel);
+    d.optCondition = optionIndex(optCondition);
+    d.optCase = optionIndex(optCase);
+    d.optPTB = optPTBNo->isChecked() ? YesNo::No : optPTBYes->isChecked() ? YesNo::Yes : -1;
+    d.chkCashMeds = chkCashMeds->isChecked();
+    d.chkFiled = chkFiled->isChecked();
+    d.cmbTypeIndex = cmbType->currentIndex();
+    d.cmbTypeText = cmbType->currentText();
+    d.optPS = optionIndex(optPS);
+}
+
+void EntryPatientFrame::showEnables(const EntryData &d)
+{
+    dtpAdm->setEnabled(d.dtpAdmEnabled);
+    dtpDcr->setEnabled(d.dtpDcrEnabled);
+    dpAdmTime->setEnabled(d.dpAdmTimeEnabled);
+    dpDcrTime->setEnabled(d.dpDcrTimeEnabled);
+    fraCondition->setEnabled(d.fraConditionEnabled);
+    fraCase->setEnabled(d.fraCaseEnabled);
+    chkCashMeds->setVisible(d.chkCashMedsVisible);
+    fraPayOrService->setVisible(d.fraPayOrServiceVisible);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Member tab sections
+
+EntryMemberSections::EntryMemberSections(const Options &options)
+{
+    for (int i = 0; i < MemberInfo::BoxCount; ++i)
+        txtMember[i] = edit(idx("txtMember", i));
+    const char *mcaps[] = {"Last Name", "Street", "Barangay", "ZipCode", "Province", "Employer", "Address", "First Name",
+                           "Middle Name", "Address : ", "Reason/s for Referral : "};
+    for (int i = 0; i < MemberInfo::CaptionCount; ++i)
+        lblMember[i] = label(QString::fromLatin1(mcaps[i]), idx("lblMember", i));
+    lblMember[MemberInfo::ReferringNameCaption]->setText(QStringLiteral("Name of Referral HCI : "));
+
+    fraMember = named(new QGroupBox(QStringLiteral("&Member Information")), QStringLiteral("fraMember"));
+    txtMemNumber = edit(QStringLiteral("txtMemNumber"));
+    lblMemNum = label(QStringLiteral("Philhealth #"), QStringLiteral("lblMemNum"));
+    cmdMemberList = button(QStringLiteral("..."), QStringLiteral("cmdMemberList"));
+    cmdMemFindZip = button(QStringLiteral("..."), QStringLiteral("cmdMemFindZip"));
+    dtpBday = dateEdit(QStringLiteral("dtpBday"));
+    txtBday = edit(QStringLiteral("txtBday"));
+    txtBday->setParent(fraMember);
+    txtBday->hide();
+    lblTrackingNumber = label(QStringLiteral("Tracking Number"), QStringLiteral("lblTrackingNumber"));
+    lblTrackingNumber->hide();
+    {
+        auto *l = new QGridLayout(fraMember);
+        l->addWidget(lblMemNum, 0, 0);
+        auto *num = new QHBoxLayout;
+        num->addWidget(txtMemNumber);
+        num->addWidget(cmdMemberList);
+        l->addLayout(num, 0, 1);
+        l->addWidget(label(QStringLiteral("Birthdate")), 0, 2);
+        l->addWidget(dtpBday, 0, 3);
+        l->addWidget(lblMember[MemberInfo::LastName], 1, 0);
+        l->addWidget(txtMember[MemberInfo::LastName], 1, 1);
+        l->addWidget(lblMember[MemberInfo::FirstName], 1, 2);
+        l->addWidget(txtMember[MemberInfo::FirstName], 1, 3);
+        l->addWidget(lblMember[MemberInfo::MiddleName], 2, 0);
+        l->addWidget(txtMember[MemberInfo::MiddleName], 2, 1);
+        if (options.memberSex) {
+            optPat = {radio(QStringLiteral("Male"), idx("optPat", 0)), radio(QStringLiteral("Female"), idx("optPat", 1))};
+            auto *sex = new QHBoxLayout;
+            sex->addWidget(optPat[Sex::Male]);
+            sex->addWidget(optPat[Sex::Female]);
+            l->addLayout(sex, 2, 3);
+        }
+        l->addWidget(lblMember[MemberInfo::Street], 3, 0);
+        l->addWidget(txtMember[MemberInfo::Street], 3, 1);
+        l->addWidget(lblMember[MemberInfo::Barangay], 3, 2);
+        l->addWidget(txtMember[MemberInfo::Barangay], 3, 3);
+        l->addWidget(lblMember[MemberInfo::ZipCode], 4, 0);
+        auto *zip = new QHBoxLayout;
+        zip->addWidget(txtMember[MemberInfo::ZipCode]);
+        zip->addWidget(cmdMemFindZip);
+        l->addLayout(zip, 4, 1);
+        l->addWidget(txtMember[MemberInfo::Place], 4, 2, 1, 2);
+        l->addWidget(lblTrackingNumber, 5, 0);
+        if (options.memberSex) {
+            BarCode = label(QString(), QStringLiteral("BarCode"));
+            l->addWidget(BarCode, 5, 1, 1, 3);
+        }
+    }
+    optOptions = {radio(QStringLiteral("Employed"), idx("optOptions", 0)), radio(QStringLiteral("Pensioner"), idx("optOptions", 1)),
+                  radio(QStringLiteral("Self Employed"), idx("optOptions", 2))};
+    fraTrans = group(QStringLiteral("SSS -Transmittal Category"), QStringLiteral("fraTrans"), {optOptions[0], optOptions[1], optOptions[2]});
+    fraTrans->hide();
+
+    Frame1 = named(new QGroupBox(QStringLiteral("Update Admitting Medicare Type")), QStringLiteral("Frame1"));
+    txtMedCode = edit(QStringLiteral("txtMedCode"));
+    txtMedDescription = edit(QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    ui::showTextFromStart(txtMedDescription, "PHILHEALTH MEMBER");
+    cmdHelp = button(QStringLiteral("..."), QStringLiteral("cmdHelp"));
+    cmdUpdateMedicare = button(QStringLiteral("Update"), QStringLiteral("cmdUpdateMedicare"));
+    {
+        auto *l = new QHBoxLayout(Frame1);
+        l->addWidget(txtMedCode);
+        l->addWidget(cmdHelp);
+        l->addWidget(txtMedDescription, 2);
+        l->addWidget(cmdUpdateMedicare);
+    }
+
+    fraEmployer = named(new QGroupBox(QStringLiteral("&Employer Information")), QStringLiteral("fraEmployer"));
+    txtEmplrNumber = edit(QStringLiteral("txtEmplrNumber"));
+    cmdEmployerList = button(QStringLiteral("..."), QStringLiteral("cmdEmployerList"));
+    {
+        auto *l = new QGridLayout(fraEmployer);
+        l->addWidget(label(QStringLiteral("Employer #")), 0, 0);
+        auto *n = new QHBoxLayout;
+        n->addWidget(txtEmplrNumber);
+        n->addWidget(cmdEmployerList);
+        l->addLayout(n, 0, 1);
+        l->addWidget(lblMember[MemberInfo::Employer], 1, 0);
+        l->addWidget(txtMember[MemberInfo::Employer], 1, 1);
+        l->addWidget(lblMember[MemberInfo::EmployerAddress], 2, 0);
+        l->addWidget(txtMember[MemberInfo::EmployerAddress], 2, 1);
+    }
+
+    optDC = {radio(QStringLiteral("Pay to the Doctor"), idx("optDC", 0)), radio(QStringLiteral("Pay to the Chief"), idx("optDC", 1))};
+    fraPayee = group(QString(), QStringLiteral("fraPayee"), {optDC[Payee::Doctor], optDC[Payee::Chief]});
+    fraPayee->hide();
+
+    connectZip(txtMember[MemberInfo::ZipCode], txtMember[MemberInfo::Place], applying_);
+}
+
+void EntryMemberSections::placeStandard(QGridLayout *page)
+{
+    page->addWidget(fraMember, 0, 0, 1, 2);
+    page->addWidget(Frame1, 1, 0);
+    page->addWidget(fraTrans, 1, 1);
+    page->addWidget(fraEmployer, 2, 0);
+    page->addWidget(fraPayee, 2, 1);
+    page->setRowStretch(3, 1);
+    // The referral captions belong to the screens that show referrals.
+    for (int i : {int(MemberInfo::ReferringNameCaption), int(MemberInfo::ReferringAddressCaption), int(MemberInfo::ReferralReasonCaption)}) {
+        lblMember[i]->setParent(fraMember);
+        lblMember[i]->hide();
+    }
+}
+
+void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading)
+{
+    patientIsMember_ = std::move(patientIsMember);
+    ui::connect(txtMemNumber, &QLineEdit::editingFinished, window, [this, loading] {
+        if (!loading() && txtMemNumber->isModified()) {
+            txtMemNumber->setModified(false);
+            lookUpMember();
+        }
+    });
+    ui::connect(cmdMemberList, &QPushButton::clicked, window, [this, window] {
+        const QString number = suite::MemberListLib().PickMember(QString(), QString(), window);
+        if (number.isEmpty())
+            return;
+        txtMemNumber->setText(number);
+        lookUpMember();
+    });
+    ui::connect(txtEmplrNumber, &QLineEdit::editingFinished, window, [this, loading] {
+        if (!loading() && txtEmplrNumber->isModified()) {
+            txtEmplrNumber->setModified(false);
+            lookUpEmployer();
+        }
+    });
+    ui::connect(cmdEmployerList, &QPushButton::clicked, window, [this, window] {
+        const QString number = suite::EmployerListLib().PickEmployer(window);
+        if (number.isEmpty())
+            return;
+        txtEmplrNumber->setText(number);
+        lookUpEmployer();
+    });
+    ui::connect(cmdMemFindZip, &QPushButton::clicked, window, [this, window] {
+        const QString zip = suite::PostalCodeListLib().PickZipCode(QString(), window);
+        if (!zip.isEmpty())
+            txtMember[MemberInfo::ZipCode]->setText(zip);
+    });
+}
+
+void EntryMemberSections::lookUpMember()
+{
+    suite::ClaimMember &m = suite::ClaimLib().Member;
+    if (!m.Open(txtMemNumber->text())) {
+        if (!(patientIsMember_ && patientIsMember_()))
+            for (int i = MemberInfo::LastName; i <= MemberInfo::Place; ++i)
+                txtMember[i]->clear();
+        dtpBday->setFocus();
+        return;
+    }
+    txtMemNumber->setText(m.MemberNumber);
+    txtMember[MemberInfo::LastName]->setText(m.LastName);
+    txtMember[MemberInfo::FirstName]->setText(m.FirstName);
+    txtMember[MemberInfo::MiddleName]->setText(m.MiddleName);
+    txtMember[MemberInfo::Street]->setText(m.Street);
+    txtMember[MemberInfo::Barangay]->setText(m.Barangay);
+    txtMember[MemberInfo::ZipCode]->setText(m.ZipCode);
+    setDate(dtpBday, m.BirthDate);
+    txtEmplrNumber->setText(m.Employer.EmployerNumber);
+    txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
+    txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
+}
+
+void EntryMemberSections::lookUpEmployer()
+{
+    suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
+    if (!txtEmplrNumber->text().isEmpty() && e.Open(txtEmplrNumber->text())) {
+        txtEmplrNumber->setText(e.EmployerNumber);
+        txtMember[MemberInfo::Employer]->setText(e.Name);
+        txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
+    } else {
+        txtMember[MemberInfo::Employer]->clear();
+        txtMember[MemberInfo::EmployerAddress]->clear();
+    }
+}
+
+void EntryMemberSections::showValues(const EntryData &d)
+{
+    applying_ = true;
+    txtMemNumber->setText(d.txtMemNumber);
+    for (int i = 0; i < MemberInfo::BoxCount; ++i)
+        txtMember[i]->setText(d.txtMember[i]);
+    txtEmplrNumber->setText(d.txtEmplrNumber);
+    setDate(dtpBday, d.dtpBday);
+    txtBday->setText(d.txtBday);
+    setOption(optOptions, d.optOptions);
+    optOptions[TransmittalCategory::SelfEmployed]->setText(d.optOptions2Caption);
+    fraTrans->setTitle(d.fraTransCaption);
+    fraTrans->setVisible(d.fraTransVisible);
+    txtMedCode->setText(d.txtMedCode);
+    txtMedDescription->setText(d.txtMedDescription);
+    setOption(optDC, d.optDC);
+    fraPayee->setVisible(d.fraPayOrServiceVisible);
+    applying_ = false;
+}
+
+void EntryMemberSections::collectValues(EntryData &d) const
+{
+    d.txtMemNumber = txtMemNumber->text();
+    for (int i = 0; i < MemberInfo::BoxCount; ++i)
+        d.txtMember[i] = txtMember[i]->text();
+    d.txtEmplrNumber = txtEmplrNumber->text();
+    d.dtpBday = dateOf(dtpBday);
+    d.optOptions = optionIndex(optOptions);
+    d.txtMedCode = txtMedCode->text();
+    d.txtMedDescription = txtMedDescription->text();
+    d.optDC = optionIndex(optDC);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Print options
+
+EntryPrintFrame::EntryPrintFrame(const Options &options, QWidget *parent) : QGroupBox(QStringLiteral("Print Option"), parent)
+{
+    setObjectName(QStringLiteral("fraPrint"));
+    chkHideDoctor = named(new QCheckBox(QStringLiteral("Hide Doctor")), QStringLiteral("chkHideDoctor"));
+    chkHideDoctor->setTristate(options.hideDoctorTristate);
+    chkprintTrackingNumberForm2 = named(new QCheckBox(QStringLiteral("w/ Tracking Number")), QStringLiteral("chkprintTrackingNumberForm2"));
+    optHemo = {radio(QStringLiteral("#1"), idx("optHemo", 0)), radio(QStringLiteral("#2"), idx("optHemo", 1)), radio(QStringLiteral("#3"), idx("optHemo", 2))};
+    OptPrint = {radio(QStringLiteral("Pre-printed"), idx("OptPrint", 0)), radio(QStringLiteral("Printed"), idx("OptPrint", 1))};
+    cmdPrint = button(QStringLiteral("&Print"), QStringLiteral("cmdPrint"));
+    Command3 = button(QStringLiteral("&Cancel"), QStringLiteral("Command3"));
+    auto *sheets = group(QString(), QStringLiteral("fraHemo"), {optHemo[FormSheet::First], optHemo[FormSheet::Second], optHemo[FormSheet::Third]});
+    auto *forms = group(QString(), QStringLiteral("fraForms"), {OptPrint[FormPaper::PrePrinted], OptPrint[FormPaper::Printed]});
+    auto *l = new QGridLayout(this);
+    l->addWidget(chkHideDoctor, 0, 0);
+    l->addWidget(chkprintTrackingNumberForm2, 0, 1);
+    l->addWidget(sheets, 1, 0, 1, 2);
+    l->addWidget(forms, 2, 0, 1, 2);
+    l->addWidget(cmdPrint, 3, 0);
+    l->addWidget(Command3, 3, 1);
+    if (!options.doctorAndSheets)
+        for (QWidget *w : {static_cast<QWidget *>(chkHideDoctor), static_cast<QWidget *>(chkprintTrackingNumberForm2), static_cast<QWidget *>(sheets)})
+            w->hide();
+    optHemo[FormSheet::First]->setChecked(true);
+    OptPrint[FormPaper::Printed]->setChecked(true);
+    hide();
+}
+
+void EntryPrintFrame::showValues(const EntryData &d)
+{
+    chkHideDoctor->setCheckState(d.chkHideDoctor == 1 ? Qt::Checked : d.chkHideDoctor == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    setOption(optHemo, d.optHemo);
+    setOption(OptPrint, d.OptPrint);
+    chkprintTrackingNumberForm2->setChecked(d.chkprintTrackingNumberForm2);
+    chkprintTrackingNumberForm2->setEnabled(d.chkprintTrackingNumberForm2Enabled);
+}
+
+void EntryPrintFrame::collectValues(EntryData &d) const
+{
+    d.chkHideDoctor = chkHideDoctor->checkState() == Qt::Checked ? 1 : chkHideDoctor->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    d.optHemo = optionIndex(optHemo);
+    d.OptPrint = optionIndex(OptPrint);
+    d.chkprintTrackingNumberForm2 = chkprintTrackingNumberForm2->isChecked();
+}
+
+} // namespace claims::entry

@@ -1,0 +1,154 @@
+#pragma once
+// The sections every era's claim form 2 entry screen shows alike: the patient frame, the member,
+// employer and membership-type sections of the member tab, and the print options. Each builds
+// its named controls ("txtPatInfo_3", "fraPrint"), copies its part of EntryData to and from them
+// and runs the rules that need nothing of the screen (a zip code filling its place, the age
+// arrows). A screen says what it shows differently through the options and places the frames.
+#include "claims/entry/EntryData.h"
+
+#include <QGroupBox>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimeEdit;
+
+namespace claims::entry {
+
+// The patient frame "&Patient Information" (objectName "fraPatInfo").
+class EntryPatientFrame : public QGroupBox {
+public:
+    struct Options {
+        QString noRelationCaption = QStringLiteral("Self"); // the first relationship option
+        bool ownPin = false;        // the patient's own PIN box
+        bool birthDate = false;     // the patient's birth date (dpbdate_5)
+        bool ageArrows = false;     // the up-down arrows of the age box
+        bool typeEditable = false;  // the type combo shows a text of its own ("NON-PHIC")
+    };
+    explicit EntryPatientFrame(const Options &options, QWidget *parent = nullptr);
+
+    // The patient's values; the birth date is the caller's (only one era keeps it).
+    void showValues(const EntryData &d);
+    void collectValues(EntryData &d) const;
+    // What the load decided: pickers, condition and case enabled, "Cash Meds." shown.
+    void showEnables(const EntryData &d);
+
+    std::array<QLineEdit *, PatInfo::BoxCount> txtPatInfo;
+    std::array<QLabel *, PatInfo::CaptionCount> lblPatInfo;
+    QPushButton *cmdFindZip;
+    QDateEdit *dtpAdm;
+    QDateEdit *dtpDcr;
+    QTimeEdit *dpAdmTime;
+    QTimeEdit *dpDcrTime;
+    QComboBox *cmbType;
+    QCheckBox *chkFiled;
+    QGroupBox *Frame3;
+    QLineEdit *txtDays;
+    QSpinBox *UpDownAge;
+    QDateEdit *dpbdate_5;
+    QGroupBox *fraCondition;
+    std::array<QRadioButton *, 2> optCondition;
+    QGroupBox *fraPatSex;
+    QRadioButton *optPatMale;
+    QRadioButton *optPatFemale;
+    QGroupBox *fraRelationship;
+    std::array<QRadioButton *, 4> optRel;
+    QGroupBox *fraCase;
+    std::array<QRadioButton *, 4> optCase;
+    QGroupBox *fraPTB;
+    QRadioButton *optPTBYes;
+    QRadioButton *optPTBNo;
+    QCheckBox *chkCashMeds;
+    QGroupBox *fraPayOrService;
+    std::array<QRadioButton *, 2> optPS;
+
+private:
+    void stepAge(int direction);
+    Options options_;
+    bool applying_ = false;
+};
+
+// The member tab's sections: "&Member Information" (fraMember), "&Employer Information"
+// (fraEmployer), "Update Admitting Medicare Type" (Frame1), the transmittal category (fraTrans)
+// and the payee (fraPayee). The screen places them on its page (placeStandard for the plain
+// arrangement) beside whatever else it shows there.
+class EntryMemberSections {
+public:
+    struct Options {
+        bool memberSex = false; // the member's sex options and the tracking-number barcode
+    };
+    explicit EntryMemberSections(const Options &options);
+
+    void showValues(const EntryData &d);
+    void collectValues(EntryData &d) const;
+    // Member, update and transmittal frames left, employer and payee right.
+    void placeStandard(QGridLayout *page);
+    // The look-ups of the older forms' screens: a typed (on leaving the box) or picked member
+    // number fills the member and the employer; an unknown one empties the member's boxes unless
+    // the patient is the member. A typed or picked employer number fills the employer, an unknown
+    // one empties it. The "..." of the member's zip code picks one. `loading`: the screen is
+    // putting values on, so typed-number rules do not run.
+    void connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading);
+    void lookUpMember();
+    void lookUpEmployer();
+
+    QGroupBox *fraMember;
+    QLineEdit *txtMemNumber;
+    QLabel *lblMemNum;
+    QPushButton *cmdMemberList;
+    QPushButton *cmdMemFindZip;
+    QDateEdit *dtpBday;
+    QLineEdit *txtBday;
+    std::array<QLineEdit *, MemberInfo::BoxCount> txtMember;
+    std::array<QLabel *, MemberInfo::CaptionCount> lblMember;
+    std::array<QRadioButton *, 2> optPat{};
+    QLabel *BarCode = nullptr;
+    QLabel *lblTrackingNumber;
+    QGroupBox *fraEmployer;
+    QLineEdit *txtEmplrNumber;
+    QPushButton *cmdEmployerList;
+    QGroupBox *Frame1;
+    QLineEdit *txtMedCode;
+    QLineEdit *txtMedDescription;
+    QPushButton *cmdHelp;
+    QPushButton *cmdUpdateMedicare;
+    QGroupBox *fraTrans;
+    std::array<QRadioButton *, 3> optOptions;
+    QGroupBox *fraPayee;
+    std::array<QRadioButton *, 2> optDC;
+
+private:
+    bool applying_ = false;
+    std::function<bool()> patientIsMember_;
+};
+
+// The print options "Print Option" (objectName "fraPrint"): hidden until "&Print Form 2" shows
+// it; "&Print" (cmdPrint) prints, "&Cancel" (Command3) hides it again.
+class EntryPrintFrame : public QGroupBox {
+public:
+    struct Options {
+        bool doctorAndSheets = true;     // "Hide Doctor", "w/ Tracking Number" and the sheet options
+        bool hideDoctorTristate = false; // "Hide Doctor" may stand grayed
+    };
+    explicit EntryPrintFrame(const Options &options, QWidget *parent = nullptr);
+
+    void showValues(const EntryData &d);
+    void collectValues(EntryData &d) const;
+
+    QCheckBox *chkHideDoctor;
+    QCheckBox *chkprintTrackingNumberForm2;
+    std::array<QRadioButton *, 3> optHemo;
+    std::array<QRadioButton *, 2> OptPrint;
+    QPushButton *cmdPrint;
+    QPushButton *Command3;
+};
+
+} // namespace claims::entry

@@ -1,0 +1,113 @@
+// Saving and printing the legacy claim form 2 entry screen, and its own savers (diagnoses 6 to
+// 20, physicians 3 and 4).
+#include "claims/entry/legacy/EntryLegacyLogic.h"
+
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "claims/printing/ClaimForm2Print.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/DoctorGridLayouts.h"
+#include "shared/HospitalSettings.h"
+#include "shared/lookups/Lookups.h"
+
+namespace claims::entry {
+
+void EntryLegacyLogic::SaveDiagnosis(const EntryData &d)
+{
+    saveDiagnosisTexts(d.IdNum.trimmed(), d.geDx);
+}
+
+void EntryLegacyLogic::SavePhysician(const EntryData &d)
+{
+    doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("P"), shared::legacyDoctorGrid());
+}
+
+void EntryLegacyLogic::storeClaim(EntryLegacyData &d, bool doctorsFirst)
+{
+    const QString id = d.IdNum;
+    // The claim is locked before anything of it is written, as every save of a claim does.
+    suite::lockClaimForSave(db_, id.trimmed());
+    // A date performed that is not a date stops the store before the claim object takes it.
+    const shared::DoctorGridLayout &layout = shared::legacyDoctorGrid();
+    for (const char *role : {"P", "S", "A"})
+        doctors::FixedDoctorsGrid::checkPerformedDates(d.geDoctors, layout.rowsOfRole(QLatin1String(role), shared::DoctorRowSaver::ClaimObject),
+                                                      layout);
+    LoadSaveInfo(d);
+    suite::ClaimLib().Save();
+    if (doctorsFirst) {
+        SavePhysician(d);
+        SaveDiagnosis(d);
+    } else {
+        SaveDiagnosis(d);
+        SavePhysician(d);
+    }
+    if (shared::hospital().isAllowCashMeds)
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {d.chkCashMeds ? 1 : 0, id});
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed(), id});
+}
+
+EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
+{
+    const QString id = d.IdNum;
+    EntryLegacyData work = d;
+    if (const auto stopped = storeOrTell(
+            [&] {
+                db_.transaction([&] {
+                    storeClaim(work, false);
+                    SaveFooterRemarks(id.trimmed(), work.txtFooter.trimmed());
+                    if (site_.qualityObjective)
+                        db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                                 {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
+                    if (site_.transmittalCategory)
+                        UpdateTransmittalCategory(work, id);
+                });
+            },
+            QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
+        return *stopped;
+    d = work;
+    return Outcome::Saved;
+}
+
+EntryLogic::Outcome EntryLegacyLogic::print(EntryLegacyData &d)
+{
+    const QString id = d.IdNum;
+    const QString tid = id.trimmed();
+    // The question of the unprinted list is asked before anything is written.
+    bool markPrinted = false;
+    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
+        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
+                                          ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
+                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    EntryLegacyData work = d;
+    if (const auto stopped = storeOrTell(
+            [&] {
+                db_.transaction([&] {
+                    storeClaim(work, true);
+                    suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                    SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                    if (markPrinted)
+                        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+                });
+            },
+            QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QStringLiteral("Error")))
+        return *stopped;
+    d = work;
+
+    // The paper and the maternity layout choose the print type (3 to 6); no doctor is hidden.
+    EntryData choose = d;
+    choose.optHemo = FormSheet::First;
+    choose.chkHideDoctor = 0;
+    const PrintChoice choice = printChoice(choose);
+    claims::printing::PrePrintedForm = choice.prePrinted;
+    claims::printing::IsMaternityClaim = choice.maternity;
+    if (hooks_.printForm2)
+        hooks_.printForm2(tid, choice.printType, false);
+    else
+        claims::printing::PrintForm2(tid, choice.printType, false);
+    return Outcome::Printed;
+}
+
+} // namespace claims::entry

@@ -1,0 +1,56 @@
+// Computed claims nobody entered yet, as the sample steps of the entry screens make them.
+#include "platform/db/Connection.h"
+#include "server/demo/SampleData.h"
+
+namespace server::demo {
+
+namespace {
+QString text(const char *t) { return QString::fromUtf8(t); }
+} // namespace
+
+// The admission or visit and its saved computation, as the computation window leaves a claim
+// that nobody entered yet.
+void storeComputedClaim(db::Connection &c, const ComputedClaim &k)
+{
+    const QString id = text(k.id), hosp = text(k.hospNum);
+    const bool outPatient = id.endsWith(QLatin1Char('B'));
+    const QDateTime admitted(k.admitted, QTime(outPatient ? 8 : 9, outPatient ? 10 : 15));
+    const QDateTime discharged = outPatient ? QDateTime(k.admitted, QTime(12, 40)) : QDateTime(k.admitted.addDays(k.stayDays), QTime(11, 30));
+    const QString member = c.scalar(QStringLiteral("SELECT COALESCE(SSSGSIS, '') FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp}).toString();
+    if (outPatient) {
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, MedicareType, AttendingDoctor1, "
+                                 "Used_PHICMemberNumber, IsHemodialysis, HemoNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, hosp, admitted, discharged, QStringLiteral("OPA-") + id.left(7), QStringLiteral("MEM"), text(k.doctors.first().doctor),
+                   QString(member).remove(QLatin1Char('-')), k.hemodialysis ? 1 : 0,
+                   k.hemodialysis ? QVariant(QStringLiteral("HD-") + id.left(4)) : QVariant()});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatientHistory (IDNum, Findings, DiagnosisID1, AdmDiagnosis, Procedures) VALUES (?, ?, ?, ?, ?)"),
+                  {id, text(k.finalDiagnosis), text(k.icd), text(k.admDiagnosis), k.hemodialysis ? QStringLiteral("HEMODIALYSIS") : QString()});
+    } else {
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, MedicareType, RoomID, Condition, "
+                                 "AttendingDoctor1, Used_PHICMemberNumber, BillingDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, hosp, admitted, discharged, QStringLiteral("ACC-") + id.right(4), QStringLiteral("MEM"), QStringLiteral("W-102"), QStringLiteral("1"),
+                   text(k.doctors.first().doctor), QString(member).remove(QLatin1Char('-')), discharged});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES (?, ?, ?, ?)"),
+                  {id, text(k.admDiagnosis), text(k.finalDiagnosis), QString()});
+    }
+    QVariantList values{id, hosp, QStringLiteral("CLERK01")};
+    for (int i = 0; i < 4; ++i)
+        values << amountValue(k.actual[i]);
+    for (int i = 0; i < 4; ++i)
+        values << amountValue(k.benefit[i]);
+    for (int i = 0; i < 4; ++i)
+        values << amountValue(k.actual[i] - k.benefit[i]);
+    values << (outPatient ? 2 : 1) << QStringLiteral("O") << QStringLiteral("Y") << admitted << text(k.package) << QStringLiteral("1")
+           << QDateTime(discharged.date(), QTime(15, 0));
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
+                             "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, CaseType, isPTB, admdate, "
+                             "PackageID, PackageIDSecondary, ComputedDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              values);
+    int order = 0;
+    for (const ComputedLine &l : k.doctors)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {id, text(l.doctor), text(l.role), amountValue(l.fee), amountValue(l.benefit), ++order});
+}
+
+
+} // namespace server::demo
