@@ -74,7 +74,8 @@ const QVector<MenuEntry> kCatalogue = {
     {222, "mnuPart4and5", "Part &4 and 5", "mnuReports", nullptr, R::Disable, H::Hide},
 };
 
-// The menu ID of a row as its decimal digits (a whole number reads as its digits; text as written).
+} // namespace
+
 QString menuIdText(const QVariant &v)
 {
     if (v.isNull() || !v.isValid())
@@ -94,7 +95,6 @@ QString menuIdText(const QVariant &v)
         return v.toString();
     }
 }
-} // namespace
 
 const QVector<MenuEntry> &menuCatalogue() { return kCatalogue; }
 

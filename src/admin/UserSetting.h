@@ -38,6 +38,8 @@ const MenuEntry *findMenu(const QString &menuId); // exact decimal digits: "7" m
 
 // A flag value of the menu and rights tables reads on only as a true bit (or the text "True").
 bool statusIsTrue(const QVariant &status);
+// The menu ID of a row as its decimal digits (a whole number reads as its digits; text as written).
+QString menuIdText(const QVariant &v);
 
 // Applies the hospital's menu settings and the signed-in user's rights to the main window's
 // menu items and the session's right flags. Start-up (and the report catalogue's load) run
@@ -58,6 +60,18 @@ public:
     void Load_MenuSetting();
     void Load_UserSetting();
 
+    // The report catalogue's variants, each with its own table of items: they act on the report
+    // catalogue's items (setReportMenus; without it, on none of them) and, where a row names a
+    // main-window item, on the main window's. Nothing in the program calls them, so the
+    // catalogue's items keep the state of its design.
+    void Initialize_Menu_Reports();
+    void Initialize_MenuVisibility_Reports();
+    // Errors end it silently, as Load_UserSetting.
+    void Load_UserSetting_Reports();
+    // Errors reach the caller, as Load_MenuSetting.
+    void Load_MenuSetting_Reports();
+    void setReportMenus(MenuTarget *menus) { reportMenus_ = menus; }
+
     // The four steps in their order (start-up, report catalogue, and after an unlock).
     void ApplyAll();
     // Before another user's rights apply: the two items the resets leave alone go back to the
@@ -75,6 +89,7 @@ public:
 private:
     db::Connection &connection();
     MenuTarget *menus_;
+    MenuTarget *reportMenus_ = nullptr;
     shared::Session *session_;
     ConnectionSource connection_;
     EmployeeSource employee_;

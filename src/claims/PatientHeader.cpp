@@ -1,15 +1,11 @@
 #include "claims/PatientHeader.h"
 
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/Numbers.h"
 
 namespace claims {
 
-QString PatientHeader::claimDateText(bool showUnset) const
-{
-    if (!claimDate.isValid() || (!showUnset && claimDate == QDate(1900, 1, 1)))
-        return {};
-    return claimDate.toString(QStringLiteral("MM/dd/yyyy"));
-}
+QString PatientHeader::claimDateText() const { return shared::dateText(claimDate); }
 
 PatientHeader patientHeader(const suite::ClaimLibrary &claim)
 {
@@ -17,7 +13,7 @@ PatientHeader patientHeader(const suite::ClaimLibrary &claim)
     h.name = claim.PatientName();
     h.idNum = claim.IdNum;
     h.hospNum = claim.HospNum;
-    h.confinement = claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('-') + claim.DischargeDateTime.left(10);
+    h.confinement = shared::dateText(claim.AdmissionDateTime) + QLatin1Char('-') + shared::dateText(shared::parseDate(claim.DischargeDateTime));
     h.member = claim.Member.FullName();
     h.memberNumber = claim.Member.MemberNumber;
     h.claimDate = claim.ClaimDate();

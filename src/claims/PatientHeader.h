@@ -14,13 +14,13 @@ struct PatientHeader {
     QString name;         // "LASTNAME, FIRSTNAME MIDDLENAME"
     QString idNum;        // as the claim object keeps it
     QString hospNum;
-    QString confinement;  // admission and discharge, "mm/dd/yyyy-mm/dd/yyyy" (discharge "01/01/1900" while confined)
+    QString confinement;  // admission and discharge, "mm/dd/yyyy-mm/dd/yyyy" (discharge blank while confined)
     QString member;       // the member's full name
     QString memberNumber;
     QDate claimDate;      // 1 January 1900 when the claim has none
 
-    // The claim date as "mm/dd/yyyy"; empty for a claim without one unless `showUnset`.
-    QString claimDateText(bool showUnset = false) const;
+    // The claim date as "mm/dd/yyyy"; empty for a claim without one.
+    QString claimDateText() const;
 };
 
 PatientHeader patientHeader(const suite::ClaimLibrary &claim);

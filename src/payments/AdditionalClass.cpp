@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "shared/ActivityLog.h"
 
 namespace payments {
 
@@ -61,6 +62,13 @@ bool AdditionalClass::GetMedicareType(const QString &idNum)
     PHICCode = rs.text(QStringLiteral("code"));
     PHICDescription = rs.text(QStringLiteral("Description"));
     return true;
+}
+
+bool AdditionalClass::PurgeData(const QString &idNum)
+{
+    const db::Recordset rs =
+        conn().call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, shared::signedInEmployeeCode()});
+    return rs.toInt(QStringLiteral("Purged")) == 1;
 }
 
 AdditionalClass &AdditionalOps()

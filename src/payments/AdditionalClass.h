@@ -55,6 +55,11 @@ public:
     // emptied) when the claim has none.
     bool GetMedicareType(const QString &idNum);
 
+    // Removes a claim tagged for purging from every claim table for good, in the name of the
+    // signed-in user (Medic_PurgeMarkedPermanently). True when it was removed; false when the
+    // claim was no longer tagged (or is gone). Errors reach the caller.
+    bool PurgeData(const QString &idNum);
+
 private:
     db::Connection &conn();
     db::Connection *c_;

@@ -2,10 +2,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
 #include "shared/ActivityLog.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
+#include "shared/lookups/PackageLookups.h"
+#include "shared/lookups/PatientLookups.h"
 
 namespace payments {
 
@@ -19,6 +23,8 @@ void PaymentEntryLogic::load(bool caseRate)
     doctorsPayments = caseRate ? store_.SumDoctorPayments(IdNum) : Money();
     DuplicateORConfirmed = false;
     orBox = ORNumber;
+    // An edited payment's receipt was accepted when it was entered.
+    receiptConfirmed = Payment.isPositive() && !orBox.trimmed().isEmpty();
     paymentDate = DatePaid.isValid() ? DatePaid : QDateTime(QDate::currentDate(), QTime(0, 0));
     if (Payment.isPositive()) {
         payment = Payment;
@@ -35,9 +41,42 @@ void PaymentEntryLogic::load(bool caseRate)
     allocateEnabled = false;
 }
 
+QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) const
+{
+    using Rule = PaymentSiteRules::HospitalClaim;
+    const Rule rule = store_.site().hospitalClaim;
+    const auto framed = [](Money m) { return QLatin1Char(' ') + m.text(); };
+    if (rule == Rule::Form2Charges)
+        return framed(claim.Amounts.Charges.TotalHospitalClaim());
+    const QString id = IdNum.trimmed();
+    const QDate admitted = QDate::fromString(shared::GetAdmissionDate(id), QStringLiteral("MM/dd/yyyy"));
+    const QDateTime start = shared::hospital().BenefitsImplementationDate;
+    const bool caseRates = admitted.isValid() && start.isValid() && admitted > start.date() && shared::HasCaseRatePackage(id);
+    if (!caseRates)
+        return framed(claim.Amounts.Computation.TotalHospitalClaim());
+    db::Connection &c = store_.connection();
+    const auto package = [&c](const QString &packageId) {
+        return c.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(MedRoomBoard, 0) AS HCIClaim, COALESCE(PF, 0) AS PFClaim "
+                                     "FROM Medicare..tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                      {packageId.trimmed()});
+    };
+    const db::Recordset first = package(shared::GetPackageID(id));
+    if (rule == Rule::FirstCaseRate)
+        return first.isEmpty() ? QString() : QLatin1Char(' ') + first.money(QStringLiteral("Amount")).plainText();
+    // Each case rate times its multiplier, in whole pesos (halves to the even peso); the second
+    // counts its hospital and professional-fee claims.
+    const db::Recordset second = package(shared::GetSecondPackageID(id));
+    const Money firstAmount = first.isEmpty() ? Money() : first.money(QStringLiteral("Amount"));
+    const Money secondClaim = second.isEmpty() ? Money() : second.money(QStringLiteral("HCIClaim")) + second.money(QStringLiteral("PFClaim"));
+    const Money total = firstAmount.times(shared::GetFirstMultiplier(id)).rounded(0, shared::Rounding::HalfEven)
+                        + secondClaim.times(shared::GetSecondMultiplier(id)).rounded(0, shared::Rounding::HalfEven);
+    return total.plainText();
+}
+
 void PaymentEntryLogic::receiptTyped(const QString &text)
 {
     orBox = text.toUpper();
+    receiptConfirmed = false;
     saveEnabled = false;
 }
 
@@ -50,22 +89,26 @@ bool PaymentEntryLogic::confirmReceipt()
             orBox = typed + QLatin1Char('N');
         if (!ui::Prompt::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"), kMessage,
                                ui::Prompt::Answer::No)) {
+            receiptConfirmed = false;
             saveEnabled = false;
             return false;
         }
         shared::FindORAmount(orBox.trimmed());
         loadORAmount(Money::readOrZero(shared::ORAmount));
         DuplicateORConfirmed = true;
+        receiptConfirmed = true;
         saveEnabled = true;
         return true;
     }
     if (shared::FindORAmount(typed)) {
         allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
         loadORAmount(Money::readOrZero(shared::ORAmount));
+        receiptConfirmed = true;
         saveEnabled = true;
         return true;
     }
     ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+    receiptConfirmed = false;
     saveEnabled = false;
     return false;
 }
@@ -85,6 +128,7 @@ void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money recei
 {
     if (ok) {
         orBox = receipt.trimmed();
+        receiptConfirmed = !orBox.isEmpty();
         orAmountBox = receiptAmount;
         ReceiptBalance = receiptAmount;
     }
@@ -96,11 +140,12 @@ void PaymentEntryLogic::allocate()
     if (const auto shares = store_.GetPaymentAllocation(IdNum)) {
         categories = *shares;
         tax = computedTax(shares->gross(), store_.site());
-        // The allocation's own net adds no doctors' payments; the change rule of the boxes then
-        // runs as the boxes change.
-        sumORAmount();
+        // The allocation's own net is the four shares less the tax, without the doctors'
+        // payments even for a case-rate claim; a later change of a box runs the net rule.
+        payment = categories.gross() - tax;
+        orAmountBox = balanceAfter(ReceiptBalance, payment);
     }
-    if (!orBox.trimmed().isEmpty())
+    if (!orBox.trimmed().isEmpty() && receiptConfirmed)
         saveEnabled = true;
 }
 
@@ -131,7 +176,8 @@ void PaymentEntryLogic::sumORAmount()
 {
     payment = netAmount(categories, tax, caseRateClaim, doctorsPayments);
     orAmountBox = balanceAfter(ReceiptBalance, payment);
-    saveEnabled = payment.isPositive() && !orBox.trimmed().isEmpty();
+    // Amounts alone never open Save: the receipt must be one the register knows.
+    saveEnabled = payment.isPositive() && !orBox.trimmed().isEmpty() && receiptConfirmed;
 }
 
 PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()> &validate)
@@ -139,12 +185,18 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
     const QString id = IdNum.trimmed();
     SaveResult result = SaveResult::Saved;
     lastError.clear();
+    if (!receiptConfirmed) {
+        // A payment is stored only under a registered receipt.
+        ui::Prompt::message(QStringLiteral("OR Number does not exists!"), QString());
+        return SaveResult::Refused;
+    }
     if (validate && !validate()) {
         result = SaveResult::NotValidated;
     } else {
         const bool reReceipt = ui::Prompt::message(QStringLiteral("Do you want to update all payments with date %1 to OR # %2")
                                                        .arg(paymentDate.toString(QStringLiteral("MM/dd/yyyy")), orBox),
-                                                   kMessage, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo)
+                                                   kMessage, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+                                                   ui::Prompt::Answer::No) // it changes many rows: No unless the clerk says Yes
                                == ui::Prompt::Answer::Yes;
         db::Connection &c = store_.connection();
         int order = PaymentOrder;

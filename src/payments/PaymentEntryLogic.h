@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
+namespace suite {
+class ClaimLibrary;
+}
+
 namespace payments {
 
 // The window-free part of frmPayment: one insurer payment of one claim, new (EntryMode 1) or
@@ -35,6 +39,7 @@ public:
     // Window state.
     Money ReceiptBalance;
     bool DuplicateORConfirmed = false;
+    bool receiptConfirmed = false; // the OR Number box holds a registered receipt (Enter, picked, or the edited payment's)
     bool saveEnabled = false;
     bool allocateEnabled = false; // "<<<"
     bool amountsLocked = false;   // a receipt with nothing left locks the category and payment boxes
@@ -43,6 +48,12 @@ public:
 
     // Fills the boxes from the properties (the stored allocation of an edited payment).
     void load(bool caseRate);
+    // "Total Hospital Claim" of the claim open in `claim`, by the site's rule: claim form 2's
+    // hospital claim; at TWQ and YOKRA the first case rate's amount and at HUQ both case rates by
+    // their multipliers (whole pesos, no leading blank) for a case-rate claim admitted after the
+    // benefits' implementation date, else the computation's PhilHealth shares. Empty when the
+    // first case rate has no active package row (TWQ, YOKRA).
+    QString hospitalClaimText(const suite::ClaimLibrary &claim) const;
 
     // The clerk types in the OR Number box: every key but Enter disables Save.
     void receiptTyped(const QString &text);

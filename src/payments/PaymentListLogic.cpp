@@ -1,5 +1,6 @@
 #include "payments/PaymentListLogic.h"
 
+#include "claims/computation/rates/LateSubmission.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/ActivityLog.h"
@@ -14,14 +15,13 @@ Money PaymentListLogic::GetHospitalClaimTotal(db::Connection &c, const QString &
     const QString id = idNum.trimmed();
     if (id.isEmpty())
         return {};
-    QString sql;
-    if (id.back().isDigit())
-        sql = QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'SS'");
-    else if (id.back() == QLatin1Char('D'))
-        sql = QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
-                             "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
-    else
-        sql = QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Billing..tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'SS'");
+    // Billing keeps no line of the claim; the figure is the one claim form 2 and the payment
+    // window show.
+    const QString sql = id.back() == QLatin1Char('D')
+                            ? QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
+                                             "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?")
+                            : QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
+                                             "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
     return Money::fromVariant(c.scalar(sql, {id}));
 }
 
@@ -51,6 +51,7 @@ void PaymentListLogic::load()
         refundDate = claim.RefundDate();
         if (isRefunded)
             TotalRefunded();
+        late = claims::computation::rates::LateSubmissionCheck().isLate(IdNum);
     }
     LoadList();
 }

@@ -42,6 +42,7 @@ public:
 
     // The claim's stored flags as read at load.
     bool claimFound = false;
+    bool late = false; // filed late (the late-filing check): "Late!" blinks
     bool isDenied = false;
     bool isRefunded = false;
     QDate refundDate;
@@ -65,6 +66,8 @@ public:
     void LoadList();
     void TotalRefunded();
 
+    // The hospital's claim on PhilHealth as the program stores it: claim form 2's hospital-claim
+    // charges of an in-patient or out-patient claim; a direct filer's actual charges.
     static Money GetHospitalClaimTotal(db::Connection &c, const QString &idNum);
     static Money GetDoctorClaimTotal(db::Connection &c, const QString &idNum);
 

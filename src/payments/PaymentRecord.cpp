@@ -27,53 +27,6 @@ Money netAmount(const Allocation &a, Money tax, bool caseRateClaim, Money doctor
     return net;
 }
 
-bool PressedDecimal(const QString &text)
-{
-    return text.trimmed().contains(QLatin1Char('.'));
-}
-
-bool BeforeDecimal(const QString &text, int caret)
-{
-    const int point = text.indexOf(QLatin1Char('.'));
-    return point >= 0 && caret < point + 1;
-}
-
-int PosAfterDecimal(const QString &text)
-{
-    const QString t = text.trimmed();
-    const int point = t.indexOf(QLatin1Char('.'));
-    return point < 0 ? -1 : int(t.size()) - point - 1;
-}
-
-KeyResult categoryKey(const QString &text, int key)
-{
-    if (key == kEnter)
-        return KeyResult::NextField;
-    if ((key >= '0' && key <= '9') || key == kBackspace || key == kDelete)
-        return KeyResult::Accept;
-    if (key == '.')
-        return text.contains(QLatin1Char('.')) ? KeyResult::Refuse : KeyResult::Accept;
-    return KeyResult::Refuse;
-}
-
-KeyResult paymentKey(const QString &text, int caret, int key, int maxLength)
-{
-    if (maxLength > 0 && text.trimmed().size() >= maxLength && key != kEnter && key != kBackspace)
-        return KeyResult::Refuse; // the box itself takes no more characters
-    if (key == kEnter)
-        return KeyResult::NextField;
-    if (key == kBackspace)
-        return KeyResult::Accept;
-    const bool digit = key >= '0' && key <= '9';
-    if (!digit && key != '.')
-        return KeyResult::Refuse;
-    if (key == '.' && PressedDecimal(text))
-        return KeyResult::Refuse;
-    if (PressedDecimal(text) && !BeforeDecimal(text, caret) && PosAfterDecimal(text) > 1)
-        return KeyResult::Refuse;
-    return KeyResult::Accept;
-}
-
 void PaymentStore::lockClaim(const QString &idNum)
 {
     suite::lockClaimForSave(c_, idNum.trimmed());

@@ -43,21 +43,6 @@ Money netAmount(const Allocation &a, Money tax, bool caseRateClaim, Money doctor
 // The receipt balance left once the payment being typed is taken.
 inline Money balanceAfter(Money receiptBalance, Money payment) { return receiptBalance - payment; }
 
-// Keys of the amount boxes.
-enum class KeyResult { Accept, Refuse, NextField };
-constexpr int kBackspace = 8;
-constexpr int kDelete = 127;
-constexpr int kEnter = 13;
-constexpr int kTab = 9;
-// Category and tax boxes: Enter moves on; digits, Backspace and Delete pass; a point passes only
-// while the box holds none; anything else is refused.
-KeyResult categoryKey(const QString &text, int key);
-// The payment box: at most two decimals behind the point, digits before it free up to the box's
-// maximum length (0: none). `caret` counts from 0.
-KeyResult paymentKey(const QString &text, int caret, int key, int maxLength);
-bool PressedDecimal(const QString &text);
-bool BeforeDecimal(const QString &text, int caret);
-int PosAfterDecimal(const QString &text);
 
 // A stored payment's allocation as the entry screen loads it.
 struct PaymentDetails {
@@ -94,7 +79,7 @@ class PaymentStore {
 public:
     PaymentStore(db::Connection &c, const PaymentSiteRules &site) : c_(c), site_(site) {}
 
-    db::Connection &connection() { return c_; }
+    db::Connection &connection() const { return c_; }
     const PaymentSiteRules &site() const { return site_; }
 
     // Takes the claim's lock for the rest of the caller's transaction (a PostgreSQL row lock, the

@@ -18,6 +18,10 @@ PaymentSiteRules paymentSiteRules(const QString &site)
     r.orListPeriod = is("TWQ") || is("PEBRO");
     r.orListAllReceipts = is("TWQ");
     r.doctorPaymentInFeeRecord = is("YOKRA");
+    if (is("HUQ"))
+        r.hospitalClaim = PaymentSiteRules::HospitalClaim::CaseRatesByMultiplier;
+    else if (is("TWQ") || is("YOKRA"))
+        r.hospitalClaim = PaymentSiteRules::HospitalClaim::FirstCaseRate;
     return r;
 }
 

@@ -25,6 +25,12 @@ struct PaymentSiteRules {
     bool orListPeriod = false;              // the OR list shows its period and "All" for every mode (TWQ, PEBRO)
     bool orListAllReceipts = false;         // the OR list shows every receipt, without the APV and date searches (TWQ)
     bool doctorPaymentInFeeRecord = false;  // a doctor's payment is also written to the fee record (YOKRA)
+    // The payment window's "Total Hospital Claim": claim form 2's hospital claim (every site but
+    // these), or, for a case-rate claim admitted after the benefits' implementation date, the
+    // first case rate's amount (TWQ, YOKRA) or both case rates by their multipliers (HUQ); those
+    // three sites show the computation's PhilHealth shares for every other claim.
+    enum class HospitalClaim { Form2Charges, FirstCaseRate, CaseRatesByMultiplier };
+    HospitalClaim hospitalClaim = HospitalClaim::Form2Charges;
 };
 
 PaymentSiteRules paymentSiteRules(const QString &site);

@@ -5,6 +5,7 @@
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmSearchOR.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "shared/ActivityLog.h"
@@ -22,18 +23,22 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-using payments::KeyResult;
 using shared::Money;
+using ui::AmountBox;
 
 namespace {
-QLineEdit *amountBox(QWidget *parent, const char *name, int maxLength = 10)
+// An amount box of the entry: typed key by key, formatted when the clerk leaves it.
+QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    e->setAlignment(Qt::AlignRight);
+    AmountBox::Options o;
+    o.blankZero = blankZero;
+    AmountBox::attach(e, o);
     return e;
 }
+Money amountOf(const QLineEdit *box) { return AmountBox::of(box)->value(); }
+void showAmount(QLineEdit *box, Money amount) { AmountBox::of(box)->show(amount); }
 using claims::framed;
 } // namespace
 
@@ -82,23 +87,23 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
     dtPayment->setCalendarPopup(true);
     dtPayment->setMaximumDate(QDate::currentDate());
     labelled("Payment &Date", dtPayment);
-    txtRoomBoard = amountBox(entry, "txtRoomBoard");
-    txtDrugs = amountBox(entry, "txtDrugs");
-    txtOthers = amountBox(entry, "txtOthers");
-    txtORAmt = amountBox(entry, "txtORAmt");
+    txtRoomBoard = amountBox(entry, "txtRoomBoard", true);
+    txtDrugs = amountBox(entry, "txtDrugs", true);
+    txtOthers = amountBox(entry, "txtOthers", true);
+    txtORAmt = amountBox(entry, "txtORAmt", true);
     cmdAutoAllocate = new QPushButton(QStringLiteral("<<<"), entry);
     cmdAutoAllocate->setObjectName(QStringLiteral("cmdAutoAllocate"));
     labelled("Room and Board ", txtRoomBoard, cmdAutoAllocate);
     labelled("Drugs ", txtDrugs);
     labelled("Xray/Lab/Others ", txtOthers);
     labelled("OR ", txtORAmt);
-    txtORAmount = amountBox(entry, "txtORAmount");
+    txtORAmount = amountBox(entry, "txtORAmount", false);
     txtORAmount->setReadOnly(true);
     labelled("OR Amount ", txtORAmount);
-    txtTax = amountBox(entry, "txtTax");
+    txtTax = amountBox(entry, "txtTax", false);
     const int taxLabelRow = row;
     labelled("Tax", txtTax);
-    txtEntry = amountBox(entry, "txtEntry");
+    txtEntry = amountBox(entry, "txtEntry", false);
     labelled("&Payment", txtEntry);
     txtAPVNum = new QLineEdit(entry);
     txtAPVNum->setObjectName(QStringLiteral("txtAPVNum"));
@@ -145,16 +150,16 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
         txtAPVNum->setText(t.toUpper());
         txtAPVNum->setCursorPosition(pos);
     });
+    // The clerk's typing recomputes the payment and the receipt balance at once; the box being
+    // typed in is left as typed until the clerk leaves it.
     for (QLineEdit *e : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt})
-        ui::connect(e, &QLineEdit::textChanged, this, [this] { categoriesEdited(); });
-    ui::connect(txtTax, &QLineEdit::textChanged, this, [this] {
-        if (showing_)
-            return;
-        logic_.setTax(Money::readOrZero(txtTax->text()));
-        showFigures();
+        ui::connect(AmountBox::of(e), &AmountBox::edited, this, [this] { categoriesEdited(); });
+    ui::connect(AmountBox::of(txtTax), &AmountBox::edited, this, [this](Money tax) {
+        logic_.setTax(tax);
+        showResults();
     });
-    ui::connect(txtEntry, &QLineEdit::textEdited, this, [this](const QString &t) {
-        logic_.payment = Money::readOrZero(t);
+    ui::connect(AmountBox::of(txtEntry), &AmountBox::edited, this, [this](Money payment) {
+        logic_.payment = payment;
         logic_.saveEnabled = logic_.payment.isPositive() && !logic_.orBox.trimmed().isEmpty();
         showState();
     });
@@ -185,10 +190,7 @@ void frmPayment::LoadInfo()
         lblMember->setText(framed(h.member));
         lblNumber->setText(framed(h.memberNumber));
         lblClaimDate->setText(framed(h.claimDateText()));
-        const auto &ch = claim.Amounts.Charges;
-        const Money hospitalClaim = ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimXrayLabOthers + ch.HospitalClaimOperatingRoom
-                                    + ch.HospitalClaimOutside;
-        lblPayment[0]->setText(framed(hospitalClaim.text()));
+        lblPayment[0]->setText(logic_.hospitalClaimText(claim));
         lblPayment[1]->setText(framed(claim.Payments.TotalPayments().text()));
     }
     cmdSearch->setEnabled(logic_.EntryMode == 1);
@@ -202,23 +204,29 @@ void frmPayment::LoadInfo()
 void frmPayment::showFigures()
 {
     showing_ = true;
-    auto set = [](QLineEdit *e, Money m, bool blankZero) {
-        const QSignalBlocker block(e);
-        e->setText(blankZero && m.isZero() ? QString() : m.text());
-    };
     const bool any = !logic_.categories.gross().isZero() || !logic_.tax.isZero();
-    set(txtRoomBoard, logic_.categories.roomBoard, true);
-    set(txtDrugs, logic_.categories.drugs, true);
-    set(txtOthers, logic_.categories.others, true);
-    set(txtORAmt, logic_.categories.operatingRoom, true);
-    set(txtTax, logic_.tax, !any);
-    set(txtEntry, logic_.payment, false);
-    set(txtORAmount, logic_.orAmountBox, false);
+    showAmount(txtRoomBoard, logic_.categories.roomBoard);
+    showAmount(txtDrugs, logic_.categories.drugs);
+    showAmount(txtOthers, logic_.categories.others);
+    showAmount(txtORAmt, logic_.categories.operatingRoom);
+    if (any)
+        showAmount(txtTax, logic_.tax);
+    else
+        AmountBox::of(txtTax)->clear();
+    showResults();
     {
         const QSignalBlocker block(txtAPVNum);
         txtAPVNum->setText(logic_.apvNumber);
     }
     showing_ = false;
+    showState();
+}
+
+// The figures that follow from the boxes the clerk types in: the payment and the receipt balance.
+void frmPayment::showResults()
+{
+    showAmount(txtEntry, logic_.payment);
+    showAmount(txtORAmount, logic_.orAmountBox);
     showState();
 }
 
@@ -234,15 +242,10 @@ void frmPayment::categoriesEdited()
 {
     if (showing_)
         return;
-    logic_.setCategories({Money::readOrZero(txtRoomBoard->text()), Money::readOrZero(txtDrugs->text()), Money::readOrZero(txtOthers->text()),
-                          Money::readOrZero(txtORAmt->text())});
-    const QSignalBlocker block(txtTax);
+    logic_.setCategories({amountOf(txtRoomBoard), amountOf(txtDrugs), amountOf(txtOthers), amountOf(txtORAmt)});
     if (site_.taxFollowsCategories)
-        txtTax->setText(logic_.tax.text());
-    const QSignalBlocker b1(txtEntry), b2(txtORAmount);
-    txtEntry->setText(logic_.payment.text());
-    txtORAmount->setText(logic_.orAmountBox.text());
-    showState();
+        showAmount(txtTax, logic_.tax);
+    showResults();
 }
 
 void frmPayment::confirmReceipt()
@@ -253,10 +256,7 @@ void frmPayment::confirmReceipt()
         const QSignalBlocker block(txtPayment);
         txtPayment->setText(logic_.orBox);
     }
-    {
-        const QSignalBlocker block(txtORAmount);
-        txtORAmount->setText(logic_.orAmountBox.text());
-    }
+    showAmount(txtORAmount, logic_.orAmountBox);
     showState();
     if (moveOn)
         focusNextChild();
@@ -269,10 +269,12 @@ void frmPayment::searchReceipt()
     frmSearchOR picker(c_, site_, this);
     picker.exec();
     logic_.pickReceipt(picker.OK, picker.ORNumber, picker.ORAmount);
-    const QSignalBlocker block(txtPayment), b2(txtORAmount);
-    txtPayment->setText(logic_.orBox);
+    {
+        const QSignalBlocker block(txtPayment);
+        txtPayment->setText(logic_.orBox);
+    }
     if (picker.OK)
-        txtORAmount->setText(picker.ORAmount.plainText());
+        showAmount(txtORAmount, picker.ORAmount);
     showState();
 }
 
@@ -328,29 +330,16 @@ bool frmPayment::eventFilter(QObject *watched, QEvent *event)
         focusNextChild();
         return true;
     }
+    // Enter in an amount box moves on like Tab; in the OR box it also computes the tax. The
+    // boxes take or refuse the other keys themselves.
     auto *box = qobject_cast<QLineEdit *>(watched);
-    if (!box || watched == txtPayment || watched == txtAPVNum)
+    if (!enter || !box || !AmountBox::of(box))
         return QDialog::eventFilter(watched, event);
-    int code = 0;
-    if (enter)
-        code = payments::kEnter;
-    else if (key->key() == Qt::Key_Backspace)
-        code = payments::kBackspace;
-    else if (key->key() == Qt::Key_Delete)
-        code = payments::kDelete;
-    else if (!key->text().isEmpty())
-        code = key->text().at(0).unicode();
-    else
-        return QDialog::eventFilter(watched, event); // arrows and other movement keys
-    const KeyResult r = box == txtEntry ? payments::paymentKey(box->text(), box->cursorPosition(), code, 10) : payments::categoryKey(box->text(), code);
-    if (r == KeyResult::NextField) {
-        if (box == txtORAmt)
-            ui::guard(QStringLiteral("OR"), [this] {
-                logic_.operatingRoomEntered();
-                showFigures();
-            }, this);
-        focusNextChild();
-        return true;
-    }
-    return r == KeyResult::Refuse;
+    if (box == txtORAmt)
+        ui::guard(QStringLiteral("OR"), [this] {
+            logic_.operatingRoomEntered();
+            showFigures();
+        }, this);
+    focusNextChild();
+    return true;
 }

@@ -61,6 +61,7 @@ protected:
 private:
     void categoriesEdited();
     void showFigures();
+    void showResults();
     void showState();
     payments::PaymentEntryLogic logic_;
     db::Connection &c_;

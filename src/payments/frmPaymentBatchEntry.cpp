@@ -2,8 +2,10 @@
 
 #include "payments/frmDoctorListPatient.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/ListPatients.h"
@@ -48,6 +50,20 @@ const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral(
                              QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"), QStringLiteral("Status"),
                              QStringLiteral("Tax"), QStringLiteral("PF")};
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+// An amount box: typed key by key, formatted when the clerk leaves it.
+QLineEdit *amountBox(QWidget *parent, const char *name)
+{
+    auto *e = box(parent, name);
+    ui::AmountBox::attach(e);
+    return e;
+}
+void showAmount(QLineEdit *box, Money amount, bool blankZero)
+{
+    if (blankZero && amount.isZero())
+        ui::AmountBox::of(box)->clear();
+    else
+        ui::AmountBox::of(box)->show(amount);
+}
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::PaymentSiteRules &site, QString user, QWidget *parent)
@@ -115,21 +131,21 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::Pa
     txtORAmount = box(Frame1, "txtORAmount", 30);
     txtORAmount->setReadOnly(true);
     labelled(QStringLiteral("&OR Amount:"), txtORAmount);
-    txtRoomBoard = box(Frame1, "txtRoomBoard");
-    txtDrugs = box(Frame1, "txtDrugs");
-    txtOthers = box(Frame1, "txtOthers");
-    txtORAmt = box(Frame1, "txtORAmt");
-    txtTax = box(Frame1, "txtTax");
+    txtRoomBoard = amountBox(Frame1, "txtRoomBoard");
+    txtDrugs = amountBox(Frame1, "txtDrugs");
+    txtOthers = amountBox(Frame1, "txtOthers");
+    txtORAmt = amountBox(Frame1, "txtORAmt");
+    txtTax = amountBox(Frame1, "txtTax");
     labelled(QStringLiteral("&Room and Board"), txtRoomBoard);
     labelled(QStringLiteral("&Drugs"), txtDrugs);
     labelled(QStringLiteral("&Xray/Lab/Others"), txtOthers);
     labelled(QStringLiteral("&OR"), txtORAmt);
     lblTax = labelled(QStringLiteral("&Tax"), txtTax);
-    txtEntry = box(Frame1, "txtEntry");
+    txtEntry = amountBox(Frame1, "txtEntry");
     labelled(QStringLiteral("&Payment"), txtEntry);
     txtAPVNum = box(Frame1, "txtAPVNum", 100, false);
     labelled(QStringLiteral("APV Number "), txtAPVNum);
-    txtOutside = box(Frame1, "txtOutside");
+    txtOutside = amountBox(Frame1, "txtOutside");
     labelled(QStringLiteral("Outside Charges"), txtOutside);
     compute = button(Frame1, QStringLiteral("Auto-Compute >>>"), "compute");
     cmdSave = button(Frame1, QStringLiteral("&Save"), "cmdSave");
@@ -174,7 +190,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(db::Connection &c, const payments::Pa
     layout->addWidget(Frame1);
     layout->addWidget(flexMSHList, 1);
     layout->addLayout(bottom);
-    resize(1100, 700);
+    ui::resizeWithinScreen(this, QSize(1100, 700));
 
     // Opening.
     cmdCancel_Update->setVisible(true);
@@ -304,19 +320,15 @@ void frmPaymentBatchEntry::showClaim()
 
 void frmPaymentBatchEntry::showEntry(bool zeros)
 {
-    auto set = [zeros](QLineEdit *e, Money m) {
-        const QSignalBlocker block(e);
-        e->setText(!zeros && m.isZero() ? QString() : m.text());
-    };
-    set(txtRoomBoard, logic_.categories.roomBoard);
-    set(txtDrugs, logic_.categories.drugs);
-    set(txtOthers, logic_.categories.others);
-    set(txtORAmt, logic_.categories.operatingRoom);
-    set(txtTax, logic_.tax);
-    {
-        const QSignalBlocker block(txtEntry);
-        txtEntry->setText(logic_.payment ? logic_.payment->text() : QString());
-    }
+    showAmount(txtRoomBoard, logic_.categories.roomBoard, !zeros);
+    showAmount(txtDrugs, logic_.categories.drugs, !zeros);
+    showAmount(txtOthers, logic_.categories.others, !zeros);
+    showAmount(txtORAmt, logic_.categories.operatingRoom, !zeros);
+    showAmount(txtTax, logic_.tax, !zeros);
+    if (logic_.payment)
+        showAmount(txtEntry, *logic_.payment, false);
+    else
+        ui::AmountBox::of(txtEntry)->clear();
     txtAPVNum->setText(logic_.apvNumber);
     cmdSave->setText(logic_.updateMode ? QStringLiteral("Update") : QStringLiteral("&Save"));
     showTotals();
@@ -489,19 +501,10 @@ bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)
         ui::guard(QStringLiteral("Adm. #"), [this] { search(); }, this);
         return true;
     }
-    if (watched == txtEntry) {
-        if (isEnter(key)) {
-            ui::guard(QStringLiteral("Save"), [this] { save(); }, this);
-            return true;
-        }
-        int code = 0;
-        if (key->key() == Qt::Key_Backspace)
-            code = payments::kBackspace;
-        else if (!key->text().isEmpty())
-            code = key->text().at(0).unicode();
-        else
-            return QDialog::eventFilter(watched, event);
-        return payments::paymentKey(txtEntry->text(), txtEntry->cursorPosition(), code, 10) == payments::KeyResult::Refuse;
+    // The amount boxes take or refuse the other keys themselves.
+    if (watched == txtEntry && isEnter(key)) {
+        ui::guard(QStringLiteral("Save"), [this] { save(); }, this);
+        return true;
     }
     if (isEnter(key)) {
         // The allocation and tax boxes: Enter recomputes the payment and moves on.

@@ -2,8 +2,11 @@
 #include "payments/frmPaymentList.h"
 
 #include "claims/PatientHeader.h"
+#include "claims/transmittal/frmDenied.h"
 #include "payments/frmPayment.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
@@ -23,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using shared::Money;
@@ -50,7 +54,12 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     lblName = captions.add("Name", "lblName");
     lblAdmNum = captions.add("Adm. #", "lblAdmNum");
     lblConfinement = captions.add("Confinement", "lblConfinement");
+    lblMember = captions.add("Member", "lblMember");
+    lblNumber = captions.add("Number", "lblNumber");
+    lblClaimDate = captions.add("Date of Claim", "lblClaimDate");
     lblAccount = captions.add("Acc. #", "lblAccount");
+    if (site_.noClaimDate)
+        captions.hideRow(lblClaimDate);
 
     auto *listFrame = new QGroupBox(QStringLiteral("List of Payments for &Hospital Claim"), this);
     lstPayments = new QTableWidget(0, 3, listFrame);
@@ -96,13 +105,29 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
 
     chkDenied = new QCheckBox(QStringLiteral("&Denied"), this);
     chkDenied->setObjectName(QStringLiteral("chkDenied"));
+    fraDenied = new QGroupBox(this);
+    fraDenied->setObjectName(QStringLiteral("fraDenied"));
+    fraDenied->setEnabled(false);
+    cmdDenied = new QPushButton(QStringLiteral("Enter Details for Denial"), fraDenied);
+    cmdDenied->setObjectName(QStringLiteral("cmdDenied"));
+    (new QHBoxLayout(fraDenied))->addWidget(cmdDenied);
+
     chkRefunded = new QCheckBox(QStringLiteral("&Refunded"), this);
     chkRefunded->setObjectName(QStringLiteral("chkRefunded"));
-    dtRefund = new QDateEdit(QDate::currentDate(), this);
+    fraRefund = new QGroupBox(this);
+    fraRefund->setObjectName(QStringLiteral("fraRefund"));
+    dtRefund = new QDateEdit(QDate::currentDate(), fraRefund);
     dtRefund->setObjectName(QStringLiteral("dtRefund"));
     dtRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtRefund->setCalendarPopup(true);
+    (new QHBoxLayout(fraRefund))->addWidget(dtRefund);
+
+    // The refund panel floats over the window until "&Ok" or the doctor's amount closes it.
+    fraRefundPanel = new QGroupBox(QStringLiteral("Refund"), this);
+    fraRefundPanel->setObjectName(QStringLiteral("fraRefundPanel"));
+    fraRefundPanel->setAutoFillBackground(true);
     auto refundBox = [&](const char *name) {
-        auto *e = new QLineEdit(this);
+        auto *e = new QLineEdit(fraRefundPanel);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(10);
         return e;
@@ -110,25 +135,41 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     txtVoucher = refundBox("txtVoucher");
     txtDebitMemo = refundBox("txtDebitMemo");
     txtRefunded = refundBox("txtRefunded");
-    txtRefunded->setAlignment(Qt::AlignRight);
     txtDoctorRefunded = refundBox("txtDoctorRefunded");
-    txtDoctorRefunded->setAlignment(Qt::AlignRight);
-    auto *refund = new QGroupBox(QStringLiteral("Refund"), this);
-    auto *rg = new QGridLayout(refund);
-    rg->addWidget(chkRefunded, 0, 0);
-    rg->addWidget(dtRefund, 0, 1);
-    rg->addWidget(new QLabel(QStringLiteral("Voucher Number"), refund), 1, 0);
-    rg->addWidget(txtVoucher, 1, 1);
-    rg->addWidget(new QLabel(QStringLiteral("Debit Memo Number"), refund), 2, 0);
-    rg->addWidget(txtDebitMemo, 2, 1);
-    rg->addWidget(new QLabel(QStringLiteral("Amount Refunded "), refund), 3, 0);
-    rg->addWidget(txtRefunded, 3, 1);
-    rg->addWidget(new QLabel(QStringLiteral("Doctor Refunded "), refund), 4, 0);
-    rg->addWidget(txtDoctorRefunded, 4, 1);
-    lblRefunded = new QLabel(QStringLiteral("Refunded!"), this);
-    lblRefunded->setObjectName(QStringLiteral("lblRefunded"));
-    lblRefunded->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 16pt;"));
-    lblRefunded->setVisible(false);
+    ui::AmountBox::Options refundFormat;
+    refundFormat.format = QStringLiteral("######0.00");
+    ui::AmountBox::attach(txtRefunded, refundFormat);
+    ui::AmountBox::attach(txtDoctorRefunded, refundFormat);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), fraRefundPanel);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    auto *rg = new QGridLayout(fraRefundPanel);
+    int refundRow = 0;
+    for (auto [caption, box] : {std::pair{"Voucher Number", txtVoucher}, std::pair{"Debit Memo Number", txtDebitMemo},
+                                std::pair{"Amount Refunded ", txtRefunded}, std::pair{"Doctor Refunded ", txtDoctorRefunded}}) {
+        auto *l = new QLabel(QString::fromLatin1(caption), fraRefundPanel);
+        l->setBuddy(box);
+        rg->addWidget(l, refundRow, 0);
+        rg->addWidget(box, refundRow++, 1);
+    }
+    rg->addWidget(cmdOk, refundRow, 1, Qt::AlignRight);
+    fraRefundPanel->hide();
+    ui::floatOver(fraRefundPanel, this, ui::centred());
+
+    auto flag = [this](const char *text, const char *name) {
+        auto *l = new QLabel(QString::fromLatin1(text), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 16pt;"));
+        l->setVisible(false);
+        return l;
+    };
+    lblLate = flag("Late!", "lblLate");
+    lblRefunded = flag("Refunded!", "lblRefunded");
+    tmrLate = new QTimer(this);
+    tmrLate->setInterval(500);
+    tmrRefunded = new QTimer(this);
+    tmrRefunded->setInterval(1000);
+    connect(tmrLate, &QTimer::timeout, this, [this] { lblLate->setVisible(!lblLate->isVisible()); });
+    connect(tmrRefunded, &QTimer::timeout, this, [this] { lblRefunded->setVisible(!lblRefunded->isVisible()); });
 
     auto button = [&](const char *text, const char *name) {
         auto *b = new QPushButton(QString::fromLatin1(text), this);
@@ -155,14 +196,20 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     figures->addWidget(status);
     auto *flags = new QHBoxLayout;
     flags->addWidget(chkDenied);
-    flags->addWidget(lblRefunded);
+    flags->addWidget(fraDenied);
     flags->addStretch();
+    flags->addWidget(chkRefunded);
+    flags->addWidget(fraRefund);
+    auto *blinking = new QHBoxLayout;
+    blinking->addWidget(lblLate);
+    blinking->addStretch();
+    blinking->addWidget(lblRefunded);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(patient);
     layout->addWidget(listFrame, 1);
     layout->addLayout(figures);
     layout->addLayout(flags);
-    layout->addWidget(refund);
+    layout->addLayout(blinking);
     layout->addLayout(buttons);
     resize(720, 640);
 
@@ -170,28 +217,39 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     ui::connect(cmdEdit, &QPushButton::clicked, this, [this] { openEntry(lstPayments->currentRow()); });
     ui::connect(cmdDelete, &QPushButton::clicked, this, &frmPaymentList::deleteSelected);
     ui::connect(cmdSave, &QPushButton::clicked, this, &frmPaymentList::saveRefund);
-    ui::connect(cmdActivate, &QPushButton::clicked, this, [this] {
-        chkRefunded->setEnabled(true);
-        cmdSave->setEnabled(true);
+    ui::connect(cmdActivate, &QPushButton::clicked, this, &frmPaymentList::activateRefund);
+    ui::connect(chkRefunded, &QCheckBox::clicked, this, [this](bool refunded) { refundedClicked(refunded); });
+    ui::connect(cmdOk, &QPushButton::clicked, this, [this] { fraRefundPanel->hide(); });
+    // Enter in the doctor's amount closes the panel (the box formats itself on leaving).
+    ui::connect(txtDoctorRefunded, &QLineEdit::returnPressed, this, [this] {
+        fraRefundPanel->hide();
+        cmdSave->setFocus();
     });
+    ui::connect(txtRefunded, &QLineEdit::returnPressed, txtDoctorRefunded, [this] { txtDoctorRefunded->setFocus(); });
+    ui::connect(cmdDenied, &QPushButton::clicked, this, [this] {
+        if (openDenialDetails)
+            openDenialDetails(lblAdmNum->text().trimmed(), lblName->text().trimmed());
+    });
+    openDenialDetails = [this](const QString &idNum, const QString &patientName) {
+        frmDenied details(c_, this);
+        details.IdNum = idNum;
+        details.PatientName = patientName;
+        details.exec();
+    };
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] {
         shared::SaveLog(c_, user_, QStringLiteral("Close Payment Entry"), IdNum.trimmed());
         accept();
     });
     // The clerk's own clicks only: opening a denied claim stores nothing.
-    ui::connect(chkDenied, &QCheckBox::clicked, this, [this](bool denied) {
-        if (!frmTransaction_UserValidation::Validate(QStringLiteral("Tagged as Denied"), this))
-            return;
-        logic_.tagDenied(denied);
-        cmdNew->setEnabled(!denied);
-        cmdEdit->setEnabled(!denied);
-    });
+    ui::connect(chkDenied, &QCheckBox::clicked, this, [this](bool denied) { deniedClicked(denied); });
     ui::loadOnShow(this, QStringLiteral("Payment List"), [this] { return loaded_; }, [this] { LoadInfo(); });
 }
 
 void frmPaymentList::LoadInfo()
 {
     loaded_ = true;
+    firstTick_ = true;
+    refundedFlag_ = false;
     logic_.IdNum = IdNum;
     logic_.load();
     suite::ClaimLibrary claim(&c_);
@@ -200,6 +258,9 @@ void frmPaymentList::LoadInfo()
         lblName->setText(framed(h.name));
         lblAdmNum->setText(framed(h.idNum));
         lblConfinement->setText(framed(h.confinement));
+        lblMember->setText(framed(h.member));
+        lblNumber->setText(framed(h.memberNumber));
+        lblClaimDate->setText(framed(h.claimDateText()));
         lblAccount->setText(framed(logic_.accountNumber));
     }
     {
@@ -207,16 +268,18 @@ void frmPaymentList::LoadInfo()
         chkDenied->setChecked(logic_.isDenied);
         chkRefunded->setChecked(logic_.isRefunded);
     }
+    fraDenied->setEnabled(logic_.isDenied);
     if (logic_.isRefunded) {
         dtRefund->setDate(logic_.refundDate.isValid() ? logic_.refundDate : QDate::currentDate());
         txtVoucher->setText(logic_.voucherNumber);
         txtDebitMemo->setText(logic_.debitMemo);
-        txtRefunded->setText(logic_.dblTotalRefunded.text());
-        txtDoctorRefunded->setText(logic_.doctorRefunded.text());
-        lblRefunded->setVisible(true);
+        ui::AmountBox::of(txtRefunded)->show(logic_.dblTotalRefunded);
+        ui::AmountBox::of(txtDoctorRefunded)->show(logic_.doctorRefunded);
+        refundedFlag_ = true;
     } else {
+        dtRefund->setDate(QDate::currentDate());
         dtRefund->setMaximumDate(QDate::currentDate());
-        txtRefunded->setText(Money().text());
+        ui::AmountBox::of(txtRefunded)->show(Money());
     }
     LoadList();
     if (logic_.isDenied || logic_.isRefunded) {
@@ -224,6 +287,11 @@ void frmPaymentList::LoadInfo()
         cmdEdit->setEnabled(false);
     }
     chkRefunded->setEnabled(false);
+    fraRefund->setEnabled(false);
+    if (logic_.late)
+        tmrLate->start();
+    if (refundedFlag_)
+        tmrRefunded->start();
 }
 
 void frmPaymentList::LoadList()
@@ -246,13 +314,82 @@ void frmPaymentList::LoadList()
     lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.DoctorPaymentAmount.text()));
     lblBalanceCaption->setText(logic_.balanceCaption);
     lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : framed(logic_.balance.text()));
+    showStatus();
+    cmdNew->setEnabled(logic_.newEnabled);
+    cmdEdit->setEnabled(logic_.editEnabled);
+}
+
+// A status that changes selects its option, whose click enables the refund controls for an
+// over-payment and disables them otherwise.
+void frmPaymentList::showStatus()
+{
     optStatus[0]->setChecked(logic_.status == Status::OverPaid);
     optStatus[1]->setChecked(logic_.status == Status::FullyPaid);
     optStatus[2]->setChecked(logic_.status == Status::UnderPaid);
-    if (logic_.status == Status::OverPaid)
-        chkRefunded->setEnabled(true);
-    cmdNew->setEnabled(logic_.newEnabled);
-    cmdEdit->setEnabled(logic_.editEnabled);
+    const int status = int(logic_.status);
+    if (status == statusShown_)
+        return;
+    statusShown_ = status;
+    const bool over = logic_.status == Status::OverPaid;
+    chkRefunded->setEnabled(over);
+    fraRefund->setEnabled(over);
+}
+
+bool frmPaymentList::deniedClicked(bool denied)
+{
+    if (!frmTransaction_UserValidation::Validate(QStringLiteral("Tagged as Denied"), this))
+        return false;
+    cmdNew->setEnabled(!denied);
+    cmdEdit->setEnabled(!denied);
+    fraDenied->setEnabled(denied);
+    logic_.tagDenied(denied);
+    return true;
+}
+
+void frmPaymentList::refundedClicked(bool refunded)
+{
+    if (refunded) {
+        // A refunded claim is no longer denied: the denial is cleared first, and a refused
+        // access code keeps both as they were.
+        if (chkDenied->isChecked()) {
+            chkDenied->setChecked(false);
+            if (!deniedClicked(false)) {
+                chkDenied->setChecked(true);
+                const QSignalBlocker block(chkRefunded);
+                chkRefunded->setChecked(false);
+                return;
+            }
+        }
+        fraRefund->setEnabled(true);
+        cmdNew->setEnabled(true);
+        cmdEdit->setEnabled(true);
+        if (!firstTick_)
+            openRefundPanel();
+    } else {
+        fraRefund->setEnabled(false);
+        cmdNew->setEnabled(false);
+        cmdEdit->setEnabled(false);
+    }
+    firstTick_ = false;
+}
+
+void frmPaymentList::activateRefund()
+{
+    chkRefunded->setEnabled(true);
+    cmdSave->setEnabled(true);
+    if (chkRefunded->isChecked()) {
+        fraRefund->setEnabled(true);
+        openRefundPanel();
+    } else {
+        firstTick_ = false;
+    }
+}
+
+void frmPaymentList::openRefundPanel()
+{
+    fraRefundPanel->show();
+    fraRefundPanel->raise();
+    txtVoucher->setFocus();
 }
 
 void frmPaymentList::openEntry(int row)
@@ -304,11 +441,15 @@ void frmPaymentList::saveRefund()
 {
     if (!frmTransaction_UserValidation::Validate(QStringLiteral("Refunded"), this))
         return;
-    logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), Money::readOrZero(txtRefunded->text()), txtVoucher->text(), txtDebitMemo->text(),
-                      Money::readOrZero(txtDoctorRefunded->text()));
+    logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), ui::AmountBox::of(txtRefunded)->value(), txtVoucher->text(), txtDebitMemo->text(),
+                      ui::AmountBox::of(txtDoctorRefunded)->value());
+    fraRefund->setEnabled(false);
     chkRefunded->setEnabled(false);
     cmdSave->setEnabled(false);
-    txtRefunded->setText(logic_.dblTotalRefunded.text());
+    fraRefundPanel->hide();
+    ui::AmountBox::of(txtRefunded)->show(logic_.dblTotalRefunded);
+    ui::AmountBox::of(txtDoctorRefunded)->show(logic_.doctorRefunded);
     LoadList();
-    lblRefunded->setVisible(true);
+    refundedFlag_ = true;
+    tmrRefunded->start();
 }

@@ -129,7 +129,7 @@ void frmReason::LoadInfo()
         lblConfinement->setText(framed(h.confinement));
         lblMember->setText(framed(h.member));
         lblNumber->setText(framed(h.memberNumber));
-        lblClaimDate->setText(framed(h.claimDateText(true))); // shown also when the claim has none
+        lblClaimDate->setText(framed(h.claimDateText()));
     }
     logic_.LoadList();
     lblTotalClaim->setText(framed(logic_.totalHospitalClaim.text()));

@@ -63,11 +63,15 @@ QString groupedNumber(double value, int decimals)
 QDate unsetDate() { return QDate(1900, 1, 1); }
 bool isUnsetDate(const QDate &date) { return !date.isValid() || date == unsetDate(); }
 
-QString dateText(const QDate &date) { return isUnsetDate(date) ? QString() : date.toString(QStringLiteral("MM/dd/yyyy")); }
+bool isEmptyDate(const QDate &date) { return !date.isValid() || date <= unsetDate(); }
+
+QString dateText(const QDate &date) { return isEmptyDate(date) ? QString() : date.toString(QStringLiteral("MM/dd/yyyy")); }
+
+QString dateText(const QDateTime &dateTime) { return dateTime.isValid() ? dateText(dateTime.date()) : QString(); }
 
 QString dateTimeText(const QDateTime &dateTime)
 {
-    if (!dateTime.isValid() || isUnsetDate(dateTime.date()))
+    if (!dateTime.isValid() || isEmptyDate(dateTime.date()))
         return {};
     return dateTime.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }

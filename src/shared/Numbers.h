@@ -32,8 +32,12 @@ QString groupedNumber(double value, int decimals);
 // The unset date (1 January 1900) and its test.
 QDate unsetDate();
 bool isUnsetDate(const QDate &date);
-// "MM/dd/yyyy" on screen; the unset or an invalid date shows as an empty text.
+// The one rule for a date nobody entered: invalid (NULL), the unset 1 January 1900 or the zero
+// date before it. Every screen and printout shows such a date blank, through the texts below.
+bool isEmptyDate(const QDate &date);
+// "MM/dd/yyyy" on screen and paper; an empty date gives an empty text.
 QString dateText(const QDate &date);
+QString dateText(const QDateTime &dateTime);
 QString dateTimeText(const QDateTime &dateTime); // "MM/dd/yyyy hh:mm:ss AP"
 // Reads "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd" (with or without a time); invalid when blank.
 QDate parseDate(const QString &text);

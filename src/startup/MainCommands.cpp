@@ -261,6 +261,11 @@ void MainCommands::ReasonForUnderpayment(const Selection &s, const CommandHost &
         message(QStringLiteral("You can't post reason for direct filers."), QString(), ui::Prompt::Icon::None, host.parent);
         return;
     }
+    // A letter needs its claim: an empty row says so instead of opening an empty window.
+    if (claim.isEmpty()) {
+        message(QStringLiteral("Please select the patient's claim first."), QString(), ui::Prompt::Icon::Information, host.parent);
+        return;
+    }
     open(QStringLiteral("frmReason"), host, {{QStringLiteral("IdNum"), claim}});
 }
 

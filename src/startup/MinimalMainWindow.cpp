@@ -5,6 +5,7 @@
 #include "platform/suite/UserAdminDialog.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "startup/Startup.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ MinimalMainWindow::MinimalMainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMedicare"));
     setWindowTitle(QStringLiteral("PhilHealth Claims"));
-    resize(1000, 700);
+    ui::resizeWithinScreen(this, QSize(1000, 700));
 
     // The catalogue's submenus; the parents that are not catalogue items sit where the main
     // window keeps them.

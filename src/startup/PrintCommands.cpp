@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "platform/db/Money.h"
 #include "shared/Session.h"
@@ -319,8 +320,12 @@ const QHash<QString, MainCommands::Part> &partItems()
 
 void familyPrintForm2(const PrintItem &m, const Selection &s, const CommandHost &host, const QString &caption)
 {
-    if (s.tab != ListPosted)
+    if (s.tab != ListPosted) {
+        // These formats print a posted claim only: say so rather than do nothing.
+        ui::Prompt::message(QStringLiteral("Claim Form II prints the claim chosen in the \"5. Posted\" list. Open that list and choose the claim."),
+                            caption, ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, host.parent);
         return;
+    }
     const QString claim = s.cell(ListPosted, 4);
     suite::ClaimLibrary &lib = suite::ClaimLib();
     if (!lib.Open(claim))

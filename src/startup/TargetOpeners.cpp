@@ -3,8 +3,11 @@
 
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
+#include "startup/AdminTargets.h"
+#include "startup/BuildFileTargets.h"
 #include "startup/FollowUpTargets.h"
 #include "startup/PaymentTargets.h"
+#include "startup/ReportCatalogueTargets.h"
 
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/frmMedComputationACR.h"
@@ -20,11 +23,11 @@
 #include "shared/HospitalSettings.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
-#include "platform/suite/UserAdminDialog.h"
-#include "platform/suite/UserStore.h"
 #include "platform/ui/Guard.h"
 #include "reports/viewer/ReportCatalogue.h"
+#include "reports/catalogue/mandatory/frmMandatory.h"
 #include "reports/viewer/frmView.h"
+#include "reports/viewer/frmView2.h"
 #include "reports/viewer/frmView3.h"
 #include "shared/dialogs/AccountWindows.h"
 #include "shared/dialogs/frmRVS.h"
@@ -106,19 +109,36 @@ void openReportViewer(TargetCall &call)
     }
 }
 
+// The second and third report windows: always modal, a window of their own per request.
+template <class Window>
+void openOtherViewer(TargetCall &call)
+{
+    Window view(call.parent);
+    for (const auto &[name, value] : call.properties)
+        applyReportProperty(view, name, value);
+    if (!view.catalogue().knows(view.WhatReport)) {
+        Targets::sayNotAvailable(call.caption.isEmpty() ? QStringLiteral("Report %1").arg(view.WhatReport) : call.caption, call.parent);
+        return;
+    }
+    view.exec();
+}
+
 } // namespace
 
 void registerTargetOpeners()
 {
     registerFollowUpTargets();
     registerPaymentTargets();
+    registerAdminTargets();
+    registerBuildFileTargets();
+    registerReportCatalogueTargets();
     Targets::registerOpener(QStringLiteral("frmView"), &openReportViewer);
+    Targets::registerOpener(QStringLiteral("frmView2"), &openOtherViewer<reports::frmView2>);
     // The third report window (the credit memo of the computed list's "Print CM").
-    Targets::registerOpener(QStringLiteral("frmView3"), [](TargetCall &call) {
-        reports::frmView3 view(call.parent);
-        for (const auto &[name, value] : call.properties)
-            applyReportProperty(view, name, value);
-        view.exec();
+    Targets::registerOpener(QStringLiteral("frmView3"), &openOtherViewer<reports::frmView3>);
+    Targets::registerOpener(QStringLiteral("frmMandatory"), [](TargetCall &call) {
+        reports::mandatory::frmMandatory w(call.parent);
+        w.exec();
     });
     Targets::registerOpener(QStringLiteral("frmSlashingInfo"), [](TargetCall &call) { claims::slashing::frmSlashingInfo::open(call.property(QStringLiteral("IdNum")).toString(), call.parent); });
     // "PHIC Case Rates": the case-rate list to read, not to choose from.
@@ -224,15 +244,6 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("frmRVS"), [](TargetCall &call) {
         frmRVS dialog(call.parent);
         dialog.cmdOK->setVisible(call.property(QStringLiteral("cmdOk.Visible")).toBool());
-        dialog.exec();
-    });
-    // User maintenance of the suite stands in for the user-rights screen.
-    Targets::registerOpener(QStringLiteral("frmUserSetting"), [](TargetCall &call) {
-        suite::UserAccount *u = suite::ActiveUser();
-        if (!u || !u->sqlconnection())
-            return;
-        suite::UserStore store(*u->sqlconnection());
-        suite::UserAdminDialog dialog(store, u->EmployeeCode(), call.parent);
         dialog.exec();
     });
     // The patient account window's "&Print": the third report window's code 15.

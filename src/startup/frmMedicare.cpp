@@ -167,6 +167,19 @@ void frmMedicare::refreshUser()
 {
     const suite::UserAccount *user = suite::ActiveUser();
     sbPanel[StatusUser]->setText(user ? user->Initial() : QString());
+    // Another user signed in (the lock screen): the commands follow his rights on the tab and
+    // row showing now, not the previous user's.
+    refreshCommands(ssTabMed->currentIndex());
+}
+
+void frmMedicare::refreshCommands(int tab)
+{
+    EnableDisableOptions(tab);
+    const TabMenuRights rights = tabMenuRights(tab, shared::session());
+    items_.value(QStringLiteral("mnuReason"))->setEnabled(rights.reason);
+    items_.value(QStringLiteral("mnuPHICReceived"))->setEnabled(rights.individualTagging);
+    items_.value(QStringLiteral("mnuForm1"))->setEnabled(rights.form1);
+    listClicked();
 }
 
 QString frmMedicare::IdNum() const { return shared::session().CurrentIdNum; }
@@ -761,6 +774,34 @@ void frmMedicare::Put_ColorDetails(int tab)
     flexMSHList[tab]->setCurrentIndex(models_[tab]->index(0, flexMSHList[tab]->currentIndex().column() < 0 ? 0 : flexMSHList[tab]->currentIndex().column()));
 }
 
+void frmMedicare::refreshRowOf(const QString &claim)
+{
+    // What the entry windows saved shows at once: the row's colour, its columns and the commands
+    // that depend on it (claim form 1 opens the automatic computation), on the same row.
+    const int tab = ssTabMed->currentIndex();
+    if (tab == TabDischarge) {
+        const QModelIndex at = flexMSHSubList->currentIndex();
+        LoadSubReceivableList(cell(flexMSHList[TabDischarge], kDischargedHospNumColumn));
+        if (at.isValid() && at.row() < subModel_->rowCount())
+            flexMSHSubList->setCurrentIndex(subModel_->index(at.row(), at.column()));
+        refreshCommands(tab);
+        return;
+    }
+    const QModelIndex at = flexMSHList[tab]->currentIndex();
+    LoadLists(tab);
+    QTableView *grid = flexMSHList[tab];
+    ui::RecordsetModel *model = models_[tab];
+    const int claimColumn = tab == TabInPatient || tab == TabPosted ? 4 : 1; // as GetIDNUM reads it
+    int row = 0; // the first row when the claim left this list
+    for (int r = 0; !claim.isEmpty() && r < model->rowCount(); ++r)
+        if (model->cellText(r, claimColumn) == claim) {
+            row = r;
+            break;
+        }
+    grid->setCurrentIndex(model->index(row, at.isValid() ? at.column() : 0));
+    refreshCommands(tab);
+}
+
 QString frmMedicare::cell(QTableView *grid, int column) const
 {
     const auto *model = static_cast<ui::RecordsetModel *>(grid->model());
@@ -904,13 +945,9 @@ void frmMedicare::tabChanged(int tab)
         firstTabChange_ = false;
     else
         txtSearch[tab]->setFocus();
-    const TabMenuRights rights = tabMenuRights(tab, shared::session());
-    items_.value(QStringLiteral("mnuReason"))->setEnabled(rights.reason);
-    items_.value(QStringLiteral("mnuPHICReceived"))->setEnabled(rights.individualTagging);
-    items_.value(QStringLiteral("mnuForm1"))->setEnabled(rights.form1);
     for (QCheckBox *b : {chkChemo, chkHemo, chkRT})
         b->setChecked(false);
-    listClicked();
+    refreshCommands(tab);
 }
 
 void frmMedicare::printCM()
@@ -1047,7 +1084,9 @@ void frmMedicare::runMenuCommand(const QString &name)
             return;
         }
         if (name == QLatin1String("mnuMedicareDataEntry")) {
-            startup::DataEntryRouter::run({ssTabMed->currentIndex(), GetIDNUM(), optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, site_, this);
+            const QString claim = GetIDNUM();
+            startup::DataEntryRouter::run({ssTabMed->currentIndex(), claim, optPT[PostedDirectFiler] && optPT[PostedDirectFiler]->isChecked()}, site_, this);
+            refreshRowOf(claim);
             return;
         }
         if (name == QLatin1String("mnuAutoSearch")) {

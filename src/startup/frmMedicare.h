@@ -42,7 +42,8 @@ public:
     explicit frmMedicare(StartupSiteRules site = {}, QWidget *parent = nullptr);
     ~frmMedicare() override;
 
-    // Shows the signed-in user's initials (after the lock screen let another user in).
+    // Shows the signed-in user's initials and re-runs the availability of the commands for him
+    // (after the lock screen let another user in).
     void refreshUser();
 
     // The program's current claim.
@@ -191,6 +192,8 @@ public:
     void subListFocus();
     void subListClicked();
     void tabChanged(int tab);
+    void refreshCommands(int tab); // the commands and menu rights of the tab and its row
+    void refreshRowOf(const QString &claim); // after an entry window: the list again, on the claim's row
     void treatmentClicked(Treatment which, bool checked);
     void searchCommand(int index);
     void printCM();

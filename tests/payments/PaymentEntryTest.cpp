@@ -1,7 +1,9 @@
 // The single-claim payment entry: receipts, duplicates, allocation and the one-transaction save.
 #include "payments/PaymentEntryLogic.h"
 #include "platform/db/Procedures.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
 #include "shared/lookups/LookupValues.h"
 #include "support/TestDatabase.h"
 
@@ -30,6 +32,7 @@ protected:
     void TearDown() override
     {
         shared::lookupContext() = shared::LookupContext{};
+        shared::hospital() = shared::HospitalSettings{};
         DbTest::TearDown();
     }
     void exec(const QString &sql, const QVariantList &p = {}) { conn().execute(sql, p); }
@@ -203,6 +206,57 @@ TEST_P(PaymentEntryTest, CaseRateNetAddsDoctorsPaymentsAndAnEmptyReceiptLocksThe
     EXPECT_FALSE(e->confirmReceipt());
     EXPECT_TRUE(prompt.asked("OR Number does not exists!"));
     EXPECT_FALSE(e->saveEnabled);
+}
+
+// "<<<" on a case-rate claim shows the allocation's own net, the four shares less the tax, without
+// the doctors' payments; the net rule adds them again only when the clerk changes a box.
+TEST_P(PaymentEntryTest, AllocationOfACaseRateClaimLeavesTheDoctorsPaymentsOut)
+{
+    exec("UPDATE Medicare..tbMedActual SET PackageID = '101' WHERE IDNum = '1001'");
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, Payment) VALUES ('1001', 'D1', 'P', 4000)");
+    ui::ScriptedPrompt prompt;
+    auto e = entry();
+    e->load(true);
+    e->receiptTyped(QStringLiteral("OR500"));
+    ASSERT_TRUE(e->confirmReceipt());
+    e->allocate();
+    EXPECT_EQ(e->tax, 24.68_php);
+    EXPECT_EQ(e->payment, 1209.57_php); // 1,234.25 less 24.68
+    EXPECT_EQ(e->orAmountBox, 3790.43_php);
+    e->setTax(24.68_php);
+    EXPECT_EQ(e->payment, 5209.57_php);
+}
+
+// "Total Hospital Claim" by site: claim form 2's hospital claim; the first case rate (TWQ, YOKRA)
+// or both by their multipliers in whole pesos (HUQ) for a case-rate claim admitted after the
+// benefits' date; else at those sites the computation's shares.
+TEST_P(PaymentEntryTest, TotalHospitalClaimBySite)
+{
+    exec("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H1', '2024-05-01 08:00:00')");
+    exec("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedDrugs, MedOutside) VALUES ('1001', 900, 300, 0)");
+    exec("UPDATE Medicare..tbMedActual SET PackageID = '101', PackageIDSecondary = '102', FirstMultiplier = 2, SecondMultiplier = 1 WHERE IDNum = '1001'");
+    exec("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, Amount, PF, MedRoomBoard) VALUES ('101', 'FIRST', 1, 4500.25, 0, 0), "
+         "('102', 'SECOND', 1, 0, 500.50, 1000)");
+    struct Case {
+        const char *site;
+        QDate benefits;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"GEN", QDate(2024, 1, 1), " 1200.00"},
+        {"TWQ", QDate(2024, 1, 1), " 4500.25"},
+        {"YOKRA", QDate(2024, 1, 1), " 4500.25"},
+        {"HUQ", QDate(2024, 1, 1), "10500"}, // 9,000.50 to 9,000 and 1,500.50 to 1,500: halves to the even peso
+        {"TWQ", QDate(2024, 5, 1), " 1234.25"}, // admitted on the day, not after it
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.benefits.toString(Qt::ISODate).toStdString());
+        site_ = QString::fromLatin1(c.site);
+        shared::hospital().BenefitsImplementationDate = QDateTime(c.benefits, QTime(0, 0));
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
+        EXPECT_EQ(entry()->hospitalClaimText(claim), QString::fromLatin1(c.shown));
+    }
 }
 
 INSTANTIATE_DB_TEST(PaymentEntryTest);

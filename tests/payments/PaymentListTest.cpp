@@ -20,7 +20,10 @@ protected:
             return;
         shared::lookupContext().clientName = [] { return QStringLiteral("GEN"); };
         exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName) VALUES ('1001', 'H1', 'SANTOS')");
-        exec("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'SS', 600), ('1001', 'SS', 400), ('1001', 'RX', 99)");
+        // Claim form 2's hospital claim: 1,000.00 (what the entry screen stores); the bill is not read.
+        exec("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedDrugs, MedOthers, MedOR, MedOutside, ActualRoomBoard) "
+             "VALUES ('1001', 600, 400, 0, 0, 0, 2500)");
+        exec("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'RX', 99)");
     }
     void TearDown() override
     {

@@ -1,4 +1,6 @@
 // The payment windows driven through their controls.
+#include "claims/computation/rates/LateSubmission.h"
+#include "claims/transmittal/frmDenied.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
@@ -7,12 +9,16 @@
 #include "shared/lookups/LookupValues.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace shared::money_literals;
 using testing_support::DbTest;
@@ -31,7 +37,7 @@ protected:
         shared::session().UserValidated = true; // no supervisor check asked of this hospital
         exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName) VALUES ('1001', 'H1', 'SANTOS', 'MARIA')");
         exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID) VALUES ('1001', 1000, 500, 0, 0, 0)");
-        exec("INSERT INTO Billing..tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1001', 'SS', 1500)");
+        exec("INSERT INTO Medicare..tbMedClaim (IDNum, MedRoomBoard, MedDrugs, MedOthers, MedOR, MedOutside) VALUES ('1001', 1000, 500, 0, 0, 0)");
         exec("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR500', 'PH', 'PHIC', 5000)");
         exec("INSERT INTO Billing..tbBillOPDailyOut (IDNum, RevenueID, RefNum, Amount, TransDate) VALUES "
              "('PHIC', 'CP', 'OR500', 3000, ?), ('PHIC', 'CP', 'OR500', 2000, ?), ('PHGS', 'CP', 'OR500', 10, ?), ('PHIC', 'XX', 'OR9', 10, ?)",
@@ -92,6 +98,42 @@ TEST_P(PaymentWindowsTest, NewPaymentThroughTheEntryWindowShowsInTheList)
     EXPECT_EQ(list.lstPayments->item(0, 2)->text(), "1370.00");
 }
 
+// A receipt number the register does not know never opens Save, whatever amounts are typed; the
+// question that re-receipts every payment of the day defaults to No.
+TEST_P(PaymentWindowsTest, AnUnregisteredReceiptKeepsSaveClosedAndTheManyRowQuestionDefaultsToNo)
+{
+    ui::ScriptedPrompt prompt;
+    frmPayment entry(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    entry.logic().IdNum = QStringLiteral("1001");
+    entry.logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
+    entry.LoadInfo();
+    QTest::keyClicks(entry.txtPayment, "or999");
+    QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList{"OR Number does not exists!"});
+    entry.txtRoomBoard->clear();
+    QTest::keyClicks(entry.txtRoomBoard, "500");
+    QTest::keyClick(entry.txtRoomBoard, Qt::Key_Return);
+    EXPECT_FALSE(entry.cmdSave->isEnabled());
+    EXPECT_EQ(entry.logic().save({}), payments::PaymentEntryLogic::SaveResult::Refused);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment").toInt(), 0);
+
+    // The registered receipt typed over it opens Save once confirmed.
+    prompt.clear();
+    entry.txtPayment->clear();
+    QTest::keyClicks(entry.txtPayment, "or500");
+    EXPECT_FALSE(entry.cmdSave->isEnabled());
+    QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+    entry.txtRoomBoard->clear();
+    QTest::keyClicks(entry.txtRoomBoard, "500");
+    EXPECT_TRUE(entry.cmdSave->isEnabled());
+    entry.cmdSave->click();
+    ASSERT_FALSE(prompt.requests().isEmpty());
+    const ui::Prompt::Request &question = prompt.requests().last();
+    EXPECT_TRUE(question.text.startsWith("Do you want to update all payments with date"));
+    EXPECT_EQ(question.defaultAnswer, Answer::No);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment").toInt(), 1);
+}
+
 TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
 {
     ui::ScriptedPrompt prompt;
@@ -131,6 +173,107 @@ TEST_P(PaymentWindowsTest, QjEntryHidesTheDateOfClaim)
                 captions << l->text();
         EXPECT_EQ(captions.contains(QStringLiteral("Date of Claim")), !hidden);
     }
+}
+
+// The clerk types the amounts key by key: the tax keeps what is typed while the payment follows
+// it, a third decimal is refused, Tab and Enter move on and format the box, and Save stores what
+// was typed.
+TEST_P(PaymentWindowsTest, AmountsTypedKeyByKeyAreStoredAsTyped)
+{
+    ui::ScriptedPrompt prompt;
+    frmPayment entry(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    entry.logic().IdNum = QStringLiteral("1001");
+    entry.logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
+    entry.LoadInfo();
+    entry.show();
+    QApplication::setActiveWindow(&entry);
+    entry.txtPayment->setFocus();
+    QTest::keyClicks(entry.txtPayment, "OR500");
+    QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+    ASSERT_TRUE(entry.cmdSave->isEnabled());
+
+    entry.txtRoomBoard->setFocus();
+    QTest::keyClicks(entry.txtRoomBoard, "3809.86");
+    QTest::keyClick(entry.txtRoomBoard, Qt::Key_Tab);
+    // Tab moves on: the next amount goes to the next box, not behind this one.
+    ASSERT_TRUE(entry.txtDrugs->hasFocus());
+    QTest::keyClicks(entry.txtDrugs, "190.1");
+    EXPECT_EQ(entry.txtRoomBoard->text(), "3809.86");
+    QTest::keyClick(entry.txtDrugs, Qt::Key_Return);
+    EXPECT_EQ(entry.txtDrugs->text(), "190.10");
+    EXPECT_FALSE(entry.txtDrugs->hasFocus());
+
+    entry.txtTax->setFocus();
+    QTest::keyClicks(entry.txtTax, "24.689");
+    EXPECT_EQ(entry.txtTax->text(), "24.68");
+    EXPECT_EQ(entry.txtEntry->text(), "3975.28"); // 3,809.86 + 190.10 - 24.68
+    QTest::keyClick(entry.txtTax, Qt::Key_Tab);
+    EXPECT_EQ(entry.txtTax->text(), "24.68");
+    prompt.answer(Answer::No);
+    entry.cmdSave->click();
+    const db::Recordset rs = conn().open("SELECT Amount, Tax, RoomBoardAmt, DrugAmt FROM Medicare..tbMedPayment WHERE IDNum = '1001'");
+    ASSERT_EQ(rs.RecordCount(), 1) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(rs.money("Tax"), 24.68_php);
+    EXPECT_EQ(rs.money("Amount"), 3975.28_php);
+    EXPECT_EQ(rs.money("RoomBoardAmt"), 3809.86_php);
+    EXPECT_EQ(rs.money("DrugAmt"), 190.10_php);
+}
+
+// The list shows the member, the number and the claim date; a late claim blinks "Late!"; the
+// denial's details open from their button; ticking Refunded clears the stored denial and opens
+// the refund panel, whose Save stores the refund.
+TEST_P(PaymentWindowsTest, ListDenialLateAndRefund)
+{
+    exec("UPDATE Medicare..tbMedPatient SET MemberNumber = '190000000123', ClaimDate = '2024-05-20 00:00:00', isDenied = 1 WHERE IDNum = '1001'");
+    claims::computation::rates::LateSubmissionCheck().UpdateLateSubmission(QStringLiteral("1001"), true);
+    ui::ScriptedPrompt prompt;
+    frmPaymentList list(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    list.IdNum = QStringLiteral("1001");
+    list.show();
+    QApplication::setActiveWindow(&list);
+    EXPECT_EQ(list.lblNumber->text(), " 190000000123");
+    EXPECT_FALSE(list.lblClaimDate->text().trimmed().isEmpty());
+    EXPECT_TRUE(list.tmrLate->isActive());
+    EXPECT_FALSE(list.tmrRefunded->isActive());
+    EXPECT_TRUE(list.chkDenied->isChecked());
+    ASSERT_TRUE(list.fraDenied->isEnabled());
+
+    QString detailsOf;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<frmDenied *>(QApplication::activeModalWidget())) {
+            detailsOf = d->IdNum;
+            d->reject();
+        }
+    });
+    list.cmdDenied->click();
+    EXPECT_EQ(detailsOf, "1001");
+
+    list.cmdActivate->click();
+    ASSERT_TRUE(list.chkRefunded->isEnabled());
+    list.chkRefunded->click();
+    EXPECT_FALSE(list.chkDenied->isChecked());
+    EXPECT_FALSE(list.fraDenied->isEnabled());
+    EXPECT_EQ(conn().scalar("SELECT isDenied FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toInt(), 0);
+    ASSERT_TRUE(list.fraRefundPanel->isVisible());
+    QApplication::setActiveWindow(&list); // back from the denial window
+    list.txtVoucher->setFocus();
+    QTest::keyClicks(list.txtVoucher, "PCV-7");
+    QTest::keyClick(list.txtVoucher, Qt::Key_Tab);
+    QTest::keyClick(list.txtDebitMemo, Qt::Key_Tab); // Tab selects the box's 0.00, so typing replaces it
+    ASSERT_TRUE(list.txtRefunded->hasFocus());
+    QTest::keyClicks(list.txtRefunded, "250.5");
+    QTest::keyClick(list.txtRefunded, Qt::Key_Return);
+    EXPECT_EQ(list.txtRefunded->text(), "250.50");
+    QTest::keyClick(list.txtDoctorRefunded, Qt::Key_Return);
+    EXPECT_FALSE(list.fraRefundPanel->isVisible());
+    list.cmdSave->click();
+    const db::Recordset rs = conn().open("SELECT isRefunded, isDenied, TotalRefunded, VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(rs.toInt("isRefunded"), 1);
+    EXPECT_EQ(rs.toInt("isDenied"), 0);
+    EXPECT_EQ(rs.money("TotalRefunded"), 250.50_php);
+    EXPECT_EQ(rs.text("VoucherNum"), "PCV-7");
+    EXPECT_TRUE(list.tmrRefunded->isActive());
+    EXPECT_FALSE(list.chkRefunded->isEnabled());
 }
 
 INSTANTIATE_DB_TEST(PaymentWindowsTest);

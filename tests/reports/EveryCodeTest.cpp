@@ -41,6 +41,9 @@ struct Sample {
     QDate today;
     QDate form1On;     // the last claim form 1 of a claim
     QDate operatedOn;  // the first operation of a claim
+    QDate wardPaidOn;  // a day a ward patient's claim was paid
+    QDate loggedOn;    // the last day of the activity log
+    QDate dischargedOn; // the sample claim's discharge
 };
 
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
@@ -68,16 +71,19 @@ ReportRequest baseRequest(const Sample &s, int code, int reportType)
 }
 
 // How a request for a code is made on the sample. `form` narrows a line to the catalogue rows
-// of that prepared form. `rows`: the sample holds detail rows for the code's report. A line may
-// also set the settings or the viewer's services its preparation reads (both are put back
-// before every row).
+// of that prepared form, `window` to one window's catalogue (none: every window's rows of the
+// code). `rows`: the sample holds detail rows for the code's report. A line may also set the
+// settings or the viewer's services its preparation reads (both are put back before every row).
 enum Rows { WithRows, NoRows, FileNotYetWritten };
 struct CodeRequest {
     int code;
     QString form;
     std::function<void(ReportRequest &, const Sample &)> adjust;
     Rows rows = WithRows;
+    const char *window = nullptr;
 };
+
+QString monthOf(const QDate &d) { return d.toString(QStringLiteral("MM/yyyy")); }
 
 const QVector<CodeRequest> &requests()
 {
@@ -162,23 +168,43 @@ const QVector<CodeRequest> &requests()
         {88, QStringLiteral("Dialysis"), [](ReportRequest &, const Sample &) { reports::frmReportPatientType().Combo1 = QStringLiteral("Dialysis"); }},
         {88, QStringLiteral("All"), [](ReportRequest &, const Sample &) { reports::frmReportPatientType().Combo1 = QStringLiteral("All"); }},
         {91, {}, [](ReportRequest &r, const Sample &) { if (r.ReportType == 1) r.Title = QStringLiteral("template"); }},
+        // the second report window
+        {8, QStringLiteral("all"), [](ReportRequest &r, const Sample &) { r.Agency = QStringLiteral("ALL"); }, WithRows, "frmView2"},
+        {8, QStringLiteral("one"), nullptr, WithRows, "frmView2"},
+        {16, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
+        {19, {}, [](ReportRequest &r, const Sample &) { r.strtype = QStringLiteral("1"); }, WithRows, "frmView2"},
+        {23, {}, nullptr, WithRows, "frmView2"},
+        {33, QStringLiteral("out"), [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("O"); }, WithRows, "frmView2"},
+        {33, QStringLiteral("in"), nullptr, WithRows, "frmView2"},
+        {34, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
+        // the third report window
+        {12, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.wardPaidOn); }, WithRows, "frmView3"},
+        {20, {}, [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("1"); }, WithRows, "frmView3"},
+        {22, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.loggedOn); }, WithRows, "frmView3"},
+        {23, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.dischargedOn); }, WithRows, "frmView3"},
+        {24, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = mdy(s.today); }, WithRows, "frmView3"},
     };
     return table;
 }
 
-// The request lines that apply to a row: its form's line first, then the code's line.
-const CodeRequest *requestFor(const reports::ReportEntry &e)
+// The request line that applies to a row of a window: the window's own lines before those of
+// every window, and within each its form's line before the code's line.
+const CodeRequest *requestFor(const reports::ReportEntry &e, const QString &window)
 {
-    const CodeRequest *any = nullptr;
-    for (const CodeRequest &c : requests()) {
-        if (c.code != e.code)
-            continue;
-        if (!c.form.isEmpty() && c.form == e.form)
-            return &c;
-        if (c.form.isEmpty() && !any)
-            any = &c;
+    for (const bool own : {true, false}) {
+        const CodeRequest *any = nullptr;
+        for (const CodeRequest &c : requests()) {
+            if (c.code != e.code || (own ? c.window == nullptr || window != QLatin1String(c.window) : c.window != nullptr))
+                continue;
+            if (!c.form.isEmpty() && c.form == e.form)
+                return &c;
+            if (c.form.isEmpty() && !any)
+                any = &c;
+        }
+        if (any)
+            return any;
     }
-    return any;
+    return nullptr;
 }
 
 struct CatalogueRow {
@@ -227,6 +253,10 @@ protected:
         sample_.today = QDate::currentDate();
         sample_.form1On = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(f.Form1Date) FROM Medicare..tbMedForm1 f "
                                                                       "JOIN Medicare..tbMedPatient p ON p.IDNum = f.IDNum"))).date();
+        sample_.wardPaidOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y JOIN Patient_Data..tbPatient i "
+                                                                          "ON i.IDNum = y.IDNum WHERE UPPER(COALESCE(i.RoomID, '')) LIKE 'W%'"))).date();
+        sample_.loggedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(LoginPeriod) FROM Medicare..tbMedLogs"))).date();
+        sample_.dischargedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {sample_.idNum})).date();
         sample_.operatedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MIN(COALESCE(d.DatePerformed, p.AdmDate)) FROM Medicare..tbMedDoctors d "
                                                                          "JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE d.DocType IN ('S', 'A')"))).date();
     }
@@ -263,12 +293,12 @@ protected:
     }
 
     // Runs one row; failures name the row.
-    void runRow(const reports::ReportCatalogue &catalogue, const reports::ReportEntry &e)
+    void runRow(const QString &window, const reports::ReportCatalogue &catalogue, const reports::ReportEntry &e)
     {
         SCOPED_TRACE(describe(e).toStdString());
         settingsFor(e);
         ReportRequest request = baseRequest(sample_, e.code, e.reportType == reports::kAnyType ? 0 : e.reportType);
-        const CodeRequest *line = requestFor(e);
+        const CodeRequest *line = requestFor(e, window);
         if (line && line->adjust)
             line->adjust(request, sample_);
 
@@ -332,7 +362,7 @@ TEST_P(EveryCodeTest, EveryCatalogueRowOpensFillsPagesAndRendersToPdf)
     for (const auto &[window, catalogue] : catalogues) {
         SCOPED_TRACE(window);
         for (const reports::ReportEntry &e : catalogue->entries()) {
-            runRow(*catalogue, e);
+            runRow(QString::fromLatin1(window), *catalogue, e);
             ++rows;
         }
     }
@@ -344,11 +374,12 @@ TEST(EveryCodeRequests, EveryLineNamesACatalogueRow)
 {
     for (const CodeRequest &c : requests()) {
         bool found = false;
-        for (const reports::ReportCatalogue *cat :
-             {&reports::ReportCatalogue::instance(), &reports::ReportCatalogue::second(), &reports::ReportCatalogue::third()})
+        const std::pair<const char *, const reports::ReportCatalogue *> catalogues[] = {
+            {"frmView", &reports::ReportCatalogue::instance()}, {"frmView2", &reports::ReportCatalogue::second()}, {"frmView3", &reports::ReportCatalogue::third()}};
+        for (const auto &[window, cat] : catalogues)
             for (const reports::ReportEntry &e : cat->entries())
-                found = found || (e.code == c.code && (c.form.isEmpty() || e.form == c.form));
-        EXPECT_TRUE(found) << "code " << c.code << " form " << c.form.toStdString();
+                found = found || (e.code == c.code && (c.form.isEmpty() || e.form == c.form) && (!c.window || QLatin1String(c.window) == QLatin1String(window)));
+        EXPECT_TRUE(found) << "code " << c.code << " form " << c.form.toStdString() << " window " << (c.window ? c.window : "any");
     }
 }
 

@@ -291,6 +291,27 @@ TEST_P(SchemaUpgradeTest, PaymentColumnsAreRenamedAndOrdersMadeUniqueKeepingEver
     EXPECT_EQ(conn().open("SELECT DatePaid FROM Medicare..tbMedPayment WHERE ORNumber = 'OR1'").toDate("DatePaid"), QDate(2024, 5, 2));
 }
 
+// Case-rate codes of a version-6 database: a procedure code keyed alone, the hours of stay by age
+// ranges. The key goes (a code may be bound to two packages), the ranges one term can say become
+// terms of their code, and the range table goes.
+TEST_P(SchemaUpgradeTest, ProcedureCodesLoseTheirKeyAndAgeRangesBecomeTerms)
+{
+    makeVersion1Database();
+    run("CREATE TABLE Medicare.tbMed_procedures (rvscode TEXT, PackageID TEXT, Description TEXT, Status INTEGER DEFAULT 1, PRIMARY KEY (rvscode))");
+    run("INSERT INTO Medicare..tbMed_procedures (rvscode, PackageID, Description) VALUES ('44950', '7', 'APPENDECTOMY')");
+    run("CREATE TABLE Medicare.tbMedCaseRateCondition (Code TEXT, AgeFrom INTEGER, AgeTo INTEGER, Chours INTEGER)");
+    run("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours) VALUES "
+        "('A09', 0, 4, 48), ('A09', 60, 150, 36), ('A09', 5, 5, 30), ('J18.9', 0, 120, 25), ('N39.0', 10, 20, 99)");
+    schema::ensure(conn());
+    run("INSERT INTO Medicare..tbMed_procedures (rvscode, PackageID, Description) VALUES ('44950', '8', 'APPENDECTOMY')");
+    EXPECT_EQ(texts("SELECT rvscode, PackageID, Description, Status FROM Medicare..tbMed_procedures ORDER BY PackageID"),
+              (QStringList{"44950|7|APPENDECTOMY|1", "44950|8|APPENDECTOMY|1"}));
+    EXPECT_EQ(texts("SELECT CRCode, TermNum, COALESCE(Age, -1), Terms, Hours, Status FROM Medicare..tbmed_CaseRateTerms ORDER BY CRCode, TermNum"),
+              (QStringList{"A09|1|5|2|48|1", "A09|2|5|3|30|1", "A09|3|59|1|36|1", "J18.9|1|-1|4|25|1"}));
+    EXPECT_FALSE(conn().tableExists("Medicare", "tbMedCaseRateCondition"));
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportRequest.h"
+#include "shared/lookups/PatientLookups.h"
 #include "startup/PatientLists.h"
 #include "SampleFixture.h"
 
@@ -38,7 +39,8 @@ protected:
     bool currentEra(const QString &claim, const char *table)
     {
         const QDateTime adm = db::toDateTime(conn().scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {claim}));
-        return adm.isValid() && adm.date() >= QDate(2019, 3, 1)
+        // a claim (its claim form 1 filled) not computed yet; the sample also discharges patients without one
+        return adm.isValid() && adm.date() >= QDate(2019, 3, 1) && shared::HasForm1(claim)
                && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt() == 0;
     }
     // Runs Automatic Computation on the selected row and `step` on the window it opens.

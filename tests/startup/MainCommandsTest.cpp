@@ -185,7 +185,7 @@ TEST_P(MainCommandsTest, MenuTreeWalk)
                 expected << "frmPHICReceived{IdNum=" + posted + "}";
             else if (item == "mnuPaymentEntry" && tab == 4 && !posted.trimmed().endsWith('D') && !posted.isEmpty())
                 expected << "frmPaymentList{IdNum=" + posted.trimmed() + "}";
-            else if (item == "mnuReason" && tab == 4 && !posted.trimmed().endsWith('D'))
+            else if (item == "mnuReason" && tab == 4 && !posted.trimmed().endsWith('D') && !posted.trimmed().isEmpty())
                 expected << "frmReason{IdNum=" + posted.trimmed() + "}";
             else if (item == "mnuHemoLedger" && !claim.isEmpty())
                 expected << "frmReportOthers{IdNum=" + claim + ";strtype=1;ReportType=29}";
@@ -242,6 +242,13 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
     MainCommands::PaymentEntry(s, host);
     MainCommands::ReasonForUnderpayment(s, host);
     EXPECT_EQ(prompt.texts(), (QStringList{"You can't post payments for direct filers.", "You can't post reason for direct filers."}));
+    EXPECT_TRUE(calls.isEmpty());
+    // Reason for Underpayment on an empty row says so.
+    Selection emptyRow;
+    emptyRow.tab = 4;
+    prompt.clear();
+    MainCommands::ReasonForUnderpayment(emptyRow, host);
+    EXPECT_EQ(prompt.texts(), QStringList{"Please select the patient's claim first."});
     EXPECT_TRUE(calls.isEmpty());
     CommandHost twq;
     twq.site = startupSiteRules(QStringLiteral("TWQ"));
@@ -307,7 +314,10 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
                                     "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
                                     "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
-                                    "frmPaymentBatchEntry", "frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmView3"};
+                                    "frmPaymentBatchEntry", "frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmView2", "frmView3", "frmMandatory",
+                                    "frmPurging", "frmDeleteMember", "frmSignatory", "frmSearchLogs", "frmHospInfo",
+                                    "frmBuildICD", "frmBuildFilesNew", "frmBuildFiles", "frmBuildFileLogs", "frmBuildFilePHICDoc",
+                                    "frmReportList", "frmMonthlySummary", "frmReportFinancial", "frmReportOthers"};
     for (const QString &t : Targets::names())
         EXPECT_EQ(Targets::available(t), served.contains(t)) << t.toStdString();
     ui::ScriptedPrompt prompt;

@@ -75,7 +75,7 @@ TEST_P(PatientXmlMenuTest, TheItemShowsAfterPatientLedgerAndAsksForTheTransmitta
     ASSERT_EQ(prompt.requests().size(), 1);
     EXPECT_TRUE(prompt.requests()[0].input);
     EXPECT_EQ(prompt.requests()[0].title, "Patient XML File");
-    window->close();
+    delete window;
 }
 
 INSTANTIATE_DB_TEST(PatientXmlMenuTest);

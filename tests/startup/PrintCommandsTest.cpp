@@ -196,9 +196,14 @@ TEST_P(PrintCommandsTest, StatementLeavesNoWorkRowsAlsoAfterAFailure)
 
 TEST_P(PrintCommandsTest, ClaimForm2PrintsPadDiagnosesAndRecordThePrint)
 {
-    // Only the posted tab prints.
-    EXPECT_TRUE(MainCommands::printCommand("mnuSFNew", row(3, "2500001"), host));
-    EXPECT_TRUE(calls.isEmpty());
+    // Only the posted tab prints; elsewhere the clerk is told where the command works.
+    {
+        ui::ScriptedPrompt prompt;
+        EXPECT_TRUE(MainCommands::printCommand("mnuSFNew", row(3, "2500001"), host));
+        EXPECT_TRUE(calls.isEmpty());
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts().first().contains("5. Posted")) << prompt.texts().first().toStdString();
+    }
     EXPECT_TRUE(MainCommands::printCommand("mnuSFNew", row(4, "2500001"), host));
     // The standard form is type 3 (8 is the TB-DOTS form).
     EXPECT_EQ(calls, QStringList{"PrintForm2{IdNum=2500001;PrintType=3;HideDoctor=false}"});

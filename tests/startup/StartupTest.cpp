@@ -148,6 +148,7 @@ TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
     EXPECT_FALSE(window->menuItem("mnuMedicareDataEntry")->isEnabled());
     EXPECT_FALSE(window->menuItem("mnuPaymentEntry")->isEnabled());
     EXPECT_FALSE(window->menuItem("mnuBatchPayment")->isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuPaymentEntry")->isEnabled());
     EXPECT_EQ(window->sbPanel[2]->text(), "SE");
     // The encoder may not manage users.
     window->OpenUsers();
@@ -263,6 +264,8 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     auto *window = qobject_cast<startup::frmMedicare *>(start.mainWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(shared::session().RightPaymentEntry);
+    window->ssTabMed->setCurrentIndex(4); // the posted list, where payments are entered
+    EXPECT_FALSE(window->menuItem("mnuPaymentEntry")->isEnabled());
 
     startup::frmSplash lock;
     lock.setFormType("StandBy");
@@ -291,6 +294,9 @@ TEST_P(StartupTest, UnlockingAsAnotherUserAppliesThatUsersRightsAndInitials)
     EXPECT_EQ(conn().DefaultDatabase(), "MEDICARE");
     EXPECT_TRUE(shared::session().RightPaymentEntry);
     EXPECT_TRUE(window->menuItem("mnuBatchPayment")->isEnabled());
+    // The commands of the tab showing follow the new user at once, without a tab change.
+    EXPECT_EQ(window->ssTabMed->currentIndex(), 4);
+    EXPECT_TRUE(window->menuItem("mnuPaymentEntry")->isEnabled());
     EXPECT_EQ(window->sbPanel[2]->text(), "SS");
 
     // And back to the encoder: the supervisor's rights go with him.

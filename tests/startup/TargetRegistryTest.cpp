@@ -141,6 +141,7 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
     using Props = QVector<QPair<QString, QVariant>>;
     const QHash<QString, Props> properties = {
         {"frmView", {{"WhatReport", 1}, {"IdNum", inPatient}}},
+        {"frmView2", {{"WhatReport", 3}, {"IdNum", inPatient}}},
         {"frmView3", {{"WhatReport", 18}, {"IdNum", inPatient}}},
         {"frmViewTransmittal", {{"ViewType", "View"}}},
         {"frmPatientAccount", {{"HospNum", hospNum}}},
@@ -151,6 +152,8 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
         {"PrintForm2", {{"IdNum", inPatient}, {"PrintType", 3}, {"HideDoctor", false}}},
         {"PrintBlankForm", {{"FormType", 1}}},
         {"frmLoadSignatory", {{"TempIDNum", inPatient}, {"UserID", "CLERK01"}, {"ReportType", 1}}},
+        {"frmReportFinancial", {{"ReportType", 13}, {"Width", 8115}}},
+        {"frmReportOthers", {{"IdNum", inPatient}, {"strtype", 1}, {"ReportType", 29}}},
     };
     QStringList served;
     for (const QString &target : Targets::names()) {

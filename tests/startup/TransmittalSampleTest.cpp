@@ -25,7 +25,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 
@@ -139,6 +141,7 @@ TEST_P(TransmittalSampleTest, OnADateWithTwoNumbersTheBatchWindowOpensAllocatesA
 
     ui::ScriptedPrompt prompts;
     QStringList numbers, claimsWithout, letterNumbers;
+    std::pair<bool, bool> classes;
     bool screenDriven = false, batchDriven = false;
     // One timer per window: a timer does not fire again while its own handler waits in a modal.
     QTimer letters, batch, screen;
@@ -156,6 +159,10 @@ TEST_P(TransmittalSampleTest, OnADateWithTwoNumbersTheBatchWindowOpensAllocatesA
         b->grdTransmittalList2->cellClicked(0, 1);
         b->cmdUpdate->click();
         b->cmdGenerate->click();
+        // The patient classes are one choice: "O.P." after "All" leaves "All" unticked.
+        b->optAll[0]->click();
+        b->optAll[2]->click();
+        classes = {b->optAll[0]->isChecked(), b->optAll[2]->isChecked()};
         b->cmdClose->click();
     });
     onModal<claims::transmittal::frmTransmittalReport>(screen, [&](claims::transmittal::frmTransmittalReport *w) {
@@ -174,6 +181,7 @@ TEST_P(TransmittalSampleTest, OnADateWithTwoNumbersTheBatchWindowOpensAllocatesA
     EXPECT_EQ(claimsWithout, QStringList{unnumbered});
     EXPECT_EQ(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {unnumbered}).toString(), numbers[1]);
     EXPECT_EQ(letterNumbers, QStringList{numbers[1]}) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(classes, std::make_pair(false, true));
 }
 
 TEST_P(TransmittalSampleTest, TbDotsFromTheMenuTransmitsAndPrints)
@@ -186,7 +194,7 @@ TEST_P(TransmittalSampleTest, TbDotsFromTheMenuTransmitsAndPrints)
 
     ui::ScriptedPrompt prompts;
     QString letterTitle, letterText;
-    bool driven = false;
+    bool driven = false, stayedOpen = false;
     QTimer letters, tbDots;
     onModal<reports::frmView2>(letters, [&](reports::frmView2 *v) {
         letterTitle = v->windowTitle();
@@ -202,8 +210,12 @@ TEST_P(TransmittalSampleTest, TbDotsFromTheMenuTransmitsAndPrints)
         w->txtAdmNum->setText(id);
         w->cmdAdd->click();
         w->cmdGenerate->click();
-        prompts.answer(ui::Prompt::Answer::Yes); // "Are sure to close Transmittal Report windows?"
-        w->close();
+        // Escape asks as the close box does: No keeps the window, Yes closes it.
+        prompts.answer(ui::Prompt::Answer::No);
+        QTest::keyClick(w, Qt::Key_Escape);
+        stayedOpen = w->isVisible();
+        prompts.answer(ui::Prompt::Answer::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
     });
     QAction *item = window_->menuItem(QStringLiteral("mnuTBDotsTransmittalReport"));
     ASSERT_TRUE(item);
@@ -213,6 +225,8 @@ TEST_P(TransmittalSampleTest, TbDotsFromTheMenuTransmitsAndPrints)
     EXPECT_TRUE(letterText.contains(id)) << letterText.toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE IDNum = ?", {id}).toInt(), 1);
     EXPECT_FALSE(conn().scalar("SELECT TransDate FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).isNull());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(prompts.texts().count(QStringLiteral("Are sure to close Transmittal Report windows?")), 2) << prompts.texts().join('|').toStdString();
 }
 
 INSTANTIATE_DB_TEST(TransmittalSampleTest);

@@ -1,5 +1,12 @@
 // Every window the program opens fits a 1366x768 screen, can be resized, and shows its captions'
 // mnemonics as underlines.
+#include "admin/buildfiles/frmBuildFileLogs.h"
+#include "admin/buildfiles/frmBuildFilePHICDoc.h"
+#include "admin/buildfiles/frmBuildFiles.h"
+#include "admin/caserates/frmBuildCaseRate.h"
+#include "admin/caserates/frmBuildICD.h"
+#include "admin/caserates/frmCaseRateTypes.h"
+#include "admin/caserates/frmCaserateTerms.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
@@ -150,6 +157,14 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<suite::UserAdminDialog>(store, QStringLiteral("E1"));
     add<suite::SignInDialog>(store, QStringLiteral("8"));
     add<suite::PickerDialog>(QStringLiteral("Members"), [](const QString &) { return db::Recordset(); });
+    add<frmBuildICD>(conn());
+    add<frmCaseRateTypes>(conn());
+    add<frmCaserateTerms>(conn());
+    add<frmBuildCaseRate>(conn());
+    add<frmBuildFiles>(suite::ReferenceFileLib(), QStringLiteral("QAH"), QStringLiteral("E1"));
+    add<frmBuildFilesNew>(suite::ReferenceFileLib(), QStringLiteral("SAMPLE"), QStringLiteral("E1"));
+    add<frmBuildFileLogs>(conn());
+    add<frmBuildFilePHICDoc>(conn());
 
     for (const auto &w : windows_) {
         SCOPED_TRACE(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString());

@@ -9,7 +9,7 @@
 #include "startup/MainMenuTree.h"
 #include "startup/frmMedicare.h"
 #include "startup/Targets.h"
-#include "support/TestDatabase.h"
+#include "support/ProgramState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,30 +26,23 @@
 #include <QTimer>
 #include <QToolButton>
 
-using testing_support::DbTest;
 using namespace startup;
 using Answer = ui::Prompt::Answer;
 
 namespace {
 
-class frmMedicareTest : public DbTest {
+class frmMedicareTest : public testing_support::ProgramStateTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        suite::resetLibraries();
+        ProgramStateTest::SetUp();
         server::demo::seedSamplePatientLists(conn());
-        shared::session() = shared::Session{};
-        shared::hospital() = shared::HospitalSettings{};
         shared::hospital().ClientName = QStringLiteral("GEN");
     }
     void TearDown() override
     {
         window_.reset();
-        shared::session() = shared::Session{};
-        shared::hospital() = shared::HospitalSettings{};
-        suite::resetLibraries();
-        DbTest::TearDown();
+        ProgramStateTest::TearDown();
     }
     frmMedicare &open(const StartupSiteRules &site = {})
     {

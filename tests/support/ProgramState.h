@@ -1,6 +1,7 @@
 #pragma once
 // A database test that starts and ends with the program's shared state as at start-up: no
-// hospital settings, no session, the suite's libraries closed.
+// hospital settings, no session, the suite's libraries closed, the main menu as laid out.
+#include "admin/MenuModel.h"
 #include "platform/suite/Suite.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
@@ -25,6 +26,8 @@ protected:
         suite::resetLibraries();
         shared::session() = shared::Session{};
         shared::hospital() = shared::HospitalSettings{};
+        // A signed-in user's rights hide and disable menu items of the one main menu model.
+        admin::mainMenuModel().reset();
     }
 };
 

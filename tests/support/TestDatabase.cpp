@@ -20,6 +20,51 @@ QString withDatabase(const QString &server, const QString &name)
     u.setPath(QLatin1Char('/') + name);
     return u.toString();
 }
+
+void dropDatabase(const QString &name)
+{
+    try {
+        auto admin = db::Connection::connect(pgServer());
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
+    } catch (const db::Error &) {
+    }
+}
+
+// Building the schema costs about a second on PostgreSQL; copying a database that already has
+// it costs a few milliseconds. So each test process builds it once, in a template database of
+// its own, and every test database is a copy. The template is dropped when the process ends.
+class SchemaTemplate {
+public:
+    ~SchemaTemplate()
+    {
+        if (!name_.isEmpty())
+            dropDatabase(name_);
+    }
+
+    QString name(db::Connection &admin)
+    {
+        if (name_.isEmpty()) {
+            const QString name = QStringLiteral("claims_template_%1").arg(QCoreApplication::applicationPid());
+            admin.execute(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
+            admin.execute(QStringLiteral("CREATE DATABASE ") + name);
+            {
+                auto c = db::Connection::connect(withDatabase(pgServer(), name));
+                server::createSchema(*c);
+            } // a template takes no copies while a session is connected to it
+            name_ = name;
+        }
+        return name_;
+    }
+
+private:
+    QString name_;
+};
+
+SchemaTemplate &schemaTemplate()
+{
+    static SchemaTemplate t;
+    return t;
+}
 } // namespace
 
 bool TestDatabase::postgresAvailable() { return !pgServer().isEmpty(); }
@@ -35,10 +80,16 @@ std::unique_ptr<TestDatabase> TestDatabase::create(db::Backend backend, bool wit
         t->pgName_ = QStringLiteral("claims_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_serial.fetchAndAddRelaxed(1));
         // The name is made here from numbers, never from input.
         admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + t->pgName_);
-        admin->execute(QStringLiteral("CREATE DATABASE ") + t->pgName_);
+        QString create = QStringLiteral("CREATE DATABASE ") + t->pgName_;
+        if (withSchema)
+            create += QStringLiteral(" TEMPLATE ") + schemaTemplate().name(*admin);
+        // Copying the files is several times faster than the WAL-logged copy for small databases.
+        if (admin->scalar(QStringLiteral("SELECT current_setting('server_version_num')")).toInt() >= 150000)
+            create += QStringLiteral(" STRATEGY FILE_COPY");
+        admin->execute(create);
         t->connection_ = db::Connection::connect(withDatabase(server, t->pgName_));
     }
-    if (withSchema)
+    if (withSchema && backend == db::Backend::SQLite)
         server::createSchema(*t->connection_);
     db::setDefaultConnection(t->connection_.get());
     return t;
@@ -47,13 +98,8 @@ std::unique_ptr<TestDatabase> TestDatabase::create(db::Backend backend, bool wit
 TestDatabase::~TestDatabase()
 {
     connection_.reset();
-    if (!pgName_.isEmpty()) {
-        try {
-            auto admin = db::Connection::connect(pgServer());
-            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + pgName_);
-        } catch (const db::Error &) {
-        }
-    }
+    if (!pgName_.isEmpty())
+        dropDatabase(pgName_);
 }
 
 std::vector<db::Backend> allBackends() { return {db::Backend::SQLite, db::Backend::PostgreSQL}; }

@@ -1,7 +1,9 @@
 #include "platform/db/LocalTimeZone.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Prompt.h"
 
 #include <QTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,5 +33,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("MEDICARE-TEST"));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ClearQuitRequest);
+    // A dialog asked outside a test's script (a window closed by a fixture's tear-down, say) takes
+    // its default answer instead of waiting for a click that never comes.
+    ui::Prompt::setUnattendedResponder([](const ui::Prompt::Request &r) {
+        std::fprintf(stderr, "Unscripted prompt answered with its default: %s\n", qPrintable(r.text));
+        return ui::Prompt::Reply{r.input ? ui::Prompt::Answer::Cancel : r.defaultAnswer, {}};
+    });
     return RUN_ALL_TESTS();
 }

@@ -138,7 +138,9 @@ void AllCaseRateRules::finishOpening(ComputationLogic &l)
         c.caseRates[0].pfLabel = grid.money(QStringLiteral("FirstPF"));
         c.caseRates[1].pfLabel = grid.money(QStringLiteral("SecondPF"));
     }
-    const db::Recordset codes = db.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'1') AS SecondICDRVS "
+    // No second code stored shows none (not the NONE package's id "1", which a save would then
+    // store as the claim's second code).
+    const db::Recordset codes = db.open(QStringLiteral("SELECT COALESCE(FirstICDRVS,'') AS FirstICDRVS, COALESCE(SecondICDRVS,'') AS SecondICDRVS "
                                                        "FROM Medicare..tbMedActual WHERE IDNum = ?"),
                                         {l.claimNumber()});
     c.caseRates[0].code = codes.isEmpty() ? QString() : codes.text(QStringLiteral("FirstICDRVS"));

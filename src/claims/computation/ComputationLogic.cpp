@@ -10,6 +10,7 @@
 #include "shared/ActivityLog.h"
 #include "shared/Session.h"
 #include "platform/db/ChargeCategory.h"
+#include "claims/computation/slashing/WorkRows.h"
 #include "shared/lookups/Form2Lookups.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
@@ -394,7 +395,8 @@ void ComputationLogic::ComputePackage(int index, QString &package)
         claim_.commands.slashing = false;
         claim_.commands.manual = true;
         claim_.commands.save = claim_.commands.print34 = false;
-    } else if (!site_.packageKeepsCommands) {
+    } else if (inPatient() || !site_.packageKeepsCommands) {
+        // The site keeps the buttons in the out-patient window only.
         claim_.commands.slashing = false;
         claim_.commands.print34 = claim_.commands.save = true;
     }
@@ -534,7 +536,10 @@ bool ComputationLogic::patientSharesComputed() const
 
 int ComputationLogic::storedMemberType() const
 {
-    return db_.scalar(QStringLiteral("SELECT COALESCE(MemberType,'0') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claimNumber()}).toString().trimmed().toInt();
+    // The claim row's type, else (claim form 2 not entered yet) the type of the admission's
+    // member, as the entry screen shows it.
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMemberType"), {claimNumber()});
+    return rs.isEmpty() ? 0 : rs.text(QStringLiteral("MemberType")).trimmed().toInt();
 }
 
 void ComputationLogic::editPhilHealth(int row, Money amount)
@@ -921,9 +926,10 @@ void ComputationLogic::cmdSlashing_Click()
     req.host = slashingHost_.get();
     bool writeBack = true;
     if (form == QLatin1String("frmSlashingNew")) {
+        // The department's rows are shared by its clerks: a refresh starts billing's slashing
+        // afresh for every one of them (the pharmacy's rows stay).
         if (claim_.refresh)
-            db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND COALESCE(LocationID,'') <> '20'"),
-                        {claimNumber(), employee_});
+            claims::slashing::WorkRows(db_).deleteDepartmentRows(claimNumber(), claims::slashing::Department::Billing);
         req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
         req.Department = QStringLiteral("BILLING");
         req.Refreshed = claim_.refresh;

@@ -20,6 +20,9 @@ ComputationSiteRules computationSiteRules(const shared::HospitalSettings &s)
     r.AutoComputePFSharing = s.AutoComputePFSharing;
     r.BenefitsImplementationDate = s.BenefitsImplementationDate;
     r.PCF = s.PCF;
+    r.isAllowUserVerification = s.isAllowUserVerification;
+    r.isAllowCaseRateTerms = s.isAllowCaseRateTerms;
+    r.AllowCaseRateTermsImplementationDate = s.AllowCaseRateTermsImplementationDate;
 
     auto site = [&](const char *code) { return s.isSite(QString::fromLatin1(code)); };
     r.caseTypeAByDefault = !site("QAH");
@@ -33,6 +36,10 @@ ComputationSiteRules computationSiteRules(const shared::HospitalSettings &s)
     r.doctorLinesDeletedFirst = site("VLQ");
     r.everyUsersSlashedRows = site("TWEP");
     r.qualityObjective = site("QAH");
+    r.distributionLeavesAmount = site("TWEP");
+    r.distributionSearchAll = site("TWEP");
+    r.distributionByPackage = site("TWEP");
+    r.distributionPart34Plain = site("YOKRA");
     r.distributedPart34Layouts = site("TWEP");
     r.backPortionMemberType = site("TWQ");
     r.creditMemoAndProcessing = site("QELT");

@@ -29,6 +29,9 @@ struct ComputationSiteRules {
     bool AutoComputePFSharing = false;
     QDateTime BenefitsImplementationDate;
     shared::Money PCF;
+    bool isAllowUserVerification = false;        // saves that ask for an access code ask for it
+    bool isAllowCaseRateTerms = false;           // case rates need their hours of stay ...
+    QDateTime AllowCaseRateTermsImplementationDate; // ... for admissions from this date (unset: all)
 
     // --- What the site does differently ---
     // The opening.
@@ -37,7 +40,7 @@ struct ComputationSiteRules {
     bool erVisitInPatientWindow = false;   // an emergency-room visit opens in the in-patient window, on today's rates (QELT)
     // Case rates.
     bool manualAllocation = false;         // case rates are allocated by hand: Manual Allocation, saved amounts kept (TWQ)
-    bool packageKeepsCommands = false;     // a package choice leaves the commands as they were (QELT)
+    bool packageKeepsCommands = false;     // a package choice leaves the commands as they were in the out-patient window (QELT)
     bool procedureCategoryValues = false;  // the procedure's own category values fill the spread and the split (QJ)
     // The save.
     bool companyAccountList = false;       // a company account is one on the hospital's list (FOXT)
@@ -45,6 +48,11 @@ struct ComputationSiteRules {
     bool doctorLinesDeletedFirst = false;  // Medic_DeleteDoctor before the fee lines (VLQ)
     bool everyUsersSlashedRows = false;    // the slashed rows of every clerk are kept, one per item (TWEP)
     bool qualityObjective = false;         // the quality-objective step of the save (QAH)
+    // The distribution of the PhilHealth amount.
+    bool distributionLeavesAmount = false; // a distribution may be saved with an amount left (TWEP)
+    bool distributionSearchAll = false;    // the "All" search of the distribution is offered (TWEP)
+    bool distributionByPackage = false;    // Part 3 and 4 after a distribution follow the claim's package (TWEP)
+    bool distributionPart34Plain = false;  // the current distribution dialog prints Part 3 and 4 as code 2 (YOKRA)
     // Printing.
     bool distributedPart34Layouts = false; // Part 3 and 4 of a distributed claim: codes 61 and 2/1 (TWEP)
     bool backPortionMemberType = false;    // the back portion carries member type and maximize (TWQ)

@@ -16,6 +16,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
 #include "reports/viewer/frmView.h"
@@ -169,12 +170,13 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         picker.logic.strPatType = profile_.patientType;
         picker.logic.IdNum = host.headerIdNum();
         picker.logic.setHost(&host);
+        picker.logic.terms = {logic_->site().isAllowCaseRateTerms, logic_->site().AllowCaseRateTermsImplementationDate};
         picker.exec();
         return picker.logic.ICDRVSCode;
     };
     showDistribution = [this](const QString &idNum) {
         if (db::Connection *c = db::defaultConnection()) {
-            dialogs::frmPHICAmountNew d(*c, dialogs::DistributionProfile::Current, this);
+            dialogs::frmPHICAmountNew d(*c, logic_->site(), dialogs::DistributionProfile::Current, this);
             d.setIdNum(idNum);
             d.exec();
         }
@@ -188,6 +190,7 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         return std::make_pair(d.RVSCode, d.RVSPoints);
     };
     build();
+    ui::loadOnShow(this, {}, [this] { return loaded_; }, [this] { load(); });
 }
 
 ComputationWindow::~ComputationWindow() = default;
@@ -884,13 +887,6 @@ void ComputationWindow::cmdlist_Click()
     d.exec();
 }
 
-void ComputationWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!loaded_)
-        load();
-}
-
 void ComputationWindow::showState()
 {
     if (!logic_)
@@ -1200,7 +1196,9 @@ void ComputationWindow::Form_Activate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    if (a == ComputationLogic::Activation::First && !fraDoctors->fees().lblRVS.isEmpty())
+    // Every activation shows the RVS and RUV recorded on the server while one is shown, so a
+    // change made meanwhile (another window, another workstation) is what the save keeps.
+    if (!fraDoctors->fees().lblRVS.isEmpty())
         fraDoctors->LoadAutomaticRUV(idNum_);
     showState();
 }

@@ -161,7 +161,6 @@ public:
     void Form_Activate();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Escape closes (asking first); F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each only

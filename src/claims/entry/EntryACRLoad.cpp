@@ -478,6 +478,8 @@ void EntryACRLogic::loadNewClaim(EntryACRData &d, bool outPatient)
         d.dpDcrTime = when.time();
     } else {
         d.dtpDcr = rec->AdmissionDate;
+        // A visit without its own discharge time ends when it started, not at midnight before it.
+        d.dpDcrTime = rec->AdmissionDate.time();
         if (!shared::GetERTag(d.IdNum).isEmpty())
             d.dpDcrTime = rec->DischargeDate.time();
     }
@@ -1043,10 +1045,13 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
         };
         d.optReferred = b("isPatientReferred") ? YesNo::Yes : YesNo::No;
         const QString disp = t("PatientDisposition");
-        const QString codes = QStringLiteral("IRHAE");
-        const int di = disp.size() == 1 ? int(codes.indexOf(disp)) : -1;
-        d.optDisposition = di >= 0 ? di : Disposition::TransferredReferred;
-        d.optAccomodation = t("AccomodationType") == QLatin1String("P") ? Accommodation::Private : Accommodation::NonPrivate;
+        // An empty (never chosen) disposition or accommodation opens with nothing selected.
+        const QString codes = QStringLiteral("IRHAET");
+        d.optDisposition = disp.size() == 1 ? int(codes.indexOf(disp)) : -1;
+        const QString accomodation = t("AccomodationType");
+        d.optAccomodation = accomodation == QLatin1String("P")   ? Accommodation::Private
+                            : accomodation == QLatin1String("N") ? Accommodation::NonPrivate
+                                                                 : -1;
         const char *procs[] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
                                "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure", "isIMRTProcedure"};
         for (int i = 0; i < 9; ++i)

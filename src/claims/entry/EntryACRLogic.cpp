@@ -301,10 +301,13 @@ Validation EntryACRLogic::validate(const EntryACRData &d) const
     if (d.optTBDots >= 0 && d.txtNTPCardNo.isEmpty())
         return {10, QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"), {}};
     // The dates the claim form prints must be dates, and the stay must not end before it starts.
+    // A discharge time the clerk cannot edit is not known, so only its day is held against the
+    // admission: a same-day visit saves whatever time the locked box shows.
     const QDateTime admitted(d.dtpAdm.date(), d.dpAdmTime.isValid() ? d.dpAdmTime : d.dtpAdm.time());
     const QDateTime discharged(d.dtpDcr.date(), d.dpDcrTime.isValid() ? d.dpDcrTime : d.dtpDcr.time());
+    const bool endsBeforeStart = d.dpDcrTimeEnabled ? admitted > discharged : admitted.date() > discharged.date();
     if (admitted.isValid() && discharged.isValid() && !shared::isUnsetDate(discharged.date()) && discharged.date().year() > 1899 &&
-        admitted > discharged)
+        endsBeforeStart)
         return {11, QStringLiteral("The Admission Date (%1) is after the Discharge Date (%2). Please correct the dates.")
                         .arg(shared::dateTimeText(admitted), shared::dateTimeText(discharged)),
                 {}, QStringLiteral("dtpAdm")};

@@ -15,6 +15,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace claims::entry {
 
 namespace {
@@ -256,12 +258,17 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
         d.txtTotalLab = QStringLiteral("0");
     const shared::Money drugs = shared::Money::readOrZero(d.txtTotalDrugs);
     const shared::Money lab = shared::Money::readOrZero(d.txtTotalLab);
-    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::Expired)
-                                    ? QString(QLatin1Char("IRHAE"[d.optDisposition]))
-                                    : QStringLiteral("T");
-    const QString accomodation = d.optAccomodation == Accommodation::Private ? QStringLiteral("P") : QStringLiteral("N");
+    // A choice the clerk did not make is stored empty, so that it reopens unselected (and the
+    // printed form leaves it blank) instead of reading back as the first or last option.
+    const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::TransferredReferred)
+                                    ? QString(QLatin1Char("IRHAET"[d.optDisposition]))
+                                    : QString();
+    const QString accomodation = d.optAccomodation == Accommodation::Private      ? QStringLiteral("P")
+                                 : d.optAccomodation == Accommodation::NonPrivate ? QStringLiteral("N")
+                                                                                  : QString();
     const QString tbDots = d.optTBDots == TbDotsPhase::Intensive ? QStringLiteral("I") : d.optTBDots == TbDotsPhase::Maintenance ? QStringLiteral("M") : QString();
-    const QString newborn = code3(d.chkNewbornCP, "ENH", "ABC");
+    const bool anyNewbornCare = std::find(d.chkNewbornCP.begin(), d.chkNewbornCP.end(), true) != d.chkNewbornCP.end();
+    const QString newborn = anyNewbornCare ? code3(d.chkNewbornCP, "ENH", "ABC") : QString();
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 
     QVariantList a;

@@ -7,6 +7,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/ReadOnlyText.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/Session.h"
 
@@ -484,6 +485,7 @@ QWidget *frmEntryACR::buildMemberTab()
     txtMedCode->installEventFilter(this);
     txtMedDescription = edit(QStringLiteral("txtMedDescription"));
     txtMedDescription->setReadOnly(true);
+    ui::showTextFromStart(txtMedDescription, "PHILHEALTH MEMBER");
     cmdHelp = button(QStringLiteral("..."), QStringLiteral("cmdHelp"));
     cmdUpdateMedicare = button(QStringLiteral("Update"), QStringLiteral("cmdUpdateMedicare"));
     {

@@ -16,6 +16,7 @@
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ReadOnlyText.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
@@ -356,6 +357,7 @@ void frmForm1Entry::buildUi()
     cmdHelp = named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdHelp"));
     txtMedDescription = named(new QLineEdit, QStringLiteral("txtMedDescription"));
     txtMedDescription->setReadOnly(true);
+    ui::showTextFromStart(txtMedDescription, "PHILHEALTH MEMBER");
     cmdUpdateMedicare = named(new QPushButton(QStringLiteral("Update")), QStringLiteral("cmdUpdateMedicare"));
     at->addWidget(txtMedCode);
     at->addWidget(cmdHelp);

@@ -4,6 +4,7 @@
 #include "claims/printing/Form2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
@@ -214,6 +215,7 @@ void frmContinuousPrint::Grid_Init()
             grdPrint->setItem(r, c, item);
         }
     }
+    ui::widenColumnsToContents(grdPrint);
     grdPrint->setUpdatesEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
 #include "shared/lookups/Lookups.h"
 #include "shared/lookups/LookupSupport.h"
 
@@ -173,7 +174,7 @@ Form2Values surgeonValues(Form2DoctorFigures &f, const suite::ClaimDoctors &d, i
     }
     if (!site.physicianDatePerformed) {
         // both are read; the setting picks one
-        const QString stored = e.DatePerformed.isValid() ? e.DatePerformed.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+        const QString stored = shared::dateText(e.DatePerformed);
         const QString notice = src.operationDate(id);
         add(93, s.IsAllowShowPerformedDate ? stored : notice);
     }

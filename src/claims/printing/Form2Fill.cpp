@@ -30,7 +30,7 @@ QString deathTimeText(const QString &disposition, const QVariant &deathDate)
 
 namespace {
 
-enum class Take { AsRead, Flag, First255, Hyphens, HyphensFirst255 };
+enum class Take { AsRead, Flag, First255, Hyphens, HyphensFirst255, Package };
 
 struct ConfinementColumn {
     int position;
@@ -54,7 +54,7 @@ const ConfinementColumn kConfinement[] = {
     {139, "ENewbornCareEStSC", Take::AsRead},   {140, "ENewbornCareTCC", Take::AsRead},     {141, "ENewbornCareEP", Take::AsRead},
     {142, "ENewbornCareWotN", Take::AsRead},    {143, "ENewbornCareVkA", Take::AsRead},     {144, "ENewbornCareBCGV", Take::AsRead},
     {145, "ENewbornCareNsoMBfEBFI", Take::AsRead}, {146, "ENewbornCareHepaB", Take::AsRead}, {147, "TBDotsPackge", Take::AsRead},
-    {148, "NewbornCarePackge", Take::AsRead},   {149, "LaboratoryNumber", Take::AsRead},    {73, "LMPPackage", Take::Hyphens},
+    {148, "NewbornCarePackge", Take::Package},   {149, "LaboratoryNumber", Take::AsRead},    {73, "LMPPackage", Take::Hyphens},
 };
 
 QString columnText(const db::Recordset &rs, const char *column)
@@ -109,6 +109,13 @@ Form2Values confinementValues(const db::Recordset &rs)
         case Take::First255: out.append({c.position, cut(columnText(rs, c.column), 255)}); break;
         case Take::Hyphens: out.append({c.position, columnText(rs, c.column).replace('/', '-')}); break;
         case Take::HyphensFirst255: out.append({c.position, cut(columnText(rs, c.column).replace('/', '-'), 255)}); break;
+        case Take::Package: {
+            // Only the filler letters ("ABC") means no package was chosen: print nothing.
+            const QString code = columnText(rs, c.column);
+            static const QRegularExpression chosen(QStringLiteral("[ENH]"));
+            out.append({c.position, code.contains(chosen) ? code : QString()});
+            break;
+        }
         }
     }
     const int death = rs.fieldIndex(QStringLiteral("DeathOfDate"));
@@ -226,15 +233,19 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     add(49, QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
     add(50, claim.Signatory.Capacity());
 
-    // 10. diagnoses: the claim's own slots only
+    // 10. diagnoses: the claim's own slots only, from the sheet's first diagnosis on
     const suite::DiagnosisList &list = claim.Diagnosis.FinalDiagnoses;
     cx.diagnosisCount = list.Count();
+    const int offset = cx.era == Form2Era::Current ? cx.diagnosisOffset : 0;
     QStringList joined;
-    int slot = 0;
+    int index = 0;
     for (const suite::DiagnosisEntry &e : list) {
-        ++slot;
+        ++index;
         if (!e.Diagnosis.isEmpty())
             joined << e.Diagnosis;
+        const int slot = index - offset;
+        if (slot < 1)
+            continue;
         if (slot <= 20) {
             cx.diagnosisDesc[size_t(slot)] = e.Diagnosis;
             cx.diagnosisIcd[size_t(slot)] = e.IcdCode;
@@ -294,7 +305,37 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
         add(93, cashMeds);
     shared::GetRVSIllnessCode(id);
 
-    // 12. codes (the early-era TWEP variant is not printed by this program's files)
+    // 12. codes and site values
+    if (cx.era == Form2Era::Early && cx.site.earlyFormHmoAndDiscounts) {
+        // This site's earliest form: diagnoses 8 to 14, then what HMOs and discounts cover of each
+        // category, and the patients' shares net of them; no codes follow.
+        add(197, d(8));
+        add(198, d(9));
+        for (int i = 10; i <= 14; ++i)
+            add(86 + i, d(i));
+        add(199, icd(8));
+        add(200, icd(9));
+        for (int i = 10; i <= 14; ++i)
+            add(93 + i, icd(i));
+        Money hmo[4], discount[4], hmoTotal, discountTotal;
+        for (int k = 0; k < 4; ++k) {
+            hmo[k] = shared::GetHMOAmount(id, QString::number(k + 1));
+            hmoTotal += hmo[k];
+            add(110 + k, amount(hmo[k]));
+        }
+        add(114, amount(hmoTotal));
+        for (int k = 0; k < 4; ++k) {
+            discount[k] = shared::GetDiscountAmount(id, QString::number(k + 1));
+            discountTotal += discount[k];
+            add(115 + k, amount(discount[k]));
+        }
+        add(119, amount(discountTotal));
+        for (int k = 0; k < 4; ++k)
+            add(40 + k, amount(patient[k] - discount[k] - hmo[k]));
+        add(44, amount(patient[4]));
+        add(47, amount(c.TotalPatientClaim() - discountTotal - hmoTotal));
+        return out;
+    }
     add(95, shared::ClaimRVSCode);
     add(96, shared::ClaimIllnessCode);
     add(97, shared::GetUserInitial().trimmed());

@@ -51,6 +51,9 @@ struct Form2Context {
     bool maternity = false;
 
     int diagnosisCount = 0;
+    // The claim's diagnoses before this sheet's first: a current-era sheet n carries the claim's
+    // diagnoses 9(n-1)+1 onward in its slots 1 to 9 (0 on every other sheet).
+    int diagnosisOffset = 0;
     std::array<QString, 21> diagnosisDesc{}; // slots 1 to 20 (0 unused)
     std::array<QString, 21> diagnosisIcd{};
     std::array<QString, 11> laterality{};    // slots 1 to 10
@@ -76,7 +79,8 @@ Form2Values confinementValues(const db::Recordset &row);
 
 // The claim-wide values (hospital, member, patient, confinement, charges, signatory, diagnoses,
 // codes) of the claim open in `claim`. `fullForm` adds the positions of the full claim form 2.
-// Reads the look-ups it needs; fills the context's diagnosis slots and totals.
+// Reads the look-ups it needs; fills the context's diagnosis slots (from the sheet's offset on)
+// and totals.
 Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool fullForm, const shared::HospitalSettings &settings,
                         const QString &signedInName);
 

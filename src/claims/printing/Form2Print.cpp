@@ -9,11 +9,13 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ReportRequest.h"
 #include "reports/viewer/ViewerServices.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/lookups/Lookups.h"
 
@@ -96,6 +98,9 @@ void setPart34OnEntryCommand(std::function<void(const QString &idNum)> command) 
 
 namespace {
 
+// The diagnosis rows of a current-era sheet.
+constexpr int kDiagnosesPerSheet = 9;
+
 // The physician, surgeon and anesthesiologist rows of doctor k; the physician's row starts the
 // sheet's fee figures and flag.
 void addDoctorRows(report::Report &report, Form2Context &cx, int k)
@@ -113,6 +118,7 @@ void addDoctorRows(report::Report &report, Form2Context &cx, int k)
 void addCardiologistRow(report::Report &report, Form2Context &cx, int k)
 {
     addValues(report, cardiologistValues(cx.doctors, k, cx.idNum, cx.site, form2PrintSeams().doctorSources));
+    cx.servicesAttached = cx.doctors.servicesAttached;
     cx.totalMedicarePF = cx.doctors.totalPF;
 }
 
@@ -136,7 +142,7 @@ QString switchText(bool on) { return on ? QStringLiteral("BooleanVar ShowTrackin
 void settleHospitalClaim(report::Report &report, Form2Context &cx)
 {
     if (shared::LoadClaimPTB(cx.idNum))
-        cx.ptbFlag = ui::Prompt::message(QStringLiteral("Is it Hospital Claim?"), QStringLiteral("Medicare"), ui::Prompt::Icon::Question,
+        cx.ptbFlag = ui::Prompt::message(QStringLiteral("Is it Hospital Claim?"), shared::dialogs::programTitle(), ui::Prompt::Icon::Question,
                                          ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes
                          ? QStringLiteral("Y")
                          : QStringLiteral("N");
@@ -160,6 +166,7 @@ std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QStrin
 {
     const shared::HospitalSettings &s = shared::hospital();
     auto report = report::Report::open(path);
+    cx.diagnosisOffset = cx.era == Form2Era::Current ? kDiagnosesPerSheet * (sheetNumber - 1) : 0;
     addDoctorRows(*report, cx, doctorIndex);
     if (cx.era == Form2Era::Current) {
         addValues(*report, confinementValues(db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {cx.idNum.trimmed()})));
@@ -235,7 +242,7 @@ void printAroundForm2(Form2Context &cx, Form2Path path, int sheet)
         else if (inPatient)
             variant = QStringLiteral("2");
         else
-            variant = ui::Prompt::message(QStringLiteral("Do you want Preprinted Part 5?"), QStringLiteral("Medicare"), ui::Prompt::Icon::Question,
+            variant = ui::Prompt::message(QStringLiteral("Do you want Preprinted Part 5?"), shared::dialogs::programTitle(), ui::Prompt::Icon::Question,
                                           ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes
                           ? QStringLiteral("4")
                           : QStringLiteral("2");
@@ -338,7 +345,13 @@ void printForm2Sheets(const QString &idNum, int printType, bool hideDoctor, bool
             seams.showMultiSheet(idNum, doctors, printType == 6, hideDoctor);
             return;
         }
-        const int sheets = cx.era == Form2Era::Current ? std::max(1, shared::GetDiagnosisSheetCount(idNum).toInt()) : 1;
+        // Current era: a sheet for every nine diagnoses, so that each diagnosis reaches a sheet
+        // and no sheet repeats another.
+        int sheets = 1;
+        if (cx.era == Form2Era::Current) {
+            const int diagnoses = suite::ClaimLib().Diagnosis.FinalDiagnoses.Count();
+            sheets = std::max(1, (diagnoses + kDiagnosesPerSheet - 1) / kDiagnosesPerSheet);
+        }
         const QDate today = s.ServerDate.isValid() ? s.ServerDate.date() : QDate::currentDate();
         const Form2File file = form2ReportFile(printType, cx.admission, today, s, cx.site);
         if (file.name.isEmpty())
@@ -427,7 +440,7 @@ frmViewForm2::frmViewForm2(QWidget *parent) : QDialog(parent)
     CRViewer1->setViewerOptionB(true);  // print
     CRViewer1->setViewerOptionA(false); // no export: a PDF goes through print and the guard
     layout->addWidget(CRViewer1);
-    resize(900, 1000);
+    ui::resizeWithinScreen(this, QSize(900, 1000)); // a page high where the screen allows
     connect(CRViewer1, &report::ReportViewer::PrintClicked, this, [this](bool *useDefault) {
         const shared::HospitalSettings &s = shared::hospital();
         guard_ = std::make_unique<ReprintGuard>(*db::defaultConnection(), IdNum, Index, WhatReport == 1, s.IsAllowLockedFormsPrinting,

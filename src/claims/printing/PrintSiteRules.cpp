@@ -9,6 +9,7 @@ PrintSiteRules printSiteRules(const QString &site)
     r.acrFormInSiteFolder = is("GUX");
     r.noSheetNumber = is("QAH") || is("TWEP") || is("TWQ");
     r.earlyFormSheetMarks = r.chargesAfterForm = r.packageFourOnStatement = r.doctorHmoShares = r.noPatientShares = is("TWEP");
+    r.earlyFormHmoAndDiscounts = is("TWEP");
     r.totalWithActualPF = is("YOKRA") || is("TWEP");
     r.totalWithBilledPF = is("HUQ");
     r.noPartV = r.earlyFormWithoutMembership = is("YOKRA");

@@ -13,6 +13,9 @@ struct PrintSiteRules {
     bool packageFourOnStatement = false;     // the batch reprint of a package-4 claim prints the statement (report 2) (TWEP)
     bool doctorHmoShares = false;            // before the forms date the doctors' HMO and item shares print (120 to 125) (TWEP)
     bool noPatientShares = false;            // the patients' shares (40 to 44, 47) stay off the form (TWEP)
+    // The earliest full form carries diagnoses 8 to 14, each category's HMO and discount shares
+    // (110 to 119) and the patients' shares net of them (40 to 44, 47), in place of the codes (TWEP).
+    bool earlyFormHmoAndDiscounts = false;
     bool totalWithActualPF = false;          // a case rate's total 45 adds the doctors' actual fees (YOKRA, TWEP)
     bool totalWithBilledPF = false;          // a case rate's total 45 adds the doctors' billed fees (HUQ)
     bool noPartV = false;                    // no Part V after the form (YOKRA)

@@ -1,5 +1,7 @@
 #include "claims/transmittal/FollowUpGrid.h"
 
+#include "platform/ui/GridColumns.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -40,6 +42,8 @@ void showRows(QTableWidget *grid, const QVector<ListRow> &rows, const QString &f
     }
     for (int r = 0; r < rows.size(); ++r)
         grid->setRowHidden(r, rows[r].hidden);
+    // An amount or a name wider than its designed column widens it ("16,800...." otherwise).
+    ui::widenColumnsToContents(grid);
     grid->setUpdatesEnabled(true);
 }
 

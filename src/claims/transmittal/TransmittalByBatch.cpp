@@ -86,10 +86,14 @@ void TransmittalByBatch::LoadGrid()
             }
         } else if (props.CaseType == 1) {
             sql += QStringLiteral(" AND COALESCE(a.CaseRateType, '1') = '2'");
-            if (!refiled)
+            if (!refiled) {
                 sql += QStringLiteral(" AND a.BatchType = 'O'");
-            else
-                sql += patientClassOption == 3 ? QStringLiteral(" AND COALESCE(b.PackageID, '1') <> '1'") : QStringLiteral(" AND COALESCE(b.PackageID, '1') = '1'");
+            } else {
+                // Refiled case-rate numbers: no member of type 5 without a case rate, and only claims
+                // with a computation, with or without a package as the Package option says.
+                sql += QStringLiteral(" AND (a.MemberType <> '5' OR (COALESCE(b.PackageID, '1') <> '1' AND a.MemberType = '5'))");
+                sql += patientClassOption == 3 ? QStringLiteral(" AND b.PackageID <> '1'") : QStringLiteral(" AND b.PackageID = '1'");
+            }
         } else {
             sql += QStringLiteral(" AND COALESCE(a.CaseRateType, '1') = '1'");
             if (refiled)

@@ -80,7 +80,7 @@ void frmPHICReceived::load()
     QString id = idNum_;
     if (claim.Open(id)) {
         const claims::PatientHeader h = claims::patientHeader(claim);
-        const QString values[] = {h.name, h.hospNum, h.confinement, h.member, h.memberNumber, QLocale().toString(h.claimDate, QLocale::ShortFormat)};
+        const QString values[] = {h.name, h.hospNum, h.confinement, h.member, h.memberNumber, h.claimDateText()};
         for (int i = 0; i < 6; ++i)
             lblPatInfo[i]->setText(QLatin1Char(' ') + values[i]);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/Guard.h"
 #include "shared/HospitalSettings.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -86,18 +87,21 @@ frmTransmittalByBatch::frmTransmittalByBatch(const BatchRequest &request, QWidge
     auto *opts = new QHBoxLayout;
     const char *prog[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
     const bool all = logic_->rules().everyProgramme;
+    // Two sets of options side by side, each its own exclusive group.
+    programmes = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         OptCancer[i] = new QRadioButton(QLatin1String(prog[i]), this);
         OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
-        OptCancer[i]->setAutoExclusive(false);
         OptCancer[i]->setVisible(all || i == 0 || i == 2);
+        programmes->addButton(OptCancer[i], i);
         opts->addWidget(OptCancer[i]);
     }
-    const char *classes[] = {"&All", "&I.P.", "&O.P.", "&Package"};
+    const char *classCaptions[] = {"&All", "&I.P.", "&O.P.", "&Package"};
+    classes = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        optAll[i] = new QRadioButton(QLatin1String(classes[i]), this);
+        optAll[i] = new QRadioButton(QLatin1String(classCaptions[i]), this);
         optAll[i]->setObjectName(QStringLiteral("optAll%1").arg(i));
-        optAll[i]->setAutoExclusive(false);
+        classes->addButton(optAll[i], i);
         opts->addWidget(optAll[i]);
     }
     fraQELT = new QFrame(this);
@@ -173,15 +177,6 @@ frmTransmittalByBatch::~frmTransmittalByBatch() = default;
 void frmTransmittalByBatch::act(const std::function<void()> &step)
 {
     TransmittalByBatch &L = *logic_;
-    if (auto *r = qobject_cast<QRadioButton *>(sender())) {
-        r->setChecked(true);
-        for (auto *b : optAll)
-            if (b != r && std::find(optAll.begin(), optAll.end(), r) != optAll.end())
-                b->setChecked(false);
-        for (auto *b : OptCancer)
-            if (b != r && std::find(OptCancer.begin(), OptCancer.end(), r) != OptCancer.end())
-                b->setChecked(false);
-    }
     L.typeIndex = cmbType->currentIndex();
     L.typeText = cmbType->currentText();
     L.pickerDate = dpTransDate->date();
@@ -211,10 +206,15 @@ void frmTransmittalByBatch::refresh()
     QSignalBlocker b1(cmbType), b2(dpTransDate);
     cmbType->setCurrentIndex(L.typeIndex);
     dpTransDate->setDate(L.pickerDate);
+    // An exclusive group cannot show "none chosen" while it holds its exclusivity.
+    for (QButtonGroup *g : {programmes, classes})
+        g->setExclusive(false);
     for (int i = 0; i < 5; ++i)
         OptCancer[i]->setChecked(L.programmeOption == i);
     for (int i = 0; i < 4; ++i)
         optAll[i]->setChecked(L.patientClassOption == i);
+    for (QButtonGroup *g : {programmes, classes})
+        g->setExclusive(true);
     showGrid(grdBatch, L.grdBatch);
     showGrid(grdTransmittalList, L.grdTransmittalList);
     showGrid(grdBatch2, L.grdBatch2);

@@ -11,6 +11,7 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QButtonGroup;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
@@ -33,6 +34,8 @@ public:
     QDateEdit *dpTransDate;
     std::array<QRadioButton *, 5> OptCancer{};
     std::array<QRadioButton *, 4> optAll{};
+    QButtonGroup *programmes = nullptr; // OptCancer: one programme at a time
+    QButtonGroup *classes = nullptr;    // optAll: one patient class at a time
     QFrame *fraQELT;
     QCheckBox *chkHemo, *chkVoluntary, *chkEClaims;
     QTabWidget *tabTransmittal;

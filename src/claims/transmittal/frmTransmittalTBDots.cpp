@@ -9,6 +9,7 @@
 #include "reports/viewer/frmView2.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,6 +145,15 @@ void frmTransmittalTBDots::showLetter()
 }
 
 void frmTransmittalTBDots::focusAdmNum() { txtAdmNum->setFocus(); }
+
+void frmTransmittalTBDots::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void frmTransmittalTBDots::closeEvent(QCloseEvent *event)
 {

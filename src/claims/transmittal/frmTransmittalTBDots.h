@@ -36,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override; // Escape asks as the close box does
 
 private:
     void act(const std::function<void()> &step);

@@ -636,6 +636,25 @@ void changeColumnType(Connection &conn, const QString &database, const QString &
     changeColumnTypes(conn, database, table, {column}, usingTemplate);
 }
 
+void dropPrimaryKey(Connection &conn, const QString &database, const QString &table)
+{
+    const Table &t = declared(database, table);
+    if (conn.backend() == Backend::SQLite) {
+        // Names of databases and tables come from the program's own declarations, never from input.
+        const bool keyed = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('%1', '%2') WHERE pk > 0").arg(table, database)).toInt() > 0;
+        if (keyed)
+            rebuildSqliteTable(conn, t);
+        return;
+    }
+    const QVariant name = conn.scalar(QStringLiteral("SELECT con.conname FROM pg_catalog.pg_constraint con "
+                                                     "JOIN pg_catalog.pg_class c ON c.oid = con.conrelid "
+                                                     "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                                     "WHERE n.nspname = lower(?) AND c.relname = lower(?) AND con.contype = 'p'"),
+                                      {database, table});
+    if (!name.isNull())
+        conn.execute(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\"").arg(qualified(t), name.toString()));
+}
+
 void renameColumn(Connection &conn, const QString &database, const QString &table, const QString &from, const QString &to)
 {
     const Table &t = declared(database, table);

@@ -61,7 +61,7 @@ const QStringList &databases();
 //    going from a number to text:
 //        void toVersion4(db::Connection &c) { db::schema::changeColumnType(c, "Medicare", "tbMedPatient", "Form2Printed"); }
 //  - Test the step on a database made by the previous version (tests/server/SchemaUpgradeTest).
-constexpr int kSchemaVersion = 6;
+constexpr int kSchemaVersion = 7;
 
 // Adds a table. A table is declared once: a second declaration of the same table is kept out
 // and reported by declarationErrors(). Names compare without regard to case.
@@ -133,6 +133,9 @@ void changeColumnType(Connection &connection, const QString &database, const QSt
                       const QString &usingTemplate = {});
 // Renames a column (the declaration names the new one); does nothing when the old one is gone.
 void renameColumn(Connection &connection, const QString &database, const QString &table, const QString &from, const QString &to);
+// Drops a table's primary key when the database still has one (the declaration no longer names
+// it): PostgreSQL drops the constraint, SQLite copies the table into one of the declared shape.
+void dropPrimaryKey(Connection &connection, const QString &database, const QString &table);
 // Removes the rows that repeat another row's key, keeping one of them (on SQLite the one added
 // last, on PostgreSQL the one stored last), so that a unique key can be put on it. Rows with an empty (NULL) part of the key are kept.
 int removeDuplicates(Connection &connection, const QString &database, const QString &table, const QStringList &key);

@@ -79,6 +79,16 @@ public:
             i_ = j + 1;
             return t;
         }
+        // ?"NAME WITH BLANKS": a parameter whose designed name holds blanks
+        if (c == '?' && i_ + 1 < s_.size() && s_[i_ + 1] == '"') {
+            const int close = int(s_.indexOf('"', i_ + 2));
+            if (close < 0)
+                fail(QStringLiteral("parameter name without its closing quote"), i_);
+            t.type = Tok::Ident;
+            t.text = QLatin1Char('?') + s_.mid(i_ + 2, close - i_ - 2);
+            i_ = close + 1;
+            return t;
+        }
         if (c.isLetter() || c == '_' || c == '@' || c == '?') {
             int j = i_ + 1;
             while (j < s_.size() && (s_[j].isLetterOrNumber() || s_[j] == '_' || s_[j] == '@' || s_[j] == '.'))

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/report/Fonts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,37 +33,15 @@ struct Block {
     bool newPageAfter = false;
 };
 
-const QPaintDevice *measureDevice()
-{
-    // 72 dots per inch: one pixel is one point, so measured sizes are in points.
-    static QImage *image = [] {
-        auto *img = new QImage(4, 4, QImage::Format_ARGB32);
-        img->setDotsPerMeterX(qRound(72 / 0.0254));
-        img->setDotsPerMeterY(qRound(72 / 0.0254));
-        return img;
-    }();
-    return image;
-}
+const QPaintDevice *measureDevice() { return pointDevice(); }
 
 } // namespace
-
-QFont qtFont(const FontSpec &spec, const QPaintDevice *device)
-{
-    QFont f(spec.family);
-    const double dpi = device ? device->logicalDpiY() : 72.0;
-    f.setPointSizeF(std::max(1.0, spec.size) * 72.0 / dpi);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
 
 double measureTextHeight(const FontSpec &spec, const QString &text, double width)
 {
     static QMutex mutex;
     QMutexLocker lock(&mutex);
-    const QFontMetricsF fm(qtFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+    const QFontMetricsF fm(shippedFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
     const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
     return std::max(r.height(), fm.height());
 }
@@ -71,7 +50,7 @@ double measureTextWidth(const FontSpec &spec, const QString &text)
 {
     static QMutex mutex;
     QMutexLocker lock(&mutex);
-    const QFontMetricsF fm(qtFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+    const QFontMetricsF fm(shippedFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
     double w = 0;
     for (const QString &line : text.split('\n'))
         w = std::max(w, fm.horizontalAdvance(line));
@@ -96,7 +75,7 @@ double fitTextSize(const FontSpec &spec, const QString &text, const QSizeF &box,
     for (double size = start; size >= 2.0 - 0.001; size -= 0.25) {
         f.size = size;
         QMutexLocker lock(&mutex);
-        const QFontMetricsF fm(qtFont(f, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+        const QFontMetricsF fm(shippedFont(f, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
         // a word longer than the box does not break: its width shows it
         const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, box.width()), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
         if (r.height() <= box.height() + 0.01 && r.width() <= box.width() + 0.01)
@@ -865,7 +844,7 @@ QVector<QPair<int, double>> wrappedLines(const FontSpec &spec, const QString &te
     QMutexLocker lock(&mutex);
     QString t = text;
     t.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(t, qtFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
+    QTextLayout layout(t, shippedFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -1406,6 +1385,7 @@ Document LayoutEngine::runPages()
 
 Document layoutReport(Report &report, const Progress &progress)
 {
+    ensureShippedFonts();
     LayoutEngine engine(report, progress);
     return engine.runPages();
 }

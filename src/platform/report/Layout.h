@@ -11,8 +11,6 @@ namespace report {
 // Runs a report: reads its tables and lays its sections out into pages.
 Document layoutReport(Report &report, const Progress &progress = {});
 
-// The Qt font of a font setting for drawing on a device whose painter is scaled to points.
-QFont qtFont(const FontSpec &spec, const QPaintDevice *device);
 // The height a text needs when wrapped into a width (points).
 double measureTextHeight(const FontSpec &spec, const QString &text, double width);
 // The width a text needs on one line (points).

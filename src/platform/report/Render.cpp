@@ -1,5 +1,6 @@
 #include "platform/report/Render.h"
 
+#include "platform/report/Fonts.h"
 #include "platform/report/Layout.h"
 #include "platform/report/ReportError.h"
 
@@ -59,13 +60,7 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
                 break;
             if (!haveFont || lastSpec.family != op.font.family || lastSpec.size != op.font.size || lastSpec.bold != op.font.bold
                 || lastSpec.italic != op.font.italic || lastSpec.underline != op.font.underline) {
-                QFont f(op.font.family);
-                // a point size s shows s * dpi / 72 logical pixels, which the painter then scales to the page
-                f.setPointSizeF(std::max(0.5, op.font.size) * 72.0 / (device ? device->logicalDpiY() : 72.0));
-                f.setBold(op.font.bold);
-                f.setItalic(op.font.italic);
-                f.setUnderline(op.font.underline);
-                lastFont = f;
+                lastFont = shippedFont(op.font, device);
                 lastSpec = op.font;
                 haveFont = true;
             }
@@ -126,9 +121,10 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
                 p.drawRect(r.translated(op.rect.topLeft()));
             p.setBrush(Qt::NoBrush);
             if (!op.text.isEmpty()) {
-                QFont f(op.font.family);
-                f.setPointSizeF(std::max(0.5, op.font.size) * 72.0 / (device ? device->logicalDpiY() : 72.0));
-                p.setFont(f);
+                FontSpec plain;
+                plain.family = op.font.family;
+                plain.size = op.font.size;
+                p.setFont(shippedFont(plain, device));
                 p.setPen(op.color);
                 const double th = op.font.size * 1.3;
                 p.drawText(QRectF(op.rect.left(), op.rect.bottom() - th, op.rect.width(), th), Qt::AlignHCenter | Qt::AlignBottom, op.text);

@@ -1,5 +1,7 @@
 #include "platform/report/ReportDefinition.h"
 
+#include "platform/report/Fonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,7 +197,7 @@ public:
             } else if (kw == "page") {
                 page(l);
             } else if (kw == "font") {
-                def_.font.family = text(l, 1);
+                def_.font.family = fontFamily(l, 1);
                 if (l.words.size() > 2)
                     def_.font.size = length(l, 2);
             } else if (kw == "parameter") {
@@ -524,6 +526,16 @@ private:
         reader_.fail(s.line, QStringLiteral("section has no end"));
     }
 
+    // A family the program maps to one of the fonts it ships; any other is refused, so no report
+    // prints with whatever a workstation happens to have.
+    QString fontFamily(const Line &l, int i)
+    {
+        const QString family = text(l, i);
+        if (shippedFamily(family).isEmpty())
+            reader_.fail(l.number, QStringLiteral("the font \"%1\" is not one the program prints with (%2)").arg(family, mappedFamilies().join(QStringLiteral(", "))));
+        return family;
+    }
+
     ItemDef item(const Line &l)
     {
         static const QHash<QString, ItemDef::Kind> kinds{
@@ -584,7 +596,7 @@ private:
             if (o == "bold") it.font.bold = true;
             else if (o == "italic") it.font.italic = true;
             else if (o == "underline") it.font.underline = true;
-            else if (o == "font") it.font.family = text(l, ++i);
+            else if (o == "font") it.font.family = fontFamily(l, ++i);
             else if (o == "size") it.font.size = length(l, ++i);
             else if (o == "grow") it.grow = true;
             else if (o == "border") it.border = true;

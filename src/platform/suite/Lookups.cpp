@@ -1,5 +1,5 @@
 // The suite's look-up libraries: doctors, zip codes, members, employers, RVS, ICD-10, company
-// accounts and the reference files.
+// accounts (the reference files have their own file).
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
 #include "platform/suite/CodeFinder.h"
@@ -8,7 +8,6 @@
 #include "platform/suite/MemberListLibrary.h"
 #include "platform/suite/PickerDialog.h"
 #include "platform/suite/PostalCodeLibrary.h"
-#include "platform/suite/ReferenceFileLibrary.h"
 #include "platform/suite/RvsLibrary.h"
 
 namespace suite {
@@ -206,7 +205,7 @@ bool DiagnosisCodeFinder::FindICDCode(const QString &code)
     if (c.isEmpty())
         return false;
     const db::Recordset rs = db().open(QStringLiteral("SELECT Code, Description FROM Build_File..tbIcdDiagMain WHERE UPPER(Code) = UPPER(?) "
-                                                      "AND COALESCE(Status, 'A') <> 'I'"),
+                                                      "AND COALESCE(Status, 'A') NOT IN ('I', '0')"),
                                        {c});
     if (rs.isEmpty())
         return false;
@@ -225,7 +224,7 @@ bool DiagnosisCodeFinder::ValidateICDCode(const QString &code, const QString &se
     PickerDialog picker(searchKind.isEmpty() ? QStringLiteral("ICD-10 Search") : QStringLiteral("ICD-10 Search - %1").arg(searchKind),
                         [c](const QString &text) {
                             return c->open(QStringLiteral("SELECT Code AS \"ICD-10 Code\", Description FROM Build_File..tbIcdDiagMain "
-                                                          "WHERE COALESCE(Status, 'A') <> 'I' AND (UPPER(Code) LIKE UPPER(?) ESCAPE '\\' "
+                                                          "WHERE COALESCE(Status, 'A') NOT IN ('I', '0') AND (UPPER(Code) LIKE UPPER(?) ESCAPE '\\' "
                                                           "OR UPPER(COALESCE(Description, '')) LIKE UPPER(?) ESCAPE '\\') ORDER BY Code LIMIT 500"),
                                            {like(text), contains(text)});
                         },
@@ -272,72 +271,6 @@ bool CodeFinder::SearchListing(const QString &searchText, int kind, QWidget *par
     picker.setSearchText(searchText.trimmed());
     const QString chosen = picker.pick();
     return !chosen.isEmpty() && FindCompany(chosen);
-}
-
-// ---------------------------------------------------------------------------------------------
-QStringList ReferenceFileLibrary::requiredTables() const
-{
-    return {QStringLiteral("Build_File..tbCoReferenceItem"), QStringLiteral("Medicare..tbMedItemClass")};
-}
-
-ReferenceItemFile &ReferenceFileLibrary::ItemFile(const QString &section)
-{
-    auto it = files_.find(section);
-    if (it == files_.end())
-        it = files_.insert(section, std::make_shared<ReferenceItemFile>(this, section));
-    return **it;
-}
-
-db::Recordset ReferenceItemFile::List(const QString &searchText) const
-{
-    db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT i.ItemID, i.Description, k.Coverage, k.TypeCode, k.CategoryCode "
-                                                   "FROM Build_File..tbCoReferenceItem i LEFT OUTER JOIN Medicare..tbMedItemClass k "
-                                                   "ON k.Section = i.Section AND k.ItemID = i.ItemID "
-                                                   "WHERE i.Section = ? AND (UPPER(i.ItemID) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(i.Description, '')) LIKE UPPER(?) ESCAPE '\\') "
-                                                   "ORDER BY i.Description, i.ItemID"),
-                                    {section_, like(searchText), contains(searchText)});
-    db::Recordset out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("M"), QStringLiteral("NM"), QStringLiteral("RB"),
-                       QStringLiteral("PH"), QStringLiteral("OT"), QStringLiteral("OR"), QStringLiteral("A"), QStringLiteral("B"),
-                       QStringLiteral("C"), QStringLiteral("D")});
-    const QString x = QStringLiteral("X");
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        const QString coverage = rs.valueAt(r, 2).toString().trimmed().toUpper();
-        const QString type = rs.valueAt(r, 3).toString().trimmed();
-        const QString cat = rs.valueAt(r, 4).toString().trimmed().toUpper();
-        out.addRow({rs.valueAt(r, 0).toString(), rs.valueAt(r, 1).toString(), coverage == QLatin1String("M") ? x : QString(),
-                    coverage == QLatin1String("N") ? x : QString(), type == QLatin1String("1") ? x : QString(),
-                    type == QLatin1String("2") ? x : QString(), type == QLatin1String("3") ? x : QString(),
-                    type == QLatin1String("4") ? x : QString(), cat == QLatin1String("A") ? x : QString(),
-                    cat == QLatin1String("B") ? x : QString(), cat == QLatin1String("C") ? x : QString(),
-                    cat == QLatin1String("D") ? x : QString()});
-    }
-    return out;
-}
-
-void ReferenceItemFile::SetCategory(const QString &itemId, const QString &categoryCode)
-{
-    db::Connection &c = connectionOf(lib_);
-    const QString item = itemId.trimmed();
-    const QString code = categoryCode.trimmed().toUpper();
-    c.transaction([&] {
-        const db::Recordset rs = c.open(QStringLiteral("SELECT Coverage, TypeCode, CategoryCode FROM Medicare..tbMedItemClass WHERE Section = ? AND ItemID = ?"),
-                                        {section_, item});
-        QString type = rs.text("TypeCode"), cat = rs.text("CategoryCode");
-        const bool wasCovered = rs.text("Coverage").trimmed().toUpper() == QLatin1String("M");
-        if (!wasCovered)
-            cat.clear(); // newly covered: its categories start empty
-        if (code.isEmpty() || (code >= QLatin1String("1") && code <= QLatin1String("4") && code.size() == 1))
-            type = code;
-        else
-            cat = code;
-        if (rs.isEmpty())
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedItemClass (Section, ItemID, Coverage, TypeCode, CategoryCode) VALUES (?, ?, 'M', ?, ?)"),
-                      {section_, item, type, cat});
-        else
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedItemClass SET Coverage = 'M', TypeCode = ?, CategoryCode = ? WHERE Section = ? AND ItemID = ?"),
-                      {type, cat, section_, item});
-    });
 }
 
 } // namespace suite

@@ -6,10 +6,13 @@
 
 namespace suite {
 
-// The items of one revenue section of the hospital's reference files (Build_File..tbCoReferenceItem)
-// with their PhilHealth classification (Medicare..tbMedItemClass: Coverage "M" covered or "N" not
-// covered, TypeCode "1" room and board, "2" drugs, "3" others, "4" operating room, CategoryCode
-// "A" x-ray/lab, "B" supplies, "C" miscellaneous, "D").
+// The items of one revenue section of the hospital's reference files with their PhilHealth
+// classification (Medicare..tbMedItemClass, keyed by the item file's section and the item code:
+// Coverage "M" covered or "N" not covered, TypeCode "1" room and board, "2" drugs, "3" others,
+// "4" operating room, CategoryCode "A" x-ray/lab, "B" supplies, "C" miscellaneous, "D").
+// The items come from Build_File..tbCoReferenceItem (by section), the other-revenue items from
+// Build_File..tbCoOtherRevenue ("OTH") and the revenue centres from Build_File..tbcoRevenueCode
+// ("REV").
 class ReferenceItemFile {
 public:
     ReferenceItemFile(const LibraryBase *lib, QString section) : lib_(lib), section_(std::move(section)) {}
@@ -37,5 +40,26 @@ protected:
 private:
     QMap<QString, std::shared_ptr<ReferenceItemFile>> files_;
 };
+
+// Where the items of a list come from: a table, its code and description columns and, when the
+// table holds several sections, the column and value of one. Names are the program's, never input.
+struct ItemSource {
+    QString table;
+    QString codeColumn;
+    QString descriptionColumn;
+    QString sectionColumn; // empty: every row of the table
+    QString section;
+};
+// The source of an item file's section.
+ItemSource itemSource(const QString &fileSection);
+
+// The items of a source whose code starts with, or description contains, the search text, in the
+// twelve columns of ReferenceItemFile::List, with their classification kept under `classSection`.
+db::Recordset classifiedItems(db::Connection &c, const ItemSource &source, const QString &classSection, const QString &searchText);
+
+// Records an item's coverage ("M" covered, "N" not covered) with a type ("1" to "4", or empty) or
+// a category ("A" to "D"). An item whose coverage changes starts without categories. Runs in one
+// transaction (inside the caller's, when there is one).
+void classifyItem(db::Connection &c, const QString &classSection, const QString &itemId, const QString &coverage, const QString &code);
 
 } // namespace suite

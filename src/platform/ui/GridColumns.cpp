@@ -22,6 +22,19 @@ void fitColumnsToContents(QTableView *view, int sampleRows)
     }
 }
 
+void widenColumnsToContents(QTableView *view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int designed = header->sectionSize(c);
+        view->resizeColumnToContents(c);
+        if (header->sectionSize(c) < designed)
+            header->resizeSection(c, designed);
+    }
+}
+
 } // namespace ui
 
 namespace ui {

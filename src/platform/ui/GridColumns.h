@@ -10,6 +10,10 @@ namespace ui {
 // hidden, and the last column takes the width that is left.
 void fitColumnsToContents(QTableView *view, int sampleRows = 200);
 
+// Widens each shown column that its heading or cells do not fit in; columns wider than their
+// contents keep their designed width. For grids laid out with fixed widths.
+void widenColumnsToContents(QTableView *view);
+
 // Gives a grid the height of its heading and `rows` rows (and of its horizontal scroll bar when
 // it may show one), so that a small fixed grid takes no more room than it needs.
 void fitHeightToRows(QTableView *view, int rows);

@@ -354,8 +354,17 @@ QString GridModel::normaliseAmount(const QString &text)
     return amount ? amount->text() : QString();
 }
 
+QString GridModel::normaliseCount(const QString &text)
+{
+    bool ok = false;
+    const qulonglong n = text.trimmed().toULongLong(&ok);
+    return ok ? QString::number(n) : QString();
+}
+
 bool GridModel::acceptsChar(int col, QChar ch) const
 {
+    if (columnType(col) == Count)
+        return ch.isDigit();
     if (columnType(col) != Amount)
         return true;
     return ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') || ch == QLatin1Char(',');
@@ -371,6 +380,8 @@ void GridModel::commitClerkText(int row, int col, const QString &text)
         stored.truncate(max);
     if (columnType(col) == Amount)
         stored = normaliseAmount(stored);
+    else if (columnType(col) == Count)
+        stored = normaliseCount(stored);
     if (cells_[row][col] == stored)
         return;
     cells_[row][col] = stored;

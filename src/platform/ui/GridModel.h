@@ -18,9 +18,10 @@ namespace ui {
 // kinds and raise the events a screen handles: cellKeyPress, leaveCell, lookupRequest, cellChanged.
 class GridModel {
 public:
-    // Column kinds: free text, a code, or an amount (the clerk types only a number; the cell keeps
-    // it with two decimals and no grouping, "1,500" becoming "1500.00").
-    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2 };
+    // Column kinds: free text, a code, an amount (the clerk types only a number; the cell keeps
+    // it with two decimals and no grouping, "1,500" becoming "1500.00") or a whole count (the
+    // clerk types only digits; the cell keeps the number, "007" becoming "7").
+    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2, Count = 3 };
     // Column width when none was set, in twips.
     static constexpr int kDefaultColWidth = 1500;
 
@@ -123,8 +124,11 @@ public:
     // The cell form of a typed amount by its leading number: "1,500" -> "1500.00", "12-" ->
     // "12.00"; empty stays empty; a text no amount can hold ("1e400") leaves the cell empty.
     static QString normaliseAmount(const QString &text);
+    // The cell form of a typed count: its digits as a number ("007" -> "7"); empty stays empty,
+    // and so does a text that is no whole number.
+    static QString normaliseCount(const QString &text);
     // Whether the clerk may type the character in the column (an amount column takes digits, a
-    // point, a sign and grouping commas only).
+    // point, a sign and grouping commas only; a count column digits only).
     bool acceptsChar(int col, QChar ch) const;
 
     // The clerk's keys, as the grid on screen passes them on.

@@ -14,6 +14,12 @@ Prompt::Responder &responder()
     return r;
 }
 
+Prompt::Responder &unattended()
+{
+    static Prompt::Responder r;
+    return r;
+}
+
 QMessageBox::StandardButtons toButtons(Prompt::Buttons b)
 {
     switch (b) {
@@ -69,6 +75,8 @@ Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
 {
     if (responder())
         return responder()(req);
+    if (unattended())
+        return unattended()(req);
     if (!parent)
         parent = QApplication::activeWindow();
     if (req.input) {
@@ -133,6 +141,8 @@ std::optional<QString> Prompt::input(const QString &text, const QString &title, 
 }
 
 void Prompt::setResponder(Responder r) { responder() = std::move(r); }
+
+void Prompt::setUnattendedResponder(Responder r) { unattended() = std::move(r); }
 
 ScriptedPrompt::ScriptedPrompt()
 {

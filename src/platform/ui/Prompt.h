@@ -47,6 +47,9 @@ public:
 
     // Replaces the real dialogs (tests); an empty responder restores them.
     static void setResponder(Responder responder);
+    // Answers in place of a real dialog whenever no responder is set: a test program has nobody
+    // to answer a dialog, so one asked outside a test's script must not wait for ever.
+    static void setUnattendedResponder(Responder responder);
 };
 
 // A responder for tests: answers from a script in order (then with the request's default) and

@@ -30,6 +30,9 @@ const ReportCatalogue &ReportCatalogue::second()
         addSecondViewerTransmittalCodes(c);
         addSecondViewerFollowUpLetterCodes(c);
         addSecondViewerPaymentCodes(c);
+        addSecondViewerFormCodes(c);
+        addSecondViewerPeriodCodes(c);
+        addSecondViewerRules(c);
         return c;
     }();
     return catalogue;
@@ -40,6 +43,7 @@ const ReportCatalogue &ReportCatalogue::third()
     static const ReportCatalogue catalogue = [] {
         ReportCatalogue c;
         addThirdViewerPaymentCodes(c);
+        addThirdViewerCodes(c);
         return c;
     }();
     return catalogue;

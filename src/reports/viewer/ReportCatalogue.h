@@ -51,6 +51,7 @@ struct ReportEntry {
     ReportFolder folder = ReportFolder::Common;
     QString file;
     bool hospitalTexts = false;
+    bool hospitalNameOnly = false; // with hospitalTexts: the name text alone, no address text
     QVector<ParameterValue> parameters;
     ClaimFormParameters claimForm = ClaimFormParameters::None;
     QVector<SubreportEntry> subreports;
@@ -89,6 +90,15 @@ struct ExportOfferRule {
     bool needsPaymentRegisterByDate = false;
 };
 
+// What a report window keeps of its own beside its codes: the caption it shows before a code
+// sets one (and after it closes), and how a failed load is told (the failure's description after
+// the prefix, with the information icon or none).
+struct WindowRules {
+    QString designCaption = QStringLiteral("Form1");
+    QString errorPrefix;
+    bool informationIcon = false;
+};
+
 class ReportCatalogue {
 public:
     // The main report window's catalogue (frmView).
@@ -102,6 +112,8 @@ public:
     void setPreparation(int code, Preparation p);
     void addPrintRemarks(int code, int reportType, const QString &remarks);
     void addExportOffer(ExportOfferRule rule) { offers_.append(std::move(rule)); }
+    void setWindowRules(WindowRules rules) { rules_ = std::move(rules); }
+    const WindowRules &windowRules() const { return rules_; }
 
     bool knows(int code) const;
     // Whether some row of the code fits the variant and the site, whatever form the preparation
@@ -127,6 +139,7 @@ private:
     };
     QVector<Remarks> remarks_;
     QVector<ExportOfferRule> offers_;
+    WindowRules rules_;
 };
 
 // The code families; each adds its rows (codes of later reports get their own function here).
@@ -149,8 +162,12 @@ void addSecondViewerFollowUpLetterCodes(ReportCatalogue &catalogue); // code 29
 // The error of a request whose code or variant opens no report file, naming the three.
 report::Error noReportFor(const ReportRequest &request);
 void addSecondViewerPaymentCodes(ReportCatalogue &catalogue);     // codes 15 and 30
+void addSecondViewerFormCodes(ReportCatalogue &catalogue);        // codes 1 to 3, 19, 26 and 38
+void addSecondViewerPeriodCodes(ReportCatalogue &catalogue);      // codes 5 to 12, 14, 16 to 18, 20 to 25, 27, 28, 31 to 37, 39, 40
+void addSecondViewerRules(ReportCatalogue &catalogue);            // caption, load error and export offers
 // The third window's families.
 void addThirdViewerPaymentCodes(ReportCatalogue &catalogue);      // codes 15, 16, 18 and its export offers
+void addThirdViewerCodes(ReportCatalogue &catalogue);             // codes 1 to 13, 17, 19 to 26; caption and load error
 
 // The preparation of code 2: reads the site texts and chooses the claim form parts.
 void prepareClaimFormParts(const ReportRequest &request, LoadState &state, db::Connection &connection);

@@ -97,7 +97,8 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     out.report->setConnection(&connection);
     if (e->hospitalTexts) {
         out.report->setHospitalNameText(shared::hospital().HospitalName);
-        out.report->setHospitalAddressText(shared::hospital().HospitalAddress);
+        if (!e->hospitalNameOnly)
+            out.report->setHospitalAddressText(shared::hospital().HospitalAddress);
     }
     if (e->dateSignedStamp) {
         const QDate signedOn = QDate::fromString(request.DateSigned.trimmed(), QStringLiteral("MM/dd/yyyy"));

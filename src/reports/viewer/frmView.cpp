@@ -46,7 +46,7 @@ frmView::frmView(QWidget *parent) : frmView(ReportCatalogue::instance(), QString
 frmView::frmView(const ReportCatalogue &catalogue, const QString &objectName, QWidget *parent) : QDialog(parent), catalogue_(&catalogue)
 {
     setObjectName(objectName);
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(catalogue.windowRules().designCaption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     ui::resizeWithinScreen(this, QSize(1000, 760));
 
@@ -144,7 +144,9 @@ bool frmView::load()
             CRViewer1->PrintReport();
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
-        ui::Prompt::message(errorText(e), programTitle(), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+        const WindowRules &rules = catalogue_->windowRules();
+        ui::Prompt::message(rules.errorPrefix + errorText(e), programTitle(), rules.informationIcon ? ui::Prompt::Icon::Information : ui::Prompt::Icon::None,
+                            ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
         return false;
     }
     QApplication::restoreOverrideCursor();
@@ -266,7 +268,7 @@ void frmView::unload()
 {
     Set_Nothing();
     pctMore->hide();
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(catalogue_->windowRules().designCaption);
     static_cast<ReportRequest &>(*this) = ReportRequest();
     loaded_ = false;
 }

@@ -74,5 +74,7 @@ void seedSamplePeople(db::Connection &c, const QDate &today);
 void seedSampleListClaims(db::Connection &c, const QDate &today);
 // The patients and stays that only the whole sample database holds.
 void seedMorePeople(db::Connection &c, const QDate &today);
+// The highest transmittal number the sample claims carry so far (0 when none).
+int lastTransmittalNumber(db::Connection &c);
 
 } // namespace server::demo

@@ -215,7 +215,8 @@ QVector<Centavos> split(Centavos total, const QVector<Centavos> &weights)
     return parts;
 }
 
-QString transmittalNumber(const QDate &on, int sequence) { return QStringLiteral("%1-%2").arg(on.year()).arg(sequence, 4, 10, QLatin1Char('0')); }
+// Numbered as the program numbers them: the counter's plain sequence.
+QString transmittalNumber(const QDate &, int sequence) { return QString::number(sequence); }
 
 // Stores one claim: its bill, computation and, as far as it has gone, its claim form 2 entry,
 // transmittal and payment.

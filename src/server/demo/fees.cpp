@@ -21,6 +21,8 @@ void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
         {"N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED", "ACR-N390"},
         {"I10", "ESSENTIAL (PRIMARY) HYPERTENSION", "ACR-I10"},
         {"I21.9", "ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED", "ACR-I219"},
+        {"H25.9", "SENILE CATARACT, UNSPECIFIED", "ACR-66984"},
+        {"N18.5", "CHRONIC KIDNEY DISEASE, STAGE 5", "ACR-90935"},
     };
     for (const auto &m : medical)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES (?, ?, ?, 1)"),
@@ -33,6 +35,8 @@ void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
         {"59400", "ROUTINE OBSTETRIC CARE, VAGINAL DELIVERY", "ACR-59400"},
         {"19120", "EXCISION OF CYST OR TUMOR OF BREAST", "ACR-19120"},
         {"49505", "REPAIR OF INITIAL INGUINAL HERNIA", "ACR-49505"},
+        {"66984", "CATARACT EXTRACTION WITH INTRAOCULAR LENS", "ACR-66984"},
+        {"90935", "HEMODIALYSIS, ONE EVALUATION", "ACR-90935"},
     };
     for (const auto &p : procedures) {
         const QString code = QString::fromLatin1(p.code);

@@ -103,7 +103,7 @@ void seedPatientXml(db::Connection &c, const SampleOptions &)
     insert(c, QStringLiteral("Medicare..tbMedEmployer"), cols("EmployerNum EmployerName EmployerAddress ContactNum"),
            {QStringLiteral("EMP-0951"), QStringLiteral("SANTOS & SONS HARDWARE <MAIN>"), QStringLiteral("12 RIZAL ST., LOS BAÑOS, LAGUNA"),
             QStringLiteral("(049) 536-0951")});
-    const QString transmittal = QStringLiteral("%1-0951").arg(today.year());
+    const QString transmittal = QString::number(lastTransmittalNumber(c) + 1); // the counter's next number
     const XmlClaim claims[] = {
         {"2400951", "S-000951", "O'BRIEN", "KEVIN JR", "PEÑA", "M", "", {1980, 3, 14}, "19-095100001-7", "O'BRIEN", "KEVIN JR", "PEÑA", "M",
          {1980, 3, 14}, 9, 4, "FEVER AND COUGH", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "J18.9", "", "", "ACR-J189", php(15000),

@@ -19,11 +19,13 @@ void addCashierLine(db::Connection &c, const QString &receipt, Money amount, con
               {receipt, amount.toVariant(), when});
 }
 
-// Pays the claim up to its hospital claim plus `over` under the receipt, as a further payment.
+// Pays the claim up to its hospital claim (claim form 2's, as the payment windows read it) plus
+// `over` under the receipt, as a further payment.
 void payUpTo(db::Connection &c, const QString &id, const QString &receipt, Money over, const QDateTime &when)
 {
-    const Money claimed = Money::fromVariant(c.scalar(
-        QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'SS'"), {id}));
+    const Money claimed = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) "
+                                                                     "+ COALESCE(MedOR, 0) + COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?"),
+                                                      {id}));
     const Money paid = Money::fromVariant(
         c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)), 0) FROM Medicare..tbMedPayment WHERE IDNum = ?"), {id}));
     const Money more = claimed - paid + over;
@@ -53,9 +55,8 @@ void seedPayments(db::Connection &c, const SampleOptions &)
 
     // Three paid in-patient claims become fully paid, over-paid by 500.00, and over-paid by 500.00
     // with 200.00 of it refunded.
-    const db::Recordset paid = c.open(QStringLiteral("SELECT DISTINCT p.IDNum FROM Medicare..tbMedPayment p WHERE EXISTS "
-                                                     "(SELECT 1 FROM Billing..tbBillDailyBill b WHERE b.IDNum = p.IDNum AND b.RevenueID = 'SS') "
-                                                     "ORDER BY p.IDNum"));
+    const db::Recordset paid = c.open(QStringLiteral("SELECT DISTINCT p.IDNum FROM Medicare..tbMedPayment p JOIN Medicare..tbMedClaim m ON m.IDNum = p.IDNum "
+                                                     "WHERE COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrugs, 0) > 0 ORDER BY p.IDNum"));
     const QDateTime when = daysAgo(today, 1, 14);
     if (paid.RecordCount() >= 3) {
         payUpTo(c, paid.valueAt(0, 0).toString(), fresh, Money(), when);

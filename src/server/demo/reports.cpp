@@ -1,8 +1,8 @@
 // The sample month of the report window: forty PhilHealth claims discharged last month (every
 // membership type, in- and out-patients, hemodialysis), transmitted or not, unpaid, under-, fully
 // and over-paid with receipt and voucher numbers, some refunded or denied, with doctors' fees,
-// diagnoses and bill lines; the month's mandatory-report statistics; and the sample clerk's work
-// rows of the report dialogs. Every name and number is made up.
+// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Every name and
+// number is made up.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
@@ -76,11 +76,13 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         // PhilHealth's benefit: most of room and laboratory, part of the drugs and the room.
         const Money medRoom = pct(room, 80), medDrug = pct(drugs, 60), medOthers = pct((lab + xray), 70), medOR = pct(orRoom, 75);
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
-                                 "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, TransDate) "
-                                 "VALUES (?, ?, 'CLERK01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, TransDate, ComputedDate) "
+                                 "VALUES (?, ?, 'CLERK01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {id, hospNum, room.toVariant(), drugs.toVariant(), (lab + xray).toVariant(), orRoom.toVariant(), medRoom.toVariant(), medDrug.toVariant(),
                    medOthers.toVariant(), medOR.toVariant(), (room - medRoom).toVariant(), (drugs - medDrug).toVariant(), (lab + xray - medOthers).toVariant(),
-                   (orRoom - medOR).toVariant(), outPatient ? 2 : 1, transDate.isValid() ? QVariant(transDate) : QVariant()});
+                   (orRoom - medOR).toVariant(), outPatient ? 2 : 1, transDate.isValid() ? QVariant(transDate) : QVariant(),
+                   // computed the day after discharge, never after today
+                   QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0))});
 
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
@@ -139,29 +141,6 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                    QStringLiteral("Thank you for choosing our hospital.")});
     }
 
-    // The month's mandatory-report statistics, as the mandatory report window stores them.
-    const QDateTime from(first, QTime(0, 0)), to(last, QTime(0, 0));
-    struct Line {
-        const char *type, *description;
-        int nhip, nonNhip;
-    };
-    const Line lines[] = {{"S", "Total admissions", 34, 51},        {"S", "Total discharges", 36, 49},     {"S", "Patient days", 142, 188},
-                          {"S", "Deaths", 1, 2},                    {"S", "Newborns", 4, 6},               {"A", "Pneumonia", 9, 11},
-                          {"A", "Acute gastroenteritis", 6, 8},     {"A", "Dengue fever", 5, 3},           {"A", "Urinary tract infection", 4, 6},
-                          {"B", "Appendectomy", 3, 2},              {"B", "Cholecystectomy", 1, 2},        {"C", "Bilateral tubal ligation", 2, 1},
-                          {"C", "Vasectomy", 1, 0},                 {"D", "Normal spontaneous delivery", 4, 5}, {"E", "Repeat caesarean section", 1, 2},
-                          {"F", "Sepsis", 1, 1},                    {"F", "Myocardial infarction", 0, 1},  {"G", "Regional hospital", 2, 3},
-                          {"H", "Paracetamol 500 mg", 120, 210},    {"H", "Amoxicillin 500 mg", 80, 95}};
-    int row = 0;
-    QString type;
-    for (const Line &l : lines) {
-        row = type == QLatin1String(l.type) ? row + 1 : 1;
-        type = QString::fromLatin1(l.type);
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedStatisticsReport (StartDate, EndDate, TransType, Description, NHIP, NONNHIP, row) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  {from, to, type, QString::fromLatin1(l.description), l.nhip, l.nonNhip, row});
-    }
-
     // The sample clerk's work rows of the report dialogs for the month.
     const QString start = first.toString(QStringLiteral("MM/dd/yyyy")), end = last.toString(QStringLiteral("MM/dd/yyyy"));
     for (const char *feeder : {"Medicare..MedicRep_GetUnderPaid", "Medicare..MedicRep_GetOverPaid", "Medicare..MedicRep_GetFullyPaid", "Medicare..MedicRep_GetUnPaid"})
@@ -173,6 +152,6 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
 
 } // namespace
 
-const SeedRegistrar kReportMonth(440, "sample month of the report window: claims, payments, statistics and work rows", &seedReportMonth);
+const SeedRegistrar kReportMonth(440, "sample month of the report window: claims, payments and work rows", &seedReportMonth);
 
 } // namespace server::demo

@@ -45,6 +45,12 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
     c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES (?, ?, ?)"),
               {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("National Highway, Barangay Parian, Calamba City, Laguna 4027"),
                QStringLiteral("SAMPLE")});
+    // The hospital's profile as the claim forms print it: the address in its parts.
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, AccreditationNumber, Street, Barangay, Municipality, "
+                             "Province, ZipCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {QStringLiteral("SAMPLE GENERAL HOSPITAL"), QStringLiteral("National Highway, Barangay Parian, Calamba City, Laguna 4027"),
+               QStringLiteral("H92000999"), QStringLiteral("National Highway"), QStringLiteral("Barangay Parian"), QStringLiteral("Calamba City"),
+               QStringLiteral("Laguna"), QStringLiteral("4027")});
     // The supervisor's access code before saves and prints: asked in the electronic-claims profile.
     c.execute(QStringLiteral("INSERT INTO Build_File..tbcoBuildFileSetting (isAllowUserVerification) VALUES (?)"), {eclaims ? 1 : 0});
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSwitch (IDKey, KeyValue, Description) VALUES (?, ?, ?)"),

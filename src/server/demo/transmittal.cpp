@@ -2,10 +2,22 @@
 // transmittal date that carries two numbers.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
+#include "server/demo/SampleData.h"
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace server::demo {
+
+int lastTransmittalNumber(db::Connection &c)
+{
+    int last = 0;
+    const db::Recordset given = c.open(QStringLiteral("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE COALESCE(TransmittalNum, '') <> ''"));
+    for (int r = 0; r < given.RecordCount(); ++r)
+        last = std::max(last, given.valueAt(r, 0).toString().trimmed().toInt());
+    return last;
+}
 
 namespace {
 
@@ -31,13 +43,18 @@ void seedTransmittal(db::Connection &c, const SampleOptions &)
     if (numbered.isEmpty())
         return;
     const QDate day = numbered.toDateTime(QStringLiteral("TransDate")).date();
-    const QString first = numbered.text(QStringLiteral("TransmittalNum"));
-    const QString second = first == QLatin1String("13") ? QStringLiteral("14") : QStringLiteral("13");
+    // The numbers given so far; the second number of the day and the counter follow them, so
+    // that the program never hands out a number the sample already used.
+    int lastGiven = lastTransmittalNumber(c);
     const db::Recordset other = c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate BETWEEN ? AND ? AND MemberType = '1' "
                                                       "AND COALESCE(TransmittalNum, '') = '' ORDER BY IDNum LIMIT 1"),
                                        {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59))});
     if (!other.isEmpty())
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"), {second, other.text(QStringLiteral("IDNum"))});
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"),
+                  {QString::number(++lastGiven), other.text(QStringLiteral("IDNum"))});
+    const int counter = c.scalar(QStringLiteral("SELECT TransNum FROM Medicare..tbMedIndexNumber")).toString().trimmed().toInt();
+    if (counter <= lastGiven)
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedIndexNumber SET TransNum = ?"), {QString::number(lastGiven + 1)});
 }
 
 const SeedRegistrar kTransmittal(420, "sample transmittal counter, case types and a date with two transmittal numbers", &seedTransmittal);

@@ -300,8 +300,8 @@ Recordset savePHICSOANew(Connection &c, const QVariantList &a)
     const ClaimAndUser call = ClaimAndUser::fromArgs(a);
     const QString id = call.idNum.trimmed();
     QVector<Money> amounts = savedPhilHealth(c, id);
-    const Recordset given = c.open(QStringLiteral("SELECT Category, SUM(PHICAmount) AS Given FROM Medicare..Medic_Compensable "
-                                                  "WHERE IDNum = ? AND isCompensable = 0 AND isDistribute = 1 GROUP BY Category"),
+    const Recordset given = c.open(QStringLiteral("SELECT Position, SUM(PHICAmount) AS Given FROM Medicare..Medic_Compensable "
+                                                  "WHERE IDNum = ? AND isCompensable = 0 AND isDistribute = 1 GROUP BY Position"),
                                    {id});
     for (int r = 0; r < given.RecordCount(); ++r) {
         const int k = given.valueAt(r, 0).toString().trimmed().toInt() - 1;

@@ -69,20 +69,21 @@ const db::ProcedureRegistrar r6("Medicare..Medic_GetRVUPts", &rvuAmount);
 namespace {
 
 // The claim's compensable items for the distribution: revenue, item, description, quantity,
-// amount, a spare column, category code, PhilHealth share and type, in a stable order. The
-// filter keeps one category ("2", "3", "4"); empty keeps all.
+// amount, reference number (a column the dialog keeps hidden; two charges of one item are two
+// rows), category code (the row's Position: "2" drugs, "3" x-ray/lab/others, "4" O.R.),
+// PhilHealth share and type, in a stable order. The filter keeps one category; empty keeps all.
 Recordset medicGetCompensablePHIC(Connection &c, const QVariantList &args)
 {
     const QString filter = argText(args, 1).trimmed();
-    QString sql = QStringLiteral("SELECT RevenueID AS Revenue, Code AS ItemID, Description, Quantity, Amount, '' AS Spare, "
-                                 "Category, PHICAmount AS PHIC, '' AS Type FROM Medicare..Medic_Compensable "
+    QString sql = QStringLiteral("SELECT RevenueID AS Revenue, Code AS ItemID, Description, Quantity, Amount, COALESCE(RefNum, '') AS RefNum, "
+                                 "Position AS Category, PHICAmount AS PHIC, '' AS Type FROM Medicare..Medic_Compensable "
                                  "WHERE IDNum = ? AND isCompensable = 0");
     QVariantList params{argText(args, 0)};
     if (!filter.isEmpty()) {
-        sql += QStringLiteral(" AND Category = ?");
+        sql += QStringLiteral(" AND Position = ?");
         params << filter;
     }
-    sql += QStringLiteral(" ORDER BY Category, RevenueID, Code");
+    sql += QStringLiteral(" ORDER BY Position, RevenueID, Code, RefNum");
     return c.open(sql, params);
 }
 

@@ -69,13 +69,14 @@ Recordset checkCompanyAccount(Connection &c, const QVariantList &a)
     return c.open(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data..tbCompanyAccount WHERE AccountNum = ?"), {argText(a, 0)});
 }
 
-// The membership type of the claim's member: the claim's own, else (a claim not stored yet) the
-// type of its claim form 1 member, else of the member number on the patient's record.
+// The membership type of the claim's member: the claim's own, else (a claim not stored yet, or
+// stored without a type) the type of its claim form 1 member, else of the member number on the
+// patient's record.
 Recordset getMemberType(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0).trimmed();
     Recordset rs = c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
-    if (!rs.isEmpty())
+    if (!rs.isEmpty() && rs.text(QStringLiteral("MemberType")).trimmed().toInt() > 0)
         return rs;
     rs = c.open(QStringLiteral("SELECT m.MemberType FROM Medicare..tbMedForm1 f "
                                "JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber WHERE f.IDNum = ?"),
@@ -187,12 +188,6 @@ Recordset getConfinementHours(Connection &c, const QVariantList &a)
     return single(QStringLiteral("hours"), int(std::max<qint64>(0, adm.secsTo(dcr) / 3600)));
 }
 
-Recordset caseRateCondition(Connection &c, const QVariantList &a)
-{
-    return c.open(QStringLiteral("SELECT Chours FROM Medicare..tbMedCaseRateCondition WHERE Code = ? AND ? BETWEEN AgeFrom AND AgeTo"),
-                  {argText(a, 0), argInt(a, 1)});
-}
-
 Recordset caseRateWithoutRestriction(Connection &c, const QVariantList &a)
 {
     return c.open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID = ? AND isWithoutRestriction = 1"), {argText(a, 0)});
@@ -291,7 +286,6 @@ const db::ProcedureRegistrar r8("Medicare..Medic_MemberCountConfinementNotice", 
 const db::ProcedureRegistrar r10("Medicare..Medic_Confinementwithin90Days", &confinementWithin90Days);
 const db::ProcedureRegistrar r11("Medicare..fn_GetConsumedDays", &getConsumedDays);
 const db::ProcedureRegistrar r12("Medicare..Medic_GetConfinementHours", &getConfinementHours);
-const db::ProcedureRegistrar r13("Medicare..Medic_CaseRateCondition", &caseRateCondition);
 const db::ProcedureRegistrar r14("Medicare..Medic_GetCaseRateWithoutRestriction", &caseRateWithoutRestriction);
 const db::ProcedureRegistrar r15("Medicare..Medic_CheckIfHemoChemo", &checkIfHemoChemo);
 const db::ProcedureRegistrar r16("Medicare..Medic_GetTempActualAmounts", &tempActual);

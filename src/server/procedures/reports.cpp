@@ -348,7 +348,8 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
 
 // Which claims a ledger keeps: "" every claim, "OPEN" a balance left, "DENIED", "REFUNDED" (a
 // refund made), "REFUNDABLE" (overpaid and not wholly refunded), "UNDERPAID", "PAID" (a payment
-// received), "OUTPATIENT"; `who` keeps one company account or one hospital number when not empty.
+// received), "OUTPATIENT", "UNPAID" (nothing received), "OVERPAID", "ADJUSTED" (paid other than
+// claimed); `who` keeps one company account or one hospital number when not empty.
 QVector<ClaimLine> kept(QVector<ClaimLine> lines, const QString &filter, const QString &who)
 {
     const QString f = filter.trimmed().toUpper(), w = who.trimmed();
@@ -360,7 +361,9 @@ QVector<ClaimLine> kept(QVector<ClaimLine> lines, const QString &filter, const Q
                           (f == QLatin1String("REFUNDED") && l.refunded.isPositive()) ||
                           (f == QLatin1String("REFUNDABLE") && (overPaid(l) - l.refunded).isPositive()) ||
                           (f == QLatin1String("UNDERPAID") && paymentStatus(l) == 1) || (f == QLatin1String("PAID") && (l.paid + l.tax).isPositive()) ||
-                          (f == QLatin1String("OUTPATIENT") && l.patientType == QLatin1String("O"));
+                          (f == QLatin1String("OUTPATIENT") && l.patientType == QLatin1String("O")) ||
+                          (f == QLatin1String("UNPAID") && paymentStatus(l) == 4) || (f == QLatin1String("OVERPAID") && paymentStatus(l) == 2) ||
+                          (f == QLatin1String("ADJUSTED") && (paymentStatus(l) == 1 || paymentStatus(l) == 2));
         if (keep)
             out.append(l);
     }

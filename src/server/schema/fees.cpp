@@ -12,7 +12,12 @@ const db::schema::Registrar kTables{
      {{s("ICDCode"), Type::Text},
       {s("Description"), Type::Text},
       {s("PackageID"), Type::Text},
-      {s("Status"), Type::Int, 1}},
+      {s("Status"), Type::Int, 1},
+      // The name of the code's case type or group (its package's name when it was saved) and
+      // the code's two benefit flags.
+      {s("CaseType"), Type::Text, {}, 6},
+      {s("IsSinglePeriodCon"), Type::Bool, 0, 6},
+      {s("Is45DaysAnnualBenefit"), Type::Bool, 0, 6}},
      {},
      {{s("ICDCode")}, {s("PackageID")}},
      {}},

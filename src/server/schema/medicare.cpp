@@ -91,6 +91,8 @@ const db::schema::Registrar kTables{
       {s("DebitMemo"), Type::Text, {}, 6},
       {s("DoctorRefunded"), Type::Money, 0, 6},
       {s("DeniedBy"), Type::Text, {}, 6},
+      // tagged for purging ("P&urging"): only a tagged claim is removed for good
+      {s("ForPurging"), Type::Bool, 0, 6},
       // Transmittal: the filing's patient class, programme letter and tag (first filing and
       // refiling), the batch's index number and the case-rate type stamped by the generation.
       {s("TransBatch"), Type::Int, {}, 4},
@@ -491,15 +493,14 @@ const db::schema::Registrar kTables{
       {s("isDistribute"), Type::Bool, 0},
       // The user whose work rows they are (the computation deletes only its own).
       {s("UserID"), Type::Text},
-      // The item a compensable row stands for, its category and the insurer's share of it, set by
-      // slashing and by the amount distribution.
+      // The item a compensable row stands for and the insurer's share of it, set by slashing and
+      // by the amount distribution. Position is the item's charge category ("1" to "4").
       {s("Code"), Type::Text},
       {s("RevenueID"), Type::Text},
       {s("RefNum"), Type::Text},
       {s("Description"), Type::Text},
       {s("Quantity"), Type::Real, 0},
       {s("Amount"), Type::Money, 0},
-      {s("Category"), Type::Text},
       {s("PHICAmount"), Type::Money, 0}},
      {},
      {{s("IDNum")}},
@@ -613,17 +614,12 @@ const db::schema::Registrar kTables{
       // The case-rate picker: whether a package may be counted more than once (repetitions).
       {s("canMultiple"), Type::Int, 0, 4},
       // Transmittal: the package's case type (1 medical, 2 procedural, 0 none).
-      {s("CaseType"), Type::Int, 0, 4}},
+      {s("CaseType"), Type::Int, 0, 4},
+      // The case-rate percentage the ICD/RVS window keeps, and the package window's type
+      // ("S" surgical, "M" medical).
+      {s("CaseRatePercentage"), Type::Real, 0, 6},
+      {s("Type"), Type::Text, {}, 6}},
      {s("PackageID")},
-     {},
-     {}},
-    // Hours of stay a case rate requires, by the patient's age.
-    {s("Medicare"), s("tbMedCaseRateCondition"),
-     {{s("Code"), Type::Text},
-      {s("AgeFrom"), Type::Int},
-      {s("AgeTo"), Type::Int},
-      {s("Chours"), Type::Int}},
-     {},
      {},
      {}},
     // Relative value scale: the codes with their units, and the sections they hang under.
@@ -644,14 +640,18 @@ const db::schema::Registrar kTables{
      {s("Node_Key")},
      {},
      {}},
+    // Procedure case rates: one row per RVS code and package (a code may keep inactive rows and
+    // be bound to several packages), so no key on the code alone (version 7 dropped it).
     {s("Medicare"), s("tbMed_procedures"),
      {{s("rvscode"), Type::Text},
       // The case-rate picker: the procedure case rate's description, package and status.
       {s("PackageID"), Type::Text, {}, 4},
       {s("Description"), Type::Text, {}, 4},
-      {s("Status"), Type::Int, 1, 4}},
-     {s("rvscode")},
-     {{s("PackageID")}},
+      {s("Status"), Type::Int, 1, 4},
+      {s("IsSinglePeriodCon"), Type::Bool, 0, 6},
+      {s("Is45DaysAnnualBenefit"), Type::Bool, 0, 6}},
+     {},
+     {{s("rvscode")}, {s("PackageID")}},
      {}},
     // The PhilHealth classification of the reference files' items.
     {s("Medicare"), s("tbMedItemClass"),

@@ -1,4 +1,5 @@
-// The signatories of the claim signature form, chosen in its signatory picker.
+// The signatories of the claim signature form, chosen in its signatory picker; SignatoryID is the
+// signatory's employee code.
 #include "platform/db/Schema.h"
 
 namespace {
@@ -10,7 +11,9 @@ const db::schema::Registrar kTables{
     {s("Medicare"), s("tbMedSignatory"),
      {{s("SignatoryID"), Type::Text},
       {s("Name"), Type::Text},
-      {s("Designation"), Type::Text}},
+      {s("Designation"), Type::Text},
+      // the signatory printed on reports ("Signatories"); one at a time
+      {s("Active"), Type::Bool, 0, 6}},
      {s("SignatoryID")},
      {},
      {}},

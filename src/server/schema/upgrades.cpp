@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 
+#include <QHash>
+
 namespace {
 
 using db::schema::Type;
@@ -90,12 +92,57 @@ void toVersion6(db::Connection &c)
     db::schema::renumberDuplicates(c, medicare, payment, {QStringLiteral("IDNum")}, QStringLiteral("PaymentOrder"));
 }
 
+// Version 7: case-rate codes and terms. A procedure code may keep inactive rows and be bound to
+// several packages, so tbMed_procedures loses its key on the code. The hours of stay a case rate
+// requires come from the terms of its code (tbmed_CaseRateTerms) in place of the age-range table:
+// a range that one term says exactly becomes that term (all ages: All; up to an age: Below the
+// next; from an age on: Above the one before; one age: Only), numbered per code in the order of
+// the ranges; then the range table goes.
+void toVersion7(db::Connection &c)
+{
+    db::schema::dropPrimaryKey(c, QStringLiteral("Medicare"), QStringLiteral("tbMed_procedures"));
+    if (!c.tableExists(QStringLiteral("Medicare"), QStringLiteral("tbMedCaseRateCondition")))
+        return;
+    constexpr int kOldest = 120; // a range reaching this age runs to any age
+    const db::Recordset rs = c.open(QStringLiteral("SELECT Code, AgeFrom, AgeTo, Chours FROM Medicare..tbMedCaseRateCondition "
+                                                   "WHERE Code IS NOT NULL AND AgeFrom IS NOT NULL AND AgeTo IS NOT NULL ORDER BY Code, AgeFrom, AgeTo"));
+    QHash<QString, int> numbers;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString code = rs.valueAt(r, 0).toString().trimmed();
+        const int from = rs.valueAt(r, 1).toInt(), to = rs.valueAt(r, 2).toInt();
+        QVariant age;
+        int terms = 0;
+        if (from <= 0 && to >= kOldest) {
+            terms = 4;
+            age = QVariant(QMetaType(QMetaType::Int));
+        } else if (from == to) {
+            terms = 3;
+            age = from;
+        } else if (from <= 0) {
+            terms = 2;
+            age = to + 1;
+        } else if (to >= kOldest) {
+            terms = 1;
+            age = from - 1;
+        } else {
+            continue; // a band between two ages: no one term says it
+        }
+        if (!numbers.contains(code))
+            numbers.insert(code, c.scalar(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ?"), {code}).toInt());
+        const int number = ++numbers[code];
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, TermNum, Age, Terms, Hours, Status) VALUES (?, ?, ?, ?, ?, 1)"),
+                  {code, number, age, terms, rs.valueAt(r, 3).toInt()});
+    }
+    c.execute(QStringLiteral("DROP TABLE Medicare..tbMedCaseRateCondition"));
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
     {4, "one category column for revenue centres", &toVersion4},
     {5, "the sheets of claim form 2 printed as text", &toVersion5},
     {6, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion6},
+    {7, "procedure codes keyed by code and package, case-rate terms in place of age ranges", &toVersion7},
 };
 
 } // namespace

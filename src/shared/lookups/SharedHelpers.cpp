@@ -54,19 +54,6 @@ QString ComputeAgeMonths(const QString &birthDate, const QString &referenceDate)
     return QString::number(months - 12 * years) + QLatin1Char('M');
 }
 
-QString GetDiagnosisSheetCount(const QString &IdNum)
-{
-    const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare..tbMedDiagnosis WHERE IDNum = ?"), {IdNum});
-    if (!anyRow(rs))
-        return QStringLiteral("1");
-    const qint64 total = rs.toInt64(QStringLiteral("Total"));
-    if (total >= 5 && total <= 8)
-        return QStringLiteral("2");
-    if (total >= 9 && total <= 12)
-        return QStringLiteral("3");
-    return QStringLiteral("1");
-}
-
 QString GetForm2TransactionDates() { return Form2SessionDates; }
 void SetForm2TransactionDates(const QString &text) { Form2SessionDates = text; }
 QString GetForm2PayOption() { return Form2PayServiceText; }

@@ -16,9 +16,6 @@ void SetGridHighlight(QAbstractItemView *grid, bool highlight, const QColor &col
 // The months of age beyond the whole years at the reference date, as "<n>M".
 QString ComputeAgeMonths(const QString &birthDate, const QString &referenceDate);
 
-// The number of claim form 2 sheets ("1", "2" or "3") that the claim's diagnoses fill.
-QString GetDiagnosisSheetCount(const QString &IdNum);
-
 // The claim form 2 print texts.
 QString GetForm2TransactionDates();
 void SetForm2TransactionDates(const QString &text);

@@ -1,3 +1,4 @@
+#include "admin/caserates/CaseRateTerms.h"
 #include "claims/computation/dialogs/CaseRatePicker.h"
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "FakeHosts.h"
@@ -235,10 +236,10 @@ TEST_P(CaseRatePickerTest, NinetyDayRuleUsesTheEarlierClaimsOwnDischarge)
 TEST_P(CaseRatePickerTest, ConfinementHoursAreCheckedBeforeTheHandOver)
 {
     ui::ScriptedPrompt prompt;
-    auto &h = shared::hospital();
-    h.isAllowCaseRateTerms = true;
-    h.AllowCaseRateTermsImplementationDate = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-    conn().execute("INSERT INTO Medicare..tbMedCaseRateCondition (Code, AgeFrom, AgeTo, Chours) VALUES ('A01', 0, 120, 25)");
+    picker.terms = {true, QDateTime(QDate(2024, 1, 1), QTime(0, 0))};
+    // The terms of the code as its window stores them: any age, 25 hours.
+    admin::caserates::CaseRateTerms terms(conn());
+    ASSERT_TRUE(terms.save(QStringLiteral("A01"), QStringLiteral("All"), {}, QStringLiteral("25"), true, 0).done);
     picker.LoadCaseRateList();
     // 24 hours of stay against 25 required: refused, the window keeps what it had.
     EXPECT_EQ(picker.Select(rowOf("A01"), "1"), Outcome::StayOpen);
@@ -253,10 +254,10 @@ TEST_P(CaseRatePickerTest, ConfinementHoursAreCheckedBeforeTheHandOver)
     EXPECT_EQ(host.save, 1);
 
     // Equal hours pass; so does a hemodialysis claim with fewer.
-    conn().execute("UPDATE Medicare..tbMedCaseRateCondition SET Chours = 24");
+    ASSERT_TRUE(terms.save(QStringLiteral("A01"), QStringLiteral("All"), {}, QStringLiteral("24"), true, 1).done);
     EXPECT_EQ(picker.Select(rowOf("A01"), "1"), Outcome::Close);
     EXPECT_EQ(host.manual, 1);
-    conn().execute("UPDATE Medicare..tbMedCaseRateCondition SET Chours = 48");
+    ASSERT_TRUE(terms.save(QStringLiteral("A01"), QStringLiteral("All"), {}, QStringLiteral("48"), true, 1).done);
     conn().execute("UPDATE Patient_Data..tbPatient SET IsHemodialysis = 1 WHERE IDNum = '1001'");
     EXPECT_EQ(picker.Select(rowOf("A01"), "1"), Outcome::Close);
     // Out-patient window and admissions before the terms: no check.
@@ -309,13 +310,18 @@ TEST_P(CaseRatePickerTest, BrowseWindowListsSearchesAndCloses)
     window.Form_Load();
     EXPECT_FALSE(window.cmdOptions[1]->isVisibleTo(&window));
     EXPECT_EQ(window.cmdOptions[0]->text(), "Close");
-    EXPECT_EQ(window.flxPackage->rowCount(), 4); // the second-case-rate list, as on a first opening
+    // The list to read shows every active package with its own shares, as the first case rate
+    // and the search do, not the percentages a second case rate takes.
+    EXPECT_EQ(window.flxPackage->rowCount(), 5);
+    for (const auto &row : window.logic.rows())
+        if (row.Code == "A00")
+            EXPECT_EQ(row.Hospital, 5500.00_php);
     window.txtSearch->setText(QStringLiteral("o'b"));
     ASSERT_EQ(window.flxPackage->rowCount(), 1);
     EXPECT_EQ(window.flxPackage->item(0, 2)->text(), "O'BRIEN SYNDROME");
     EXPECT_EQ(window.flxPackage->item(0, 3)->text(), "200");
     window.txtSearch->setText(QStringLiteral("   "));
-    EXPECT_EQ(window.flxPackage->rowCount(), 4);
+    EXPECT_EQ(window.flxPackage->rowCount(), 5);
     window.show();
     window.cmdOptions[0]->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);

@@ -167,26 +167,37 @@ TEST_P(ComputationGuardsTest, TwqBackPortionCarriesMemberTypeAndMaximize)
 }
 
 // The case rate spreads only for an admission after the implementation day (the same day does not
-// count); at QELT picking a package leaves the buttons as they were.
+// count); at QELT picking a package leaves the buttons as they were in the out-patient window
+// only: the in-patient window sets them as at every site.
 TEST_P(ComputationGuardsTest, CaseRateSpreadsOnlyAfterTheImplementationDay)
 {
     struct Case {
         QDate start;
         const char *site;
+        PatientKind kind;
         bool spread, buttonsChanged;
     };
-    const Case cases[] = {{QDate(2024, 3, 1), "", false, true}, {QDate(2024, 2, 29), "", true, true}, {QDate(2024, 2, 29), "QELT", true, false}};
+    const Case cases[] = {{QDate(2024, 3, 1), "", PatientKind::InPatient, false, true},
+                          {QDate(2024, 2, 29), "", PatientKind::InPatient, true, true},
+                          {QDate(2024, 2, 29), "QELT", PatientKind::InPatient, true, true},
+                          {QDate(2024, 2, 29), "QELT", PatientKind::OutPatient, true, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.site);
+        const bool in = c.kind == PatientKind::InPatient;
+        SCOPED_TRACE(std::string(c.site) + (in ? " in-patient" : " out-patient"));
         settings.BenefitsImplementationDate = QDateTime(c.start, QTime(0, 0));
         settings.ClientName = QString::fromLatin1(c.site);
         applySettings();
-        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
-        l.open(QStringLiteral("1001"));
+        ComputationLogic l(c.kind, conn(), QStringLiteral("E1"), site);
+        l.open(in ? QStringLiteral("1001") : QStringLiteral("2001B"));
         const CommandStates before = l.commands();
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        EXPECT_EQ(l.totalPhilHealth() == 5000.00_php, c.spread);
+        if (in)
+            EXPECT_EQ(l.totalPhilHealth() == 5000.00_php, c.spread);
         EXPECT_EQ(l.commands().print34 != before.print34 || l.commands().slashing != before.slashing, c.buttonsChanged);
+        if (c.buttonsChanged) {
+            EXPECT_TRUE(l.commands().print34);
+            EXPECT_FALSE(l.commands().slashing);
+        }
     }
 }
 

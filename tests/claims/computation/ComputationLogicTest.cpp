@@ -22,6 +22,21 @@ TEST_P(ComputationLogicTest, FreshInPatientOpeningComputesCaseTypeA)
     EXPECT_FALSE(l.commands().print34);
 }
 
+// The usual order is compute, then enter claim form 2: until then the member's type comes from
+// the admission's member, not NON-PHIC.
+TEST_P(ComputationLogicTest, AClaimNotEnteredYetTakesTheMemberTypeOfItsAdmission)
+{
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType) VALUES ('M-2', '2')");
+    conn().execute("UPDATE Patient_Data..tbMaster SET SSSGSIS = 'M-2' WHERE HospNum = 'H1'");
+    for (const char *claimRow : {"UPDATE Medicare..tbMedPatient SET MemberType = '' WHERE IDNum = '1001'",
+                                 "DELETE FROM Medicare..tbMedPatient WHERE IDNum = '1001'"}) {
+        conn().execute(QString::fromLatin1(claimRow));
+        ComputationLogic l(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+        l.open(QStringLiteral("1001"));
+        EXPECT_EQ(l.memberTypeIndex(), 1) << claimRow; // GSIS
+    }
+}
+
 TEST_P(ComputationLogicTest, CaseRatePickedSpreadSavedAndReopened)
 {
     {
@@ -59,9 +74,18 @@ TEST_P(ComputationLogicTest, CaseRatePickedSpreadSavedAndReopened)
     EXPECT_EQ(again.FirstProcMultiplier(), 1);
     EXPECT_EQ(again.caseRate(0).code, QStringLiteral("J18.9"));
     EXPECT_EQ(phil(again), QStringLiteral("500.00 1000.00 1500.00 2000.00"));
+    // No second case rate was picked: none shows, and no code ("1" is the NONE package's id).
+    EXPECT_EQ(again.caseRate(1).caption, QStringLiteral("NONE"));
+    EXPECT_EQ(again.caseRate(1).code, QString());
     EXPECT_FALSE(again.commands().save);
     // An opening starts fresh: the picker codes of the earlier window are not inherited.
     EXPECT_TRUE(again.FirstICDRVS().isEmpty());
+
+    // Another clerk reopens it as saved.
+    ComputationLogic other(PatientKind::InPatient, conn(), QStringLiteral("E2"), site);
+    other.open(QStringLiteral("1001"));
+    EXPECT_EQ(phil(other), QStringLiteral("500.00 1000.00 1500.00 2000.00"));
+    EXPECT_EQ(other.totalActualHB(), 10000.00_php);
 }
 
 TEST_P(ComputationLogicTest, SecondSaveKeepsStoredCodesAndCreditMemo)
@@ -165,7 +189,7 @@ TEST_P(ComputationLogicTest, FailingSaveLeavesTheClaimAsItWas)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedComputedLog").toInt(), 1);
 }
 
-TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
+TEST_P(ComputationLogicTest, SlashingHandOffRefreshesBillingsRowsOfEveryClerkAndReloadsActual)
 {
     settings.SlashingForm = QStringLiteral("2");
     applySettings();
@@ -188,7 +212,9 @@ TEST_P(ComputationLogicTest, SlashingHandOffReloadsActualAndKeepsOtherUsersRows)
     EXPECT_EQ(dialogs.slashing[0].MedType, QStringLiteral(" 1"));
     EXPECT_EQ(dialogs.slashing[0].Department, QStringLiteral("BILLING"));
     EXPECT_TRUE(dialogs.slashing[0].Refreshed);
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toInt(), 2); // location 20 and the other user's
+    // The refresh removed billing's rows of both clerks; the pharmacy's (location 20) stay.
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toInt(), 1);
+    EXPECT_EQ(conn().scalar("SELECT LocationID FROM Medicare..Medic_DumpCompensable WHERE Code IS NULL").toString(), QStringLiteral("20"));
     EXPECT_EQ(l.rows()[1].actual, 1200.00_php);
     EXPECT_EQ(l.rows()[2].actual, 800.00_php);
     // LoadTypeFixedAmount caps drugs at the slashed 1200 (ceiling 1500) and others at 800

@@ -266,9 +266,9 @@ TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
     ASSERT_GT(drugs, 100.00_php);
     ASSERT_GT(others, 0.00_php);
     // Drugs: 100.00 + 0.50 distributed; others: more than its amount (a later, smaller computation).
-    conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, Code, RevenueID, isCompensable, Position, Category, isDistribute, PHICAmount) VALUES "
-                   "('1001', 'D1', 'PH', 0, '2', '2', 1, 100.00), ('1001', 'D2', 'PH', 0, '2', '2', 1, 0.50), "
-                   "('1001', 'L1', 'LB', 0, '3', '3', 1, ?)",
+    conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, Code, RevenueID, RefNum, isCompensable, Position, isDistribute, PHICAmount) VALUES "
+                   "('1001', 'D1', 'PH', '', 0, '2', 1, 100.00), ('1001', 'D2', 'PH', '', 0, '2', 1, 0.50), "
+                   "('1001', 'L1', 'LB', '', 0, '3', 1, ?)",
                    {(others + 1.00_php).toVariant()});
     ScriptedPrompt prompt;
     ASSERT_TRUE(l.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();

@@ -288,6 +288,7 @@ TEST_P(DoctorsFeesTest, PopupStatesPrefilledSharesAndCompletion)
     EXPECT_EQ(grid.TextMatrix(1, ColPhilHealth), "2100");
     EXPECT_TRUE(f->item("mnuPhysician")->checked);
     EXPECT_EQ(f->item("mnuReferral")->caption, "Co-Physician(Referral)");
+    EXPECT_FALSE(f->item("mnuBlank")->caption.isEmpty()); // no empty line in the menu
     EXPECT_FALSE(f->item("mnuSurgeon")->visible);
     EXPECT_FALSE(f->item("mnuAnes")->enabled);
     grid.setRow(2);

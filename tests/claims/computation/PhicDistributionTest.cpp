@@ -1,4 +1,5 @@
 #include "claims/computation/dialogs/PhicDistribution.h"
+#include "claims/computation/slashing/WorkRows.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
@@ -26,16 +27,21 @@ protected:
     }
     void item(const char *code, const char *category, double amount, const char *revenue = "PH")
     {
-        conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, isCompensable, Position, Code, RevenueID, Description, Quantity, Amount, Category) "
-                       "VALUES ('1001', 0, '2', ?, ?, 'ITEM', 1, ?, ?)",
-                       {QString::fromLatin1(code), QString::fromLatin1(revenue), amount, QString::fromLatin1(category)});
+        // As the slashing writes them: the category in Position, the charge's reference number.
+        conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, UserID, isCompensable, Position, Code, RevenueID, RefNum, Description, Quantity, "
+                       "Amount, PHICAmount, isDistribute) VALUES ('1001', 'E01', 0, ?, ?, ?, '', 'ITEM', 1, ?, 0, 0)",
+                       {QString::fromLatin1(category), QString::fromLatin1(code), QString::fromLatin1(revenue), amount});
     }
+    // The rules a computation window fills from the hospital's settings.
+    static claims::computation::ComputationSiteRules siteRules() { return claims::computation::computationSiteRules(shared::hospital()); }
     std::unique_ptr<PhicDistribution> open(DistributionProfile profile = DistributionProfile::Current,
                                            DistributionCategory category = DistributionCategory::All)
     {
-        auto d = std::make_unique<PhicDistribution>(conn(), profile);
+        auto d = std::make_unique<PhicDistribution>(conn(), siteRules(), profile);
         d->IdNum = QStringLiteral("1001");
-        d->refresh(category);
+        d->load();
+        if (category != DistributionCategory::All)
+            d->refresh(category);
         return d;
     }
     shared::Money stored(const char *code)
@@ -55,7 +61,7 @@ protected:
 TEST_P(PhicDistributionTest, DistributeFillsEachCategoryInGridOrderUntilItsBudgetIsUsed)
 {
     // Drugs 600, 300, 250, 50 over 1000; others: -20 raises the budget, then 150 and 80 over 200;
-    // OR over a budget of 0; category "9" belongs to none and keeps its share.
+    // OR over a budget of 0; room and board belongs to none and keeps its share.
     item("D1", "2", 600);
     item("D2", "2", 300);
     item("D3", "2", 250);
@@ -64,19 +70,21 @@ TEST_P(PhicDistributionTest, DistributeFillsEachCategoryInGridOrderUntilItsBudge
     item("O2", "3", 150);
     item("O3", "3", 80);
     item("R1", "4", 10);
-    item("X1", "9", 40);
+    item("X1", "1", 40); // room and board: no budget of the distribution
     conn().execute("UPDATE Medicare..Medic_Compensable SET PHICAmount = 7 WHERE Code = 'X1'");
     auto d = open();
+    // The grid lists the items by category code: room and board ("1") first, then drugs.
     ASSERT_EQ(d->items().size(), 9);
-    EXPECT_EQ(d->items()[0].type, "DRUGS");
+    EXPECT_EQ(d->items()[0].itemId, "X1");
+    EXPECT_EQ(d->items()[1].type, "DRUGS");
     d->Distribute();
-    EXPECT_EQ(shares(*d), (QVector<shared::Money>{600_php, 300_php, 100_php, 0_php, -20_php, 150_php, 70_php, 0_php, 7_php}));
+    EXPECT_EQ(shares(*d), (QVector<shared::Money>{7_php, 600_php, 300_php, 100_php, 0_php, -20_php, 150_php, 70_php, 0_php}));
     EXPECT_FALSE(d->distributeEnabled());
     EXPECT_TRUE(d->saveEnabled());
     // Each pass starts from the full budgets.
     d->refresh(DistributionCategory::All);
     d->Distribute();
-    EXPECT_EQ(d->items()[2].phic, 100_php);
+    EXPECT_EQ(d->items()[3].phic, 100_php);
 }
 
 TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
@@ -99,7 +107,7 @@ TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
 
 TEST_P(PhicDistributionTest, ItemQueryArgumentsByProfile)
 {
-    PhicDistribution current(conn(), DistributionProfile::Current), older(conn(), DistributionProfile::Older);
+    PhicDistribution current(conn(), siteRules(), DistributionProfile::Current), older(conn(), siteRules(), DistributionProfile::Older);
     using C = DistributionCategory;
     const struct {
         C category;
@@ -135,10 +143,36 @@ TEST_P(PhicDistributionTest, SaveStoresEveryRowAndClosesOnYes)
     EXPECT_EQ(stored("O1"), 50_php);
     EXPECT_EQ(conn().scalar("SELECT UserID FROM Medicare..tbMedActual WHERE IDNum = '1001'").toString(), "E01");
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_Compensable WHERE isDistribute = 1").toInt(), 2);
-    // Reopened, the claim counts as distributed: Save is offered, Distribute is not.
+    // Reopened, the claim counts as distributed: Save is offered, Distribute is not; a category
+    // chosen then offers Distribute again, so the clerk can redistribute.
     auto again = open();
     EXPECT_TRUE(again->saveEnabled());
     EXPECT_FALSE(again->distributeEnabled());
+    again->refresh(DistributionCategory::Drugs);
+    EXPECT_TRUE(again->distributeEnabled());
+    EXPECT_FALSE(again->saveEnabled());
+}
+
+// Two charges of one item are two compensable rows (the slashing writes one per reference number):
+// each stores its own share.
+TEST_P(PhicDistributionTest, TwoChargesOfOneItemKeepTheirOwnShares)
+{
+    // The bill: one laboratory item charged twice; no revenue row, so it counts among the others.
+    conn().execute("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity, RefNum) VALUES "
+                   "('1001', 'CBC', 'LB', 150, 1, 'R1'), ('1001', 'CBC', 'LB', 80, 1, 'R2')");
+    claims::slashing::WorkRows rows(conn());
+    rows.insertItems("1001", "E01", claims::slashing::Item::fromRecordset(rows.items("1001", "E01")), "O", " 1", false);
+    rows.rebuildCompensable("1001", "E01");
+    auto d = open();
+    ASSERT_EQ(d->items().size(), 2);
+    d->Distribute(); // 150.00 fits the 200.00; the second gets the 50.00 left
+    ui::ScriptedPrompt prompt;
+    prompt.answer(ui::Prompt::Answer::No);
+    ASSERT_EQ(d->Save("E01"), PhicDistribution::SaveResult::Saved);
+    const db::Recordset rs = conn().open("SELECT RefNum, PHICAmount FROM Medicare..Medic_Compensable WHERE IDNum = '1001' AND Code = 'CBC' ORDER BY RefNum");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(shared::Money::fromVariant(rs.valueAt(0, 1)), 150_php);
+    EXPECT_EQ(shared::Money::fromVariant(rs.valueAt(1, 1)), 50_php);
 }
 
 TEST_P(PhicDistributionTest, SharesAboveTheBudgetLeaveTheSaveUnwritten)
@@ -238,7 +272,7 @@ TEST_P(PhicDistributionDialogTest, DistributeTypeSaveAndPrint)
 {
     item("D1", "2", 600);
     item("D2", "2", 300);
-    frmPHICAmountNew dialog(conn());
+    frmPHICAmountNew dialog(conn(), siteRules());
     dialog.setIdNum("1001");
     QVector<int> reports;
     dialog.showReport = [&](const PhicDistribution::Part34Request &r, const QString &) { reports << r.choice.whatReport; };

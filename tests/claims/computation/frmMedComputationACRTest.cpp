@@ -211,4 +211,21 @@ TEST_P(ComputationWindowTest, SavedRelativeValueShowsOnReopening)
     EXPECT_EQ(w.lblRVS->text(), QStringLiteral("47562"));
 }
 
+// Each activation, not only the first, shows the relative value recorded on the server while the
+// window shows one.
+TEST_P(ComputationWindowTest, EveryActivationReloadsTheRecordedRelativeValue)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedRoomBoard, MedDrug, MedOthers, MedOR, RUV, RVS) "
+                   "VALUES ('1001', 'O', 300, 1500, 1000, 0, 25, '47562')");
+    ScriptedPrompt prompt;
+    frmMedComputationACR w(site);
+    w.setIdNum(QStringLiteral("1001"));
+    w.load();
+    w.Form_Activate();
+    conn().execute("UPDATE Medicare..tbMedActual SET RVS = '10060', RUV = 5 WHERE IDNum = '1001'");
+    w.Form_Activate();
+    EXPECT_EQ(w.lblRVS->text().trimmed(), QStringLiteral("10060"));
+    EXPECT_EQ(w.lblRUV->text().trimmed(), QStringLiteral("5"));
+}
+
 INSTANTIATE_DB_TEST(ComputationWindowTest);

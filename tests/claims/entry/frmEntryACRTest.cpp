@@ -229,6 +229,70 @@ TEST_P(frmEntryACRTest, ASaveAfterAnotherWorkstationsSaveShowsTheClaimAsStoredNo
     EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "SANTOS");
 }
 
+// A new same-day out-patient visit saved with only what the clerk chose: the times shown are the
+// times stored, choices not made are stored empty, and the reopened claim shows and saves them so.
+TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
+{
+    ui::ScriptedPrompt prompt;
+    {
+        frmEntryACR form;
+        form.setIdNum(QStringLiteral("2001B"));
+        form.ensureLoaded();
+        EXPECT_FALSE(form.dpDcrTime->isEnabled());
+        EXPECT_EQ(form.dpAdmTime->time(), QTime(7, 45));
+        EXPECT_EQ(form.dpDcrTime->time(), QTime(7, 45)); // not midnight before the visit
+        for (auto *o : form.optDisposition)
+            EXPECT_FALSE(o->isChecked());
+        form.geDx->setTextMatrix(1, 1, QStringLiteral("SENILE CATARACT"));
+        form.geDx->setTextMatrix(1, 2, QStringLiteral("H25.9"));
+        form.cmdSave->click();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    }
+    const db::Recordset claim = conn().open("SELECT AdmDate, dcrdate FROM Medicare..tbMedPatient WHERE IDNum = '2001B'");
+    ASSERT_EQ(claim.RecordCount(), 1);
+    EXPECT_EQ(claim.toDateTime("AdmDate"), QDateTime(QDate(2024, 5, 2), QTime(7, 45)));
+    EXPECT_EQ(claim.toDateTime("dcrdate"), QDateTime(QDate(2024, 5, 2), QTime(7, 45)));
+    const db::Recordset info = conn().open("SELECT PatientDisposition, AccomodationType, NewbornCarePackge FROM "
+                                           "Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'");
+    ASSERT_EQ(info.RecordCount(), 1);
+    for (const char *column : {"PatientDisposition", "AccomodationType", "NewbornCarePackge"})
+        EXPECT_EQ(info.text(QString::fromLatin1(column)), "") << column;
+
+    frmEntryACR again;
+    again.setIdNum(QStringLiteral("2001B"));
+    again.ensureLoaded();
+    for (auto *o : again.optDisposition)
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    for (auto *o : again.optAccomodation)
+        EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+    for (auto *c : again.chkNewbornCP)
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_EQ(again.dpDcrTime->time(), QTime(7, 45));
+    // The clerk's own choice is stored as chosen.
+    again.optDisposition[0]->setChecked(true);
+    again.optAccomodation[1]->setChecked(true);
+    again.cmdSave->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT PatientDisposition || AccomodationType FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'").toString(),
+              "IN");
+}
+
+// A stored visit whose locked discharge time reads midnight (the visit's time unknown) still
+// saves: only its day is held against the admission.
+TEST_P(frmEntryACRTest, ALockedDischargeTimeIsNotHeldAgainstTheAdmissionTime)
+{
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("2001B"));
+    form.ensureLoaded();
+    form.geDx->setTextMatrix(1, 1, QStringLiteral("SENILE CATARACT"));
+    form.geDx->setTextMatrix(1, 2, QStringLiteral("H25.9"));
+    form.dpDcrTime->setTime(QTime(0, 0));
+    form.cmdSave->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_FALSE(form.isVisible());
+}
+
 INSTANTIATE_DB_TEST(frmEntryACRTest);
 
 TEST_P(frmEntryACRTest, MedicalRecordsAndTypePickerButtonsOpenTheirDialogs)

@@ -1,6 +1,7 @@
 #include "claims/printing/Form2Files.h"
 #include "claims/printing/ReprintGuard.h"
 #include "claims/printing/modBarcode.h"
+#include "shared/dialogs/PickerGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
@@ -291,7 +292,7 @@ protected:
         c.DischargeDateTime = discharged_ ? "03/05/2024 14:05:00" : "01/01/1900 00:00:00";
         c.Diagnosis.AdmissionDiagnosis = "FEVER";
         c.Doctors.Physicians.Add(1, "DR. ANA REYES", "D01", "DAILY ROUNDS", c.AdmissionDateTime, shared::Money::fromPesos(5000),
-                                 shared::Money::fromPesos(3000), shared::Money::fromPesos(2000), "1100-0001", "DR. ANA REYES, MD");
+                                 shared::Money::fromPesos(3000), shared::Money::fromPesos(2000), "1100-0001", "12/31/2025");
         c.Doctors.Physicians.Item(1).ServicesPerformed = services_;
         for (int i = 2; i <= physicians_; ++i)
             c.Doctors.Physicians.Add(i, QStringLiteral("DR. PHYSICIAN %1").arg(i), QStringLiteral("P%1").arg(i), "ROUNDS", c.AdmissionDateTime,
@@ -328,23 +329,35 @@ protected:
 
 } // namespace
 
-TEST_P(Form2WholePrintTest, NineDiagnosesPrintThreeFreshSheetsOfTheInsurersForm)
+// A current-era claim prints a fresh sheet for every nine diagnoses, each carrying its own: twelve
+// diagnoses print 1 to 9 and 10 to 12; twenty print three sheets, the last with 19 and 20.
+TEST_P(Form2WholePrintTest, EachCurrentEraSheetCarriesItsOwnNineDiagnoses)
 {
+    diagnoses_ = 12;
     seedDiagnoses();
-    prompt_.answer(ui::Prompt::Answer::Yes); // "Is it Hospital Claim?" on each sheet
-    prompt_.answer(ui::Prompt::Answer::Yes);
-    prompt_.answer(ui::Prompt::Answer::Yes);
+    for (int i = 0; i < 2; ++i)
+        prompt_.answer(ui::Prompt::Answer::Yes); // "Is it Hospital Claim?" on each sheet
     printForm2Sheets("7001", 3, false, false, false);
-    ASSERT_EQ(sheets_.size(), 3) << prompt_.texts().join('|').toStdString();
-    EXPECT_EQ(sheetNumbers_, (QVector<int>{1, 2, 3}));
+    ASSERT_EQ(sheets_.size(), 2) << prompt_.texts().join('|').toStdString();
+    EXPECT_EQ(prompt_.requests().first().title, shared::dialogs::programTitle());
+    EXPECT_EQ(sheetNumbers_, (QVector<int>{1, 2}));
     EXPECT_EQ(multiSheet_, 0);
-    for (int i = 0; i < 3; ++i) {
+    const char *firstDiagnosis[] = {"DIAGNOSIS 1", "DIAGNOSIS 10"};
+    const char *thirdDiagnosis[] = {"DIAGNOSIS 3", "DIAGNOSIS 12"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
         const report::Report &r = *sheets_[i];
         EXPECT_EQ(r.fileName(), "NewClaimForm2ACR.rpt");
         EXPECT_EQ(values(r, 196), QVariantList{QString::number(i + 1)});
         EXPECT_EQ(values(r, 94), QVariantList{"1"});
         EXPECT_EQ(values(r, 85), QVariantList{"Y"});
+        EXPECT_EQ(values(r, 74), QVariantList{firstDiagnosis[i]});
+        EXPECT_EQ(values(r, 76), QVariantList{thirdDiagnosis[i]});
+        EXPECT_EQ(values(r, 91), QVariantList{12.0});
     }
+    EXPECT_EQ(values(*sheets_[1], 79), QVariantList{"A10"});
+    EXPECT_EQ(values(*sheets_[1], 77), QVariantList{""});
+    EXPECT_EQ(values(*sheets_[1], 154), QVariantList{""}); // diagnosis 1's laterality stays on sheet 1
     const report::Report &r = *sheets_[0];
     EXPECT_EQ(values(r, 18), QVariantList{"DELA CRUZ"});
     EXPECT_EQ(values(r, 29), QVariantList{"02:05 PM"});                   // expired: the time of death
@@ -360,7 +373,6 @@ TEST_P(Form2WholePrintTest, NineDiagnosesPrintThreeFreshSheetsOfTheInsurersForm)
     EXPECT_EQ(values(r, 52), QVariantList{"O"});
     EXPECT_EQ(values(r, 28), QVariantList{"4"});
     EXPECT_EQ(values(r, 45), QVariantList{"2,000.00"});
-    EXPECT_EQ(values(r, 91), QVariantList{9.0});
     // the doctor rows: the physician in full, the other roles empty
     EXPECT_EQ(values(r, 53), QVariantList{"DR. ANA REYES"});
     EXPECT_EQ(values(r, 58), QVariantList{"3,000.00"});
@@ -391,6 +403,27 @@ TEST_P(Form2WholePrintTest, NineDiagnosesPrintThreeFreshSheetsOfTheInsurersForm)
     EXPECT_TRUE(name);
     EXPECT_TRUE(referral);
     EXPECT_GE(ticked, 5); // referred YES, Expired, Private, Hemodialysis, hospital claim YES
+    // Item 10: each doctor's accreditation, services, fees and dates, not the name alone.
+    QStringList drawn;
+    for (const report::DrawOp &op : doc.pages[0])
+        drawn << op.text;
+    for (const char *text : {"DR. ANA REYES", "PAN: 1100-0001", "Valid until 12/31/2025", "DAILY ROUNDS", "Fee 5,000.00", "PhilHealth 3,000.00",
+                             "Patient 2,000.00"})
+        EXPECT_TRUE(drawn.contains(QString::fromLatin1(text))) << text;
+
+    // Twenty diagnoses: three sheets of nine, the last with diagnoses 19 and 20.
+    sheets_.clear();
+    conn().execute("DELETE FROM Medicare..tbMedDiagnosis");
+    diagnoses_ = 20;
+    seedDiagnoses();
+    prompt_.clear();
+    for (int i = 0; i < 3; ++i)
+        prompt_.answer(ui::Prompt::Answer::Yes);
+    printForm2Sheets("7001", 3, false, false, false);
+    ASSERT_EQ(sheets_.size(), 3);
+    EXPECT_EQ(values(*sheets_[2], 74), QVariantList{"DIAGNOSIS 19"});
+    EXPECT_EQ(values(*sheets_[2], 75), QVariantList{"DIAGNOSIS 20"});
+    EXPECT_EQ(values(*sheets_[1], 198), QVariantList{"DIAGNOSIS 18"});
 }
 
 TEST_P(Form2WholePrintTest, AnUndischargedClaimLeavesItsDischargeBlankAndEachClaimStartsAfresh)
@@ -466,6 +499,34 @@ TEST_P(Form2WholePrintTest, MiddleEraSheetsCarryTheTrackingBarcodeTheSwitchAndTw
         EXPECT_EQ(values(r, 97).size(), 2);
         EXPECT_EQ(values(r, 84), QVariantList{""});
         EXPECT_FALSE(r.parameterAt(196)->hasCurrentValue());
+    }
+}
+
+// The middle era's own file draws the tracking number between the start and the check
+// characters, also when the check character is the apostrophe (sent as four).
+TEST_P(Form2WholePrintTest, MiddleEraBarcodeDrawsTheNumberWhateverItsCheckCharacter)
+{
+    admitted(QDate(2013, 1, 1));
+    diagnoses_ = 1;
+    seedDiagnoses();
+    form2PrintSeams().trackingNumberSwitch = [] { return true; };
+    ASSERT_EQ(modBarcode::Code128CheckChar(QStringLiteral("104")), QStringLiteral("''''"));
+    for (const char *number : {"104", "123"}) { // the check character of 104 is the apostrophe
+        SCOPED_TRACE(number);
+        conn().execute("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = '7001'", {QString::fromLatin1(number)});
+        sheets_.clear();
+        prompt_.answer(ui::Prompt::Answer::Yes);
+        printForm2Sheets("7001", 3, false, false, false);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        ASSERT_EQ(sheets_[0]->fileName(), "NewClaimForm2.rpt");
+        int barcodes = 0;
+        for (const report::DrawOp &op : sheets_[0]->document().pages[0])
+            if (op.kind == report::DrawOp::Kind::Barcode) {
+                ++barcodes;
+                EXPECT_EQ(op.value.toString(), QString::fromLatin1(number));
+                EXPECT_EQ(op.text, QString::fromLatin1(number));
+            }
+        EXPECT_EQ(barcodes, 1);
     }
 }
 
@@ -610,6 +671,44 @@ TEST_P(Form2WholePrintTest, EarliestFormsAtTwepPrintPart4PartVAttachmentsAndTheD
     EXPECT_EQ(values(*sheets_[1], 53), QVariantList{"DR. ANA REYES"}); // the re-print shows the first doctors, never hidden
     EXPECT_EQ(requests_, (QVector<int>{45, 61}));
     EXPECT_EQ(conn().scalar("SELECT CountPrinting FROM Medicare..tbMedActual WHERE IDNum = '7001'").toInt(), 1);
+}
+
+// At TWEP the earliest full form carries diagnoses 8 to 14, each category's HMO and discount
+// shares, and the patients' shares net of them, laid out on the program's own file.
+TEST_P(Form2WholePrintTest, EarliestFormAtTwepCarriesHmoDiscountsAndDiagnosesToFourteen)
+{
+    admitted(QDate(2012, 12, 31));
+    conn().execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, PHICCategory) VALUES ('RB', '1'), ('PH', '2')");
+    conn().execute("INSERT INTO Billing..tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('7001', 'R1', 'RB', 150), ('7001', 'M1', 'PH', 25.50)");
+    conn().execute("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Discount) VALUES ('7001', 'R1', 'RB', 1000, 50)");
+    diagnoses_ = 14;
+    seedDiagnoses();
+    site_ = printSiteRules("TWEP");
+    shared::hospital().AllowedPrintOutDiagnosis = 20; // no diagnosis re-print
+    prompt_.answer(ui::Prompt::Answer::Yes);
+    printForm2Sheets("7001", 3, false, false, false);
+    ASSERT_GE(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+    report::Report &r = *sheets_[0];
+    ASSERT_EQ(r.fileName(), "NewClaimWithICD.rpt");
+    const struct {
+        int position;
+        const char *value;
+    } cases[] = {
+        {110, "150.00"}, {111, "25.50"}, {112, "0.00"}, {114, "175.50"}, {115, "50.00"}, {116, "0.00"}, {119, "50.00"},
+        {40, "0.00"},    {41, "-25.50"}, {44, "0.00"},  {47, "-25.50"},  {96, "DIAGNOSIS 10"}, {98, "DIAGNOSIS 12"},
+        {197, "DIAGNOSIS 8"}, {199, "A8"}, {103, "A10"}, {107, "A14"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(values(r, c.position), QVariantList{QString::fromLatin1(c.value)}) << c.position;
+    EXPECT_EQ(values(r, 100).last(), "DIAGNOSIS 14"); // after the anesthesiologist's date
+    EXPECT_FALSE(r.parameterAt(95)->hasCurrentValue());
+    QStringList drawn;
+    for (const report::DrawOp &op : r.document().pages[0])
+        drawn << op.text;
+    for (const char *text : {"175.50", "50.00", "DIAGNOSIS 13", "DIAGNOSIS 14", "A14", "-25.50"})
+        EXPECT_TRUE(drawn.contains(QString::fromLatin1(text))) << text;
+    EXPECT_TRUE(r.document().notices.isEmpty()) << r.document().notices.join('\n').toStdString();
+    EXPECT_EQ(prompt_.requests().first().title, shared::dialogs::programTitle());
 }
 
 TEST_P(Form2WholePrintTest, PrePrintedStockPrintsOnlyTheDataAtThePlainFormsPlaces)

@@ -62,15 +62,18 @@ protected:
 
 TEST_P(PrintingSampleTest, EachErasSampleClaimPrintsItsForms)
 {
-    // the current era: nine diagnoses on three sheets, the doctor and the referral in place
+    // the current era: nine diagnoses on one sheet, the doctor, the referral and the hospital's
+    // address in place
     printForm2Sheets("2400901", 3, false, false, false);
-    ASSERT_EQ(sheets_.size(), 3) << prompt_.texts().join('|').toStdString();
+    ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
     const report::Report &first = *sheets_[0];
     EXPECT_EQ(first.fileName(), "NewClaimForm2ACR.rpt");
     EXPECT_EQ(values(first, 18), QVariantList{"DELA CRUZ"});
     EXPECT_EQ(values(first, 53), QVariantList{"VILLAREAL, ANTONIO MERCADO"});
     EXPECT_EQ(values(first, 91), QVariantList{9.0});
-    EXPECT_EQ(values(*sheets_[2], 196), QVariantList{"3"});
+    EXPECT_EQ(values(first, 196), QVariantList{"1"});
+    for (int position : {4, 6, 7, 8}) // street, city, province, zip code
+        EXPECT_FALSE(values(first, position).first().toString().trimmed().isEmpty()) << position;
     EXPECT_EQ(sheets_[0]->document().pageCount(), 1);
     EXPECT_TRUE(multi_.isEmpty());
 

@@ -3,6 +3,7 @@
 #include "claims/computation/slashing/OverMedication.h"
 #include "claims/computation/slashing/frmOverMedication.h"
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "shared/HospitalSettings.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
@@ -283,7 +284,7 @@ TEST_P(OverMedicationDialogTest, HeaderAndGridOfASampleAdmission)
     EXPECT_EQ(g.TextMatrix(1, OverMedication::ColAmountAllowed), "5.00");
     EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(1, int(OverMedication::ColAmountAllowed)));
     // The distribution dialog shows the same header.
-    claims::computation::dialogs::frmPHICAmountNew distribution(conn());
+    claims::computation::dialogs::frmPHICAmountNew distribution(conn(), claims::computation::computationSiteRules(shared::hospital()));
     distribution.setIdNum(claim);
     distribution.LoadInfo();
     EXPECT_EQ(distribution.lblName->text(), d.lblName->text());

@@ -1,11 +1,14 @@
 // The slashing widgets over the sample database: the pharmacy's entry (refusing an unknown claim,
 // storing the case type, clearing only the pharmacy's rows), the slashing screen's clicks, and
 // the compensable-medicine list with its search.
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "shared/HospitalSettings.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace claims::slashing;
 using testing_support::DbTest;
@@ -124,6 +128,129 @@ TEST_P(SlashingScreensTest, BaseScreenActivatesSlashesAndCloses)
     s.cmdExit->click();
     EXPECT_FALSE(s.ViewingOnly());
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// A window that records the buttons the close steps set.
+class ButtonsHost : public SlashingHost {
+public:
+    bool isInPatientWindow() const override { return true; }
+    QString computeCell(int, int) const override { return {}; }
+    void setComputeCell(int, int, const QString &) override {}
+    void recalculate() override {}
+    void setSaveEnabled(bool e) override { save = e; }
+    void setPrint34Enabled(bool e) override { print34 = e; }
+    void setDistributeEnabled(bool e) override { distribute = e; }
+    void setRecomputeChecked(bool) override {}
+    bool save = true, print34 = true, distribute = true;
+};
+
+// Escape runs the close steps as Close does: the late-charges screen asks about the slashing not
+// yet saved and saves it on Yes; a screen viewing another clerk's computation locks the window's
+// Save, Part 3 and 4 and Distribute.
+TEST_P(SlashingScreensTest, EscapeRunsTheCloseStepsOnEveryScreen)
+{
+    ui::ScriptedPrompt prompt;
+    SlashingEnvironment env;
+    env.employeeCode = QStringLiteral("CLERK09");
+    env.validate = [](const QString &) { return true; };
+    ButtonsHost host;
+    host.save = host.print34 = false;
+    SlashingScreen late(Profile::LateCharges, conn(), env);
+    late.logic().IdNum = kClaim;
+    late.logic().setHost(&host);
+    late.logic().load();
+    late.show();
+    late.cmdActivate->click();
+    int drug = -1;
+    for (int r = 0; r < late.logic().rows().size() && drug < 0; ++r)
+        if (late.logic().rows()[r].position == QLatin1String("2"))
+            drug = r;
+    ASSERT_GE(drug, 0);
+    emit late.grdCompensable->cellDoubleClicked(drug, 1);
+    ASSERT_FALSE(late.logic().isSaved());
+    prompt.answer(ui::Prompt::Answer::Yes);
+    QTest::keyClick(&late, Qt::Key_Escape);
+    EXPECT_FALSE(late.isVisible());
+    EXPECT_TRUE(prompt.asked(QStringLiteral("Changes have been made! Do you want to save it?")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE UserID = 'CLERK09' AND isCompensable = 1")), 1);
+    EXPECT_TRUE(host.save);
+    EXPECT_TRUE(host.print34);
+
+    conn().execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID) VALUES (?, 'OTHER')"), {kClaim});
+    for (Profile profile : {Profile::Base, Profile::LateCharges}) {
+        ButtonsHost viewing;
+        prompt.clear();
+        prompt.answer(ui::Prompt::Answer::Yes); // view the other clerk's slashing
+        SlashingScreen s(profile, conn(), env);
+        s.logic().IdNum = kClaim;
+        s.logic().setHost(&viewing);
+        s.logic().load();
+        ASSERT_TRUE(s.ViewingOnly());
+        s.show();
+        QTest::keyClick(&s, Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible());
+        EXPECT_FALSE(viewing.save);
+        EXPECT_FALSE(viewing.print34);
+    }
+}
+
+// The road of a clerk: slash a drug in the slashing screen, save the computation, then distribute
+// the PhilHealth amounts over the compensable items and save: every share the dialog showed is
+// stored on its item, each category's items share its budget, and the statement of account shows it.
+TEST_P(SlashingScreensTest, SlashedClaimDistributesItsBudgetAndStoresTheSharesItShowed)
+{
+    ui::ScriptedPrompt prompt;
+    SlashingEnvironment env;
+    env.employeeCode = QStringLiteral("CLERK09");
+    SlashingScreen slashing(Profile::Base, conn(), env);
+    slashing.logic().IdNum = kClaim;
+    slashing.logic().load();
+    slashing.cmdActivate->click();
+    int drug = -1;
+    for (int r = 0; r < slashing.logic().rows().size() && drug < 0; ++r)
+        if (slashing.logic().rows()[r].position == QLatin1String("2"))
+            drug = r;
+    ASSERT_GE(drug, 0);
+    emit slashing.grdCompensable->cellDoubleClicked(drug, 1);
+    slashing.cmdExit->click();
+
+    // The computation's save: the compensable drugs less 1.00 and the compensable others.
+    const auto compensable = [&](const char *position) {
+        return shared::Money::fromVariant(conn().scalar(QStringLiteral("SELECT SUM(Amount) FROM Medicare..Medic_Compensable WHERE IDNum = ? "
+                                                                       "AND isCompensable = 0 AND Position = ?"),
+                                                        {kClaim, QString::fromLatin1(position)}));
+    };
+    const shared::Money drugs = compensable("2") - shared::Money::fromPesos(1), others = compensable("3");
+    ASSERT_TRUE(drugs.isPositive());
+    ASSERT_TRUE(others.isPositive());
+    ASSERT_TRUE(suite::ClaimLib().Amounts.Computation.Save(kClaim, QString(), {}, {}, {}, {}, {}, drugs, others, {}, {}, {}, {}, {},
+                                                           QStringLiteral("CLERK09"), 0, 1, 0, QString(), true));
+
+    claims::computation::dialogs::frmPHICAmountNew distribution(conn(), claims::computation::computationSiteRules(shared::hospital()));
+    distribution.setIdNum(kClaim);
+    distribution.Form_Load();
+    distribution.cmdDistribute_Click();
+    prompt.answer(ui::Prompt::Answer::Yes); // "Successfully saved! Do you want to exit?"
+    distribution.cmdSave_Click();
+    EXPECT_TRUE(prompt.asked(QStringLiteral("Successfully saved! Do you want to exit?"))) << prompt.texts().join('|').toStdString();
+
+    const auto &items = distribution.logic.items();
+    ASSERT_FALSE(items.isEmpty());
+    shared::Money given[5];
+    for (const auto &it : items) {
+        const shared::Money stored = shared::Money::fromVariant(
+            conn().scalar(QStringLiteral("SELECT PHICAmount FROM Medicare..Medic_Compensable WHERE IDNum = ? AND Code = ? AND RevenueID = ? "
+                                         "AND COALESCE(RefNum, '') = ? AND isCompensable = 0"),
+                          {kClaim, it.itemId, it.revenue, it.refNum}));
+        EXPECT_EQ(stored, it.phic) << it.itemId.toStdString();
+        given[it.category.toInt()] += it.phic;
+    }
+    EXPECT_EQ(given[2], drugs);
+    EXPECT_EQ(given[3], others);
+    EXPECT_EQ(shared::Money::fromVariant(conn().scalar(QStringLiteral("SELECT Amount FROM Medicare..tbmedsoa WHERE idnum = ? AND Category = '2' "
+                                                                      "AND ItemID IS NULL"),
+                                                       {kClaim})),
+              drugs);
 }
 
 TEST_P(SlashingScreensTest, CompensableMedicineListSearchesByIdOrDescription)

@@ -239,7 +239,8 @@ TEST_P(ClaimFileFeedersTest, TheMenuCommandAsksTheNumberAndWritesTheFile)
 TEST_P(ClaimFileFeedersTest, TheSampleTransmittalWritesAReadableFile)
 {
     server::loadSampleData(conn(), {QStringLiteral("sample-pass")});
-    const QString number = QStringLiteral("%1-0951").arg(conn().serverToday().year());
+    const QString number = conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '2400951'").toString();
+    ASSERT_FALSE(number.isEmpty());
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     const ClaimFileOutcome outcome = ClaimFileWriter(ClaimFileSource::feeders(conn())).InitializeXML(number, out.path());

@@ -158,6 +158,14 @@ TEST_P(NoticeListsTest, ReturnedClaimSaveThenUpdate)
     EXPECT_EQ(list.rows()[0].cell(0), "1");
     EXPECT_EQ(list.rows()[0].cell(1), "2600003");
     EXPECT_TRUE(list.grdRTH->isColumnHidden(6));
+    // Every shown column holds its whole heading and cells: fitting it to them needs no more room.
+    for (int col = 0; col < list.grdRTH->columnCount(); ++col) {
+        if (list.grdRTH->isColumnHidden(col))
+            continue;
+        const int shown = list.grdRTH->columnWidth(col);
+        list.grdRTH->resizeColumnToContents(col);
+        EXPECT_LE(list.grdRTH->columnWidth(col), shown) << col;
+    }
 }
 
 TEST_P(NoticeListsTest, OutPatientHeaderShowsTheVisitDateTwice)

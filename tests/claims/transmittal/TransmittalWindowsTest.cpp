@@ -61,6 +61,36 @@ TEST_P(TransmittalWindowsTest, BatchWindowListsTheNumbersAndTheClaimsOfTheChosen
     EXPECT_EQ(column(w->grdTransmittalList, 1), QStringList{"1003"});
 }
 
+// QELT's refiled case-rate numbers: without Package, a computed claim of a member type other than
+// 5 and without a case rate; with Package, a claim with one; never a claim without a computation.
+TEST_P(TransmittalWindowsTest, RefiledCaseRateNumbersLeaveOutType5WithoutCaseRateAndUncomputedClaims)
+{
+    shared::hospital().ClientName = QStringLiteral("QELT");
+    // The window takes the case type from its list: case type 1 is the list's second entry.
+    conn().execute("INSERT INTO Medicare..tbCaseType (Code, Name) VALUES ('1', 'Medical'), ('2', 'Surgical'), ('3', 'Voluntary')");
+    const QDate day(2015, 1, 14);
+    const struct {
+        const char *id, *memberType, *package, *number;
+    } claims[] = {{"3001", "1", "1", "R1"}, {"3002", "5", "1", "R2"}, {"3003", "1", "1", "R3"}, {"3004", "1", "P1", "R4"}};
+    for (const auto &c : claims) {
+        claim(QLatin1String(c.id), QLatin1String(c.memberType), QLatin1String(c.package));
+        conn().execute("UPDATE Medicare..tbMedPatient SET RefiledDate = ?, RefiledNum = ?, TagRefiled = 1, CaseRateType = '2' WHERE IDNum = ?",
+                       {QDateTime(day, QTime(0, 0)), QLatin1String(c.number), QLatin1String(c.id)});
+    }
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = '3003'");
+    for (const auto &[patientType, expected] : {std::pair{1, QStringList{"R1"}}, std::pair{4, QStringList{"R4"}}}) {
+        BatchRequest r;
+        r.CaseType = 1;
+        r.TransDate = day;
+        r.PatientType = patientType;
+        r.BatchType = "O";
+        r.Refiled = 1;
+        TransmittalByBatch w(conn(), shared::hospital(), *claims_, *types_, windows_, r);
+        w.load();
+        EXPECT_EQ(column(w.grdBatch, 1), expected) << patientType;
+    }
+}
+
 TEST_P(TransmittalWindowsTest, ExclusionAsksAndBlanksTheFirstRow)
 {
     auto w = batchWindow();

@@ -18,6 +18,7 @@ using viewer_test::ViewerFixture;
 
 namespace {
 
+using viewer_test::filled;
 using viewer_test::texts;
 
 using reports::ReportRequest;
@@ -29,15 +30,7 @@ protected:
         ViewerFixture::SetUp();
         if (IsSkipped())
             return;
-        // the site folders too
-        const QDir src(QStringLiteral(CLAIMS_SOURCE_DIR "/reports"));
-        QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            const QString to = reportFolder() + "/" + src.relativeFilePath(f);
-            QDir().mkpath(QFileInfo(to).path());
-            QFile::copy(f, to);
-        }
+        copySiteFolders();
         suite::resetLibraries();
     }
     void TearDown() override
@@ -48,16 +41,7 @@ protected:
         ViewerFixture::TearDown();
     }
 
-    ReportRequest request(int code, int type) const
-    {
-        ReportRequest r;
-        r.WhatReport = code;
-        r.ReportType = type;
-        r.IdNum = QStringLiteral("1001");
-        r.StartDate = QStringLiteral("03/01/2024");
-        r.EndDate = QStringLiteral("03/31/2024");
-        return r;
-    }
+    ReportRequest request(int code, int type) const { return viewer_test::marchRequest(code, type); }
 
     // How many logbook rows of kind "P" the user holds.
     int logRows(const QString &user)
@@ -65,15 +49,6 @@ protected:
         return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = 'P'", {user}).toInt();
     }
 };
-
-// The value a parameter of the loaded report got; an invalid QVariant when it was left unfilled.
-QVariant filled(report::Report &rpt, const char *name)
-{
-    report::ParameterFieldDefinition *p = rpt.parameter(QString::fromLatin1(name));
-    if (!p)
-        return QStringLiteral("<not declared>");
-    return p->hasCurrentValue() ? p->currentValue() : QVariant();
-}
 
 TEST_P(PeriodReportsTest, EachRequestOpensItsFileWithItsCaptionParametersAndDatabase)
 {

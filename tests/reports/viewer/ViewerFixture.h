@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/report/Document.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "reports/viewer/ReportRequest.h"
 #include "reports/viewer/ViewerServices.h"
 #include "shared/HospitalSettings.h"
+#include "support/ReportFiles.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -24,6 +27,27 @@ inline QStringList texts(const report::Document &doc)
             if (op.kind == report::DrawOp::Kind::Text && !op.text.isEmpty())
                 out << op.text;
     return out;
+}
+
+// The value a parameter of a loaded report got; an invalid QVariant when it was left unfilled.
+inline QVariant filled(report::Report &rpt, const char *name)
+{
+    report::ParameterFieldDefinition *p = rpt.parameter(QString::fromLatin1(name));
+    if (!p)
+        return QStringLiteral("<not declared>");
+    return p->hasCurrentValue() ? p->currentValue() : QVariant();
+}
+
+// A request of a code and variant for claim 1001 over March 2024.
+inline reports::ReportRequest marchRequest(int code, int type)
+{
+    reports::ReportRequest r;
+    r.WhatReport = code;
+    r.ReportType = type;
+    r.IdNum = QStringLiteral("1001");
+    r.StartDate = QStringLiteral("03/01/2024");
+    r.EndDate = QStringLiteral("03/31/2024");
+    return r;
 }
 
 // A program folder with the report files, a signed-in clerk, a sample hospital and one claim
@@ -93,6 +117,8 @@ protected:
     }
 
     QString reportFolder() const { return folder_.filePath("REPORTS"); }
+    // The site folders too (REPORTS/<site>/).
+    void copySiteFolders() { testing_support::copyReportFiles(folder_.path()); }
 
     QTemporaryDir folder_;
     int prints_ = 0;

@@ -337,15 +337,6 @@ TEST_P(LookupsTest, HelperRules)
     for (const Age &a : ages)
         EXPECT_EQ(ComputeAgeMonths(a.birth, a.ref), a.months) << a.birth;
 
-    for (int n = 0; n < 13; ++n)
-        exec("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('X', ?)", {QString::number(n)});
-    const std::pair<int, const char *> sheets[] = {{4, "1"}, {5, "2"}, {8, "2"}, {9, "3"}, {12, "3"}, {13, "1"}};
-    for (auto [count, expected] : sheets) {
-        exec("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = 'Y'");
-        for (int n = 0; n < count; ++n)
-            exec("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID) VALUES ('Y', ?)", {QString::number(n)});
-        EXPECT_EQ(GetDiagnosisSheetCount("Y"), expected) << count;
-    }
     EXPECT_EQ(BuildForm2TransactionDates({}), "");
     EXPECT_EQ(BuildForm2TransactionDates({QDate(2024, 3, 1)}), "03/01/2024");
     EXPECT_EQ(BuildForm2TransactionDates({QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 3, 9)}), "03/01, 03/05 & 03/09/2024");

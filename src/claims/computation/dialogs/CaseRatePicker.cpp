@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/PackageLookups.h"
@@ -109,10 +108,13 @@ void CaseRatePicker::fill(const QString &sql, const QVariantList &params, bool p
 
 void CaseRatePicker::LoadCaseRateList()
 {
-    const bool first = strCase == QLatin1String("1");
-    const QString filter = first ? QStringLiteral("A.Status = 1 AND A.isacr = 1")
-                                 : QStringLiteral("A.Status = 1 AND A.isacr = 1 AND A.isAllowSecondCR = 1");
-    const QString cols = shareColumns(!first);
+    // Only a second case rate takes the package's percentage shares and is limited to the packages
+    // allowed second; the first and the read-only list (Checklist) show the package's own shares,
+    // as the search does.
+    const bool second = strCase == QLatin1String("2");
+    const QString filter = second ? QStringLiteral("A.Status = 1 AND A.isacr = 1 AND A.isAllowSecondCR = 1")
+                                  : QStringLiteral("A.Status = 1 AND A.isacr = 1");
+    const QString cols = shareColumns(second);
     const QString sql = QStringLiteral(
         "SELECT * FROM ("
         "SELECT A.PackageID AS PackageID, B.ICDCode AS Code, B.Description AS Package, %1 %2 WHERE B.ICDCode IS NOT NULL AND %3 "
@@ -120,7 +122,7 @@ void CaseRatePicker::LoadCaseRateList()
         "SELECT A.PackageID, B.rvscode, B.Description, %1 %4 WHERE B.rvscode IS NOT NULL AND %3"
         ") AS L ORDER BY Package, Code, PackageID LIMIT 100")
         .arg(cols, QLatin1String(kIcdCases), filter, QLatin1String(kRvsCases));
-    fill(sql, {}, !first);
+    fill(sql, {}, second);
     searched_ = false;
 }
 
@@ -182,12 +184,10 @@ bool CaseRatePicker::windowNamed() const
 
 bool CaseRatePicker::caseRateTermsApply(const QDateTime &admission) const
 {
-    const auto &h = shared::hospital();
-    if (!h.isAllowCaseRateTerms)
+    if (!terms.apply)
         return false;
     // A header without a readable date counts as under the terms: the stricter reading.
-    return !admission.isValid() || !h.AllowCaseRateTermsImplementationDate.isValid()
-           || admission >= h.AllowCaseRateTermsImplementationDate;
+    return !admission.isValid() || !terms.from.isValid() || admission >= terms.from;
 }
 
 QString CaseRatePicker::GetPackageCanMultiple(const QString &packageId) const

@@ -2,6 +2,7 @@
 #include "claims/computation/ComputationHosts.h"
 #include "platform/db/Money.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 
@@ -36,6 +37,14 @@ public:
     QString IdNum;
     // The code of the last completed hand-over; empty at each opening.
     QString ICDRVSCode;
+
+    // Whether a code's hours of stay are checked (the hospital's case-rate terms setting) and
+    // for admissions from which date (unset: every admission); the opening window sets it.
+    struct Terms {
+        bool apply = false;
+        QDateTime from;
+    };
+    Terms terms;
 
     // The window the hand-over writes; null in browse mode.
     void setHost(CaseRateHost *host) { host_ = host; }

@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
-#include "shared/HospitalSettings.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/PackageLookups.h"
 
@@ -28,8 +27,8 @@ const char *const kBudgetColumns[3] = {"MedDrug", "MedOthers", "MedOR"};
 
 } // namespace
 
-PhicDistribution::PhicDistribution(db::Connection &connection, DistributionProfile profile)
-    : c_(connection), profile_(profile)
+PhicDistribution::PhicDistribution(db::Connection &connection, const ComputationSiteRules &site, DistributionProfile profile)
+    : c_(connection), site_(site), profile_(profile)
 {
 }
 
@@ -61,6 +60,7 @@ void PhicDistribution::refresh(DistributionCategory category)
         it.description = rs.valueAt(r, 2).toString();
         it.quantity = rs.valueAt(r, 3).toString();
         it.amount = Money::fromVariant(rs.valueAt(r, 4));
+        it.refNum = rs.valueAt(r, 5).toString().trimmed();
         it.category = rs.valueAt(r, 6).toString().trimmed();
         it.phic = Money::fromVariant(rs.valueAt(r, 7));
         const int k = categoryIndex(it.category);
@@ -75,6 +75,11 @@ void PhicDistribution::refresh(DistributionCategory category)
             budgetTexts_[k] = budgets_[k].format(u"#######0.00");
         }
     }
+}
+
+void PhicDistribution::load()
+{
+    refresh(DistributionCategory::All);
     if (profile_ == DistributionProfile::Current && shared::IsDistribute(IdNum)) {
         distributeEnabled_ = false;
         saveEnabled_ = true;
@@ -143,9 +148,9 @@ void PhicDistribution::ComputeAmount(int row)
 
 PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
 {
-    if (shared::hospital().isAllowUserVerification && validateUser && !validateUser(QStringLiteral("Save PHIC Amount")))
+    if (site_.isAllowUserVerification && validateUser && !validateUser(QStringLiteral("Save PHIC Amount")))
         return SaveResult::Refused;
-    if (profile_ == DistributionProfile::Current && !shared::hospital().isSite(QStringLiteral("TWEP")) && lastTotalled_ >= 0
+    if (profile_ == DistributionProfile::Current && !site_.distributionLeavesAmount && lastTotalled_ >= 0
         && !left_.isZero()) {
         ui::Prompt::info(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
                                 QStringLiteral("MESSAGE"));
@@ -156,8 +161,8 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
     c_.transaction([&] {
         for (const DistributionItem &it : items_)
             c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND isCompensable = 0"),
-                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue});
+                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ? AND isCompensable = 0"),
+                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue, it.refNum});
         checkAllocatable();
         c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
     });
@@ -173,7 +178,7 @@ void PhicDistribution::checkAllocatable()
     for (int k = 0; k < 3; ++k) {
         const Money limit = budget.isEmpty() ? Money() : budget.money(QString::fromLatin1(columns[k]));
         const Money given = Money::fromVariant(c_.scalar(QStringLiteral("SELECT SUM(PHICAmount) FROM Medicare..Medic_Compensable "
-                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Category = ?"),
+                                                                        "WHERE IDNum = ? AND isCompensable = 0 AND Position = ?"),
                                                          {IdNum, QString::number(k + 2)}));
         if (given > limit)
             throw db::Error(QStringLiteral("Insufficient allocatable amount!"));
@@ -182,17 +187,16 @@ void PhicDistribution::checkAllocatable()
 
 PhicDistribution::ReportChoice PhicDistribution::reportChoice() const
 {
-    const shared::HospitalSettings &h = shared::hospital();
-    if (!h.isAllowDistributeSlashing)
+    if (!site_.isAllowDistributeSlashing)
         return {2, false};
-    if (h.isSite(QStringLiteral("TWEP"))) {
+    if (site_.distributionByPackage) {
         // The package test reads the dialog's own claim.
         if (shared::GetPackageID(IdNum) == QLatin1String("4"))
             return {2, true};
         return {61, false};
     }
-    const bool yokra = profile_ == DistributionProfile::Current && h.isSite(QStringLiteral("YOKRA"));
-    return {!yokra && shared::IsDistribute(IdNum) ? 61 : 2, false};
+    const bool plain = profile_ == DistributionProfile::Current && site_.distributionPart34Plain;
+    return {!plain && shared::IsDistribute(IdNum) ? 61 : 2, false};
 }
 
 std::optional<PhicDistribution::Part34Request> PhicDistribution::Part34(const QString &employeeCode)

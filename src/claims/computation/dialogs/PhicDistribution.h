@@ -1,4 +1,5 @@
 #pragma once
+#include "claims/computation/ComputationSiteRules.h"
 #include "platform/db/Money.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ struct DistributionItem {
     QString description;
     QString quantity;
     shared::Money amount;
+    QString refNum;   // the charge's reference number: two charges of one item are two rows
     QString category; // "2", "3", "4"; anything else belongs to no category
     shared::Money phic;
     QString type; // "DRUGS", "XLO", "OR", or what the item query gave
@@ -39,7 +41,8 @@ struct DistributionItem {
 
 class PhicDistribution {
 public:
-    PhicDistribution(db::Connection &connection, DistributionProfile profile);
+    // The site's rules come from the window that opens the dialog.
+    PhicDistribution(db::Connection &connection, const ComputationSiteRules &site, DistributionProfile profile);
 
     DistributionProfile profile() const { return profile_; }
     QString IdNum;
@@ -47,9 +50,12 @@ public:
     // The filter and mode of Medic_GetCompensablePHIC for a category under this profile.
     QPair<QString, QString> itemQueryArguments(DistributionCategory category) const;
 
+    // The dialog's load: the refresh with "All"; a claim already distributed (current profile)
+    // opens with Save offered and Distribute withheld.
+    void load();
     // The category refresh: reloads the items (an empty result empties the grid, so no stale
     // rows are saved under the claim), the budgets and their texts; Distribute becomes the only
-    // command.
+    // command, also on a claim distributed before, so the clerk can distribute it again.
     void refresh(DistributionCategory category);
 
     const QVector<DistributionItem> &items() const { return items_; }
@@ -73,8 +79,8 @@ public:
     bool saveEnabled() const { return saveEnabled_; }
 
     // Save: access code (when the hospital asks for one), the amount-left check (current profile,
-    // every site but TWEP), then every item row and Medic_SavePHICSOANew in one transaction, the
-    // procedure's allocatable check inside it. Answers true when the save completed.
+    // every site but TWEP), then every item row (by claim, item, revenue and reference number)
+    // and Medic_SavePHICSOANew in one transaction, the allocatable check inside it.
     enum class SaveResult { Refused, AmountLeft, Saved };
     SaveResult Save(const QString &employeeCode);
     // The access-code dialog; answers whether the user was validated. Unset: always validated.
@@ -103,6 +109,7 @@ private:
     // Throws "Insufficient allocatable amount!" when a category's stored shares exceed its budget.
     void checkAllocatable();
     db::Connection &c_;
+    ComputationSiteRules site_;
     DistributionProfile profile_;
     QVector<DistributionItem> items_;
     shared::Money budgets_[3];

@@ -6,7 +6,6 @@
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
-#include "shared/HospitalSettings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,8 +22,9 @@ namespace {
 constexpr int kPhicCol = 8;
 }
 
-frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, DistributionProfile profile, QWidget *parent)
-    : QDialog(parent), logic(connection, profile)
+frmPHICAmountNew::frmPHICAmountNew(db::Connection &connection, const ComputationSiteRules &site, DistributionProfile profile,
+                                   QWidget *parent)
+    : QDialog(parent), logic(connection, site, profile), searchAll_(site.distributionSearchAll)
 {
     const bool older = profile == DistributionProfile::Older;
     setWindowTitle(older ? QStringLiteral("Distribution of PHIC Amount/Discount") : QStringLiteral("Distribution of PHIC Amount"));
@@ -121,8 +121,11 @@ void frmPHICAmountNew::Form_Load()
     loaded_ = true;
     LoadInfo();
     if (OptSearch[0])
-        OptSearch[0]->setEnabled(shared::hospital().isSite(QStringLiteral("TWEP")));
-    refresh(DistributionCategory::All);
+        OptSearch[0]->setEnabled(searchAll_);
+    txtEntry->hide();
+    logic.load();
+    fillGrid();
+    syncButtons();
 }
 
 void frmPHICAmountNew::LoadInfo()
@@ -159,7 +162,7 @@ void frmPHICAmountNew::fillGrid()
     for (int r = 0; r < items.size(); ++r) {
         const DistributionItem &it = items[r];
         const QStringList cells{QString::number(r + 1), it.revenue, it.itemId, it.description, it.quantity,
-                                it.amount.plainText(), QString(), it.category, it.phic.plainText(), it.type};
+                                it.amount.plainText(), it.refNum, it.category, it.phic.plainText(), it.type};
         for (int c = 0; c < 10; ++c)
             g.setTextMatrix(r + 1, c, cells[c]);
     }

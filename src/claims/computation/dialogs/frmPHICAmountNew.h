@@ -23,7 +23,8 @@ namespace claims::computation::dialogs {
 class frmPHICAmountNew : public QDialog {
     Q_OBJECT
 public:
-    frmPHICAmountNew(db::Connection &connection, DistributionProfile profile = DistributionProfile::Current, QWidget *parent = nullptr);
+    frmPHICAmountNew(db::Connection &connection, const ComputationSiteRules &site,
+                     DistributionProfile profile = DistributionProfile::Current, QWidget *parent = nullptr);
 
     PhicDistribution logic;
     void setIdNum(const QString &idNum) { logic.IdNum = idNum; }
@@ -55,6 +56,7 @@ private:
     void fillGrid();
     void syncButtons();
     void phicCellWritten();
+    bool searchAll_ = false;
     bool loaded_ = false;
 };
 

@@ -68,7 +68,7 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
             }
         return;
     }
-    add("mnuBlank", "", true);
+    add("mnuBlank", "(No Role)", true); // clears the row's role: a caption, not an empty line
     add("mnuPhysician", "Physician", true);
     if (ip)
         add("mnuPhysician_Surgeon", "Physician/Surgeon", false);

@@ -446,7 +446,14 @@ void SlashingLogic::close()
 {
     if (closed_)
         return;
+    closeSteps();
+    // Set only once the steps went through: a save that failed leaves the screen open with its
+    // changes, and the next close asks again.
     closed_ = true;
+}
+
+void SlashingLogic::closeSteps()
+{
     if (isDepartment() && Department == kPharma)
         return;
     if (isViewingOnly_) {

@@ -57,7 +57,7 @@ public:
     void printCharges();
     void save();      // late charges
     void recompute(); // late charges
-    void close();     // the close steps, once per opening
+    void close();     // the close steps, once per opening (again after a failed save)
 
     // --- State the widgets show ---
     Profile profile() const { return profile_; }
@@ -111,6 +111,7 @@ private:
     void prepareProgress(int max);
     void loadLateCharges(const QString &user);
     void notify();
+    void closeSteps();
 
     Profile profile_;
     db::Connection &c_;

@@ -10,7 +10,6 @@
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -192,10 +191,7 @@ SlashingScreen::SlashingScreen(Profile profile, db::Connection &connection, Slas
     ui::connect(cmdDx, &QPushButton::clicked, this, [this] { logic_->showDiagnosis(); });
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { logic_->save(); });
     ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] { logic_->recompute(); });
-    ui::connect(cmdExit, &QPushButton::clicked, this, [this] {
-        logic_->close();
-        accept();
-    });
+    ui::connect(cmdExit, &QPushButton::clicked, this, [this] { accept(); });
     logic_->changed = [this] { refresh(); };
 }
 
@@ -207,12 +203,18 @@ int SlashingScreen::exec()
     return QDialog::exec();
 }
 
-void SlashingScreen::closeEvent(QCloseEvent *event)
+void SlashingScreen::done(int result)
 {
-    // The late-charges screen runs its close steps however its window is closed.
-    if (logic_->profile() == Profile::LateCharges)
+    // The close steps hand the slashing back to the opening window (and the late-charges screen
+    // offers to save); closing without them would leave the window's totals and buttons stale.
+    // A save that fails keeps the screen open with the clerk's changes.
+    try {
         logic_->close();
-    QDialog::closeEvent(event);
+    } catch (...) {
+        ui::reportHandlerError(std::current_exception(), windowTitle(), this);
+        return;
+    }
+    QDialog::done(result);
 }
 
 bool SlashingScreen::eventFilter(QObject *watched, QEvent *event)

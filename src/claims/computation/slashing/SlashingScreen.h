@@ -32,6 +32,8 @@ public:
     SlashingLogic &logic() { return *logic_; }
     bool ViewingOnly() const { return logic_->ViewingOnly(); }
     int exec() override;
+    // Every way the screen closes (Close, Escape, the close box) runs the close steps once.
+    void done(int result) override;
 
     QPushButton *cmdActivate = nullptr, *cmdUpdate = nullptr, *cmdPrint = nullptr, *cmdDx = nullptr;
     QPushButton *cmdSave = nullptr, *cmdRecompute = nullptr, *cmdExit = nullptr;
@@ -44,7 +46,6 @@ public:
     QProgressBar *pb1 = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

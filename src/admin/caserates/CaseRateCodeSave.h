@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/db/Money.h"
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace admin::caserates {
+
+enum class CodeKind { ICD, RVS };
+
+// A case-rate code as the ICD/RVS window saves it, its boxes read and checked.
+struct CaseRateCode {
+    CodeKind kind = CodeKind::ICD;
+    QString code;        // trimmed
+    QString description; // trimmed
+    QString caseType;    // trimmed: the package's name for an ICD code
+    shared::Money amount, hci, pf;
+    double caseRatePercentage = 0, hciPercentage = 0, pfPercentage = 0;
+    bool active = false;
+    bool allowSecondCR = false;
+    bool canMultiple = false;
+    bool zBenefit = false;
+    bool singlePeriod = false;
+    bool days45 = false;
+};
+
+// What a save did; `message` is the text the window shows (title "MESSAGE", exclamation icon).
+struct CodeSaveResult {
+    bool stored = false;
+    QString message;
+    QString packageId; // the package the code was bound to (add) or edited (edit)
+};
+
+// Adds a code: refused while an active row of the code exists. The code binds to `chosenPackage`
+// (a package picked in the case-type picker) or, when it is empty, to a new package made from
+// the entry and numbered by NextPackageID. An ICD code also goes into the suite's ICD-10 list (its
+// description and status updated when the list has it). One activity-log row. Everything in one
+// transaction: a failing statement leaves every table as it was.
+CodeSaveResult addCaseRateCode(db::Connection &c, const CaseRateCode &entry, const QString &chosenPackage, const QString &user);
+
+// Edits the code loaded with package `loadedPackage`: refused when no active row of the code
+// exists. The row of the code and that package takes the entry's description, status and flags
+// (an ICD row also its case type), every other row of an RVS code only the description; the
+// package takes the entry's name (the case type, for an RVS code the description), amounts,
+// percentages and flags, and is active. An ICD code's ICD-10 list row follows. Log rows as the
+// clerk's log reads them. One transaction.
+CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &entry, const QString &loadedPackage, const QString &user);
+
+} // namespace admin::caserates

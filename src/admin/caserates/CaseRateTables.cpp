@@ -1,0 +1,72 @@
+#include "admin/caserates/CaseRateTables.h"
+
+#include "platform/db/Connection.h"
+
+#include <limits>
+
+namespace admin::caserates {
+
+namespace {
+// The key of the case-rate numbering among the database's transaction locks ("CRN").
+constexpr qint64 kNumberingLock = 0x43524E;
+} // namespace
+
+void lockNumbering(db::Connection &c)
+{
+    if (!c.inTransaction())
+        throw db::Error(QStringLiteral("Package and term numbers can be drawn only inside the save's transaction."));
+    if (c.backend() == db::Backend::PostgreSQL)
+        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kNumberingLock});
+}
+
+bool wholePackageNumber(const QString &packageId, qint64 *number)
+{
+    const QString id = packageId.trimmed();
+    if (id.isEmpty() || id.size() > 10)
+        return false;
+    for (QChar ch : id)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    const qint64 n = id.toLongLong();
+    if (n > std::numeric_limits<qint32>::max())
+        return false;
+    if (number)
+        *number = n;
+    return true;
+}
+
+qint32 NextPackageID(db::Connection &c)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID IS NOT NULL"));
+    qint64 highest = 0;
+    for (const QVariantList &r : rs.rows()) {
+        qint64 n = 0;
+        if (wholePackageNumber(db::valueText(r[0]), &n))
+            highest = std::max(highest, n);
+    }
+    if (highest >= std::numeric_limits<qint32>::max())
+        throw db::Error(QStringLiteral("Package %1 is the highest package number there can be: no new package can be numbered.").arg(highest));
+    return qint32(highest + 1);
+}
+
+int NextTermNum(db::Connection &c, const QString &code)
+{
+    return c.scalar(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = ?"), {code.trimmed()}).toInt() + 1;
+}
+
+QString icdRvsView()
+{
+    const QString package = QStringLiteral(
+        "B.PackageID AS PackageID, B.Description AS Description, A.Package AS Package, A.Amount AS PackageAmount, A.MedRoomBoard AS HCI, "
+        "A.PF AS PF, A.CaseRatePercentage AS CaseRatePercentage, A.HCIPercentage AS HCIPercentage, A.PFPercentage AS PFPercentage, "
+        "A.isAllowSecondCR AS isAllowSecondCR, A.canMultiple AS CanMultiple, A.isZBenefit AS isZBenefit, B.Status AS Status, "
+        "B.IsSinglePeriodCon AS IsSinglePeriodCon, B.Is45DaysAnnualBenefit AS Is45DaysAnnualBenefit");
+    return QStringLiteral("(SELECT B.ICDCode AS CaseCode, 1 AS Casetype, %1 FROM Medicare..tbMed_MedicalCaseRates B "
+                          "LEFT OUTER JOIN Medicare..tbMedPackage A ON A.PackageID = B.PackageID "
+                          "UNION ALL "
+                          "SELECT B.rvscode AS CaseCode, 2 AS Casetype, %1 FROM Medicare..tbMed_procedures B "
+                          "LEFT OUTER JOIN Medicare..tbMedPackage A ON A.PackageID = B.PackageID) vwICDRVS")
+        .arg(package);
+}
+
+} // namespace admin::caserates

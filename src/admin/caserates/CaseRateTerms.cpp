@@ -1,0 +1,106 @@
+#include "admin/caserates/CaseRateTerms.h"
+
+#include "admin/caserates/CaseRateTables.h"
+#include "platform/db/Connection.h"
+
+namespace admin::caserates {
+
+namespace {
+
+const QStringList &conditions()
+{
+    static const QStringList list{QStringLiteral("Above"), QStringLiteral("Below"), QStringLiteral("Only"), QStringLiteral("All")};
+    return list;
+}
+
+// A whole number typed in a box (blanks around it allowed), from 0 up.
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < 0)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+int conditionCode(const QString &text)
+{
+    const int i = int(conditions().indexOf(text));
+    return i < 0 ? 0 : i + 1;
+}
+
+QString conditionText(int code) { return code >= 1 && code <= 4 ? conditions()[code - 1] : QString(); }
+
+db::Recordset CaseRateTerms::LoadTerms(const QString &code, const QString &caseType)
+{
+    return c_.call(QStringLiteral("Medicare..Medic_LoadCaseRateTerms"), {code, caseType});
+}
+
+std::optional<TermInfo> CaseRateTerms::LoadTermInfo(const QString &code, const QString &caseType, int number)
+{
+    const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_LoadCaseRateTermInfo"), {code, caseType, number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    TermInfo t;
+    const int age = rs.toInt(QStringLiteral("Age")), hours = rs.toInt(QStringLiteral("hours"));
+    t.age = age == 0 ? QString() : QString::number(age);
+    t.hours = hours == 0 ? QString() : QString::number(hours);
+    t.terms = rs.toInt(QStringLiteral("Terms"));
+    t.active = rs.toInt(QStringLiteral("StatusTerms")) != 0;
+    t.number = rs.toInt(QStringLiteral("No"));
+    return t;
+}
+
+TermResult CaseRateTerms::save(const QString &code, const QString &conditionBox, const QString &ageBox, const QString &hoursBox, bool active,
+                               int number)
+{
+    const QString missing = QStringLiteral("Please fill out necessary fields");
+    const int terms = conditionCode(conditionBox);
+    const bool all = conditionBox == QLatin1String("All");
+    const bool filled = !hoursBox.isEmpty() && !conditionBox.isEmpty() && (!ageBox.isEmpty() || all);
+    if (!filled || code.trimmed().isEmpty())
+        return {false, missing};
+    if (terms == 0)
+        return {false, QStringLiteral("Please pick the condition from the list: Above, Below, Only or All.")};
+    std::optional<int> age;
+    if (!all) {
+        age = wholeNumber(ageBox);
+        if (!age)
+            return {false, QStringLiteral("The age must be a whole number of years.")};
+    }
+    const std::optional<int> hours = wholeNumber(hoursBox);
+    if (!hours)
+        return {false, QStringLiteral("The hours must be a whole number.")};
+    const QVariant ageValue = age ? QVariant(*age) : QVariant(QMetaType(QMetaType::Int));
+    const QString crCode = code.trimmed();
+    bool updated = true;
+    c_.transaction([&] {
+        if (number == 0) {
+            lockNumbering(c_);
+            c_.execute(QStringLiteral("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, Age, Terms, Hours, Status, TermNum) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {crCode, ageValue, terms, *hours, active ? 1 : 0, NextTermNum(c_, crCode)});
+        } else {
+            updated = c_.execute(QStringLiteral("UPDATE Medicare..tbmed_CaseRateTerms SET Age = ?, Terms = ?, Hours = ?, Status = ? WHERE CRCode = ? AND TermNum = ?"),
+                                 {ageValue, terms, *hours, active ? 1 : 0, crCode, number})
+                      > 0;
+        }
+    });
+    if (number == 0)
+        return {true, QStringLiteral("Successfully Added!")};
+    if (!updated)
+        return {false, QStringLiteral("Term %1 of %2 no longer exists: it was deleted at another workstation. Nothing was saved.").arg(number).arg(crCode), true};
+    return {true, QStringLiteral("Successfully Updated!")};
+}
+
+void CaseRateTerms::remove(const QString &code, const QString &numberCell)
+{
+    bool ok = false;
+    const int number = numberCell.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    c_.execute(QStringLiteral("DELETE FROM Medicare..tbmed_CaseRateTerms WHERE TermNum = ? AND CRCode = ?"), {number, code.trimmed()});
+}
+
+} // namespace admin::caserates

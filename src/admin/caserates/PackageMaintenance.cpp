@@ -1,0 +1,108 @@
+#include "admin/caserates/PackageMaintenance.h"
+
+#include "admin/caserates/CaseRateTables.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ListQuery.h"
+
+#include <algorithm>
+
+namespace admin::caserates {
+
+namespace {
+
+using shared::Money;
+
+int flag(Pick p) { return p == Pick::First ? 1 : 0; }
+Pick pickOf(bool first) { return first ? Pick::First : Pick::Second; }
+
+} // namespace
+
+db::Recordset PackageMaintenance::LoadPackageGrid()
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT PackageID, Package, Amount, PF FROM Medicare..tbMedPackage WHERE PackageID IS NOT NULL"));
+    QVector<std::pair<qint64, int>> listed;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        qint64 n = 0;
+        if (wholePackageNumber(db::valueText(rs.valueAt(r, 0)), &n) && n > 30)
+            listed.append({n, r});
+    }
+    std::sort(listed.begin(), listed.end());
+    db::Recordset out({QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Hospital"), QStringLiteral("PF")});
+    for (const auto &[n, r] : listed) {
+        const Money amount = Money::fromVariant(rs.valueAt(r, 2)), pf = Money::fromVariant(rs.valueAt(r, 3));
+        out.addRow({rs.valueAt(r, 0), rs.valueAt(r, 1), (amount - pf).text(), pf.text()});
+    }
+    return out;
+}
+
+db::Recordset PackageMaintenance::search(const QString &text)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT PackageID, Package, Amount, PF, COALESCE(canMultiple, 0) AS canMultiple FROM Medicare..tbMedPackage "
+                                                    "WHERE Status = 1 AND isacr = 1 AND UPPER(COALESCE(Package, '')) LIKE UPPER(?) ESCAPE '\\' "
+                                                    "ORDER BY Package, PackageID"),
+                                     {db::likeLiteral(text) + QLatin1Char('%')});
+    db::Recordset out({QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Hospital"), QStringLiteral("PF"), QStringLiteral("canMultiple")});
+    for (const QVariantList &r : rs.rows()) {
+        const Money amount = Money::fromVariant(r[2]), pf = Money::fromVariant(r[3]);
+        out.addRow({r[0], r[1], (amount - pf).text(), pf.text(), r[4]});
+    }
+    return out;
+}
+
+std::optional<PackageEntry> PackageMaintenance::LoadPackageRow(const QString &packageId)
+{
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT Package, Amount, PF, Status, Type, IsAllowSlashing, isZBenefit, isAllowSecondCR "
+                                                    "FROM Medicare..tbMedPackage WHERE PackageID = ?"),
+                                     {packageId});
+    if (rs.isEmpty())
+        return std::nullopt;
+    PackageEntry e;
+    e.name = rs.text(QStringLiteral("Package"));
+    const Money pf = rs.money(QStringLiteral("PF"));
+    e.pf = pf.plainText();
+    e.hospital = (rs.money(QStringLiteral("Amount")) - pf).plainText();
+    e.status = pickOf(rs.toBool(QStringLiteral("Status")));
+    e.type = pickOf(rs.text(QStringLiteral("Type")) == QLatin1String("S"));
+    e.allowSlashing = pickOf(rs.toBool(QStringLiteral("IsAllowSlashing")));
+    e.zBenefit = pickOf(rs.toBool(QStringLiteral("isZBenefit")));
+    e.allowSecondCR = pickOf(rs.toBool(QStringLiteral("isAllowSecondCR")));
+    return e;
+}
+
+bool PackageMaintenance::IsPackageEntryComplete(const PackageEntry &e)
+{
+    return !e.name.trimmed().isEmpty() && !e.pf.trimmed().isEmpty() && !e.hospital.trimmed().isEmpty() && e.status != Pick::None
+           && e.type != Pick::None && e.allowSlashing != Pick::None;
+}
+
+PackageSaveResult PackageMaintenance::save(const PackageEntry &e)
+{
+    if (!IsPackageEntryComplete(e))
+        return {false, QStringLiteral("Fill up all necessary details.")};
+    // Fees are typed digit by digit; pasted text that is not an amount is refused here.
+    if (!shared::isAmountText(e.hospital))
+        return {false, QStringLiteral("Hospital Care Institution Fee must be a number.")};
+    if (!shared::isAmountText(e.pf))
+        return {false, QStringLiteral("Professional Fee must be a number.")};
+    const Money hospital = *Money::read(e.hospital), pf = *Money::read(e.pf);
+    const QVariantList values{e.name.trimmed(), hospital.toVariant(), pf.toVariant(), (hospital + pf).toVariant(), flag(e.status),
+                              e.type == Pick::First ? QStringLiteral("S") : QStringLiteral("M"), flag(e.allowSlashing), flag(e.zBenefit),
+                              flag(e.allowSecondCR)};
+    if (SelectedPackageID.isEmpty()) {
+        c_.transaction([&] {
+            lockNumbering(c_);
+            c_.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (Package, MedRoomBoard, PF, Amount, Status, Type, IsAllowSlashing, isZBenefit, "
+                                      "isAllowSecondCR, PackageID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       QVariantList(values) << QString::number(NextPackageID(c_)));
+        });
+        return {true, e.name + QStringLiteral(" has been added.")};
+    }
+    const int changed = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, MedRoomBoard = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
+                                                  "IsAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
+                                   QVariantList(values) << SelectedPackageID);
+    if (changed == 0)
+        return {false, QStringLiteral("Package %1 no longer exists: it was deleted at another workstation. Nothing was saved.").arg(SelectedPackageID)};
+    return {true, e.name + QStringLiteral(" has been updated.")};
+}
+
+} // namespace admin::caserates

@@ -1,0 +1,91 @@
+#pragma once
+#include "platform/db/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace db {
+class Connection;
+}
+namespace shared {
+struct HospitalSettings;
+}
+namespace suite {
+class HospitalProfile;
+}
+
+namespace admin {
+
+// What "Hospital Info" shows and saves: the claim library's hospital profile (the first five)
+// and the hospital settings row.
+struct HospitalInfo {
+    QString name, address, accreditation, beds, category; // the profile
+    QString pcf;           // as typed; shown "#########0.00"
+    QString account;       // the hospital's account code
+    QString accountName;   // its company, not stored
+    QString package;       // the newborn package code
+    QString packageName;   // its description, not stored
+    QString administrator, adminTitle;
+    QDate formsDate, benefitsDate; // invalid: none stored
+    bool checkMdr = false, trackingNumber = false, reportDescription = false;
+    QString mssd;
+};
+
+// A code and its description, as a look-up found or the clerk chose it.
+struct FoundCode {
+    QString code;
+    QString description;
+};
+
+// "Hospital Info" (frmHospInfo) without a window.
+class HospitalInfoLogic {
+public:
+    HospitalInfoLogic(db::Connection &c, suite::HospitalProfile &profile, shared::HospitalSettings &settings);
+
+    // The profile and the settings row; the boxes keep their empty state without a row.
+    HospitalInfo load();
+
+    // The check of the account box as the focus leaves it: a code (or, after the look-up button,
+    // the empty text, for the whole list) is looked up; none found is refused with "Account Code
+    // does not exist...". An empty box without a look-up clears the company name. Nullopt when
+    // refused (the focus stays); else the code and the company to show.
+    std::optional<FoundCode> checkAccount(const QString &text, bool lookupRequested);
+    // The same for the newborn package (the look-up itself says "Invalid Code!").
+    std::optional<FoundCode> checkPackage(const QString &text, bool lookupRequested);
+    // Look-ups, replaceable in tests: the code finder's company accounts (kind 3) and the package
+    // search. Nullopt when none was found or chosen.
+    std::function<std::optional<FoundCode>(const QString &search)> findAccount;
+    std::function<std::optional<FoundCode>(const QString &search)> findPackage;
+
+    // The arguments of Medic_UpdateHospitalInfo for the values (the PCF read as an amount): the
+    // texts stored for the hospital have their apostrophes as grave accents.
+    static QVariantList updateArguments(const HospitalInfo &v, shared::Money pcf);
+
+    // The PCF as an amount ("1,234.50" is 1,234.50); refused with a message naming the box.
+    static std::optional<shared::Money> readPcf(const QString &text);
+
+    // Stores the profile and the settings row, all or nothing; then the program's settings take
+    // the new values (PCF, administrator and title trimmed, then the settings and report switches
+    // read back). False, with a message, when the PCF is not an amount. Errors reach the caller
+    // with nothing stored and the profile read back.
+    bool save(const HospitalInfo &v);
+    // Stores the settings row (Medic_UpdateHospitalInfo with the arguments by default).
+    std::function<void(const QVariantList &arguments)> storeSettings;
+
+    // The up-down of the beds box: the box's leading number plus or minus one, never below 0
+    // (at 0 or below the down arrow leaves the text as it is).
+    static QString bedsUp(const QString &text);
+    static QString bedsDown(const QString &text);
+
+private:
+    db::Connection &c_;
+    suite::HospitalProfile &profile_;
+    shared::HospitalSettings &settings_;
+};
+
+} // namespace admin

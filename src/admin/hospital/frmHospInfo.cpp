@@ -1,0 +1,243 @@
+#include "admin/hospital/frmHospInfo.h"
+
+#include "admin/WindowParts.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/LoadOnShow.h"
+#include "platform/ui/ScreenFit.h"
+#include "shared/dialogs/PickerGrid.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace admin {
+
+namespace {
+// The pickers show no date (the unset date) at their lowest value.
+const QDate kNoDate(1900, 1, 1);
+
+QDateEdit *picker(const char *name, QWidget *parent)
+{
+    QDateEdit *d = datePicker(name, parent);
+    d->setMinimumDate(kNoDate);
+    d->setSpecialValueText(QStringLiteral(" "));
+    return d;
+}
+} // namespace
+
+frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, shared::HospitalSettings &settings, QWidget *parent)
+    : QDialog(parent), logic_(c, profile, settings)
+{
+    setObjectName(QStringLiteral("frmHospInfo"));
+    setWindowTitle(QStringLiteral("Hospital Info"));
+    auto *frame = new QGroupBox(this);
+    const char *captions[kBoxes] = {"&Hospital Name", "&Address", "A&ccreditation #", "&Beds", "&Category", "&PCF", "Account #",
+                                    nullptr, nullptr, "Newborn Pack.", "&Administrator", "&Admin. Position", "Medical Social Service Division OIC"};
+    for (int i = 0; i < kBoxes; ++i) {
+        txtHospInfo[i] = new QLineEdit(frame);
+        txtHospInfo[i]->setObjectName(QStringLiteral("txtHospInfo_%1").arg(i));
+        if (captions[i]) {
+            Label1[i] = new QLabel(QString::fromLatin1(captions[i]), frame);
+            Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+            Label1[i]->setBuddy(txtHospInfo[i]);
+        }
+    }
+    for (int i : {int(AccountCode), int(AccountName), int(PackageName), int(PackageCode)})
+        shared::dialogs::upperCaseTyping(txtHospInfo[i]);
+    upBedsUp = new QToolButton(frame);
+    upBedsUp->setObjectName(QStringLiteral("upBeds_Up"));
+    upBedsUp->setArrowType(Qt::UpArrow);
+    upBedsDown = new QToolButton(frame);
+    upBedsDown->setObjectName(QStringLiteral("upBeds_Down"));
+    upBedsDown->setArrowType(Qt::DownArrow);
+    cmdAccountSearch = commandButton(QStringLiteral("..."), "cmdAccountSearch", frame);
+    cmdNBPSearch = commandButton(QStringLiteral("..."), "cmdNBPSearch", frame);
+    dtpFormsDate = picker("dtpFormsDate", frame);
+    dtpBenefitsDate = picker("dtpBenefitsDate", frame);
+    auto *formsLabel = new QLabel(QStringLiteral("&Forms Implementation"), frame);
+    formsLabel->setBuddy(dtpFormsDate);
+    auto *benefitsLabel = new QLabel(QStringLiteral("&Benefit Package Implementation"), frame);
+    benefitsLabel->setBuddy(dtpBenefitsDate);
+    auto *phase = new QGroupBox(QStringLiteral("Activate Phase 1"), frame);
+    chkPhase1[0] = new QCheckBox(QStringLiteral("Check MDR"), phase);
+    chkPhase1[0]->setObjectName(QStringLiteral("chkPhase1_0"));
+    chkPhase1[1] = new QCheckBox(QStringLiteral("Generate Tracking Number"), phase);
+    chkPhase1[1]->setObjectName(QStringLiteral("chkPhase1_1"));
+    auto *phaseRow = new QHBoxLayout(phase);
+    phaseRow->addWidget(chkPhase1[0]);
+    phaseRow->addWidget(chkPhase1[1]);
+    chkReportDescription = new QCheckBox(QStringLiteral("Show Report Description"), frame);
+    chkReportDescription->setObjectName(QStringLiteral("chkReportDescription"));
+
+    // Label and field, one row each; short fields keep their width and leave the rest blank.
+    auto *grid = new QGridLayout(frame);
+    int row = 0;
+    auto add = [&](QWidget *label, std::initializer_list<QWidget *> fields, bool stretch = false) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *f : fields)
+            line->addWidget(f);
+        if (stretch)
+            line->addStretch();
+        if (label)
+            grid->addWidget(label, row, 0);
+        grid->addLayout(line, row++, 1);
+    };
+    for (int i : {int(Beds), int(Category), int(PCF), int(AccountCode), int(PackageCode)})
+        txtHospInfo[i]->setMaximumWidth(160);
+    for (QPushButton *b : {cmdAccountSearch, cmdNBPSearch})
+        b->setMaximumWidth(32);
+    auto *categories = new QLabel(QStringLiteral("1 - Primary; 2 - Secondary; 3 - Tertiary"), frame);
+    categories->setObjectName(QStringLiteral("Label2"));
+    add(Label1[HospitalName], {txtHospInfo[HospitalName]});
+    add(Label1[Address], {txtHospInfo[Address]});
+    add(Label1[Accreditation], {txtHospInfo[Accreditation]});
+    add(Label1[Beds], {txtHospInfo[Beds], upBedsUp, upBedsDown}, true);
+    add(Label1[Category], {txtHospInfo[Category], categories}, true);
+    add(Label1[PCF], {txtHospInfo[PCF]}, true);
+    add(Label1[AccountCode], {txtHospInfo[AccountCode], cmdAccountSearch, txtHospInfo[AccountName]});
+    add(Label1[PackageCode], {txtHospInfo[PackageCode], cmdNBPSearch, txtHospInfo[PackageName]});
+    add(Label1[Administrator], {txtHospInfo[Administrator]});
+    add(Label1[AdminPosition], {txtHospInfo[AdminPosition]});
+    add(formsLabel, {dtpFormsDate}, true);
+    add(benefitsLabel, {dtpBenefitsDate}, true);
+    grid->addWidget(phase, row++, 0, 1, 2);
+    grid->addWidget(chkReportDescription, row++, 0, 1, 2);
+    add(Label1[MSSDOfficer], {txtHospInfo[MSSDOfficer]});
+    grid->setColumnStretch(1, 1);
+
+    cmdSave = commandButton(QStringLiteral("&Save"), "cmdSave", this);
+    cmdClose = commandButton(QStringLiteral("&Close"), "cmdClose", this);
+    auto *root = new QVBoxLayout(this);
+    root->addWidget(frame);
+    root->addLayout(commandRow({}, {cmdSave, cmdClose}));
+    ui::resizeWithinScreen(this, QSize(720, 540));
+
+    validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    ui::loadOnShow(this, QStringLiteral("Hospital Info"), [this] { return loaded_; }, [this] { load(); });
+    txtHospInfo[AccountCode]->installEventFilter(this);
+    txtHospInfo[PackageCode]->installEventFilter(this);
+    ui::connect(upBedsUp, &QToolButton::clicked, this, [this] {
+        txtHospInfo[Beds]->setText(HospitalInfoLogic::bedsUp(txtHospInfo[Beds]->text()));
+    });
+    ui::connect(upBedsDown, &QToolButton::clicked, this, [this] {
+        txtHospInfo[Beds]->setText(HospitalInfoLogic::bedsDown(txtHospInfo[Beds]->text()));
+    });
+    // A look-up button lists every account (package) whatever the box holds.
+    ui::connect(cmdAccountSearch, &QPushButton::clicked, this, [this] {
+        lookupRequested_ = true;
+        txtHospInfo[AccountCode]->setFocus();
+        validateAccount();
+    });
+    ui::connect(cmdNBPSearch, &QPushButton::clicked, this, [this] {
+        lookupRequested_ = true;
+        txtHospInfo[PackageCode]->setFocus();
+        validatePackage();
+    });
+    ui::connect(cmdSave, &QPushButton::clicked, this, &frmHospInfo::cmdSave_Click);
+    ui::connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmHospInfo::load()
+{
+    loaded_ = true;
+    const HospitalInfo v = logic_.load();
+    const QString texts[kBoxes] = {v.name, v.address, v.accreditation, v.beds, v.category, v.pcf, v.account, QString(), QString(),
+                                   v.package, v.administrator, v.adminTitle, v.mssd};
+    for (int i = 0; i < kBoxes; ++i)
+        txtHospInfo[i]->setText(texts[i]);
+    dtpFormsDate->setDate(v.formsDate.isValid() ? v.formsDate : kNoDate);
+    dtpBenefitsDate->setDate(v.benefitsDate.isValid() ? v.benefitsDate : kNoDate);
+    chkPhase1[0]->setChecked(v.checkMdr);
+    chkPhase1[1]->setChecked(v.trackingNumber);
+    chkReportDescription->setChecked(v.reportDescription);
+    lookupRequested_ = false;
+    validateAccount();
+    validatePackage();
+}
+
+bool frmHospInfo::validateAccount() { return validateCode(AccountCode, AccountName, &HospitalInfoLogic::checkAccount); }
+
+bool frmHospInfo::validatePackage() { return validateCode(PackageCode, PackageName, &HospitalInfoLogic::checkPackage); }
+
+bool frmHospInfo::validateCode(Box code, Box description, Check check)
+{
+    const bool lookup = std::exchange(lookupRequested_, false);
+    const std::optional<FoundCode> found = (logic_.*check)(txtHospInfo[code]->text(), lookup);
+    if (!found) {
+        txtHospInfo[code]->setFocus();
+        return false;
+    }
+    txtHospInfo[code]->setText(found->code);
+    txtHospInfo[description]->setText(found->description);
+    txtHospInfo[description]->setCursorPosition(0);
+    return true;
+}
+
+bool frmHospInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    // The account and package boxes are checked as the clerk leaves them; a refused code keeps
+    // the focus. A message or a list taking the focus is not leaving.
+    if (event->type() == QEvent::FocusOut && !checking_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            checking_ = true;
+            const bool account = watched == txtHospInfo[AccountCode];
+            ui::guard(QStringLiteral("Hospital Info"), [&] { account ? validateAccount() : validatePackage(); }, this);
+            checking_ = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+HospitalInfo frmHospInfo::typed() const
+{
+    HospitalInfo v;
+    v.name = txtHospInfo[HospitalName]->text();
+    v.address = txtHospInfo[Address]->text();
+    v.accreditation = txtHospInfo[Accreditation]->text();
+    v.beds = txtHospInfo[Beds]->text();
+    v.category = txtHospInfo[Category]->text();
+    v.pcf = txtHospInfo[PCF]->text();
+    v.account = txtHospInfo[AccountCode]->text();
+    v.accountName = txtHospInfo[AccountName]->text();
+    v.package = txtHospInfo[PackageCode]->text();
+    v.packageName = txtHospInfo[PackageName]->text();
+    v.administrator = txtHospInfo[Administrator]->text();
+    v.adminTitle = txtHospInfo[AdminPosition]->text();
+    v.formsDate = dtpFormsDate->date() == kNoDate ? QDate() : dtpFormsDate->date();
+    v.benefitsDate = dtpBenefitsDate->date() == kNoDate ? QDate() : dtpBenefitsDate->date();
+    v.checkMdr = chkPhase1[0]->isChecked();
+    v.trackingNumber = chkPhase1[1]->isChecked();
+    v.reportDescription = chkReportDescription->isChecked();
+    v.mssd = txtHospInfo[MSSDOfficer]->text();
+    return v;
+}
+
+void frmHospInfo::cmdSave_Click()
+{
+    // A PCF that is not an amount is refused before the supervisor is asked.
+    if (!HospitalInfoLogic::readPcf(txtHospInfo[PCF]->text())) {
+        txtHospInfo[PCF]->setFocus();
+        return;
+    }
+    if (!validate(QStringLiteral("Update Hospital Info")))
+        return;
+    bool saved = false;
+    // A failed save changes nothing: the clerk is told and the window stays with the edits.
+    ui::guard(ui::Failure{QStringLiteral("The hospital information was not saved:\n"), QStringLiteral("Hospital Info")},
+              [&] { saved = logic_.save(typed()); }, this);
+    if (saved)
+        accept();
+}
+
+} // namespace admin

@@ -1,0 +1,81 @@
+#include "admin/records/DeleteMemberLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "shared/dialogs/PickerGrid.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+namespace admin {
+
+using ui::Prompt;
+
+DeleteMemberLogic::DeleteMemberLogic(db::Connection &c, bool members) : c_(c), members_(members)
+{
+    validate = [](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks); };
+}
+
+QString DeleteMemberLogic::caption() const { return members_ ? QStringLiteral("Delete Member") : QStringLiteral("Delete Employer"); }
+
+QString DeleteMemberLogic::searchCaption() const
+{
+    return members_ ? QStringLiteral("1. Type few letters of the number, first name or last name of the PhilHealth member.")
+                    : QStringLiteral("1. Type few letters of the number or name of the employer.");
+}
+
+QString DeleteMemberLogic::listCaption() const
+{
+    return members_ ? QStringLiteral("2. Select the PhilHealth member you want to delete then click delete.")
+                    : QStringLiteral("2. Select the employer you want to delete then click delete.");
+}
+
+QString DeleteMemberLogic::headings() const
+{
+    return members_ ? QStringLiteral("Member # |<Name of Member") : QStringLiteral("Employer # |<Name of Employer");
+}
+
+db::Recordset DeleteMemberLogic::search(const QString &text)
+{
+    return c_.call(members_ ? QStringLiteral("Medicare..Medic_MembersList") : QStringLiteral("Medicare..Medic_EmployersList"), {text});
+}
+
+bool DeleteMemberLogic::remove(const QString &number)
+{
+    if (!validate(QStringLiteral("Delete Member")))
+        return false;
+    if (number.isEmpty()) {
+        Prompt::message(QStringLiteral("Select a patient first!"), shared::dialogs::programTitle(), Prompt::Icon::Information);
+        return false;
+    }
+    const QString question =
+        members_ ? QStringLiteral("Are you sure you want to delete this PhilHealth member?") : QStringLiteral("Are you sure you want to delete this employer?");
+    if (Prompt::message(question, QStringLiteral("WARNING"), Prompt::Icon::Critical, Prompt::Buttons::YesNo, Prompt::Answer::No) !=
+        Prompt::Answer::Yes)
+        return false;
+    bool named = false;
+    c_.transaction([&] {
+        // A member or employer still named elsewhere is kept, so no claim loses its member.
+        const QString uses = members_
+            ? QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE MemberNumber = ?) + "
+                             "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE MemberNumber = ?) + "
+                             "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE MemberNumber = ?)")
+            : QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
+                             "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
+                             "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)");
+        named = c_.scalar(uses, {number, number, number}).toInt() > 0;
+        if (named)
+            return;
+        if (members_)
+            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number});
+        else
+            c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
+    });
+    if (named) {
+        Prompt::message(members_ ? QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.")
+                                 : QStringLiteral("This employer is named on claims or members and cannot be deleted."),
+                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+} // namespace admin

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace admin {
+
+// "Delete Member" / "Delete Employer" (frmDeleteMember) without a window: the search, the texts
+// of each kind and the deletion of one member or employer. A member whom claims name, and an
+// employer whom claims or members name, is kept.
+class DeleteMemberLogic {
+public:
+    // `members` true: PhilHealth members; false: employers.
+    DeleteMemberLogic(db::Connection &c, bool members);
+
+    bool members() const { return members_; }
+    void setMembers(bool members) { members_ = members; }
+
+    QString caption() const;
+    QString searchCaption() const;
+    QString listCaption() const;
+    QString headings() const;
+
+    // The members (employers) that the text, taken literally, finds: number first, name second.
+    db::Recordset search(const QString &text);
+
+    // Deletes the member (employer) of that number after the access code and the warning. A
+    // missing number says "Select a patient first!"; one that claims or members still name is
+    // refused with a message. True when deleted.
+    bool remove(const QString &number);
+
+    // The supervisor check (frmTransaction_UserValidation::Validate by default).
+    std::function<bool(const QString &remarks)> validate;
+
+private:
+    db::Connection &c_;
+    bool members_;
+};
+
+} // namespace admin

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+namespace suite {
+class ReportSignatory;
+}
+
+namespace admin {
+
+// A signatory as the list shows it.
+struct SignatoryRow {
+    QString name;
+    QString capacity;
+    QString active; // "X" for the active signatory
+    QString code;   // the signatory's employee code
+};
+
+// The signatories (frmSignatory, frmEntrySignatory) without a window: the list, adding,
+// editing, deleting and activating one. The active signatory is the report signatory that claim
+// papers and transmittal letters print.
+class SignatoryLogic {
+public:
+    SignatoryLogic(db::Connection &c, suite::ReportSignatory &reportSignatory);
+
+    QVector<SignatoryRow> SignatoryList();
+
+    enum Mode { Add = 1, Edit = 2 };
+    // The entry window's save: the access code, the employee code required ("Employeed Code is
+    // required."), then the add or edit and its log row in one transaction. An edit whose code
+    // names no signatory is refused with a message. True when saved.
+    bool save(int mode, const QString &name, const QString &capacity, const QString &code);
+    // Deletes the signatory of the row after the access code and the question; a row without a
+    // code does nothing. True when deleted.
+    bool remove(const SignatoryRow &row);
+    // Switches the row's Active state and logs it; a signatory that becomes active becomes the
+    // report signatory. A row without a code does nothing. True when switched.
+    bool toggle(const SignatoryRow &row);
+
+    // The supervisor check (frmTransaction_UserValidation::Validate by default).
+    std::function<bool(const QString &remarks)> validate;
+    // The signed-in user's employee code.
+    std::function<QString()> employee;
+
+private:
+    db::Connection &c_;
+    suite::ReportSignatory &signatory_;
+};
+
+} // namespace admin

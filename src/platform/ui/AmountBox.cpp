@@ -1,0 +1,74 @@
+#include "platform/ui/AmountBox.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+namespace ui {
+
+using shared::Money;
+
+AmountBox::AmountBox(QLineEdit *box, const Options &options) : QObject(box), box_(box), options_(options)
+{
+    setObjectName(QStringLiteral("AmountBox"));
+    // Every prefix of an amount matches whole, so the box takes each key that can continue one
+    // and refuses the others as they are typed.
+    const QString pattern = options.negative ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?");
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+    if (options.maxLength > 0)
+        box->setMaxLength(options.maxLength);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this] { emit edited(value()); });
+}
+
+AmountBox *AmountBox::attach(QLineEdit *box, const Options &options)
+{
+    if (AmountBox *existing = of(box))
+        return existing;
+    return new AmountBox(box, options);
+}
+
+AmountBox *AmountBox::of(const QLineEdit *box)
+{
+    return box ? box->findChild<AmountBox *>(QStringLiteral("AmountBox"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+Money AmountBox::value() const { return Money::readOrZero(box_->text()); }
+
+QString AmountBox::text(Money amount) const
+{
+    if (options_.blankZero && amount.isZero())
+        return {};
+    return amount.format(options_.format);
+}
+
+void AmountBox::show(Money amount)
+{
+    const QSignalBlocker block(box_);
+    box_->setText(text(amount));
+}
+
+void AmountBox::clear()
+{
+    const QSignalBlocker block(box_);
+    box_->clear();
+}
+
+bool AmountBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == box_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            const Money amount = value();
+            if (!box_->isReadOnly() && box_->text() != text(amount))
+                show(amount);
+            emit left(amount);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/db/Money.h"
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace ui {
+
+// A text box that holds an amount of money, as a clerk types it key by key.
+//
+//  - While the clerk types, nothing rewrites the box. Each key is checked against what an amount
+//    can be: digits, one decimal point and at most two decimals (a leading minus only where the
+//    box takes negative amounts). A key that cannot continue an amount is refused where it is
+//    typed: a letter, a second point, a third decimal. Tab, Shift+Tab, the arrows, Backspace and
+//    Delete work as in any box.
+//  - Leaving the box (Tab, a click elsewhere, the window moving the focus on after Enter) writes
+//    its amount back in the box's format, and `left` tells the window. The focus leaving for a
+//    message box or a menu is not leaving the box.
+//  - `edited` tells the window of every change the clerk makes, with the amount read so far, so
+//    that figures computed from the box follow it at once (without touching the box itself).
+//  - show() and clear() set the box from code, formatted, without `edited`.
+//
+// The box's text is always empty or an amount in plain digits, so value() always reads it (empty
+// is 0.00). Code must set the box through show(): a text with grouping commas or blanks would
+// leave the clerk a box that refuses every key.
+class AmountBox : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        int maxLength = 10;
+        bool negative = false;                    // the box takes negative amounts
+        QString format = QStringLiteral("#######0.00"); // as shared::Money::format, without grouping
+        bool blankZero = false;                   // show() and leaving show an empty box for 0.00
+    };
+
+    // Makes `box` an amount box; the box owns it.
+    static AmountBox *attach(QLineEdit *box, const Options &options);
+    static AmountBox *attach(QLineEdit *box) { return attach(box, Options()); }
+    // The amount box of `box`, or null when it is none.
+    static AmountBox *of(const QLineEdit *box);
+
+    shared::Money value() const;
+    void show(shared::Money amount);
+    void clear();
+    QLineEdit *box() const { return box_; }
+
+signals:
+    void edited(shared::Money amount);
+    void left(shared::Money amount);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    AmountBox(QLineEdit *box, const Options &options);
+    QString text(shared::Money amount) const;
+
+    QLineEdit *box_;
+    Options options_;
+};
+
+} // namespace ui

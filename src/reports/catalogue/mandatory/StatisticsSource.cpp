@@ -1,0 +1,74 @@
+#include "reports/catalogue/mandatory/StatisticsSource.h"
+
+#include "platform/db/Connection.h"
+
+namespace reports::mandatory {
+
+namespace {
+
+// The advisory-lock space of the statistics periods on PostgreSQL ("MMR").
+constexpr int kPeriodLockSpace = 0x4D4D52;
+
+QDateTime at(const QDate &d) { return QDateTime(d, QTime(0, 0)); }
+
+} // namespace
+
+QVector<StatisticsLine> DatabaseStatistics::compiled(const char *procedure, const char *description, const Period &p)
+{
+    const db::Recordset rs = c_.call(QString::fromLatin1(procedure), {p.startText(), p.endText()});
+    QVector<StatisticsLine> out;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        out.append({db::valueText(rs.valueAt(r, QString::fromLatin1(description))), rs.valueAt(r, QStringLiteral("PHIC")),
+                    rs.valueAt(r, QStringLiteral("NONPHIC"))});
+    return out;
+}
+
+QVector<StatisticsLine> DatabaseStatistics::causesOfConfinement(const Period &p) { return compiled("Medic_GetCausesOfConfinement", "ICDDiagnosis", p); }
+QVector<StatisticsLine> DatabaseStatistics::surgicalOutput(const Period &p) { return compiled("Medic_GetSurgicalOutput", "SurgicalDesc", p); }
+QVector<StatisticsLine> DatabaseStatistics::mortalityCensus(const Period &p) { return compiled("Medic_GetMortalityCensus", "ICDDiagnosis", p); }
+
+QVector<StatisticsSource::StoredLine> DatabaseStatistics::storedReport(const Period &p)
+{
+    const db::Recordset rs = c_.call(QStringLiteral("Medic_GetMandatoryReportData"), {p.startText(), p.endText()});
+    QVector<StoredLine> out;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        out.append({db::valueText(rs.valueAt(r, QStringLiteral("TransType"))).trimmed(),
+                    {db::valueText(rs.valueAt(r, QStringLiteral("Description"))), rs.valueAt(r, QStringLiteral("NHIP")), rs.valueAt(r, QStringLiteral("NONNHIP"))}});
+    return out;
+}
+
+bool DatabaseStatistics::hasStoredRows(const Period &p, const QStringList &types)
+{
+    for (const QString &type : types)
+        if (c_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? AND TransType = ?"),
+                      {at(p.start), at(p.end), type})
+                .toInt()
+            > 0)
+            return true;
+    return false;
+}
+
+std::optional<StatisticsLine> DatabaseStatistics::newborns(const QDate &day)
+{
+    const QDate first(day.year(), day.month(), 1);
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT NHIP, NONNHIP FROM Medicare..Medic_NewBornMandatory WHERE ReportMonth >= ? AND ReportMonth < ? "
+                                                    "ORDER BY ReportMonth"),
+                                     {at(first), at(first.addMonths(1))});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return StatisticsLine{QString(), rs.valueAt(0, 0), rs.valueAt(0, 1)};
+}
+
+void DatabaseStatistics::replacePeriod(const Period &p, const QVector<SavedRow> &rows)
+{
+    c_.transaction([&] {
+        // Two workstations saving one period take turns (SQLite: the transaction's write lock).
+        if (c_.backend() == db::Backend::PostgreSQL)
+            c_.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?, ?)"), {kPeriodLockSpace, int(p.start.toJulianDay() % 2000000000)});
+        c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"), {at(p.start), at(p.end)});
+        for (const SavedRow &row : rows)
+            c_.call(QStringLiteral("Medic_SaveMandatoryData"), {p.startText(), p.endText(), row.type, row.description, row.nhip, row.nonNhip, row.row});
+    });
+}
+
+} // namespace reports::mandatory

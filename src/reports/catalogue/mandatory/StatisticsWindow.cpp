@@ -1,0 +1,92 @@
+#include "reports/catalogue/mandatory/StatisticsWindow.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+#include "reports/viewer/frmView.h"
+#include "shared/dialogs/frmTransaction_UserValidation.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace reports::mandatory {
+
+StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &caption, StatisticsSource *source, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    source_ = source;
+    if (!source_) {
+        db::Connection *c = db::defaultConnection();
+        if (!c)
+            throw db::Error(QStringLiteral("The database is not open."));
+        ownSource_ = std::make_unique<DatabaseStatistics>(*c);
+        source_ = ownSource_.get();
+    }
+
+    periodFrame = new QGroupBox(QStringLiteral("&Report Period"), this);
+    periodFrame->setObjectName(QStringLiteral("Frame1_0"));
+    periodRow_ = new QHBoxLayout(periodFrame);
+    periodRow_->setContentsMargins(6, 2, 6, 4);
+    const QDate today = QDate::currentDate();
+    auto picker = [&](const char *name, const char *label, int index) {
+        auto *edit = new QDateEdit(today, periodFrame);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        edit->setCalendarPopup(true);
+        Star[size_t(index)] = new QLabel(QLatin1String(label), periodFrame);
+        Star[size_t(index)]->setObjectName(QStringLiteral("Star_%1").arg(index));
+        Star[size_t(index)]->setBuddy(edit);
+        periodRow_->addWidget(Star[size_t(index)]);
+        periodRow_->addWidget(edit);
+        return edit;
+    };
+    dpStart = picker("dpStart", "Start", 0);
+    dpEndDate = picker("dpEndDate", "End", 1);
+
+    chkNewFormat = new QCheckBox(QStringLiteral("New Mandatory"), this);
+    chkNewFormat->setObjectName(QStringLiteral("chkNewFormat"));
+    cmdFront = new QPushButton(QStringLiteral("Generate &Front Part"), this);
+    cmdFront->setObjectName(QStringLiteral("cmdFront"));
+    cmdBack = new QPushButton(QStringLiteral("Generate &Back Part"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+
+    hooks_.verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
+    hooks_.showReport = [this](const ReportRequest &request) {
+        frmView view(this);
+        static_cast<ReportRequest &>(view) = request;
+        view.exec();
+    };
+}
+
+Period StatisticsWindow::period() const { return {dpStart->date(), dpEndDate->date()}; }
+
+QHBoxLayout *StatisticsWindow::commandRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(chkNewFormat);
+    row->addStretch();
+    row->addWidget(cmdFront);
+    row->addWidget(cmdBack);
+    return row;
+}
+
+ui::EntryGrid *StatisticsWindow::framedGrid(QGroupBox *&frame, const GridLayout &layout, int frameNumber)
+{
+    frame = new QGroupBox(QString::fromLatin1(layout.frame), this);
+    frame->setObjectName(QStringLiteral("Frame1_%1").arg(frameNumber));
+    auto *box = new QVBoxLayout(frame);
+    box->setContentsMargins(4, 2, 4, 4);
+    auto *grid = new ui::EntryGrid(frame);
+    grid->setObjectName(QString::fromLatin1(layout.name));
+    grid->setScrollBars(0);
+    box->addWidget(grid);
+    return grid;
+}
+
+} // namespace reports::mandatory

@@ -1,0 +1,109 @@
+#include "reports/catalogue/mandatory/frmMandatory.h"
+
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ScreenFit.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace reports::mandatory {
+
+frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
+    : StatisticsWindow(QStringLiteral("frmMandatory"), QStringLiteral("MANDATORY REPORT"), source, parent)
+{
+    Frame1[0] = periodFrame;
+    cmdSearch = new QPushButton(QStringLiteral("Search"), periodFrame);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    periodRow()->addWidget(cmdSearch);
+
+    const auto &layouts = mandatoryGrids();
+    // Frame numbers as the window has always had them: the grids are not in frame order.
+    const int frameOf[GridCount] = {1, 2, 3, 6, 7, 5, 4, 8};
+    std::array<ui::EntryGrid **, GridCount> members = {&geConfinement, &geSurgical, &geSterilization, &geObstetrical,
+                                                       &geCeasarian,   &geMortality, &geReferrals,   &geNewborn};
+    for (int g = 0; g < GridCount; ++g)
+        *members[size_t(g)] = framedGrid(Frame1[size_t(frameOf[g])], layouts[size_t(g)], frameOf[g]);
+
+    // Three columns: the compiled lists at the left, the typed ones in the middle, the deaths and
+    // referrals at the right, under the commands.
+    auto *outer = new QGridLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setHorizontalSpacing(8);
+    outer->setVerticalSpacing(4);
+    outer->addWidget(Frame1[0], 0, 0, 1, 2);
+    outer->addLayout(commandRow(), 0, 2);
+    auto column = [&](int col, std::initializer_list<int> frames) {
+        auto *v = new QVBoxLayout;
+        for (int f : frames)
+            v->addWidget(Frame1[size_t(f)]);
+        v->addStretch();
+        outer->addLayout(v, 1, col);
+    };
+    column(0, {1, 2});
+    column(1, {3, 6, 7, 8});
+    column(2, {5, 4});
+    outer->setColumnStretch(0, 5);
+    outer->setColumnStretch(1, 4);
+    outer->setColumnStretch(2, 4);
+    outer->setRowStretch(1, 1);
+
+    const auto list = grids();
+    logic_ = std::make_unique<MandatoryLogic>(std::array<ui::GridModel *, GridCount>{list[0], list[1], list[2], list[3], list[4], list[5], list[6], list[7]},
+                                              this->source(), this);
+    logic_->setUpGrids({7400, 7400, 6000, 6000, 6000, 6000, 6000, 6000});
+    for (int g = 0; g < GridCount; ++g) {
+        ui::fitHeightToRows(list[size_t(g)], layouts[size_t(g)].dataRows);
+        list[size_t(g)]->viewport()->installEventFilter(this);
+    }
+    ui::resizeWithinScreen(this, QSize(1340, 700));
+
+    ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    ui::connect(cmdFront, &QPushButton::clicked, this, [this] { logic_->generate(Portion::Front, period(), chkNewFormat->isChecked(), hooks()); });
+    ui::connect(cmdBack, &QPushButton::clicked, this, [this] { logic_->generate(Portion::Back, period(), chkNewFormat->isChecked(), hooks()); });
+
+    // The window opens with the figures of today compiled.
+    ui::guard(QStringLiteral("Loading the mandatory report"), [this] { LoadMandatoryData(); }, this);
+}
+
+frmMandatory::~frmMandatory() = default;
+
+std::array<ui::EntryGrid *, GridCount> frmMandatory::grids() const
+{
+    return {geConfinement, geSurgical, geSterilization, geObstetrical, geCeasarian, geMortality, geReferrals, geNewborn};
+}
+
+void frmMandatory::LoadMandatoryData() { logic_->LoadMandatoryData(period()); }
+void frmMandatory::LoadMandatoryData_Exists() { logic_->LoadMandatoryData_Exists(period()); }
+bool frmMandatory::SaveStatisticsReport() { return logic_->SaveStatisticsReport(period()); }
+
+void frmMandatory::search()
+{
+    if (!periodChecked(period(), this)) {
+        dpStart->setFocus();
+        return;
+    }
+    logic_->search(period());
+}
+
+// The description and the counts share each grid's width as the grid takes its size (the
+// causes' widths are fixed).
+bool frmMandatory::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        const auto list = grids();
+        for (int g = 0; g < GridCount; ++g)
+            if (list[size_t(g)]->viewport() == watched && list[size_t(g)]->viewport()->width() > 100)
+                MandatoryLogic::setColumnWidths(*list[size_t(g)], Grid(g), list[size_t(g)]->viewport()->width() * 15);
+    }
+    return StatisticsWindow::eventFilter(watched, event);
+}
+
+} // namespace reports::mandatory

@@ -1,0 +1,391 @@
+// Signatories, deletion of members and employers, and a patient's activity log, on both backends.
+#include "admin/records/frmDeleteMember.h"
+#include "admin/records/frmSearchLogs.h"
+#include "admin/records/frmSignatory.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "support/ProgramState.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace admin;
+using testing_support::ProgramStateTest;
+using ui::Prompt;
+using ui::ScriptedPrompt;
+
+namespace {
+
+// A double click on a cell, as the grid reports it.
+void doubleClick(QTableWidget *grid, int row, int column)
+{
+    grid->setCurrentCell(row, column);
+    emit grid->cellDoubleClicked(row, column);
+}
+
+QStringList column(const QTableWidget *grid, int col)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << (grid->item(r, col) ? grid->item(r, col)->text() : QString());
+    return out;
+}
+
+int rowOf(const QTableWidget *grid, int col, const QString &text) { return int(column(grid, col).indexOf(text)); }
+
+class RecordsTest : public ProgramStateTest {
+protected:
+    QStringList logs(const QString &user = QStringLiteral("SUP01"))
+    {
+        // Rows of one second have no order of their own: compare them sorted.
+        const db::Recordset rs = conn().open("SELECT Remarks FROM Medicare..tbMedLogs WHERE UserID = ?", {user});
+        QStringList out;
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << rs.valueAt(r, 0).toString();
+        out.sort();
+        return out;
+    }
+    QStringList asked;
+};
+
+// --- Signatories -------------------------------------------------------------------------------
+
+class SignatoryTest : public RecordsTest {
+protected:
+    std::unique_ptr<frmSignatory> list()
+    {
+        auto w = std::make_unique<frmSignatory>(conn(), suite::ClaimLib().Signatory);
+        w->logic().validate = [this](const QString &remarks) {
+            asked << remarks;
+            return true;
+        };
+        w->logic().employee = [] { return QStringLiteral("SUP01"); };
+        w->show();
+        return w;
+    }
+    // The entry window as the clerk fills it: the values typed over what it shows, then "&Save".
+    void fillEntry(frmSignatory &w, const QString &name, const QString &capacity, const QString &code, bool *stayedOpen = nullptr)
+    {
+        w.showEntry = [=](frmEntrySignatory &entry) {
+            entry.show();
+            const std::pair<QLineEdit *, QString> boxes[] = {{entry.txtSignatory[0], name}, {entry.txtSignatory[1], capacity},
+                                                             {entry.txtSignatoryEmpCode, code}};
+            for (const auto &[box, text] : boxes) {
+                box->clear();
+                QTest::keyClicks(box, text);
+            }
+            QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+            if (stayedOpen)
+                *stayedOpen = entry.isVisible();
+            return entry.Updated();
+        };
+    }
+    QVariant stored(const char *column, const QString &code)
+    {
+        return conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedSignatory WHERE SignatoryID = ?").arg(QLatin1String(column)), {code});
+    }
+};
+
+TEST_P(SignatoryTest, AddEditDeleteAndTheirLogRows)
+{
+    ScriptedPrompt prompt;
+    auto w = list();
+    // An empty list: Edit and Delete have no signatory to act on.
+    bool entryShown = false;
+    w->showEntry = [&](frmEntrySignatory &) { return entryShown = true; };
+    QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_FALSE(entryShown);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_TRUE(asked.isEmpty());
+
+    bool stayedOpen = false;
+    fillEntry(*w, "  Dr. Ana Cruz ", "Medical Director", "   ", &stayedOpen);
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"Employeed Code is required."});
+    EXPECT_TRUE(stayedOpen);
+
+    prompt.clear();
+    fillEntry(*w, "  Dr. Ana Cruz ", "Medical Director", " E100 ");
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    fillEntry(*w, "Ben Reyes", "Chief of Billing", "E200");
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(column(w->flexMSHList, 0), (QStringList{"Ben Reyes", "Dr. Ana Cruz"}));
+    EXPECT_EQ(column(w->flexMSHList, 3), (QStringList{"E200", "E100"}));
+    EXPECT_EQ(column(w->flexMSHList, 2), (QStringList{"", ""}));
+
+    // The same code again is refused; the entry window stays.
+    fillEntry(*w, "Other", "Other", "E100", &stayedOpen);
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("A signatory with the employee code E100 is already listed."));
+    EXPECT_TRUE(stayedOpen);
+
+    // Edit the current row: the entry shows it; a code that names nobody is refused.
+    prompt.clear();
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E100"), 0);
+    QString shownCaption, shownName;
+    w->showEntry = [&](frmEntrySignatory &entry) {
+        entry.show();
+        shownCaption = entry.windowTitle();
+        shownName = entry.txtSignatory[0]->text();
+        entry.txtSignatoryEmpCode->setText("E999");
+        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        stayedOpen = entry.isVisible();
+        entry.txtSignatoryEmpCode->setText("E100");
+        entry.txtSignatory[1]->setText("Hospital Director");
+        QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
+        return entry.Updated();
+    };
+    QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
+    EXPECT_EQ(shownCaption, "Edit Signatory");
+    EXPECT_EQ(shownName, "Dr. Ana Cruz");
+    EXPECT_EQ(prompt.texts(), QStringList{"No signatory has the employee code E999."});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(stored("Designation", "E100").toString(), "Hospital Director");
+
+    // Delete: No keeps it; Yes deletes it.
+    prompt.clear();
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E200"), 0);
+    prompt.answer(Prompt::Answer::No);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_TRUE(stored("Name", "E200").isValid());
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), (QStringList{"Are you sure to delete?", "Are you sure to delete?"}));
+    EXPECT_FALSE(stored("Name", "E200").isValid());
+    EXPECT_EQ(column(w->flexMSHList, 3), QStringList{"E100"});
+
+    EXPECT_EQ(logs(), (QStringList{"Added Signatory: E100", "Added Signatory: E200", "Deleted Signatory E200", "Edited Signatory: E100"}));
+    EXPECT_EQ(asked, (QStringList{"Save Signatory", "Save Signatory", "Save Signatory", "Save Signatory", "Save Signatory", "Save Signatory",
+                                  "Delete Signatory", "Delete Signatory"}));
+    // Escape closes the list.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(SignatoryTest, OnlyASignatoryThatBecomesActiveIsTheReportSignatory)
+{
+    conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Medical Director", "E100"});
+    conn().call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E200"});
+    auto w = list();
+    suite::ReportSignatory &printed = suite::ClaimLib().Signatory;
+    const int ana = rowOf(w->flexMSHList, 3, "E100");
+    doubleClick(w->flexMSHList, ana, 0);
+    doubleClick(w->flexMSHList, ana, 3);
+    EXPECT_EQ(column(w->flexMSHList, 2), (QStringList{"", ""}));
+
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E100"), 2);
+    EXPECT_EQ(w->flexMSHList->item(rowOf(w->flexMSHList, 3, "E100"), 2)->text(), "X");
+    EXPECT_EQ(printed.Name(), "Dr. Ana Cruz");
+    EXPECT_EQ(printed.Capacity(), "Medical Director");
+
+    // Another becomes active: one active signatory, and it is printed.
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E200"), 2);
+    EXPECT_EQ(column(w->flexMSHList, 2), (QStringList{"X", ""}));
+    EXPECT_EQ(printed.Name(), "Ben Reyes");
+
+    // Made inactive: the printed signatory stays as it was.
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E200"), 2);
+    EXPECT_EQ(column(w->flexMSHList, 2), (QStringList{"", ""}));
+    printed.reload();
+    EXPECT_EQ(printed.Name(), "Ben Reyes");
+    EXPECT_EQ(printed.Capacity(), "Chief of Billing");
+    EXPECT_EQ(logs(), (QStringList{"Updated Signatory E100 status to Active", "Updated Signatory E200 status to Active",
+                                   "Updated Signatory E200 status to Inactive"}));
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+INSTANTIATE_DB_TEST(SignatoryTest);
+
+// --- Members and employers ---------------------------------------------------------------------
+
+class DeleteMemberTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        if (IsSkipped())
+            return;
+        auto &c = conn();
+        const char *employers[][2] = {{"E1", "SAMPLE FOODS INC"}, {"E2", "SAMPLE MOTORS"}, {"E3", "SAMPLE SCHOOL"}};
+        for (const auto &[number, name] : employers)
+            c.execute("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName) VALUES (?, ?)", {number, name});
+        const char *members[][4] = {{"01-111", "MERCADO", "MARIA", "E1"}, {"01-222", "MORALES", "MIGUEL", "E2"}, {"01-333", "NAVARRO", "NINA", ""}};
+        for (const auto &m : members)
+            c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName, EmployerNum) VALUES (?, ?, ?, ?)", {m[0], m[1], m[2], m[3]});
+        // A claim names the first member and her employer.
+        c.execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, MemberNumber, EmployerNum) VALUES ('5001', 'H1', 'MERCADO', '01-111', 'E1')");
+    }
+    std::unique_ptr<frmDeleteMember> window(bool members)
+    {
+        auto w = std::make_unique<frmDeleteMember>(conn());
+        w->setDeleteType(members);
+        w->logic().validate = [this](const QString &remarks) {
+            asked << remarks;
+            return true;
+        };
+        w->show();
+        return w;
+    }
+    int count(const char *table) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..%1").arg(QLatin1String(table))).toInt(); }
+};
+
+TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
+{
+    ScriptedPrompt prompt;
+    auto w = window(true);
+    EXPECT_EQ(w->windowTitle(), "Delete Member");
+    EXPECT_EQ(w->fraSearch->title(), "1. Type few letters of the number, first name or last name of the PhilHealth member.");
+    // A fresh window: an empty list and Delete enabled, which asks for a row first.
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"Select a patient first!"});
+
+    QTest::keyClicks(w->txtSearch, "m");
+    EXPECT_EQ(w->txtSearch->text(), "M");
+    EXPECT_EQ(column(w->flexMSHList, 0), (QStringList{"01-111", "01-222"}));
+    EXPECT_EQ(w->flexMSHList->horizontalHeaderItem(1)->text(), "Name of Member");
+    QTest::keyClicks(w->txtSearch, "%");
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    QTest::keyClick(w->txtSearch, Qt::Key_Backspace);
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+
+    prompt.clear();
+    w->flexMSHList->setCurrentCell(0, 0);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), (QStringList{"Are you sure you want to delete this PhilHealth member?",
+                                           "This PhilHealth member is named on claims and cannot be deleted."}));
+    EXPECT_EQ(count("tbMedMember"), 3);
+
+    w->flexMSHList->setCurrentCell(1, 0);
+    prompt.answer(Prompt::Answer::No);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(count("tbMedMember"), 3);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(count("tbMedMember"), 2);
+    EXPECT_EQ(column(w->flexMSHList, 0), QStringList{"01-111"}); // read again with the same text
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_EQ(asked.count("Delete Member"), 4);
+}
+
+TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
+{
+    ScriptedPrompt prompt;
+    auto w = window(false);
+    EXPECT_EQ(w->windowTitle(), "Delete Employer");
+    QTest::keyClicks(w->txtSearch, "sample");
+    EXPECT_EQ(column(w->flexMSHList, 0), (QStringList{"E1", "E2", "E3"}));
+    const QString refused = QStringLiteral("This employer is named on claims or members and cannot be deleted.");
+    for (const char *employer : {"E1", "E2"}) {
+        prompt.clear();
+        w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 0, employer), 0);
+        prompt.answer(Prompt::Answer::Yes);
+        QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts().value(1), refused) << employer;
+    }
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 0, "E3"), 0);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(count("tbMedEmployer"), 2);
+    EXPECT_EQ(column(w->flexMSHList, 0), (QStringList{"E1", "E2"}));
+}
+
+INSTANTIATE_DB_TEST(DeleteMemberTest);
+
+// --- A patient's activity log --------------------------------------------------------------------
+
+class PatientLogsTest : public RecordsTest {
+protected:
+    void SetUp() override
+    {
+        RecordsTest::SetUp();
+        if (IsSkipped())
+            return;
+        conn().execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate) VALUES "
+                       "('7001', 'H70', 'LOPEZ', 'LIA', '2026-01-05 08:00:00'), ('7002', 'H71', 'LUNA', 'LEO', '2026-01-06 09:00:00')");
+        for (const char *remarks : {"Open PhilHealth Data Entry", "Click Save Computation", "Print Claim Form 2"})
+            shared::SaveLog(conn(), QStringLiteral("CLERK01"), QLatin1String(remarks), QStringLiteral("7001"));
+    }
+    std::unique_ptr<frmSearchLogs> window()
+    {
+        auto w = std::make_unique<frmSearchLogs>(conn());
+        w->showReport = [this](const QString &idNum) { printed << idNum; };
+        w->show();
+        return w;
+    }
+    QStringList printed;
+};
+
+TEST_P(PatientLogsTest, ADoubleClickShowsTheClaimsLogAndPrintNeedsOne)
+{
+    ScriptedPrompt prompt;
+    auto w = window();
+    EXPECT_EQ(column(w->flxPatList, 1), (QStringList{"7001", "7002"}));
+    EXPECT_EQ(w->flxPatList->horizontalHeaderItem(2)->text(), "Patient Name");
+    EXPECT_TRUE(w->cmdSearch[0]->isEnabled());
+    EXPECT_TRUE(w->lblIDNum->text().isEmpty());
+
+    // Print with no patient loaded asks for one.
+    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"Double-click a patient in the list first."});
+    EXPECT_TRUE(printed.isEmpty());
+
+    doubleClick(w->flxPatList, 0, 2);
+    EXPECT_EQ(w->lblIDNum->text(), "7001");
+    EXPECT_EQ(w->lblName->text(), "LOPEZ, LIA");
+    const QStringList lines = w->txtLogs->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.contains("CLERK01  ")) << line.toStdString();
+    EXPECT_TRUE(w->txtLogs->toPlainText().contains("CLERK01  Open PhilHealth Data Entry"));
+    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printed, QStringList{"7001"});
+
+    // A patient without log rows shows nothing of the previous one.
+    doubleClick(w->flxPatList, 1, 1);
+    EXPECT_EQ(w->lblIDNum->text(), "7002");
+    EXPECT_TRUE(w->txtLogs->toPlainText().isEmpty());
+    // A claim the log procedure does not know clears the panel, and Print asks again.
+    w->LoadPatientLogs("NOPE");
+    EXPECT_TRUE(w->lblIDNum->text().isEmpty());
+    prompt.clear();
+    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(prompt.requests().size(), 1);
+    EXPECT_EQ(printed.size(), 1);
+}
+
+TEST_P(PatientLogsTest, SearchFollowsTheTextAndTheMode)
+{
+    auto w = window();
+    QTest::keyClicks(w->txtSearch, " lu ");
+    EXPECT_EQ(column(w->flxPatList, 1), QStringList{"7002"});
+    // Ticking "By Code" alone searches nothing.
+    w->txtSearch->clear();
+    QTest::mouseClick(w->chkByCode, Qt::LeftButton);
+    EXPECT_EQ(column(w->flxPatList, 1), (QStringList{"7001", "7002"}));
+    QTest::keyClicks(w->txtSearch, "H71");
+    EXPECT_EQ(column(w->flxPatList, 1), QStringList{"7002"});
+    QTest::keyClicks(w->txtSearch, "%");
+    EXPECT_EQ(column(w->flxPatList, 1), QStringList{""});
+    // A row without a key does nothing.
+    doubleClick(w->flxPatList, 0, 1);
+    EXPECT_TRUE(w->lblIDNum->text().isEmpty());
+    // The close box closes the window.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+}
+
+INSTANTIATE_DB_TEST(PatientLogsTest);
+
+} // namespace

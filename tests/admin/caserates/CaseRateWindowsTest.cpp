@@ -1,0 +1,191 @@
+// The ICD/RVS case-rate window and the package window driven as a clerk does: typing key by key,
+// the modes, the picker and terms hand-offs, the package window's statements and key filter.
+#include "admin/caserates/frmBuildCaseRate.h"
+#include "admin/caserates/frmBuildICD.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Prompt.h"
+#include "shared/HospitalSettings.h"
+#include "support/ProgramState.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace admin::caserates;
+
+namespace {
+
+class CaseRateWindowsTest : public testing_support::ProgramStateTest {
+protected:
+    void SetUp() override
+    {
+        ProgramStateTest::SetUp();
+        conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, CaseType) "
+                       "VALUES ('ACR-J189', 'PNEUMONIA', 1, 1, 15000, 4500, 10500, 1)");
+    }
+    QString one(const QString &sql) { return db::valueText(conn().scalar(sql)); }
+};
+
+TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
+{
+    shared::hospital().isAllowCaseRateTerms = true;
+    ui::ScriptedPrompt prompt;
+    frmBuildICD w(conn());
+    QStringList termsOpened;
+    int picks = 0;
+    w.openTerms = [&](const QString &code, const QString &kind) { termsOpened << code + QLatin1Char('/') + kind; };
+    w.pickCaseType = [&]() -> std::optional<CaseTypeChoice> {
+        ++picks;
+        return std::nullopt; // closed without OK
+    };
+    w.show();
+    // Opening: View mode on ICD codes, nothing to save, the search button waits for a text.
+    EXPECT_TRUE(w.optKey[0]->isChecked());
+    EXPECT_TRUE(w.optSearch[0]->isChecked());
+    EXPECT_FALSE(w.cmdTodo[0]->isEnabled());
+    EXPECT_FALSE(w.cmdTodo[1]->isEnabled());
+    EXPECT_FALSE(w.cmdSearch[0]->isEnabled());
+    EXPECT_TRUE(w.cmdCaseType->isEnabled());
+    EXPECT_FALSE(w.chkNewCaseType->isChecked());
+    EXPECT_TRUE(w.fraAllowTerms->isVisibleTo(&w));
+    EXPECT_EQ(w.frmSearch->title(), "View");
+
+    w.optKey[1]->click();
+    EXPECT_EQ(w.frmSearch->title(), "Add");
+    EXPECT_FALSE(w.txtCode->isReadOnly());
+    // The picker closed without OK hands nothing over.
+    w.cmdCaseType->click();
+    EXPECT_EQ(picks, 1);
+    EXPECT_TRUE(w.txtCaseType->text().isEmpty());
+    EXPECT_EQ(w.txtCR->text(), "0");
+
+    QTest::keyClicks(w.txtCode, "j18.0'");
+    EXPECT_EQ(w.txtCode->text(), "J18.0");
+    QTest::keyClicks(w.txtDescription, "bronchopneumonia");
+    w.chkNewCaseType->click();
+    EXPECT_FALSE(w.cmdCaseType->isEnabled());
+    EXPECT_FALSE(w.txtCaseType->isReadOnly());
+    QTest::keyClicks(w.txtCaseType, "bronchopneumonia package");
+    for (QLineEdit *box : {w.txtCR, w.txtHCI, w.txtPF, w.txtCRPercentage, w.txtHCIPercentage, w.txtPFPercentage})
+        EXPECT_TRUE(box->text().isEmpty());
+    QTest::keyClicks(w.txtCR, "1500");
+    QTest::keyClicks(w.txtHCI, "1050");
+    QTest::keyClicks(w.txtPF, "450");
+    QTest::keyClicks(w.txtCRPercentage, "100");
+    QTest::keyClicks(w.txtHCIPercentage, "100");
+    QTest::keyClicks(w.txtPFPercentage, "100");
+    w.optActive.buttons[0]->click();
+    w.cmdTodo[0]->click();
+    EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.0 has been successfully inserted...");
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.0'"), "1");
+    EXPECT_EQ(one("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = '1'"), "BRONCHOPNEUMONIA PACKAGE");
+    EXPECT_TRUE(w.txtCode->text().isEmpty());
+    EXPECT_EQ(w.txtCR->text(), "0");
+
+    // View: search by code, click the row, open its terms.
+    w.optKey[0]->click();
+    w.chkByCode->click();
+    QTest::keyClicks(w.txtSearch, "j18");
+    EXPECT_TRUE(w.cmdSearch[0]->isEnabled());
+    w.cmdSearch[0]->click();
+    ASSERT_GE(w.flxPackage->rowCount(), 1);
+    EXPECT_EQ(w.flxPackage->item(0, 1)->text(), "J18.0");
+    EXPECT_EQ(w.flxPackage->item(0, 4)->text(), "1500.00");
+    EXPECT_EQ(w.flxPackage->item(0, 7)->text(), "Active");
+    EXPECT_TRUE(w.flxPackage->isColumnHidden(2));
+    w.flxPackage->setCurrentCell(0, 1);
+    emit w.flxPackage->cellClicked(0, 1);
+    EXPECT_EQ(w.txtCode->text(), "J18.0");
+    EXPECT_EQ(w.lblpackageID->text(), "1");
+    EXPECT_EQ(w.txtHCI->text(), "1050");
+    EXPECT_TRUE(w.optActive.buttons[0]->isChecked());
+    // The terms frame lies in the package frame, which only Add and Edit open.
+    w.optKey[2]->click();
+    EXPECT_EQ(w.txtCode->text(), "J18.0") << "a mode change keeps the loaded code";
+    w.optAllowTermsYes->click();
+    w.cmdView->click();
+    EXPECT_EQ(termsOpened, QStringList{"J18.0/ICD"});
+
+    // RVS searches again for RVS codes and captions the code frame.
+    w.optSearch[1]->click();
+    EXPECT_EQ(w.fraCode->title(), "RVS");
+    EXPECT_EQ(w.flxPackage->rowCount(), 1);
+    EXPECT_TRUE(w.flxPackage->item(0, 1) == nullptr || w.flxPackage->item(0, 1)->text().isEmpty());
+
+    // Close clears the entry and closes.
+    w.cmdTodo[2]->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.txtCode->text().isEmpty());
+}
+
+TEST_P(CaseRateWindowsTest, IcdWindowHidesTermsWhenTheHospitalHasNone)
+{
+    frmBuildICD w(conn());
+    w.show();
+    EXPECT_FALSE(w.fraAllowTerms->isVisibleTo(&w));
+    QTest::keyClick(w.txtSearch, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_P(CaseRateWindowsTest, PackageWindowStoresTheTypedPackage)
+{
+    frmBuildCaseRate w(conn());
+    w.show();
+    QTest::keyClicks(w.txtCaseRate, " APPENDECTOMY ");
+    QTest::keyClicks(w.txtHospital, "8a0-0.5.");
+    EXPECT_EQ(w.txtHospital->text(), "800.5") << "digits and one point only";
+    w.txtHospital->setText(QStringLiteral("800"));
+    QTest::keyClicks(w.txtPF, "200");
+    w.optActive.buttons[0]->click();
+    w.optSurgical.buttons[0]->click();
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), "Fill up all necessary details.");
+    EXPECT_EQ(w.txtCaseRate->text(), " APPENDECTOMY ") << "a refused save keeps the entry";
+    w.optAllowSlashing.buttons[0]->click();
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), " APPENDECTOMY  has been added.");
+    const db::Recordset p = conn().open("SELECT * FROM Medicare..tbMedPackage WHERE PackageID = '1'");
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(p.text("Package"), "APPENDECTOMY");
+    EXPECT_EQ(p.money("MedRoomBoard").text(), "800.00");
+    EXPECT_EQ(p.money("PF").text(), "200.00");
+    EXPECT_EQ(p.money("Amount").text(), "1000.00");
+    EXPECT_EQ(p.toInt("Status"), 1);
+    EXPECT_EQ(p.text("Type"), "S");
+    EXPECT_EQ(p.toInt("IsAllowSlashing"), 1);
+    EXPECT_EQ(p.toInt("isZBenefit"), 0);
+    EXPECT_EQ(p.toInt("isAllowSecondCR"), 0);
+    EXPECT_TRUE(w.txtCaseRate->text().isEmpty());
+    // The default list shows packages numbered above 30 only ("ACR-J189" is no number).
+    EXPECT_EQ(w.flxPackage->rowCount(), 1);
+    EXPECT_TRUE(w.flxPackage->item(0, 0) == nullptr || w.flxPackage->item(0, 0)->text().isEmpty());
+
+    // The search lists active all-case-rate packages by the start of their name; a double-click
+    // loads one for an update.
+    QTest::keyClicks(w.txtSearch, "pneu");
+    ASSERT_EQ(w.flxPackage->rowCount(), 1);
+    EXPECT_EQ(w.flxPackage->item(0, 0)->text(), "ACR-J189");
+    w.flxPackage->setCurrentCell(0, 1);
+    w.flxPackage_DblClick();
+    EXPECT_EQ(w.txtHospital->text(), "10500");
+    EXPECT_TRUE(w.optActive.buttons[0]->isChecked());
+    EXPECT_TRUE(w.optSurgical.buttons[1]->isChecked()) << "no type stored reads Medical";
+    w.txtPF->setText(QStringLiteral("5000"));
+    conn().execute("DELETE FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'"); // at another workstation
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), "Package ACR-J189 no longer exists: it was deleted at another workstation. Nothing was saved.");
+    EXPECT_EQ(w.logic().SelectedPackageID, "ACR-J189");
+    // New forgets it.
+    w.cmdNew[1]->click();
+    EXPECT_TRUE(w.logic().SelectedPackageID.isEmpty());
+    EXPECT_TRUE(w.txtSearch->text().isEmpty());
+}
+
+INSTANTIATE_DB_TEST(CaseRateWindowsTest);
+
+} // namespace

@@ -1,0 +1,160 @@
+// The window of the report parameter dialogs, driven as a clerk drives it: keys into boxes, clicks,
+// Enter, Escape and the close box; and every dialog fits a 1366x768 screen.
+#include "CatalogueFixture.h"
+
+#include "reports/catalogue/frmReportDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace catalogue_test;
+
+namespace {
+
+struct Window {
+    explicit Window(const QString &dialog, const Settings &settings)
+        : w(opened(dialog, settings))
+    {
+        w.runner = [this](const ReportRun &run) {
+            runs << run;
+            return run.closesDialog;
+        };
+        w.show();
+        (void)QTest::qWaitForWindowExposed(&w);
+    }
+    template <typename T>
+    T *find(const char *name)
+    {
+        T *c = w.findChild<T *>(QString::fromLatin1(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    frmReportDialog w;
+    QVector<ReportRun> runs;
+};
+
+} // namespace
+
+TEST(ReportDialogWindow, TheStartingNumberTakesDigitsOnlyAndEnterDoesNotGenerate)
+{
+    Window d("frmReportLog", {{"ReportType", 2}});
+    EXPECT_EQ(d.w.objectName(), "frmReportLog");
+    EXPECT_EQ(d.w.windowTitle(), "X-Ray Logbook");
+    auto *number = d.find<QLineEdit>("txtNumber");
+    EXPECT_EQ(number->text(), "1");
+    number->clear();
+    number->setFocus();
+    QTest::keyClicks(number, "0a7-2");
+    EXPECT_EQ(number->text(), "072");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_TRUE(d.runs.isEmpty()); // Enter does not generate
+    EXPECT_TRUE(d.w.isVisible());
+    // The period typed into the picker over its month, day and year.
+    auto *from = d.find<QDateEdit>("dpStart");
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Home);
+    QTest::keyClick(from, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(from, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(from, "02012024");
+    EXPECT_EQ(from->date(), QDate(2024, 2, 1));
+    d.find<QPushButton>("cmdGenerate")->click();
+    ASSERT_EQ(d.runs.size(), 1);
+    EXPECT_EQ(d.runs[0].property("StartCount"), "072");
+    EXPECT_EQ(d.runs[0].property("StartDate"), "02/01/2024");
+    // The end picker accepts no day after today.
+    EXPECT_EQ(d.find<QDateEdit>("dpEnd")->maximumDate(), kToday);
+    QTest::keyClick(number, Qt::Key_Escape);
+    EXPECT_FALSE(d.w.isVisible());
+    EXPECT_EQ(d.w.result(), QDialog::Rejected);
+}
+
+TEST(ReportDialogWindow, AnEmptyStartingNumberBecomesOneInTheBox)
+{
+    Window d("frmReportLogNew", {{"ReportType", 1}});
+    auto *number = d.find<QLineEdit>("txtNumber");
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Backspace);
+    EXPECT_EQ(number->text(), "");
+    d.find<QPushButton>("cmdGenerate")->click();
+    EXPECT_EQ(number->text(), "1");
+    EXPECT_EQ(d.runs.at(0).property("StartCount"), "1");
+    d.find<QPushButton>("cmdClose")->click();
+    EXPECT_FALSE(d.w.isVisible());
+}
+
+TEST(ReportDialogWindow, ViewAllTypedMemberTypeAndTheCloseBox)
+{
+    Window d("frmReportOthersNew", {{"ReportType", 12}});
+    auto *type = d.find<QComboBox>("cmbType");
+    EXPECT_TRUE(type->isEditable());
+    EXPECT_EQ(type->currentText(), "EMPLOYED PRIVATE");
+    type->lineEdit()->selectAll();
+    QTest::keyClicks(type->lineEdit(), "SPON");
+    d.find<QPushButton>("cmdGenerate_1")->click();
+    EXPECT_EQ(d.runs.at(0).property("MedicType"), "0"); // typed, not picked
+    d.w.close();
+    EXPECT_EQ(d.w.result(), QDialog::Rejected);
+
+    Window r("frmReport", {{"ReportType", 1}});
+    auto *all = r.find<QCheckBox>("chkViewAll");
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_FALSE(r.find<QGroupBox>("Frame1")->isEnabled());
+    r.find<QPushButton>("cmdGenerate")->click();
+    EXPECT_EQ(r.runs.at(0).property("Agency"), "ALL");
+    EXPECT_EQ(r.runs.at(0).feeders.at(0).name, "MedicRep_GetUnderPaidAll");
+}
+
+TEST(ReportDialogWindow, OkIsTheDefaultAndCancelTheEscapeOfTheDayDialog)
+{
+    Window d("frmReportDate", {{"ReportType", "D"}});
+    auto *day = d.find<QDateEdit>("dtpReportDate");
+    day->setFocus();
+    QTest::keyClick(day, Qt::Key_Return);
+    ASSERT_EQ(d.runs.size(), 1);
+    EXPECT_EQ(d.runs[0].code(), 67);
+    QTest::keyClick(day, Qt::Key_Escape);
+    EXPECT_FALSE(d.w.isVisible());
+}
+
+TEST(ReportDialogWindow, TheClaimStatusRunClosesTheDialog)
+{
+    Window d("frmReportOthers", {{"ReportType", 12}});
+    d.find<QPushButton>("cmdGenerate_1")->click();
+    ASSERT_EQ(d.runs.size(), 1);
+    EXPECT_EQ(d.runs[0].window, "frmStatusofClaims");
+    EXPECT_EQ(d.w.result(), QDialog::Accepted);
+}
+
+TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
+{
+    const QSize room(1366 - 16, 768 - 40 - 30 - 8);
+    DialogContext c = testContext();
+    c.showDescription = true;
+    c.description = [](const QString &) { return QStringLiteral("What the report lists, in a sentence or two.-Report"); };
+    for (const QString &name : reportDialogNames()) {
+        // the dialogs whose load reads the database are opened for a type that does not
+        const int type = name == QLatin1String("frmReportOR") ? 2 : name == QLatin1String("frmReportFinancial") ? 11 : 1;
+        if (name == QLatin1String("frmReportCompany") || name == QLatin1String("frmReportLogOthers"))
+            continue;
+        const QVariant reportType = name == QLatin1String("frmReportDate") ? QVariant("C") : name == QLatin1String("frmReportWPatienttype") ? QVariant("5") : QVariant(type);
+        frmReportDialog w(prepareReportDialog(name, {{"ReportType", reportType}}, c));
+        w.ensurePolished();
+        w.layout()->activate();
+        const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
+        EXPECT_LE(need.width(), room.width()) << name.toStdString();
+        EXPECT_LE(need.height(), room.height()) << name.toStdString();
+        EXPECT_LE(w.width(), room.width()) << name.toStdString();
+        EXPECT_LE(w.height(), room.height()) << name.toStdString();
+        for (QLabel *l : w.findChildren<QLabel *>())
+            if (l->text().contains('&')) {
+                EXPECT_TRUE(l->buddy()) << name.toStdString() << " " << l->text().toStdString();
+            }
+    }
+}
