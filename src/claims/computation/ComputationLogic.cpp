@@ -642,7 +642,8 @@ void ComputationLogic::loadSavedCaseType()
     if (rs.isEmpty()) {
         if (!inPatient())
             return;
-        const QString letter = db_.scalar(QStringLiteral("SELECT COALESCE(CaseType,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim_.idNum}).toString().trimmed();
+        const db::Recordset entered = db_.call(QStringLiteral("Medic_GetCaseType"), {claim_.idNum});
+        const QString letter = entered.isEmpty() ? QString() : entered.text(QStringLiteral("CaseType")).trimmed();
         const int i = QStringLiteral("ABCD").indexOf(letter);
         if (letter.size() == 1 && i >= 0)
             claim_.caseIndex = i;
@@ -819,7 +820,8 @@ bool ComputationLogic::CheckCompensable() const
 
 // The access-code dialog for a guarded command, when the hospital asks for one; the session's
 // flag decides.
-bool ComputationLogic::verified(const QString &access) const { return claims::lookups::validateUser(access); }
+// A window without an access code for a command asks no one.
+bool ComputationLogic::verified(const QString &access) const { return access.isEmpty() || claims::lookups::validateUser(access); }
 
 bool ComputationLogic::endorsed(const QString &claim) const
 {

@@ -33,6 +33,9 @@ struct ComputationSections {
     bool creditMemo = false;    // the credit memo box and number
     bool operationSize = false; // Minor, Medium, Major
     bool packageList = false;   // one list of packages with its Case Rate / Z-Benefit captions
+    // The later eras' extras: days consumed and available, age, processing, manual allocation,
+    // the HBPS panel, the doctors' fee note, the confinement history and the in-patient Recompute.
+    bool laterControls = true;
 };
 
 struct ComputationProfile {
@@ -46,8 +49,8 @@ struct ComputationProfile {
     int dayAllowance = 45;             // the insurer's days of a year
     int hemodialysisAllowance = 45;    // the same for a patient on hemodialysis
     QString patientType;               // "INPATIENT" / "OUTPATIENT", as the dialogs take it
-    QString saveAccess;                // the access code the save asks for
-    QString printAccess;               // the access code of Part 3 and 4
+    QString saveAccess;                // the access code the save asks for (empty: none)
+    QString printAccess;               // the access code of Part 3 and 4 (empty: none)
     DoctorGridProfile doctors;
     bool resetKeepsRoomBoard = false;  // clearing the grid for a package leaves room and board as it is
     bool allocationFromStatement = false; // manual allocation's total is the statement of account's (tbMedSOA)

@@ -65,10 +65,16 @@ std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
 // Each era's rules (AllCaseRateRules.cpp, Rates2009Rules.cpp, ...).
 std::unique_ptr<EraRules> allCaseRateRules();
 std::unique_ptr<EraRules> rates2009Rules();
+std::unique_ptr<EraRules> preRatesRules();
 
 // The benefit schedule of the 2009 rate tables (Medicare..tbMedNewRates) that applies on a date,
 // for the claim's case letter ("O" without one) and stored member type: the rate source of the
 // 2009 and the all-case-rate eras.
 std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate);
+
+// The benefit schedule of claims admitted before 5 April 2009: cases A to C and the O.R. list
+// from the membership type stored for the claim (nullopt when the type is unknown), case D from
+// the case-D rates (`caseD`, ComputationLogic::CaseTypeD) whatever the type.
+std::optional<CaseTypeRates> membershipSchedule(const ComputationLogic &l, const CaseTypeRates &caseD);
 
 } // namespace claims::computation
