@@ -114,10 +114,12 @@ void BatchPaymentLogic::LoadORAmount()
 void BatchPaymentLogic::clearClaim()
 {
     info = BatchClaimInfo{};
+    opened_ = suite::OpenedClaim();
 }
 
 bool BatchPaymentLogic::LoadClaimInfo()
 {
+    opened_.open(store_.connection(), IdNum); // the figures below are what a save pays against
     suite::ClaimLibrary claim(&store_.connection());
     if (!claim.Open(IdNum.trimmed()))
         return false;
@@ -202,6 +204,8 @@ bool BatchPaymentLogic::Load_PatientPersonal(const QString &number)
 void BatchPaymentLogic::GetPAllocation()
 {
     // The claim posted is the one computed, whichever way it was found.
+    if (!info.loaded)
+        opened_.open(store_.connection(), IdNum);
     suite::ClaimLibrary claim(&store_.connection());
     const bool found = claim.Open(IdNum.trimmed());
     if (found && !info.loaded) {
@@ -258,15 +262,16 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
     db::Connection &c = store_.connection();
     SaveResult result = SaveResult::Saved;
     int order = heldOrder;
+    // A claim paid without its figures loaded here is only locked.
+    if (opened_.idNum() != id)
+        opened_.open(c, id);
+    struct Duplicate {}; // thrown so that nothing is written and no save is counted
     try {
-        c.transaction([&] {
-            store_.lockClaim(id);
+        opened_.save(c, [&] {
             if (!updateMode) {
                 // A receipt goes on a claim once in this window: a second payment stores nothing.
-                if (store_.ORExists(id, receipt)) {
-                    result = SaveResult::Duplicate;
-                    return;
-                }
+                if (store_.ORExists(id, receipt))
+                    throw Duplicate{};
                 order = store_.insertPayment({id, *payment, receipt, tax, paymentDate, user_});
             } else {
                 store_.editPaymentWithTax({id, order, *payment, tax, paymentDate, receipt, ORNumber, user_});
@@ -274,6 +279,13 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
             shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Batch"), id);
             store_.updateAllocation(id, receipt, categories, tax, paymentDate, user_, order, apvNumber);
         });
+    } catch (const Duplicate &) {
+        result = SaveResult::Duplicate;
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        if (!LoadClaimInfo())
+            clearClaim();
+        return SaveResult::ClaimChanged;
     } catch (const db::Error &e) {
         lastError = e.message();
         ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);

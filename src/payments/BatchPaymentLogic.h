@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/PaymentRecord.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QDateTime>
 #include <QString>
@@ -92,9 +93,11 @@ public:
     // The payment rule.
     void ComputeTotalEntry();
 
-    enum class SaveResult { NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed };
+    enum class SaveResult { NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or
-    // correction, log, allocation). A receipt already on the claim stores nothing.
+    // correction, log, allocation). A receipt already on the claim stores nothing. A claim saved
+    // elsewhere since its figures were loaded is not paid over: the clerk is told with the one
+    // "claim changed" message, the claim's figures are loaded again, and the answer is ClaimChanged.
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;
 
@@ -114,6 +117,7 @@ private:
     void loadPaymentDetails(const QString &idNum, int paymentOrder);
     PaymentStore store_;
     QString user_;
+    suite::OpenedClaim opened_; // the claim as its figures were loaded
 };
 
 } // namespace payments

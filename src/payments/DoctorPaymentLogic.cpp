@@ -2,7 +2,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 
@@ -61,6 +63,7 @@ void computeFromRate(DoctorPaymentRow &row)
 void DoctorPaymentLogic::load()
 {
     rows.clear();
+    opened_.open(c_, IDNumber);
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_DoctorList_Patient"), {IDNumber, QStringLiteral("1"), QString(), ORNumber});
     const db::Recordset stored = c_.open(QStringLiteral("SELECT DocCode, COALESCE(ornumber, '') AS ornumber, COALESCE(Payment, 0) AS Payment "
                                                         "FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
@@ -124,11 +127,18 @@ QString DoctorPaymentLogic::cellText(const DoctorPaymentRow &r, int column)
     }
 }
 
-void DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &text)
+bool DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &text)
 {
     if (rowIndex < 0 || rowIndex >= rows.size() || column < ColPayment || column > ColNet)
-        return;
+        return false;
     DoctorPaymentRow &row = rows[rowIndex];
+    static const char *const captions[] = {"DoctorID", "Doctor", "Amount", "Payment", "VAT", "Taxable PF", "Tax Rate", "W/Tax", "NET"};
+    const QString cell = ui::cellName(QString::fromLatin1(captions[column]), row.doctorName, rowIndex + 1);
+    const auto checked = column == ColTaxRate ? ui::readNumber(text, cell).refusal : ui::readAmount(text, cell).refusal;
+    if (!checked.isEmpty()) {
+        ui::Prompt::warning(checked);
+        return false;
+    }
     row.entered = true;
     const Money typed = Money::readOrZero(text, Rounding::HalfEven);
     switch (column) {
@@ -148,11 +158,13 @@ void DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &te
     case ColNet: row.net = typed; break;
     default: break;
     }
+    return true;
 }
 
 bool DoctorPaymentLogic::save()
 {
     bool stored = false;
+    claimChanged_ = false;
     if (ORNumber.isEmpty()) {
         ui::Prompt::message(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), QString(), ui::Prompt::Icon::Information);
     } else {
@@ -173,7 +185,7 @@ bool DoctorPaymentLogic::save()
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
             try {
-                c_.transaction([&] {
+                opened_.save(c_, [&] {
                     for (const int i : toStore) {
                         const DoctorPaymentRow &r = rows[i];
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
@@ -187,8 +199,12 @@ bool DoctorPaymentLogic::save()
                     rows[i].storedReceipt = ORNumber.trimmed();
                     rows[i].storedPayment = rows[i].payment;
                 }
+            } catch (const suite::ClaimChangedError &e) {
+                claimChanged_ = true;
+                suite::showClaimChanged(e);
             } catch (const db::Error &) {
-                ui::Prompt::message(QStringLiteral("Payment Not Saved.. check your entries!"), QString());
+                // Nothing was stored: the clerk is told what failed, not to check the entries.
+                ui::reportHandlerError(std::current_exception(), QStringLiteral("Save Doctor Payment"));
             }
         }
     }

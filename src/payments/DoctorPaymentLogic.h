@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/AdditionalClass.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QDate>
 #include <QString>
@@ -64,19 +65,26 @@ public:
     DoctorTaxSettings settingsFor(const QString &doctorId) const;
 
     // The clerk confirms a typed value in a cell (Enter): the cell takes it and the row's derived
-    // cells follow the column's rule. Refused outside the editable columns.
-    void confirmCell(int row, int column, const QString &text);
+    // cells follow the column's rule. Refused outside the editable columns, and when the text is
+    // not an amount (the tax rate: not a number): the clerk is told, naming the cell, the row
+    // keeps its values and the answer is false.
+    bool confirmCell(int row, int column, const QString &text);
     static QString cellText(const DoctorPaymentRow &r, int column);
 
-    // Stores the rows the clerk entered, in one transaction. A row that carries another receipt's
-    // payment is stored only after the clerk agrees. Answers whether anything was stored; writes
-    // the "Save Doctor Payment" log row in every case.
+    // Stores the rows the clerk entered, in one transaction under the claim's lock. A row that
+    // carries another receipt's payment is stored only after the clerk agrees. A claim saved
+    // elsewhere since load() is not saved over: the clerk is told, nothing is stored and
+    // claimChanged answers true (the window loads the rows again). A database failure is shown as what failed. Answers whether anything was
+    // stored; writes the "Save Doctor Payment" log row in every case.
     bool save();
+    bool claimChanged() const { return claimChanged_; }
 
 private:
     db::Connection &c_;
     PaymentSiteRules site_;
     QString user_;
+    suite::OpenedClaim opened_;
+    bool claimChanged_ = false;
 };
 
 } // namespace payments

@@ -15,11 +15,14 @@ namespace payments {
 
 namespace {
 const QString kMessage = QStringLiteral("MESSAGE");
+// A receipt stored meanwhile under the claim: the save stops before it writes.
+struct DuplicateReceipt {};
 }
 
 void PaymentEntryLogic::load(bool caseRate)
 {
     caseRateClaim = caseRate;
+    opened_.open(store_.connection(), IdNum);
     doctorsPayments = caseRate ? store_.SumDoctorPayments(IdNum) : Money();
     DuplicateORConfirmed = false;
     orBox = ORNumber;
@@ -201,13 +204,10 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
         db::Connection &c = store_.connection();
         int order = PaymentOrder;
         try {
-            c.transaction([&] {
-                store_.lockClaim(id);
+            opened_.save(c, [&] {
                 if (EntryMode == 1) {
-                    if (store_.ORExists(id, orBox) && !DuplicateORConfirmed) {
-                        result = SaveResult::Refused;
-                        return;
-                    }
+                    if (store_.ORExists(id, orBox) && !DuplicateORConfirmed)
+                        throw DuplicateReceipt{}; // nothing written, no save counted
                     order = store_.insertPayment({id, payment, orBox, tax, paymentDate, user_});
                     if (!store_.site().noSaveLog)
                         shared::SaveLog(c, user_, QStringLiteral("Click Save Payment By Individual"), id);
@@ -218,6 +218,11 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                 }
                 store_.updateAllocation(id, orBox, categories, tax, paymentDate, user_, order, apvNumber);
             });
+        } catch (const DuplicateReceipt &) {
+            result = SaveResult::Refused;
+        } catch (const suite::ClaimChangedError &e) {
+            suite::showClaimChanged(e);
+            result = SaveResult::ClaimChanged;
         } catch (const db::Error &e) {
             lastError = e.message();
             ui::Prompt::message(e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);

@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/PaymentRecord.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QDateTime>
 #include <QString>
@@ -70,9 +71,11 @@ public:
     // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments).
     void operatingRoomEntered();
 
-    enum class SaveResult { Saved, Refused, NotValidated, Failed };
+    enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
-    // re-receipt, allocation, log). A refused duplicate receipt or a failing step stores nothing.
+    // re-receipt, allocation, log). A refused duplicate receipt or a failing step stores nothing;
+    // so does a claim saved elsewhere since load() (ClaimChanged: the clerk was told, the window
+    // loads the claim again).
     // `validate` is the supervisor check (nothing to check: always true).
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;
@@ -84,6 +87,7 @@ private:
     void loadORAmount(Money receiptAmount);
     PaymentStore store_;
     QString user_;
+    suite::OpenedClaim opened_;
 };
 
 } // namespace payments

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,9 +133,19 @@ void frmDoctorListPatient::addPayment()
 
 void frmDoctorListPatient::confirmCell(int row, int column, const QString &text)
 {
-    logic_.confirmCell(row, column, text);
+    const bool taken = logic_.confirmCell(row, column, text);
     if (row >= 0 && row < logic_.rows.size())
         showRow(row);
+    if (!taken) {
+        // Refused: the cell shows its value again and the clerk is back in it.
+        QTimer::singleShot(0, this, [this, row, column] {
+            if (QTableWidgetItem *item = gridDoctors->item(row, column)) {
+                gridDoctors->setCurrentCell(row, column);
+                gridDoctors->editItem(item);
+            }
+        });
+        return;
+    }
     if ((column == Logic::ColPayment || column == Logic::ColVat || column == Logic::ColTaxRate) && row + 1 < gridDoctors->rowCount())
         gridDoctors->setCurrentCell(row + 1, column);
 }
@@ -143,7 +154,12 @@ void frmDoctorListPatient::save()
 {
     logic_.DatePaid = dtdate->date();
     logic_.ORNumber = txtORNumber->text();
-    if (logic_.save()) {
+    const bool saved = logic_.save();
+    if (logic_.claimChanged()) {
+        LoadDoctors(); // the rows as they are stored now
+        return;
+    }
+    if (saved) {
         fraDoctors->setEnabled(false);
         cmdAddPayment->setEnabled(true);
         cmdSave->setEnabled(false);

@@ -8,6 +8,8 @@
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/SelectOnEntry.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -27,7 +29,8 @@ using shared::Money;
 using ui::AmountBox;
 
 namespace {
-// An amount box of the entry: typed key by key, formatted when the clerk leaves it.
+// An amount box of the entry: typed key by key, formatted when the clerk leaves it; entered, it
+// selects its amount so that what the clerk types replaces it.
 QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
 {
     auto *e = new QLineEdit(parent);
@@ -35,6 +38,7 @@ QLineEdit *amountBox(QWidget *parent, const char *name, bool blankZero)
     AmountBox::Options o;
     o.blankZero = blankZero;
     AmountBox::attach(e, o);
+    ui::selectOnEntry(e);
     return e;
 }
 Money amountOf(const QLineEdit *box) { return AmountBox::of(box)->value(); }
@@ -296,11 +300,18 @@ void frmPayment::viewDoctors()
 
 void frmPayment::save()
 {
+    // Every amount box the clerk can type in is read whole before anything is stored.
+    if (!ui::checkAmountBoxes({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}))
+        return;
     logic_.apvNumber = txtAPVNum->text();
     logic_.paymentDate = QDateTime(dtPayment->date(), QTime(0, 0));
     const auto result = logic_.save([this] {
         return frmTransaction_UserValidation::Validate(QStringLiteral("Save/Edit Payment - Individual"), this);
     });
+    if (result == payments::PaymentEntryLogic::SaveResult::ClaimChanged) {
+        LoadInfo(); // the claim as it is stored now
+        return;
+    }
     if (result == payments::PaymentEntryLogic::SaveResult::Refused) {
         txtPayment->setFocus();
         return;

@@ -6,6 +6,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/SelectOnEntry.h"
+#include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/ListPatients.h"
@@ -50,11 +52,13 @@ const QStringList kHeader = {QString(), QStringLiteral("Adm #"), QStringLiteral(
                              QStringLiteral("Date Paid"), QStringLiteral("Amount"), QStringLiteral("Claim"), QStringLiteral("Status"),
                              QStringLiteral("Tax"), QStringLiteral("PF")};
 bool isEnter(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-// An amount box: typed key by key, formatted when the clerk leaves it.
+// An amount box: typed key by key, formatted when the clerk leaves it; entered, it selects its
+// amount so that what the clerk types replaces it.
 QLineEdit *amountBox(QWidget *parent, const char *name)
 {
     auto *e = box(parent, name);
     ui::AmountBox::attach(e);
+    ui::selectOnEntry(e);
     return e;
 }
 void showAmount(QLineEdit *box, Money amount, bool blankZero)
@@ -269,14 +273,14 @@ void frmPaymentBatchEntry::readBoxes()
 {
     logic_.receiptBox = txtPayment->text();
     logic_.paymentDate = dtPayment->dateTime();
-    logic_.categories = {Money::readOrZero(txtRoomBoard->text()), Money::readOrZero(txtDrugs->text()), Money::readOrZero(txtOthers->text()),
-                         Money::readOrZero(txtORAmt->text())};
-    logic_.tax = Money::readOrZero(txtTax->text());
+    const auto amount = [](QLineEdit *box) { return ui::AmountBox::of(box)->value(); };
+    logic_.categories = {amount(txtRoomBoard), amount(txtDrugs), amount(txtOthers), amount(txtORAmt)};
+    logic_.tax = amount(txtTax);
     logic_.apvNumber = txtAPVNum->text();
     if (txtEntry->text().trimmed().isEmpty())
         logic_.payment.reset();
     else
-        logic_.payment = Money::readOrZero(txtEntry->text());
+        logic_.payment = amount(txtEntry);
 }
 
 void frmPaymentBatchEntry::showList()
@@ -407,8 +411,15 @@ void frmPaymentBatchEntry::autoCompute()
 
 void frmPaymentBatchEntry::save()
 {
+    // Every amount box the clerk can type in is read whole before anything is stored.
+    if (!ui::checkAmountBoxes({txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry}))
+        return;
     readBoxes();
     const auto result = logic_.save([this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Save Payment - Batch"), this); });
+    if (result == BatchPaymentLogic::SaveResult::ClaimChanged) {
+        showClaim(); // the claim's figures as they are stored now
+        return;
+    }
     if (result != BatchPaymentLogic::SaveResult::Saved)
         return;
     showList();

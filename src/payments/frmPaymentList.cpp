@@ -10,6 +10,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/SelectOnEntry.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/SupervisorPasswordDialog.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -138,8 +140,10 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     txtDoctorRefunded = refundBox("txtDoctorRefunded");
     ui::AmountBox::Options refundFormat;
     refundFormat.format = QStringLiteral("######0.00");
-    ui::AmountBox::attach(txtRefunded, refundFormat);
-    ui::AmountBox::attach(txtDoctorRefunded, refundFormat);
+    for (QLineEdit *amount : {txtRefunded, txtDoctorRefunded}) {
+        ui::AmountBox::attach(amount, refundFormat);
+        ui::selectOnEntry(amount); // they open holding 0.00: the clerk's first key replaces it
+    }
     cmdOk = new QPushButton(QStringLiteral("&Ok"), fraRefundPanel);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     auto *rg = new QGridLayout(fraRefundPanel);
@@ -439,6 +443,8 @@ void frmPaymentList::deleteSelected()
 
 void frmPaymentList::saveRefund()
 {
+    if (!ui::checkAmountBoxes({txtRefunded, txtDoctorRefunded}))
+        return;
     if (!frmTransaction_UserValidation::Validate(QStringLiteral("Refunded"), this))
         return;
     logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), ui::AmountBox::of(txtRefunded)->value(), txtVoucher->text(), txtDebitMemo->text(),

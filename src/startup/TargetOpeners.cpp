@@ -11,7 +11,9 @@
 
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/printing/ClaimForm2Print.h"
 #include "claims/printing/ClaimFormWindows.h"
@@ -156,6 +158,17 @@ void registerTargetOpeners()
             form.cmdPrint_Click();
         else
             form.exec();
+    });
+    // The case-rate era's claim form 2 entry and the maternity care package of a claim.
+    Targets::registerOpener(QStringLiteral("frmEntry"), [](TargetCall &call) {
+        frmEntry form(claims::entry::entrySiteRules(shared::hospital().ClientName), call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
+    });
+    Targets::registerOpener(QStringLiteral("frmMaternity"), [](TargetCall &call) {
+        frmMaternity form(call.parent);
+        form.setIdNum(call.property(QStringLiteral("IdNum")).toString());
+        form.exec();
     });
     Targets::registerOpener(QStringLiteral("frmForm1Entry"), [](TargetCall &call) {
         frmForm1Entry::showModeless(call.parent, claims::entry::entrySiteRules(shared::hospital().ClientName));

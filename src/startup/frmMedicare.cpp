@@ -151,6 +151,7 @@ frmMedicare::~frmMedicare()
     qApp->removeEventFilter(this);
     admin::mainMenuModel().changed = nullptr;
     ui::setStatusSink({});
+    ui::setSavedSink({});
 }
 
 void frmMedicare::syncMenuItem(const QString &item)
@@ -215,8 +216,17 @@ void frmMedicare::buildUi()
     setStatusBar(sbMedicare);
     // Other windows' progress texts show in the first panel while this window lives.
     ui::setStatusSink([this](const QString &text) {
+        if (!text.isEmpty())
+            sbMedicare->clearMessage(); // the progress of new work, not the last save's message
         sbPanel[StatusProgress]->setText(text);
         sbPanel[StatusProgress]->repaint();
+    });
+    // Saves made in other windows: said on the status line; a window open beside the list has its
+    // claim's row read again (modal windows' rows are refreshed when they return).
+    ui::setSavedSink([this](const QString &text, const QString &claim) {
+        sbMedicare->showMessage(text, 15000);
+        if (!claim.isEmpty())
+            refreshRowOf(claim);
     });
     // A command stopped by an error leaves no progress text ("Loading List...") behind.
     ui::onHandlerError(this, [this] { sbPanel[StatusProgress]->clear(); });
@@ -1103,8 +1113,15 @@ void frmMedicare::runMenuCommand(const QString &name)
             return;
         }
         ListChange change;
+        const QString claim = selection().tabClaim();
         if (MainCommands::run(name, selection(), commandHost(), &change)) {
             applyListChange(change);
+            // Windows that store into the listed claims (a return, a batch of receipts): the
+            // list again, on the same claim's row.
+            if (name == QLatin1String("mnuRTHClaims") || name == QLatin1String("mnuPHICBatchReceived"))
+                refreshRowOf(claim);
+            else if (change.action != ListChange::None)
+                refreshCommands(ssTabMed->currentIndex());
             return;
         }
         const MainMenuItem *m = findMainMenuItem(name);

@@ -4,6 +4,7 @@
 #include "payments/ReasonLogic.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "server/Database.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/lookups/LookupValues.h"
@@ -407,7 +408,44 @@ TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)
     EXPECT_EQ(batchTotalText(1234.5_php), "1,234.50");
 }
 
+// Two workstations on one database.
+class BatchStaleTest : public BatchPaymentTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAndTheClaimLoadsAgain)
+{
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    b->IdNum = QStringLiteral("1001");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    b->GetPAllocation();
+    ASSERT_TRUE(b->payment.has_value());
+    {
+        auto other = otherWorkstation();
+        suite::ClaimLibrary claim(other.get());
+        ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
+        claim.PatientLastName = QStringLiteral("SANTOS-CRUZ");
+        claim.Save();
+    }
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    EXPECT_EQ(b->save(), BatchPaymentLogic::SaveResult::ClaimChanged);
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Claim 1001 was saved at another workstation after it was opened here")))
+        << prompt.texts().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0) << "a refused payment was stored";
+    EXPECT_EQ(b->info.name, " SANTOS-CRUZ, ANA") << "the claim was not loaded again";
+
+    // Loaded again, the payment goes through.
+    prompt.answer(Answer::Yes);
+    EXPECT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 1);
+}
+
 INSTANTIATE_DB_TEST(BatchPaymentTest);
+INSTANTIATE_DB_TEST(BatchStaleTest);
 INSTANTIATE_DB_TEST(BatchSampleTest);
 
 } // namespace

@@ -179,4 +179,72 @@ TEST_P(DoctorPaymentTest, AdditionalClassRoutines)
 
 INSTANTIATE_DB_TEST(DoctorPaymentTest);
 
+// A typed cell that is not an amount (the rate: not a number) is refused, naming the cell, and
+// the row keeps its values.
+TEST_P(DoctorPaymentTest, ACellThatIsNotAnAmountIsRefusedAndNothingIsStored)
+{
+    ui::ScriptedPrompt prompt;
+    DoctorPaymentLogic d = dialog();
+    for (const QString &typed : {QStringLiteral("1e400"), QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1,2,3"),
+                                 QStringLiteral("12345678901234567890"), QStringLiteral("5") + QChar(0), QStringLiteral("abc"),
+                                 QStringLiteral("--5")}) {
+        prompt.clear();
+        EXPECT_FALSE(d.confirmCell(1, DoctorPaymentLogic::ColPayment, typed));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Payment, REYES, BEN: "))) << prompt.texts()[0].toStdString();
+        EXPECT_FALSE(d.confirmCell(1, DoctorPaymentLogic::ColTaxRate, typed));
+        EXPECT_EQ(d.rows[1].payment, 0_php);
+        EXPECT_FALSE(d.rows[1].entered);
+    }
+    // "-0" is an amount: 0.00.
+    EXPECT_TRUE(d.confirmCell(1, DoctorPaymentLogic::ColPayment, QStringLiteral("-0")));
+    EXPECT_EQ(d.rows[1].payment, 0_php);
+    d.rows[1].entered = false;
+    prompt.clear();
+    d.save();
+    EXPECT_EQ(doctor("D2").money("Payment"), 0_php);
+    EXPECT_TRUE(doctor("D2").text("ornumber").isEmpty());
+}
+
+// Two workstations on one database.
+class DoctorPaymentStaleTest : public DoctorPaymentTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+TEST_P(DoctorPaymentStaleTest, ADialogOpenedBeforeAnotherSaveDoesNotSaveOverIt)
+{
+    exec("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
+    ui::ScriptedPrompt prompt;
+    DoctorPaymentLogic here = dialog();
+    auto other = otherWorkstation();
+    DoctorPaymentLogic there(*other, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E200"));
+    there.IDNumber = QStringLiteral("1001");
+    there.ORNumber = QStringLiteral("OR300");
+    there.DatePaid = QDate(2024, 6, 2);
+    there.load();
+    ASSERT_TRUE(there.confirmCell(1, DoctorPaymentLogic::ColPayment, QStringLiteral("700")));
+    ASSERT_TRUE(there.save());
+
+    prompt.clear();
+    ASSERT_TRUE(here.confirmCell(1, DoctorPaymentLogic::ColPayment, QStringLiteral("900")));
+    EXPECT_FALSE(here.save());
+    EXPECT_TRUE(here.claimChanged());
+    ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join('|').toStdString();
+    EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("was saved at another workstation after it was opened here")));
+    EXPECT_TRUE(prompt.texts()[0].endsWith(QStringLiteral("The claim is loaded again as it is stored now; enter your changes again and save.")));
+    EXPECT_EQ(doctor("D2").money("Payment"), 700_php);
+    EXPECT_EQ(doctor("D2").text("ornumber"), "OR300");
+
+    // Loaded again, the clerk sees the other payment and may move it.
+    DoctorPaymentLogic fresh = dialog();
+    ASSERT_TRUE(fresh.confirmCell(1, DoctorPaymentLogic::ColPayment, QStringLiteral("900")));
+    prompt.answer(Answer::Yes);
+    ASSERT_TRUE(fresh.save());
+    EXPECT_EQ(doctor("D2").money("Payment"), 900_php);
+    EXPECT_EQ(doctor("D2").text("ornumber"), "OR200");
+}
+
+INSTANTIATE_DB_TEST(DoctorPaymentStaleTest);
+
 } // namespace

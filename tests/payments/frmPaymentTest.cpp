@@ -4,6 +4,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
 #include "shared/lookups/LookupValues.h"
@@ -276,6 +277,122 @@ TEST_P(PaymentWindowsTest, ListDenialLateAndRefund)
     EXPECT_FALSE(list.chkRefunded->isEnabled());
 }
 
+// The refund panel's amounts open holding 0.00 (the doctor's too, once a refund is stored): a
+// clerk who clicks into one, or reaches it by Enter, types the amount over it.
+TEST_P(PaymentWindowsTest, RefundAmountsTakeWhatTheClerkTypesOverTheirZero)
+{
+    ui::ScriptedPrompt prompt;
+    frmPaymentList list(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    list.IdNum = QStringLiteral("1001");
+    list.show();
+    QApplication::setActiveWindow(&list);
+    const auto clickAtEnd = [](QLineEdit *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2)); };
+    const auto refund = [&](const char *total, const char *doctor) {
+        list.cmdActivate->click();
+        if (!list.chkRefunded->isChecked())
+            list.chkRefunded->click();
+        ASSERT_TRUE(list.fraRefundPanel->isVisible());
+        clickAtEnd(list.txtRefunded);
+        ASSERT_TRUE(list.txtRefunded->hasFocus());
+        QTest::keyClicks(list.txtRefunded, QString::fromLatin1(total));
+        EXPECT_EQ(list.txtRefunded->text().toStdString(), total) << "typed after a click into the box";
+        QTest::keyClick(list.txtRefunded, Qt::Key_Return); // on to the doctor's amount
+        ASSERT_TRUE(list.txtDoctorRefunded->hasFocus());
+        QTest::keyClicks(list.txtDoctorRefunded, QString::fromLatin1(doctor));
+        EXPECT_EQ(list.txtDoctorRefunded->text().toStdString(), doctor) << "typed after Enter in the total";
+        QTest::keyClick(list.txtDoctorRefunded, Qt::Key_Return);
+        list.cmdSave->click();
+    };
+    EXPECT_EQ(list.txtRefunded->text().toStdString(), "0.00");
+    refund("250.5", "40");
+    EXPECT_EQ(list.txtDoctorRefunded->text().toStdString(), "40.00");
+    EXPECT_EQ(list.txtRefunded->text().toStdString(), "250.50");
+
+    // A second round over stored amounts: the click selects the whole 250.50, as Enter the 40.00.
+    refund("300", "100");
+    const db::Recordset rs = conn().open("SELECT TotalRefunded, DoctorRefunded FROM Medicare..tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(rs.money("TotalRefunded"), 300.00_php);
+    EXPECT_EQ(rs.money("DoctorRefunded"), 100.00_php);
+
+    // A click in a box that has the focus places the cursor, as in any box.
+    list.cmdActivate->click();
+    clickAtEnd(list.txtRefunded);
+    clickAtEnd(list.txtRefunded);
+    QTest::keyClick(list.txtRefunded, Qt::Key_Backspace);
+    EXPECT_EQ(list.txtRefunded->text().toStdString(), "300.0") << "Backspace after a click at the end";
+}
+
 INSTANTIATE_DB_TEST(PaymentWindowsTest);
+
+// Two workstations on one database.
+class PaymentWindowsStaleTest : public PaymentWindowsTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+    // The entry window on receipt OR500, its amounts allocated.
+    static void startPayment(frmPayment &entry)
+    {
+        entry.logic().IdNum = QStringLiteral("1001");
+        entry.logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
+        entry.LoadInfo();
+        QTest::keyClicks(entry.txtPayment, "or500");
+        QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+        entry.cmdAutoAllocate->click();
+    }
+    int payments() { return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'").toInt(); }
+};
+
+// An amount box holding what is not an amount stops the save with a message naming the box; the
+// focus goes back to it and nothing is stored.
+TEST_P(PaymentWindowsStaleTest, AnAmountBoxThatIsNotAnAmountStopsTheSave)
+{
+    ui::ScriptedPrompt prompt;
+    frmPayment entry(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    entry.show();
+    QApplication::setActiveWindow(&entry);
+    startPayment(entry);
+    // (A longer number than the box holds is cut by the box as it is typed, in sight.)
+    for (const QString &typed : {QStringLiteral("1e400"), QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1,2,3"),
+                                 QStringLiteral("abc"), QStringLiteral("--5")}) {
+        prompt.clear();
+        entry.txtDrugs->setText(typed); // as pasted: whatever the box's own key rules let through
+        entry.cmdSave->click();
+        ASSERT_EQ(prompt.texts().size(), 1) << typed.toStdString();
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Drugs: \""))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), entry.txtDrugs) << typed.toStdString();
+        EXPECT_EQ(payments(), 0) << typed.toStdString();
+    }
+}
+
+TEST_P(PaymentWindowsStaleTest, AWindowOpenedBeforeAnotherSaveRefusesAndLoadsTheClaimAgain)
+{
+    ui::ScriptedPrompt prompt;
+    frmPayment here(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    startPayment(here);
+
+    // The other workstation stores a payment of the claim meanwhile.
+    auto other = otherWorkstation();
+    {
+        frmPayment there(*other, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E200"));
+        startPayment(there);
+        prompt.answer(Answer::No);
+        there.cmdSave->click();
+    }
+    ASSERT_EQ(payments(), 1) << prompt.texts().join('|').toStdString();
+
+    prompt.clear();
+    prompt.answer(Answer::No);
+    here.cmdSave->click();
+    EXPECT_EQ(payments(), 1);
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("was saved at another workstation after it was opened here")))
+        << prompt.texts().join('|').toStdString();
+    // Loaded again: the window shows the payment stored there.
+    suite::ClaimLibrary claim(&conn());
+    ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
+    ASSERT_FALSE(claim.Payments.TotalPayments().isZero());
+    EXPECT_EQ(here.lblPayment[1]->text().trimmed(), claim.Payments.TotalPayments().text());
+}
+
+INSTANTIATE_DB_TEST(PaymentWindowsStaleTest);
 
 } // namespace

@@ -2,21 +2,27 @@
 // current-era in-patient claim from the discharged list and an out-patient visit from its list,
 // picks a case rate, sees it spread, saves, finds the claim among the computed ones, reopens it
 // as saved and prints Part 3 and 4 and the charges.
+#include "claims/computation/ComputationCommon.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportRequest.h"
 #include "shared/lookups/PatientLookups.h"
 #include "startup/PatientLists.h"
 #include "SampleFixture.h"
+#include "support/GridColumnsCheck.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 
 using namespace claims::computation;
+using shared::Money;
 
 namespace {
 
@@ -109,6 +115,7 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
             EXPECT_FALSE(w.isVisible()) << prompts.texts().join('|').toStdString();
         })) << prompts.texts().join('|').toStdString();
         EXPECT_TRUE(saved);
+        EXPECT_EQ(window_->sbMedicare->currentMessage(), QStringLiteral("Computation of %1 saved.").arg(claim));
         EXPECT_EQ(conn().scalar("SELECT FirstICDRVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString(), QStringLiteral("J18.9"));
 
         // Among the computed claims (of its kind); reopened as saved; Part 3 and 4 and the charges.
@@ -130,6 +137,55 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
         EXPECT_TRUE(printed[0] == 2 || printed[0] == 61 || printed[0] == 72) << printed[0];
         EXPECT_EQ(printed[1], 1);
     }
+}
+
+// Another user reopens claims that the sample's clerks computed (an in-patient claim of the money
+// path and one of the transmitted claims): every category shows the PhilHealth share and the
+// actual charges that were saved, not 0.00 under totals that say otherwise.
+TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
+{
+    suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
+        return store.verifyUser(QStringLiteral("SUP01"), testing_support::kSamplePassword, dept);
+    });
+    ASSERT_TRUE(startProgram());
+    window_->chkRecent->setChecked(false);
+    window_->optInOut[startup::frmMedicare::ComputedInPatient]->setChecked(true);
+    const db::Recordset claims = conn().open(
+        "SELECT a.IDNum, a.UserID FROM Medicare..tbMedActual a JOIN Medicare..tbMedTempActual t ON t.IDNum = a.IDNum AND t.UserID = a.UserID "
+        "WHERE a.PatientType = 1 AND a.UserID IN ('CLERK01', 'BILLING01') AND COALESCE(a.FirstICDRVS, '') <> '' AND t.Category = '1' ORDER BY a.UserID DESC, a.IDNum");
+    QStringList clerks;
+    for (int i = 0; i < claims.RecordCount(); ++i) {
+        const QString claim = claims.valueAt(i, 0).toString(), clerk = claims.valueAt(i, 1).toString();
+        if (clerks.contains(clerk))
+            continue;
+        SCOPED_TRACE((claim + QLatin1String(" computed by ") + clerk).toStdString());
+        window_->txtSearch[startup::TabComputed]->setText(claim);
+        if (selectRow(startup::TabComputed, [&](const QString &c) { return c == claim; }) != claim)
+            continue;
+        clerks << clerk;
+        const db::Recordset saved = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+        ui::ScriptedPrompt prompts;
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            const ComputationLogic &l = w.logic();
+            ASSERT_EQ(l.rows().size(), 4);
+            ASSERT_EQ(w.txtHidePackage.size(), 4) << "a saved case rate covers the PhilHealth cells";
+            for (int r = 0; r < 4; ++r) {
+                SCOPED_TRACE(r);
+                const Money phil = saved.money(QString::fromLatin1(detail::kPhilHealthColumns[r]));
+                EXPECT_EQ(w.txtHidePackage[r]->text(), phil.text()) << "the cover shows the saved share";
+                EXPECT_EQ(l.rows()[r].philHealth, phil);
+                const Money actual = Money::fromVariant(conn().scalar(
+                    "SELECT Amount FROM Medicare..tbMedTempActual WHERE IDNum = ? AND UserID = ? AND Category = ?", {claim, clerk, QString::number(r + 1)}));
+                EXPECT_EQ(l.rows()[r].actual, actual) << "the Actual column shows the computing clerk's charges";
+            }
+            EXPECT_TRUE(l.totalPhilHealth().isPositive());
+            // The doctors with their whole names, fees and headings.
+            auto *doctors = w.findChild<QTableView *>(QStringLiteral("geDoctor"));
+            ASSERT_TRUE(doctors);
+            testing_support::expectWholeColumns(doctors, "doctors grid");
+        })) << prompts.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(clerks.size(), 2) << "expected a reopened claim of each sample clerk, reopened those of: " << clerks.join(',').toStdString();
 }
 
 INSTANTIATE_DB_TEST(ComputationSampleTest);

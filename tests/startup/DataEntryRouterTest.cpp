@@ -68,8 +68,10 @@ TEST_P(DataEntryRouterTest, LogsEveryRunAndOpensTheChosenScreen)
     // Screens that later work builds say so.
     DataEntryRouter::setOpener({});
     ui::ScriptedPrompt prompt;
-    EXPECT_EQ(DataEntryRouter::run({4, "0900", false}, site), EntryScreen::Entry);
-    EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Case-Rate Era)\" is not available yet."});
+    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('0800', 'H1', ?)",
+                   {QDateTime(QDate(2010, 3, 1), QTime(8, 0))});
+    EXPECT_EQ(DataEntryRouter::run({4, "0800", false}, site), EntryScreen::OldEntry);
+    EXPECT_EQ(prompt.texts(), QStringList{"\"PhilHealth Data Entry (Earlier Forms)\" is not available yet."});
     s = shared::HospitalSettings{};
 }
 

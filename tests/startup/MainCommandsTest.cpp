@@ -309,10 +309,10 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
 TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
 {
     Targets::restoreDefaults();
-    const QSet<QString> served = {"frmView", "frmEntryACR", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile",
+    const QSet<QString> served = {"frmView", "frmEntryACR", "frmEntry", "frmMaternity", "frmForm1Entry", "PrintForm2", "frmMemberAccount", "frmPatientAccount", "frmRVS", "frmUserSetting", "PatientXMLFile",
                                     "frmPHICReceived", "frmViewTransmittal", "frmCancellation", "frmDeferredClaims", "frmBatchUpdateDeniedClaims",
                                     "frmNearlyElapsedClaims", "frmRTHList", "frmTransmittalReport", "frmTransmittalTBDots",
-                                    "frmMedComputationACR", "frmMedComputationOPACR", "frmSlashingInfo", "frmVwCompenseMed",
+                                    "frmMedComputationACR", "frmMedComputationOPACR", "frmMedComputationNew", "frmMedComputationOPNew", "frmSlashingInfo", "frmVwCompenseMed",
                                     "PrintBlankForm", "frmContinuousPrint", "frmFiledClaimsPrint", "frmClaimForm3", "frmLoadSignatory",
                                     "frmPaymentBatchEntry", "frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmView2", "frmView3", "frmMandatory",
                                     "frmPurging", "frmDeleteMember", "frmSignatory", "frmSearchLogs", "frmHospInfo",

@@ -1,6 +1,7 @@
 // The sample database as a new clerk meets it: sign in, find a named patient, open the claim,
 // save it at once, and print the statement and the claim form parts with real amounts.
 #include "admin/UserSetting.h"
+#include "claims/computation/dialogs/CaseRatePicker.h"
 #include "claims/entry/frmEntryACR.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -138,6 +140,9 @@ TEST_P(SampleDatabaseTest, AClerkFindsOpensAndSavesAnEnteredClaim)
     });
     EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = '2400302' AND Remarks = 'Data Entry/CF2: Save 2400302 Data'").toInt(), 1);
+    // The save is said on the status line, and the list shows the same claim's row again.
+    EXPECT_EQ(w.sbMedicare->currentMessage(), "Claim form 2 of 2400302 saved.");
+    EXPECT_EQ(w.selection().tabClaim(), "2400302");
 }
 
 // The claim computed yesterday and never entered starts from the admission, the member and the
@@ -206,6 +211,33 @@ TEST_P(SampleDatabaseTest, ChargesAndReportsCarryTheClaimsAmountsAndDoctor)
         EXPECT_TRUE(texts.contains("Accreditation No. 1100-0452871-3"));
         EXPECT_FALSE(texts.contains(","));
         EXPECT_TRUE(texts.contains("7,200.00")); // the case rate's professional fees
+    }
+}
+
+// Every computed sample claim under an all-case-rate package stores its case rate's hospital and professional-fee shares as the
+// case-rate picker hands them to the computation window (not the whole package as the hospital's).
+TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOver)
+{
+    db::setDefaultConnection(&conn());
+    claims::computation::dialogs::CaseRatePicker picker;
+    picker.strCase = QStringLiteral("1");
+    picker.LoadCaseRateList();
+    QHash<QString, claims::computation::dialogs::CaseRateRow> byPackage;
+    for (const auto &r : picker.rows())
+        byPackage.insert(r.PackageID, r);
+    const db::Recordset claims = conn().open(
+        "SELECT A.IDNum, A.PackageID, A.FirstCaseRate, A.FirstPF FROM Medicare..tbMedActual A "
+        "JOIN Medicare..tbMedPackage P ON P.PackageID = A.PackageID WHERE P.isacr = 1 AND A.PackageID <> '1' ORDER BY A.IDNum");
+    ASSERT_GT(claims.RecordCount(), 10) << "expected the sample's computed claims";
+    for (int i = 0; i < claims.RecordCount(); ++i) {
+        const QString claim = claims.valueAt(i, 0).toString(), package = claims.valueAt(i, 1).toString();
+        SCOPED_TRACE((claim + QLatin1String(" under ") + package).toStdString());
+        ASSERT_TRUE(byPackage.contains(package)) << "the picker does not list the claim's package";
+        const auto &row = byPackage[package];
+        const shared::Money hospital = shared::Money::fromVariant(claims.valueAt(i, 2)), pf = shared::Money::fromVariant(claims.valueAt(i, 3));
+        EXPECT_EQ(hospital, row.Hospital) << "stored hospital share " << hospital.text().toStdString() << ", picker's "
+                                          << row.Hospital.text().toStdString();
+        EXPECT_EQ(pf, row.PF) << "stored professional fee " << pf.text().toStdString() << ", picker's " << row.PF.text().toStdString();
     }
 }
 

@@ -10,7 +10,9 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
+#include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/maternity/frmMaternity.h"
 #include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/frmMedType.h"
 #include "claims/printing/ClaimFormWindows.h"
@@ -35,9 +37,12 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
+#include "support/GridColumnsCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -137,6 +142,8 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmAdmDiagnosis>(nullptr, &conn());
     add<frmBenefitList>(nullptr, &conn());
     add<frmEntryACR>();
+    add<frmEntry>();
+    add<frmMaternity>();
     add<frmDoctorType>(nullptr, &conn());
     add<frmDoctorServices>(nullptr, &conn());
     add<frmDoctorInclusiveDates>(nullptr, &conn());
@@ -166,8 +173,14 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmBuildFileLogs>(conn());
     add<frmBuildFilePHICDoc>(conn());
 
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_EQ(screen, QSize(1366, 768)) << "the tests' screen is the smallest the program is made for";
     for (const auto &w : windows_) {
         SCOPED_TRACE(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString());
+        // The size it opens at, with its frame and title bar, is on the screen.
+        w->ensurePolished();
+        EXPECT_LE(w->width() + 16, screen.width()) << "opens " << w->width() << " px wide";
+        EXPECT_LE(w->height() + 40, screen.height()) << "opens " << w->height() << " px high";
         const QSize least = minimumOf(w.get());
         EXPECT_LE(least.width(), kRoom.width());
         EXPECT_LE(least.height(), kRoom.height());
@@ -177,6 +190,9 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
         for (const QLabel *label : w->findChildren<QLabel *>())
             if (hasMnemonic(label->text()))
                 EXPECT_NE(label->buddy(), nullptr) << "label \"" << label->text().toStdString() << "\" shows its &";
+        // Every grid's headings are whole as the window opens.
+        for (QTableView *grid : w->findChildren<QTableView *>())
+            testing_support::expectWholeColumns(grid, grid->objectName().toStdString());
     }
 }
 

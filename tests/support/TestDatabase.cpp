@@ -69,10 +69,13 @@ SchemaTemplate &schemaTemplate()
 
 bool TestDatabase::postgresAvailable() { return !pgServer().isEmpty(); }
 
-std::unique_ptr<TestDatabase> TestDatabase::create(db::Backend backend, bool withSchema)
+std::unique_ptr<TestDatabase> TestDatabase::create(db::Backend backend, bool withSchema, bool shared)
 {
     std::unique_ptr<TestDatabase> t(new TestDatabase);
-    if (backend == db::Backend::SQLite) {
+    if (backend == db::Backend::SQLite && shared) {
+        t->folder_ = std::make_unique<QTemporaryDir>();
+        t->connection_ = db::Connection::connect(QStringLiteral("sqlite:") + t->folder_->path());
+    } else if (backend == db::Backend::SQLite) {
         t->connection_ = db::Connection::connect(QStringLiteral("sqlite::memory:"));
     } else {
         const QString server = pgServer();
@@ -93,6 +96,11 @@ std::unique_ptr<TestDatabase> TestDatabase::create(db::Backend backend, bool wit
         server::createSchema(*t->connection_);
     db::setDefaultConnection(t->connection_.get());
     return t;
+}
+
+std::unique_ptr<db::Connection> TestDatabase::otherWorkstation() const
+{
+    return db::Connection::connect(connection_->ConnectionString());
 }
 
 TestDatabase::~TestDatabase()
@@ -117,7 +125,7 @@ void DbTest::SetUp()
         db_ = TestDatabase::create(db::Backend::SQLite);
         GTEST_SKIP() << "No PostgreSQL server: set CLAIMS_TEST_PG (scripts/test starts one).";
     }
-    db_ = TestDatabase::create(GetParam());
+    db_ = TestDatabase::create(GetParam(), true, sharedDatabase());
 }
 
 void DbTest::TearDown() { db_.reset(); }

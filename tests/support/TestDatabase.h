@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,16 +15,21 @@ namespace testing_support {
 // The connection becomes the program's default connection for the test.
 class TestDatabase {
 public:
-    static std::unique_ptr<TestDatabase> create(db::Backend backend, bool withSchema = true);
+    // With `shared`, the SQLite databases are a folder of files, so that a second connection
+    // (another workstation) reaches them too.
+    static std::unique_ptr<TestDatabase> create(db::Backend backend, bool withSchema = true, bool shared = false);
     ~TestDatabase();
 
     db::Connection &conn() { return *connection_; }
+    // A second workstation on the same database (a shared one; PostgreSQL always is).
+    std::unique_ptr<db::Connection> otherWorkstation() const;
     db::Connection *operator->() { return connection_.get(); }
 
     static bool postgresAvailable();
 
 private:
     TestDatabase() = default;
+    std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<db::Connection> connection_;
     QString pgName_;
 };
@@ -40,6 +46,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
     db::Connection &conn() { return db_->conn(); }
+    // A fixture whose tests work with two workstations answers true: its SQLite database is a
+    // folder that otherWorkstation() opens again.
+    virtual bool sharedDatabase() const { return false; }
+    std::unique_ptr<db::Connection> otherWorkstation() const { return db_->otherWorkstation(); }
     std::unique_ptr<TestDatabase> db_;
 };
 

@@ -2,6 +2,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Prompt.h"
 
+#include <QFile>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -28,6 +30,14 @@ int main(int argc, char **argv)
 {
     db::pinLocalTimeZone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // The headless screen is the smallest the program is made for, 1366x768 (the offscreen
+    // platform's own is 800x800), so that windows size themselves in the tests as on that screen.
+    QTemporaryFile screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
+        screens.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     ui::Application app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZORVIC-TEST"));
     QApplication::setApplicationName(QStringLiteral("MEDICARE-TEST"));

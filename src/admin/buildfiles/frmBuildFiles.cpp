@@ -2,6 +2,7 @@
 
 #include "platform/suite/ReferenceFileLibrary.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
 
@@ -170,6 +171,7 @@ void frmBuildFiles::sizeColumns(int tab)
     grid->setColumnHidden(CatD, !wide);
     grid->setColumnWidth(Description, std::max(40, int(8 * w - narrow * (wide ? 3.75 : 3.0))));
     grid->setColumnWidth(Code, w + 13);
+    ui::widenColumnsToContents(grid); // never narrower than a heading or an item
 }
 
 void frmBuildFiles::cmdSearch_Click(int tab)

@@ -74,6 +74,7 @@ class ComputationLogic::LogicSlashingHost : public claims::slashing::SlashingHos
 public:
     explicit LogicSlashingHost(ComputationLogic &l) : l_(l) {}
     bool isInPatientWindow() const override { return l_.inPatient(); }
+    suite::OpenedClaim *openedClaim() override { return &l_.opened_; }
     QString computeCell(int row, int column) const override
     {
         const int n = l_.categoryCount();
@@ -158,6 +159,7 @@ void ComputationLogic::open(const QString &idNum)
         claim_.rows << ComputeRow{c, {}, {}, {}, {}};
     claim_.idNum = idNum.trimmed();
     claim_.opening = true;
+    claimChanged_ = false;
     rules_ = makeEraRules(profile_);
     const ComputationSiteRules &s = site_;
     ui::setStatusText(QStringLiteral("Loading Automatic Computation..."));
@@ -176,6 +178,9 @@ void ComputationLogic::open(const QString &idNum)
     }
 
     loadHeader();
+    // The claim's save counter as its rows are read: a save stored elsewhere from here on refuses
+    // this window's save.
+    opened_.open(db_, claimNumber());
     rules_->loadPackages(*this);
 
     // Membership types and the claim's.
@@ -600,10 +605,11 @@ void ComputationLogic::LoadSavedAmounts()
     reloadActualColumn();
 }
 
-Money ComputationLogic::tempActualTotal(Category category, bool *found) const
+Money ComputationLogic::tempActualTotal(Category category, bool *found, const QString &user) const
 {
     // The category's charges as this clerk slashed them (or as gathered when nothing is slashed).
-    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"), {categoryNumber(category), claim_.idNum, employee_});
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetTempActualMedAmounts"),
+                                      {categoryNumber(category), claim_.idNum, user.isEmpty() ? employee_ : user});
     const bool any = !rs.isEmpty() && !rs.isNull(QStringLiteral("Total"));
     if (found)
         *found = any;
@@ -612,8 +618,17 @@ Money ComputationLogic::tempActualTotal(Category category, bool *found) const
 
 void ComputationLogic::reloadActualColumn()
 {
-    for (ComputeRow &r : claim_.rows)
-        r.actual = tempActualTotal(r.category);
+    // A saved computation that this clerk has no work rows of shows the charges of the clerk who
+    // saved it, so that every user reopens what was saved.
+    const QString savedBy = db_.scalar(QStringLiteral("SELECT COALESCE(UserID,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim_.idNum})
+                                .toString()
+                                .trimmed();
+    for (ComputeRow &r : claim_.rows) {
+        bool found = false;
+        r.actual = tempActualTotal(r.category, &found);
+        if (!found && !savedBy.isEmpty() && savedBy != employee_)
+            r.actual = tempActualTotal(r.category, nullptr, savedBy);
+    }
 }
 
 void ComputationLogic::loadActualCharges()
@@ -865,6 +880,7 @@ void ComputationLogic::cmdManual_Click()
         req.Package += QStringLiteral(" and ") + claim_.caseRates[1].caption;
     req.PatientType = profile_.patientType;
     req.IdNum = claim_.idNum;
+    req.openedClaim = &opened_;
     dialogs_->showManual(req);
     SpreadCompensableAmount();
     claim_.commands.print34 = claim_.commands.save = true;

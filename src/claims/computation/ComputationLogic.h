@@ -15,6 +15,7 @@
 #include "claims/computation/ComputationStore.h"
 #include "claims/computation/slashing/SlashingHost.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/OpenedClaim.h"
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDateTime>
@@ -58,6 +59,7 @@ struct ManualRequest {
     QString IdNum, PatientType, PackageID, Package;
     std::optional<QString> PackageIDSecondary;
     Money PackageAmount;
+    suite::OpenedClaim *openedClaim = nullptr; // the window's: the dialog's stores go through it
 };
 
 // The dialogs of other issues that the computation hands a claim to. A dialog that is not
@@ -324,7 +326,13 @@ public:
     // computed-log row of a refused save), then one transaction that takes the claim's lock and
     // writes. True when stored; false when a check refused or a write failed (rolled back, the
     // reason shown).
+    // A save refused because the claim was saved elsewhere after the window opened it (the
+    // clerk was told with the one "claim changed" message) answers false and sets
+    // claimChangedOnSave: the window opens the claim again.
     bool save();
+    bool claimChangedOnSave() const { return claimChanged_; }
+    // The claim as this window opened it: dialogs opened on the same claim save through it.
+    suite::OpenedClaim &openedClaim() { return opened_; }
     bool SavedEntry() const { return claim_.savedEntry; }
     // Whether the last save (of the button or of a print command) completed.
     bool lastSaveCompleted() const { return claim_.lastSaveCompleted; }
@@ -411,6 +419,12 @@ public:
     Money gridHospitalTotal() const { return claim_.gridHospitalTotal; }
 
     // --- the older eras' package list ---
+    // Operations that follow on these windows' logic, uncalled by any command (they belong beside
+    // this list): the pre-2009 era's CaseTypeD (case D from Medicare..tbMedRates); the package
+    // grid's GetPackageBalance (its CheckSOAAgainstPackage, on the claim passed),
+    // LoadDoctorRateAmounts (its ComputeDoctorRatePF with the case letter passed and the role
+    // column from the doctors grid's profile, 4 here) and LoadBenefitsAllowed. The case letter
+    // of the grid is claim().savedCaseType; the package current is claim().caseRates[0].
     const QVector<PackageEntry> &packageList() const { return claim_.packageList; }
     int packageListIndex() const { return claim_.packageListIndex; }
     bool zBenefit() const { return claim_.zBenefit; }
@@ -479,7 +493,7 @@ private:
     void LoadTypeFixedAmount();
     void LoadMedAmount();
     void reloadActualColumn();
-    Money tempActualTotal(Category category, bool *found = nullptr) const;
+    Money tempActualTotal(Category category, bool *found = nullptr, const QString &user = QString()) const;
     bool endorsed(const QString &claim) const;
     QString computedLogRemarks() const;
     bool unpaidBill() const;
@@ -502,6 +516,8 @@ private:
     const ComputationSiteRules &site_;
     ComputationStore store_;
     OpenClaim claim_;
+    suite::OpenedClaim opened_;
+    bool claimChanged_ = false;
     std::unique_ptr<EraRules> rules_;
     std::function<void()> loadAutomaticRuv_;
     std::function<void(const QString &, const QString &)> showSavedRuv_;

@@ -12,7 +12,9 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
 {
     if (!verified(profile_.printAccess))
         return std::nullopt;
-    save();
+    // A claim saved elsewhere since the window opened it is neither saved over nor printed.
+    if (!save() && claimChanged_)
+        return std::nullopt;
     reports::ReportRequest r;
     fillPart34Header(r);
     if (!inPatient())

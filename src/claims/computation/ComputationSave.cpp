@@ -186,6 +186,7 @@ void ComputationLogic::storeComputation()
 
 bool ComputationLogic::save()
 {
+    claimChanged_ = false;
     if (claim_.caseRates[0].caption != kNone && claim_.caseRates[0].code.isEmpty() && claim_.firstICDRVS.isEmpty()) {
         Prompt::message(QStringLiteral("Please re-select the First ICD or RVS Code."), programTitle());
         return false;
@@ -217,15 +218,20 @@ bool ComputationLogic::save()
             Prompt::message(QStringLiteral("This patient has an unpaid bill! "), programTitle());
             return false;
         }
-        // Then the claim's lock and every write, together or not at all.
-        db_.transaction([&] {
-            store_.lockClaim(claimNumber());
+        // Then the claim's lock, the check that nobody saved the claim since it was opened here,
+        // and every write, together or not at all.
+        opened_.save(db_, [&] {
             store_.saveComputedLog(log);
             storeComputation();
             shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), claim_.idNum);
         });
         ui::setStatusText(QString());
         stored = true;
+    } catch (const suite::ClaimChangedError &e) {
+        ui::setStatusText(QString());
+        claimChanged_ = true;
+        suite::showClaimChanged(e);
+        return false;
     } catch (const db::Error &e) {
         ui::setStatusText(QString());
         Prompt::critical(QStringLiteral("The computation was not saved: ") + e.message());
@@ -234,6 +240,7 @@ bool ComputationLogic::save()
     claim_.savedEntry = true;
     claim_.cmChanged = false;
     claim_.lastSaveCompleted = stored;
+    ui::reportSaved(QStringLiteral("Computation of %1 saved.").arg(claimNumber()));
     return stored;
 }
 

@@ -62,7 +62,12 @@ public:
 // The rules of a profile's era, fresh.
 std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
 
-// Each era's rules (AllCaseRateRules.cpp, Rates2009Rules.cpp, ...).
+// Each era's rules (AllCaseRateRules.cpp, Rates2009Rules.cpp, ...). The pre-2009 era plugs in
+// beside the 2009 rules, which are the closest to it: its rules return its own rate source (the
+// membership type's ceilings, case D from Medicare..tbMedRates), keep the grid pass without the
+// case-rate fit (ComputationLogic::GridPass::WithoutFit), and reuse the 2009 trigger's shape
+// (ComputationLogic::savedOrFresh) with its own state; its profiles go into
+// computationProfile(), which throws for an era without windows until then.
 std::unique_ptr<EraRules> allCaseRateRules();
 std::unique_ptr<EraRules> rates2009Rules();
 std::unique_ptr<EraRules> preRatesRules();

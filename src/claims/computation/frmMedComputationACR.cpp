@@ -178,6 +178,8 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
         if (db::Connection *c = db::defaultConnection()) {
             dialogs::frmPHICAmountNew d(*c, logic_->site(), dialogs::DistributionProfile::Current, this);
             d.setIdNum(idNum);
+            if (logic_)
+                d.logic.shareOpenedClaim(&logic_->openedClaim()); // its save is this window's, not another's
             d.exec();
         }
     };
@@ -452,6 +454,7 @@ void ComputationWindow::build()
                 geCaseRate->setColWidth(c, 1300);
         }
         geCaseRate->setScrollBars(0);
+        ui::widenColumnsToContents(geCaseRate);
         ui::fitHeightToRows(geCaseRate, 3);
         cg->addWidget(geCaseRate);
         lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
@@ -472,6 +475,7 @@ void ComputationWindow::build()
         for (int c = 1; c <= 4; ++c)
             geCompute_Package->SetColumnType(c, ui::GridModel::Amount);
         geCompute_Package->setScrollBars(0);
+        ui::widenColumnsToContents(geCompute_Package);
         ui::fitHeightToRows(geCompute_Package, 5);
         geCompute_Package->hide();
         cg->addWidget(geCompute_Package);
@@ -834,8 +838,8 @@ bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Read-only boxes reading 0.00 over the PhilHealth cells of the category rows while a first case
-// rate applies (the case rate is paid as a whole; its share per category is not shown).
+// Read-only boxes over the PhilHealth cells of the category rows while a first case rate applies:
+// the case rate's share of each category shows (as computed or as saved) but is not typed over.
 void ComputationWindow::ShowPackageCovers()
 {
     const bool on = logic_ && logic_->packageCovers();
@@ -1037,6 +1041,8 @@ void ComputationWindow::showState()
         }
     }
     ShowPackageCovers();
+    for (int r = 0; r < txtHidePackage.size() && r < rows.size(); ++r)
+        txtHidePackage[r]->setText(rows[r].philHealth.text());
     for (QWidget *w : laterOnly_)
         w->hide();
     filling_ = false;
@@ -1080,6 +1086,10 @@ void ComputationWindow::cmdSave_Click()
         return;
     syncFees();
     const bool saved = logic_->save();
+    if (!saved && logic_->claimChangedOnSave()) {
+        load(); // the claim as it is stored now
+        return;
+    }
     showState();
     if (!saved)
         return;
@@ -1132,9 +1142,15 @@ void ComputationWindow::cmdPrint34_Click()
 {
     if (!logic_)
         return;
+    const ui::ClearStatusAtEnd clearStatus;
     closeAfterSave_ = false;
     syncFees();
     const std::optional<reports::ReportRequest> r = logic_->part34Request(chkPackage && chkPackage->isChecked());
+    if (logic_->claimChangedOnSave()) {
+        closeAfterSave_ = true;
+        load();
+        return;
+    }
     if (logic_->SavedEntry())
         closeWithoutAsking_ = true;
     // A save that did not complete leaves the next completed save keeping the window open.
@@ -1143,7 +1159,6 @@ void ComputationWindow::cmdPrint34_Click()
     showState();
     if (r)
         showReport_(*r);
-    ui::setStatusText(QString());
 }
 
 void ComputationWindow::cmdTentative_Click()
@@ -1158,16 +1173,16 @@ void ComputationWindow::cmdTentative_Click()
 void ComputationWindow::cmdCharges_Click()
 {
     if (logic_) {
+        const ui::ClearStatusAtEnd clearStatus;
         showReport_(logic_->chargesRequest());
-        ui::setStatusText(QString());
     }
 }
 
 void ComputationWindow::cmdMedItems_Click()
 {
     if (logic_) {
+        const ui::ClearStatusAtEnd clearStatus;
         showReport_(logic_->medItemsRequest());
-        ui::setStatusText(QString());
     }
 }
 
@@ -1228,6 +1243,11 @@ void ComputationWindow::cmdDistribute_Click()
     closeAfterSave_ = false;
     syncFees();
     const bool saved = logic_->save();
+    if (!saved && logic_->claimChangedOnSave()) {
+        closeAfterSave_ = true;
+        load();
+        return;
+    }
     showState();
     // The distribution works on the stored computation: only after a completed save.
     if (!saved)

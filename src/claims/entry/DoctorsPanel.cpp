@@ -109,6 +109,19 @@ void DoctorsPanel::useFixedGrid(ui::EntryGrid &grid)
     connectFixedGrid();
 }
 
+void DoctorsPanel::useFixedGridAlone(ui::EntryGrid &grid, const shared::DoctorGridLayout &layout, std::function<void()> reload)
+{
+    useFixedGrid(grid);
+    layout_ = &layout;
+    alone_ = true;
+    reload_ = std::move(reload);
+    stack_->setCurrentWidget(&grid);
+    grid.raise();
+    grid.setFocusPolicy(Qt::StrongFocus);
+    for (QWidget *w : std::initializer_list<QWidget *>{geDoctorsNew, cmdMD, cmdDelete, cmdAddDoc})
+        w->hide();
+}
+
 void DoctorsPanel::guarded(const QString &failure, const std::function<void()> &step)
 {
     ui::guard(ui::Failure{failure, QStringLiteral("Message")}, step);
@@ -131,7 +144,8 @@ void DoctorsPanel::DoctorsGrid_Init()
 {
     geDoctors->setScrollBars(3);
     geDoctors->setGridStyleOption(0);
-    FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate);
+    FixedDoctorsGrid::init(*geDoctors, shared::hospital().IsAllowShowPerformedDate, FixedDoctorsGrid::kGridWidth,
+                           layout_ ? *layout_ : shared::currentDoctorGrid());
 }
 
 void DoctorsPanel::DoctorsNewGrid_Init()
@@ -154,7 +168,11 @@ void DoctorsPanel::SaveAnesthesiologist() { FixedDoctorsGrid::saveRoleRows(conn(
 void DoctorsPanel::SaveObstetrician() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("OB")); }
 void DoctorsPanel::SavePediatrician() { FixedDoctorsGrid::saveRoleRows(conn(), values().idNum, fixedGrid(), QStringLiteral("PD")); }
 
-void DoctorsPanel::syncFixedRows() { FixedDoctorsGrid::fillFromLines(fixedGrid(), DoctorsNewGrid::lines(*geDoctorsNew)); }
+void DoctorsPanel::syncFixedRows()
+{
+    if (!alone_) // alone, the fixed grid is what the clerk edits
+        FixedDoctorsGrid::fillFromLines(fixedGrid(), DoctorsNewGrid::lines(*geDoctorsNew));
+}
 
 void DoctorsPanel::fillClaimDoctors(suite::ClaimDoctors &doctors) const
 {
@@ -210,6 +228,10 @@ void DoctorsPanel::cmdOrder_Click()
     });
     // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors.
     guarded(QStringLiteral("The doctors could not be reloaded: "), [this] {
+        if (reload_) {
+            reload_();
+            return;
+        }
         fixedGrid().ClearGrid();
         DoctorsGrid_Init();
         LoadDoctorInfo();

@@ -32,6 +32,11 @@ public:
     // a live widget), takes the fixed-row layout from DoctorsGrid_Init and its look-up, Enter and
     // leave-cell events run the fixed-row rules.
     void useFixedGrid(ui::EntryGrid &grid);
+    // The entry screen's fixed-row grid alone, laid out by an era's table: the clerk edits it
+    // directly; the one-row-per-doctor grid and its buttons are hidden, "Update Order" and
+    // "Serv ices" stay. `reload` refills the grid after a new doctor order (the era's placing).
+    void useFixedGridAlone(ui::EntryGrid &grid, const shared::DoctorGridLayout &layout, std::function<void()> reload);
+    bool fixedGridAlone() const { return alone_; }
     ui::EntryGrid &fixedGrid() const { return *geDoctors; }
 
     // The entry screen's claim, case type, days and dates (the claim is txtPatInfo(0)'s text).
@@ -96,4 +101,7 @@ private:
     void connectFixedGrid();
     db::Connection *conn_;
     QStackedLayout *stack_ = nullptr;
+    const shared::DoctorGridLayout *layout_ = nullptr; // the fixed grid's table; null: the current era's
+    bool alone_ = false;
+    std::function<void()> reload_;
 };

@@ -20,112 +20,7 @@ namespace {
 bool blank(const QString &s) { return s.isEmpty(); }
 } // namespace
 
-EntryACRLogic::EntryACRLogic(db::Connection &connection, const EntrySiteRules &site) : db_(connection), site_(site) {}
-
-QDateTime EntryACRLogic::now() const
-{
-    return hooks_.now ? hooks_.now() : QDateTime::currentDateTime();
-}
-
-QStringList &EntryACRLogic::diagnosisDescriptions()
-{
-    static QStringList values = QStringList(QVector<QString>(15).toList());
-    return values;
-}
-
-QStringList &EntryACRLogic::diagnosisCodes()
-{
-    static QStringList values = QStringList(QVector<QString>(15).toList());
-    return values;
-}
-
-QDateTime parseDateTimeText(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    static const char *formats[] = {"MM/dd/yyyy hh:mm:ss AP", "MM/dd/yyyy h:mm:ss AP", "M/d/yyyy h:mm:ss AP",
-                                    "MM/dd/yyyy hh:mm AP",    "MM/dd/yyyy HH:mm:ss",   "M/d/yyyy H:mm:ss",
-                                    "MM/dd/yyyy HH:mm",       "yyyy-MM-dd HH:mm:ss",   "yyyy-MM-ddTHH:mm:ss",
-                                    "yyyy-MM-dd HH:mm",       "yyyy-MM-dd"};
-    for (const char *f : formats) {
-        const QDateTime v = QLocale::c().toDateTime(t, QString::fromLatin1(f));
-        if (v.isValid())
-            return v;
-    }
-    for (const char *f : {"MM/dd/yyyy", "M/d/yyyy"}) {
-        const QDate d = QLocale::c().toDate(t, QString::fromLatin1(f));
-        if (d.isValid())
-            return QDateTime(d, QTime(0, 0));
-    }
-    return {};
-}
-
 // --- Code mappers ---------------------------------------------------------------------------------
-
-QString EntryACRLogic::GetSex(const EntryACRData &d)
-{
-    return d.optPatSex == Sex::Female ? QStringLiteral("F") : QStringLiteral("M");
-}
-
-QString EntryACRLogic::GetRelationship(const EntryACRData &d)
-{
-    switch (d.optRel) {
-    case 1: return QStringLiteral("S");
-    case 2: return QStringLiteral("C");
-    case 3: return QStringLiteral("P");
-    default: return {};
-    }
-}
-
-QString EntryACRLogic::GetCondition(const EntryACRData &d)
-{
-    switch (d.optCondition) {
-    case 0: return QStringLiteral("D");
-    case 1: return QStringLiteral("E");
-    default: return {};
-    }
-}
-
-QString EntryACRLogic::GetCase(const EntryACRData &d)
-{
-    switch (d.optCase) {
-    case 0: return QStringLiteral("O");
-    case 1: return QStringLiteral("I");
-    case 2: return QStringLiteral("C");
-    case 3: return QStringLiteral("D");
-    default: return {};
-    }
-}
-
-bool EntryACRLogic::GetPTB(const EntryACRData &d)
-{
-    return d.optPTB == YesNo::Yes;
-}
-
-QString EntryACRLogic::GetRelString(const QString &code)
-{
-    if (code == QLatin1String("S"))
-        return QStringLiteral("Spouse");
-    if (code == QLatin1String("C"))
-        return QStringLiteral("Child");
-    if (code == QLatin1String("P"))
-        return QStringLiteral("Parent");
-    return {};
-}
-
-QString EntryACRLogic::GetCaseString(const QString &code)
-{
-    if (code == QLatin1String("O"))
-        return QStringLiteral("A");
-    if (code == QLatin1String("I"))
-        return QStringLiteral("B");
-    if (code == QLatin1String("C"))
-        return QStringLiteral("C");
-    if (code == QLatin1String("D"))
-        return QStringLiteral("D");
-    return {};
-}
 
 QString EntryACRLogic::earResult(bool pass, bool refer, bool notPerformed)
 {
@@ -150,42 +45,6 @@ void EntryACRLogic::CheckRequiredFields(EntryACRData &d)
     if (days.isEmpty()) {
         d.RequiredFieldsComplete = false;
         d.MissingFieldName = QStringLiteral("(Confinement Days)");
-    }
-}
-
-void EntryACRLogic::copyPatientToMember(EntryACRData &d)
-{
-    if (d.optRel != Relation::Self)
-        return;
-    const std::pair<int, int> pairs[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
-    for (const auto &[member, patient] : pairs)
-        if (d.txtMember[member].isEmpty())
-            d.txtMember[member] = d.txtPatInfo[patient];
-}
-
-bool EntryACRLogic::patientColumnRecomputed(const EntryACRData &d)
-{
-    const auto &s = shared::hospital();
-    if (d.optPTB == YesNo::Yes)
-        return s.isAllowDirectAutomaticCompute;
-    if (s.isAllowCashMeds && d.chkCashMeds)
-        return false;
-    return s.isAllowEntryAutomaticCompute;
-}
-
-void EntryACRLogic::recomputeCharges(EntryACRData &d, const EntrySiteRules &site)
-{
-    ui::GridModel &g = d.geCharges;
-    if (patientColumnRecomputed(d)) {
-        for (int r = 1; r <= 4; ++r)
-            g.setTextMatrix(r, 3, (shared::Money::readOrZero(g.TextMatrix(r, 1)) - shared::Money::readOrZero(g.TextMatrix(r, 2))).text());
-    }
-    const int last = (site.cashMedsOutsideTotal && d.chkCashMeds) ? 4 : 5;
-    for (int c = 1; c <= 3; ++c) {
-        shared::Money total;
-        for (int r = 1; r <= last; ++r)
-            total += shared::Money::readOrZero(g.TextMatrix(r, c));
-        g.setTextMatrix(6, c, total.text());
     }
 }
 
@@ -332,31 +191,6 @@ QString EntryACRLogic::notADate(const QString &text)
             return found;
     }
     return {};
-}
-
-void EntryACRLogic::showValidation(const Validation &v)
-{
-    if (v.ok() || v.message.isEmpty())
-        return;
-    ui::Prompt::message(v.message, QStringLiteral("Medicare"), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok);
-}
-
-EntryACRLogic::PrintChoice EntryACRLogic::printChoice(const EntryACRData &d)
-{
-    PrintChoice c;
-    c.prePrinted = d.OptPrint == FormPaper::PrePrinted;
-    c.hideDoctor = d.chkHideDoctor != 0;
-    const int page = d.optHemo == FormSheet::First ? 1 : d.optHemo == FormSheet::Second ? 2 : 3;
-    if (page == 1) {
-        c.setsMaternity = true;
-        c.maternity = d.chkMaternity;
-        c.printType = c.prePrinted ? (d.chkMaternity ? 6 : 4) : (d.chkMaternity ? 5 : 3);
-    } else if (page == 2) {
-        c.printType = c.prePrinted ? 9 : 10;
-    } else {
-        c.printType = c.prePrinted ? 11 : 12;
-    }
-    return c;
 }
 
 } // namespace claims::entry

@@ -5,7 +5,9 @@
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
@@ -33,11 +35,6 @@ QVariant dateValue(const QDate &d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QDateTime(shared::unsetDate(), QTime(0, 0)));
 }
 
-QDateTime cellDate(const QString &text)
-{
-    return parseDateTimeText(text);
-}
-
 bool pbefDue(const EntryACRData &d)
 {
     const auto &s = shared::hospital();
@@ -46,132 +43,12 @@ bool pbefDue(const EntryACRData &d)
 
 } // namespace
 
-QString EntryACRLogic::employeeCode() const
-{
-    return shared::signedInEmployeeCode();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The screen into the claim object
 
 void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
 {
-    suite::ClaimLibrary &claim = suite::ClaimLib();
-    claim.IdNum = d.txtPatInfo[PatInfo::AdmissionNo];
-    claim.HospNum = d.txtPatInfo[PatInfo::HospitalNo];
-    claim.PatientLastName = d.txtPatInfo[PatInfo::LastName];
-    claim.PatientFirstName = d.txtPatInfo[PatInfo::FirstName];
-    claim.PatientMiddleName = d.txtPatInfo[PatInfo::MiddleName];
-    claim.Member.MemberNumber = d.txtMemNumber;
-
-    d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
-    if (site_.dischargeTime)
-        d.dtpDcr = joined(d.dtpDcr, d.dpDcrTime);
-
-    if (isWholeNumber(claim.IdNum)) {
-        claim.DischargeDateTime = suite::dischargeText(d.dtpDcr);
-        claim.AdmissionDateTime = d.dtpAdm;
-    } else {
-        claim.AdmissionDateTime = joined(d.dtpAdm, d.dpAdmTime);
-        claim.DischargeDateTime = joined(d.dtpDcr, d.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
-    }
-
-    claim.Relationship = GetRelationship(d);
-    claim.Condition = GetCondition(d);
-    claim.CaseType = GetCase(d);
-    claim.IsPTB = GetPTB(d);
-    claim.PatientSex = GetSex(d);
-    const QString age = d.txtPatInfo[PatInfo::Age];
-    claim.PatientAge = (age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M'))) ? QStringLiteral("0") : age;
-    claim.Audit.User.EmployeeCode = employeeCode();
-    claim.PatientStreet = d.txtPatInfo[PatInfo::Street];
-    claim.PatientBarangay = d.txtPatInfo[PatInfo::Barangay];
-    claim.PatientZipCode = d.txtPatInfo[PatInfo::ZipCode];
-    claim.Diagnosis.AdmissionDiagnosis = d.txtAdmDx.trimmed();
-    claim.Member.MemberType = QString::number(std::max(-1, d.cmbTypeIndex) + 1);
-    claim.Member.LastName = d.txtMember[MemberInfo::LastName];
-    claim.Member.FirstName = d.txtMember[MemberInfo::FirstName];
-    claim.Member.MiddleName = d.txtMember[MemberInfo::MiddleName];
-    claim.Member.Street = d.txtMember[MemberInfo::Street];
-    claim.Member.Barangay = d.txtMember[MemberInfo::Barangay];
-    claim.Member.ZipCode = d.txtMember[MemberInfo::ZipCode];
-    claim.Member.Employer.EmployerNumber = d.txtEmplrNumber;
-    claim.Member.BirthDate = d.dtpBday;
-    claim.Member.Employer.Name = d.txtMember[MemberInfo::Employer];
-    claim.Member.Employer.Address = d.txtMember[MemberInfo::EmployerAddress];
-
-    // Final diagnoses: grid line i is the claim's diagnosis line i. A line that holds a
-    // diagnosis updates or adds its entry; an emptied line empties its entry, which the claim's
-    // save then removes. Entries beyond the grid are kept.
-    auto &finals = claim.Diagnosis.FinalDiagnoses;
-    for (int i = 1; i <= d.geDx.Rows() - 1; ++i) {
-        const QString text = d.geDx.TextMatrix(i, 1);
-        const QString code = d.geDx.TextMatrix(i, 2);
-        int k = 1;
-        while (k <= finals.Count() && finals.Item(k).Index != i)
-            ++k;
-        if (k <= finals.Count()) {
-            finals.Item(k).Diagnosis = text;
-            finals.Item(k).IcdCode = code;
-        } else if (!text.trimmed().isEmpty() || !code.trimmed().isEmpty()) {
-            finals.Add(i, text, QString());
-            finals.Item(finals.Count()).IcdCode = code;
-        }
-    }
-
-    const ui::GridModel &g = d.geCharges;
-    auto a = [&](int r, int c) { return shared::Money::readOrZero(g.TextMatrix(r, c)); };
-    claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
-                                     a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
-
-    // Doctors: physicians (rows 1, 7), surgeons (2, 8, 14, 20), anesthesiologists (4, 10, 16, 22).
-    const ui::GridModel &dg = d.geDoctors;
-    suite::DoctorLibrary &doctors = suite::DoctorLib();
-    auto store = [&](auto &list, const QVector<int> &rows, bool physician, bool anesthesiologist) {
-        const int count = list.Count();
-        for (int k = 1; k <= rows.size(); ++k) {
-            const int r = rows[k - 1];
-            const QString code = dg.TextMatrix(r, 1);
-            doctors.FindDoctor(code.trimmed());
-            const QString dateCell = dg.TextMatrix(r, 7);
-            const QDateTime performed = cellDate(dateCell);
-            const QDateTime emptyDate = physician ? suite::unsetClaimDateTime() : suite::zeroDateTime();
-            const shared::Money actual = shared::Money::readOrZero(dg.TextMatrix(r, 3));
-            const shared::Money phic = shared::Money::readOrZero(dg.TextMatrix(r, 4));
-            const shared::Money patient = shared::Money::readOrZero(dg.TextMatrix(r, 5));
-            if (count < k) {
-                const QDateTime when = performed.isValid() ? performed : emptyDate;
-                if (physician)
-                    list.Add(k, doctors.DoctorName(), code, dg.TextMatrix(r, 6), when, actual, phic, patient,
-                             doctors.DoctorAttributeA(), doctors.DoctorAttributeB(), QString());
-                else
-                    list.Add(k, code, doctors.DoctorName(), dg.TextMatrix(r, 6), when, actual, phic, patient,
-                             doctors.DoctorAttributeA(), doctors.DoctorAttributeB(), QString());
-            } else {
-                auto &e = list.Item(k);
-                e.DoctorName = doctors.DoctorName();
-                e.DoctorCode = code;
-                e.ServicesPerformed = dg.TextMatrix(r, 6);
-                if (physician) {
-                    if (!dateCell.isEmpty() && dateCell[0].isDigit() && performed.isValid())
-                        e.DatePerformed = performed;
-                } else if (anesthesiologist) {
-                    e.DatePerformed = performed.isValid() ? performed : suite::unsetClaimDateTime();
-                } else if (!dateCell.isEmpty() && performed.isValid()) {
-                    e.DatePerformed = performed;
-                }
-                e.ActualFee = actual;
-                e.PhilHealthFee = phic;
-                e.PatientFee = patient;
-                e.DoctorAttributeA = doctors.DoctorAttributeA();
-                e.DoctorAttributeB = doctors.DoctorAttributeB();
-            }
-        }
-    };
-    store(claim.Doctors.Physicians, {1, 7}, true, false);
-    store(claim.Doctors.Surgeons, {2, 8, 14, 20}, false, false);
-    store(claim.Doctors.Anesthesiologists, {4, 10, 16, 22}, false, true);
-
+    EntryLogic::LoadSaveInfo(d);
     // The member-type combo shows the type the database held before this save.
     const int t = shared::GetClaimMemberType(d.IdNum);
     if (t != 0) {
@@ -180,8 +57,6 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
     } else {
         d.cmbTypeText = QStringLiteral("NON-PHIC");
     }
-
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {GetCase(d), d.IdNum});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -190,24 +65,8 @@ void EntryACRLogic::LoadSaveInfo(EntryACRData &d)
 void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
 {
     const ui::GridModel &g = d.geDx;
-    QStringList &desc = diagnosisDescriptions();
-    QStringList &codes = diagnosisCodes();
-    for (int n = 6; n <= 20; ++n) {
-        const bool have = g.Rows() >= n + 1;
-        desc[n - 6] = have ? g.TextMatrix(n, 1) : QString();
-        codes[n - 6] = have ? g.TextMatrix(n, 2) : QString();
-    }
-    const QString id = d.txtPatInfo[PatInfo::AdmissionNo].trimmed();
-    QVariantList args{id};
-    for (int i = 0; i < 10; ++i)
-        args << desc[i];
-    for (int i = 0; i < 10; ++i)
-        args << codes[i];
-    for (int i = 10; i < 15; ++i)
-        args << desc[i];
-    for (int i = 10; i < 15; ++i)
-        args << codes[i];
-    db_.call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
+    const QString id = d.IdNum.trimmed();
+    saveDiagnosisTexts(id, g);
 
     for (int i = 1; i <= g.Rows() - 1; ++i) {
         QString laterality;
@@ -224,7 +83,9 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
             diagId = QString::number(i);
         if (g.TextMatrix(i, 1).trimmed().isEmpty() && g.TextMatrix(i, 2).trimmed().isEmpty() && g.TextMatrix(i, 3).trimmed().isEmpty() &&
             g.TextMatrix(i, 4).trimmed().isEmpty()) {
-            // A line the clerk emptied leaves the claim.
+            // A stored line the load did not show stays; a line the clerk emptied leaves the claim.
+            if (d.unshownDiagnosisLines.contains(i))
+                continue;
             db_.execute(QStringLiteral("DELETE FROM Medicare..tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"), {id, diagId});
             continue;
         }
@@ -233,7 +94,7 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
         if (any && exists) {
             db_.execute(QStringLiteral("UPDATE Medicare..tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, DateOfOperation = ?, "
                                        "Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
-                        {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, d.txtPatInfo[PatInfo::AdmissionNo].trimmed(), diagId});
+                        {g.TextMatrix(i, 3), g.TextMatrix(i, 4), g.TextMatrix(i, 5), laterality, id, diagId});
         } else {
             db_.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (DiagID, RVSCode, RelatedOperation, DateOfOperation, "
                                        "Laterality, IDNum) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -272,7 +133,7 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 
     QVariantList a;
-    a << d.txtPatInfo[PatInfo::AdmissionNo] << flag(d.optReferred == YesNo::Yes) << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
+    a << d.IdNum << flag(d.optReferred == YesNo::Yes) << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
       << disposition << accomodation;
     for (int i = 0; i < 8; ++i)
         a << flag(d.chkProcedure[i]);
@@ -292,7 +153,7 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
 
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
                                "WHERE IDNum = ?"),
-                {paidBy, docPaidBy, drugs.toVariant(), lab.toVariant(), d.txtPatInfo[PatInfo::AdmissionNo]});
+                {paidBy, docPaidBy, drugs.toVariant(), lab.toVariant(), d.IdNum});
 }
 
 void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
@@ -316,36 +177,12 @@ void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
     }
 }
 
-void EntryACRLogic::SaveFooterRemarks(const QString &idNum, const QString &remarks)
-{
-    // A failure ends the whole save (the caller's transaction rolls back) and names this step.
-    try {
-        db_.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"), {idNum, remarks});
-    } catch (const db::Error &e) {
-        throw db::Error(QStringLiteral("Error occured while saving Footer remarks. ") + e.message());
-    }
-}
-
 void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
 {
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
                                "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? WHERE IDNum = ?"),
                 {d.txtNHSRegCardNo.trimmed(), earResult(d.chkNHSTRightEarP, d.chkNHSTRightEarR, d.chkNHSTRightEarNP),
                  earResult(d.chkNHSTLeftEarP, d.chkNHSTLeftEarR, d.chkNHSTLeftEarNP), d.IdNum.trimmed()});
-}
-
-void EntryACRLogic::UpdateTransmittalCategory(const EntryACRData &d, const QString &idNum)
-{
-    QString code;
-    if (d.optOptions == TransmittalCategory::Employed)
-        code = QStringLiteral("E");
-    else if (d.optOptions == TransmittalCategory::Pensioner)
-        code = QStringLiteral("P");
-    else if (d.cmbTypeText.trimmed() == QLatin1String("SSS"))
-        code = QStringLiteral("S");
-    else if (d.cmbTypeText.trimmed() == QLatin1String("GSIS"))
-        code = QStringLiteral("I");
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {code, idNum});
 }
 
 QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
@@ -356,16 +193,11 @@ QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
     db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
     QString used = d.txtMemNumber.trimmed();
     used.remove(QLatin1Char('-'));
-    const QString adm = d.txtPatInfo[PatInfo::AdmissionNo].trimmed();
+    const QString adm = d.IdNum.trimmed();
     db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
                                    : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
                 {used, adm});
     return used;
-}
-
-void EntryACRLogic::writeLog(const QString &remarks, const QString &idNum)
-{
-    shared::SaveLog(db_, employeeCode(), remarks, idNum);
 }
 
 void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString &idNum, const QString &remarks)
@@ -384,6 +216,14 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
     if (!v.ok()) {
         showValidation(v);
         return Outcome::Stopped;
+    }
+    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
+    if (shared::hospital().IsAllowEditPatientDays && !d.txtDays.trimmed().isEmpty()) {
+        const auto days = ui::readCount(d.txtDays, QStringLiteral("Confinement Days"), 0, 99999);
+        if (!days) {
+            ui::Prompt::warning(days.refusal);
+            return Outcome::Stopped;
+        }
     }
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(saving ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2"));
@@ -414,63 +254,51 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryACRData work = d;
-    try {
-        db_.transaction([&] {
-            // The claim is locked before anything of it is written, as every save of a claim does.
-            suite::lockClaimForSave(db_, tid);
-            runSaves(work);
-            SaveFooterRemarks(tid, work.txtFooter.trimmed());
-            if (shared::GetSwitchValue(QStringLiteral("4")))
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
-                            {joined(work.dtpDcr, work.dpDcrTime), id});
-            if (site_.qualityObjective)
-                db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                         {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-            if (s.isAllowCashMeds)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                        {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
-            if (pbefDue(work)) {
-                const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
-            }
-            const QString used = SaveMemberNumbers(work);
-            if (s.IsAllowEditPatientDays)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                            {int(shared::val(work.txtDays.trimmed())), tid});
-            if (site_.transmittalCategory)
-                UpdateTransmittalCategory(work, id);
-            SaveHearingTest(work);
-            writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
-            QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
-            ownRaw.remove(QLatin1Char('-'));
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
-            writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
-            writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
-                         QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
-                     tid);
-        });
-    } catch (const suite::ClaimChangedError &e) {
-        showChanged(e);
-        return Outcome::Changed;
-    } catch (const db::Error &e) {
-        // Nothing of the claim was stored; the screen keeps the clerk's entries, and the claim
-        // object still counts the claim as the screen loaded it, so a save from this screen
-        // after another workstation's is still caught.
-        ui::Prompt::message(QStringLiteral("The claim was not saved. ") + e.message(), QStringLiteral("Error"), ui::Prompt::Icon::Critical);
-        return Outcome::Stopped;
-    }
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                // The claim is locked before anything of it is written, as every save of a claim does.
+                suite::lockClaimForSave(db_, tid);
+                runSaves(work);
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (shared::GetSwitchValue(QStringLiteral("4")))
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
+                                {joined(work.dtpDcr, work.dpDcrTime), id});
+                if (site_.qualityObjective)
+                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                            {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
+                if (pbefDue(work)) {
+                    const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+                }
+                const QString used = SaveMemberNumbers(work);
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (site_.transmittalCategory)
+                    UpdateTransmittalCategory(work, id);
+                SaveHearingTest(work);
+                writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Data"), tid);
+                QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
+                ownRaw.remove(QLatin1Char('-'));
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+                writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmDiagnosis: ") + work.txtAdmDx.trimmed(), tid);
+                writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
+                             QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
+                         tid);
+            });
+            },
+            QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
+        return *stopped;
     d = work;
     return Outcome::Saved;
-}
-
-void EntryACRLogic::showChanged(const suite::ClaimChangedError &e)
-{
-    ui::Prompt::message(e.message() + QStringLiteral(" The claim is loaded again as it is stored now; enter your changes again and save."),
-                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
 }
 
 // The saves that the save and print commands share: the claim object, the diagnosis lines, the
@@ -503,54 +331,50 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
     EntryACRData work = d;
     const PrintChoice choice = printChoice(work);
-    try {
-        db_.transaction([&] {
-            suite::lockClaimForSave(db_, tid);
-            runSaves(work);
-            claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
-            claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
-            if (s.isAllowCashMeds)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                        {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-            db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                        {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
-            if (pbefDue(work)) {
-                const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
-            }
-            suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
-            SaveFooterRemarks(tid, work.txtFooter.trimmed());
-            if (s.IsAllowEditPatientDays)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                            {int(shared::val(work.txtDays.trimmed())), tid});
-            if (markPrinted)
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
-            // The member and patient numbers of the claim just saved, before the printing may
-            // close the screen.
-            const QString used = SaveMemberNumbers(work);
-            SaveHearingTest(work);
-            writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
-            QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
-            ownRaw.remove(QLatin1Char('-'));
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
-            writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
-        });
-    } catch (const suite::ClaimChangedError &e) {
-        showChanged(e);
-        return Outcome::Changed;
-    } catch (const db::Error &e) {
-        ui::Prompt::message(QStringLiteral("The claim was not saved and claim form 2 was not printed. ") + e.message(), QString(),
-                            ui::Prompt::Icon::Critical);
-        return Outcome::Stopped;
-    }
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                suite::lockClaimForSave(db_, tid);
+                runSaves(work);
+                claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
+                claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                            {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
+                if (pbefDue(work)) {
+                    const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+                }
+                suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (markPrinted)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+                // The member and patient numbers of the claim just saved, before the printing may
+                // close the screen.
+                const QString used = SaveMemberNumbers(work);
+                SaveHearingTest(work);
+                writeLog(QStringLiteral("Data Entry/CF2: Save ") + tid + QStringLiteral(" Generate Report"), tid);
+                QString ownRaw = work.txtPatInfo[PatInfo::OwnPin];
+                ownRaw.remove(QLatin1Char('-'));
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
+                writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
+            });
+            },
+            QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
+        return *stopped;
     d = work;
 
     QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));
     claims::printing::PrePrintedForm = choice.prePrinted;
     if (choice.setsMaternity)
         claims::printing::IsMaternityClaim = choice.maternity;
-    const QString printId = d.txtPatInfo[PatInfo::AdmissionNo].trimmed();
+    const QString printId = d.IdNum.trimmed();
     if (hooks_.printForm2)
         hooks_.printForm2(printId, choice.printType, choice.hideDoctor);
     else

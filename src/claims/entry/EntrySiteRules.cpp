@@ -17,6 +17,8 @@ EntrySiteRules entrySiteRules(const QString &site)
     r.noPatientHistory = r.doctorTotalFromShares = is("WIB");
     r.printOptions = is("KUVA") || is("QELT");
     r.historyAfterDiagnosisDialog = is("FARNEB");
+    r.inPatientDischargeEditable = is("VLQ") || is("TWEP") || is("FOXT") || is("WIB");
+    r.visitDischargeTimeWithEr = is("QELT");
     return r;
 }
 

@@ -23,6 +23,8 @@ struct EntrySiteRules {
     bool doctorTotalFromShares = false;       // a doctor's actual fee follows its two shares (WIB)
     bool printOptions = false;                // "Print Claim" offers the print options first (KUVA, QELT)
     bool historyAfterDiagnosisDialog = false; // the history fills the diagnoses after the records' diagnosis (FARNEB)
+    bool inPatientDischargeEditable = false;  // case-rate era: an in-patient's discharge date and time can be changed (VLQ, TWEP, FOXT, WIB)
+    bool visitDischargeTimeWithEr = false;    // case-rate era: a visit with an emergency-room number has its discharge time editable (QELT)
 };
 
 EntrySiteRules entrySiteRules(const QString &site);

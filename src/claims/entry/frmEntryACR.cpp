@@ -2,6 +2,7 @@
 #include "claims/entry/frmEntryACR.h"
 
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryWidgets.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
@@ -50,29 +51,9 @@ using claims::entry::Sex;
 using claims::entry::TbDotsPhase;
 using claims::entry::YesNo;
 
+using namespace claims::entry::widgets;
+
 namespace {
-
-template <typename W>
-W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QString idx(const char *base, int i)
-{
-    return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(i);
-}
-
-QLineEdit *edit(const QString &name)
-{
-    return named(new QLineEdit, name);
-}
-
-QRadioButton *radio(const QString &text, const QString &name)
-{
-    return named(new QRadioButton(text), name);
-}
 
 QCheckBox *check(const QString &text, const QString &name)
 {
@@ -90,24 +71,6 @@ QLabel *label(const QString &text, const QString &name = {})
     if (!name.isEmpty())
         l->setObjectName(name);
     return l;
-}
-
-QDateEdit *dateEdit(const QString &name)
-{
-    auto *d = named(new QDateEdit, name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-    return d;
-}
-
-QTimeEdit *timeEdit(const QString &name)
-{
-    auto *t = named(new QTimeEdit, name);
-    t->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    return t;
 }
 
 QPushButton *button(const QString &text, const QString &name)
@@ -166,6 +129,9 @@ void frmEntryACR::buildLayout()
     for (int i = 0; i < PatInfo::BoxCount; ++i) {
         txtPatInfo[i] = edit(idx("txtPatInfo", i));
         txtPatInfo[i]->installEventFilter(this);
+        // The claim is the one the screen was opened on: its number is shown, not edited.
+        if (i == PatInfo::AdmissionNo)
+            txtPatInfo[i]->setReadOnly(true);
     }
     const char *captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay", "&Zip Code", "Place",
                               "A&ge", "&First Name", "&Middle Name", "Patient PIN ", "T&ype", "Date Admi&tted",

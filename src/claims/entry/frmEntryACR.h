@@ -288,8 +288,6 @@ private:
     void connectRules();
     void Form_Load();
     void collect();
-    void applyGrid(ui::EntryGrid *grid, const ui::GridModel &g);
-    void collectGrid(ui::EntryGrid *grid, ui::GridModel &g) const;
     void updateEnables();
     void markRed(const QString &objectName);
     void setColour(QWidget *w, bool red);

@@ -4,6 +4,7 @@
 
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/EntryWidgets.h"
 #include "claims/entry/frmMedType.h"
 #include "claims/entry/frmForm1Entry.h"
 
@@ -15,6 +16,7 @@
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "platform/db/Money.h"
@@ -56,40 +58,11 @@ using claims::entry::TbDotsPhase;
 using claims::entry::TransmittalCategory;
 using claims::entry::YesNo;
 
+using namespace claims::entry::widgets;
 using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
 
 namespace {
-
-template <size_t N>
-void setOption(const std::array<QRadioButton *, N> &buttons, int index)
-{
-    for (size_t i = 0; i < N; ++i) {
-        buttons[i]->setAutoExclusive(false);
-        buttons[i]->setChecked(int(i) == index);
-        buttons[i]->setAutoExclusive(true);
-    }
-}
-
-template <size_t N>
-int optionIndex(const std::array<QRadioButton *, N> &buttons)
-{
-    int r = -1;
-    for (size_t i = 0; i < N; ++i)
-        if (buttons[i]->isChecked())
-            r = int(i);
-    return r;
-}
-
-void setDate(QDateEdit *e, const QDate &d)
-{
-    e->setDate(d.isValid() && d >= e->minimumDate() ? d : e->minimumDate());
-}
-
-QDate dateOf(const QDateEdit *e)
-{
-    return e->date() == e->minimumDate() ? QDate() : e->date();
-}
 
 // Moves the focus on as the Tab key does.
 void sendTab(QWidget *from)
@@ -143,30 +116,14 @@ void frmEntryACR::Form_Load()
     geDx->SetColumnMaxLength(1, 250);
     geDx->SetColumnType(1, ui::EntryGrid::FreeText);
 
-    geCharges->setCols(4);
-    geCharges->setRows(7);
-    geCharges->setFixedRows(1);
-    geCharges->setFixedCols(1);
-    geCharges->setFormatString(data_.geCharges.FormatString());
-    geCharges->setChargesGridFlag(true);
-    geCharges->setColWidth(2, 16000 / 7);
-    geCharges->setColWidth(0, 4 * 1300 - 175);
-    geCharges->setColWidth(1, geCharges->ColWidth(2) + 50);
-    geCharges->setColWidth(3, geCharges->ColWidth(2));
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->SetColumnType(c, ui::EntryGrid::Amount);
-        geCharges->SetColumnMaxLength(c, 12);
-    }
-    geCharges->SetRowLocked(1, data_.chargesRow1Locked);
-    geCharges->SetRowLocked(6, true);
-    geCharges->setScrollBars(0);
+    layoutChargesGrid(geCharges, data_.geCharges, data_.chargesRow1Locked);
 
     // The fixed-row doctors grid (under the one-row-per-doctor grid); the data comes with showData.
     doctorsPanel->DoctorsGrid_Init();
 
     showData(data_);
     // The doctors the clerk edits; the save stores them and brings geDoctors in line.
-    logic_->hooks().saveDoctors = [this](EntryACRData &) { doctorsPanel->SaveDoctors(); };
+    logic_->hooks().saveDoctors = [this](claims::entry::EntryData &) { doctorsPanel->SaveDoctors(); };
     // Saving would store the doctors the screen could not read as removed.
     if (!ui::guard(ui::Failure{QStringLiteral("The claim's doctors could not be loaded. "), kMedicare}, [this] { doctorsPanel->DoctorsNewGrid_Init(); }))
         loadIncomplete_ = true;
@@ -212,24 +169,6 @@ void frmEntryACR::SaveConfinementInfo()
 
 // ---------------------------------------------------------------------------------------------
 // Values to and from the controls
-
-void frmEntryACR::applyGrid(ui::EntryGrid *grid, const ui::GridModel &g)
-{
-    if (grid->Rows() != g.Rows())
-        grid->setRows(g.Rows());
-    for (int r = 0; r < g.Rows(); ++r)
-        for (int c = 0; c < g.Cols() && c < grid->Cols(); ++c)
-            grid->setTextMatrix(r, c, g.TextMatrix(r, c));
-}
-
-void frmEntryACR::collectGrid(ui::EntryGrid *grid, ui::GridModel &g) const
-{
-    g.setCols(grid->Cols());
-    g.setRows(grid->Rows());
-    for (int r = 0; r < grid->Rows(); ++r)
-        for (int c = 0; c < grid->Cols(); ++c)
-            g.setTextMatrix(r, c, grid->TextMatrix(r, c));
-}
 
 void frmEntryACR::showData(const EntryACRData &d)
 {
@@ -1326,6 +1265,7 @@ void frmEntryACR::cmdSave_Click()
     }
     if (outcome != EntryACRLogic::Outcome::Saved)
         return;
+    ui::reportSaved(QStringLiteral("Claim form 2 of %1 saved.").arg(IdNum().trimmed()));
     SkipCloseQuestion = true;
     close();
 }
@@ -1373,31 +1313,14 @@ void frmEntryACR::cmdChkMDR_Click()
                             ui::Prompt::Icon::Information);
         return;
     }
-    suite::EClaimsClient &client = suite::EClaims();
-    client.User = suite::ActiveUser();
     fraWait->show();
     cmdChkMDR->setEnabled(false);
-    QString pin = txtMemNumber->text().trimmed();
-    pin.remove(QLatin1Char('/'));
-    client.MemberPin = pin;
-    pin.remove(QLatin1Char('-'));
-    client.MemberPinDigits = pin;
-    client.TotalActualCharges = shared::Money::readOrZero(geCharges->TextMatrix(6, 1));
-    client.TotalClaimAmount = shared::Money::readOrZero(txtPF->text()) + shared::Money::readOrZero(geCharges->TextMatrix(6, 2));
-    client.ClaimMode = 1;
-    client.HospitalCode = shared::hospital().HospitalCode;
-    client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
-    QString tracking = client.TrackingNumber();
+    data_.IdNum = IdNum();
+    const bool received = logic_->requestTrackingNumber(data_);
     fraWait->hide();
     cmdChkMDR->setEnabled(true);
-    if (!client.Available()) {
-        // The service gave no answer: the stored tracking number stays as it is.
-        ui::Prompt::message(client.LastError(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    if (!received)
         return;
-    }
-    tracking.remove(QLatin1Char('-'));
-    db::defaultConnection()->execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                                     {tracking, txtPatInfo[PatInfo::AdmissionNo]->text().trimmed()});
     cmdChkMDR->hide();
     cmdPrintClaim->show();
 }
@@ -1407,7 +1330,25 @@ void frmEntryACR::cmdCharges_Click()
     db::Connection &c = *db::defaultConnection();
     const QString id = IdNum();
     const QString user = shared::signedInEmployeeCode();
+    // The status line and the pointer come back however the command ends (a failed gathering
+    // used to leave the wait cursor on).
+    struct Restore {
+        QLabel *status;
+        bool cursor = true;
+        void pointer()
+        {
+            if (cursor)
+                QApplication::restoreOverrideCursor();
+            cursor = false;
+        }
+        ~Restore()
+        {
+            pointer();
+            status->clear();
+        }
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Restore restore{lblStatus};
     lblStatus->setText(QStringLiteral("Gathering Data..."));
     const bool gathered = ui::guard(ui::Failure{QStringLiteral("The charges could not be gathered:\n"), kMedicare}, [&] {
         c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {id, user});
@@ -1415,12 +1356,10 @@ void frmEntryACR::cmdCharges_Click()
         id.trimmed().toDouble(&numeric);
         c.call(numeric ? QStringLiteral("Medicare..Medic_ChargesPatient") : QStringLiteral("Medicare..Medic_ChargesPatientOP"), {id, user});
     });
-    if (!gathered) {
-        lblStatus->clear();
+    if (!gathered)
         return;
-    }
     lblStatus->setText(QStringLiteral("Generating Report"));
-    QApplication::restoreOverrideCursor();
+    restore.pointer();
     {
         reports::frmView view(this);
         view.WhatReport = 1;
@@ -1447,14 +1386,14 @@ void frmEntryACR::cmdICDSearch_Click()
 void frmEntryACR::SpreadPackageOverCharges(const QString &packageId)
 {
     collect();
-    logic_->SpreadPackageOverCharges(data_, packageId);
+    logic_->LoadPackageAmounts(data_, packageId);
     showData(data_);
 }
 
 void frmEntryACR::LoadActualClaimAmounts(const QString &idNum)
 {
     collect();
-    logic_->LoadActualClaimAmounts(data_, idNum);
+    logic_->LoadActualMedAmounts(data_, idNum);
     showData(data_);
 }
 
@@ -1507,14 +1446,11 @@ void frmEntryACR::cmdMedDiag_Click()
 
 void frmEntryACR::cmdUpdateMedicare_Click()
 {
-    const QString code = txtMedCode->text().trimmed().toUpper();
-    const QString id = IdNum().trimmed();
-    db::Connection &c = *db::defaultConnection();
-    c.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
-    shared::SaveLog(c, shared::signedInEmployeeCode(), QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
-    ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     collect();
-    logic_->LoadAdmMedicareType(data_);
+    data_.IdNum = IdNum();
+    data_.txtMedCode = txtMedCode->text();
+    if (!logic_->UpdateMedicareType(data_))
+        return;
     txtMedCode->setText(data_.txtMedCode);
     txtMedDescription->setText(data_.txtMedDescription);
 }

@@ -9,14 +9,17 @@
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Error.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ReadOnlyText.h"
+#include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
@@ -423,6 +426,7 @@ void frmForm1Entry::buildUi()
     geList->setFloatingEditor(txtEntry);
     geList->setFloatingEditor(txtMBCondate, ohg::ColPeriod);
     ohg::init(*geList);
+    ui::widenColumnsToContents(geList);
     cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
     of->addWidget(cmdDelete, 0, Qt::AlignRight);
     ot->addWidget(otherFrame);
@@ -540,6 +544,7 @@ void frmForm1Entry::Form_Load()
     const auto &s = lk::settings();
     cmdCheckMDR->setText(s.ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
     ohg::init(*geList);
+    ui::widenColumnsToContents(geList);
     InitConsultationGrid();
     dtpReceived->setDate(QDate::currentDate());
     fraAttending->setVisible(s.EnablePFPHICValidCF1);
@@ -736,6 +741,7 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
     // Refilling the list closes its boxes; it opens none (the focus stays in the box the clerk is
     // typing in).
     ohg::load(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), txtMemNumber->text(), *geList);
+    ui::widenColumnsToContents(geList);
     geList->setFormatString(ohg::formatString());
     // Loaded rows number from 1; the patient's own confinement list is then laid out again.
     if (!geList->TextMatrix(1, ohg::ColNumber).isEmpty())
@@ -835,6 +841,7 @@ void frmForm1Entry::InitConsultationGrid()
     const int widths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
     for (int c = 0; c < 7; ++c)
         grdListConsultation->setColWidth(c, widths[c]);
+    ui::widenColumnsToContents(grdListConsultation); // whole headings and cells
 }
 
 void frmForm1Entry::initGridMember()
@@ -845,6 +852,7 @@ void frmForm1Entry::initGridMember()
     const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
     for (int c = 0; c < 9; ++c)
         grdMemberAccountList->setColWidth(c, widths[c]);
+    ui::widenColumnsToContents(grdMemberAccountList); // whole headings and cells
 }
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
@@ -1098,24 +1106,25 @@ bool frmForm1Entry::SaveForm1()
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
     if (openedVersion_ && versionId_ == d.idNum.trimmed())
         d.openedVersion = openedVersion_;
-    QString changed;
+    std::optional<suite::ClaimChangedError> changed;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
             openedVersion_ = claims::form1::saveForm1(conn(), d, o, *geList);
             versionId_ = d.idNum.trimmed();
         } catch (const suite::ClaimChangedError &e) {
-            changed = e.message();
+            changed = e;
         }
     });
-    if (!changed.isEmpty()) {
-        ui::Prompt::message(changed + QStringLiteral(" Claim form 1 is loaded again as it is stored now; enter your changes again and save."),
-                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
+    if (changed) {
+        suite::showClaimChanged(*changed);
         ClearForm1Fields();
         loadShowingErrors();
         return false;
     }
-    if (saved)
+    if (saved) {
         markSaved();
+        ui::reportSaved(QStringLiteral("Claim form 1 of %1 saved.").arg(d.idNum.trimmed()), d.idNum);
+    }
     return saved;
 }
 

@@ -12,6 +12,8 @@ namespace claims::printing {
 // Program-wide flags the print commands set right before PrintForm2.
 inline bool PrePrintedForm = false;
 inline bool IsMaternityClaim = false;
+// The clearance remark a hemodialysis patient's print recorded ("P", "H", "D", "C" or "O").
+inline QString ClearanceRemarkCode;
 
 // One print request: the claim, the print type (3 printed, 4 pre-printed, 5 maternity printed,
 // 6 maternity pre-printed, 9 and 11 pre-printed layouts #2 and #3, 10 and 12 printed layouts #2

@@ -187,6 +187,7 @@ private:
     TransmittalWindows &windows_;
     const TransmittalSiteRules *rules_;
     bool lastViewTransType_ = false; // which option group set TransmittalReportOption last
+    bool joiningLoadedBatch_ = false; // a claim being added to the batch on the grid: no list reload
 };
 
 // The numbering rule of a counter: the number the text begins with (blanks skipped, 0 without a

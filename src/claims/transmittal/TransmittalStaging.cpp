@@ -96,7 +96,26 @@ void TransmittalReport::add()
         opt.showTransmitted = false;
         rules().claimLayout ? ClearGridNew() : ClearGrid();
     } else {
+        // The claim joins the batch on the grid: staged, and written under the loaded claims.
+        // Reading the list again would show it alone, and the batch would lose its rows.
         strBatchMode.clear();
+        QString id = typed;
+        joiningLoadedBatch_ = true;
+        struct Reset {
+            bool &flag;
+            ~Reset() { flag = false; }
+        } reset{joiningLoadedBatch_};
+        AddPatientToGrid(id);
+        if (isAdded(id) && SearchFromList(id) < 1) {
+            addCaption = QStringLiteral("&Add");
+            writeClaimToGrid(false);
+            const int row = grid.rows() - 2; // the row written, above the new empty line
+            grid.setText(row, 3, c_.scalar(QStringLiteral("SELECT COALESCE(MemberName, '') FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {id})
+                                     .toString());
+        }
+        txtAdmNum.clear();
+        windows_.focusAdmNum();
+        return;
     }
     QString id = typed;
     AddPatientToGrid(id);
@@ -221,6 +240,14 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
     const QString id = idNum;
     const QString refiled = opt.refiledFlag();
     const QString patientName = claims_.PatientName();
+    // The member's name for the batch's list; a patient who is his own member is named himself.
+    QString memberName;
+    if (!claims_.Member.LastName.trimmed().isEmpty() || !claims_.Member.FirstName.trimmed().isEmpty())
+        memberName = (claims_.Member.LastName.trimmed() + QStringLiteral(", ") + claims_.Member.FirstName.trimmed() + QLatin1Char(' ') +
+                      claims_.Member.MiddleName.trimmed())
+                         .trimmed();
+    else if (claims_.Relationship.trimmed().isEmpty())
+        memberName = patientName;
 
     QString sql;
     QVariantList params;
@@ -233,17 +260,17 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
                 return;
             }
             sql = QStringLiteral("INSERT INTO Medicare..Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
-                                 "Membertype, ishemo, isvoluntary, UserID, Casetype, isPBEF) VALUES (?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            params = {id, patientName, package, tracking, refiled, m, hemo, voluntary ? 1 : 0, employeeCode, caseType, QString::number(opt.pbefNumber())};
+                                 "Membertype, ishemo, isvoluntary, UserID, Casetype, isPBEF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            params = {id, patientName, memberName, package, tracking, refiled, m, hemo, voluntary ? 1 : 0, employeeCode, caseType, QString::number(opt.pbefNumber())};
         } else {
             sql = QStringLiteral("INSERT INTO Medicare..Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
-                                 "Membertype, ishemo, isvoluntary, UserID, Casetype) VALUES (?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?)");
-            params = {id, patientName, package, tracking, refiled, m, hemo, voluntary ? 1 : 0, employeeCode, caseType};
+                                 "Membertype, ishemo, isvoluntary, UserID, Casetype) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            params = {id, patientName, memberName, package, tracking, refiled, m, hemo, voluntary ? 1 : 0, employeeCode, caseType};
         }
     } else if (rules().stagingUserId) {
         sql = QStringLiteral("INSERT INTO Medicare..Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, Membertype, "
-                             "UserID, Casetype) VALUES (?, ?, '', ?, '', ?, ?, ?, ?)");
-        params = {id, patientName, package, refiled, code, employeeCode, caseType};
+                             "UserID, Casetype) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?)");
+        params = {id, patientName, memberName, package, refiled, code, employeeCode, caseType};
     } else if (pbef) {
         const bool fits = s_.isTransmittalCaseType ? code == caseType : code == memberType;
         if (!fits) {
@@ -251,12 +278,12 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
             return;
         }
         sql = QStringLiteral("INSERT INTO Medicare..Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, Membertype, "
-                             "Casetype, isPBEF, UserID) VALUES (?, ?, '', ?, ?, ?, ?, ?, ?, ?)");
-        params = {id, patientName, package, tracking, refiled, code, caseType, claimPbef, employeeCode};
+                             "Casetype, isPBEF, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        params = {id, patientName, memberName, package, tracking, refiled, code, caseType, claimPbef, employeeCode};
     } else {
         sql = QStringLiteral("INSERT INTO Medicare..Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, Membertype, "
-                             "Casetype, UserID) VALUES (?, ?, '', ?, ?, ?, ?, ?, ?)");
-        params = {id, patientName, package, tracking, refiled, code, caseType, employeeCode};
+                             "Casetype, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        params = {id, patientName, memberName, package, tracking, refiled, code, caseType, employeeCode};
     }
     // The staging row, the number reset of an accepted claim and the log row go together; a
     // claim staged meanwhile at another workstation is refused by the staging table's key.
@@ -274,7 +301,9 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
         }
         throw;
     }
-    // The list option follows the claim.
+    // The list option follows the claim (not while it joins the batch on the grid).
+    if (joiningLoadedBatch_)
+        return;
     const QDate admitted = QDate::fromString(shared::GetAdmissionDate(id), QStringLiteral("MM/dd/yyyy"));
     const QDate acr = s_.ACRFormsImplementationDate.date();
     if (admitted.isValid() && acr.isValid() && admitted >= acr) {

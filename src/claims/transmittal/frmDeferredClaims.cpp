@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/StatusText.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include <QDateEdit>
@@ -93,8 +94,10 @@ void frmDeferredClaims::save()
         QDialog *d;
         ~Close() { d->accept(); }
     } close{this};
-    if (validate(QStringLiteral("Save - Deferred Claims")))
-        logic_.UpdateRTH(idNum_, dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
+    if (!validate(QStringLiteral("Save - Deferred Claims")))
+        return;
+    logic_.UpdateRTH(idNum_, dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
+    ui::reportSaved(QStringLiteral("Return to hospital of %1 saved.").arg(idNum_.trimmed()));
 }
 
 frmRTHList::frmRTHList(db::Connection &c, QWidget *parent) : QDialog(parent), c_(c)

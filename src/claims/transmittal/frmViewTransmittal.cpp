@@ -3,6 +3,7 @@
 #include "claims/transmittal/FollowUpGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/StatusText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,8 +231,10 @@ void frmViewTransmittal::clickReceipt(int row)
 
 void frmViewTransmittal::save()
 {
-    logic_.save(dtpReceived->dateTime());
+    const int written = logic_.save(dtpReceived->dateTime());
     showReceipt();
+    ui::reportSaved(written == 0 ? QStringLiteral("No claim was ticked: no receipt saved.")
+                                 : QStringLiteral("Receipt by PhilHealth saved for %1 %2.").arg(written).arg(written == 1 ? QStringLiteral("claim") : QStringLiteral("claims")));
 }
 
 void frmViewTransmittal::nameSearch(QTableWidget *grid, QLineEdit *box, int col)

@@ -147,8 +147,12 @@ QVariant bindable(const QVariant &value)
     if (!value.isValid() || value.isNull())
         return value.isValid() ? QVariant(value.metaType()) : QVariant();
     switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().toString("yyyy-MM-dd") + QStringLiteral(" 00:00:00");
-    case QMetaType::QDateTime: return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    // An empty or invalid date is no date: NULL, never the text " 00:00:00".
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? QVariant(value.toDate().toString("yyyy-MM-dd") + QStringLiteral(" 00:00:00"))
+                                        : QVariant(QMetaType::fromType<QString>());
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid() ? QVariant(value.toDateTime().toString("yyyy-MM-dd HH:mm:ss")) : QVariant(QMetaType::fromType<QString>());
     case QMetaType::Bool: return value.toBool() ? 1 : 0;
     default: return value;
     }

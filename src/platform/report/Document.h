@@ -28,7 +28,19 @@ struct DrawOp {
     bool pageNumber = false; // text holds a pattern with %1 (page) and %2 (pages), filled at the end
     int comb = 0;            // Text: the box is this many cells, one character centred in each
     bool checked = false;    // Checkbox: ticked
+    // Where the item comes from, for the layout check (LayoutCheck.h)
+    QString source;          // "File.rpt line 12"
+    bool fromData = false;   // Text: a value of the data or a formula, not a fixed text
+    double smallest = 0;     // Text: the smallest size the file lets it shrink to (its size when it does not fit)
+    QString overlapReason;   // the file says it is drawn over other texts on purpose, and why
 };
+
+} // namespace report
+
+// Every member moves as its bytes do: lists of ops grow without copying each op.
+Q_DECLARE_TYPEINFO(report::DrawOp, Q_RELOCATABLE_TYPE);
+
+namespace report {
 
 struct BandInfo {
     SectionKind kind = SectionKind::Detail;

@@ -414,8 +414,19 @@ QString groupDigits(const QString &digits)
     return out;
 }
 
-QString formatNumberSection(double v, const QString &section, bool withSign)
+// A section of a number pattern, read once: the literal texts around the numeric core, grouping,
+// and the integer and decimal digits the core asks for.
+struct NumberSection {
+    bool literal = false; // no numeric core: the section prints as it stands ("-" for zero)
+    QString text;         // the literal section, or the prefix
+    QString suffix;
+    bool grouping = false;
+    int minInt = 0, maxDec = 0, minDec = 0;
+};
+
+NumberSection readSection(const QString &section)
 {
+    NumberSection out;
     // prefix literal, numeric core of # 0 , ., suffix literal
     int start = -1, end = -1;
     for (int i = 0; i < section.size(); ++i) {
@@ -428,35 +439,53 @@ QString formatNumberSection(double v, const QString &section, bool withSign)
             end = i;
         }
     }
-    if (start < 0)
-        return section; // a literal section such as "-" for zero
+    if (start < 0) {
+        out.literal = true;
+        out.text = section;
+        return out;
+    }
     // a leading "." belongs to the core ("#.00" has no integer zero)
     while (end + 1 < section.size() && (section[end + 1] == '0' || section[end + 1] == '#'))
         ++end;
-    const QString prefix = section.left(start);
+    out.text = section.left(start);
     const QString core = section.mid(start, end - start + 1);
-    const QString suffix = section.mid(end + 1);
+    out.suffix = section.mid(end + 1);
     const int dot = int(core.indexOf('.'));
     const QString intPart = dot >= 0 ? core.left(dot) : core;
     const QString fracPart = dot >= 0 ? core.mid(dot + 1) : QString();
-    const bool grouping = intPart.contains(',');
-    const int minInt = int(intPart.count('0'));
-    const int maxDec = int(fracPart.count('0') + fracPart.count('#'));
-    const int minDec = int(fracPart.count('0'));
-    const double rounded = roundAway(std::fabs(v), maxDec);
-    QString text = QString::number(rounded, 'f', maxDec);
-    QString ip = text, fp;
-    if (maxDec > 0) {
+    out.grouping = intPart.contains(',');
+    out.minInt = int(intPart.count('0'));
+    out.maxDec = int(fracPart.count('0') + fracPart.count('#'));
+    out.minDec = int(fracPart.count('0'));
+    return out;
+}
+
+QString formatNumberSection(double v, const NumberSection &section, bool withSign)
+{
+    if (section.literal)
+        return section.text;
+    const double rounded = roundAway(std::fabs(v), section.maxDec);
+    QString ip, fp;
+    static const double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (section.maxDec <= 6 && rounded * scales[section.maxDec] < 9e15) {
+        // the digits by whole numbers: a report formats every amount of every row
+        const qint64 units = qRound64(rounded * scales[section.maxDec]);
+        const qint64 scale = qint64(scales[section.maxDec]);
+        ip = QString::number(units / scale);
+        if (section.maxDec > 0)
+            fp = QString::number(units % scale).rightJustified(section.maxDec, QLatin1Char('0'));
+    } else {
+        const QString text = QString::number(rounded, 'f', section.maxDec);
         ip = text.section('.', 0, 0);
         fp = text.section('.', 1, 1);
-        while (fp.size() > minDec && fp.endsWith('0'))
-            fp.chop(1);
     }
-    if (ip == "0" && minInt == 0)
+    while (fp.size() > section.minDec && fp.endsWith('0'))
+        fp.chop(1);
+    if (ip == "0" && section.minInt == 0)
         ip.clear();
-    while (ip.size() < minInt)
+    while (ip.size() < section.minInt)
         ip.prepend('0');
-    if (grouping)
+    if (section.grouping)
         ip = groupDigits(ip);
     QString out = ip;
     if (!fp.isEmpty())
@@ -464,12 +493,30 @@ QString formatNumberSection(double v, const QString &section, bool withSign)
     if (out.isEmpty())
         out = QStringLiteral("0");
     const bool negative = withSign && v < 0 && rounded != 0;
-    return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
+    return (negative ? QStringLiteral("-") : QString()) + section.text + out + section.suffix;
+}
+
+// A number pattern read once per thread and pattern (a report formats every row with the same few).
+const QVector<NumberSection> &numberPattern(const QString &pattern)
+{
+    thread_local QHash<QString, QVector<NumberSection>> patterns;
+    auto found = patterns.constFind(pattern);
+    if (found == patterns.constEnd()) {
+        QVector<NumberSection> sections;
+        for (const QString &section : pattern.split(';'))
+            sections << readSection(section);
+        found = patterns.insert(pattern, sections);
+    }
+    return found.value();
 }
 
 QString formatNumber(double v, const QString &pattern)
 {
-    const QStringList sections = pattern.split(';');
+    const QVector<NumberSection> &sections = numberPattern(pattern);
+    // a value that shows as zero at the pattern's decimals is zero, not "-0.00" or "(0.00)" (a
+    // difference of two amounts read as floating-point numbers may lie a hair below zero)
+    if (roundAway(std::fabs(v), sections[0].literal ? 0 : sections[0].maxDec) == 0)
+        v = 0;
     if (sections.size() >= 3 && roundAway(v, 6) == 0)
         return formatNumberSection(0, sections[2], false);
     if (v < 0 && sections.size() >= 2)
@@ -835,6 +882,24 @@ QDateTime toDateTimeValue(const QVariant &v)
     const QString s = v.toString().trimmed();
     if (s.isEmpty())
         return {};
+    // the stored form "yyyy-MM-dd HH:mm:ss", read by hand: every row of a report's dates comes so
+    auto digits = [&](int from, int n) {
+        int value = 0;
+        for (int i = from; i < from + n; ++i) {
+            const QChar c = s[i];
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return -1;
+            value = value * 10 + (c.unicode() - '0');
+        }
+        return value;
+    };
+    if (s.size() == 19 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-') && (s[10] == QLatin1Char(' ') || s[10] == QLatin1Char('T'))
+        && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':')) {
+        const QDate d(digits(0, 4), digits(5, 2), digits(8, 2));
+        const QTime t(digits(11, 2), digits(14, 2), digits(17, 2));
+        if (d.isValid() && t.isValid())
+            return QDateTime(d, t);
+    }
     static const char *formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy HH:mm:ss",
                                     "MM/dd/yyyy hh:mm ap", "MM/dd/yyyy hh:mm AP", "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd HH:mm:ss.zzz"};
     for (const char *f : formats) {

@@ -15,7 +15,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <zint.h>
 
 namespace report {
@@ -151,7 +153,7 @@ public:
     class Ctx : public EvalContext {
     public:
         Ctx(LayoutEngine &e, int row, int begin, int end) : row_(row), begin_(begin), end_(end), e_(e) {}
-        QVariant field(const Node &n) override { return e_.fieldValue(n.name, n.column, row_); }
+        QVariant field(const Node &n) override { return e_.fieldValue(n, row_); }
         QVariant parameter(const QString &name) override { return e_.parameterValue(name); }
         QVariant formula(const QString &name) override;
         QVariant name(const Node &n) override;
@@ -170,11 +172,13 @@ public:
 private:
     void fetch();
     QVariant fieldValue(const QString &table, const QString &column, int row);
+    QVariant fieldValue(const Node &field, int row);
     QVariant parameterValue(const QString &name);
     QVariantList parameterList(const QString &name);
     void setVariables();
     void computeGroups();
     QVector<Block> sectionBlocks(const SectionDef &s, Ctx &cx);
+    const SectionDef &stacked(const SectionDef &s);
     void itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, double &needed);
     QVector<Block> subreportBlocks(const ItemDef &it, Ctx &cx);
     QVector<Block> crosstabBlocks(const ItemDef &it, Ctx &cx);
@@ -183,6 +187,14 @@ private:
     QVector<Block> bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks);
     void checkColumns();
     void computeRunning();
+    // "File.rpt line 12" of an item, made once per item
+    const QString &sourceOf(const ItemDef &it)
+    {
+        auto f = sources_.find(&it);
+        if (f == sources_.end())
+            f = sources_.insert(&it, def_.where(it.line));
+        return f.value();
+    }
     QVariant runningValue(int index, int row) const;
     static qint64 groupKey(int level, int row) { return (qint64(level) << 32) | qint64(row); }
 
@@ -204,6 +216,15 @@ private:
     QVector<QVector<int>> groupBegin_, groupEnd_;
     std::map<std::tuple<int, int, int>, QVariant> aggregates_;
     QHash<QString, QImage> pictures_;
+    QHash<const ItemDef *, QString> sources_;
+    // where each Table.Column of the file reads, found once (a report reads it on every row)
+    struct FieldPlace {
+        const db::Recordset *rs;
+        int column;
+        bool records;
+    };
+    QHash<const Node *, FieldPlace> fieldPlaces_;
+    std::map<const SectionDef *, std::unique_ptr<SectionDef>> stacked_; // sections whose flowing items were moved apart
     QVector<QVector<QVariant>> running_;   // [running total][row]
     QVector<QVariant> runningStart_;       // each running total's value before any row
     QHash<qint64, QVector<int>> headerBlocks_;      // (level, first row of the group) -> its group header blocks
@@ -330,6 +351,24 @@ QVariant LayoutEngine::fieldValue(const QString &table, const QString &column, i
     return rs.valueAt(r, col);
 }
 
+QVariant LayoutEngine::fieldValue(const Node &field, int row)
+{
+    auto found = fieldPlaces_.constFind(&field);
+    if (found == fieldPlaces_.constEnd()) {
+        auto it = tables_.constFind(field.name.toLower());
+        if (it == tables_.constEnd())
+            throw Error(QStringLiteral("Unknown table %1 in %2").arg(field.name, report_.fileName()));
+        const int col = it.value().fieldIndex(field.column);
+        if (col < 0)
+            throw Error(QStringLiteral("Table %1 of %2 has no column %3").arg(field.name, report_.fileName(), field.column));
+        found = fieldPlaces_.insert(&field, {&it.value(), col, field.name.compare(recordTable_, Qt::CaseInsensitive) == 0});
+    }
+    const int r = found->records ? row : 0;
+    if (r < 0 || r >= found->rs->RecordCount())
+        return {};
+    return found->rs->valueAt(r, found->column);
+}
+
 void LayoutEngine::fetch()
 {
     db::Connection *c = report_.connection();
@@ -418,6 +457,10 @@ void LayoutEngine::itemOps(const ItemDef &it, Ctx &cx, QVector<DrawOp> &ops, dou
     op.lineWidth = it.lineWidth;
     op.wrap = it.grow;
     op.format = it.format;
+    op.source = sourceOf(it);
+    op.smallest = it.fitMin > 0 ? std::min(it.fitMin, it.font.size) : it.font.size;
+    op.overlapReason = it.overlapReason;
+    op.fromData = it.kind == ItemDef::Kind::Field || it.kind == ItemDef::Kind::Formula;
     switch (it.kind) {
     case ItemDef::Kind::Text:
         op.text = it.text;
@@ -700,6 +743,9 @@ QVector<Block> LayoutEngine::crosstabBlocks(const ItemDef &it, Ctx &cx)
         op.border = it.border;
         op.color = it.color;
         op.format = it.format;
+        op.source = sourceOf(it);
+        op.smallest = it.font.size;
+        op.fromData = true;
         return op;
     };
     auto rowBlock = [&](const QString &title, const std::function<QVariant(int)> &cellValue, const QVariant &total, bool bold) {
@@ -942,15 +988,73 @@ bool splitBlock(const Block &b, double avail, Block *first, Block *rest)
 
 } // namespace
 
-QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
+namespace {
+
+bool isFlowItem(const ItemDef &it) { return it.kind == ItemDef::Kind::Subreport || it.kind == ItemDef::Kind::Crosstab; }
+
+bool acrossOverlap(const QRectF &a, const QRectF &b) { return a.left() < b.right() - 0.01 && b.left() < a.right() - 0.01; }
+
+// A section whose flowing items (subreports, cross-tabs) are placed one in the other: an item whose
+// top lies inside a flowing item above it, in the same columns, would be drawn over what that item
+// prints as it grows. Such an item, and everything at or below its top, moves down to the end of
+// the item above. No value when nothing moves.
+std::optional<SectionDef> stackedFlows(const SectionDef &s)
 {
-    if (s.visible && !toBoolean(evaluate(*s.visible, cx)))
+    SectionDef out = s;
+    bool moved = false;
+    for (int pass = 0; pass < out.items.size(); ++pass) {
+        bool again = false;
+        for (const ItemDef &upper : out.items) {
+            if (!isFlowItem(upper))
+                continue;
+            for (const ItemDef &inner : out.items) {
+                if (&inner == &upper || !isFlowItem(inner) || !acrossOverlap(upper.rect, inner.rect))
+                    continue;
+                const double top = inner.rect.top();
+                if (top <= upper.rect.top() + 0.01 || top >= upper.rect.bottom() - 0.01)
+                    continue;
+                const double shift = upper.rect.bottom() - top;
+                for (ItemDef &it : out.items)
+                    if (std::min(it.rect.top(), it.rect.bottom()) >= top - 0.01)
+                        it.rect.translate(0, shift);
+                out.height += shift;
+                moved = again = true;
+                break;
+            }
+            if (again)
+                break;
+        }
+        if (!again)
+            break;
+    }
+    if (!moved)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
+const SectionDef &LayoutEngine::stacked(const SectionDef &s)
+{
+    auto found = stacked_.find(&s);
+    if (found == stacked_.end()) {
+        std::optional<SectionDef> moved = stackedFlows(s);
+        found = stacked_.emplace(&s, moved ? std::make_unique<SectionDef>(std::move(*moved)) : nullptr).first;
+    }
+    return found->second ? *found->second : s;
+}
+
+QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
+{
+    if (section.visible && !toBoolean(evaluate(*section.visible, cx)))
         return {};
-    auto isFlow = [](const ItemDef &it) { return it.kind == ItemDef::Kind::Subreport || it.kind == ItemDef::Kind::Crosstab; };
+    const SectionDef &s = stacked(section);
+    const auto isFlow = isFlowItem;
     QVector<const ItemDef *> flows;
-    for (const ItemDef &it : s.items)
-        if (isFlow(it))
-            flows.append(&it);
+    if (std::any_of(s.items.begin(), s.items.end(), isFlow))
+        for (const ItemDef &it : s.items)
+            if (isFlow(it))
+                flows.append(&it);
     std::stable_sort(flows.begin(), flows.end(), [](const ItemDef *a, const ItemDef *b) { return a->rect.top() < b->rect.top(); });
     // flowing items whose heights overlap stand side by side
     struct FlowRow {
@@ -971,14 +1075,17 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
     double cursor = 0; // section offset where the next block starts
     // The items of a band of the section. A text that grows pushes the items below it down by
     // its growth, and boxes and lines reaching below it stretch with it.
+    double endShift = 0; // how far the last band's texts that grew pushed its end down
     auto plainBlock = [&](double from, double to, bool last, double besideFrom, double besideTo) {
+        endShift = 0;
         Block b;
         b.kind = s.kind;
         b.level = level_;
         struct Grown {
-            double top, bottom, delta;
+            double top, bottom, delta, left, right;
         };
         QVector<DrawOp> ops;
+        ops.reserve(s.items.size());
         QVector<Grown> grown;
         for (const ItemDef &it : s.items) {
             if (isFlow(it))
@@ -989,26 +1096,32 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
             if (!inside && !beside)
                 continue;
             double needed = 0;
-            QVector<DrawOp> itemOpsOut;
-            itemOps(it, cx, itemOpsOut, needed);
-            for (DrawOp &op : itemOpsOut) {
+            const qsizetype before = ops.size();
+            itemOps(it, cx, ops, needed);
+            for (qsizetype k = before; k < ops.size(); ++k) {
+                const DrawOp &op = ops[k];
                 if (op.kind == DrawOp::Kind::Text && op.rect.height() > it.rect.height() + 0.01)
-                    grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height()});
-                ops.append(std::move(op));
+                    grown.append({it.rect.top(), it.rect.bottom(), op.rect.height() - it.rect.height(), it.rect.left(), it.rect.right()});
             }
         }
         if (!grown.isEmpty()) {
             std::sort(grown.begin(), grown.end(), [](const Grown &x, const Grown &y) { return x.top < y.top; });
             QVector<double> shift(grown.size(), 0.0);
-            auto shiftAt = [&](double y, int upto) {
+            // how far a point moves: below a grown text by its growth; an item whose top lies
+            // inside a grown text above it, in the same columns, to the end of that text
+            auto shiftAt = [&](double y, int upto, double left = 0, double right = -1) {
                 double m = 0;
-                for (int j = 0; j < upto; ++j)
-                    if (grown[j].bottom <= y + 0.01)
-                        m = std::max(m, shift[j] + grown[j].delta);
+                for (int j = 0; j < upto; ++j) {
+                    const Grown &g = grown[j];
+                    if (g.bottom <= y + 0.01)
+                        m = std::max(m, shift[j] + g.delta);
+                    else if (right > left && y > g.top + 0.01 && left < g.right - 0.01 && g.left < right - 0.01)
+                        m = std::max(m, shift[j] + g.delta + (g.bottom - y));
+                }
                 return m;
             };
             for (int k = 0; k < grown.size(); ++k)
-                shift[k] = shiftAt(grown[k].top, k);
+                shift[k] = shiftAt(grown[k].top, k, grown[k].left, grown[k].right);
             const int all = int(grown.size());
             for (DrawOp &op : ops) {
                 if (op.kind == DrawOp::Kind::Line) {
@@ -1021,9 +1134,10 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
                     const double bottom = op.rect.bottom() + shiftAt(op.rect.bottom(), all);
                     op.rect = QRectF(op.rect.left(), top, op.rect.width(), bottom - top);
                 } else {
-                    op.rect.translate(0, shiftAt(op.rect.top(), all));
+                    op.rect.translate(0, shiftAt(op.rect.top(), all, op.rect.left(), op.rect.right()));
                 }
             }
+            endShift = shiftAt(to, all);
         }
         double needed = 0;
         for (DrawOp &op : ops) {
@@ -1037,7 +1151,7 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &s, Ctx &cx)
     for (const FlowRow &row : flowRows) {
         // the band above the row, with the items beside the row (drawn over its place)
         Block pre = plainBlock(cursor, row.top, false, row.top, row.bottom);
-        pre.height = row.top - cursor;
+        pre.height = row.top - cursor + endShift;
         if (pre.height > 0 || !pre.ops.isEmpty())
             out.append(pre);
         QVector<Block> inner;
@@ -1096,9 +1210,9 @@ QVector<Block> LayoutEngine::bandsOfKind(SectionKind kind, const QString &group,
 QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks)
 {
     QVector<Block> out;
-    auto add = [&](const QVector<Block> &blocks, int row) {
-        for (const Block &b : blocks) {
-            out.append(b);
+    auto add = [&](QVector<Block> blocks, int row) {
+        for (Block &b : blocks) {
+            out.append(std::move(b));
             blockRows->append(row);
         }
     };
@@ -1173,7 +1287,9 @@ Document LayoutEngine::runPages()
 
     QVector<GroupMark> marks;
     QVector<int> blockRows, markBlocks;
-    const QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
+    QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
+    // a block whose group header may print again on a later page is copied, every other one moved
+    const bool headersRepeat = std::any_of(def_.groups.begin(), def_.groups.end(), [](const GroupDef &g) { return g.repeatHeader; });
 
     double pfHeight = 0;
     for (const SectionDef &s : def_.sections) {
@@ -1213,7 +1329,10 @@ Document LayoutEngine::runPages()
     };
     int lastRow = 0;
     auto startPage = [&]() {
+        // a new page holds about as many ops as the last one: its list is made that size at once
+        const qsizetype expected = doc.pages.last().size() + 32;
         doc.pages.append(QVector<DrawOp>());
+        doc.pages.last().reserve(expected);
         PageRec rec;
         rec.phTop = def_.margins.top();
         recs.append(rec);
@@ -1223,14 +1342,17 @@ Document LayoutEngine::runPages()
     QVector<int> blockPage(blocks.size());
     bool pendingBreak = false;
     bool freshPage = false; // nothing of the current block went on this page yet since it was started
-    auto place = [&](const Block &b, int row) {
+    // moves the block's ops onto the page (a block placed twice, a repeated header, is a copy)
+    auto place = [&](Block &b, int row) {
         const int band = int(doc.bands.size());
         doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level});
-        for (DrawOp op : b.ops) {
+        QVector<DrawOp> &page = doc.pages.last();
+        for (DrawOp &op : b.ops) {
             op.rect.translate(left, y);
             op.band = band;
-            doc.pages.last().append(op);
+            page.append(std::move(op));
         }
+        b.ops.clear();
         y += b.height;
         pageHasBody = true;
         if (row >= 0) {
@@ -1256,14 +1378,16 @@ Document LayoutEngine::runPages()
             if (h == headerBlocks_.constEnd() || h->isEmpty() || h->first() >= i)
                 continue;
             for (int hb : *h)
-                if (y + blocks[hb].height <= bodyBottom + 0.01)
-                    place(blocks[hb], row);
+                if (y + blocks[hb].height <= bodyBottom + 0.01) {
+                    Block again = blocks[hb];
+                    place(again, row);
+                }
         }
     };
     auto freshSpace = [&] { return bodyBottom - def_.margins.top() - headerHeight(int(doc.pages.size()), lastRow); };
     static const char *kinds[] = {"report header", "page header", "group header", "detail", "group footer", "page footer", "report footer"};
     for (int i = 0; i < blocks.size(); ++i) {
-        Block cur = blocks[i];
+        Block cur = headersRepeat ? blocks[i] : std::move(blocks[i]);
         const int row = blockRows[i];
         const bool isReportHeader = cur.kind == SectionKind::ReportHeader;
         if (!headerPlaced && !isReportHeader) {
@@ -1346,13 +1470,13 @@ Document LayoutEngine::runPages()
         hcx.page_ = p;
         hcx.pages_ = pages;
         double hy = rec.phTop;
-        for (const Block &b : bandsOfKind(SectionKind::PageHeader, {}, hcx)) {
+        for (Block &b : bandsOfKind(SectionKind::PageHeader, {}, hcx)) {
             const int band = int(doc.bands.size());
             doc.bands.append({b.kind, p, hy, 0});
-            for (DrawOp op : b.ops) {
+            for (DrawOp &op : b.ops) {
                 op.rect.translate(left, hy);
                 op.band = band;
-                doc.pages[p].append(op);
+                doc.pages[p].append(std::move(op));
             }
             hy += b.height;
         }
@@ -1360,13 +1484,13 @@ Document LayoutEngine::runPages()
         fcx.page_ = p;
         fcx.pages_ = pages;
         double fy = doc.pageSize.height() - def_.margins.bottom() - pfHeight;
-        for (const Block &b : bandsOfKind(SectionKind::PageFooter, {}, fcx)) {
+        for (Block &b : bandsOfKind(SectionKind::PageFooter, {}, fcx)) {
             const int band = int(doc.bands.size());
             doc.bands.append({b.kind, p, fy, 0});
-            for (DrawOp op : b.ops) {
+            for (DrawOp &op : b.ops) {
                 op.rect.translate(left, fy);
                 op.band = band;
-                doc.pages[p].append(op);
+                doc.pages[p].append(std::move(op));
             }
             fy += b.height;
         }

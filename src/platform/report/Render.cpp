@@ -6,11 +6,21 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
+
+#include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace report {
 
@@ -30,9 +40,185 @@ QPageLayout pageLayout(const Document &doc)
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+// Has the C library keep large freed blocks for reuse rather than hand them back to the system at
+// once. Qt's PDF writer takes two 10 MB buffers for every page it writes; mapping fresh memory for
+// each (and the page faults of touching it) cost as much as drawing the page, most of all on a
+// virtual workstation. Done once, for the rest of the run: up to 64 MB of freed memory stay in the
+// program.
+void keepLargeBuffers()
+{
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(done);
+#endif
+}
+
+// Texts of one line, laid out once per font when they come again: a report prints the same dates,
+// numbers and headings again and again, and laying a text out costs more than drawing it. Bounded,
+// so that a long report does not keep every text it printed.
+//
+// The glyphs of the texts that stand on one baseline in one font and colour (a row of a list) are
+// drawn together, as one run: the PDF writer then writes one text object per row rather than one
+// per field. Texts are drawn before a filled box or a picture that comes after them, so nothing
+// that was drawn over a text ends up under it.
+class LineCache {
+public:
+    // Draws a one-line text in its box as QPainter::drawText(rect, flags, text) does: aligned in
+    // the box, clipped to it only when it does not fit. `fontKey` names the painter's font.
+    void draw(QPainter &p, const QString &fontKey, const QRectF &r, Qt::Alignment align, const QString &text, const QColor &color)
+    {
+        const Line *cached = laidOut(fontKey, text, p.font(), p.device());
+        if (!cached) {
+            // a text met for the first time is drawn as it stands; only one that comes again is
+            // laid out for keeps (most amounts never do)
+            p.setPen(color);
+            p.drawText(r, int(align), text);
+            return;
+        }
+        const Line &line = *cached;
+        double xoff = 0, yoff = 0;
+        if (align & Qt::AlignBottom)
+            yoff = r.height() - line.height;
+        else if (align & Qt::AlignVCenter)
+            yoff = (r.height() - line.height) / 2;
+        if (align & Qt::AlignRight)
+            xoff = r.width() - line.advance;
+        else if (align & Qt::AlignHCenter)
+            xoff = (r.width() - line.advance) / 2;
+        const QPointF origin(r.x() + xoff, r.y() + yoff);
+        const QFont &font = p.font();
+        const bool clip = !r.contains(QRectF(origin, QSizeF(line.width, line.height)));
+        if (clip || font.underline() || font.overline() || font.strikeOut()) {
+            // clipped, or with a line drawn along it: on its own, as drawText draws it
+            flush(p);
+            p.setPen(color);
+            if (clip) {
+                p.save();
+                p.setClipRect(r, Qt::IntersectClip);
+            }
+            p.drawText(r, int(align), text);
+            if (clip)
+                p.restore();
+            return;
+        }
+        for (const Piece &piece : line.pieces) {
+            Row &row = rowOf(piece.font, color, origin.y() + piece.baseline);
+            row.glyphs += piece.glyphs;
+            for (const QPointF &at : piece.positions)
+                row.positions.append(at + origin);
+        }
+    }
+
+    // Draws the glyphs waiting in their rows.
+    void flush(QPainter &p)
+    {
+        for (Row &row : rows_) {
+            QGlyphRun run;
+            run.setRawFont(row.font);
+            run.setGlyphIndexes(row.glyphs);
+            run.setPositions(row.positions);
+            p.setPen(row.color);
+            p.drawGlyphRun(QPointF(0, 0), run);
+        }
+        rows_.clear();
+    }
+
+private:
+    // A text laid out: its glyphs by font (positions from the line's top-left corner), and the
+    // line's height, advance and width.
+    struct Piece {
+        QRawFont font;
+        double baseline;
+        QVector<quint32> glyphs;
+        QVector<QPointF> positions;
+    };
+    struct Line {
+        double height = 0, advance = 0, width = 0;
+        QVector<Piece> pieces;
+    };
+    struct Row {
+        QRawFont font;
+        QColor color;
+        double baseline;
+        QVector<quint32> glyphs;
+        QVector<QPointF> positions;
+    };
+
+    Row &rowOf(const QRawFont &font, const QColor &color, double baseline)
+    {
+        for (Row &row : rows_)
+            if (row.baseline == baseline && row.color == color && row.font == font)
+                return row;
+        rows_.append({font, color, baseline, {}, {}});
+        return rows_.last();
+    }
+
+    // The text's line, laid out the second time it is met; null the first time.
+    const Line *laidOut(const QString &fontKey, const QString &text, const QFont &font, QPaintDevice *device)
+    {
+        QHash<QString, Line> &ofFont = lines_[fontKey];
+        auto found = ofFont.constFind(text);
+        if (found != ofFont.constEnd())
+            return &found.value();
+        QSet<QString> &seen = seen_[fontKey];
+        if (!seen.contains(text)) {
+            if (++seenCount_ > 16384) {
+                for (auto &f : seen_)
+                    f.clear();
+                seenCount_ = 1;
+            }
+            seen.insert(text);
+            return nullptr;
+        }
+        if (++count_ > 4096) {
+            for (auto &f : lines_)
+                f.clear();
+            count_ = 1;
+        }
+        QTextLayout layout(text, font, device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine tl = layout.createLine();
+        tl.setLineWidth(1e6);
+        tl.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        Line line;
+        line.height = tl.height();
+        line.advance = tl.horizontalAdvance();
+        line.width = tl.naturalTextWidth();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QVector<QPointF> positions = run.positions();
+            if (!positions.isEmpty())
+                line.pieces.append({run.rawFont(), positions.first().y(), run.glyphIndexes(), positions});
+        }
+        return &ofFont.insert(text, line).value();
+    }
+
+    QHash<QString, QHash<QString, Line>> lines_; // font, text
+    QHash<QString, QSet<QString>> seen_;         // font, texts met once
+    int count_ = 0, seenCount_ = 0;
+    QVector<Row> rows_;
+};
+
+void paintPageWith(QPainter &p, const Document &doc, int page, double scale, LineCache &lines);
+
 } // namespace
 
 void paintPage(QPainter &p, const Document &doc, int page, double scale)
+{
+    LineCache lines;
+    paintPageWith(p, doc, page, scale, lines);
+}
+
+namespace {
+
+void paintPageWith(QPainter &p, const Document &doc, int page, double scale, LineCache &lines)
 {
     if (page < 0 || page >= doc.pageCount())
         return;
@@ -43,12 +229,18 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
     const QPaintDevice *device = p.device();
     QFont lastFont;
     FontSpec lastSpec;
+    QString fontKey;
     bool haveFont = false;
+    std::optional<QColor> textPen; // the pen the painter holds for texts, while no other item changed it
+    auto setOtherPen = [&](const QPen &pen) {
+        p.setPen(pen);
+        textPen.reset();
+    };
     for (const DrawOp &op : doc.pages[page]) {
         switch (op.kind) {
         case DrawOp::Kind::Text: {
             if (op.border) {
-                p.setPen(QPen(op.color, op.lineWidth));
+                setOtherPen(QPen(op.color, op.lineWidth));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(op.rect);
                 for (int i = 1; i < op.comb; ++i) {
@@ -58,14 +250,20 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
             }
             if (op.text.isEmpty())
                 break;
+            // the painter's font and pen change only when the text's do (each change costs the
+            // PDF writer a font look-up and a state of its own)
             if (!haveFont || lastSpec.family != op.font.family || lastSpec.size != op.font.size || lastSpec.bold != op.font.bold
                 || lastSpec.italic != op.font.italic || lastSpec.underline != op.font.underline) {
                 lastFont = shippedFont(op.font, device);
                 lastSpec = op.font;
                 haveFont = true;
+                p.setFont(lastFont);
+                fontKey = QStringLiteral("%1|%2|%3%4%5").arg(op.font.family).arg(op.font.size).arg(op.font.bold).arg(op.font.italic).arg(op.font.underline);
             }
-            p.setFont(lastFont);
-            p.setPen(op.color);
+            if (!textPen || *textPen != op.color) {
+                p.setPen(op.color);
+                textPen = op.color;
+            }
             if (op.comb > 0) {
                 // one character centred in each cell of the box
                 const double cell = op.rect.width() / op.comb;
@@ -76,6 +274,9 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
                 if (op.text.size() > op.comb)
                     p.drawText(QRectF(op.rect.right(), op.rect.top(), cell * (op.text.size() - op.comb) + 1, op.rect.height()),
                                Qt::AlignLeft | (int(op.align) & Qt::AlignVertical_Mask), op.text.mid(op.comb));
+            } else if (!op.wrap && !op.text.contains(QLatin1Char('\n'))) {
+                lines.draw(p, fontKey, op.rect, op.align, op.text, op.color);
+                textPen.reset();
             } else {
                 p.drawText(op.rect, textFlags(op), op.text);
             }
@@ -84,7 +285,7 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
         case DrawOp::Kind::Checkbox: {
             const double side = std::min(op.rect.width(), op.rect.height());
             const QRectF box(op.rect.left(), op.rect.top() + (op.rect.height() - side) / 2, side, side);
-            p.setPen(QPen(op.color, op.lineWidth));
+            setOtherPen(QPen(op.color, op.lineWidth));
             p.setBrush(Qt::NoBrush);
             if (op.border || op.lineWidth > 0)
                 p.drawRect(box);
@@ -92,7 +293,7 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
                 // a tick through the box
                 QPen pen(op.color, std::max(0.8, side / 8));
                 pen.setCapStyle(Qt::RoundCap);
-                p.setPen(pen);
+                setOtherPen(pen);
                 const QPointF a(box.left() + side * 0.18, box.top() + side * 0.52);
                 const QPointF b(box.left() + side * 0.42, box.top() + side * 0.78);
                 const QPointF c(box.left() + side * 0.84, box.top() + side * 0.18);
@@ -102,20 +303,23 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
             break;
         }
         case DrawOp::Kind::Line:
-            p.setPen(QPen(op.color, op.lineWidth));
+            setOtherPen(QPen(op.color, op.lineWidth));
             p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
             break;
         case DrawOp::Kind::Box:
-            p.setPen(op.lineWidth > 0 ? QPen(op.color, op.lineWidth) : QPen(Qt::NoPen));
+            if (op.fill.isValid())
+                lines.flush(p);
+            setOtherPen(op.lineWidth > 0 ? QPen(op.color, op.lineWidth) : QPen(Qt::NoPen));
             p.setBrush(op.fill.isValid() ? QBrush(op.fill) : QBrush(Qt::NoBrush));
             p.drawRect(op.rect);
             p.setBrush(Qt::NoBrush);
             break;
         case DrawOp::Kind::Image:
+            lines.flush(p);
             p.drawImage(op.rect, op.image);
             break;
         case DrawOp::Kind::Barcode: {
-            p.setPen(Qt::NoPen);
+            setOtherPen(Qt::NoPen);
             p.setBrush(op.color);
             for (const QRectF &r : op.bars)
                 p.drawRect(r.translated(op.rect.topLeft()));
@@ -125,7 +329,7 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
                 plain.family = op.font.family;
                 plain.size = op.font.size;
                 p.setFont(shippedFont(plain, device));
-                p.setPen(op.color);
+                setOtherPen(op.color);
                 const double th = op.font.size * 1.3;
                 p.drawText(QRectF(op.rect.left(), op.rect.bottom() - th, op.rect.width(), th), Qt::AlignHCenter | Qt::AlignBottom, op.text);
                 haveFont = false;
@@ -134,8 +338,11 @@ void paintPage(QPainter &p, const Document &doc, int page, double scale)
         }
         }
     }
+    lines.flush(p);
     p.restore();
 }
+
+} // namespace
 
 QImage renderPage(const Document &doc, int page, double dpi)
 {
@@ -157,6 +364,7 @@ void writePdf(const Document &doc, const QString &path)
         if (!probe.open(QIODevice::WriteOnly))
             throw Error(QStringLiteral("The file %1 cannot be written: %2").arg(path, probe.errorString()));
     }
+    keepLargeBuffers();
     QPdfWriter writer(path);
     writer.setResolution(600);
     writer.setTitle(doc.title);
@@ -166,10 +374,11 @@ void writePdf(const Document &doc, const QString &path)
     if (!p.begin(&writer))
         throw Error(QStringLiteral("The file %1 cannot be written.").arg(path));
     const double scale = writer.resolution() / 72.0;
+    LineCache lines;
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
-        paintPage(p, doc, i, scale);
+        paintPageWith(p, doc, i, scale, lines);
     }
     p.end();
     if (QFileInfo(path).size() == 0)
@@ -178,6 +387,7 @@ void writePdf(const Document &doc, const QString &path)
 
 void printDocument(const Document &doc, QPrinter &printer, const std::function<void(int, int)> &progress)
 {
+    keepLargeBuffers();
     printer.setPageLayout(pageLayout(doc));
     printer.setFullPage(true);
     int from = 1, to = doc.pageCount();
@@ -189,10 +399,11 @@ void printDocument(const Document &doc, QPrinter &printer, const std::function<v
     if (!p.begin(&printer))
         throw Error(QStringLiteral("The printer could not be started."));
     const double scale = printer.resolution() / 72.0;
+    LineCache lines;
     for (int i = from; i <= to; ++i) {
         if (i > from)
             printer.newPage();
-        paintPage(p, doc, i - 1, scale);
+        paintPageWith(p, doc, i - 1, scale, lines);
         if (progress)
             progress(i - from + 1, to - from + 1);
     }

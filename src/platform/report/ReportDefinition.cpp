@@ -621,6 +621,11 @@ private:
                     reader_.fail(l.number, QStringLiteral("comb takes its number of cells"));
             }
             else if (o == "format") it.format = text(l, ++i);
+            else if (o == "overlaps") {
+                it.overlapReason = text(l, ++i).trimmed();
+                if (it.overlapReason.isEmpty())
+                    reader_.fail(l.number, QStringLiteral("overlaps takes the reason the item is drawn over others"));
+            }
             else if (o == "width") it.lineWidth = length(l, ++i);
             else if (o == "type") it.barcodeType = text(l, ++i).toLower();
             else if (o == "visible") it.visible = expression(l, ++i);

@@ -106,6 +106,7 @@ struct ItemDef {
     bool barcodeText = false;
     double fitMin = 0;    // fit: the text shrinks down to this size, then wraps in its box (0: no fit)
     int comb = 0;         // comb: the box holds this many cells, one character in each (0: no comb)
+    QString overlapReason; // overlaps "why": the item is drawn over other texts on purpose (the layout check lets it)
     QVector<QPair<QString, NodePtr>> links; // subreport parameter -> value in the parent
     std::shared_ptr<CrosstabDef> crosstab;  // Crosstab
     int line = 0;

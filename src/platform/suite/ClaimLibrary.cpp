@@ -877,6 +877,27 @@ void ClaimLibrary::Save()
     const QString dcr = DischargeDateTime.trimmed();
     if (!dcr.isEmpty() && dcr != QLatin1String("01/01/1900") && !parseClaimDateTime(dcr).isValid())
         throw db::Error(QStringLiteral("The discharge date and time \"%1\" is not a valid date.").arg(dcr));
+    // What the entry screen refuses, refused here too, so that no other caller stores it.
+    const QDateTime discharge = dcr.isEmpty() ? QDateTime() : parseClaimDateTime(dcr);
+    for (const QDateTime &d : {AdmissionDateTime, discharge})
+        if (d.isValid() && d.date().year() > 9999)
+            throw db::Error(QStringLiteral("Claim %1: the year %2 is not a valid year.").arg(id).arg(d.date().year()));
+    // By the day: a discharge whose time is not known reads midnight, as the entry screen holds it.
+    if (AdmissionDateTime.isValid() && discharge.isValid() && discharge.date() > QDate(1900, 1, 1)
+        && AdmissionDateTime.date() > discharge.date())
+        throw db::Error(QStringLiteral("Claim %1: the admission (%2) is after the discharge (%3).")
+                            .arg(id, AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")),
+                                 discharge.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))));
+    // Four doctors of each role are stored; a fifth is refused, never dropped without a word.
+    const auto checkRole = [&](const EntryList<DoctorEntry> &list, const char *role) {
+        for (int k = 5; k <= list.Count(); ++k)
+            if (!list.Item(k).DoctorCode.trimmed().isEmpty())
+                throw db::Error(QStringLiteral("Claim %1 has more than 4 %2: at most 4 %2 are stored for a claim. Remove the fifth and save again.")
+                                    .arg(id, QString::fromLatin1(role)));
+    };
+    checkRole(Doctors.Physicians, "physicians");
+    checkRole(Doctors.Surgeons, "surgeons");
+    checkRole(Doctors.Anesthesiologists, "anesthesiologists");
     db::Connection &c = db();
     const Snapshot now = snapshot();
     // Only a claim stored under this same number can skip what did not change.

@@ -36,7 +36,13 @@ AmountBox *AmountBox::of(const QLineEdit *box)
     return box ? box->findChild<AmountBox *>(QStringLiteral("AmountBox"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-Money AmountBox::value() const { return Money::readOrZero(box_->text()); }
+Money AmountBox::value() const
+{
+    const auto typed = readAmount(box_->text(), QString(), BlankIs::Zero, options_.negative);
+    return typed ? *typed : Money();
+}
+
+Typed<Money> AmountBox::read() const { return readAmount(box_->text(), boxName(box_), BlankIs::Zero, options_.negative); }
 
 QString AmountBox::text(Money amount) const
 {
@@ -62,10 +68,13 @@ bool AmountBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == box_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            const Money amount = value();
-            if (!box_->isReadOnly() && box_->text() != text(amount))
-                show(amount);
-            emit left(amount);
+            // A text that is not an amount stays as typed: the save refuses it, naming the box.
+            const auto amount = read();
+            if (amount) {
+                if (!box_->isReadOnly() && box_->text() != text(*amount))
+                    show(*amount);
+                emit left(*amount);
+            }
         }
     }
     return QObject::eventFilter(watched, event);

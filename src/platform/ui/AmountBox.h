@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Money.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QObject>
 #include <QString>
@@ -22,9 +23,12 @@ namespace ui {
 //    that figures computed from the box follow it at once (without touching the box itself).
 //  - show() and clear() set the box from code, formatted, without `edited`.
 //
-// The box's text is always empty or an amount in plain digits, so value() always reads it (empty
-// is 0.00). Code must set the box through show(): a text with grouping commas or blanks would
-// leave the clerk a box that refuses every key.
+// The box's text is read by the program's one rule for typed amounts (ui::readAmount): value()
+// is the amount typed so far, 0.00 while the text is empty or not yet an amount ("-", "."), for
+// figures that follow the box; a save reads the box through read() or ui::checkAmountBoxes, which
+// refuse such a text with a message naming the box. Leaving a box whose text is not an amount
+// leaves the text as it is, never turned into 0.00. Code must set the box through show(): a text
+// with grouping commas or blanks would leave the clerk a box that refuses every key.
 class AmountBox : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +46,9 @@ public:
     static AmountBox *of(const QLineEdit *box);
 
     shared::Money value() const;
+    // The text read whole: the amount, or the refusal naming the box (by its label).
+    Typed<shared::Money> read() const;
+    bool takesNegative() const { return options_.negative; }
     void show(shared::Money amount);
     void clear();
     QLineEdit *box() const { return box_; }

@@ -1,4 +1,5 @@
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -246,6 +247,19 @@ void EntryGrid::editTextSet()
 }
 
 void EntryGrid::enteredCell() { layFloatingEditor(); }
+
+void EntryGrid::entryRefused(int row, int col, const QString &message)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(col);
+    Prompt::warning(message, QStringLiteral("Warning"), window());
+    // Back into the refused cell's edit, its text selected for typing over.
+    QLineEdit *box = editor_ ? editor_.data() : (shownBox_ && shownBox_->isVisible() ? shownBox_.data() : nullptr);
+    if (box) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    }
+}
 
 void EntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {

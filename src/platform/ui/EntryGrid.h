@@ -87,6 +87,7 @@ protected:
     void leaveCell() override { emit LeaveCell(); }
     void lookupRequest() override { emit LookupRequest(); }
     void cellChanged() override { emit CellChanged(); }
+    void entryRefused(int row, int col, const QString &message) override;
     void enteredCell() override;
     void shapeChanged() override;
     void cellWritten(int row, int col) override;

@@ -1,6 +1,8 @@
 #include "platform/ui/GridModel.h"
 
 #include "platform/db/Money.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 
 #include <algorithm>
 
@@ -326,15 +328,23 @@ bool GridModel::beginEdit(const QString &text)
     return true;
 }
 
-void GridModel::commitEdit()
+bool GridModel::commitEdit()
 {
     if (!editing_)
-        return;
+        return true;
     const QString text = editText_;
+    if (columnType(col_) == Amount || columnType(col_) == Count) {
+        const auto number = readNumberCell(row_, col_, text);
+        if (!number) {
+            entryRefused(row_, col_, number.refusal);
+            return false;
+        }
+    }
     editing_ = false;
     editText_.clear();
     editStateChanged();
     commitClerkText(row_, col_, text);
+    return true;
 }
 
 void GridModel::dropEdit()
@@ -363,30 +373,67 @@ QString GridModel::normaliseCount(const QString &text)
 
 bool GridModel::acceptsChar(int col, QChar ch) const
 {
+    // A count cell takes digits only; an amount cell takes what is typed and reads it when it is
+    // stored: a letter dropped here would turn "1e400" into 1,400.00 without a word.
     if (columnType(col) == Count)
         return ch.isDigit();
-    if (columnType(col) != Amount)
-        return true;
-    return ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-') || ch == QLatin1Char(',');
+    return !ch.isNull() && ch.category() != QChar::Other_Control;
 }
 
-void GridModel::commitClerkText(int row, int col, const QString &text)
+QString GridModel::storedLength(int col, const QString &text) const
+{
+    const int max = columnMaxLength(col);
+    return max > 0 && text.size() > max ? text.left(max) : text;
+}
+
+Typed<QString> GridModel::readNumberCell(int row, int col, const QString &text) const
+{
+    if (text.trimmed().isEmpty())
+        return {QString(), {}};
+    if (columnType(col) == Count) {
+        const auto count = readCount(text, cellName(row, col));
+        return count ? Typed<QString>{QString::number(*count), {}} : Typed<QString>{std::nullopt, count.refusal};
+    }
+    const auto amount = readAmount(text, cellName(row, col));
+    return amount ? Typed<QString>{amount->text(), {}} : Typed<QString>{std::nullopt, amount.refusal};
+}
+
+QString GridModel::cellName(int row, int col) const
+{
+    const QString caption = headerRows() > 0 ? TextMatrix(0, col) : QString();
+    const QString label = fixedCols_ > 0 && col != 0 ? TextMatrix(row, 0) : QString();
+    return ui::cellName(caption, label, row - fixedRows_ + 1);
+}
+
+void GridModel::entryRefused(int row, int col, const QString &message)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(col);
+    Prompt::warning(message);
+}
+
+bool GridModel::commitClerkText(int row, int col, const QString &text)
 {
     if (!isCellEditable(row, col))
-        return;
+        return false;
+    // An amount or a count is never cut to the column's length: a cut number is another number.
     QString stored = text;
-    const int max = columnMaxLength(col);
-    if (max > 0 && stored.size() > max)
-        stored.truncate(max);
-    if (columnType(col) == Amount)
-        stored = normaliseAmount(stored);
-    else if (columnType(col) == Count)
-        stored = normaliseCount(stored);
+    if (columnType(col) == Amount || columnType(col) == Count) {
+        const auto number = readNumberCell(row, col, stored);
+        if (!number) {
+            entryRefused(row, col, number.refusal);
+            return false;
+        }
+        stored = *number;
+    } else {
+        stored = storedLength(col, text);
+    }
     if (cells_[row][col] == stored)
-        return;
+        return true;
     cells_[row][col] = stored;
     cellWritten(row, col);
     cellChanged();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,7 +495,8 @@ QPair<int, int> GridModel::nextCell(bool backwards) const
 
 void GridModel::pressEnter()
 {
-    commitEdit();
+    if (!commitEdit())
+        return;
     const int sets = cursorSets_;
     int key = 13;
     cellKeyPress(key);
@@ -459,7 +507,8 @@ void GridModel::pressEnter()
 
 void GridModel::pressTab(bool backwards)
 {
-    commitEdit();
+    if (!commitEdit())
+        return;
     const auto [r, c] = nextCell(backwards);
     if (r != row_ || c != col_)
         moveByClerk(r, c);
@@ -516,9 +565,10 @@ void GridModel::pressDelete()
 
 bool GridModel::moveByClerk(int row, int col)
 {
-    if (movesStore_)
-        commitEdit();
-    else
+    if (movesStore_) {
+        if (!commitEdit())
+            return false; // the clerk stays in the refused cell
+    } else
         dropEdit();
     const int sets = cursorSets_;
     leaveCell(); // Row and Col still name the cell being left

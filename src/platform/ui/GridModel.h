@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/TypedInput.h"
+
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -18,9 +20,10 @@ namespace ui {
 // kinds and raise the events a screen handles: cellKeyPress, leaveCell, lookupRequest, cellChanged.
 class GridModel {
 public:
-    // Column kinds: free text, a code, an amount (the clerk types only a number; the cell keeps
-    // it with two decimals and no grouping, "1,500" becoming "1500.00") or a whole count (the
-    // clerk types only digits; the cell keeps the number, "007" becoming "7").
+    // Column kinds: free text, a code, an amount (the cell keeps what the clerk typed with two
+    // decimals and no grouping, "1,500" becoming "1500.00") or a whole count (the clerk types
+    // only digits; the cell keeps the number, "007" becoming "7"). An amount or a count that does
+    // not read as one is refused when it is stored, see commitClerkText.
     enum ColumnKind { FreeText = 0, Code = 1, Amount = 2, Count = 3 };
     // Column width when none was set, in twips.
     static constexpr int kDefaultColWidth = 1500;
@@ -88,7 +91,8 @@ public:
     // opened, on a cell the clerk may not type in.
     bool beginEdit(const QString &text = QString());
     // Stores the edit as the clerk's (commitClerkText) and closes it; dropEdit closes it unstored.
-    void commitEdit();
+    // An edit whose text the column refuses stays open, unstored: false.
+    bool commitEdit();
     void dropEdit();
 
     void SetColumnType(int col, int kind);
@@ -119,16 +123,20 @@ public:
     bool movesStoreEdit() const { return movesStore_; }
 
     // A clerk's edit of a cell: stores the text after the column's rules (an amount with two
-    // decimals, at most the column's length) and raises cellChanged when the text changed.
-    void commitClerkText(int row, int col, const QString &text);
+    // decimals, at most the column's length) and raises cellChanged when the text changed. An
+    // amount column refuses a text that is not an amount (ui::readAmount): nothing is stored,
+    // entryRefused tells the clerk, and the answer is false.
+    bool commitClerkText(int row, int col, const QString &text);
+    // The clerk's name of a cell in a message: the column's caption and the row's label.
+    QString cellName(int row, int col) const;
     // The cell form of a typed amount by its leading number: "1,500" -> "1500.00", "12-" ->
     // "12.00"; empty stays empty; a text no amount can hold ("1e400") leaves the cell empty.
     static QString normaliseAmount(const QString &text);
     // The cell form of a typed count: its digits as a number ("007" -> "7"); empty stays empty,
     // and so does a text that is no whole number.
     static QString normaliseCount(const QString &text);
-    // Whether the clerk may type the character in the column (an amount column takes digits, a
-    // point, a sign and grouping commas only; a count column digits only).
+    // Whether the clerk may type the character in the column (a count column digits only; any
+    // other column any printable one: an amount column reads the whole text when it is stored).
     bool acceptsChar(int col, QChar ch) const;
 
     // The clerk's keys, as the grid on screen passes them on.
@@ -159,6 +167,8 @@ public:
 
 protected:
     // Events of the clerk's actions (a screen's grid raises them as its signals).
+    // A typed text the cell refused: tells the clerk (through the prompt seam); the edit stays.
+    virtual void entryRefused(int row, int col, const QString &message);
     virtual void cellKeyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
     virtual void leaveCell() {}
     virtual void lookupRequest() {}
@@ -177,6 +187,11 @@ protected:
 
 private:
     bool movableColumn(int col) const;
+    // The text cut to the column's length.
+    QString storedLength(int col, const QString &text) const;
+    // An amount or count cell's text read whole (ui::readAmount / readCount): its stored form, or
+    // the refusal naming the cell.
+    Typed<QString> readNumberCell(int row, int col, const QString &text) const;
     QVector<QStringList> cells_;
     int cols_ = 0;
     int fixedRows_ = 1;

@@ -6,6 +6,7 @@ namespace {
 struct Status {
     QString text;
     std::function<void(const QString &)> sink;
+    std::function<void(const QString &, const QString &)> savedSink;
 };
 Status &status()
 {
@@ -24,5 +25,13 @@ void setStatusText(const QString &text)
 QString statusText() { return status().text; }
 
 void setStatusSink(std::function<void(const QString &)> sink) { status().sink = std::move(sink); }
+
+void reportSaved(const QString &text, const QString &claim)
+{
+    if (status().savedSink)
+        status().savedSink(text, claim.trimmed());
+}
+
+void setSavedSink(std::function<void(const QString &, const QString &)> sink) { status().savedSink = std::move(sink); }
 
 } // namespace ui

@@ -48,7 +48,7 @@ void addCensusAndMoneyCodes(ReportCatalogue &c)
     const auto common = ReportFolder::Common, site = ReportFolder::Site;
 
     c.add(entry(65, kAnyType, "Monthly Reports Operation", common, "MonthlyReportOperation.rpt", false,
-                {param("@DATE", [](const ReportRequest &) { return QVariant(frmReportOR().ReportDate); }),
+                {dateParameter(param("@DATE", [](const ReportRequest &) { return QVariant(frmReportOR().ReportDate); }), "month"),
                  param("@SECTIONID", [](const ReportRequest &) { return QVariant(frmReportOR().SectionID); })}));
 
     c.add(entry(66, kAnyType, "Medicare Items", common, "MedicareItemsDetailed.rpt", false,
@@ -105,7 +105,7 @@ void addCensusAndMoneyCodes(ReportCatalogue &c)
     summaryPerDate.subreports = {{5, QStringLiteral("TransSummaryICD.rpt"), period()}, {4, QStringLiteral("TransSummaryRVS.rpt"), period()}};
     c.add(summaryPerDate);
 
-    const QVector<ParameterValue> month = {param("@DATE", [](const ReportRequest &) { return QVariant(frmReportOR().ReportDate); })};
+    const QVector<ParameterValue> month = {dateParameter(param("@DATE", [](const ReportRequest &) { return QVariant(frmReportOR().ReportDate); }), "month")};
     c.add(entry(80, kAnyType, "Monthly Monitoring Of Philhealth Processed Claims", site, "MonthlyMonitoringOfPhilhealthProcessedClaims.rpt", false, month));
     c.add(entry(81, kAnyType, "Monthly Monitoring Of Philhealth Received Claims", site, "MonthlyMonitoringOfPhilhealthReceivedClaims.rpt", false, month));
 

@@ -136,10 +136,12 @@ void addClaimListCodes(ReportCatalogue &c)
     c.add(entry(49, "UNPRINTED CLAIMS", "UnPrintedClaims.rpt", unprinted));
 
     // Code 50: only the date-range list reads the last day.
-    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalRepDetails.rpt", {param("@STARTDATE", startDate())}, 1));
-    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalRepSummary.rpt", {param("@STARTDATE", startDate())}, 2));
-    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalListSummary.rpt", {param("@STARTDATE", startDate()), param("@ENDDATE", endDate())}, 3));
-    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalListSummary.rpt", {param("@STARTDATE", startDate())}));
+    const ParameterValue from = dateParameter(param("@STARTDATE", startDate()), "start date");
+    const ParameterValue to = dateParameter(param("@ENDDATE", endDate()), "end date");
+    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalRepDetails.rpt", {from}, 1));
+    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalRepSummary.rpt", {from}, 2));
+    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalListSummary.rpt", {from, to}, 3));
+    c.add(entry(50, "MONTHLY TRANSMITTAL REPORT", "MonthlyTransmittalListSummary.rpt", {from}));
 
     c.add(entry(52, "MONTHLY STATISTIC REPORT", "rptMonthlyStatistic.rpt", {param("@STARTDATE", startDate()), param("@ENDDATE", endDate())}));
     c.add(entry(53, "POSSIBLE MEDICARE BENIFIT", "UnpaidCharges.rpt",

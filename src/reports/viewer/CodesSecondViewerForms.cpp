@@ -1,6 +1,7 @@
 // Claim form codes of the second report window: claim form 1 of the all-case-rate era (1), the
-// blank claim form 2 (2), the blank Part V (3), the programme ledgers (19), claim form parts III
-// and IV of one claim (26) and the hospital's front page of claim form 2 (38).
+// blank claim form 2 (2), the blank Part V (3), the maternity care package form of one claim (4),
+// the programme ledgers (19), claim form parts III and IV of one claim (26) and the hospital's
+// front page of claim form 2 (38).
 #include "platform/suite/Suite.h"
 #include "reports/viewer/EntryValues.h"
 #include "reports/viewer/ViewerServices.h"
@@ -71,6 +72,8 @@ void addSecondViewerFormCodes(ReportCatalogue &c)
     c.add(entry(1, QStringLiteral("New Claim Form 1 ACR"), QStringLiteral("ClaimForm1ACR.rpt"), true, {}));
     c.add(entry(2, QStringLiteral("Blank New Claim Form 2"), QStringLiteral("BlankNewClaimForm2.rpt"), true, {}));
     c.add(entry(3, QStringLiteral("New Claim Part V"), QStringLiteral("ClaimNewPart5.rpt"), true, {}));
+    // The maternity form keeps the hospital's name and address as its file has them.
+    c.add(entry(4, QStringLiteral("Maternity Care Package"), QStringLiteral("ClaimMaternity.rpt"), false, {text("@IDNUM", &ReportRequest::IdNum)}));
 
     c.add(entry(19, QString(), QStringLiteral("MedicHemoReport.rpt"), true,
                 {text("@IDNUM", &ReportRequest::IdNum), fromState("@TYPE", [](R, const LoadState &s) { return s.row.value(QStringLiteral("STRTYPE")); }),

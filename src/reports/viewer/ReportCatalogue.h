@@ -33,7 +33,18 @@ struct ParameterValue {
     RequestValue value;
     std::function<bool()> applies = {}; // empty: always; otherwise the parameter is filled only when true (site rules)
     StateValue fromState = {};          // when set, used in place of `value`
+    // A date the report selects by ("the start date"): the report refuses to run, with its caption
+    // and this name in the message, when the value is not a date (never run with a blank or
+    // broken one). Empty: not checked.
+    QString date = {};
 };
+
+// The parameter as a date the report needs, named `what` in a refusal.
+inline ParameterValue dateParameter(ParameterValue p, const char *what)
+{
+    p.date = QString::fromLatin1(what);
+    return p;
+}
 
 struct SubreportEntry {
     int slot = 1;        // 1 to 7
@@ -162,7 +173,7 @@ void addSecondViewerFollowUpLetterCodes(ReportCatalogue &catalogue); // code 29
 // The error of a request whose code or variant opens no report file, naming the three.
 report::Error noReportFor(const ReportRequest &request);
 void addSecondViewerPaymentCodes(ReportCatalogue &catalogue);     // codes 15 and 30
-void addSecondViewerFormCodes(ReportCatalogue &catalogue);        // codes 1 to 3, 19, 26 and 38
+void addSecondViewerFormCodes(ReportCatalogue &catalogue);        // codes 1 to 4, 19, 26 and 38
 void addSecondViewerPeriodCodes(ReportCatalogue &catalogue);      // codes 5 to 12, 14, 16 to 18, 20 to 25, 27, 28, 31 to 37, 39, 40
 void addSecondViewerRules(ReportCatalogue &catalogue);            // caption, load error and export offers
 // The third window's families.

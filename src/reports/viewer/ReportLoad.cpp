@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/TypedInput.h"
 #include "reports/viewer/ClaimFormParameters.h"
 #include "reports/viewer/ViewerServices.h"
 #include "shared/HospitalSettings.h"
@@ -90,6 +91,19 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
         throw noReportFor(request);
     out.entry = e;
     out.caption = e->caption.isEmpty() ? out.state.caption : e->caption;
+    // A date the report selects by is checked before the report opens: refused with the report's
+    // name, never run with a blank or broken date.
+    for (const ParameterValue &v : e->parameters) {
+        if (v.date.isEmpty() || (v.applies && !v.applies()) || v.fromState)
+            continue;
+        const QVariant value = v.value(request);
+        const QString text = value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime
+                                 ? value.toDate().toString(QStringLiteral("MM/dd/yyyy"))
+                                 : value.toString();
+        const auto date = ui::readDate(text, QStringLiteral("%1, %2").arg(out.caption.trimmed(), v.date), ui::BlankIs::Refused);
+        if (!date)
+            throw report::Error(date.refusal);
+    }
     if (!e->databaseName.isEmpty())
         out.state.databaseName = e->databaseName;
 

@@ -281,7 +281,7 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             k.progress.creditMemo ? QStringLiteral("N") : QStringLiteral("Y"), s.admitted,
             // Medicines bought outside were paid by the member ("M"); nothing else was.
             amountValue(k.drugsOutside), amountValue(0), k.drugsOutside > 0 ? QStringLiteral("MBC") : QStringLiteral("ABC"), QStringLiteral("ABC"), QString::fromLatin1(k.rvs).isEmpty() ? text(k.icd) : text(k.rvs),
-            QString(), amountValue(package->amount), amountValue(0), amountValue(package->professionalFee), amountValue(0), text(package->id),
+            QString(), amountValue(package->amount - package->professionalFee), amountValue(0), amountValue(package->professionalFee), amountValue(0), text(package->id),
             QStringLiteral("1"), 1, 1, computed});
     // The computing clerk's work rows of the actual charges, by category.
     for (int i = 1; i <= 4; ++i)

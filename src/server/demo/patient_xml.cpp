@@ -82,9 +82,21 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
            {id, amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0), amountValue(k.roomBoard),
             amountValue(hospitalBenefit - k.roomBoard - k.others), amountValue(k.others), amountValue(0), amountValue(0),
             amountValue(k.drugs - (hospitalBenefit - k.roomBoard - k.others)), amountValue(0), amountValue(0)});
-    insert(c, QStringLiteral("Medicare..tbMedActual"), cols("IDNum HospNum UserID PackageID PackageIDSecondary FirstCaseRate SecondCaseRate FirstPF admdate ComputedDate"),
-           {id, t(k.hospNum), QStringLiteral("BILLING01"), t(k.package), QStringLiteral("1"), amountValue(k.caseRate), amountValue(0),
-            amountValue(professionalFee), admitted, discharged});
+    // The computation as the window saves it: the charges, the case rate's share and the
+    // patient's by category, the case rate chosen, and the computing clerk's work rows.
+    const Centavos drugsBenefit = hospitalBenefit - k.roomBoard - k.others;
+    insert(c, QStringLiteral("Medicare..tbMedActual"),
+           cols("IDNum HospNum UserID ActualRoomBoard ActualDrug ActualOthers ActualOR MedRoomBoard MedDrug MedOthers MedOR PatientRoomBoard PatientDrug "
+                "PatientOthers PatientOR PatientType CaseType isPTB FirstICDRVS PackageID PackageIDSecondary FirstMultiplier SecondMultiplier "
+                "FirstCaseRate SecondCaseRate FirstPF admdate ComputedDate"),
+           {id, t(k.hospNum), QStringLiteral("BILLING01"), amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0),
+            amountValue(k.roomBoard), amountValue(drugsBenefit), amountValue(k.others), amountValue(0), amountValue(0), amountValue(k.drugs - drugsBenefit),
+            amountValue(0), amountValue(0), 1, QStringLiteral("O"), QStringLiteral("Y"), *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1,
+            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), admitted, discharged});
+    const Centavos categories[] = {k.roomBoard, k.drugs, k.others, 0};
+    for (int i = 0; i < 4; ++i)
+        insert(c, QStringLiteral("Medicare..tbMedTempActual"), cols("IDNum UserID Category Amount"),
+               {id, QStringLiteral("BILLING01"), QString::number(i + 1), amountValue(categories[i])});
     const struct {
         const char *revenue, *item;
         int quantity;

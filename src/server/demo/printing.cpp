@@ -96,6 +96,7 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
         --age;
     const QString clerk = QStringLiteral("CLERK01");
     const QString package = text(k.package);
+    const SamplePackage *casePackage = samplePackage(package);
     insert(c, QStringLiteral("Medicare..tbMedPatient"),
            {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
             QStringLiteral("PatientAge"), QStringLiteral("Sex"), QStringLiteral("Condition"), QStringLiteral("CaseType"), QStringLiteral("AdmDate"),
@@ -111,12 +112,16 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
             QStringLiteral("ActualOthers"), QStringLiteral("ActualOR"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
             QStringLiteral("MedOR"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"), QStringLiteral("PatientOthers"),
             QStringLiteral("PatientOR"), QStringLiteral("PatientType"), QStringLiteral("CaseType"), QStringLiteral("isPTB"), QStringLiteral("admdate"),
-            QStringLiteral("PackageID"), QStringLiteral("PackageIDSecondary"), QStringLiteral("ComputedDate")},
+            QStringLiteral("PackageID"), QStringLiteral("PackageIDSecondary"), QStringLiteral("ComputedDate"), QStringLiteral("FirstCaseRate"),
+            QStringLiteral("FirstPF")},
            {id, hosp, clerk, amountValue(k.actual[0]), amountValue(k.actual[1]), amountValue(k.actual[2]), amountValue(k.actual[3]),
             amountValue(k.benefit[0]), amountValue(k.benefit[1]), amountValue(k.benefit[2]), amountValue(k.benefit[3]),
             amountValue(k.actual[0] - k.benefit[0]), amountValue(k.actual[1] - k.benefit[1]), amountValue(k.actual[2] - k.benefit[2]),
             amountValue(k.actual[3] - k.benefit[3]), 1, QStringLiteral("B"), QStringLiteral("Y"), admitted, package, QStringLiteral("1"),
-            QDateTime(discharged.date(), QTime(14, 30))});
+            QDateTime(discharged.date(), QTime(14, 30)),
+            // The case rate's hospital and professional-fee shares, as the computation stores them.
+            amountValue(casePackage ? casePackage->amount - casePackage->professionalFee : 0),
+            amountValue(casePackage ? casePackage->professionalFee : 0)});
     // the claim form's charges: actual, the insurer's part and the patient's, by category
     insert(c, QStringLiteral("Medicare..tbMedClaim"),
            {QStringLiteral("IDNum"), QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR"),

@@ -57,6 +57,8 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
                   "D17.2", "EXCISION OF LIPOMA"});
     bill(c, "Billing..tbBillOPDailyOut", "1000602B", {{"PH", "INV013", php(850)}, {"LB", "LB001", php(600)}, {"OR", "OR-MIN", php(2500)}});
     claimRow(c, "1000602B", "S-000114", "");
+    // The claim form 1 taken on the day of the visit, so that the out-patients list offers its computation.
+    takeForm1(c, today, QStringLiteral("1000602B"), QString(), int(QDate(2010, 6, 21).daysTo(today)));
 
     // A recent stay: a package claim in the "case-rate" settings.
     admitPatient(c, today, {"2400603", "S-000115", 12, 3, "MEM", "W-102", "D001", "FEVER AND COUGH", "PNEUMONIA", "", false});

@@ -84,6 +84,15 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                    // computed the day after discharge, never after today
                    QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0))});
 
+        // The claim form 2 charges, as claim entry stores them: the figure the payment windows
+        // show as the hospital's claim.
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedClaim (IDNum, ActualRoomBoard, ActualDrugs, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, "
+                                 "MedDrugs, MedOthers, MedOR, MedOutside, PatientRoomBoard, PatientDrugs, PatientOthers, PatientOR, PatientOutside) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0)"),
+                  {id, room.toVariant(), drugs.toVariant(), (lab + xray).toVariant(), orRoom.toVariant(), medRoom.toVariant(), medDrug.toVariant(),
+                   medOthers.toVariant(), medOR.toVariant(), (room - medRoom).toVariant(), (drugs - medDrug).toVariant(), (lab + xray - medOthers).toVariant(),
+                   (orRoom - medOR).toVariant()});
+
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
         const SampleDoctor &attending = doctors[(i * 3) % doctors.size()];

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
+#include "shared/DoctorGridLayouts.h"
 
 #include <QRegularExpression>
 
@@ -135,16 +136,28 @@ Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
     return {};
 }
 
-// The slot code of a row of the entry screen's fixed-row doctors grid: six roles a row apart,
-// four rows to a role ("P", "S", "C", "A", "OB", "PD", then "P2" ... "PD4").
-QString slotOfFixedRow(int row)
+// The fixed-row doctors grid that saved a claim's rows: the one of the claim's generation of
+// forms, by its admission date (in-patient, out-patient or direct-filing row, the first found)
+// and the hospital's forms dates. A claim without an admission date uses the current grid.
+const shared::DoctorGridLayout &doctorGridOfClaim(Connection &c, const QString &idNum)
 {
-    static const char *const roles[] = {"P", "S", "C", "A", "OB", "PD"};
-    if (row < 1 || row > 24)
-        return {};
-    const int rank = (row - 1) / 6 + 1;
-    const QString base = QLatin1String(roles[(row - 1) % 6]);
-    return rank == 1 ? base : base + QString::number(rank);
+    const Recordset adm = c.open(QStringLiteral("SELECT AdmDate, 1 AS src FROM Patient_Data..tbPatient WHERE IDNum = ? "
+                                                "UNION ALL SELECT AdmDate, 2 AS src FROM Patient_Data..tbOutPatient WHERE IDNum = ? "
+                                                "UNION ALL SELECT AdmDate, 3 AS src FROM Medicare..tbMedPatient WHERE IDNum = ? ORDER BY src"),
+                                 {idNum, idNum, idNum});
+    QDate admission;
+    for (const QVariantList &r : adm.rows()) {
+        admission = db::toDateTime(r.value(0)).date();
+        if (admission.isValid())
+            break;
+    }
+    if (!admission.isValid())
+        return shared::currentDoctorGrid();
+    const Recordset dates = c.open(QStringLiteral("SELECT FormsImplementationDate, ACRFormsImplementationDate FROM Medicare..tbMedHospital LIMIT 1"));
+    if (dates.rows().isEmpty())
+        return shared::currentDoctorGrid();
+    const QVariantList &d = dates.rows().first();
+    return shared::doctorGridLayout(shared::formsEra(admission, db::toDateTime(d.value(0)).date(), db::toDateTime(d.value(1)).date()));
 }
 
 // One row of a role of the fixed-row doctors grid: claim, doctor code, services, date performed,
@@ -155,7 +168,7 @@ Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &ba
     const QString idNum = argText(args, 0);
     const QString code = argText(args, 1).trimmed();
     const int row = argInt(args, 7);
-    const QString slot = slotOfFixedRow(row);
+    const QString slot = doctorGridOfClaim(c, idNum).docType(row);
     if (slot.isEmpty() || baseType(slot) != base)
         throw db::Error(QStringLiteral("Row %1 of the doctors grid is not a %2 row.").arg(row).arg(roleName(base)));
     if (code.isEmpty()) {

@@ -22,11 +22,13 @@ QString admissionTable(const QString &idNum) { return isOutPatient(idNum) ? QStr
 
 QVariant realDate(const QDateTime &dt) { return dt.isValid() && dt.date() != db::unsetDate() ? QVariant(dt) : QVariant(); }
 
-// Medic_InsertDocDumpTable (claim, user): the claim's doctors by role, numbered from 1.
+// Medic_InsertDocDumpTable (claim, user): the claim's doctors by role, numbered from 1, stamped
+// with the time of the preparation.
 Recordset insertDocDump(Connection &c, const QVariantList &a)
 {
     const QString idNum = db::argText(a, 0).trimmed();
     const QString user = db::argText(a, 1).trimmed();
+    const QDateTime now = c.serverNow();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDocDump WHERE IDNum = ? AND UserID = ?"), {idNum, user});
         const Recordset d = c.open(QStringLiteral("SELECT d.DocType, d.DocCode, d.DoctorName, c.LastName, c.FirstName, c.MiddleName, c.PhilHealthNum, "
@@ -45,13 +47,13 @@ Recordset insertDocDump(Connection &c, const QVariantList &a)
                     name += QStringLiteral(", ") + given;
             }
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDocDump (IDNum, UserID, Position, DocType, DocCode, DoctorName, PhilHealthNum, "
-                                     "ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     "ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, PreparedOn) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {idNum, user, r + 1, d.valueAt(r, QStringLiteral("DocType")), d.valueAt(r, QStringLiteral("DocCode")), name,
                        d.valueAt(r, QStringLiteral("PhilHealthNum")), d.valueAt(r, QStringLiteral("ServicePerformed")),
                        realDate(db::toDateTime(d.valueAt(r, QStringLiteral("DatePerformed")))),
                        Money::fromVariant(d.valueAt(r, QStringLiteral("actualPF"))).toVariant(),
                        Money::fromVariant(d.valueAt(r, QStringLiteral("MedicarePF"))).toVariant(),
-                       Money::fromVariant(d.valueAt(r, QStringLiteral("PatientPF"))).toVariant()});
+                       Money::fromVariant(d.valueAt(r, QStringLiteral("PatientPF"))).toVariant(), now});
         }
     });
     return {};

@@ -308,6 +308,13 @@ shared::Money overPaid(const ClaimLine &l)
     return over.isPositive() ? over : shared::Money();
 }
 
+// What is still to be refunded: the overpayment less what was refunded, never below nothing.
+shared::Money refundable(const ClaimLine &l)
+{
+    const shared::Money due = overPaid(l) - l.refunded;
+    return due.isPositive() ? due : shared::Money();
+}
+
 // The order of a ledger's rows: "MEMBER" by membership type, "COMPANY" by company, otherwise as
 // read (by date, then claim); a report grouped by a key needs its rows in that key's order.
 Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, const QString &order = QString())
@@ -330,8 +337,9 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
     for (const ClaimLine &l : lines) {
         const shared::Money bal = l.balance();
         const int age = ageInDays(l, asOf);
-        const shared::Money open = bal.isPositive() ? bal : shared::Money();
-        auto bucket = [&](int lo, int hi) { return (age >= lo && age <= hi ? open : shared::Money()).toVariant(); };
+        // the whole balance lies in the bucket of its age, an overpayment's negative one too, so
+        // the buckets add up to the balance
+        auto bucket = [&](int lo, int hi) { return (age >= lo && age <= hi ? bal : shared::Money()).toVariant(); };
         const int status = paymentStatus(l);
         out.addRow({l.idNum, l.hospNum, l.patientName, l.memberType, l.memberName.isEmpty() ? l.memberType : l.memberName, l.patientType, dt(l.admDate),
                     dt(l.dcrDate), dt(l.transDate), dt(l.lastPaid), l.dcrDate.isValid() ? l.dcrDate.date().year() : 0,
@@ -340,7 +348,7 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
                     l.refunded.toVariant(), status, statusName(status), l.denied, l.reasonDenied, l.hemodialysis, age, bucket(0, 30), bucket(31, 60),
                     bucket(61, 90), bucket(91, 120), bucket(121, std::numeric_limits<int>::max()), l.account,
                     companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account), overPaid(l).toVariant(),
-                    (overPaid(l) - l.refunded).toVariant(),
+                    refundable(l).toVariant(),
                     l.transDate.isValid() && l.dcrDate.isValid() ? QVariant(int(l.dcrDate.date().daysTo(l.transDate.date()))) : QVariant()});
     }
     return out;
@@ -349,17 +357,18 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
 // Which claims a ledger keeps: "" every claim, "OPEN" a balance left, "DENIED", "REFUNDED" (a
 // refund made), "REFUNDABLE" (overpaid and not wholly refunded), "UNDERPAID", "PAID" (a payment
 // received), "OUTPATIENT", "UNPAID" (nothing received), "OVERPAID", "ADJUSTED" (paid other than
-// claimed); `who` keeps one company account or one hospital number when not empty.
+// claimed); `who` keeps one company account or one hospital number when not empty, "PERSONAL" the
+// claims of no company account.
 QVector<ClaimLine> kept(QVector<ClaimLine> lines, const QString &filter, const QString &who)
 {
     const QString f = filter.trimmed().toUpper(), w = who.trimmed();
     QVector<ClaimLine> out;
     for (const ClaimLine &l : lines) {
-        if (!w.isEmpty() && l.account != w && l.hospNum != w)
+        if (w == QLatin1String("PERSONAL") ? !l.account.isEmpty() : (!w.isEmpty() && l.account != w && l.hospNum != w))
             continue;
         const bool keep = f.isEmpty() || (f == QLatin1String("OPEN") && l.balance().isPositive()) || (f == QLatin1String("DENIED") && l.denied) ||
                           (f == QLatin1String("REFUNDED") && l.refunded.isPositive()) ||
-                          (f == QLatin1String("REFUNDABLE") && (overPaid(l) - l.refunded).isPositive()) ||
+                          (f == QLatin1String("REFUNDABLE") && refundable(l).isPositive()) ||
                           (f == QLatin1String("UNDERPAID") && paymentStatus(l) == 1) || (f == QLatin1String("PAID") && (l.paid + l.tax).isPositive()) ||
                           (f == QLatin1String("OUTPATIENT") && l.patientType == QLatin1String("O")) ||
                           (f == QLatin1String("UNPAID") && paymentStatus(l) == 4) || (f == QLatin1String("OVERPAID") && paymentStatus(l) == 2) ||

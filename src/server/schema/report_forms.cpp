@@ -10,7 +10,8 @@ QString s(const char *t) { return QString::fromLatin1(t); }
 
 const db::schema::Registrar kTables{
     // The doctors the all-case-rate forms and the signature forms print, by position, for one
-    // user's print of a claim (Medic_InsertDocDumpTable rebuilds them).
+    // user's print of a claim (Medic_InsertDocDumpTable rebuilds them, noting when: the form prints
+    // the rows of the print just prepared).
     {s("Medicare"), s("tbMedDocDump"),
      {{s("IDNum"), Type::Text},
       {s("UserID"), Type::Text},
@@ -23,7 +24,8 @@ const db::schema::Registrar kTables{
       {s("DatePerformed"), Type::Date},
       {s("ActualPF"), Type::Money, 0},
       {s("MedicarePF"), Type::Money, 0},
-      {s("PatientPF"), Type::Money, 0}},
+      {s("PatientPF"), Type::Money, 0},
+      {s("PreparedOn"), Type::Date, {}, 6}},
      {},
      {{s("IDNum"), s("UserID")}},
      {{s("IDNum"), s("UserID"), s("Position")}}},

@@ -286,3 +286,77 @@ TEST_P(ComputationSaveTest, DistributedStatementOfAccount)
 } // namespace
 
 INSTANTIATE_DB_TEST(ComputationSaveTest);
+
+namespace {
+
+// Two workstations on one database: the fixture's connection and another.
+class ComputationStaleSaveTest : public ComputationSaveTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+} // namespace
+
+TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesItsFeeLinesNorSavesOverIt)
+{
+    ComputationLogic here(PatientKind::InPatient, conn(), QStringLiteral("E1"), site);
+    here.open(QStringLiteral("1001"));
+    pick(here, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    auto mine = feesOf(here);
+    row(mine->grid, 1, {"D1", "DR ONE", "3,500.00", "1,000.00", "2,500.00", "", "C"});
+    mine->fees->refreshTotal();
+
+    // The other workstation opens the claim after this one and saves a fee line of its own.
+    auto other = otherWorkstation();
+    {
+        ComputationLogic there(PatientKind::InPatient, *other, QStringLiteral("E2"), site);
+        there.open(QStringLiteral("1001"));
+        pick(there, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        auto theirs = feesOf(there);
+        row(theirs->grid, 1, {"D2", "DR TWO", "1,000.00", "500.00", "500.00", "", "S"});
+        theirs->fees->refreshTotal();
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(there.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
+    const auto lines = [&] {
+        QStringList ids;
+        const db::Recordset rs = conn().open("SELECT DoctorID FROM Medicare..tbMedActualDoctor WHERE IDNum = '1001' ORDER BY OrderNum");
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            ids << rs.valueAt(r, 0).toString();
+        return ids;
+    };
+    ASSERT_EQ(lines(), QStringList{"D2"});
+
+    {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(here.save());
+        EXPECT_TRUE(here.claimChangedOnSave());
+        ASSERT_EQ(prompt.requests().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompt.requests()[0].text,
+                  QStringLiteral("Claim 1001 was saved at another workstation after it was opened here, so it was not saved: saving it would "
+                                 "overwrite or remove what was saved there. The claim is loaded again as it is stored now; enter your "
+                                 "changes again and save."));
+        EXPECT_EQ(lines(), QStringList{"D2"});
+        // A print command saves first: it is refused the same way and prints nothing.
+        prompt.clear();
+        EXPECT_FALSE(here.part34Request(false).has_value());
+        EXPECT_EQ(lines(), QStringList{"D2"});
+    }
+
+    // Opened again, the window shows the stored line and saves over what it showed.
+    here.open(QStringLiteral("1001"));
+    pick(here, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+    auto again = feesOf(here);
+    here.LoadDoctors();
+    EXPECT_EQ(again->grid.TextMatrix(1, 0), QStringLiteral("D2"));
+    row(again->grid, 2, {"D1", "DR ONE", "3,500.00", "1,000.00", "2,500.00", "", "C"});
+    again->fees->refreshTotal();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(here.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(here.claimChangedOnSave());
+    EXPECT_EQ(lines(), (QStringList{"D2", "D1"}));
+    // Its next save goes through too: its own save is not another workstation's.
+    ASSERT_TRUE(here.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_DB_TEST(ComputationStaleSaveTest);

@@ -192,6 +192,45 @@ TEST_P(LevelledRolesTest, OutPatientRelativeValueFees)
     EXPECT_EQ(f->lblAmt, QStringLiteral("10,000.00"));
 }
 
+// The in-patient relative-value fees: the RUV amount R for surgeons within the surgeons' pool,
+// 0.3 x R for anesthesiologists within their own cap; each role's rows with an actual fee lower
+// their own pool, and a pool spent below zero is written as 0.00.
+TEST_P(LevelledRolesTest, InPatientRelativeValueFees)
+{
+    struct Case {
+        const char *ruv;
+        QStringList roles, actual, before, after;
+    } cases[] = {
+        // R 10,000: the anesthesiologist with an actual fee takes 3,000.00 and leaves the
+        // surgeons' pool whole for the surgeon below.
+        {" 10", {"A", "S"}, {"12000.00", ""}, {"", ""}, {"3000.00", "10000.00"}},
+        // The first anesthesiologist lowers the cap to 2,000: the second, holding 2,500.00, is
+        // left alone instead of copying its actual fee.
+        {" 10", {"A", "A2"}, {"4000.00", "2800.00"}, {"", "2500.00"}, {"3000.00", "2500.00"}},
+        // R 20,000 without actual fees: the pool and the anesthesiologists' cap.
+        {" 20", {"S", "A"}, {"", ""}, {"", ""}, {"16000.00", "5000.00"}},
+        // An actual fee below R is copied and lowers the pool to 4,000 for the next surgeon.
+        {" 20", {"S", "S2"}, {"12000.00", ""}, {"", ""}, {"12000.00", "4000.00"}},
+        // Two surgeons spend 20,000 of 16,000: the third gets 0.00, not -4000.00.
+        {" 10", {"S", "S2", "S3"}, {"12000.00", "12000.00", ""}, {"", "", ""}, {"10000.00", "10000.00", "0.00"}},
+        // A row without an actual fee keeps its amount when R is within the pool.
+        {" 10", {"S", "A"}, {"", ""}, {"700.00", "800.00"}, {"700.00", "800.00"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ruv + c.roles.join(',').toStdString() + " actual " + c.actual.join(',').toStdString() + " before " +
+                     c.before.join(',').toStdString());
+        auto f = make(PatientKind::InPatient);
+        rows(c.roles);
+        for (int r = 0; r < c.actual.size(); ++r) {
+            grid.setTextMatrix(r + 1, ColActual, c.actual[r]);
+            grid.setTextMatrix(r + 1, ColPhilHealth, c.before[r]);
+        }
+        f->setRUV(QString::fromLatin1(c.ruv));
+        f->ComputeRVUPF();
+        EXPECT_EQ(column(ColPhilHealth), c.after);
+    }
+}
+
 // After the role popup the levelled grid shares the fees, then a row without an actual fee takes
 // its PhilHealth fee as its Actual.
 TEST_P(LevelledRolesTest, PopupSharesThenCompletesTheRow)

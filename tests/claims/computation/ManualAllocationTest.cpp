@@ -4,6 +4,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
+#include "support/StoredClaim.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -345,6 +346,85 @@ TEST_P(ManualAllocationTest, DialogShowsTheRequest)
     g.pressEnter();
     EXPECT_EQ(prompt.texts(), QStringList{"Insufficient allocatable amount!"});
     EXPECT_EQ(g.TextMatrix(3, ManualAllocation::ColPhic), "0");
+
+    // A typed text that is not an amount is refused in its cell: told which cell, nothing stored,
+    // the edit stays open.
+    g.dropEdit();
+    for (const char *typed : {"1e400", "abc", "--5"}) {
+        prompt.clear();
+        g.setRow(1);
+        ASSERT_TRUE(g.beginEdit(QString::fromLatin1(typed)));
+        g.pressEnter();
+        ASSERT_EQ(prompt.texts().size(), 1) << typed;
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("PHIC Amount, "))) << prompt.texts()[0].toStdString();
+        EXPECT_TRUE(g.isEditing()) << typed;
+        EXPECT_EQ(conn().scalar("SELECT PHICAmount FROM Medicare..tbmedsoa WHERE ItemID = 'A' AND LocationID = '20'").toDouble(), 100.0) << typed;
+        g.dropEdit();
+    }
+}
+
+// The same refusal when the logic is handed a cell's text: Enter and Save store nothing, and the
+// stored row is not read as 0.00 and deleted.
+TEST_P(ManualAllocationTest, APhicCellThatIsNotAnAmountStoresNothing)
+{
+    ScriptedPrompt prompt;
+    auto m = open();
+    m->selectCentre(2);
+    ASSERT_TRUE(enter(*m, "A", "20", "300"));
+    for (const char *typed : {"abc", "--5", "1e400", "nan", "1,2,3"}) {
+        prompt.clear();
+        EXPECT_FALSE(enter(*m, "A", "20", typed)) << typed;
+        ASSERT_EQ(prompt.texts().size(), 1) << typed;
+        EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(typed)))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(stored(), QStringList{"PH A 20 300.00"}) << typed;
+    }
+    m->setAmountText(row(*m, "A", "20"), QStringLiteral("300"));
+    m->setAmountText(row(*m, "B", "20"), QStringLiteral("x5"));
+    prompt.clear();
+    EXPECT_FALSE(m->Save());
+    EXPECT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(stored(), QStringList{"PH A 20 300.00"});
+}
+
+// Two workstations allocating one claim.
+class ManualAllocationStaleTest : public ManualAllocationTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+    void SetUp() override
+    {
+        ManualAllocationTest::SetUp();
+        if (IsSkipped())
+            return;
+        testing_support::storeClaim(conn(), QStringLiteral("1001"));
+    }
+};
+
+TEST_P(ManualAllocationStaleTest, AnAllocationAfterAnotherWorkstationsSaveIsRefusedAndTheRowsLoadAgain)
+{
+    ScriptedPrompt prompt;
+    auto here = open();
+    here->selectCentre(2);
+    auto other = otherWorkstation();
+    ManualAllocation there(*other, QStringLiteral("E2"));
+    there.IdNum = QStringLiteral("1001");
+    there.PackageID = QStringLiteral("101");
+    there.PackageAmount = 1000.00_php;
+    there.workstationDate = QDate(2024, 6, 30);
+    there.open();
+    there.selectCentre(2);
+    ASSERT_TRUE(enter(there, "A", "20", "100"));
+
+    EXPECT_FALSE(enter(*here, "A", "21", "50"));
+    ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Claim 1001 was saved at another workstation after it was opened here")))
+        << prompt.texts()[0].toStdString();
+    EXPECT_EQ(stored(), QStringList{"PH A 20 100.00"});
+    EXPECT_EQ(here->grid().TextMatrix(row(*here, "A", "20"), ManualAllocation::ColPhic), "100") << "the rows were not loaded again";
+
+    // Loaded again, it allocates over what it now shows.
+    prompt.clear();
+    EXPECT_TRUE(enter(*here, "A", "21", "50")) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(), (QStringList{"PH A 20 100.00", "PH A 21 50.00"}));
 }
 
 // The sample database: a sample admission's centres and items, allocated and read back.
@@ -386,3 +466,4 @@ TEST_P(ManualAllocationSampleTest, SampleAdmissionAllocatesByHand)
 
 INSTANTIATE_DB_TEST(ManualAllocationTest);
 INSTANTIATE_DB_TEST(ManualAllocationSampleTest);
+INSTANTIATE_DB_TEST(ManualAllocationStaleTest);

@@ -4,6 +4,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
+#include "support/StoredClaim.h"
 #include "support/TestDatabase.h"
 
 using namespace shared::money_literals;
@@ -92,13 +93,17 @@ TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
     item("D1", "2", 600);
     item("D2", "2", 300);
     auto d = open();
+    // A text that is not an amount is refused naming the cell and leaves the share as it was.
     const struct {
         const char *typed;
         shared::Money share;
-    } cases[] = {{"1,250.50", 1250.50_php}, {"abc", 0_php}, {"1 250", 1250_php}, {"12.345", 12.35_php}};
+        bool refused;
+    } cases[] = {{"1,250.50", 1250.50_php, false}, {"abc", 1250.50_php, true}, {"1e400", 1250.50_php, true},
+                 {"--5", 1250.50_php, true},       {"1 250", 1250_php, false},  {"12.345", 12.35_php, false}};
     for (const auto &c : cases) {
-        d->enterPhic(0, QString::fromLatin1(c.typed));
+        const QString refusal = d->enterPhic(0, QString::fromLatin1(c.typed));
         EXPECT_EQ(d->items()[0].phic, c.share) << c.typed;
+        EXPECT_EQ(refusal.startsWith(QStringLiteral("PHIC, D1: \"")), c.refused) << c.typed << " answered: " << refusal.toStdString();
     }
     d->enterPhic(1, "300");
     EXPECT_EQ(d->totalCompensable(), 312.35_php);
@@ -253,6 +258,54 @@ TEST_P(PhicDistributionTest, ReportChoiceBySettingSiteAndTheDialogsOwnClaim)
 }
 
 INSTANTIATE_DB_TEST(PhicDistributionTest);
+
+// Two workstations distributing one claim.
+class PhicDistributionStaleTest : public PhicDistributionTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+    void SetUp() override
+    {
+        PhicDistributionTest::SetUp();
+        if (IsSkipped())
+            return;
+        testing_support::storeClaim(conn(), QStringLiteral("1001"));
+    }
+};
+
+TEST_P(PhicDistributionStaleTest, ASaveAfterAnotherWorkstationsSaveIsRefusedAndTheItemsLoadAgain)
+{
+    item("D1", "2", 600);
+    item("D2", "2", 300);
+    auto here = open();
+    auto other = otherWorkstation();
+    PhicDistribution there(*other, siteRules(), DistributionProfile::Older);
+    there.IdNum = QStringLiteral("1001");
+    there.load();
+    ASSERT_TRUE(there.enterPhic(0, QStringLiteral("100")).isEmpty());
+    ui::ScriptedPrompt prompt;
+    ASSERT_EQ(there.Save("E02"), PhicDistribution::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(stored("D1"), 100_php);
+
+    here->Distribute();
+    prompt.clear();
+    EXPECT_EQ(here->Save("E01"), PhicDistribution::SaveResult::ClaimChanged);
+    ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Claim 1001 was saved at another workstation after it was opened here")))
+        << prompt.texts()[0].toStdString();
+    EXPECT_EQ(stored("D1"), 100_php);
+    EXPECT_EQ(stored("D2"), 0_php);
+    EXPECT_EQ(here->items()[0].phic, 100_php) << "the items were not loaded again";
+
+    // Loaded again, it saves over what it now shows.
+    here->Distribute();
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::No);
+    EXPECT_EQ(here->Save("E01"), PhicDistribution::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored("D1"), 600_php);
+    EXPECT_EQ(stored("D2"), 300_php);
+}
+
+INSTANTIATE_DB_TEST(PhicDistributionStaleTest);
 
 } // namespace
 

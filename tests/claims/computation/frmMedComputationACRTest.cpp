@@ -4,6 +4,8 @@
 #include "claims/entry/DoctorDialogs.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/StatusText.h"
+#include "platform/db/Error.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -53,6 +55,20 @@ TEST_P(ComputationWindowTest, PickSaveClosesAndPrintRequests)
     EXPECT_EQ(w.result(), 0);
     w.findChild<QPushButton *>(QStringLiteral("cmdCharges"))->click();
     EXPECT_EQ(shown.last().WhatReport, 1);
+    EXPECT_EQ(ui::statusText(), QString()) << "the status line after the charges viewer closed";
+
+    // A viewer that fails: its error is shown and no "Generating Report" stays behind.
+    w.setReportShower([](const reports::ReportRequest &) { throw db::Error(QStringLiteral("the report file is missing")); });
+    for (const char *button : {"cmdCharges", "cmdMedItems", "cmdPrint34"}) {
+        SCOPED_TRACE(button);
+        auto *b = w.findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_TRUE(b);
+        if (!b->isEnabled())
+            continue;
+        b->click();
+        EXPECT_EQ(ui::statusText(), QString()) << "the status line still reads \"" << ui::statusText().toStdString() << '"';
+    }
+    EXPECT_TRUE(prompt.texts().join('|').contains(QStringLiteral("the report file is missing"))) << prompt.texts().join('|').toStdString();
 }
 
 TEST_P(ComputationWindowTest, CloseAsksAndLogsOnlyWhenItCloses)
@@ -157,7 +173,8 @@ TEST_P(ComputationWindowTest, HbpsPanelShowsTheWardsMedicalFees)
     EXPECT_TRUE(in.cmdHBPS->isHidden());
 }
 
-// A chosen case rate lays covers over the PhilHealth cells of the category rows; a click on its
+// A chosen case rate lays covers over the PhilHealth cells of the category rows, reading the
+// case rate's share of each (never a 0.00 that the total contradicts); a click on its
 // name shows the name in full; Close empties the case-rate captions and codes only when the
 // window closes.
 TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
@@ -170,11 +187,13 @@ TEST_P(ComputationWindowTest, CaseRateCoversNamePanelAndClosing)
     w.setCaseRatePicker(picker(QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9")));
     w.cmdLookPackage[0]->click();
     ASSERT_EQ(w.txtHidePackage.size(), 4);
+    const QStringList shares{QStringLiteral("500.00"), QStringLiteral("1000.00"), QStringLiteral("1500.00"), QStringLiteral("2000.00")};
     for (int r = 1; r <= 4; ++r) {
         SCOPED_TRACE(r);
         auto *cover = qobject_cast<QLineEdit *>(grid->indexWidget(grid->model()->index(grid->modelRow(r), 2)));
         ASSERT_TRUE(cover);
-        EXPECT_EQ(cover->text(), QStringLiteral("0.00"));
+        EXPECT_TRUE(cover->isReadOnly());
+        EXPECT_EQ(cover->text(), shares[r - 1]);
     }
     EXPECT_EQ(grid->TextMatrix(5, 2), QStringLiteral("5000.00")); // the total stays in view
 

@@ -271,15 +271,25 @@ TEST_P(DoctorsPanelTest, AddedRowsKeepTheLockedColumnsAndTheFeeAndLengthLimits)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(g->TextMatrix(r, 1), "");
 
-    // A fee typed with grouping is kept as its amount; letters are not taken; ten characters at most.
-    const std::pair<QString, QString> fees[] = {{"1,500.50", "1500.50"}, {"12a", "12.00"}, {"12345678901", "1234567890.00"}};
-    for (const auto &[typed, cell] : fees) {
+    // A fee typed with grouping is kept as its amount; a text that is not an amount is refused in
+    // its cell (the clerk is told, nothing is stored, Escape leaves the edit); ten characters at most.
+    const struct {
+        QString typed, cell;
+        bool refused;
+    } fees[] = {{"1,500.50", "1500.50", false}, {"12a", "1500.50", true}, {"12345678901", "1234567890.00", false}};
+    for (const auto &[typed, cell, refused] : fees) {
+        prompt.clear();
         g->setRow(r);
         g->setCol(4);
         QTest::keyClicks(g, typed.left(1));
         QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(g->TextMatrix(r, 4), cell) << typed.toStdString();
+        EXPECT_EQ(prompt.texts().size(), refused ? 1 : 0) << typed.toStdString() << ": " << prompt.texts().join('|').toStdString();
+        if (refused) {
+            EXPECT_TRUE(g->isEditing()) << typed.toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
     }
 
     // With the performed date shown the column takes typing, up to 50 characters.

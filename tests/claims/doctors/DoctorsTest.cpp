@@ -6,6 +6,7 @@
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
+#include "shared/DoctorGridLayouts.h"
 #include "support/TestDatabase.h"
 
 using namespace claims::doctors;
@@ -581,6 +582,86 @@ TEST_P(DoctorsDbTest, RoleSaversStoreEachRowOfTheirRoleInItsSlot)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE DocType LIKE 'PD%'").toInt(), 0);
     EXPECT_EQ(FixedDoctorsGrid::saveProcedureOfRole("OB"), "Medicare..Medic_SaveObstetricianInfo");
     EXPECT_THROW(conn().call("Medicare..Medic_SaveSurgeonInfo", {"1006", "D1", "", QDate(), 0, 0, 0, 3}), db::Error);
+}
+
+TEST(DoctorGridLayouts, CaseRateGridHoldsFourRolesAndNamesItsSavers)
+{
+    const shared::DoctorGridLayout &g = shared::caseRateDoctorGrid();
+    ASSERT_EQ(g.rowCount(), 16);
+    struct Case {
+        int row;
+        const char *docType;
+        const char *label;
+        shared::DoctorRowSaver saver;
+    };
+    using S = shared::DoctorRowSaver;
+    const Case cases[] = {{1, "P", "Physician 1", S::ClaimObject},      {2, "S", "Surgeon 1 ", S::ClaimObject},
+                          {3, "C", "Cardiologist 1", S::RoleProcedure}, {4, "A", "Anesthesiologist 1", S::ClaimObject},
+                          {5, "P2", "Physician 2", S::ClaimObject},     {9, "P3", "Physician 3", S::RoleProcedure},
+                          {13, "P4", "Physician 4", S::RoleProcedure},  {14, "S4", "Surgeon 4", S::ClaimObject},
+                          {15, "C4", "Cardiologist 4", S::RoleProcedure}, {16, "A4", "Anesthesiologist 4", S::ClaimObject}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(g.docType(c.row), c.docType) << c.row;
+        EXPECT_EQ(g.label(c.row), c.label) << c.row;
+        EXPECT_TRUE(g.row(c.row).savedBy(c.saver)) << c.row;
+        EXPECT_FALSE(g.row(c.row).savedBy(c.saver == S::ClaimObject ? S::RoleProcedure : S::ClaimObject)) << c.row;
+        EXPECT_EQ(g.rowOfDocType(c.docType), c.row) << c.row;
+    }
+    EXPECT_EQ(g.rowsOfRole("P", S::RoleProcedure), (QVector<int>{9, 13}));
+    EXPECT_EQ(g.rowsOfRole("C", S::RoleProcedure), (QVector<int>{3, 7, 11, 15}));
+    EXPECT_EQ(g.rowsOfRole("P", S::ClaimObject), (QVector<int>{1, 5}));
+    EXPECT_EQ(g.rowOfDocType("OB"), 0);
+    EXPECT_EQ(g.docType(17), "");
+    // The current grid keeps its six-role numbering; its role procedures store every row.
+    const shared::DoctorGridLayout &current = shared::currentDoctorGrid();
+    EXPECT_EQ(current.docType(9), "C2");
+    EXPECT_EQ(current.rowsOfRole("P", S::RoleProcedure), (QVector<int>{1, 7, 13, 19}));
+    EXPECT_EQ(current.rowsOfRole("P", S::ClaimObject), (QVector<int>{1, 7}));
+    EXPECT_EQ(current.rowsOfRole("A", S::ClaimObject), (QVector<int>{4, 10, 16, 22}));
+    EXPECT_EQ(shared::doctorGridLayout(shared::FormsEra::Current).docType(13), "P3");
+}
+
+// The procedures read a row number in the grid of the claim's forms era: a case-rate-era claim's
+// rows 9, 13 and 15 are physicians 3 and 4 and cardiologist 4, a current-era claim's row 9 is
+// its second cardiologist, as before.
+TEST_P(DoctorsDbTest, RoleProceduresReadTheRowInTheGridOfTheClaimsEra)
+{
+    conn().execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)",
+                   {QDateTime(QDate(2010, 1, 1), QTime(0, 0)), QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
+    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES ('2001', 'H1', ?), ('3001', 'H2', ?)",
+                   {QDateTime(QDate(2011, 3, 10), QTime(8, 0)), QDateTime(QDate(2014, 5, 2), QTime(9, 0))});
+
+    GridModel g;
+    FixedDoctorsGrid::init(g, true, FixedDoctorsGrid::kGridWidth, shared::caseRateDoctorGrid());
+    ASSERT_EQ(g.Rows(), 17);
+    EXPECT_EQ(g.TextMatrix(13, 0), "Physician 4");
+    putRow(g, 1, {"Physician 1", "D3", "", "900", "", "", "", ""}); // the claim object's row: not sent
+    putRow(g, 9, {"Physician 3", "D1", "", "800", "", "", "", ""});
+    putRow(g, 13, {"Physician 4", "D2", "", "600", "", "", "", ""});
+    putRow(g, 7, {"Cardiologist 2", "D3", "", "1500", "1200", "300", "ECG", "03/15/2011"});
+    putRow(g, 15, {"Cardiologist 4", "D1", "", "400", "", "", "", ""});
+    FixedDoctorsGrid::saveRoleRows(conn(), "2001", g, "P", shared::caseRateDoctorGrid());
+    FixedDoctorsGrid::saveRoleRows(conn(), "2001", g, "C", shared::caseRateDoctorGrid());
+    db::Recordset rs = conn().open("SELECT DocType, DocCode, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed "
+                                   "FROM Medicare..tbMedDoctors WHERE IDNum = '2001' ORDER BY DocType");
+    QStringList stored;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        stored << rs.text("DocType") + "=" + rs.text("DocCode");
+    EXPECT_EQ(stored, (QStringList{"C2=D3", "C4=D1", "P3=D1", "P4=D2"}));
+    rs.MoveFirst();
+    EXPECT_EQ(rs.money("ActualPF"), Money::fromPesos(1500));
+    EXPECT_EQ(rs.money("MedicarePF"), Money::fromPesos(1200));
+    EXPECT_EQ(rs.money("PatientPF"), Money::fromPesos(300));
+    EXPECT_EQ(rs.text("ServicePerformed"), "ECG");
+    EXPECT_EQ(rs.toDate("DatePerformed"), QDate(2011, 3, 15));
+
+    // The current era's numbering is unchanged: row 9 there is the second cardiologist, and a
+    // physician procedure refuses it.
+    EXPECT_THROW(conn().call("Medicare..Medic_SavePhysicianInfo", {"3001", "D1", "", QDate(), 0, 0, 0, 9}), db::Error);
+    conn().call("Medicare..Medic_SaveCardiologistInfo", {"3001", "D2", "", QDate(), 100, 0, 100, 9});
+    EXPECT_EQ(conn().scalar("SELECT DocType FROM Medicare..tbMedDoctors WHERE IDNum = '3001'").toString(), "C2");
+    // And a case-rate claim's row 3 is a cardiologist's, not a surgeon's.
+    EXPECT_THROW(conn().call("Medicare..Medic_SaveSurgeonInfo", {"2001", "D1", "", QDate(), 0, 0, 0, 3}), db::Error);
 }
 
 INSTANTIATE_DB_TEST(DoctorsDbTest);

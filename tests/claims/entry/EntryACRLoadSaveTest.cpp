@@ -230,6 +230,20 @@ TEST_P(EntryACRSaveTest, FailedCheckShowsItsMessageAndWritesNothing)
     EXPECT_EQ(logic.save(d), EntryACRLogic::Outcome::Stopped);
     EXPECT_EQ(prompt.texts(), QStringList{"Unable to save. Please check (Confinement Days)!"});
 
+    // Days the hospital lets the clerk edit that are not a whole number stop the save, never
+    // stored as 0.
+    shared::hospital().IsAllowEditPatientDays = true;
+    for (const char *typed : {"abc", "1e400", "--5", "2.5"}) {
+        prompt.clear();
+        d = validClaim(loaded(QStringLiteral("1001")));
+        d.txtDays = QString::fromLatin1(typed);
+        EXPECT_EQ(logic.save(d), EntryACRLogic::Outcome::Stopped) << typed;
+        ASSERT_EQ(prompt.texts().size(), 1) << typed;
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Confinement Days"))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), logs) << typed;
+    }
+    shared::hospital().IsAllowEditPatientDays = false;
+
     // A refused access code ends without a message of its own.
     prompt.clear();
     shared::hospital().isAllowUserVerification = true;
@@ -444,7 +458,7 @@ TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimCo
     for (int r = 1; r <= 4; ++r)
         d.geCharges.setTextMatrix(r, 1, big[r - 1]);
     // Share 15000 - 4500 = 10500 spread by the actual charges; the parts add up to the share.
-    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    logic.LoadPackageAmounts(d, QStringLiteral("P10"));
     EXPECT_EQ(d.txtPF, "4500.00");
     const QStringList spread{"6000.00", "3000.00", "1500.00", "0.00"};
     for (int r = 1; r <= 4; ++r)
@@ -453,13 +467,13 @@ TEST_P(EntryACRSaveTest, PackageSpreadAndStoredComputationFillTheHospitalClaimCo
     const QStringList small{"600.50", "300", "100", "0"};
     for (int r = 1; r <= 4; ++r)
         d.geCharges.setTextMatrix(r, 1, small[r - 1]);
-    logic.SpreadPackageOverCharges(d, QStringLiteral("P10"));
+    logic.LoadPackageAmounts(d, QStringLiteral("P10"));
     const QStringList own{"600.50", "300.00", "100.00", "0.00"};
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(d.geCharges.TextMatrix(r, 2), own[r - 1]) << r;
 
     conn().execute("UPDATE Medicare..tbMedActual SET MedRoomBoard = 1234.5, MedDrug = 99, MedOthers = 0, MedOR = 10 WHERE IDNum = '1001'");
-    logic.LoadActualClaimAmounts(d, QStringLiteral("1001"));
+    logic.LoadActualMedAmounts(d, QStringLiteral("1001"));
     const QStringList computed{"1234.50", "99.00", "0.00", "10.00"};
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(d.geCharges.TextMatrix(r, 2), computed[r - 1]) << r;

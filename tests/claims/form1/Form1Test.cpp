@@ -9,6 +9,7 @@
 #include "platform/suite/EClaimsClient.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
 #include "platform/suite/Suite.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
@@ -98,6 +99,12 @@ TEST_P(Form1Test, ClaimWithoutForm1ShowsThePatientAndNonPhic)
 TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
 {
     handOver("5001");
+    // The main window is told of the save: it says so and reads its list again on the claim's row.
+    QStringList told;
+    ui::setSavedSink([&](const QString &text, const QString &claim) { told << text + QLatin1Char('|') + claim; });
+    struct Detach {
+        ~Detach() { ui::setSavedSink({}); }
+    } detach;
     {
         frmForm1Entry f(nullptr, &conn());
         f.show();
@@ -127,6 +134,7 @@ TEST_P(Form1Test, SaveWritesEveryRecordAndReloads)
         f.cmdCheckMDR_Click();
         EXPECT_FALSE(f.isVisible());
     }
+    EXPECT_EQ(told, QStringList{"Claim form 1 of 5001 saved.|5001"});
     auto &c = conn();
     EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "12-345678901-2");
     EXPECT_EQ(c.scalar("SELECT Form1User FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "E01");
@@ -704,7 +712,7 @@ TEST_P(Form1Test, ASaveAfterAnotherSaveOfTheClaimLoadsTheFormAgainInsteadOfOverw
     }
     f.cmdCheckMDR_Click();
     EXPECT_EQ(prompt.texts(), QStringList{"Claim 5001 was saved at another workstation after it was opened here, so it was not saved: saving "
-                                          "it would overwrite or remove what was saved there. Claim form 1 is loaded again as it is stored "
+                                          "it would overwrite or remove what was saved there. The claim is loaded again as it is stored "
                                           "now; enter your changes again and save."});
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
     EXPECT_EQ(f.txtMemNumber->text(), "");

@@ -4,8 +4,11 @@
 #include "claims/computation/slashing/SlashingLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
 #include "platform/db/Money.h"
+#include "support/StoredClaim.h"
 #include "support/TestDatabase.h"
 
 #include <QMap>
@@ -32,7 +35,9 @@ public:
     void setPrint34Enabled(bool e) override { print34 = e; }
     void setDistributeEnabled(bool e) override { distribute = e; }
     void setRecomputeChecked(bool c) override { recompute = c; }
+    suite::OpenedClaim *openedClaim() override { return opened; }
 
+    suite::OpenedClaim *opened = nullptr; // the window's, when it shares one
     QMap<QPair<int, int>, QString> cells;
     int recalculated = 0;
     bool save = true, print34 = true, distribute = true, recompute = true;
@@ -65,7 +70,8 @@ protected:
 
     void postedBy(const QString &user) { conn().execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, UserID) VALUES (?, ?)"), {kClaim, user}); }
 
-    std::unique_ptr<SlashingLogic> screen(Profile profile, const QString &user = QStringLiteral("U1"), const QString &department = {})
+    std::unique_ptr<SlashingLogic> screen(Profile profile, const QString &user = QStringLiteral("U1"), const QString &department = {},
+                                          db::Connection *on = nullptr)
     {
         SlashingEnvironment env;
         env.employeeCode = user;
@@ -77,7 +83,7 @@ protected:
         };
         env.openAllowancesOfUser = [this](const QString &u, const QString &claim) { allowances << u + QLatin1Char('/') + claim; };
         env.openAllowancesOfDepartment = [this](const QString &d, const QString &claim) { allowances << d + QLatin1Char('/') + claim; };
-        auto s = std::make_unique<SlashingLogic>(profile, conn(), env);
+        auto s = std::make_unique<SlashingLogic>(profile, on ? *on : conn(), env);
         s->IdNum = kClaim;
         s->PatientType = QStringLiteral("INPATIENT");
         s->CaseType = QStringLiteral("O");
@@ -343,5 +349,80 @@ TEST_P(SlashingLogicTest, LateChargesSaveRecomputeAndSearch)
 }
 
 INSTANTIATE_DB_TEST(SlashingLogicTest);
+
+// Two workstations slashing one claim.
+class SlashingStaleTest : public SlashingLogicTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+    void SetUp() override
+    {
+        SlashingLogicTest::SetUp();
+        if (IsSkipped())
+            return;
+        testing_support::storeClaim(conn(), kClaim);
+    }
+};
+
+TEST_P(SlashingStaleTest, AToggleAfterAnotherWorkstationsSaveIsRefusedAndTheScreenLoadsAgain)
+{
+    ui::ScriptedPrompt prompt;
+    auto here = screen(Profile::Base);
+    here->load();
+    here->activate();
+    auto other = otherWorkstation();
+    auto there = screen(Profile::Base, QStringLiteral("U2"), {}, other.get());
+    there->load();
+    there->activate();
+    there->toggle(1);
+    ASSERT_EQ(flagOf(QStringLiteral("U2"), QStringLiteral("R1")), "1");
+
+    here->toggle(2);
+    ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Claim 2400200 was saved at another workstation after it was opened here")))
+        << prompt.texts()[0].toStdString();
+    EXPECT_TRUE(prompt.texts()[0].endsWith(QStringLiteral("The claim is loaded again as it is stored now; enter your changes again and save.")));
+    EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "0") << "the refused toggle wrote its flag";
+    EXPECT_NE(here->mark(2), Mark::Cross) << "the screen shows a slash that was not stored";
+
+    // Loaded again, the screen slashes over what it now shows.
+    prompt.clear();
+    here->activate();
+    here->toggle(2);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "1");
+    EXPECT_EQ(flagOf(QStringLiteral("U2"), QStringLiteral("R1")), "1");
+}
+
+TEST_P(SlashingStaleTest, AScreenWritesUnderItsWindowsClaimSoTheWindowsOwnSaveStillGoesThrough)
+{
+    ui::ScriptedPrompt prompt;
+    suite::OpenedClaim window;
+    window.open(conn(), kClaim);
+    FakeHost host(true);
+    host.opened = &window;
+    auto s = screen(Profile::Base);
+    s->setHost(&host);
+    s->load();
+    s->activate();
+    s->toggle(2);
+    EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "1");
+    EXPECT_NO_THROW(window.save(conn(), [] {}));
+
+    // Another workstation's save in between refuses both the screen's writes and the window's.
+    auto other = otherWorkstation();
+    suite::ClaimLibrary claim(other.get());
+    ASSERT_TRUE(claim.Open(kClaim));
+    claim.PatientLastName = QStringLiteral("SANTOS");
+    claim.Save();
+    s->toggle(2);
+    EXPECT_TRUE(prompt.asked(suite::claimChangedText(suite::ClaimChangedError(
+        QStringLiteral("Claim 2400200 was saved at another workstation after it was opened here, so it was not saved: saving it would overwrite or "
+                       "remove what was saved there.")))))
+        << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(flagOf(QStringLiteral("U1"), QStringLiteral("R2")), "1");
+    EXPECT_THROW(window.save(conn(), [] {}), suite::ClaimChangedError);
+}
+
+INSTANTIATE_DB_TEST(SlashingStaleTest);
 
 } // namespace

@@ -46,6 +46,11 @@ protected:
         DbTest::TearDown();
     }
     int count(const QString &sql) { return conn().scalar(sql).toInt(); }
+    // the work rows of the claim under test (the sample holds other claims' rows too)
+    int claimRows(const QString &where)
+    {
+        return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND ") + where, {kClaim}).toInt();
+    }
 };
 
 TEST_P(SlashingScreensTest, PharmacyEntryRefusesAnUnknownClaimAndOpensThePharmacysScreen)
@@ -79,7 +84,7 @@ TEST_P(SlashingScreensTest, PharmacyEntryRefusesAnUnknownClaimAndOpensThePharmac
         for (int r = 0; r < s.logic().rows().size(); ++r)
             EXPECT_EQ(s.logic().hidden(r), !s.logic().rows()[r].pharmacy());
         s.cmdActivate->click();
-        pharmacyRows = count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE LocationID = '20'"));
+        pharmacyRows = claimRows(QStringLiteral("LocationID = '20'"));
         s.cmdExit->click();
     };
     w.cmdSlashing->click();
@@ -90,14 +95,14 @@ TEST_P(SlashingScreensTest, PharmacyEntryRefusesAnUnknownClaimAndOpensThePharmac
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CaseType FROM Medicare..tbMedPatientCase WHERE IDNum = ?"), {kClaim}).toString(), "I");
 
     // Refreshing clears the pharmacy's rows only.
-    const int billingRows = count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE LocationID <> '20'"));
+    const int billingRows = claimRows(QStringLiteral("LocationID <> '20'"));
     ASSERT_GT(billingRows, 0);
     w.ChkRecompute->setChecked(true);
     int rowsWhenOpened = -1;
-    w.showScreen = [&](SlashingScreen &) { rowsWhenOpened = count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE LocationID = '20'")); };
+    w.showScreen = [&](SlashingScreen &) { rowsWhenOpened = claimRows(QStringLiteral("LocationID = '20'")); };
     w.cmdSlashing->click();
     EXPECT_EQ(rowsWhenOpened, 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE LocationID <> '20'")), billingRows);
+    EXPECT_EQ(claimRows(QStringLiteral("LocationID <> '20'")), billingRows);
 }
 
 // The base screen from the clerk's clicks: ACTIVATE, a double-click that slashes a drug, Close.

@@ -9,6 +9,7 @@
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/StatusText.h"
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
@@ -137,7 +138,13 @@ TEST_P(NoticeListsTest, ReturnedClaimSaveThenUpdate)
     EXPECT_EQ(asked, QStringList{"Save - Deferred Claims"});
     EXPECT_EQ(conn().scalar("SELECT COALESCE(isTagRTH, 0) FROM Medicare..tbMedPatient WHERE IDNum = '2600003'").toInt(), 0);
     allow = true;
+    QStringList told;
+    ui::setSavedSink([&](const QString &text, const QString &) { told << text; });
+    struct Detach {
+        ~Detach() { ui::setSavedSink({}); }
+    } detach;
     w.save();
+    EXPECT_EQ(told, QStringList{"Return to hospital of 2600003 saved."});
     const db::Recordset rs = conn().open("SELECT isTagRTH, RTHDate, RTHRemarks, RTHreason FROM Medicare..tbMedPatient WHERE IDNum = '2600003'");
     EXPECT_EQ(rs.toInt("isTagRTH"), 1);
     EXPECT_EQ(rs.toDateTime("RTHDate"), at(2026, 6, 1));

@@ -182,6 +182,46 @@ TEST_P(TransmittalScreenTest, AddRefusesInOrderAndStagesAnAcceptedClaim)
     EXPECT_EQ(screen_->txtAdmNum, "");
 }
 
+// Answering No to another batch adds the claim under the loaded batch's claims (the batch keeps
+// its rows), named with its member: a patient who is his own member is named himself.
+TEST_P(TransmittalScreenTest, NoToAnotherBatchAddsTheClaimUnderTheLoadedBatchWithItsMember)
+{
+    const QDate day(2015, 1, 14);
+    transmitted("1001", day, "12");
+    transmitted("1002", day, "12");
+    claim("1004"); // no member record, no relationship: his own member
+    claim("1005");
+    conn().execute("UPDATE Medicare..tbMedPatient SET Relationship = 'C' WHERE IDNum = '1005'");
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName, MiddleName) VALUES ('M-1005', 'REYES', 'ROSA', 'L')");
+    screen_->opt.typeIndex = 0;
+    screen_->opt.transDate = day;
+    screen_->opt.patientClassOption = 0;
+    screen_->LoadList(day, "1", false);
+    ASSERT_TRUE(screen_->blnBatchLoaded);
+    struct Case {
+        const char *id, *member;
+    };
+    int row = 3;
+    for (const Case &k : {Case{"1004", "PATIENT1004, JUAN S"}, Case{"1005", "REYES, ROSA L"}}) {
+        SCOPED_TRACE(k.id);
+        ui::ScriptedPrompt prompts;
+        prompts.answer(ui::Prompt::Answer::No);
+        screen_->txtAdmNum = QLatin1String(k.id);
+        screen_->add();
+        EXPECT_EQ(prompts.texts(), QStringList{"Do you want to create another batch?"});
+        EXPECT_EQ(screen_->strBatchMode, "");
+        EXPECT_EQ(screen_->grid.text(1, 1), "1001") << "the loaded batch keeps its rows";
+        EXPECT_EQ(screen_->grid.text(2, 1), "1002");
+        EXPECT_EQ(screen_->grid.text(row, 1), k.id);
+        EXPECT_EQ(screen_->grid.text(row, 3), k.member);
+        EXPECT_EQ(screen_->grid.text(row + 1, 1), "") << "an empty line for the next claim";
+        EXPECT_EQ(screen_->grid.rows(), row + 2);
+        EXPECT_EQ(text("SELECT MemberName FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?", {k.id}), k.member);
+        EXPECT_EQ(screen_->txtAdmNum, "");
+        ++row;
+    }
+}
+
 TEST_P(TransmittalScreenTest, AClaimIsStagedOnceWhicheverWorkstationStagesIt)
 {
     claim("1001");

@@ -3,6 +3,7 @@
 
 #include "claims/transmittal/ViewTransmittalLogic.h"
 #include "claims/transmittal/frmViewTransmittal.h"
+#include "platform/ui/StatusText.h"
 #include "platform/db/Recordset.h"
 #include "support/TestDatabase.h"
 
@@ -121,6 +122,15 @@ TEST_P(ViewTransmittalTest, WindowOpensTaggingOnItsOwnTypeAndViewOnToday)
     EXPECT_TRUE(tagging.grdPHICReceived->isRowHidden(1));
     tagging.clickReceipt(0);
     EXPECT_TRUE(tagging.logic().marked(0));
+    // Save says what it stored on the main window's status line.
+    QStringList told;
+    ui::setSavedSink([&](const QString &text, const QString &) { told << text; });
+    struct Detach {
+        ~Detach() { ui::setSavedSink({}); }
+    } detach;
+    tagging.save();
+    tagging.save();
+    EXPECT_EQ(told, (QStringList{"Receipt by PhilHealth saved for 1 claim.", "No claim was ticked: no receipt saved."}));
 
     frmViewTransmittal view(conn());
     view.today = [] { return QDate(2026, 3, 10); };

@@ -77,6 +77,15 @@ TEST_P(ConnectionTest, DatesRoundTripAndCompare)
     EXPECT_EQ(rs.toInt("m"), 12);
     EXPECT_EQ(rs.toInt("d"), 31);
     EXPECT_EQ(rs.toInt("n"), 61);
+
+    // An empty or invalid date is stored as no date (on PostgreSQL " 00:00:00" was refused with
+    // the server's raw message; on SQLite it was stored as a blank date) and matches no row.
+    for (const QVariant &none : {QVariant(QDate()), QVariant(QDateTime()), QVariant(QDate(2025, 2, 30))}) {
+        conn().execute(QStringLiteral("DELETE FROM Patient_Data..tbTestPerson WHERE HospNum = 'C'"));
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbTestPerson (HospNum, BirthDate) VALUES (?, ?)"), {"C", none});
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbTestPerson WHERE HospNum = 'C' AND BirthDate IS NULL")).toInt(), 1);
+        EXPECT_EQ(conn().open(QStringLiteral("SELECT HospNum FROM Patient_Data..tbTestPerson WHERE BirthDate >= ?"), {none}).RecordCount(), 0);
+    }
 }
 
 TEST_P(ConnectionTest, NullsReadAsNeutralValuesAndDefaultsApply)

@@ -4,12 +4,14 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Export.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "support/TestDatabase.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 using namespace report;
@@ -311,6 +313,92 @@ end
     EXPECT_EQ(darkIn(QRect(18 + 150, 18 + 72, 100, 28)), 0);
 }
 
+// The renderer draws a text it has met before from its kept layout, and a row's texts as one run:
+// the page must look as if every text were drawn on its own, in order.
+TEST(ReportLayout, TextsDrawnAgainLookAsDrawnTheFirstTime)
+{
+    Document doc;
+    doc.pageSize = QSizeF(300, 200);
+    doc.pages.append(QVector<DrawOp>());
+    auto text = [&](QRectF r, const QString &t, Qt::Alignment align, FontSpec font = {}, QColor color = Qt::black) {
+        DrawOp op;
+        op.rect = r;
+        op.text = t;
+        op.align = align;
+        op.font = font;
+        op.color = color;
+        doc.pages[0].append(op);
+    };
+    FontSpec bold;
+    bold.bold = true;
+    bold.size = 11;
+    FontSpec underlined;
+    underlined.underline = true;
+    // each text three times: on rows of their own, aligned three ways, in two fonts and colours
+    for (int row = 0; row < 3; ++row) {
+        const double y = 10 + row * 20;
+        text({10, y, 80, 14}, QStringLiteral("1,234.50"), Qt::AlignRight | Qt::AlignVCenter);
+        text({95, y, 80, 14}, QStringLiteral("JAN 05, 2024"), Qt::AlignHCenter | Qt::AlignTop, bold);
+        text({180, y, 60, 14}, QStringLiteral("PAID"), Qt::AlignLeft | Qt::AlignBottom, {}, Qt::red);
+        text({245, y, 20, 14}, QStringLiteral("TOO WIDE FOR ITS BOX"), Qt::AlignLeft | Qt::AlignTop); // clipped
+        text({10, 130 + row * 20.0, 120, 14}, QStringLiteral("Underlined"), Qt::AlignLeft | Qt::AlignTop, underlined);
+    }
+    // a filled box over the second row's amount, then the amount drawn again over the box
+    DrawOp box;
+    box.kind = DrawOp::Kind::Box;
+    box.rect = QRectF(10, 30, 80, 14);
+    box.fill = Qt::black;
+    box.lineWidth = 0;
+    doc.pages[0].append(box);
+    text({10, 30, 80, 14}, QStringLiteral("1,234.50"), Qt::AlignRight | Qt::AlignVCenter, {}, Qt::white);
+
+    for (const double dpi : {72.0, 150.0}) {
+        const QImage drawn = renderPage(doc, 0, dpi);
+        // the same page, every op drawn by itself
+        QImage expected(drawn.size(), QImage::Format_ARGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.scale(dpi / 72, dpi / 72);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            for (const DrawOp &op : doc.pages[0]) {
+                if (op.kind == DrawOp::Kind::Box) {
+                    p.fillRect(op.rect, op.fill);
+                    continue;
+                }
+                p.setFont(shippedFont(op.font, p.device()));
+                p.setPen(op.color);
+                p.drawText(op.rect, int(op.align), op.text);
+            }
+        }
+        // every pixel of one image has its like in the other within a pixel (a glyph may sit a
+        // fraction of a pixel apart where one way rounds its baseline to the pixel)
+        auto unmatched = [](const QImage &a, const QImage &b) {
+            int count = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    bool found = false;
+                    for (int dy = -1; dy <= 1 && !found; ++dy)
+                        for (int dx = -1; dx <= 1 && !found; ++dx) {
+                            const QPoint q(x + dx, y + dy);
+                            found = b.rect().contains(q) && std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(q))) <= 96;
+                        }
+                    count += found ? 0 : 1;
+                }
+            return count;
+        };
+        int ink = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                ink += qGray(expected.pixel(x, y)) < 128 ? 1 : 0;
+        SCOPED_TRACE(dpi);
+        EXPECT_GT(ink, 500);
+        EXPECT_EQ(unmatched(drawn, expected), 0);
+        EXPECT_EQ(unmatched(expected, drawn), 0);
+    }
+}
+
 TEST(ReportFormulas, NumbersDatesTextAndConditions)
 {
     struct Case {
@@ -323,6 +411,9 @@ TEST(ReportFormulas, NumbersDatesTextAndConditions)
         {"ToText(2.345, \"0.00\")", "2.35"},
         {"ToText(0, \"#,##0.00;(#,##0.00);-\")", "-"},
         {"ToText(-5, \"#,##0.00;(#,##0.00)\")", "(5.00)"},
+        // a hair below zero (amounts read as floating-point numbers) shows as zero
+        {"ToText(4.1 - 4.1000000001, \"#,##0.00;(#,##0.00)\")", "0.00"},
+        {"ToText(-0.001, \"#,##0.00\")", "0.00"},
         {"ToText(7, \"0000\")", "0007"},
         {"ToText(Date(2024, 2, 29), \"MMMM d, yyyy\")", "February 29, 2024"},
         {"ToText(\"2024-03-05 14:30:00\", \"MM/dd/yyyy hh:mm ap\")", "03/05/2024 02:30 pm"},

@@ -1,6 +1,8 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
+
 using suite::ClaimLibrary;
 using testing_support::DbTest;
 using namespace shared::money_literals;
@@ -252,6 +254,50 @@ TEST_P(ClaimLibraryTest, AFailedSaveLeavesNothingHalfWritten)
     EXPECT_EQ(rows("Medicare..tbMedDoctors"), 0);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = 'M2'").toInt(), 0);
     EXPECT_TRUE(c.isModified());
+}
+
+TEST_P(ClaimLibraryTest, WhatTheEntryScreenRefusesIsRefusedHereAndNothingIsStored)
+{
+    struct Case {
+        const char *what;
+        std::function<void(ClaimLibrary &)> spoil;
+        const char *says;
+    } cases[] = {
+        {"year 10000", [](ClaimLibrary &c) { c.AdmissionDateTime = QDateTime(QDate(10000, 1, 2), QTime(8, 0)); }, "the year 10000 is not a valid year"},
+        {"admitted after discharge", [](ClaimLibrary &c) { c.DischargeDateTime = "02/28/2024 2:15:00 PM"; }, "is after the discharge"},
+        {"fifth physician",
+         [](ClaimLibrary &c) {
+             for (int k = 2; k <= 5; ++k)
+                 c.Doctors.Physicians.Add(k, "DOC", QStringLiteral("P%1").arg(k), "", {}, 1_php, 1_php, 0_php, "", "");
+         },
+         "has more than 4 physicians: at most 4 physicians are stored"},
+        {"fifth anesthesiologist",
+         [](ClaimLibrary &c) {
+             for (int k = 2; k <= 5; ++k)
+                 c.Doctors.Anesthesiologists.Add(k, QStringLiteral("A%1").arg(k), "DOC", "", {}, 1_php, 1_php, 0_php, "", "");
+         },
+         "has more than 4 anesthesiologists"},
+    };
+    for (const Case &k : cases) {
+        ClaimLibrary c(&conn());
+        fill(c);
+        k.spoil(c);
+        try {
+            c.Save();
+            ADD_FAILURE() << k.what << " was stored";
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(k.says))) << k.what << ": " << e.message().toStdString();
+        }
+        EXPECT_EQ(rows("Medicare..tbMedPatient"), 0) << k.what;
+        EXPECT_EQ(rows("Medicare..tbMedDoctors"), 0) << k.what;
+    }
+    // Four of a role are stored.
+    ClaimLibrary c(&conn());
+    fill(c);
+    for (int k = 2; k <= 4; ++k)
+        c.Doctors.Surgeons.Add(k, QStringLiteral("S%1").arg(k), "DOC", "", {}, 1_php, 1_php, 0_php, "", "");
+    c.Save();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE DocType LIKE 'S%'").toInt(), 4);
 }
 
 TEST_P(ClaimLibraryTest, MemberAndEmployerOpenFromTheirMasters)

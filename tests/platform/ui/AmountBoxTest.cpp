@@ -1,6 +1,8 @@
 // An amount box typed key by key: what it takes and refuses, that nothing rewrites it while the
 // clerk types, and the format it takes when the clerk leaves it.
 #include "platform/ui/AmountBox.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -91,6 +93,37 @@ TEST(AmountBox, TypingIsNeverRewrittenAndLeavingFormats)
     QTest::keyClicks(b.amount, "0");
     QTest::keyClick(b.amount, Qt::Key_Tab);
     EXPECT_EQ(b.amount->text(), "");
+}
+
+// A text that is not an amount yet ("-", ".") is left as typed, never shown as 0.00, and the
+// save's check refuses it naming the box; so does a negative amount put into a box without a sign.
+TEST(AmountBox, WhatIsNotAnAmountIsKeptOnLeavingAndRefusedBeforeASave)
+{
+    AmountBox::Options negative;
+    negative.negative = true;
+    for (const char *typed : {".", "-", "-."}) {
+        SCOPED_TRACE(typed);
+        Window w(negative);
+        w.amount->setObjectName(QStringLiteral("Tax"));
+        QSignalSpy left(&w.box(), &AmountBox::left);
+        QTest::keyClicks(w.amount, QString::fromLatin1(typed));
+        QTest::keyClick(w.amount, Qt::Key_Tab);
+        EXPECT_EQ(w.amount->text(), QString::fromLatin1(typed)) << "leaving rewrote a text that is not an amount";
+        EXPECT_EQ(left.count(), 0);
+        EXPECT_TRUE(w.box().value().isZero());
+        ui::ScriptedPrompt prompt;
+        EXPECT_FALSE(ui::checkAmountBoxes({w.next, w.amount}));
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("Tax: \"%1\" is not an amount").arg(QString::fromLatin1(typed))))
+            << prompt.texts()[0].toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w.amount);
+    }
+    Window w;
+    w.amount->setObjectName(QStringLiteral("Payment"));
+    w.amount->setText(QStringLiteral("-5")); // set around the box's key rules
+    ui::ScriptedPrompt prompt;
+    EXPECT_FALSE(ui::checkAmountBoxes({w.amount}));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Payment cannot be negative.")});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(GridModel, TypedAmountsAreNumbersKeptWithTwoDecimalsAndCodesKeepTheirLength
         int col;
         QString typed, cell;
     } cases[] = {
-        {3, "1,500", "1500.00"},      {3, "1,234.5", "1234.50"}, {4, "7a5", "75.00"}, {5, "-25", "-25.00"},
+        {3, "1,500", "1500.00"},      {3, "1,234.5", "1234.50"}, {4, "75", "75.00"}, {5, "-25", "-25.00"},
         {3, "12345678901", "1234567890.00"}, {1, "ABCDEFGHIJK", "ABCDEFGHIJ"}, {6, "Daily visit", "Daily visit"},
     };
     for (const Case &c : cases) {
@@ -73,6 +74,18 @@ TEST(GridModel, TypedAmountsAreNumbersKeptWithTwoDecimalsAndCodesKeepTheirLength
         EXPECT_EQ(g.TextMatrix(1, c.col), c.cell) << c.typed.toStdString();
         EXPECT_EQ(g.events.count("changed"), 1) << c.typed.toStdString();
     }
+    // A text that is not an amount is refused: the clerk is told, naming the cell, nothing is
+    // stored and the edit stays open where it was.
+    ui::ScriptedPrompt prompt;
+    DoctorsLikeGrid refused;
+    refused.at(1, 4);
+    refused.typeText(QStringLiteral("7a5"));
+    refused.pressEnter();
+    EXPECT_EQ(refused.TextMatrix(1, 4), QString());
+    EXPECT_TRUE(refused.isEditing());
+    EXPECT_EQ(refused.cursor(), qMakePair(1, 4));
+    EXPECT_FALSE(refused.events.contains(QStringLiteral("changed")));
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("PhilHealth, row 1: \"7a5\" is not an amount. Type digits with a decimal point, such as 1,250.50.")});
     // A program write keeps its text as written and raises nothing.
     DoctorsLikeGrid g;
     g.setTextMatrix(1, 3, QStringLiteral("1,500"));

@@ -5,7 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/Prompt.h"
 #include "reports/catalogue/CatalogueCommands.h"
+#include "reports/catalogue/ReportListTree.h"
 #include "reports/catalogue/MonthlySummaryLogic.h"
 #include "reports/catalogue/ReportRunner.h"
 #include "reports/catalogue/RequestProperties.h"
@@ -75,15 +77,19 @@ protected:
         int rows = -1;
         RecordingTargets windows;
         windows.onOpen = [&](TargetCall &call) {
-            const reports::ReportCatalogue &catalogue = call.target == "frmView2"   ? reports::ReportCatalogue::second()
-                                                        : call.target == "frmView3" ? reports::ReportCatalogue::third()
-                                                                                    : reports::ReportCatalogue::instance();
-            reports::LoadedReport loaded = reports::openRequestedReport(requestOf(call.settings), conn(), catalogue);
+            reports::LoadedReport loaded = reports::openRequestedReport(requestOf(call.settings), conn(), catalogueOf(call.target));
             reports::pointTablesAtDatabase(loaded);
             rows = loaded.report->document().recordCount;
         };
         runReport(d->generate(0), conn(), d->form.caption);
         return rows;
+    }
+
+    static const reports::ReportCatalogue &catalogueOf(const QString &window)
+    {
+        return window == QLatin1String("frmView2")   ? reports::ReportCatalogue::second()
+               : window == QLatin1String("frmView3") ? reports::ReportCatalogue::third()
+                                                     : reports::ReportCatalogue::instance();
     }
 
     QTemporaryDir folder_;
@@ -123,6 +129,44 @@ TEST_P(SampleCatalogueTest, TheClerksReportsShowTheSampleMonth)
     runReport(summary.print(), conn(), QString());
     EXPECT_EQ(printedNhip, summary.txtNHIP);
     EXPECT_TRUE(reports::clsSummary().NHIP.isEmpty()); // the figures served that one window
+}
+
+// Every reachable command at every site, its dialog's Generate buttons pressed as the dialog
+// opens: each report it asks a report window for is a code (and report type) of that window.
+TEST_P(SampleCatalogueTest, EveryRequestedReportIsOneOfItsWindowsCodes)
+{
+    ui::ScriptedPrompt prompt; // the refusals of a Generate that wants more input
+    const QStringList dialogs = reportDialogNames();
+    QStringList unknown;
+    int requests = 0;
+    const auto check = [&](const QString &item, const QString &window, const Settings &properties) {
+        if (!window.startsWith(QLatin1String("frmView")))
+            return;
+        ++requests;
+        const int code = settingValue(properties, QStringLiteral("WhatReport")).toInt();
+        const QVariant type = settingValue(properties, QStringLiteral("ReportType"));
+        for (const reports::ReportEntry &e : catalogueOf(window).entries())
+            if (e.code == code && (e.reportType == reports::kAnyType || !type.isValid() || e.reportType == type.toInt()))
+                return;
+        unknown << QStringLiteral("%1: %2 code %3 type %4").arg(item, window).arg(code).arg(type.toString());
+    };
+    for (const QString &site : {QString(), QStringLiteral("VLQ"), QStringLiteral("TWQ"), QStringLiteral("QAH")}) {
+        for (const QString &item : reachableCommands()) {
+            const CatalogueCommand command = reports::catalogue::catalogueCommand(item, site);
+            check(item, command.target, command.settings);
+            if (!dialogs.contains(command.target))
+                continue;
+            auto d = prepareReportDialog(command.target, command.settings, context());
+            for (const Control &c : d->form.controls)
+                if (c.role == ButtonRole::Generate && c.visible && c.enabled) {
+                    const ReportRun run = d->generate(c.generateIndex);
+                    check(item + QLatin1Char('/') + c.name, run.window, run.properties);
+                }
+        }
+    }
+    EXPECT_GT(requests, 100);
+    unknown.removeDuplicates();
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_DB_TEST(SampleCatalogueTest);

@@ -196,7 +196,8 @@ TEST_P(CatalogueCodesTest, EveryVariantOpensPrintsAndExportsWithRealRows)
         {37, 0, "1", "Part5.rpt", kName}, {37, 0, "2", "Part5new.rpt", kName}, {37, 0, "3", "Part5_Blank.rpt", kForm},
         {37, 0, "4", "Part5newPreprinted.rpt", kName}, {37, 0, "5", "Part4And5.rpt", "Claim 1001"},
         {38, 0, "", "NewClaimForm3.rpt", "Daily visits"},
-        {39, 1, "", "MedicHemoReport.rpt", "Daily visits"}, {39, 2, "", "MedicHemoReport.rpt", "RADIOTHERAPY LEDGER"}, {39, 3, "", "MedicHemoReport.rpt", "600.00"},
+        {39, 1, "", "MedicHemoReport.rpt", "HEMODIALYSIS|7,700.50"}, {39, 2, "", "MedicHemoReport.rpt", "RADIOTHERAPY|7,700.50"},
+        {39, 3, "", "MedicHemoReport.rpt", "CHEMOTHERAPY|7,700.50"},
         {40, 1, "", "MedicHemoPatientReport.rpt", "1001"}, {40, 2, "", "MedicHemoPatientReport.rpt", "1001"}, {40, 3, "", "MedicHemoPatientReport.rpt", "1001"},
         {42, 0, "", "Form1Rep.rpt", kName}, {43, 0, "", "DailyDischargeList.rpt", "H-77"}, {44, 0, "", "PartialPart3And4.rpt", "REYES, MARIA"},
         {45, 0, "", "NewClaimDiagnosis.rpt", "PNEUMONIA"}, {46, 0, "", "NewClaimServices.rpt", "Daily visits"}, {47, 0, "", "UntaggedClaims.rpt", "SANTOS"},
@@ -204,7 +205,7 @@ TEST_P(CatalogueCodesTest, EveryVariantOpensPrintsAndExportsWithRealRows)
         {50, 1, "", "MonthlyTransmittalRepDetails.rpt", kName}, {50, 2, "", "MonthlyTransmittalRepSummary.rpt", "6,000.00"},
         {50, 3, "", "MonthlyTransmittalListSummary.rpt", "T-1"}, {50, 0, "", "MonthlyTransmittalListSummary.rpt", "T-1"},
         {52, 0, "", "rptMonthlyStatistic.rpt", "6,000.00"}, {53, 0, "", "UnpaidCharges.rpt", "SANTOS"},
-        {54, 1, "", "rptReceivableStatus.rpt", "ACCOUNT STATUS"}, {54, 2, "", "rptReceivableStatus.rpt", kName}, {54, 7, "", "rptPaymentStatus.rpt", "5,000.00"},
+        {54, 1, "", "rptReceivableStatus.rpt", "UNPAID ACCOUNTS"}, {54, 2, "", "rptReceivableStatus.rpt", kName}, {54, 5, "", "rptPaymentStatus.rpt", "5,000.00"},
         {56, 0, "", "NewClaimServicePerformed.rpt", "Daily visits"},
         {57, 0, "", "SOA_Summarized_Columns_PHIC.rpt", "DRUGS AND MEDICINES"},
         {58, 1, "", "SOA_Summarized_Columns_PHIC_New.rpt", "ROOM AND BOARD"}, {58, 2, "", "SOA_Summarized_Columns_PHIC.rpt", "2,500.50"},
@@ -286,6 +287,43 @@ TEST_P(CatalogueCodesTest, AVariantThatOpensNothingSaysSoAndWritesNothing)
     EXPECT_TRUE(spy.calls().isEmpty()) << spy.calls().join(' ').toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDocDump").toInt(), 0);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Billing..tbBillSOASummary").toInt(), 0);
+}
+
+// The reports that select by a date refuse one that is not a date with their own message, before
+// anything runs (on PostgreSQL the server's raw message showed; on SQLite a blank date ran).
+TEST_P(CatalogueCodesTest, TheDateReportsRefuseABadDateWithTheirOwnMessage)
+{
+    ProcedureSpy spy(kWriters);
+    const QString rule = QStringLiteral(" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999.");
+    for (const char *bad : {"02/30/2025", "01/01/0001", "01/01/10000", ""}) {
+        struct Case {
+            int code, type;
+            bool endDate, month;
+            const char *says;
+        } cases[] = {
+            {50, 1, false, false, "MONTHLY TRANSMITTAL REPORT, start date"}, {50, 0, false, false, "MONTHLY TRANSMITTAL REPORT, start date"},
+            {50, 3, true, false, "MONTHLY TRANSMITTAL REPORT, end date"},   {65, 0, false, true, "Monthly Reports Operation, month"},
+            {80, 0, false, true, "Monthly Monitoring Of Philhealth Processed Claims, month"},
+            {81, 0, false, true, "Monthly Monitoring Of Philhealth Received Claims, month"},
+        };
+        for (const Case &k : cases) {
+            ui::ScriptedPrompt prompts;
+            frmView view;
+            view.WhatReport = k.code;
+            view.ReportType = k.type;
+            view.IdNum = QStringLiteral("1001");
+            view.UserID = QStringLiteral("E042");
+            view.StartDate = k.endDate || k.month ? QStringLiteral("03/01/2024") : QString::fromLatin1(bad);
+            view.EndDate = k.endDate ? QString::fromLatin1(bad) : QStringLiteral("03/31/2024");
+            frmReportOR() = {k.month ? QString::fromLatin1(bad) : QStringLiteral("03/01/2024"), QString()};
+            EXPECT_FALSE(view.load()) << k.code << " " << bad;
+            const QString expected = *bad ? QStringLiteral("%1: \"%2\"").arg(QString::fromLatin1(k.says), QString::fromLatin1(bad)) + rule
+                                          : QStringLiteral("%1: please type a date as mm/dd/yyyy.").arg(QString::fromLatin1(k.says));
+            EXPECT_EQ(prompts.texts(), QStringList{expected}) << k.code << " " << bad;
+            EXPECT_EQ(view.currentReport(), nullptr);
+        }
+    }
+    EXPECT_TRUE(spy.calls().isEmpty()) << spy.calls().join(' ').toStdString();
 }
 
 // The statements of the claim-form and statement codes, in their order, with the request's values
@@ -502,6 +540,32 @@ TEST_P(CatalogueCodesTest, CourseInTheWardContinuesAndOnlyCode75OffersExcel)
         view.EndDate = "03/31/2024";
         ASSERT_TRUE(view.load()) << code;
         EXPECT_EQ(int(prompts.texts().count("Do you wish to export the report?")), offers) << code;
+    }
+}
+
+// A claim form prints the doctors of the print just prepared for the requesting user, not those
+// another user's earlier print of the claim left.
+TEST_P(CatalogueCodesTest, AClaimFormPrintsTheDoctorsItsOwnPrintPrepared)
+{
+    conn().call("Medicare..Medic_InsertDocDumpTable", {"1001", "ZZ9"});
+    conn().execute("UPDATE Medicare..tbMedDocDump SET PreparedOn = ? WHERE UserID = 'ZZ9'", {QDateTime(QDate(2024, 3, 20), QTime(9, 0))});
+    // the claim's physician changed since that print
+    conn().execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum) VALUES ('D2', 'LIM', 'ANTON', '1100-0412764-4')");
+    conn().execute("UPDATE Medicare..tbMedDoctors SET DocCode = 'D2' WHERE IDNum = '1001' AND DocType = 'P'");
+    for (int code : {73, 78, 86}) {
+        ui::ScriptedPrompt prompts;
+        frmView view;
+        view.WhatReport = code;
+        view.ReportType = 2;
+        view.IdNum = "1001";
+        view.UserID = "E042";
+        view.DocCount1 = 1;
+        ASSERT_TRUE(view.load()) << code << " " << prompts.texts().join('|').toStdString();
+        const QString text = pageText(view.currentReport()->document());
+        EXPECT_TRUE(text.contains("LIM, ANTON")) << code << " " << text.toStdString();
+        EXPECT_FALSE(text.contains("REYES, MARIA")) << code;
+        // the accreditation number fills the form's twelve cells, its dashes left to the form
+        EXPECT_TRUE(text.contains("110004127644")) << code;
     }
 }
 

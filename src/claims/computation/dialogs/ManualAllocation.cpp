@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/lookups/Form2Lookups.h"
 #include "shared/lookups/PackageLookups.h"
 
@@ -23,6 +24,20 @@ const QString kZero = QStringLiteral("0.00");
 bool isTrueText(const QString &t) { return t.trimmed().compare(kTrue, Qt::CaseInsensitive) == 0; }
 // "#######0.00" of an amount cell, read back: the cell's text rounded half away from zero.
 Money twoDecimals(const QString &text) { return Money::readOrZero(text, shared::Rounding::HalfAway); }
+
+// The PHIC cells of rows `from` to `to` read whole before anything is stored: false at the first
+// that is not an amount (the clerk is told which cell), never read as 0.00.
+bool phicCellsRead(const ui::GridModel &grid, int from, int to)
+{
+    for (int row = from; row <= to; ++row) {
+        const auto typed = ui::readAmount(grid.TextMatrix(row, ManualAllocation::ColPhic), grid.cellName(row, ManualAllocation::ColPhic));
+        if (!typed) {
+            Prompt::warning(typed.refusal);
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 ManualAllocation::ManualAllocation(db::Connection &connection, QString employeeCode)
@@ -39,6 +54,7 @@ ManualAllocation::ManualAllocation(db::Connection &connection, QString employeeC
     grid_.setColWidth(ColInitialSenior, 0);
     for (int col = 0; col < ColumnCount; ++col)
         grid_.SetColumnLocked(col, col != ColPhic);
+    grid_.SetColumnType(ColPhic, ui::GridModel::Amount); // a typed text that is not an amount is refused in the cell
 }
 
 void ManualAllocation::open()
@@ -105,6 +121,8 @@ void ManualAllocation::selectCentre(int index)
 
 void ManualAllocation::LoadRevenueItems(const QString &revenue)
 {
+    if (!shared_)
+        own_.open(c_, IdNum); // the rows below are what a save may write over
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetLoadRev"), {IdNum, employee_, revenue, PackageID});
     // No items (or no centre): an empty grid, never the rows of the centre shown before.
     grid_.setRows(1 + rs.RecordCount());
@@ -148,7 +166,7 @@ void ManualAllocation::ceiling(int row)
 
 bool ManualAllocation::enter(int row)
 {
-    if (row < 1 || row > itemCount())
+    if (row < 1 || row > itemCount() || !phicCellsRead(grid_, row, row))
         return false;
     ceiling(row);
     return SaveCurrentAllocation(row);
@@ -193,7 +211,7 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
     bool refused = false;
     Money stored;
     // The check and the write in one transaction, so no other store slips in between.
-    c_.transaction([&] {
+    const bool written = storeUnderClaim([&] {
         const Money others = Money::fromVariant(c_.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa WHERE idnum = ? "
                                                                          "AND NOT (COALESCE(RevenueID, '') = ? AND COALESCE(ItemID, '') = ? "
                                                                          "AND COALESCE(LocationID, '') = ?)"),
@@ -203,7 +221,7 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
             stored = Money::fromVariant(c_.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa WHERE idnum = ? "
                                                                  "AND RevenueID = ? AND ItemID = ? AND COALESCE(LocationID, '') = ?"),
                                                   {IdNum, revenue, item, location}));
-            return;
+            throw Insufficient{};
         }
         const QVariantList key{IdNum, revenue, item, location};
         if (amount.isZero()) {
@@ -218,21 +236,25 @@ bool ManualAllocation::SaveCurrentAllocation(int row)
                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                            {revenue, amount.toVariant(), IdNum, item, dateText(), location, employee_});
         }
-    });
+    }, &refused);
     if (refused) {
         Prompt::message(kInsufficient, QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         grid_.setTextMatrix(row, ColPhic, stored.plainText());
         return false;
     }
+    if (!written)
+        return false;
     ShowAllocatableAmount();
     return true;
 }
 
 bool ManualAllocation::Save()
 {
+    if (!phicCellsRead(grid_, 1, itemCount()))
+        return false;
     const QString revenue = currentRevenue();
     bool refused = false;
-    c_.transaction([&] {
+    const bool written = storeUnderClaim([&] {
         const Money others = Money::fromVariant(c_.scalar(
             QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare..tbmedsoa WHERE idnum = ? AND COALESCE(RevenueID, '') <> ?"),
             {IdNum, revenue}));
@@ -240,10 +262,8 @@ bool ManualAllocation::Save()
         Money centre;
         for (int row = 1; row <= itemCount(); ++row)
             centre += std::min(cellAmount(row, ColPhic), cellAmount(row, ColAmount));
-        if (PackageAmount < centre + others) {
-            refused = true;
-            return;
-        }
+        if (PackageAmount < centre + others)
+            throw Insufficient{};
         for (int row = 1; row <= itemCount(); ++row) {
             ceiling(row);
             const Money amount = cellAmount(row, ColPhic);
@@ -257,18 +277,37 @@ bool ManualAllocation::Save()
                                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        {revenue, amount.toVariant(), IdNum, item, dateText(), location, employee_});
         }
-    });
+    }, &refused);
     if (refused) {
         Prompt::message(kInsufficient, QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         return false;
     }
+    if (!written)
+        return false;
     ShowAllocatableAmount();
     return true;
 }
 
+bool ManualAllocation::storeUnderClaim(const std::function<void()> &writes, bool *insufficient)
+{
+    try {
+        opened().save(c_, writes);
+        return true;
+    } catch (const Insufficient &) {
+        if (insufficient)
+            *insufficient = true; // nothing written, no save counted
+        return false;
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        LoadRevenueItems(currentRevenue()); // the rows as they are stored now
+        ShowAllocatableAmount();
+        return false;
+    }
+}
+
 void ManualAllocation::Exit(int row)
 {
-    if (row >= 1 && row <= itemCount())
+    if (row >= 1 && row <= itemCount() && phicCellsRead(grid_, row, row))
         SaveCurrentAllocation(row);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/GridModel.h"
 #include "platform/db/Money.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QDate>
 #include <QString>
@@ -107,7 +108,18 @@ public:
     shared::Money SumPHICAmount() const;
     shared::Money allocatable() const;
 
+    // The claim as the opener showed it (the computation window): the stores go through it, so
+    // the opener's next save still does. Without one, the claim counts as opened when a centre's
+    // rows are loaded. A store after another save of the claim is refused with the one "claim
+    // changed" message and the rows are loaded again.
+    void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
+
 private:
+    // A store refused by the package amount, thrown inside the transaction so nothing is counted.
+    struct Insufficient {};
+    // Runs `writes` under the claim's lock and check; false when refused (`insufficient` set) or
+    // when the claim changed (told, rows loaded again).
+    bool storeUnderClaim(const std::function<void()> &writes, bool *insufficient = nullptr);
     void LoadPackageInfo();
     void LoadRevenueItems(const QString &revenue);
     void ShowAllocatableAmount();
@@ -123,6 +135,9 @@ private:
     QString packageName_;
     QString allocatable_ = QStringLiteral("0");
     bool seniorVisible_ = false;
+    suite::OpenedClaim own_;
+    suite::OpenedClaim *shared_ = nullptr; // the opener's, when it shared one
+    suite::OpenedClaim &opened() { return shared_ ? *shared_ : own_; }
 };
 
 } // namespace claims::computation::dialogs

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/PackageLookups.h"
 
@@ -47,6 +48,9 @@ QPair<QString, QString> PhicDistribution::itemQueryArguments(DistributionCategor
 
 void PhicDistribution::refresh(DistributionCategory category)
 {
+    shown_ = category;
+    if (!shared_)
+        own_.open(c_, IdNum); // the items below are what a save may write over
     distributeEnabled_ = true;
     saveEnabled_ = false;
 
@@ -118,15 +122,19 @@ void PhicDistribution::Distribute()
     saveEnabled_ = true;
 }
 
-void PhicDistribution::enterPhic(int row, const QString &text)
+QString PhicDistribution::enterPhic(int row, const QString &text)
 {
     if (row < 0 || row >= items_.size())
-        return;
+        return {};
     // Blanks, tabs and line feeds are ignored wherever they stand ("1 250" is 1,250.00).
     QString typed = text;
     typed.remove(QRegularExpression(QStringLiteral("\\s")));
-    items_[row].phic = Money::readOrZero(typed);
+    const auto share = ui::readAmount(typed, ui::cellName(QStringLiteral("PHIC"), items_[row].itemId, row + 1));
+    if (!share)
+        return share.refusal;
+    items_[row].phic = *share;
     ComputeAmount(row);
+    return {};
 }
 
 void PhicDistribution::ComputeAmount(int row)
@@ -158,14 +166,20 @@ PhicDistribution::SaveResult PhicDistribution::Save(const QString &employeeCode)
     }
     // All rows and the statement of account stand or fall together; a distribution above the
     // claim's category budgets is refused, which rolls the rows back.
-    c_.transaction([&] {
-        for (const DistributionItem &it : items_)
-            c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                      "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ? AND isCompensable = 0"),
-                       {it.phic.toVariant(), IdNum, it.itemId, it.revenue, it.refNum});
-        checkAllocatable();
-        c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
-    });
+    try {
+        opened().save(c_, [&] {
+            for (const DistributionItem &it : items_)
+                c_.execute(QStringLiteral("UPDATE Medicare..Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                          "WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ? AND isCompensable = 0"),
+                           {it.phic.toVariant(), IdNum, it.itemId, it.revenue, it.refNum});
+            checkAllocatable();
+            c_.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, employeeCode});
+        });
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        refresh(shown_);
+        return SaveResult::ClaimChanged;
+    }
     closeRequested_ = profile_ == DistributionProfile::Older
                       || ui::Prompt::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"));
     return SaveResult::Saved;

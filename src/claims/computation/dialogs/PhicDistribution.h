@@ -1,6 +1,7 @@
 #pragma once
 #include "claims/computation/ComputationSiteRules.h"
 #include "platform/db/Money.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QString>
 #include <QVector>
@@ -66,9 +67,11 @@ public:
     // that does not fit gets what is left (none below 0.00), the later ones 0.00.
     void Distribute();
 
-    // Enter in the PHIC cell: the typed text read as an amount (grouped "1,250.50" is 1,250.50,
-    // a text without a leading number 0.00). Answers the row's category total afterwards.
-    void enterPhic(int row, const QString &text);
+    // Enter in the PHIC cell: the typed text read as an amount (grouped "1,250.50" is 1,250.50;
+    // blanks inside are ignored), then the row's category totalled. A text that is not an amount
+    // leaves the row's share as it was: the answer is the refusal naming the cell (empty when the
+    // share was taken).
+    QString enterPhic(int row, const QString &text);
     // The category amount, its items' total and the amount left, for the row last totalled.
     void ComputeAmount(int row);
     bool amountsShown() const { return lastTotalled_ >= 0 || amountsShown_; }
@@ -81,8 +84,13 @@ public:
     // Save: access code (when the hospital asks for one), the amount-left check (current profile,
     // every site but TWEP), then every item row (by claim, item, revenue and reference number)
     // and Medic_SavePHICSOANew in one transaction, the allocatable check inside it.
-    enum class SaveResult { Refused, AmountLeft, Saved };
+    // A claim saved elsewhere since the items were loaded is not saved over: the clerk is told,
+    // the items are loaded again, and the answer is ClaimChanged.
+    enum class SaveResult { Refused, AmountLeft, Saved, ClaimChanged };
     SaveResult Save(const QString &employeeCode);
+    // The claim as the opener showed it (the computation window): the save goes through it, so the
+    // opener's next save still does. Without one, the claim counts as opened at each refresh.
+    void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
     // The access-code dialog; answers whether the user was validated. Unset: always validated.
     std::function<bool(const QString &remarks)> validateUser;
 
@@ -111,6 +119,10 @@ private:
     db::Connection &c_;
     ComputationSiteRules site_;
     DistributionProfile profile_;
+    suite::OpenedClaim own_;
+    suite::OpenedClaim *shared_ = nullptr; // the opener's, when it shared one
+    suite::OpenedClaim &opened() { return shared_ ? *shared_ : own_; }
+    DistributionCategory shown_ = DistributionCategory::All;
     QVector<DistributionItem> items_;
     shared::Money budgets_[3];
     QString budgetTexts_[3];

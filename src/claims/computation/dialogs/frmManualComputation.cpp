@@ -119,6 +119,7 @@ void frmManualComputation::setRequest(const ManualRequest &r)
     logic.Package = r.Package;
     logic.PatientType = r.PatientType;
     logic.IdNum = r.IdNum;
+    logic.shareOpenedClaim(r.openedClaim);
 }
 
 void frmManualComputation::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 
@@ -180,8 +181,14 @@ void frmPHICAmountNew::phicCellWritten()
     const int row = grdPHICAmount->Row();
     if (grdPHICAmount->Col() != kPhicCol || row < 1)
         return;
-    logic.enterPhic(row - 1, grdPHICAmount->TextMatrix(row, kPhicCol));
+    const QString refused = logic.enterPhic(row - 1, grdPHICAmount->TextMatrix(row, kPhicCol));
+    // A refused text goes: the cell shows the share it had.
     grdPHICAmount->setTextMatrix(row, kPhicCol, logic.items()[row - 1].phic.plainText());
+    if (!refused.isEmpty()) {
+        ui::Prompt::warning(refused);
+        grdPHICAmount->setFocus();
+        return;
+    }
     lblPHICAmount->setText(logic.budgetText(logic.items()[row - 1].category));
     lblTotalCompensable->setText(logic.totalCompensable().format(u"#######0.00"));
     if (lblAmountLeft)
@@ -198,7 +205,13 @@ void frmPHICAmountNew::cmdDistribute_Click()
 
 void frmPHICAmountNew::cmdSave_Click()
 {
-    if (logic.Save(shared::signedInEmployeeCode()) == PhicDistribution::SaveResult::Saved && logic.closeRequested())
+    const auto result = logic.Save(shared::signedInEmployeeCode());
+    if (result == PhicDistribution::SaveResult::ClaimChanged) {
+        fillGrid(); // the items as they are stored now
+        syncButtons();
+        return;
+    }
+    if (result == PhicDistribution::SaveResult::Saved && logic.closeRequested())
         accept();
 }
 

@@ -1,5 +1,6 @@
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 
 #include <algorithm>
@@ -142,6 +143,8 @@ void DoctorsFeeFrame::showLabels()
     lblRVS->setText(fees_->lblRVS);
     lblRUV->setText(fees_->lblRUV);
     lblAmt->setText(fees_->lblAmt);
+    // Whole names, amounts and headings: a column its contents do not fit in is widened.
+    ui::widenColumnsToContents(geDoctor);
 }
 
 void DoctorsFeeFrame::syncMenu()

@@ -55,7 +55,7 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
     };
     if (levelledRoles()) {
         // Four roles by level: to 5 in-patient (no fifth cardiologist), to 2 out-patient.
-        add("mnuBlank", "", true);
+        add("mnuBlank", "(No Role)", true); // clears the row's role
         static const char *const names[] = {"Physician", "Surgeon", "Cardio", "Anes"};
         static const char *const captions[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
         for (int level = 1; level <= (ip ? 5 : 2); ++level)
@@ -704,11 +704,13 @@ void DoctorsFees::ShareRUVProfessionalFees()
 
 void DoctorsFees::ComputeRVUPF()
 {
-    const db::Recordset rs = conn().call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV});
+    const db::Recordset rs = conn().call(QString::fromLatin1(columns_.rvuAmountProcedure), {lblRUV});
     const Money amount = rs.RecordCount() > 0 ? Money::fromVariant(rs.valueAt(0, QStringLiteral("Amount"))) : Money();
     const Money anes = amount.times(3, 10, Rounding::HalfAway);
     const Money anesCeiling = Money::fromPesos(5000);
-    Money remainder = Money::fromPesos(16000);
+    // What the surgeon rows and the anesthesiologist rows may still receive; each role's rows
+    // with an actual fee lower their own.
+    Money surgeonPool = Money::fromPesos(16000), anesPool = anesCeiling;
     const bool noComputed = !site().ruvFeesOverZero;
     if (!site().ruvFees)
         return;
@@ -725,9 +727,9 @@ void DoctorsFees::ComputeRVUPF()
         const Money fee = surgeonRow ? amount : anes;
         auto philHealth = [&] { return readMoney(cell(r, ColPhilHealth)); };
         if (!actual.isPositive()) {
-            if (surgeonRow && amount > remainder) {
-                // The shared surgeon ceiling, never written below 0.00.
-                setCell(r, ColPhilHealth, std::max(remainder, Money()).text());
+            if (surgeonRow && amount > surgeonPool) {
+                // What the surgeons' pool still holds, never written below 0.00.
+                setCell(r, ColPhilHealth, std::max(surgeonPool, Money()).text());
             } else if (anesRow && anes > anesCeiling) {
                 setCell(r, ColPhilHealth, anesCeiling.text());
             } else if (!noComputed && !philHealth().isPositive()) {
@@ -735,21 +737,18 @@ void DoctorsFees::ComputeRVUPF()
             }
             continue;
         }
-        // A row with an actual fee: the surgeon rule, for anesthesiologists with their own fee
-        // and ceiling (their remainder starts at the ceiling and is kept per run).
-        if (surgeonRow && philHealth() > remainder)
-            continue;
-        if (anesRow && philHealth() > anesCeiling)
+        // A row with an actual fee: its role's fee, or the actual fee when lower, within what its
+        // role's pool still holds, which the row then lowers.
+        Money &pool = surgeonRow ? surgeonPool : anesPool;
+        if (philHealth() > pool)
             continue;
         if (actual >= fee) {
             if (!noComputed && !philHealth().isPositive())
                 setCell(r, ColPhilHealth, fee.text());
-            if (surgeonRow)
-                remainder -= fee;
+            pool -= fee;
         } else {
             setCell(r, ColPhilHealth, cell(r, ColActual));
-            if (surgeonRow)
-                remainder -= actual;
+            pool -= actual;
         }
     }
 }

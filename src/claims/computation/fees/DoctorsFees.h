@@ -109,7 +109,10 @@ public:
     void setRUV(const QString &caption);
     // "Are you sure to delete RUV?": on Yes empties the three labels.
     void clearRUV();
-    // In-patient: the surgeon and anesthesiologist PhilHealth fees from the RUV's amount.
+    // In-patient: the surgeon and anesthesiologist PhilHealth fees from the RUV's amount R (the
+    // profile's procedure): surgeons R within a pool of 16,000.00, anesthesiologists 0.3 x R
+    // within a cap of 5,000.00; rows with an actual fee lower their own role's pool or cap, and
+    // a spent pool is written as 0.00, never below.
     void ComputeRVUPF();
     // Out-patient: the surgeon's fee RUV x PCF and the anesthesiologist's 0.3 of it, each under
     // its ceiling (16,000.00 and 5,000.00), which rows with an actual fee lower.

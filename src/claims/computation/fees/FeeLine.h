@@ -30,6 +30,9 @@ struct DoctorGridProfile {
     int roleColumn = 6;
     int baseFeeColumn = 7;
     Roles roles = Roles::CaseRate;
+    // The server procedure that turns the RUV caption into the in-patient relative-value amount
+    // of ComputeRVUPF (the pre-2009 grid asks Medic_GetRVUPts).
+    const char *rvuAmountProcedure = "Medic_GetNewRVUPts";
     bool hasCaseShares() const { return firstCaseColumn >= 0 && secondCaseColumn >= 0; }
     // Where the FARNEB fees keep a row's base fee: the second case's column, or the hidden one.
     int farnebBaseColumn() const { return hasCaseShares() ? secondCaseColumn : baseFeeColumn; }

@@ -4,6 +4,10 @@
 // writes into no window.
 #include <QString>
 
+namespace suite {
+class OpenedClaim;
+}
+
 namespace claims::slashing {
 
 class SlashingHost {
@@ -23,6 +27,9 @@ public:
     virtual void setPrint34Enabled(bool enabled) = 0;
     virtual void setDistributeEnabled(bool enabled) = 0;
     virtual void setRecomputeChecked(bool checked) = 0;
+    // The claim as the window opened it: the screen's writes go through it, so the window's own
+    // save after them still does. None: the screen notes the claim when it loads.
+    virtual suite::OpenedClaim *openedClaim() { return nullptr; }
 };
 
 } // namespace claims::slashing

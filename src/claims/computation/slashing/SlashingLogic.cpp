@@ -143,8 +143,34 @@ void SlashingLogic::loadLateCharges(const QString &user)
     controls_.recomputeEnabled = true;
 }
 
+suite::OpenedClaim &SlashingLogic::opened()
+{
+    suite::OpenedClaim *shared = host_ ? host_->openedClaim() : nullptr;
+    return shared ? *shared : own_;
+}
+
+void SlashingLogic::unlessStale(const std::function<void()> &event)
+{
+    try {
+        event();
+    } catch (const suite::ClaimChangedError &e) {
+        suite::showClaimChanged(e);
+        load();
+    }
+}
+
+void SlashingLogic::activate() { unlessStale([&] { activateRows(); }); }
+void SlashingLogic::toggle(int row) { unlessStale([&] { toggleRow(row); }); }
+void SlashingLogic::save() { unlessStale([&] { saveRows(); }); }
+void SlashingLogic::recompute() { unlessStale([&] { recomputeRows(); }); }
+void SlashingLogic::updateCharges() { unlessStale([&] { updateChargeRows(); }); }
+
 void SlashingLogic::load()
 {
+    // The rows read below are what the screen's writes may change.
+    if (!(host_ && host_->openedClaim()))
+        own_.open(c_, IdNum);
+    work_.setOpenedClaim(&opened());
     isViewingOnly_ = false;
     mode_ = Mode::Saving;
     closed_ = false;
@@ -207,7 +233,7 @@ void SlashingLogic::load()
     notify();
 }
 
-void SlashingLogic::activate()
+void SlashingLogic::activateRows()
 {
     if (profile_ == Profile::Base && !hasItems_) {
         loadItems();
@@ -251,7 +277,7 @@ void SlashingLogic::activate()
     notify();
 }
 
-void SlashingLogic::toggle(int row)
+void SlashingLogic::toggleRow(int row)
 {
     if (row < 0 || row >= rows_.size())
         return;
@@ -332,7 +358,7 @@ void SlashingLogic::searchOption(int optionIndex)
     notify();
 }
 
-void SlashingLogic::updateCharges()
+void SlashingLogic::updateChargeRows()
 {
     // Every profile asks for the access code that guards Update Charges.
     if (env_.validate && !env_.validate(QStringLiteral("Update Charges")))
@@ -369,7 +395,7 @@ void SlashingLogic::printCharges()
         env_.printCharges(IdNum);
 }
 
-void SlashingLogic::save()
+void SlashingLogic::saveRows()
 {
     if (env_.validate && !env_.validate(QStringLiteral("Save Slashed Items")))
         return;
@@ -379,7 +405,7 @@ void SlashingLogic::save()
     notify();
 }
 
-void SlashingLogic::recompute()
+void SlashingLogic::recomputeRows()
 {
     if (env_.validate && !env_.validate(QStringLiteral("Recompute Slashed Items")))
         return;
@@ -389,7 +415,7 @@ void SlashingLogic::recompute()
         return;
     // The clerk's rows go and the consolidated list comes back together, or neither.
     db::Recordset items;
-    c_.transaction([&] {
+    work_.write([&] {
         work_.deleteUserRows(IdNum, env_.employeeCode);
         items = work_.items(IdNum, slashingUser());
     });
@@ -466,8 +492,13 @@ void SlashingLogic::closeSteps()
         return;
     }
     if (isLate()) {
-        if (!isSaved_ && isYes(Prompt::message(kSaveQuestion, QString(), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::Yes)))
-            save();
+        if (!isSaved_ && isYes(Prompt::message(kSaveQuestion, QString(), Prompt::Icon::None, Prompt::Buttons::YesNo, Prompt::Answer::Yes))) {
+            try {
+                saveRows();
+            } catch (const suite::ClaimChangedError &e) {
+                suite::showClaimChanged(e); // the window that opened the screen loads the claim again on its save
+            }
+        }
         if (host_) {
             host_->setSaveEnabled(true);
             host_->setPrint34Enabled(true);

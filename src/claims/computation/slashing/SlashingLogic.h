@@ -6,6 +6,7 @@
 // only show its state and forward the clerk's actions.
 #include "claims/computation/slashing/SlashingHost.h"
 #include "claims/computation/slashing/WorkRows.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QString>
 #include <QVector>
@@ -58,6 +59,8 @@ public:
     void save();      // late charges
     void recompute(); // late charges
     void close();     // the close steps, once per opening (again after a failed save)
+    // A write refused because the claim was saved elsewhere since the screen (or its window)
+    // opened it tells the clerk with the one "claim changed" message and loads the rows again.
 
     // --- State the widgets show ---
     Profile profile() const { return profile_; }
@@ -94,6 +97,14 @@ public:
     std::function<void()> changed;
 
 private:
+    // Runs an event's writes; a claim changed elsewhere is told and the screen loaded again.
+    void unlessStale(const std::function<void()> &event);
+    suite::OpenedClaim &opened();
+    void activateRows();
+    void toggleRow(int row);
+    void saveRows();
+    void recomputeRows();
+    void updateChargeRows();
     bool isDepartment() const { return profile_ == Profile::Department; }
     bool isLate() const { return profile_ == Profile::LateCharges; }
     claims::slashing::Department department() const;
@@ -118,6 +129,7 @@ private:
     WorkRows work_;
     SlashingEnvironment env_;
     SlashingHost *host_ = nullptr;
+    suite::OpenedClaim own_; // the screen's own, when its window shares none
 
     Mode mode_ = Mode::Saving;
     bool isViewingOnly_ = false;

@@ -58,6 +58,14 @@ WorkRows::WorkRows(db::Connection &connection)
 {
 }
 
+void WorkRows::write(const std::function<void()> &writes)
+{
+    if (opened_)
+        opened_->save(c_, writes);
+    else
+        c_.transaction(writes);
+}
+
 db::Recordset WorkRows::items(const QString &claim, const QString &user)
 {
     return c_.call(QStringLiteral("Medicare..Medic_GetCompensable"), {claim, user});
@@ -140,7 +148,7 @@ void WorkRows::insertItems(const QString &claim, const QString &user, const QVec
                            bool department, const std::function<void(int)> &progress)
 {
     const QString procedure = department ? QStringLiteral("Medicare..Medic_InsertCompensableNew") : QStringLiteral("Medicare..Medic_InsertCompensable");
-    c_.transaction([&] {
+    write([&] {
         int row = 0;
         for (const Item &it : items) {
             QString owner = user;
@@ -156,7 +164,7 @@ void WorkRows::insertItems(const QString &claim, const QString &user, const QVec
 
 void WorkRows::rebuildCompensable(const QString &claim, const QString &user)
 {
-    c_.transaction([&] {
+    write([&] {
         c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ?"), {claim});
         c_.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {claim, user});
     });
@@ -164,27 +172,30 @@ void WorkRows::rebuildCompensable(const QString &claim, const QString &user)
 
 void WorkRows::rebuildDepartment(const QString &claim)
 {
-    c_.transaction([&] {
-        c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ?"), {claim});
-        c_.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {claim});
-        c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCharges WHERE IDNum = ?"), {claim});
-        const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {claim});
-        for (int r = 0; r < rs.RecordCount(); ++r) {
-            QVariantList args;
-            for (int f = 0; f < rs.fieldCount(); ++f) {
-                QVariant v = rs.valueAt(r, f);
-                if (f >= 19 && v.isNull())
-                    v = 0;
-                args << v;
-            }
-            c_.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), args);
+    write([&] { rebuildDepartmentRows(claim); });
+}
+
+void WorkRows::rebuildDepartmentRows(const QString &claim)
+{
+    c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ?"), {claim});
+    c_.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {claim});
+    c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCharges WHERE IDNum = ?"), {claim});
+    const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {claim});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        QVariantList args;
+        for (int f = 0; f < rs.fieldCount(); ++f) {
+            QVariant v = rs.valueAt(r, f);
+            if (f >= 19 && v.isNull())
+                v = 0;
+            args << v;
         }
-    });
+        c_.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), args);
+    }
 }
 
 void WorkRows::setFlag(const QString &claim, const QString &user, const Item &item, bool slashed)
 {
-    c_.transaction([&] {
+    write([&] {
         c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? AND Code = ? "
                                   "AND RevenueID = ? AND RefNum = ?"),
                    {slashed ? 1 : 0, claim, user, item.code, item.revenueId, item.refNum});
@@ -195,20 +206,20 @@ void WorkRows::setFlag(const QString &claim, const QString &user, const Item &it
 
 void WorkRows::setDepartmentFlag(const QString &claim, const Item &item, bool slashed)
 {
-    c_.transaction([&] {
+    write([&] {
         c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
                    {slashed ? 1 : 0, claim, item.code, item.revenueId, item.refNum});
         c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? WHERE Code = ? AND RevenueID = ? "
                                   "AND IDNum = ? AND RefNum = ?"),
                    {slashed ? 0.0 : item.quantity, (slashed ? shared::Money() : item.amount).toVariant(), item.code.trimmed(), item.revenueId.trimmed(),
                     claim, item.refNum});
-        rebuildDepartment(claim);
+        rebuildDepartmentRows(claim);
     });
 }
 
 void WorkRows::saveLateCharges(const QString &claim, const QString &user, const QVector<Item> &items)
 {
-    c_.transaction([&] {
+    write([&] {
         for (const Item &it : items) {
             const bool compensable = it.flag.trimmed() == QLatin1String("0");
             c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, AmountAllowed = ? "
@@ -221,7 +232,7 @@ void WorkRows::saveLateCharges(const QString &claim, const QString &user, const 
 
 void WorkRows::saveFlags(const QString &claim, const QString &user, const QVector<Item> &items)
 {
-    c_.transaction([&] {
+    write([&] {
         for (const Item &it : items)
             c_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? AND Code = ? "
                                       "AND RevenueID = ? AND RefNum = ?"),

@@ -5,6 +5,7 @@
 // transaction: it is written whole or, on an error (thrown as db::Error), not at all.
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/OpenedClaim.h"
 
 #include <QDateTime>
 #include <QString>
@@ -65,6 +66,12 @@ public:
     shared::Money phicAmountOfCategory(const QString &claim, const QString &position);
 
     // --- Writes, each whole or not at all ---
+    // The claim as the screen showed it: with one set, every write below takes the claim's lock,
+    // is refused with suite::ClaimChangedError when the claim was saved elsewhere since, and
+    // counts as a save of the claim. Without one, the writes run unchecked.
+    void setOpenedClaim(suite::OpenedClaim *claim) { opened_ = claim; }
+    // Runs `writes` in one transaction, under that check when a claim is set.
+    void write(const std::function<void()> &writes);
     // ACTIVATE: one work row per item for `user` (department screen: the item's own user for a
     // drug row that carries one). An item that already has its row keeps it, flags included.
     void insertItems(const QString &claim, const QString &user, const QVector<Item> &items, const QString &caseType, const QString &medType,
@@ -101,7 +108,9 @@ public:
     void storeCaseType(const QString &claim, const QString &caseType);
 
 private:
+    void rebuildDepartmentRows(const QString &claim);
     db::Connection &c_;
+    suite::OpenedClaim *opened_ = nullptr;
 };
 
 } // namespace claims::slashing

@@ -1,5 +1,7 @@
 #include "claims/entry/doctors/DoctorRoles.h"
 
+#include "shared/DoctorGridLayouts.h"
+
 #include <QVector>
 
 namespace claims::doctors {
@@ -11,10 +13,6 @@ struct Role {
 };
 const Role kRoles[] = {{"Physician", "P"},    {"Surgeon", "S"},      {"Anesthesiologist", "A"}, {"Cardiologist", "C"},
                        {"Obstetrician", "OB"}, {"Pediatrician", "PD"}, {"Referral", "R"}};
-
-// The base codes of the fixed-row grid in row order within each group of six.
-const char *kFixedOrder[] = {"P", "S", "C", "A", "OB", "PD"};
-const char *kFixedNames[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist", "Obstetrician", "Pediatrician"};
 } // namespace
 
 const QStringList &roleNames()
@@ -56,43 +54,12 @@ QString typeCodeForOrder(const QString &orderText)
     return {};
 }
 
-QString fixedRowLabel(int row)
-{
-    if (row < 1 || row > kFixedRows)
-        return {};
-    const int role = (row - 1) % 6;
-    const int nth = (row - 1) / 6 + 1;
-    if (row == 2)
-        return QStringLiteral("Surgeon 1 "); // the label of row 2 ends in a blank
-    return QStringLiteral("%1 %2").arg(QLatin1String(kFixedNames[role])).arg(nth);
-}
+QString fixedRowLabel(int row) { return shared::currentDoctorGrid().label(row); }
 
-QString fixedRowDocType(int row)
-{
-    if (row < 1 || row > kFixedRows)
-        return {};
-    const int role = (row - 1) % 6;
-    const int nth = (row - 1) / 6 + 1;
-    QString code = QString::fromLatin1(kFixedOrder[role]);
-    if (nth > 1)
-        code += QString::number(nth);
-    return code;
-}
+QString fixedRowDocType(int row) { return shared::currentDoctorGrid().docType(row); }
 
-int fixedRowOfDocType(const QString &docType)
-{
-    for (int r = 1; r <= kFixedRows; ++r)
-        if (fixedRowDocType(r) == docType)
-            return r;
-    return 0;
-}
+int fixedRowOfDocType(const QString &docType) { return shared::currentDoctorGrid().rowOfDocType(docType); }
 
-QVector<int> fixedRowsOfRole(const QString &baseCode)
-{
-    for (int i = 0; i < 6; ++i)
-        if (baseCode == QLatin1String(kFixedOrder[i]))
-            return {i + 1, i + 7, i + 13, i + 19};
-    return {};
-}
+QVector<int> fixedRowsOfRole(const QString &baseCode) { return shared::currentDoctorGrid().rowsOfRole(baseCode); }
 
 } // namespace claims::doctors

@@ -20,7 +20,8 @@ QString roleForTypeCode(const QString &code);
 // The slot code of an order number "1" .. "12" (P, S, A, P2, ..., A4); empty for any other text.
 QString typeCodeForOrder(const QString &orderText);
 
-// The fixed-row grid: 24 rows, four per role; row r's label and slot code.
+// The current screen's fixed-row grid (shared::currentDoctorGrid): 24 rows, four per role; row
+// r's label and slot code.
 constexpr int kFixedRows = 24;
 QString fixedRowLabel(int row);
 QString fixedRowDocType(int row);

@@ -88,11 +88,11 @@ QVector<int> columnWidths(int gridWidth, bool showPerformedDate)
     return {2 * u, u, 4 * u - 275, u, u, u, gridWidth - 2 * u - 2 * u, showPerformedDate ? 2 * u : 0};
 }
 
-void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth)
+void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth, const shared::DoctorGridLayout &layout)
 {
     static const int maxLengths[kCols] = {0, 10, 0, 10, 10, 10, 500, 10};
     grid.setCols(kCols);
-    grid.setRows(kRows);
+    grid.setRows(layout.rowCount() + 1);
     grid.setFixedCols(1);
     grid.setFixedRows(1);
     grid.setFormatString(formatString());
@@ -102,8 +102,8 @@ void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth)
     const QVector<int> widths = columnWidths(gridWidth, showPerformedDate);
     for (int c = 0; c < kCols; ++c)
         grid.setColWidth(c, widths[c]);
-    for (int r = 1; r < kRows; ++r)
-        grid.setTextMatrix(r, 0, fixedRowLabel(r));
+    for (int r = 1; r <= layout.rowCount(); ++r)
+        grid.setTextMatrix(r, 0, layout.label(r));
     grid.SetColumnType(1, ui::GridModel::Code);
     for (int c = 3; c <= 5; ++c)
         grid.SetColumnType(c, ui::GridModel::Amount);
@@ -169,9 +169,10 @@ void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, ui::GridModel
     }
 }
 
-void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record)
+void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record,
+                        const shared::DoctorGridLayout &layout)
 {
-    const QVector<int> rows = fixedRowsOfRole(record.roleCode());
+    const QVector<int> rows = layout.rowsOfRole(record.roleCode());
     // One stored doctor into the role's k-th row (from 0); amounts of 0 or less leave their cells.
     auto writeStored = [&](int k, const QString &code, const QString &name, Money actual, Money medicare, Money patient,
                            const QString &services, const QDate &performed) {
@@ -251,9 +252,10 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
     }
 }
 
-void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup)
+void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup,
+                          const shared::DoctorGridLayout &layout)
 {
-    loadSpecialistRows(c, idNum, grid, lookup, Cardiologists());
+    loadSpecialistRows(c, idNum, grid, lookup, Cardiologists(), layout);
 }
 void loadObstetricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup)
 {
@@ -379,10 +381,11 @@ QString saveProcedureOfRole(const QString &roleBase)
     return QStringLiteral("Medicare..Medic_Save%1Info").arg(role);
 }
 
-void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase)
+void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase,
+                  const shared::DoctorGridLayout &layout)
 {
     const QString procedure = saveProcedureOfRole(roleBase);
-    const QVector<int> rows = fixedRowsOfRole(roleBase);
+    const QVector<int> rows = layout.rowsOfRole(roleBase, shared::DoctorRowSaver::RoleProcedure);
     if (procedure.isEmpty() || rows.isEmpty())
         throw db::Error(QStringLiteral("\"%1\" is not a role of the doctors grid.").arg(roleBase));
     QVector<QVariantList> calls;
@@ -392,7 +395,7 @@ void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::G
         if (!dateCell.isEmpty()) {
             performed = shared::parseDate(dateCell);
             if (!performed.isValid())
-                throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(fixedRowLabel(r).trimmed(), dateCell));
+                throw db::Error(QStringLiteral("The date performed of %1 (\"%2\") is not a date.").arg(layout.label(r).trimmed(), dateCell));
         }
         calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, cellAmount(grid, r, 3).toVariant(),
                       cellAmount(grid, r, 4).toVariant(), cellAmount(grid, r, 5).toVariant(), r});

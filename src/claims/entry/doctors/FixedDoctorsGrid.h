@@ -3,6 +3,7 @@
 #include "claims/entry/doctors/DoctorRecords.h"
 #include "claims/entry/doctors/DoctorsNewGrid.h"
 #include "platform/ui/GridModel.h"
+#include "shared/DoctorGridLayouts.h"
 
 namespace claims::doctors {
 
@@ -24,10 +25,12 @@ constexpr int kGridWidth = 11805;
 // hidden column) when the date performed is not shown.
 QVector<int> columnWidths(int gridWidth, bool showPerformedDate);
 
-// Lays the grid out (25 rows, eight columns with their captions, widths, lengths and kinds, the
-// name locked, the date performed locked and hidden unless showPerformedDate, the code the
-// look-up column) and writes the row labels; data cells keep what they hold.
-void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth = kGridWidth);
+// Lays the grid out (the layout's rows and a header row, eight columns with their captions,
+// widths, lengths and kinds, the name locked, the date performed locked and hidden unless
+// showPerformedDate, the code the look-up column) and writes the layout's row labels; data cells
+// keep what they hold.
+void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth = kGridWidth,
+          const shared::DoctorGridLayout &layout = shared::currentDoctorGrid());
 
 // What the screen tells the grid: its claim, case type (0 A .. 3 D, -1 none), days and dates.
 struct ScreenValues {
@@ -47,10 +50,14 @@ shared::Money philhealthFee(int caseType, double days, shared::Money actual);
 // slot code goes to its row; any other line is a physician's and takes the next physician row.
 void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, ui::GridModel &grid, DoctorLookup &lookup);
 
-// The cardiologist ("C"), obstetrician ("OB") or pediatrician ("PD") rows: from the claim's
-// stored doctors of the role, else from the computation's doctor lines.
-void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record);
-void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
+// The cardiologist ("C"), obstetrician ("OB") or pediatrician ("PD") rows of the layout: from the
+// claim's stored doctors of the role, else from the computation's doctor lines (a numbered type
+// its own rank's row, the plain type the first row no earlier line took). A doctor past the
+// role's rows is not placed and the clerk is told.
+void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record,
+                        const shared::DoctorGridLayout &layout = shared::currentDoctorGrid());
+void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup,
+                          const shared::DoctorGridLayout &layout = shared::currentDoctorGrid());
 void loadObstetricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
 void loadPediatricianRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup);
 
@@ -72,12 +79,15 @@ struct SlotLine {
 };
 QVector<SlotLine> slotLines(const ui::GridModel &grid);
 
-// The per-role savers: each of the role's four rows ("P", "S", "C", "A", "OB" or "PD"), empty
-// or not, goes to the role's saving procedure with the admission number, code, services, date
-// performed (the unset date when empty), the three fees and the row number. A date that cannot
-// be read stops the save before anything is sent; the four rows are stored together.
+// The per-role savers: each of the role's rows that the layout gives to the role's procedure
+// ("P", "S", "C", "A", "OB" or "PD"; in the current layout all four), empty or not, goes to the
+// role's saving procedure with the admission number, code, services, date performed (the unset
+// date when empty), the three fees and the row number in the layout, which the procedure reads
+// back through the same layout. A date that cannot be read stops the save, naming the row, before
+// anything is sent; the rows are stored together.
 QString saveProcedureOfRole(const QString &roleBase);
-void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase);
+void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::GridModel &grid, const QString &roleBase,
+                  const shared::DoctorGridLayout &layout = shared::currentDoctorGrid());
 
 } // namespace FixedDoctorsGrid
 } // namespace claims::doctors

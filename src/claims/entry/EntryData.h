@@ -1,0 +1,106 @@
+#pragma once
+#include "claims/entry/EntryControlIndexes.h"
+#include "platform/ui/GridModel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVector>
+#include <array>
+
+namespace claims::entry {
+
+// An option group: the index of the selected option, -1 when none is selected.
+using OptionIndex = int;
+
+// What every era's claim form 2 entry screen shows and edits, as plain values: the patient
+// frame, member and employer, transmittal category, the diagnosis, charges and doctors grids,
+// the footer, the claim's codes, the case-rate lists, pay and print options. An era's screen
+// derives its own struct with what only it has; the shared logic (EntryLogic) works on this one.
+struct EntryData {
+    QString IdNum;
+
+    // --- Patient frame ---------------------------------------------------------------------
+    std::array<QString, PatInfo::BoxCount> txtPatInfo; // by PatInfo
+    QDateTime dtpAdm;
+    QTime dpAdmTime;
+    QDateTime dtpDcr;
+    QTime dpDcrTime;
+    bool dtpAdmEnabled = true;
+    bool dtpDcrEnabled = true;
+    bool dpAdmTimeEnabled = true;
+    bool dpDcrTimeEnabled = true;
+    bool fraConditionEnabled = true;
+    bool fraCaseEnabled = true;
+    QString txtDays;
+    OptionIndex optPatSex = -1;     // Sex
+    OptionIndex optRel = -1;        // Relation
+    OptionIndex optCondition = -1;  // Condition
+    OptionIndex optCase = -1;       // CaseType
+    OptionIndex optPTB = -1;        // YesNo
+    bool chkCashMeds = false;
+    bool chkFiled = false;
+    QStringList memberTypes;        // the membership types in list order
+    int cmbTypeIndex = -1;          // list position, -1 none
+    QString cmbTypeText;            // the combo's text ("NON-PHIC" when not a member)
+    OptionIndex optPS = -1;         // PayOrService
+
+    // --- Member tab --------------------------------------------------------------------------
+    QString txtMemNumber;
+    std::array<QString, MemberInfo::BoxCount> txtMember; // by MemberInfo
+    QString txtEmplrNumber;
+    QDate dtpBday;
+    QString txtBday;
+    OptionIndex optOptions = -1;      // TransmittalCategory (self employed or indigent)
+    QString optOptions2Caption = QStringLiteral("Self Employed");
+    QString fraTransCaption = QStringLiteral("SSS -Transmittal Category"); // "<member type> - Transmittal Category" once loaded
+    QString txtMedCode;
+    QString txtMedDescription;
+    OptionIndex optDC = -1;           // Payee
+
+    // --- Diagnosis tab -----------------------------------------------------------------------
+    QString txtAdmDx;
+    QString txtRVS;
+    QString txtIllnessCode;
+    ui::GridModel geDx;
+    bool cmdMedDiagEnabled = false;
+    bool WithICDFromText = false;
+    // Stored diagnosis lines the load did not show (an out-patient claim shows lines 1 to 5): the
+    // copy into the claim keeps them while their grid line stays empty.
+    QVector<int> unshownDiagnosisLines;
+
+    // --- Charges tab -------------------------------------------------------------------------
+    ui::GridModel geCharges;
+    bool chargesRow1Locked = false;
+    QString txtFooter;
+
+    // --- Doctors tab -------------------------------------------------------------------------
+    ui::GridModel geDoctors;
+    QString txtPF;
+
+    // --- Case rates (the screens that have fewer lists use the first ones) -----------------------
+    std::array<QStringList, 2> packageNames;
+    std::array<QStringList, 2> packageIds;
+    std::array<int, 2> packageIndex{-1, -1};
+    std::array<QString, 2> cmbpackage;   // shown names
+    std::array<QString, 2> cmbPackageID; // hidden ids
+
+    // --- Print options ------------------------------------------------------------------------------
+    int chkHideDoctor = 0;           // 0 cleared, 1 ticked, 2 grayed
+    OptionIndex optHemo = FormSheet::First;   // "#1", "#2", "#3"
+    OptionIndex OptPrint = FormPaper::Printed;
+    bool chkprintTrackingNumberForm2 = false;
+    bool chkprintTrackingNumberForm2Enabled = true;
+    bool chkMaternity = false;
+
+    // --- What the load decides about the screen ------------------------------------------------------
+    bool phase12 = false;            // E-Claims shown in place of "&Print Form 2"
+    bool fraTransVisible = false;
+    bool fraPayOrServiceVisible = false;
+    bool chkCashMedsVisible = true;
+    QString claimUserId;
+};
+
+} // namespace claims::entry

@@ -1,0 +1,209 @@
+#pragma once
+#include "claims/entry/EntryData.h"
+#include "claims/entry/EntrySiteRules.h"
+#include "platform/db/Money.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+namespace suite {
+class ClaimChangedError;
+class RegistryRecord;
+}
+namespace shared {
+class DoctorGridLayout;
+}
+
+namespace claims::entry {
+
+// What a failed check of the save or print command shows and marks.
+struct Validation {
+    int check = 0;        // 0 when every check passed, else the check's number
+    QString message;      // empty: the command ends without a message
+    QString markControl;  // object name of the label or frame turned red, empty when none
+    QString focusControl; // object name of the box that takes the focus, empty when none
+    bool ok() const { return check == 0; }
+};
+
+// What the eras' loads do differently inside the stored and prefill loads they share.
+struct EntryLoadRules {
+    bool sameDayCountsOneDay = true;         // a stored claim's same-day stay shows 1 day, not 0
+    bool prefillVisitDays = true;            // an out-patient prefill's days: 1 on the same day, else 0 (else left empty)
+    bool prefillInPatientMemberType = false; // an in-patient prefill takes the claim's membership type too
+    bool prefillVisitEmployerNumber = false; // an out-patient prefill takes the member's employer number too
+};
+
+// The steps that every era's claim form 2 entry screen shares, without a window: the stored and
+// prefill loads, the one-query look-ups, the diagnosis text split, the charges rule, the code
+// mappers, the print type, the copy of the screen into the claim object, the diagnosis, footer
+// and transmittal-category savers and the log.
+//
+// An era's screen derives from it (EntryACRLogic; the case-rate era's EntryCaseRateLogic) and keeps
+// its own short load, save and print sequences, which call these steps in its own order. What
+// differs by era inside a shared step is data, not a test of the era: the era's doctors grid
+// (doctorGrid(), a table of shared/DoctorGridLayouts.h), its EntryLoadRules, and its doctor
+// loaders (loadStoredSpecialists, loadPrefillDoctors; placing tables in doctors/DoctorPlacing.h).
+// A new era's screen supplies those and its sequences. Every save and print of a deriving screen
+// runs its writes in one transaction under the claim's lock: a failing step (the footer remarks
+// too) stores nothing.
+class EntryLogic {
+public:
+    // Seams towards dialogs and other subsystems. Each has a default that does the real thing.
+    struct Hooks {
+        // The access-code dialog with the guarded action's remark; answers UserValidated afterwards.
+        std::function<bool(const QString &remarks)> verifyUser;
+        // Stores the doctors grids of the screen (the doctors' own procedures).
+        std::function<void(EntryData &)> saveDoctors;
+        // Claim form 2 printing: claim number, print type, hide-doctor flag.
+        std::function<void(const QString &, int, bool)> printForm2;
+        // Rules that depend on the day read this; tests may pin "now".
+        std::function<QDateTime()> now;
+    };
+
+    // Changed: another workstation saved the claim after this screen loaded it; nothing was
+    // stored and the screen loads the claim again.
+    enum class Outcome { Stopped, Refused, Saved, Printed, Changed };
+
+    // Print type of the chosen options, and whether it decides IsMaternityClaim (and to what).
+    struct PrintChoice {
+        int printType = 3;
+        bool prePrinted = false;
+        bool setsMaternity = false;
+        bool maternity = false;
+        bool hideDoctor = false;
+    };
+
+    EntryLogic(db::Connection &connection, const EntrySiteRules &site, const EntryLoadRules &loadRules = EntryLoadRules());
+    virtual ~EntryLogic() = default;
+    Hooks &hooks() { return hooks_; }
+    const EntrySiteRules &site() const { return site_; }
+
+    // --- Load steps -----------------------------------------------------------------------------
+    // The charges grid: four columns, the five category rows and the total row; row 1 locked for
+    // a claim whose number is not a whole number (an out-patient visit).
+    void layoutChargesGrid(EntryData &d);
+    int GetPatientDays(const QString &idNum);
+    // The claim's illness code and RVS (stored claim: its patient row; else its computation).
+    void GetRVSInfo(EntryData &d, bool found);
+    // The saved computation's case type ("O" when none) and its PTB letter (kept for the load).
+    QString GetCaseType(EntryData &d);
+    // The medical records hold a final diagnosis of the claim.
+    bool GetDiagnosis(const QString &idNum);
+    static bool WithICDCode(const ui::GridModel &dx);
+    // The written final diagnosis into the diagnosis grid, then the coded ones' ICD codes.
+    void GetPatientHistory(EntryData &d);
+    // A written diagnosis split at ";" into grid lines; WithICD takes a bracketed code into the
+    // code column.
+    static void FillDiagnosisGrid(EntryData &d, QString text);
+    static void FillDiagnosisGridWithICD(EntryData &d, QString text);
+    void LoadPayOrService(EntryData &d);
+    QString GetFooterRemarks(const QString &idNum);
+    void LoadAdmMedicareType(EntryData &d);
+    void Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType);
+
+    // Operations of the screens that no command runs.
+    // Spreads the package's hospital share (Amount less PF) over the Hospital Claim cells of
+    // rows 1 to 4 in proportion to their Actual Charges (each row its own actual charge when the
+    // actual total is below the share); txtPF gets the package's PF. A zero actual total leaves
+    // the rows.
+    void LoadPackageAmounts(EntryData &d, const QString &packageId);
+    // The claim's computed amounts by category (tbMedActual) into the Hospital Claim cells of
+    // rows 1 to 4.
+    void LoadActualMedAmounts(EntryData &d, const QString &idNum);
+    // The membership types of the library into the type list, the first one chosen.
+    static void loadMemberTypes(EntryData &d);
+
+    // --- Screen rules that change several values ----------------------------------------------
+    // Patient and member fields when "Self" is the relationship.
+    static void copyPatientToMember(EntryData &d);
+    // Patient column and totals of the charges grid after the clerk changed a cell.
+    static bool patientColumnRecomputed(const EntryData &d);
+    static void recomputeCharges(EntryData &d, const EntrySiteRules &site);
+
+    // --- Commands' shared parts -------------------------------------------------------------------
+    // Shows the failed check's message through the prompt seam (nothing when it passed).
+    static void showValidation(const Validation &v);
+    // Tells the clerk that the claim was saved elsewhere and will be loaded again.
+    static void showChanged(const suite::ClaimChangedError &e);
+    // Runs the claim's writes. When another workstation saved the claim first, or a write failed
+    // (nothing is stored and the screen keeps the clerk's entries; the claim object still holds
+    // the claim as loaded, so a later save is still checked), tells the clerk and answers the
+    // outcome; `failedText` comes before the database's reason. Nothing when all was stored.
+    static std::optional<Outcome> storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title);
+    static PrintChoice printChoice(const EntryData &d);
+
+    // --- Storing --------------------------------------------------------------------------------
+    // The screen into the claim object (which holds the claim as the load left it) and the case
+    // type into the claim's computation. The claim's key is d.IdNum. A doctor row's name and
+    // attributes come from the doctor master only when its code is found there.
+    void LoadSaveInfo(EntryData &d);
+    // Diagnoses 6 to 20 into the printing's values and Medic_SaveDiagnosis (the claim, texts 6 to
+    // 15, codes 6 to 15, texts 16 to 20, codes 16 to 20: 31 values).
+    void saveDiagnosisTexts(const QString &idNum, const ui::GridModel &dx);
+    void SaveFooterRemarks(const QString &idNum, const QString &remarks);
+    // The claim's admitting membership type from the code box, stored at once and logged, then
+    // read back into the boxes. An empty code is refused with a message and nothing is stored.
+    bool UpdateMedicareType(EntryData &d);
+    // The E-Claims exchange: the member's PIN and the claim's totals (the charges' total row and
+    // txtPF) to the service, and the tracking number it answers stored on the claim without its
+    // dashes. False, with the clerk told why, when the service gave no answer or an empty number:
+    // nothing is stored, and claim form 2 stays unprintable.
+    bool requestTrackingNumber(const EntryData &d);
+    void UpdateTransmittalCategory(const EntryData &d, const QString &idNum);
+
+    // --- Code mappers ---------------------------------------------------------------------------
+    static QString GetSex(const EntryData &d);
+    static QString GetRelationship(const EntryData &d);
+    static QString GetCondition(const EntryData &d);
+    static QString GetCase(const EntryData &d);
+    static bool GetPTB(const EntryData &d);
+    static QString GetRelString(const QString &code);
+    static QString GetCaseString(const QString &code);
+
+    // Program-wide values of claim form 2 printing that the diagnosis saver leaves (lines 6 to 20).
+    static QStringList &diagnosisDescriptions(); // index 0 = line 6
+    static QStringList &diagnosisCodes();
+
+protected:
+    // The header, diagnoses, cash medicines, charges and doctors of a claim the claim object holds
+    // (the claim is open in it).
+    void loadStoredClaim(EntryData &d, bool outPatient);
+    // The same from the admission or visit record of a claim never stored, its computation and the
+    // shared look-ups; nothing when the registry does not find the admission or visit.
+    void loadNewClaim(EntryData &d, bool outPatient);
+    // The claim object's physicians, surgeons and anesthesiologists into their rows of the grid.
+    void fillDoctorsFromClaim(EntryData &d);
+
+    // The era's doctors grid.
+    virtual const shared::DoctorGridLayout &doctorGrid() const = 0;
+    // After a stored diagnosis line was shown in `row` (its stored line number diagId).
+    virtual void storedDiagnosisShown(EntryData &d, const QString &diagId, int row);
+    // The stored claim's rows that the claim object does not hold (cardiologists and others).
+    virtual void loadStoredSpecialists(EntryData &d) = 0;
+    // The prefill's doctors from the computation's doctor lines (or the admission's attending doctor).
+    virtual void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) = 0;
+
+    // The claim object's stored charges, else its computation's, with the totals.
+    void fillChargesFromClaim(EntryData &d);
+    // The saved computation's charges (when there is one), with the totals.
+    void fillChargesFromComputation(EntryData &d);
+    void writeLog(const QString &remarks, const QString &idNum);
+    QString employeeCode() const;
+    QDateTime now() const;
+
+    db::Connection &db_;
+    const EntrySiteRules site_;
+    Hooks hooks_;
+    const EntryLoadRules loadRules_;
+    QString SavedPTBFlag;
+};
+
+// Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",
+// "yyyy-MM-dd[ HH:mm:ss]"); invalid when the text is none of them.
+QDateTime parseDateTimeText(const QString &text);
+
+} // namespace claims::entry

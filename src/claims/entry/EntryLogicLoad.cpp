@@ -1,0 +1,740 @@
+// The load steps that every era's claim form 2 entry screen shares: the one-query look-ups, the
+// written diagnosis into the grid, the charges from the claim or its computation, and the
+// package amounts that no command runs.
+#include "claims/entry/EntryLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "shared/DoctorGridLayouts.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/lookups/Lookups.h"
+
+#include <array>
+
+namespace claims::entry {
+
+namespace {
+
+const QString kChargesHeader = QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim");
+
+bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
+
+bool lastIsDigit(const QString &text)
+{
+    return !text.isEmpty() && text.back().isDigit();
+}
+
+QString mdy(const QDateTime &v)
+{
+    return v.isValid() ? v.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+// Columns 1 to 3 (actual, insurer's or hospital's, patient's) of the charges grid's first `rows`
+// rows.
+void putChargeColumns(ui::GridModel &g, int rows, const shared::Money *col1, const shared::Money *col2, const shared::Money *col3)
+{
+    for (int r = 1; r <= rows; ++r) {
+        g.setTextMatrix(r, 1, col1[r - 1].text());
+        g.setTextMatrix(r, 2, col2[r - 1].text());
+        g.setTextMatrix(r, 3, col3[r - 1].text());
+    }
+}
+
+// A saved benefit computation's four categories into the charges grid.
+void putComputation(ui::GridModel &g, const suite::BenefitComputation &c)
+{
+    const shared::Money col1[] = {c.ActualRoomBoard, c.ActualDrugs, c.ActualXrayLabOthers, c.ActualOperatingRoom};
+    const shared::Money col2[] = {c.PhilHealthRoomBoard, c.PhilHealthDrugs, c.PhilHealthXrayLabOthers, c.PhilHealthOperatingRoom};
+    const shared::Money col3[] = {c.PatientRoomBoard, c.PatientDrugs, c.PatientXrayLabOthers, c.PatientOperatingRoom};
+    putChargeColumns(g, 4, col1, col2, col3);
+}
+
+// The items of a written diagnosis: split at ";", each with whether a ";" followed it.
+struct Item {
+    QString text;
+    bool followed;
+};
+
+QVector<Item> splitItems(const QString &text)
+{
+    QVector<Item> items;
+    QString rest = text;
+    while (true) {
+        const int p = int(rest.indexOf(QLatin1Char(';')));
+        if (p < 0) {
+            if (!rest.isEmpty() || items.isEmpty())
+                items.append({rest, false});
+            break;
+        }
+        items.append({rest.left(p), true});
+        rest = rest.mid(p + 1);
+        if (rest.isEmpty())
+            break; // a text ending in ";" has no last item
+        rest = rest.trimmed();
+        if (rest.isEmpty())
+            break;
+    }
+    return items;
+}
+
+void fillItems(EntryData &d, const QString &text, bool withCodes)
+{
+    ui::GridModel &g = d.geDx;
+    if (text.isEmpty()) {
+        if (g.Rows() < 6)
+            g.setRows(6);
+        return;
+    }
+    if (withCodes && text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')')))
+        d.WithICDFromText = true;
+    const QVector<Item> items = splitItems(text);
+    const int n = int(items.size());
+    for (int k = 1; k <= n; ++k) {
+        const Item &it = items[k - 1];
+        if (k >= g.Rows())
+            g.setRows(k + 1); // make room before writing a line the grid does not have yet
+        if (it.followed) {
+            const QString item = it.text.trimmed();
+            if (!withCodes) {
+                g.setTextMatrix(k, 1, item);
+            } else {
+                const int p = int(item.indexOf(QLatin1Char('(')));
+                const int q = p >= 0 ? int(item.indexOf(QLatin1Char(')'), p)) : -1;
+                if (p >= 0 && q >= 0) {
+                    g.setTextMatrix(k, 2, item.mid(p + 1, q - p - 1).trimmed());
+                    g.setTextMatrix(k, 1, item.left(p).trimmed());
+                    d.WithICDFromText = true;
+                } else {
+                    g.setTextMatrix(k, 2, p >= 0 ? item.mid(p + 1).trimmed() : QString());
+                    g.setTextMatrix(k, 1, item);
+                    d.WithICDFromText = false;
+                }
+            }
+            if (k == n - 1)
+                g.setRows(n + 1);
+        } else {
+            QString item = it.text.trimmed();
+            if (!withCodes) {
+                g.setTextMatrix(k, 1, it.text);
+            } else {
+                const int p = int(item.indexOf(QLatin1Char('(')));
+                if (p >= 0 && !item.contains(QLatin1Char(')')))
+                    item += QLatin1Char(')');
+                if (p >= 0) {
+                    const int q = int(item.indexOf(QLatin1Char(')'), p));
+                    const QString code = q >= 0 ? item.mid(p + 1, q - p - 1).trimmed() : item.mid(p + 1).trimmed();
+                    g.setTextMatrix(k, 2, code);
+                    g.setTextMatrix(k, 1, item.left(p));
+                    d.WithICDFromText = true;
+                } else {
+                    g.setTextMatrix(k, 1, item);
+                }
+            }
+            g.setRows(std::max(n + 1, 6));
+        }
+    }
+    if (g.Rows() < 6)
+        g.setRows(6);
+}
+
+} // namespace
+
+void EntryLogic::layoutChargesGrid(EntryData &d)
+{
+    ui::GridModel &g = d.geCharges;
+    g = ui::GridModel();
+    g.setCols(4);
+    g.setRows(7);
+    g.setFormatString(kChargesHeader);
+    const char *labels[] = {"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
+                            "e. Meds bought & Lab performed outside hosp. during conf'nt"};
+    for (int r = 1; r <= 5; ++r)
+        g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
+    d.chargesRow1Locked = !isWholeNumber(d.IdNum);
+}
+
+int EntryLogic::GetPatientDays(const QString &idNum)
+{
+    const QVariant v = db_.scalar(
+        QStringLiteral("SELECT COALESCE(PatientDays,0) AS PatientDays FROM MEDICARE..tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()});
+    return v.isNull() ? 0 : int(shared::val(v));
+}
+
+void EntryLogic::fillChargesFromClaim(EntryData &d)
+{
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    ui::GridModel &g = d.geCharges;
+    auto &ch = claim.Amounts.Charges;
+    if (ch.Open(d.IdNum)) {
+        const shared::Money col1[] = {ch.ActualRoomBoard, ch.ActualDrugs, ch.ActualXrayLabOthers, ch.ActualOperatingRoom, ch.ActualOutside};
+        const shared::Money col2[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrugs, ch.HospitalClaimXrayLabOthers,
+                               ch.HospitalClaimOperatingRoom, ch.HospitalClaimOutside};
+        const shared::Money col3[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrugs, ch.PatientClaimXrayLabOthers,
+                               ch.PatientClaimOperatingRoom, ch.PatientClaimOutside};
+        putChargeColumns(g, 5, col1, col2, col3);
+    } else {
+        auto &c = claim.Amounts.Computation;
+        c.Open(d.IdNum);
+        putComputation(g, c);
+    }
+    g.SumColumn(1, 6, 1);
+    g.SumColumn(2, 6, 2);
+    g.SumColumn(3, 6, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stored claim and the prefill of a claim never stored
+
+void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
+{
+    const auto &s = shared::hospital();
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+
+    d.txtPatInfo[PatInfo::AdmissionNo] = claim.IdNum;
+    d.txtPatInfo[PatInfo::HospitalNo] = claim.HospNum;
+    d.dtpAdm = claim.AdmissionDateTime;
+
+    if (!outPatient) {
+        // Discharge: the claim's, the admission record's, or now while the patient is confined.
+        shared::GetDischargeDate(d.IdNum);
+        const QString dd = shared::DischargeDate;
+        const QString cd = claim.DischargeDateTime;
+        const QDateTime claimDcr = parseDateTimeText(cd);
+        const QDateTime recordDcr = parseDateTimeText(dd);
+        auto useBoth = [&](const QDateTime &v) {
+            d.dtpDcr = v;
+            d.dpDcrTime = v.time();
+        };
+        // The two texts come in different forms; the same discharge is the same date and time.
+        if (!cd.isEmpty() && claimDcr.isValid() && claimDcr == recordDcr) {
+            useBoth(claimDcr);
+        } else if (cd.isEmpty() || !claimDcr.isValid()) {
+            // No usable discharge on the claim: the admission record's, else now.
+            if (recordDcr.isValid())
+                useBoth(recordDcr);
+            else
+                useBoth(now());
+        } else if (claimDcr < claim.AdmissionDateTime) {
+            if (recordDcr.isValid())
+                useBoth(recordDcr);
+            else
+                useBoth(QDateTime(now().date(), now().time()));
+        } else if (site_.dischargeTime) {
+            useBoth(claimDcr);
+        } else {
+            d.dtpDcr = claimDcr;
+            const QDateTime t = parseDateTimeText(QStringLiteral("01/01/2000 ") + claim.DischargeTime());
+            d.dpDcrTime = t.isValid() ? t.time() : claimDcr.time();
+        }
+        d.dpAdmTime = claim.AdmissionDateTime.time();
+    } else {
+        d.dpAdmTime = claim.AdmissionDateTime.time();
+        if (d.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == QLatin1String("12:00:00")) {
+            const QString t = shared::GetAdmissionDateTime(d.IdNum);
+            const QTime tt = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+            if (tt.isValid())
+                d.dpAdmTime = tt;
+        }
+        const QString cd = claim.DischargeDateTime;
+        const QDateTime claimDcr = parseDateTimeText(cd);
+        if (cd != QLatin1String("01/01/1900") && claimDcr.isValid() && claimDcr.date().year() > 1900) {
+            d.dtpDcr = claimDcr;
+            const QDateTime t = parseDateTimeText(QStringLiteral("01/01/2000 ") + claim.DischargeTime());
+            d.dpDcrTime = t.isValid() ? t.time() : claimDcr.time();
+        } else {
+            d.dtpDcr = claim.AdmissionDateTime; // the discharge time keeps what it showed
+        }
+    }
+
+    // Days of confinement: the stored days where the hospital edits them, else the calendar days
+    // between admission and discharge (a same-day stay counts one day).
+    const int stored = s.IsAllowEditPatientDays ? GetPatientDays(d.IdNum) : 0;
+    if (stored > 0) {
+        d.txtDays = QString::number(stored);
+    } else {
+        const qint64 diff = d.dtpAdm.date().daysTo(d.dtpDcr.date());
+        d.txtDays = (diff != 0 || !loadRules_.sameDayCountsOneDay) ? QString::number(diff) : QStringLiteral("1");
+    }
+
+    d.txtPatInfo[PatInfo::LastName] = claim.PatientLastName;
+    d.txtPatInfo[PatInfo::FirstName] = claim.PatientFirstName;
+    d.txtPatInfo[PatInfo::MiddleName] = claim.PatientMiddleName;
+    d.txtPatInfo[PatInfo::Street] = claim.PatientStreet;
+    d.txtPatInfo[PatInfo::Barangay] = claim.PatientBarangay;
+    d.txtPatInfo[PatInfo::ZipCode] = claim.PatientZipCode;
+    d.txtPatInfo[PatInfo::Place] = claim.PatientPlace();
+
+    const int memberType = int(shared::val(claim.Member.MemberType));
+    d.cmbTypeIndex = memberType == 0 ? 0 : memberType - 1;
+    if (d.cmbTypeIndex >= 0 && d.cmbTypeIndex < d.memberTypes.size())
+        d.cmbTypeText = d.memberTypes[d.cmbTypeIndex];
+
+    d.optPatSex = claim.PatientSex == QLatin1String("F") ? Sex::Female : Sex::Male;
+    if (claim.Relationship.isEmpty())
+        d.optRel = Relation::Self;
+    else if (claim.Relationship == QLatin1String("S"))
+        d.optRel = Relation::Spouse;
+    else if (claim.Relationship == QLatin1String("C"))
+        d.optRel = Relation::Child;
+    else if (claim.Relationship == QLatin1String("P"))
+        d.optRel = Relation::Parent;
+    if (outPatient)
+        d.fraConditionEnabled = true;
+    d.optCondition = claim.Condition == QLatin1String("D") ? Condition::Discharged : Condition::Expired;
+    const QString ct = claim.CaseType;
+    if (ct == QLatin1String("O"))
+        d.optCase = CaseType::A;
+    else if (ct == QLatin1String("I"))
+        d.optCase = CaseType::B;
+    else if (ct == QLatin1String("C"))
+        d.optCase = CaseType::C;
+    else if (ct == QLatin1String("D"))
+        d.optCase = CaseType::D;
+    d.optPTB = claim.IsPTB ? YesNo::Yes : YesNo::No;
+    d.txtPatInfo[PatInfo::Age] = claim.PatientAge;
+    copyPatientToMember(d);
+
+    // Member and employer.
+    auto emptyMember = [&] {
+        d.txtMemNumber.clear();
+        for (int i = 0; i <= 4; ++i)
+            d.txtMember[i].clear();
+        d.txtEmplrNumber.clear();
+        d.txtMember[MemberInfo::Employer].clear();
+        d.txtMember[MemberInfo::EmployerAddress].clear();
+    };
+    const QString memberNumber = claim.Member.MemberNumber;
+    if (memberNumber.isEmpty()) {
+        emptyMember();
+    } else if (claim.Member.Open(memberNumber)) {
+        const auto &m = claim.Member;
+        d.txtMemNumber = m.MemberNumber;
+        d.txtMember[MemberInfo::LastName] = m.LastName;
+        d.txtMember[MemberInfo::FirstName] = m.FirstName;
+        d.txtMember[MemberInfo::MiddleName] = m.MiddleName;
+        d.txtMember[MemberInfo::Street] = m.Street;
+        d.txtMember[MemberInfo::Barangay] = m.Barangay;
+        d.txtMember[MemberInfo::ZipCode] = m.ZipCode;
+        d.txtMember[MemberInfo::Place] = m.Place();
+        d.txtEmplrNumber = m.Employer.EmployerNumber;
+        d.txtMember[MemberInfo::Employer] = m.Employer.Name;
+        d.txtMember[MemberInfo::EmployerAddress] = m.Employer.Address;
+        d.dtpBday = m.BirthDate;
+    } else {
+        emptyMember();
+    }
+
+    d.txtAdmDx = claim.Diagnosis.AdmissionDiagnosis;
+    if (!outPatient) {
+        if (d.txtAdmDx.trimmed().isEmpty())
+            d.txtAdmDx = shared::GetAdmissionDiagnosis(d.IdNum);
+        if (site_.historyOnLoad)
+            GetPatientHistory(d);
+    }
+
+    const auto &finals = claim.Diagnosis.FinalDiagnoses;
+    const int count = finals.Count();
+    if (outPatient && count == 0) {
+        GetPatientHistory(d);
+    } else {
+        // Each stored line goes to its own grid line, so that lines after an emptied one keep
+        // their numbers.
+        for (int i = 1; i <= count; ++i) {
+            const auto &e = finals.Item(i);
+            const int row = e.Index > 0 ? e.Index : i;
+            if (outPatient && row > 5) {
+                d.unshownDiagnosisLines.append(row);
+                continue;
+            }
+            if (row >= d.geDx.Rows())
+                d.geDx.setRows(row + 1);
+            d.geDx.setTextMatrix(row, 1, e.Diagnosis);
+            d.geDx.setTextMatrix(row, 2, e.IcdCode);
+            storedDiagnosisShown(d, QString::number(e.Index), row);
+        }
+    }
+
+    if (s.isAllowCashMeds)
+        d.chkCashMeds = shared::IsCashMeds(d.IdNum);
+
+    fillChargesFromClaim(d);
+    fillDoctorsFromClaim(d);
+    loadStoredSpecialists(d);
+    GetRVSInfo(d, true);
+}
+
+void EntryLogic::fillDoctorsFromClaim(EntryData &d)
+{
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    ui::GridModel &g = d.geDoctors;
+    auto write = [&](const auto &list, const QVector<int> &rows) {
+        for (int i = 1; i <= list.Count() && i <= rows.size(); ++i) {
+            const auto &e = list.Item(i);
+            const int r = rows[i - 1];
+            g.setTextMatrix(r, 1, e.DoctorCode);
+            if (e.DoctorCode.isEmpty())
+                continue;
+            g.setTextMatrix(r, 2, e.DoctorName);
+            if (e.ActualFee.isPositive())
+                g.setTextMatrix(r, 3, e.ActualFee.plainText());
+            if (e.PhilHealthFee.isPositive())
+                g.setTextMatrix(r, 4, e.PhilHealthFee.plainText());
+            if (e.PatientFee.isPositive())
+                g.setTextMatrix(r, 5, e.PatientFee.plainText());
+            g.setTextMatrix(r, 6, e.ServicesPerformed);
+            g.setTextMatrix(r, 7, mdy(e.DatePerformed));
+        }
+    };
+    const shared::DoctorGridLayout &layout = doctorGrid();
+    write(claim.Doctors.Physicians, layout.rowsOfRole(QStringLiteral("P")));
+    write(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S")));
+    write(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A")));
+}
+
+void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
+{
+    suite::PatientRegistry &registry = suite::PatientInfo();
+    suite::RegistryRecord *rec = nullptr;
+    if (!outPatient) {
+        registry.clsAdmission.OpenAdmission(d.IdNum);
+        if (!registry.clsAdmission.Found)
+            return;
+        rec = &registry.clsAdmission;
+    } else {
+        if (!registry.clsOutPatient.OpenOutPatient(d.IdNum))
+            return;
+        rec = &registry.clsOutPatient;
+    }
+
+    d.txtPatInfo[PatInfo::AdmissionNo] = rec->IDNumber;
+    d.txtPatInfo[PatInfo::HospitalNo] = rec->HospitalNumber;
+    d.dtpAdm = rec->AdmissionDate;
+    d.dpAdmTime = rec->AdmissionDate.time();
+    if (!outPatient) {
+        const QString dcr = shared::GetDischargeDate(d.IdNum);
+        const QDateTime recordDcr = parseDateTimeText(shared::DischargeDate);
+        const QDateTime when = (dcr.isEmpty() || !recordDcr.isValid()) ? now() : recordDcr;
+        d.dtpDcr = QDateTime(when.date(), when.time());
+        d.dpDcrTime = when.time();
+    } else {
+        d.dtpDcr = rec->AdmissionDate;
+        // A visit without its own discharge time ends when it started, not at midnight before it.
+        d.dpDcrTime = rec->AdmissionDate.time();
+        if (!shared::GetERTag(d.IdNum).isEmpty())
+            d.dpDcrTime = rec->DischargeDate.time();
+    }
+    d.dtpDcrEnabled = false;
+
+    if (lastIsDigit(d.IdNum))
+        d.txtDays = QString::number(d.dtpAdm.date().daysTo(d.dtpDcr.date()));
+    else if (loadRules_.prefillVisitDays)
+        d.txtDays = d.dtpAdm.date() == d.dtpDcr.date() ? QStringLiteral("1") : QStringLiteral("0");
+
+    const auto &p = rec->Patient;
+    d.txtPatInfo[PatInfo::LastName] = p.LastName;
+    d.txtPatInfo[PatInfo::FirstName] = p.FirstName;
+    d.txtPatInfo[PatInfo::MiddleName] = p.MiddleName;
+    d.txtPatInfo[PatInfo::Street] = p.Address.HouseStreet;
+    d.txtPatInfo[PatInfo::Barangay] = p.Address.Barangay;
+    d.txtPatInfo[PatInfo::ZipCode] = p.Address.ZipCode;
+    d.txtPatInfo[PatInfo::Place] = p.Address.Province;
+    d.optPatSex = p.Sex == QLatin1String("F") ? Sex::Female : Sex::Male;
+    d.optRel = -1;
+
+    if (!outPatient) {
+        d.optCondition = rec->Condition == QLatin1String("4") ? Condition::Expired : Condition::Discharged;
+    } else {
+        d.fraConditionEnabled = false;
+        d.optCondition = Condition::Discharged;
+    }
+
+    const QString caseType = GetCaseType(d);
+    if (caseType == QLatin1String("O"))
+        d.optCase = CaseType::A;
+    else if (caseType == QLatin1String("I"))
+        d.optCase = CaseType::B;
+    else if (caseType == QLatin1String("C"))
+        d.optCase = CaseType::C;
+    else if (caseType == QLatin1String("D"))
+        d.optCase = CaseType::D;
+    d.optPTB = SavedPTBFlag == QLatin1String("N") ? YesNo::Yes : YesNo::No;
+    d.txtPatInfo[PatInfo::Age] = p.Age;
+
+    if (outPatient || loadRules_.prefillInPatientMemberType) {
+        const int t = shared::GetClaimMemberType(d.IdNum);
+        if (t == 0) {
+            d.cmbTypeIndex = -1;
+            d.cmbTypeText = QStringLiteral("NON-PHIC");
+        } else {
+            d.cmbTypeIndex = t - 1;
+            d.cmbTypeText = d.memberTypes.value(t - 1);
+        }
+    }
+
+    suite::ClaimMember &member = suite::ClaimLib().Member;
+    if (!p.SSSGSIS.isEmpty() && member.Open(p.SSSGSIS)) {
+        d.txtMemNumber = member.MemberNumber;
+        d.txtMember[MemberInfo::LastName] = member.LastName;
+        d.txtMember[MemberInfo::FirstName] = member.FirstName;
+        d.txtMember[MemberInfo::MiddleName] = member.MiddleName;
+        d.txtMember[MemberInfo::Street] = member.Street;
+        d.txtMember[MemberInfo::Barangay] = member.Barangay;
+        d.txtMember[MemberInfo::ZipCode] = member.ZipCode;
+        d.txtMember[MemberInfo::Place] = member.Place();
+        if (!outPatient || loadRules_.prefillVisitEmployerNumber)
+            d.txtEmplrNumber = member.Employer.EmployerNumber;
+        d.txtMember[MemberInfo::Employer] = member.Employer.Name;
+        d.txtMember[MemberInfo::EmployerAddress] = member.Employer.Address;
+        d.dtpBday = member.BirthDate;
+    } else {
+        for (int i = 0; i <= 6; ++i)
+            d.txtMember[i].clear();
+    }
+
+    d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
+    GetPatientHistory(d);
+
+    if (shared::HasHemoNumber(d.IdNum.trimmed())) {
+        d.geDx.setTextMatrix(1, 1, QStringLiteral("ESRD ON HD"));
+        d.geDx.setTextMatrix(1, 2, QStringLiteral("N-18.0"));
+        d.txtAdmDx = QStringLiteral("ESRD ON HD");
+    }
+
+    fillChargesFromComputation(d);
+
+    if (shared::LoadMemberRelationship(d.IdNum.trimmed(), d.txtPatInfo[PatInfo::HospitalNo].trimmed())) {
+        const QString rel = shared::PatientRelationship;
+        d.optRel = rel == QLatin1String("S")   ? Relation::Spouse
+                   : rel == QLatin1String("C") ? Relation::Child
+                   : rel == QLatin1String("P") ? Relation::Parent
+                                               : Relation::Self;
+        copyPatientToMember(d);
+    }
+    GetRVSInfo(d, false);
+    loadPrefillDoctors(d, outPatient, *rec);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Charges and one-query look-ups
+
+void EntryLogic::fillChargesFromComputation(EntryData &d)
+{
+    auto &c = suite::ClaimLib().Amounts.Computation;
+    ui::GridModel &g = d.geCharges;
+    if (c.Open(d.IdNum))
+        putComputation(g, c);
+    g.SumColumn(1, 6, 1);
+    g.SumColumn(2, 6, 2);
+    g.SumColumn(3, 6, 3);
+}
+
+void EntryLogic::GetRVSInfo(EntryData &d, bool found)
+{
+    const QString id = d.IdNum.trimmed();
+    if (found) {
+        db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(IllnessCode,'') AS IllnessCode, COALESCE(RVS,'') AS RVS "
+                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                    {id});
+        if (!rs.isEmpty()) {
+            d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
+            d.txtIllnessCode = rs.text(QStringLiteral("IllnessCode"));
+        }
+    } else {
+        db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
+        if (!rs.isEmpty())
+            d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
+    }
+}
+
+QString EntryLogic::GetCaseType(EntryData &d)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(CaseType,'') AS CaseType, isPTB FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                {d.IdNum});
+    QString caseType;
+    if (!rs.isEmpty()) {
+        caseType = rs.text(QStringLiteral("CaseType"));
+        // The PTB letter of the saved computation: "N" when the patient is a PTB case.
+        const QVariant v = rs.value(QStringLiteral("isPTB"));
+        if (v.isNull())
+            SavedPTBFlag = QStringLiteral("Y");
+        else {
+            const QString t = db::valueText(v).trimmed().toUpper();
+            SavedPTBFlag = (t == QLatin1String("N")) ? QStringLiteral("N") : t == QLatin1String("1") ? QStringLiteral("N") : QStringLiteral("Y");
+            if (t == QLatin1String("Y") || t == QLatin1String("0"))
+                SavedPTBFlag = QStringLiteral("Y");
+        }
+    }
+    return caseType.isEmpty() ? QStringLiteral("O") : caseType;
+}
+
+bool EntryLogic::GetDiagnosis(const QString &idNum)
+{
+    return !db_.call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
+}
+
+bool EntryLogic::WithICDCode(const ui::GridModel &dx)
+{
+    for (int r = 1; r < dx.Rows(); ++r)
+        if (!dx.TextMatrix(r, 2).isEmpty())
+            return true;
+    return false;
+}
+
+void EntryLogic::GetPatientHistory(EntryData &d)
+{
+    const QString id = d.IdNum.trimmed();
+    if (!site_.noPatientHistory) {
+        QString text;
+        bool have = false;
+        if (id.endsWith(QLatin1Char('B'))) {
+            db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Findings,'') AS Findings, COALESCE(DiagnosisID1,'') AS DiagnosisID1 "
+                                                       "FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?"),
+                                        {id});
+            if (!rs.isEmpty()) {
+                have = true;
+                const QString code = rs.text(QStringLiteral("DiagnosisID1"));
+                text = rs.text(QStringLiteral("Findings")).left(250) + (code.isEmpty() ? QString() : QLatin1Char('(') + code + QLatin1Char(')'));
+            }
+        } else {
+            db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(FinalDiagnosis,'') AS FinalDiagnosis "
+                                                       "FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
+                                        {id});
+            if (!rs.isEmpty()) {
+                have = true;
+                text = rs.text(QStringLiteral("FinalDiagnosis"));
+            }
+        }
+        if (have) {
+            if (site_.diagnosisWithIcd)
+                FillDiagnosisGridWithICD(d, text);
+            else
+                FillDiagnosisGrid(d, text);
+        }
+    }
+    if (!d.WithICDFromText) {
+        db::Recordset rs = db_.call(QStringLiteral("Medic_GetDiagnosisNew"), {id});
+        int i = 1;
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++i) {
+            if (i >= d.geDx.Rows())
+                d.geDx.setRows(d.geDx.Rows() + 1);
+            d.geDx.setTextMatrix(i, 2, rs.text(QStringLiteral("ICDCode")).trimmed());
+        }
+    }
+}
+
+void EntryLogic::FillDiagnosisGrid(EntryData &d, QString text)
+{
+    fillItems(d, text, false);
+}
+
+void EntryLogic::FillDiagnosisGridWithICD(EntryData &d, QString text)
+{
+    fillItems(d, text, true);
+}
+
+void EntryLogic::LoadPayOrService(EntryData &d)
+{
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(patienttype,'') AS patienttype FROM Inventory..tbInvStockCard "
+                                               "WHERE IDNUM = ? LIMIT 1"),
+                                {d.IdNum.trimmed()});
+    if (rs.isEmpty())
+        return;
+    d.optPS = rs.text(QStringLiteral("patienttype")).trimmed().toUpper().startsWith(QLatin1Char('P')) ? PayOrService::Pay : PayOrService::Service;
+}
+
+QString EntryLogic::GetFooterRemarks(const QString &idNum)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {idNum.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
+}
+
+void EntryLogic::LoadAdmMedicareType(EntryData &d)
+{
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {d.IdNum.trimmed()});
+    if (rs.isEmpty()) {
+        d.txtMedCode.clear();
+        d.txtMedDescription.clear();
+        return;
+    }
+    d.txtMedCode = rs.text(QStringLiteral("code"));
+    d.txtMedDescription = rs.text(QStringLiteral("Description"));
+}
+
+void EntryLogic::Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType)
+{
+    d.fraTransVisible = true;
+    d.fraTransCaption = memberType + QStringLiteral(" - Transmittal Category");
+    if (memberType == QLatin1String("SSS"))
+        d.optOptions2Caption = QStringLiteral("Self Employed");
+    else if (memberType == QLatin1String("GSIS"))
+        d.optOptions2Caption = QStringLiteral("Indigent");
+    else
+        d.fraTransVisible = false;
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(TransMemberType,'') AS TransType FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                {idNum});
+    if (rs.isEmpty())
+        return;
+    const QString t = rs.text(QStringLiteral("TransType"));
+    if (t == QLatin1String("E"))
+        d.optOptions = TransmittalCategory::Employed;
+    else if (t == QLatin1String("P"))
+        d.optOptions = TransmittalCategory::Pensioner;
+    else if (t == QLatin1String("S") || t == QLatin1String("I"))
+        d.optOptions = TransmittalCategory::SelfEmployed;
+}
+
+void EntryLogic::LoadPackageAmounts(EntryData &d, const QString &packageId)
+{
+    using shared::Money;
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF FROM Medicare..tbMedPackage "
+                                                     "WHERE PackageID = ?"),
+                                      {packageId});
+    Money share;
+    if (!rs.isEmpty()) {
+        share = rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"));
+        d.txtPF = rs.money(QStringLiteral("PF")).text();
+    }
+    ui::GridModel &g = d.geCharges;
+    std::array<Money, 4> actual;
+    Money total;
+    for (int r = 1; r <= 4; ++r) {
+        actual[size_t(r - 1)] = Money::readOrZero(g.TextMatrix(r, 1));
+        total += actual[size_t(r - 1)];
+    }
+    if (total.isZero())
+        return;
+    // The shares by weight always add up to the package's hospital share.
+    const bool spread = total >= share;
+    QVector<Money> parts;
+    if (spread)
+        parts = share.split(QVector<Money>(actual.begin(), actual.end()));
+    for (int r = 1; r <= 4; ++r)
+        g.setTextMatrix(r, 2, (spread ? parts[r - 1] : actual[size_t(r - 1)]).text());
+}
+
+void EntryLogic::LoadActualMedAmounts(EntryData &d, const QString &idNum)
+{
+    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, "
+                                                     "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
+                                                     "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                      {idNum});
+    if (rs.isEmpty())
+        return;
+    const char *columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int r = 1; r <= 4; ++r)
+        d.geCharges.setTextMatrix(r, 2, rs.money(QLatin1String(columns[r - 1])).text());
+}
+
+void EntryLogic::loadMemberTypes(EntryData &d)
+{
+    d.memberTypes.clear();
+    const auto &types = suite::MembershipTypeLib().Types();
+    for (int i = 1; i <= types.Count(); ++i)
+        d.memberTypes << types.Item(i).TypeName;
+    d.cmbTypeIndex = d.memberTypes.isEmpty() ? -1 : 0;
+    d.cmbTypeText = d.memberTypes.value(0);
+}
+
+} // namespace claims::entry

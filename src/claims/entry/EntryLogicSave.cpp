@@ -1,0 +1,284 @@
+// The savers that every era's claim form 2 entry screen shares: the diagnosis texts, the footer
+// remarks, the transmittal category and the activity log.
+#include "claims/entry/EntryLogic.h"
+
+#include "platform/db/Connection.h"
+#include "platform/suite/OpenedClaim.h"
+#include "platform/suite/EClaimsClient.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/DoctorGridLayouts.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/Session.h"
+
+namespace claims::entry {
+
+namespace {
+
+bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
+
+QDateTime joined(const QDateTime &date, const QTime &time)
+{
+    return QDateTime(date.date(), time.isValid() ? time : QTime(0, 0));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The screen into the claim object
+
+void EntryLogic::LoadSaveInfo(EntryData &d)
+{
+    suite::ClaimLibrary &claim = suite::ClaimLib();
+    // The claim's key is the screen's claim, never the text of a box.
+    claim.IdNum = d.IdNum;
+    claim.HospNum = d.txtPatInfo[PatInfo::HospitalNo];
+    claim.PatientLastName = d.txtPatInfo[PatInfo::LastName];
+    claim.PatientFirstName = d.txtPatInfo[PatInfo::FirstName];
+    claim.PatientMiddleName = d.txtPatInfo[PatInfo::MiddleName];
+    claim.Member.MemberNumber = d.txtMemNumber;
+
+    d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
+    if (site_.dischargeTime)
+        d.dtpDcr = joined(d.dtpDcr, d.dpDcrTime);
+
+    if (isWholeNumber(claim.IdNum)) {
+        claim.DischargeDateTime = suite::dischargeText(d.dtpDcr);
+        claim.AdmissionDateTime = d.dtpAdm;
+    } else {
+        claim.AdmissionDateTime = joined(d.dtpAdm, d.dpAdmTime);
+        claim.DischargeDateTime = joined(d.dtpDcr, d.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+    }
+
+    claim.Relationship = GetRelationship(d);
+    claim.Condition = GetCondition(d);
+    claim.CaseType = GetCase(d);
+    claim.IsPTB = GetPTB(d);
+    claim.PatientSex = GetSex(d);
+    const QString age = d.txtPatInfo[PatInfo::Age];
+    claim.PatientAge = (age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M'))) ? QStringLiteral("0") : age;
+    claim.Audit.User.EmployeeCode = employeeCode();
+    claim.PatientStreet = d.txtPatInfo[PatInfo::Street];
+    claim.PatientBarangay = d.txtPatInfo[PatInfo::Barangay];
+    claim.PatientZipCode = d.txtPatInfo[PatInfo::ZipCode];
+    claim.Diagnosis.AdmissionDiagnosis = d.txtAdmDx.trimmed();
+    claim.Member.MemberType = QString::number(std::max(-1, d.cmbTypeIndex) + 1);
+    claim.Member.LastName = d.txtMember[MemberInfo::LastName];
+    claim.Member.FirstName = d.txtMember[MemberInfo::FirstName];
+    claim.Member.MiddleName = d.txtMember[MemberInfo::MiddleName];
+    claim.Member.Street = d.txtMember[MemberInfo::Street];
+    claim.Member.Barangay = d.txtMember[MemberInfo::Barangay];
+    claim.Member.ZipCode = d.txtMember[MemberInfo::ZipCode];
+    claim.Member.Employer.EmployerNumber = d.txtEmplrNumber;
+    claim.Member.BirthDate = d.dtpBday;
+    claim.Member.Employer.Name = d.txtMember[MemberInfo::Employer];
+    claim.Member.Employer.Address = d.txtMember[MemberInfo::EmployerAddress];
+
+    // Final diagnoses: grid line i is the claim's diagnosis line i. A line that holds a
+    // diagnosis updates or adds its entry; an emptied line empties its entry, which the claim's
+    // save then removes. Entries beyond the grid are kept, and so are stored lines the load did
+    // not show while their grid line stays empty.
+    auto &finals = claim.Diagnosis.FinalDiagnoses;
+    for (int i = 1; i <= d.geDx.Rows() - 1; ++i) {
+        const QString text = d.geDx.TextMatrix(i, 1);
+        const QString code = d.geDx.TextMatrix(i, 2);
+        if (d.unshownDiagnosisLines.contains(i) && text.trimmed().isEmpty() && code.trimmed().isEmpty())
+            continue;
+        int k = 1;
+        while (k <= finals.Count() && finals.Item(k).Index != i)
+            ++k;
+        if (k <= finals.Count()) {
+            finals.Item(k).Diagnosis = text;
+            finals.Item(k).IcdCode = code;
+        } else if (!text.trimmed().isEmpty() || !code.trimmed().isEmpty()) {
+            finals.Add(i, text, QString());
+            finals.Item(finals.Count()).IcdCode = code;
+        }
+    }
+
+    const ui::GridModel &g = d.geCharges;
+    auto a = [&](int r, int c) { return shared::Money::readOrZero(g.TextMatrix(r, c)); };
+    claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
+                                     a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
+
+    // Doctors: the rows the claim object holds (physicians 1 and 2, the surgeons, the
+    // anesthesiologists) in the era's grid.
+    const ui::GridModel &dg = d.geDoctors;
+    suite::DoctorLibrary &doctors = suite::DoctorLib();
+    auto store = [&](auto &list, const QVector<int> &rows, bool physician, bool anesthesiologist) {
+        const int count = list.Count();
+        for (int k = 1; k <= rows.size(); ++k) {
+            const int r = rows[k - 1];
+            const QString code = dg.TextMatrix(r, 1);
+            // An empty or unknown code stores no name or attributes of another doctor.
+            const bool found = !code.trimmed().isEmpty() && doctors.FindDoctor(code.trimmed());
+            const QString name = found ? doctors.DoctorName() : QString();
+            const QString attributeA = found ? doctors.DoctorAttributeA() : QString();
+            const QString attributeB = found ? doctors.DoctorAttributeB() : QString();
+            const QString dateCell = dg.TextMatrix(r, 7);
+            const QDateTime performed = parseDateTimeText(dateCell);
+            const QDateTime emptyDate = physician ? suite::unsetClaimDateTime() : suite::zeroDateTime();
+            const shared::Money actual = shared::Money::readOrZero(dg.TextMatrix(r, 3));
+            const shared::Money phic = shared::Money::readOrZero(dg.TextMatrix(r, 4));
+            const shared::Money patient = shared::Money::readOrZero(dg.TextMatrix(r, 5));
+            if (count < k) {
+                const QDateTime when = performed.isValid() ? performed : emptyDate;
+                if (physician)
+                    list.Add(k, name, code, dg.TextMatrix(r, 6), when, actual, phic, patient, attributeA, attributeB, QString());
+                else
+                    list.Add(k, code, name, dg.TextMatrix(r, 6), when, actual, phic, patient, attributeA, attributeB, QString());
+            } else {
+                auto &e = list.Item(k);
+                e.DoctorName = name;
+                e.DoctorCode = code;
+                e.ServicesPerformed = dg.TextMatrix(r, 6);
+                if (physician) {
+                    if (!dateCell.isEmpty() && dateCell[0].isDigit() && performed.isValid())
+                        e.DatePerformed = performed;
+                } else if (anesthesiologist) {
+                    e.DatePerformed = performed.isValid() ? performed : suite::unsetClaimDateTime();
+                } else if (!dateCell.isEmpty() && performed.isValid()) {
+                    e.DatePerformed = performed;
+                }
+                e.ActualFee = actual;
+                e.PhilHealthFee = phic;
+                e.PatientFee = patient;
+                e.DoctorAttributeA = attributeA;
+                e.DoctorAttributeB = attributeB;
+            }
+        }
+    };
+    const shared::DoctorGridLayout &layout = doctorGrid();
+    const auto inClaim = shared::DoctorRowSaver::ClaimObject;
+    store(claim.Doctors.Physicians, layout.rowsOfRole(QStringLiteral("P"), inClaim), true, false);
+    store(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S"), inClaim), false, false);
+    store(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A"), inClaim), false, true);
+
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {GetCase(d), d.IdNum});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Direct savers
+
+void EntryLogic::saveDiagnosisTexts(const QString &idNum, const ui::GridModel &g)
+{
+    QStringList &desc = diagnosisDescriptions();
+    QStringList &codes = diagnosisCodes();
+    for (int n = 6; n <= 20; ++n) {
+        const bool have = g.Rows() >= n + 1;
+        desc[n - 6] = have ? g.TextMatrix(n, 1) : QString();
+        codes[n - 6] = have ? g.TextMatrix(n, 2) : QString();
+    }
+    QVariantList args{idNum};
+    for (int i = 0; i < 10; ++i)
+        args << desc[i];
+    for (int i = 0; i < 10; ++i)
+        args << codes[i];
+    for (int i = 10; i < 15; ++i)
+        args << desc[i];
+    for (int i = 10; i < 15; ++i)
+        args << codes[i];
+    db_.call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
+}
+
+QString EntryLogic::employeeCode() const
+{
+    return shared::signedInEmployeeCode();
+}
+
+void EntryLogic::SaveFooterRemarks(const QString &idNum, const QString &remarks)
+{
+    // A failure ends the whole save (the caller's transaction rolls back) and names this step.
+    try {
+        db_.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"), {idNum, remarks});
+    } catch (const db::Error &e) {
+        throw db::Error(QStringLiteral("Error occured while saving Footer remarks. ") + e.message());
+    }
+}
+
+bool EntryLogic::UpdateMedicareType(EntryData &d)
+{
+    const QString code = d.txtMedCode.trimmed().toUpper();
+    const QString id = d.IdNum.trimmed();
+    if (code.isEmpty()) {
+        ui::Prompt::message(QStringLiteral("Please enter or choose the admitting PhilHealth type first."), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return false;
+    }
+    db_.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
+    writeLog(QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
+    ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+    LoadAdmMedicareType(d);
+    return true;
+}
+
+bool EntryLogic::requestTrackingNumber(const EntryData &d)
+{
+    suite::EClaimsClient &client = suite::EClaims();
+    client.User = suite::ActiveUser();
+    QString pin = d.txtMemNumber.trimmed();
+    pin.remove(QLatin1Char('/'));
+    client.MemberPin = pin;
+    pin.remove(QLatin1Char('-'));
+    client.MemberPinDigits = pin;
+    client.TotalActualCharges = shared::Money::readOrZero(d.geCharges.TextMatrix(6, 1));
+    client.TotalClaimAmount = shared::Money::readOrZero(d.txtPF) + shared::Money::readOrZero(d.geCharges.TextMatrix(6, 2));
+    client.ClaimMode = 1;
+    client.HospitalCode = shared::hospital().HospitalCode;
+    client.HospitalName = suite::ClaimLib().Hospital.HospitalName();
+    QString tracking = client.TrackingNumber();
+    if (!client.Available()) {
+        // The service gave no answer: the stored tracking number stays as it is.
+        ui::Prompt::message(QStringLiteral("No tracking number was received from E-Claims: ") + client.LastError(), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return false;
+    }
+    tracking.remove(QLatin1Char('-'));
+    if (tracking.trimmed().isEmpty()) {
+        ui::Prompt::message(QStringLiteral("E-Claims answered no tracking number for this claim. Please try again later."), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return false;
+    }
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"), {tracking, d.IdNum.trimmed()});
+    return true;
+}
+
+void EntryLogic::UpdateTransmittalCategory(const EntryData &d, const QString &idNum)
+{
+    QString code;
+    if (d.optOptions == TransmittalCategory::Employed)
+        code = QStringLiteral("E");
+    else if (d.optOptions == TransmittalCategory::Pensioner)
+        code = QStringLiteral("P");
+    else if (d.cmbTypeText.trimmed() == QLatin1String("SSS"))
+        code = QStringLiteral("S");
+    else if (d.cmbTypeText.trimmed() == QLatin1String("GSIS"))
+        code = QStringLiteral("I");
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {code, idNum});
+}
+
+void EntryLogic::writeLog(const QString &remarks, const QString &idNum)
+{
+    shared::SaveLog(db_, employeeCode(), remarks, idNum);
+}
+
+void EntryLogic::showChanged(const suite::ClaimChangedError &e) { suite::showClaimChanged(e); }
+
+std::optional<EntryLogic::Outcome> EntryLogic::storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title)
+{
+    try {
+        store();
+    } catch (const suite::ClaimChangedError &e) {
+        showChanged(e);
+        return Outcome::Changed;
+    } catch (const db::Error &e) {
+        ui::Prompt::message(failedText + e.message(), title, ui::Prompt::Icon::Critical);
+        return Outcome::Stopped;
+    }
+    return std::nullopt;
+}
+
+} // namespace claims::entry

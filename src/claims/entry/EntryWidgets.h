@@ -1,0 +1,116 @@
+#pragma once
+// What the eras' claim form 2 entry windows share in building their controls and copying values
+// to and from them: named controls of the VB-style arrays ("txtPatInfo_3"), option groups as
+// indexes, date boxes whose lowest date stands for "no date", grids copied to and from their
+// window-free models, and the charges grid's layout.
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridModel.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <array>
+
+namespace claims::entry::widgets {
+
+template <typename W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+// The object name of item i of a control array.
+inline QString idx(const char *base, int i) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(i); }
+
+inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }
+inline QRadioButton *radio(const QString &text, const QString &name) { return named(new QRadioButton(text), name); }
+
+// A date box whose lowest date (1 January 1900) shows blank and reads as no date.
+inline QDateEdit *dateEdit(const QString &name)
+{
+    auto *d = named(new QDateEdit, name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setMinimumDate(QDate(1900, 1, 1));
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(d->minimumDate());
+    return d;
+}
+
+inline QTimeEdit *timeEdit(const QString &name)
+{
+    auto *t = named(new QTimeEdit, name);
+    t->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    return t;
+}
+
+inline void setDate(QDateEdit *e, const QDate &d) { e->setDate(d.isValid() && d >= e->minimumDate() ? d : e->minimumDate()); }
+inline QDate dateOf(const QDateEdit *e) { return e->date() == e->minimumDate() ? QDate() : e->date(); }
+
+// The option of an option group: index, -1 none.
+template <size_t N>
+void setOption(const std::array<QRadioButton *, N> &buttons, int index)
+{
+    for (size_t i = 0; i < N; ++i) {
+        buttons[i]->setAutoExclusive(false);
+        buttons[i]->setChecked(int(i) == index);
+        buttons[i]->setAutoExclusive(true);
+    }
+}
+
+template <size_t N>
+int optionIndex(const std::array<QRadioButton *, N> &buttons)
+{
+    int r = -1;
+    for (size_t i = 0; i < N; ++i)
+        if (buttons[i]->isChecked())
+            r = int(i);
+    return r;
+}
+
+inline void applyGrid(ui::EntryGrid *grid, const ui::GridModel &g)
+{
+    if (grid->Rows() != g.Rows())
+        grid->setRows(g.Rows());
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols() && c < grid->Cols(); ++c)
+            grid->setTextMatrix(r, c, g.TextMatrix(r, c));
+}
+
+inline void collectGrid(const ui::EntryGrid *grid, ui::GridModel &g)
+{
+    g.setCols(grid->Cols());
+    g.setRows(grid->Rows());
+    for (int r = 0; r < grid->Rows(); ++r)
+        for (int c = 0; c < grid->Cols(); ++c)
+            g.setTextMatrix(r, c, grid->TextMatrix(r, c));
+}
+
+// The charges grid as every era lays it out: four columns (category, actual, hospital claim,
+// patient claim), the five category rows and the locked total row; row 1 locked as the load
+// decided (an out-patient visit has no room and board).
+inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, bool row1Locked)
+{
+    grid->setCols(4);
+    grid->setRows(7);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setFormatString(loaded.FormatString());
+    grid->setChargesGridFlag(true);
+    grid->setColWidth(2, 16000 / 7);
+    grid->setColWidth(0, 4 * 1300 - 175);
+    grid->setColWidth(1, grid->ColWidth(2) + 50);
+    grid->setColWidth(3, grid->ColWidth(2));
+    for (int c = 1; c <= 3; ++c) {
+        grid->SetColumnType(c, ui::EntryGrid::Amount);
+        grid->SetColumnMaxLength(c, 12);
+    }
+    grid->SetRowLocked(1, row1Locked);
+    grid->SetRowLocked(6, true);
+    grid->setScrollBars(0);
+}
+
+} // namespace claims::entry::widgets

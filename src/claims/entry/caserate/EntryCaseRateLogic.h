@@ -1,0 +1,81 @@
+#pragma once
+#include "claims/entry/EntryLogic.h"
+#include "claims/entry/caserate/EntryCaseRateData.h"
+
+#include "claims/entry/doctors/DoctorPlacing.h"
+
+#include <QStringList>
+
+namespace claims::entry {
+
+// The loading, validation, storing and printing of the claim form 2 entry screen of the
+// case-rate era (admissions from FormsImplementationDate to before ACRFormsImplementationDate),
+// without a window, over the eras' shared steps. The screen copies EntryCaseRateData to and from
+// its controls.
+//
+// Its doctors grid is shared::caseRateDoctorGrid (16 rows, four roles); physicians 1 and 2, the
+// surgeons and the anesthesiologists go into the claim object, physicians 3 and 4 and the
+// cardiologists to their procedures. Every save and print runs its writes in one transaction
+// under the claim's lock: a failing step stores nothing and is named, and the entries stay.
+class EntryCaseRateLogic : public EntryLogic {
+public:
+    EntryCaseRateLogic(db::Connection &connection, const EntrySiteRules &site);
+
+    // --- Opening and loading --------------------------------------------------------------------
+    // The opening sequence without its drawing: charge tables, grids, lists, the claim, package,
+    // pay option, filed status, footer, admitting type, transmittal category and validation.
+    void load(EntryCaseRateData &d);
+    static void layoutDiagnosisGrid(EntryData &d);
+    static void DoctorsGrid_Init(ui::GridModel &g);
+    void LoadInfo(EntryCaseRateData &d, const QString &idNum);
+    void LoadPackageList(EntryData &d);
+    void LoadPackageByID(EntryCaseRateData &d, const QString &packageId);
+    // The package chosen at list position `index` (-1 none): the id follows, and after
+    // BenefitsImplementationDate the case frame is enabled only for package "1".
+    void cmbpackage_Click(EntryData &d, int index);
+    // The cardiologist rows: the claim's stored cardiologists, else the computation's.
+    void LoadActualDoctors(EntryData &d);
+    // The grid again from the computation's doctor lines after a new doctor order.
+    void LoadDoctorInfo(EntryData &d);
+
+    // The doctor lines that found no row in the last load (told once to the clerk by the load).
+    const QStringList &unplacedDoctors() const { return unplaced_; }
+
+    // --- Checks and commands ---------------------------------------------------------------------
+    // The confinement days: blank marks the box and refuses saving.
+    static void ValidateEntries(EntryCaseRateData &d);
+
+    // The save command: verification, validation, then everything in one transaction.
+    Outcome save(EntryCaseRateData &d);
+    // The print command after its verification (and the clearance remark for a hemodialysis
+    // patient): the same savers without validation, then claim form 2.
+    Outcome print(EntryCaseRateData &d);
+    // Whether the print asks for the clearance remark first (an out-patient with a hemodialysis number).
+    bool asksClearanceRemark(const EntryCaseRateData &d) const;
+    // Verification of a guarded command; false when it must stop.
+    bool verified(const QString &remarks);
+    static QString clearanceRemarkCode(OptionIndex option);
+
+    // --- Savers of the era --------------------------------------------------------------------------
+    void SaveDiagnosis(const EntryData &d);
+    // Physicians 3 and 4, the cardiologists: their procedures with the rows' numbers.
+    void SavePhysician(const EntryData &d);
+    void SaveCardiologist(const EntryData &d);
+
+protected:
+    const shared::DoctorGridLayout &doctorGrid() const override;
+    void loadStoredSpecialists(EntryData &d) override;
+    void loadPrefillDoctors(EntryData &d, bool outPatient, const suite::RegistryRecord &rec) override;
+
+private:
+    // Fills the rows that `rules` give the computation's doctor lines (procedure: the listing
+    // procedure's name): doctor, fees, and the physicians' default services when asked.
+    void fillPlacedDoctors(EntryData &d, const QString &procedure, const QVector<claims::doctors::PlacingRule> &rules,
+                           bool physicianServices);
+    void attendingDoctorFallback(EntryData &d, const suite::RegistryRecord &rec);
+    void tellUnplaced();
+
+    QStringList unplaced_;
+};
+
+} // namespace claims::entry

@@ -1,0 +1,170 @@
+// Validating, saving and printing the case-rate era's claim form 2 entry screen, and its own
+// savers (diagnoses 6 to 20, physicians 3 and 4, the cardiologists).
+#include "claims/entry/caserate/EntryCaseRateLogic.h"
+
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "claims/printing/ClaimForm2Print.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/ui/Prompt.h"
+#include "shared/ActivityLog.h"
+#include "shared/DoctorGridLayouts.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
+#include "shared/Session.h"
+#include "shared/lookups/Lookups.h"
+
+#include <QSettings>
+
+namespace claims::entry {
+
+void EntryCaseRateLogic::ValidateEntries(EntryCaseRateData &d)
+{
+    d.EntriesValid = true;
+    if (d.txtDays.trimmed().isEmpty()) {
+        d.EntriesValid = false;
+        d.InvalidFieldLabel = QStringLiteral("(Confinement Days)");
+    }
+}
+
+bool EntryCaseRateLogic::verified(const QString &remarks)
+{
+    if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
+        hooks_.verifyUser(remarks);
+    return shared::session().UserValidated;
+}
+
+QString EntryCaseRateLogic::clearanceRemarkCode(OptionIndex option)
+{
+    static const char codes[] = {'P', 'H', 'D', 'C', 'O'};
+    return option >= 0 && option < ClearanceRemark::Count ? QString(QLatin1Char(codes[option])) : QString();
+}
+
+bool EntryCaseRateLogic::asksClearanceRemark(const EntryCaseRateData &d) const
+{
+    return shared::HasHemoNumber(d.IdNum);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Savers of the era
+
+void EntryCaseRateLogic::SaveDiagnosis(const EntryData &d)
+{
+    saveDiagnosisTexts(d.IdNum.trimmed(), d.geDx);
+}
+
+void EntryCaseRateLogic::SavePhysician(const EntryData &d)
+{
+    doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("P"), shared::caseRateDoctorGrid());
+}
+
+void EntryCaseRateLogic::SaveCardiologist(const EntryData &d)
+{
+    doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("C"), shared::caseRateDoctorGrid());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
+{
+    if (!verified(QStringLiteral("Save CF2")))
+        return Outcome::Refused;
+    ValidateEntries(d);
+    if (!d.EntriesValid) {
+        ui::Prompt::message(QStringLiteral("Unable to save. Please check ") + d.InvalidFieldLabel + QLatin1Char('!'), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return Outcome::Stopped;
+    }
+    const auto &s = shared::hospital();
+    const QString id = d.IdNum;
+    const QString tid = id.trimmed();
+    EntryCaseRateData work = d;
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                // The claim is locked before anything of it is written, as every save of a claim does.
+                suite::lockClaimForSave(db_, tid);
+                LoadSaveInfo(work);
+                suite::ClaimLib().Save();
+                SaveDiagnosis(work);
+                SavePhysician(work);
+                SaveCardiologist(work);
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (site_.qualityObjective)
+                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (site_.transmittalCategory)
+                    UpdateTransmittalCategory(work, id);
+            });
+            },
+            QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
+        return *stopped;
+    d = work;
+    return Outcome::Saved;
+}
+
+EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
+{
+    const auto &s = shared::hospital();
+    const QString id = d.IdNum;
+    const QString tid = id.trimmed();
+    // The question of the unprinted list is asked before anything is written.
+    bool markPrinted = false;
+    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
+        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
+                                          ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
+                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    EntryCaseRateData work = d;
+    const PrintChoice choice = printChoice(work);
+    if (const auto stopped = storeOrTell(
+            [&] {
+            db_.transaction([&] {
+                suite::lockClaimForSave(db_, tid);
+                LoadSaveInfo(work);
+                suite::ClaimLib().Save();
+                SavePhysician(work);
+                SaveDiagnosis(work);
+                SaveCardiologist(work);
+                if (s.isAllowCashMeds)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
+                if (s.IsAllowEditPatientDays)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (markPrinted)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+            });
+            },
+            QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
+        return *stopped;
+    d = work;
+
+    claims::printing::SetForm2Payee(d.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
+    claims::printing::SetForm2PayOption(d.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
+    QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));
+    claims::printing::PrePrintedForm = choice.prePrinted;
+    if (choice.setsMaternity)
+        claims::printing::IsMaternityClaim = choice.maternity;
+    if (hooks_.printForm2)
+        hooks_.printForm2(tid, choice.printType, choice.hideDoctor);
+    else
+        claims::printing::PrintForm2(tid, choice.printType, choice.hideDoctor);
+    return Outcome::Printed;
+}
+
+} // namespace claims::entry

@@ -1,0 +1,72 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <array>
+
+namespace db {
+class Connection;
+class Recordset;
+}
+
+namespace claims::entry {
+
+// The maternity care package record of one claim as the maternity screen shows it, without a
+// window: the screen copies it to and from its controls; this class maps it to the 31 texts the
+// record is stored as and back (dates "MM/dd/yyyy", date-times "MM/dd/yyyy hh:mm:ss", flags "1"/"0",
+// tick strings of digits 0 clear, 1 ticked, 2 greyed, and ";" lists, whose items cannot hold a ";").
+struct MaternityRecord {
+    // The text of an empty visit-date box ("##/##/##" with blanks as prompt).
+    static QString emptyVisitDate() { return QStringLiteral("  /  /  "); }
+    static constexpr int kVisits = 11;
+
+    QDate prenatalDate;
+    bool vitalSigns = false;
+    bool ascertain = false;
+    QDate lmpDate;
+    QString menarcheAge;
+    std::array<QString, 6> obstetricHist;
+    std::array<int, 9> obstetricRisk{};   // check states 0, 1, 2
+    std::array<int, 11> medSurgRisk{};
+    QString admDiagnosis;
+    int benefitsAvailment = -1;           // optYesNo: 0 "Yes", 1 "No", -1 neither
+    QDate expectedDeliveryDate;
+    std::array<QString, kVisits> visitDate; // box texts; an empty box holds emptyVisitDate()
+    std::array<QString, kVisits> aog, weight, cardiacRate, respiratoryRate, bloodPressure, temperature;
+    QDate deliveryDate;
+    QTime deliveryTime;
+    QString obstetricIndex, aogByLmp, deliveryManner, presentation, fetalOutcome, sex, birthWeight, apgarScore;
+    QDate postpartumDate;
+    QDate dcrDate;
+    QTime dcrTime;
+    std::array<int, 7> postpartumCare{};
+    std::array<QString, 7> postpartumRemarks;
+
+    MaternityRecord() { visitDate.fill(emptyVisitDate()); }
+
+    // Every date picker on now's date and every time picker on now's time to the minute: the
+    // screen of a claim without a record.
+    void setToday(const QDateTime &now);
+
+    // The 31 values of Medic_SaveMaternity after the claim, in its order.
+    QStringList values() const;
+
+    // Fills the record from Medic_GetMaternityInfo's row, column by column. False with `error`
+    // when a column cannot be read (a null, a short list or tick string, a visit date that is
+    // no "##/##/##"): the fields read so far keep their values.
+    bool read(const db::Recordset &row, QString *error);
+
+    // Whether a text may stand as an item of a ";" list (it holds no ";").
+    static bool fitsList(const QString &text) { return !text.contains(QLatin1Char(';')); }
+    // The first list box whose text holds a ";" (its name and index), empty when none.
+    QString firstItemWithSeparator() const;
+};
+
+// The claim's stored record: found (and read whole), absent, or failed part-way (then `error`).
+enum class MaternityLoad { Found, Absent, Failed };
+MaternityLoad loadMaternity(db::Connection &c, const QString &idNum, MaternityRecord &record, QString *error);
+// Stores the whole record of the claim (insert or replace).
+void saveMaternity(db::Connection &c, const QString &idNum, const MaternityRecord &record);
+
+} // namespace claims::entry

@@ -1,0 +1,45 @@
+#include "platform/ui/SelectOnEntry.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace ui {
+
+namespace {
+
+class SelectOnEntry : public QObject {
+public:
+    explicit SelectOnEntry(QLineEdit *box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != box_)
+            return false;
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::MouseFocusReason)
+                clicked_ = true; // the click that follows would place the cursor: select after it
+            else if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                box_->selectAll();
+        } else if (event->type() == QEvent::MouseButtonRelease && clicked_) {
+            clicked_ = false;
+            if (!box_->hasSelectedText()) // a drag that selected part of the text stays as made
+                box_->selectAll();
+        } else if (event->type() == QEvent::FocusOut) {
+            clicked_ = false;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *box_;
+    bool clicked_ = false;
+};
+
+} // namespace
+
+void selectOnEntry(QLineEdit *box) { new SelectOnEntry(box); }
+
+} // namespace ui

@@ -1,0 +1,203 @@
+#include "platform/ui/TypedInput.h"
+
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/Prompt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace ui {
+
+namespace {
+
+// The typed text as a message shows it: control characters (a NUL) as "?", long texts cut.
+QString shown(QStringView text)
+{
+    QString s = text.trimmed().toString();
+    for (QChar &ch : s)
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+            ch = QLatin1Char('?');
+    if (s.size() > 30)
+        s = s.left(27) + QStringLiteral("...");
+    return s;
+}
+
+// A sign, then plain digits or digits grouped in threes, then an optional point and decimals.
+const QRegularExpression &numberShape(bool decimals)
+{
+    static const QRegularExpression withDecimals(QStringLiteral("^[+-]?(?:\\d+|\\d{1,3}(?:,\\d{3})+)?(?:\\.\\d*)?$"));
+    static const QRegularExpression whole(QStringLiteral("^[+-]?(?:\\d+|\\d{1,3}(?:,\\d{3})+)$"));
+    return decimals ? withDecimals : whole;
+}
+
+bool hasDigit(QStringView text)
+{
+    for (const QChar ch : text)
+        if (ch.isDigit())
+            return true;
+    return false;
+}
+
+} // namespace
+
+Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs blank, bool negativeAllowed)
+{
+    const QStringView t = text.trimmed();
+    if (t.isEmpty()) {
+        if (blank == BlankIs::Zero)
+            return {shared::Money(), {}};
+        return {std::nullopt, QStringLiteral("%1: please type an amount.").arg(field)};
+    }
+    const QString notAmount = QStringLiteral("%1: \"%2\" is not an amount. Type digits with a decimal point, such as 1,250.50.")
+                                  .arg(field, shown(text));
+    if (!hasDigit(t) || !numberShape(true).match(t).hasMatch())
+        return {std::nullopt, notAmount};
+    const auto amount = shared::Money::read(t);
+    const shared::Money limit = shared::Money::fromCentavos(kMaxTypedCentavos);
+    if (!amount || amount->abs() > limit)
+        return {std::nullopt, QStringLiteral("%1: %2 is more than an amount can be (at most %3).").arg(field, shown(text), limit.display())};
+    if (amount->isNegative() && !negativeAllowed)
+        return {std::nullopt, QStringLiteral("%1 cannot be negative.").arg(field)};
+    // "-0" and "-0.001" are 0.00, never a negative zero.
+    return {amount->isZero() ? shared::Money() : *amount, {}};
+}
+
+Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64_t min, std::int64_t max, BlankIs blank)
+{
+    const QLocale c = QLocale::c();
+    const QString range = QStringLiteral("%1 must be a whole number from %2 to %3.").arg(field, c.toString(qlonglong(min)), c.toString(qlonglong(max)));
+    const QStringView t = text.trimmed();
+    if (t.isEmpty()) {
+        if (blank == BlankIs::Zero && min <= 0 && 0 <= max)
+            return {std::int64_t(0), {}};
+        return {std::nullopt, range};
+    }
+    if (!numberShape(false).match(t).hasMatch())
+        return {std::nullopt, QStringLiteral("%1: \"%2\" is not a whole number.").arg(field, shown(text))};
+    QString digits = t.toString();
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    const qlonglong v = digits.toLongLong(&ok);
+    if (!ok || v < min || v > max)
+        return {std::nullopt, range};
+    return {std::int64_t(v), {}};
+}
+
+Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank)
+{
+    const QStringView t = text.trimmed();
+    if (t.isEmpty()) {
+        if (blank == BlankIs::Zero)
+            return {0.0, {}};
+        return {std::nullopt, QStringLiteral("%1: please type a number.").arg(field)};
+    }
+    // At most fifteen digits before the point: what a double keeps exactly.
+    const qsizetype point = t.indexOf(u'.');
+    const QStringView whole = point < 0 ? t : t.left(point);
+    qsizetype digits = 0;
+    for (const QChar ch : whole)
+        digits += ch.isDigit() ? 1 : 0;
+    if (!hasDigit(t) || !numberShape(true).match(t).hasMatch() || digits > 15)
+        return {std::nullopt, QStringLiteral("%1: \"%2\" is not a number.").arg(field, shown(text))};
+    return {shared::leadingNumber(t), {}};
+}
+
+Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank)
+{
+    const QString t = text.trimmed().toString();
+    QString bare = t;
+    bare.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
+    if (bare.trimmed().isEmpty()) {
+        if (blank == BlankIs::Zero)
+            return {QDate(), {}};
+        return {std::nullopt, QStringLiteral("%1: please type a date as mm/dd/yyyy.").arg(field)};
+    }
+    static const QRegularExpression usShape(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    static const QRegularExpression isoShape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    QDate d;
+    if (const auto m = usShape.match(t); m.hasMatch())
+        d = QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    else if (const auto m2 = isoShape.match(t); m2.hasMatch())
+        d = QDate(m2.captured(1).toInt(), m2.captured(2).toInt(), m2.captured(3).toInt());
+    if (!d.isValid() || d.year() < 1900 || d.year() > 9999)
+        return {std::nullopt, QStringLiteral("%1: \"%2\" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999.")
+                                  .arg(field, shown(text))};
+    return {d, {}};
+}
+
+QString cellName(const QString &columnCaption, const QString &rowLabel, int dataRow)
+{
+    const QString col = columnCaption.trimmed().isEmpty() ? QStringLiteral("The cell") : columnCaption.trimmed();
+    const QString row = rowLabel.trimmed().isEmpty() ? QStringLiteral("row %1").arg(dataRow) : rowLabel.trimmed();
+    return QStringLiteral("%1, %2").arg(col, row);
+}
+
+QString boxName(const QWidget *box)
+{
+    if (!box)
+        return {};
+    for (const QLabel *label : box->window()->findChildren<QLabel *>()) {
+        if (label->buddy() != box)
+            continue;
+        QString text = label->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        text = text.trimmed();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        if (!text.isEmpty())
+            return text;
+    }
+    return box->objectName();
+}
+
+bool refuse(QWidget *box, const QString &message)
+{
+    Prompt::warning(message, QStringLiteral("Warning"), box ? box->window() : nullptr);
+    if (box && box->isEnabled()) {
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->selectAll();
+    }
+    return false;
+}
+
+std::optional<shared::Money> amountOf(QLineEdit *box, const QString &field, BlankIs blank, bool negativeAllowed)
+{
+    const auto r = readAmount(box->text(), field, blank, negativeAllowed);
+    if (!r)
+        refuse(box, r.refusal);
+    return r.value;
+}
+
+bool checkAmountBoxes(std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *box : boxes) {
+        if (!box || !box->isVisibleTo(box->window()) || box->isReadOnly())
+            continue;
+        // An amount box says whether it takes a negative amount.
+        const AmountBox *amountBox = AmountBox::of(box);
+        if (!amountOf(box, boxName(box), BlankIs::Zero, !amountBox || amountBox->takesNegative()))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> countOf(QLineEdit *box, const QString &field, std::int64_t min, std::int64_t max, BlankIs blank)
+{
+    const auto r = readCount(box->text(), field, min, max, blank);
+    if (!r)
+        refuse(box, r.refusal);
+    return r.value;
+}
+
+std::optional<QDate> dateOf(QLineEdit *box, const QString &field, BlankIs blank)
+{
+    const auto r = readDate(box->text(), field, blank);
+    if (!r)
+        refuse(box, r.refusal);
+    return r.value;
+}
+
+} // namespace ui

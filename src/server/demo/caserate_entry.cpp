@@ -1,0 +1,160 @@
+// Sample claims of the case-rate era's entry screens: a surgical package for the entered claim
+// 1006001, a computed admission never entered whose doctor lines fill the grid's physician,
+// surgeon and two cardiologist rows, an out-patient hemodialysis visit, and two delivered mothers
+// (one with her maternity care package record, stored through the screen's own procedure).
+#include "platform/db/Connection.h"
+#include "server/Database.h"
+#include "server/demo/SampleData.h"
+
+namespace {
+
+using namespace server::demo;
+
+QString text(const char *t) { return QString::fromUtf8(t); }
+
+bool has(db::Connection &c, const QString &sql, const QVariantList &args) { return c.scalar(sql, args).toInt() > 0; }
+
+struct Line {
+    const char *doctor, *role;
+    Centavos fee, benefit;
+};
+
+struct ComputedClaim {
+    const char *id, *hospNum;
+    QDate admitted;
+    int stayDays; // 0: a same-day visit
+    const char *admDiagnosis, *finalDiagnosis, *icd, *package;
+    Centavos actual[4], benefit[4];
+    QVector<Line> doctors;
+};
+
+// The admission or visit and its saved computation, as the computation window leaves a claim
+// that nobody entered yet.
+void storeComputed(db::Connection &c, const ComputedClaim &k)
+{
+    const QString id = text(k.id), hosp = text(k.hospNum);
+    const bool outPatient = id.endsWith(QLatin1Char('B'));
+    const QDateTime admitted(k.admitted, QTime(outPatient ? 8 : 9, outPatient ? 10 : 15));
+    const QDateTime discharged = outPatient ? QDateTime(k.admitted, QTime(12, 40)) : QDateTime(k.admitted.addDays(k.stayDays), QTime(11, 30));
+    const QString member = c.scalar(QStringLiteral("SELECT COALESCE(SSSGSIS, '') FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp}).toString();
+    if (outPatient) {
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, MedicareType, AttendingDoctor1, "
+                                 "Used_PHICMemberNumber, IsHemodialysis, HemoNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
+                  {id, hosp, admitted, discharged, QStringLiteral("OPA-") + id.left(7), QStringLiteral("MEM"), text(k.doctors.first().doctor),
+                   QString(member).remove(QLatin1Char('-')), QStringLiteral("HD-") + id.left(4)});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatientHistory (IDNum, Findings, DiagnosisID1, AdmDiagnosis, Procedures) VALUES (?, ?, ?, ?, ?)"),
+                  {id, text(k.finalDiagnosis), text(k.icd), text(k.admDiagnosis), QStringLiteral("HEMODIALYSIS")});
+    } else {
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, MedicareType, RoomID, Condition, "
+                                 "AttendingDoctor1, Used_PHICMemberNumber, BillingDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {id, hosp, admitted, discharged, QStringLiteral("ACC-") + id.right(4), QStringLiteral("MEM"), QStringLiteral("W-102"), QStringLiteral("1"),
+                   text(k.doctors.first().doctor), QString(member).remove(QLatin1Char('-')), discharged});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES (?, ?, ?, ?)"),
+                  {id, text(k.admDiagnosis), text(k.finalDiagnosis), QString()});
+    }
+    QVariantList values{id, hosp, QStringLiteral("CLERK01")};
+    for (int i = 0; i < 4; ++i)
+        values << amountValue(k.actual[i]);
+    for (int i = 0; i < 4; ++i)
+        values << amountValue(k.benefit[i]);
+    for (int i = 0; i < 4; ++i)
+        values << amountValue(k.actual[i] - k.benefit[i]);
+    values << (outPatient ? 2 : 1) << QStringLiteral("O") << QStringLiteral("Y") << admitted << text(k.package) << QStringLiteral("1")
+           << QDateTime(discharged.date(), QTime(15, 0));
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
+                             "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, CaseType, isPTB, admdate, "
+                             "PackageID, PackageIDSecondary, ComputedDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              values);
+    int order = 0;
+    for (const Line &l : k.doctors)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {id, text(l.doctor), text(l.role), amountValue(l.fee), amountValue(l.benefit), ++order});
+}
+
+// The 31 texts of a delivered mother's record, in the order of Medic_SaveMaternity.
+QVariantList motherRecord(const QString &id, const QDate &delivered)
+{
+    auto d = [](const QDate &x) { return x.toString(QStringLiteral("MM/dd/yyyy")); };
+    QStringList visits, aog, weight, cr, rr, bp, temp;
+    for (int i = 0; i < 11; ++i) {
+        const bool seen = i < 4;
+        visits << (seen ? delivered.addDays(-28 * (4 - i)).toString(QStringLiteral("MM/dd/yy")) : QString());
+        aog << (seen ? QString::number(24 + 4 * i) : QString());
+        weight << (seen ? QString::number(58 + i) : QString());
+        cr << (seen ? QStringLiteral("82") : QString());
+        rr << (seen ? QStringLiteral("18") : QString());
+        bp << (seen ? QStringLiteral("110/70") : QString());
+        temp << (seen ? QStringLiteral("36.8") : QString());
+    }
+    const auto j = [](const QStringList &l) { return l.join(QLatin1Char(';')); };
+    return {id,
+            d(delivered.addDays(-140)),
+            QStringLiteral("1"),
+            QStringLiteral("1"),
+            d(delivered.addDays(-275)),
+            QStringLiteral("13"),
+            QStringLiteral("2;1;1;0;0;1"),
+            QStringLiteral("000000000"),
+            QStringLiteral("00000000000"),
+            QStringLiteral("PREGNANCY UTERINE 39 WEEKS AOG, IN LABOR"),
+            QStringLiteral("1"),
+            d(delivered.addDays(1)),
+            j(visits),
+            j(aog),
+            j(weight),
+            j(cr),
+            j(rr),
+            j(bp),
+            j(temp),
+            d(delivered) + QStringLiteral(" 04:35:00"),
+            QStringLiteral("G2P2 (2-0-0-2)"),
+            QStringLiteral("39 WEEKS"),
+            QStringLiteral("NSD"),
+            QStringLiteral("CEPHALIC"),
+            QStringLiteral("LIVE BIRTH"),
+            QStringLiteral("F"),
+            QStringLiteral("3100"),
+            QStringLiteral("8,9"),
+            d(delivered.addDays(7)),
+            d(delivered.addDays(2)) + QStringLiteral(" 10:00:00"),
+            QStringLiteral("1111110"),
+            QStringLiteral("CLEAN AND DRY;NONE;EXCLUSIVE BREASTFEEDING;PILLS;GIVEN;;")};
+}
+
+void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
+{
+    if (has(c, QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {QStringLiteral("1103001")}))
+        return;
+    // The appendectomy package of the era, and 1006001 filed under it.
+    if (!has(c, QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = ?"), {QStringLiteral("SP-APP")}))
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, IsAllowSlashing, "
+                                 "isAllowSecondCR, CaseType, CaseRatePercentage, HCIPercentage, PFPercentage, canMultiple, isZBenefit) "
+                                 "VALUES (?, ?, 1, 0, ?, ?, ?, 0, 0, 1, 100, 100, 100, 0, 0)"),
+                  {QStringLiteral("SP-APP"), QStringLiteral("APPENDECTOMY PACKAGE"), amountValue(php(24000)), amountValue(php(8000)), amountValue(php(16000))});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"), {QStringLiteral("SP-APP"), QStringLiteral("1006001")});
+
+    const QVector<ComputedClaim> claims = {
+        // never entered: physician, surgeon and two cardiologists from the computation
+        {"1103001", "S-000113", QDate(2011, 3, 7), 6, "EPIGASTRIC PAIN, R/O ACUTE CHOLECYSTITIS", "ACUTE CALCULOUS CHOLECYSTITIS", "K80.0", "1",
+         {php(7200), php(11800), php(6400), php(21000)},
+         {php(3000), php(5500), php(2600), php(9000)},
+         {{"D001", "P", php(3500), php(1400)}, {"D002", "S", php(22000), php(8800)}, {"D006", "C", php(2500), php(1000)}, {"D009", "C2", php(2000), php(800)}}},
+        {"1104001B", "S-000107", QDate(2011, 4, 5), 0, "END-STAGE RENAL DISEASE", "ESRD ON HEMODIALYSIS", "N18.0", "1",
+         {0, php(1800), php(2600), 0},
+         {0, php(900), php(1300), 0},
+         {{"D009", "P", php(500), php(250)}}},
+        // delivered mothers: with the maternity record, and without one yet
+        {"1102001", "S-000110", QDate(2011, 2, 10), 2, "PREGNANCY UTERINE 39 WEEKS AOG, IN LABOR", "G2P2 (2-0-0-2) PREGNANCY UTERINE, DELIVERED, NSD", "O80.0",
+         "1", {php(3000), php(2400), php(1200), php(3500)}, {php(1500), php(1200), php(600), php(1700)}, {{"D004", "P", php(4000), php(1600)}}},
+        {"1102002", "S-000116", QDate(2011, 5, 2), 2, "PREGNANCY UTERINE 38 WEEKS AOG, IN LABOR", "G1P1 (1-0-0-1) PREGNANCY UTERINE, DELIVERED, NSD", "O80.0",
+         "1", {php(3000), php(2100), php(1100), php(3500)}, {php(1500), php(1000), php(500), php(1700)}, {{"D004", "P", php(4000), php(1600)}}},
+    };
+    for (const ComputedClaim &k : claims)
+        storeComputed(c, k);
+    // The first mother's record, as the maternity screen saves it.
+    c.call(QStringLiteral("Medicare..Medic_SaveMaternity"), motherRecord(QStringLiteral("1102001"), QDate(2011, 2, 11)));
+}
+
+const server::SeedRegistrar kCaseRateEntry(380, "sample claims of the case-rate era's entry screens and a maternity record", &seedCaseRateEntry);
+
+} // namespace

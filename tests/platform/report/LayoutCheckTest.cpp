@@ -1,0 +1,145 @@
+// The layout check on small documents: what it finds and what it lets pass.
+#include "ReportTestSupport.h"
+
+#include "platform/report/LayoutCheck.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+
+#include <gtest/gtest.h>
+
+using namespace report;
+using report_test::writeFile;
+
+namespace {
+
+std::string str(const QString &s) { return s.toStdString(); }
+
+QString all(const QVector<LayoutFinding> &findings)
+{
+    QStringList out;
+    for (const LayoutFinding &f : findings)
+        out << f.describe();
+    return out.join('\n');
+}
+
+// A one-page report of the given items (a Letter page, half-inch margins, Helvetica 9).
+QVector<LayoutFinding> findingsOf(const QString &items)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "Check.rpt", QStringLiteral("report \"Check\"\n"
+                                                                     "page Letter portrait margins 0.5in 0.5in 0.5in 0.5in\n"
+                                                                     "font \"Helvetica\" 9\n"
+                                                                     "parameter WHEN datetime\n"
+                                                                     "section reportheader height 200\n%1\nend\n")
+                                                          .arg(items));
+    auto report = Report::open(path);
+    report->parameter("WHEN")->SetCurrentValue(QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+    return checkLayout(report->document());
+}
+
+} // namespace
+
+TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
+{
+    using K = LayoutFinding::Kind;
+    const struct Case {
+        const char *name;
+        const char *items;
+        QVector<K> expected;
+    } cases[] = {
+        {"a running number and the next column apart", "field 0 0 20 12 {1} align right\ntext 24 0 60 12 \"2400307\"", {}},
+        {"a running number glued to the next column", "field 0 0 20 12 {1} align right\ntext 20 0 60 12 \"2400307\"", {K::Overlap}},
+        {"a text printed over another", "text 0 0 200 12 \"INDIVIDUALLY PAYING\"\ntext 60 2 100 12 \"PAID\"", {K::Overlap}},
+        {"rows one line apart", "text 0 0 200 11 \"Abcdefghijklmnopqrstuvwxyg\"\ntext 0 11 200 11 \"ABCDEFGHIJ\"", {}},
+        {"an overlap the file declares", "text 0 0 200 12 \"CAPTION\"\ntext 10 0 200 12 \"DATA\" overlaps \"the data prints on the form's caption line\"", {}},
+        {"a text wider than its column", "text 0 0 60 12 \"INDIVIDUALLY PAYING\"", {K::TooBig}},
+        {"a right-aligned amount wider than its column", "field 100 0 30 12 {353511} format \"#,##0.00\" align right", {K::TooBig}},
+        {"a text taller than its box", "text 0 0 200 6 \"ABC\" size 12", {K::TooBig}},
+        {"a text that fits by shrinking", "text 0 0 60 12 \"INDIVIDUALLY PAYING\" size 9 fit 5", {}},
+        {"a text that would shrink below its smallest size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit 6", {K::TooSmall}},
+        {"fourteen characters in twelve cells", "text 0 0 120 14 \"12345678901234\" comb 12", {K::TooBig}},
+        {"twelve characters in twelve cells", "text 0 0 120 14 \"123456789012\" comb 12", {}},
+        {"a box past the right margin", "box 500 0 60 12", {K::OffPage}},
+        {"a line inside the page", "line 0 0 540 0", {}},
+        {"a text past the right margin", "text 520 0 100 12 \"RIGHT EDGE\"", {K::OffPage}},
+        {"a date-time column printed raw", "field 0 0 200 12 {\"2024-03-05 14:30:00\"}", {K::RawValue}},
+        {"an ISO day printed raw", "field 0 0 200 12 {ToText(?WHEN, \"yyyy-MM-dd\")}", {K::RawValue}},
+        {"a formatted date", "field 0 0 200 12 {?WHEN} format \"MM/dd/yyyy\"", {}},
+        {"the empty date printed", "field 0 0 200 12 {Date(1900, 1, 1)} format \"MM/dd/yyyy\"", {K::RawValue}},
+        {"a fixed text that looks like a date", "text 0 0 200 12 \"Form revised 2013-06-01\"", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVector<LayoutFinding> found;
+        try {
+            found = findingsOf(QString::fromUtf8(c.items));
+        } catch (const Error &e) {
+            ADD_FAILURE() << str(e.message());
+            continue;
+        }
+        QVector<K> kinds;
+        for (const LayoutFinding &f : found)
+            kinds.append(f.kind);
+        EXPECT_EQ(kinds, c.expected) << str(all(found));
+        for (const LayoutFinding &f : found) {
+            EXPECT_TRUE(f.where.startsWith("Check.rpt line ")) << str(f.describe());
+            EXPECT_EQ(f.page, 0);
+        }
+    }
+}
+
+TEST(ReportLayoutCheck, AnOverlapNamesBothItemsOnce)
+{
+    const QVector<LayoutFinding> found = findingsOf("text 0 0 200 12 \"FIRST\"\ntext 2 4 200 12 \"OTHER\"");
+    ASSERT_EQ(found.size(), 1) << str(all(found));
+    EXPECT_EQ(found[0].kind, LayoutFinding::Kind::Overlap);
+    const QSet<QString> names{found[0].where, found[0].other};
+    EXPECT_EQ(names, (QSet<QString>{"Check.rpt line 6", "Check.rpt line 7"})) << str(found[0].describe());
+    EXPECT_TRUE(found[0].describe().startsWith("page 1, Check.rpt line ")) << str(found[0].describe());
+}
+
+// An item placed with its top inside an item above it (a subreport, a growing text) is moved below
+// what that item prints once it has grown, whatever it holds.
+TEST(ReportLayout, AnItemWhoseTopLiesInsideAGrownItemMovesBelowIt)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "Stack.rpt", R"(report "Stack"
+page Letter portrait margins 0.5in 0.5in 0.5in 0.5in
+font "Helvetica" 9
+parameter LONG text
+section reportheader height 60
+  field 0 0 200 12 {?LONG} grow
+  text 10 6 200 12 "BELOW THE NOTE"
+  text 300 6 100 12 "BESIDE"
+  subreport 0 40 540 20 "First"
+  subreport 0 50 540 20 "Second"
+end
+subreport First
+  parameter LONG text
+  section reportheader height 12
+    field 0 0 300 12 {"FIRST: " & ?LONG} grow
+  end
+endsubreport
+subreport Second
+  section reportheader height 12
+    text 0 0 300 12 "SECOND"
+  end
+endsubreport
+)");
+    auto report = Report::open(path);
+    const QString note = QString("A LONG NOTE THAT WRAPS OVER SEVERAL LINES ").repeated(6);
+    report->parameter("LONG")->SetCurrentValue(note);
+    report->OpenSubreport("First")->parameter("LONG")->SetCurrentValue(note);
+    const Document &doc = report->document();
+    EXPECT_TRUE(checkLayout(doc).isEmpty()) << str(all(checkLayout(doc)));
+    auto op = [&](const QString &start) -> const DrawOp * {
+        for (const DrawOp &o : doc.pages.at(0))
+            if (o.text.startsWith(start))
+                return &o;
+        return nullptr;
+    };
+    ASSERT_TRUE(op("A LONG") && op("BELOW") && op("BESIDE") && op("FIRST") && op("SECOND"));
+    EXPECT_GE(op("BELOW")->rect.top(), op("A LONG")->rect.bottom() - 0.01);
+    EXPECT_DOUBLE_EQ(op("BESIDE")->rect.top(), op("A LONG")->rect.top() + 6); // not in its columns: stays
+    EXPECT_GE(op("SECOND")->rect.top(), op("FIRST")->rect.bottom() - 0.01);
+}

@@ -1,0 +1,137 @@
+// The case-rate era's entry screens from the main window on the sample database: Data Entry on a
+// claim of the era opens "PhilHealth Data Entry" with its member, diagnosis, charges, package and
+// doctors (the cardiologist too), an edit saves and shows on reopening; Maternity Data Entry on
+// the delivered mother's claim shows her record, takes the clerk's typing, saves and prints.
+#include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/maternity/frmMaternity.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "SampleFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QSize kScreen(1366, 768);
+
+class CaseRateEntrySampleTest : public testing_support::SampleWithReportsTest {
+protected:
+    // Searches the computed list for the patient's last name and selects the claim's row; false
+    // when the list does not show it.
+    bool selectClaim(const QString &lastName, const QString &claim)
+    {
+        window_->ssTabMed->setCurrentIndex(3);
+        window_->chkRecent->setChecked(false); // the era's claims were computed long ago
+        window_->txtSearch[3]->setText(lastName);
+        window_->cmdSearch[3]->click();
+        auto *model = window_->listModel(3);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            window_->flexMSHList[3]->setCurrentIndex(model->index(r, 0));
+            if (window_->selection().tabClaim() == claim)
+                return true;
+        }
+        return false;
+    }
+    // Runs the menu command and `step` on the modal window it opens (which `step` closes or not).
+    template <class Window>
+    bool drive(const char *command, const std::function<void(Window &)> &step)
+    {
+        bool drove = false;
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<Window *>(QApplication::activeModalWidget());
+            if (!w)
+                return;
+            drove = true;
+            step(*w);
+            if (w->isVisible())
+                w->reject();
+        });
+        QAction *item = window_->menuItem(QString::fromLatin1(command));
+        EXPECT_TRUE(item && item->isEnabled()) << command;
+        if (item)
+            item->trigger();
+        return drove;
+    }
+};
+
+TEST_P(CaseRateEntrySampleTest, DataEntryOpensTheErasScreenWhichSavesAnEditThatShowsOnReopening)
+{
+    ui::ScriptedPrompt prompt;
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(selectClaim(QStringLiteral("RAMOS"), QStringLiteral("1006001"))) << "1006001 is not on the computed list";
+    const QString footer = QStringLiteral("SEEN BY CARDIOLOGY");
+    EXPECT_TRUE(drive<frmEntry>("mnuMedicareDataEntry", [&](frmEntry &form) {
+        EXPECT_LE(form.width(), kScreen.width());
+        EXPECT_LE(form.height(), kScreen.height());
+        EXPECT_EQ(form.windowTitle(), "PhilHealth Data Entry");
+        EXPECT_EQ(form.txtPatInfo[claims::entry::PatInfo::LastName]->text(), "RAMOS");
+        EXPECT_EQ(form.txtMemNumber->text(), "19-089912345-0");
+        EXPECT_EQ(form.geDx->TextMatrix(1, 2), "K35.8");
+        EXPECT_GT(form.geCharges->TextMatrix(4, 1).remove(QLatin1Char(',')).toDouble(), 0) << "operating room charge";
+        EXPECT_EQ(form.cmbPackage->currentText(), "APPENDECTOMY PACKAGE");
+        EXPECT_EQ(form.geDoctors->TextMatrix(1, 1), "D001") << "physician 1";
+        EXPECT_EQ(form.geDoctors->TextMatrix(2, 1), "D002") << "surgeon 1";
+        EXPECT_EQ(form.geDoctors->TextMatrix(3, 1), "D006") << "cardiologist 1";
+        EXPECT_EQ(form.geDoctors->TextMatrix(4, 1), "D003") << "anesthesiologist 1";
+        form.stMed->setCurrentIndex(2);
+        form.txtFooter->clear();
+        QTest::keyClicks(form.txtFooter, footer);
+        form.cmdSave->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
+    }));
+    EXPECT_EQ(conn().scalar("SELECT FooterRemarks FROM Medicare..tbMedFooterRemarks WHERE IDNum = '1006001'").toString(), footer);
+    prompt.clear();
+    prompt.answer(ui::Prompt::Answer::Yes); // "Are you sure to close this form?"
+    ASSERT_TRUE(selectClaim(QStringLiteral("RAMOS"), QStringLiteral("1006001")));
+    EXPECT_TRUE(drive<frmEntry>("mnuMedicareDataEntry", [&](frmEntry &form) {
+        EXPECT_EQ(form.txtFooter->text(), footer);
+        EXPECT_EQ(form.geDoctors->TextMatrix(3, 1), "D006");
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+    }));
+    EXPECT_EQ(prompt.texts(), QStringList{"Are you sure to close this form?"});
+}
+
+TEST_P(CaseRateEntrySampleTest, MaternityDataEntryShowsTheMothersRecordSavesTheClerksTypingAndPrintsIt)
+{
+    ui::ScriptedPrompt prompt;
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(selectClaim(QStringLiteral("CASTILLO"), QStringLiteral("1102001"))) << "1102001 is not on the computed list";
+    bool printed = false;
+    EXPECT_TRUE(drive<frmMaternity>("mnuMaternityEntry", [&](frmMaternity &form) {
+        EXPECT_LE(form.width(), kScreen.width());
+        EXPECT_LE(form.height(), kScreen.height());
+        EXPECT_EQ(form.lblPatInfo[0]->text(), " CASTILLO, GRACE NAVARRO");
+        EXPECT_EQ(form.txtSex->text(), "F");
+        EXPECT_EQ(form.txtObstetricHist[0]->text(), "2");
+        EXPECT_TRUE(form.txtVisitDate[0]->hasAcceptableInput()) << form.txtVisitDate[0]->displayText().toStdString();
+        EXPECT_EQ(form.txtVisitDate[5]->displayText(), "  /  /  ");
+        EXPECT_EQ(form.txtPostPartumRemarks[0]->text(), "CLEAN AND DRY");
+        // typed in lower case, shown in capitals; the list's separator is not taken
+        form.SSTab1->setCurrentIndex(3);
+        form.txtPostPartumRemarks[6]->setFocus();
+        QTest::keyClicks(form.txtPostPartumRemarks[6], QStringLiteral("next; week"));
+        EXPECT_EQ(form.txtPostPartumRemarks[6]->text(), "NEXT WEEK");
+        // the form the save prints: the second report window's code 4 (its report has its own test)
+        form.entry().hooks().showReport = [&](const QString &idNum) { printed = idNum == "1102001"; };
+        form.cmdSave->click();
+    }));
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+    const QString remarks = conn().scalar("SELECT PospartumRemarks FROM Medicare..tbMedMaternity WHERE IDNum = '1102001'").toString();
+    EXPECT_TRUE(remarks.endsWith(";NEXT WEEK")) << remarks.toStdString();
+    EXPECT_EQ(remarks.count(';'), 6) << remarks.toStdString();
+}
+
+INSTANTIATE_DB_TEST(CaseRateEntrySampleTest);
+
+} // namespace
