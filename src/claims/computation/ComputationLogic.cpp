@@ -941,6 +941,8 @@ void ComputationLogic::cmdSlashing_Click()
     req.IdNum = claimNumber();
     req.CaseType = claim_.savedCaseType;
     req.PatientType = profile_.patientType;
+    // The oldest windows take the slashed totals back themselves, not the circular's windows.
+    req.NewCircularPatient = profile_.era != shared::RatesEra::Pre2009;
     req.host = slashingHost_.get();
     bool writeBack = true;
     if (form == QLatin1String("frmSlashingNew")) {
@@ -1133,6 +1135,8 @@ int ComputationLogic::GetDaysDiffer() const
 
 LayoutChoice ComputationLogic::noticeLayout() const
 {
+    if (const std::optional<LayoutChoice> era = rules_->noticeLayout(*this))
+        return *era;
     LayoutQuestions q;
     q.checkOtherConfinement = [this] { return CheckOtherConfinement(); };
     q.hasOtherHospitalConfinement = [this] { return !db_.call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {claim_.idNum}).isEmpty(); };

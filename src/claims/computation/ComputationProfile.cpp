@@ -78,6 +78,10 @@ ComputationProfile preRates(PatientKind kind)
     p.keysNeedShownButtons = true;
     p.tentativePart34 = true;
     p.leavingGridRerates = true;
+    p.doctors.rvuAmountProcedure = "Medic_GetRVUPts";
+    p.doctors.cardiologist = false;
+    p.doctors.runningAnesCap = true;
+    p.billedFeeRevenue = QStringLiteral("MF");
     return p;
 }
 

@@ -57,6 +57,7 @@ struct ComputationProfile {
     bool keysNeedShownButtons = false;    // F1 to F4 run their buttons only while shown, not hidden but enabled
     bool tentativePart34 = false;         // the back-portion button prints the tentative Part 3 and 4 (report 44)
     bool leavingGridRerates = false;      // leaving the charges grid re-rates drugs and others in both windows
+    QString billedFeeRevenue = QStringLiteral("MD"); // the revenue code of the bill lines the save drops where the site asks
 
     bool inPatient() const { return kind == PatientKind::InPatient; }
     // The index of a category's row, -1 when the window has no such row.

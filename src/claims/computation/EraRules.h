@@ -16,6 +16,7 @@
 // rules" section) and keep the state only their era has. The rules start fresh with each
 // opening. How an era plugs in: see ComputationProfile.h.
 #include "claims/computation/ComputationMoney.h"
+#include "claims/computation/ComputationRequests.h"
 
 #include <QDateTime>
 #include <memory>
@@ -52,6 +53,8 @@ public:
 
     // Told at the end of every activation of the window.
     virtual void activated(ComputationLogic &) {}
+    // The confinement strips the window shows; nullopt: the later eras' choice.
+    virtual std::optional<LayoutChoice> noticeLayout(const ComputationLogic &) const { return std::nullopt; }
 
     // The save's statements where the eras differ.
     virtual void storeAmounts(ComputationLogic &l, ComputationStore &store) = 0;  // the computed amounts

@@ -68,6 +68,7 @@ public:
     void storeAmounts(ComputationLogic &l, ComputationStore &store) override;
     void storeChoices(ComputationLogic &l, ComputationStore &store) override;
     void storeFigures(ComputationLogic &, ComputationStore &) override {}
+    std::optional<LayoutChoice> noticeLayout(const ComputationLogic &l) const override;
 
 private:
     void computeFresh(ComputationLogic &l, bool roomOnly);
@@ -114,8 +115,9 @@ void PreRatesRules::computeFresh(ComputationLogic &l, bool roomOnly)
     ui::setStatusText(QString());
 }
 
-// In-patient: a hospital claim with its filing status, any other claim as a direct filing.
-// Out-patient: through the claim library, as a visit.
+// In-patient: a hospital claim with its filing status, any other claim as a direct filing, both
+// with the allowed amounts after the patient's share. Out-patient: through the claim library,
+// as a visit.
 void PreRatesRules::storeAmounts(ComputationLogic &l, ComputationStore &store)
 {
     const OpenClaim &c = l.claim();
@@ -128,11 +130,15 @@ void PreRatesRules::storeAmounts(ComputationLogic &l, ComputationStore &store)
         store.saveBenefitComputation(call);
         return;
     }
+    db::calls::CategoryAmounts allowed;
+    for (const ComputeRow &r : c.rows)
+        allowed[int(r.category)] = r.actual;
     if (c.ptb) {
+        call.allowed = allowed;
         store.saveActualComputation(call);
         return;
     }
-    store.saveDirectComputation({l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), ruv, c.rvs});
+    store.saveDirectComputation({l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), ruv, c.rvs, allowed});
 }
 
 // The hospital-claim flag, the maximize choice where the site offers it and, out-patient, the
@@ -151,6 +157,27 @@ void PreRatesRules::storeChoices(ComputationLogic &l, ComputationStore &store)
         params << (c.maximize ? 1 : 0);
     }
     store.connection().execute(sql + QStringLiteral(" WHERE IDNum = ?"), params << l.claimNumber());
+}
+
+// The 90-day strip counts the patient's admissions in the year of this one (this one too); the
+// other-hospital strip asks the server.
+std::optional<LayoutChoice> PreRatesRules::noticeLayout(const ComputationLogic &l) const
+{
+    LayoutQuestions q;
+    q.checkOtherConfinement = [&l] {
+        const QDate admitted = l.admissionDate().date();
+        if (!admitted.isValid())
+            return false;
+        const QVariant n = l.connection().scalar(QStringLiteral("SELECT COUNT(HospNum) FROM Patient_Data..tbPatient WHERE HospNum = ? AND AdmDate >= ? AND AdmDate < ?"),
+                                                 {l.hospNum(), QDateTime(QDate(admitted.year(), 1, 1), QTime(0, 0)),
+                                                  QDateTime(QDate(admitted.year() + 1, 1, 1), QTime(0, 0))});
+        return n.toInt() > 1;
+    };
+    q.hasOtherHospitalConfinement = [&l] {
+        return !l.connection().call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {l.claimNumber()}).isEmpty();
+    };
+    q.daysDiffer = [&l] { return l.GetDaysDiffer(); };
+    return chooseStripLayout(l.profile().kind, q);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shared/lookups/PatientLookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/RvsLibrary.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
@@ -185,6 +186,15 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
     };
     showDialog = [](QDialog &d) { d.exec(); };
     pickRVS = [this]() -> std::optional<std::pair<QString, double>> {
+        // Stays admitted before April 2009 take their code from the relative value library's
+        // own search (the older scale); a stay without an admission date counts as earlier.
+        if (profile_.era == shared::RatesEra::Pre2009 && logic_ && !(logic_->admissionDate().date() >= QDate(2009, 4, 1))) {
+            suite::RvsLibrary library;
+            library.setConnection(db::defaultConnection());
+            if (!library.PickRvs({}, this))
+                return std::nullopt;
+            return std::make_pair(library.RvsCode(), library.Ruv());
+        }
         frmRVS d(this);
         d.exec();
         if (!d.TheresSelection)
@@ -432,7 +442,8 @@ void ComputationWindow::build()
     for (int c = 2; c <= (in ? 5 : 4); ++c)
         geCompute->SetColumnMaxLength(c, 12);
     geCompute->setColWidth(0, 1800);
-    for (int c = 6; c < geCompute->Cols(); ++c)
+    // The oldest windows have no refund column.
+    for (int c = later ? 6 : 5; c < geCompute->Cols(); ++c)
         geCompute->setColumnHidden(c, true);
     geCompute->setScrollBars(0);
     geCompute->installEventFilter(this);

@@ -1,10 +1,11 @@
 // Sample claims of admissions before 5 April 2009: the O.R. amounts by relative unit value for
 // each case type, the case-D ceilings, a 2008 stay with charges in the four categories and two
-// doctors, a 2008 out-patient visit, and a stay admitted on 2 April 2009. Every name and figure
-// is made up.
+// doctors, a 2008 stay computed under case B, a 2008 out-patient visit, and a stay admitted on 2
+// April 2009. Every name and figure is made up.
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
 
+#include "platform/db/ComputationCalls.h"
 #include "platform/db/Connection.h"
 
 namespace {
@@ -65,12 +66,36 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, 0, ?)"),
                   {QStringLiteral("0800512"), text(d.doctor), text(d.role), amountValue(d.fee), ++order});
 
-    // A visit of June 2008.
+    // A visit of June 2008, with its claim form 1.
     visitPatient(c, today,
                  {"0800620B", "S-000114", int(QDate(2008, 6, 20).daysTo(today)), true, "MEM", "D002", "WOUND ON THE RIGHT FOOT", "LACERATED WOUND, RIGHT FOOT",
                   "S91.3", "SUTURING OF WOUND"});
     bill(c, "Billing..tbBillOPDailyOut", "0800620B", {{"PH", "INV013", php(450)}, {"LB", "LB001", php(300)}, {"OR", "OR-MIN", php(1500)}});
     claimRow(c, "0800620B", "S-000114");
+    takeForm1(c, today, QStringLiteral("0800620B"), QString(), int(QDate(2008, 6, 20).daysTo(today)));
+
+    // A stay of November 2008 (three days), computed under case B for the SSS member through the
+    // computation's own procedures: room and board 3 x 400.00, drugs, others and the case's O.R.
+    // entry within their ceilings.
+    const int nov2008 = int(QDate(2008, 11, 3).daysTo(today));
+    admitPatient(c, today, {"0801103", "S-000116", nov2008, 3, "MEM", "W-103", "D001", "ABDOMINAL PAIN", "ACUTE APPENDICITIS", "APPENDECTOMY", false});
+    bill(c, "Billing..tbBillDailyBill", "0801103", {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(3000)}, {"LB", "LB001", php(2000)}, {"OR", "OR-MAJ", php(4000)}});
+    claimRow(c, "0801103", "S-000116");
+    takeForm1(c, today, QStringLiteral("0801103"), QString(), nov2008 - 3);
+    {
+        using db::calls::CategoryAmounts;
+        auto money = [](Centavos v) { return shared::Money::fromCentavos(v); };
+        const CategoryAmounts actual{money(php(1500)), money(php(3000)), money(php(2000)), money(php(4000))};
+        const CategoryAmounts phil{money(php(1200)), money(php(3000)), money(php(2000)), money(php(3000))};
+        const CategoryAmounts patient{money(php(300)), money(0), money(0), money(php(1000))};
+        const db::calls::SaveActualComputation saved{QStringLiteral("0801103"), QStringLiteral("S-000116"), {actual, phil, patient}, QStringLiteral("CLERK01"),
+                                                     1, 1, 0, QString(), actual};
+        c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), db::calls::SaveComputedLog{QStringLiteral("0801103"), QStringLiteral("CLERK01"), QStringLiteral("Computed!")}.toArgs());
+        c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), saved.toArgs());
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = 'Y' WHERE IDNum = ?"), {QStringLiteral("0801103")});
+        c.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), db::calls::UpdateCaseType{QStringLiteral("0801103"), QStringLiteral("I")}.toArgs());
+        c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), db::calls::UpdateMemberType{QStringLiteral("0801103"), 1}.toArgs());
+    }
 
     // The last days of the older ceilings: admitted on 2 April 2009, three days.
     const int april2009 = int(QDate(2009, 4, 2).daysTo(today));

@@ -5,6 +5,7 @@
 #include "claims/computation/EraRules.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "platform/db/Error.h"
 #include "platform/ui/EntryGrid.h"
 
 #include <QCheckBox>
@@ -167,6 +168,116 @@ TEST_P(PreRatesTest, TriggerShowsSavedOnceThenAsks)
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Super Catastrophic Case")});
     EXPECT_EQ(phil(*l), QStringLiteral("3200.00 900.00 800.00 5000.00"));
     EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I")) << "the saved case stays the stored one";
+}
+
+// The save's call shapes: a hospital claim with its filing status and the allowed amounts (23
+// arguments), any other claim with the allowed amounts only (21), each after the unpaid-bill
+// check; the visit through the claim library with its cataract answer; at TWEP the bill's 'MF'
+// lines go, the 'MD' ones stay.
+TEST_P(PreRatesTest, SaveShapesFlagsAndBillLines)
+{
+    settings.ClientName = QStringLiteral("TWEP");
+    applySettings();
+    bill("Billing..tbBillDailyBill", "0901", {{"MF", 150.00_php}, {"MD", 250.00_php}});
+    const QStringList names{QStringLiteral("Medicare..Medic_SaveActualComputation_New"), QStringLiteral("Medicare..Medic_SaveActualComputationNew")};
+    {
+        ProcedureSpy spy(names);
+        auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+        l->setCaseType(1);
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l->save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        // Not a hospital claim: the bill is unpaid until Package is ticked.
+        l->setHospClaim(false);
+        EXPECT_FALSE(l->save());
+        EXPECT_EQ(prompt.texts().value(0), QStringLiteral("This patient has an unpaid bill! "));
+        l->setPackageTicked(true);
+        ASSERT_TRUE(l->save());
+        ASSERT_EQ(spy.calls.size(), 2) << spy.calls.join(QLatin1Char('|')).toStdString();
+        const QString allowed = QStringLiteral(",8000,900,800,9000,E1,");
+        EXPECT_TRUE(spy.calls[0].startsWith(QStringLiteral("Medicare..Medic_SaveActualComputation_New(0901,")) && spy.calls[0].contains(allowed + "1,1,0,"))
+            << spy.calls[0].toStdString();
+        EXPECT_EQ(spy.calls[0].count(QLatin1Char(',')), 22) << spy.calls[0].toStdString();
+        EXPECT_TRUE(spy.calls[1].contains(allowed + "0,")) << spy.calls[1].toStdString();
+        EXPECT_EQ(spy.calls[1].count(QLatin1Char(',')), 20) << spy.calls[1].toStdString();
+        const db::Recordset rs = conn().open("SELECT isPTB, MedRoomBoard, MedOR, CaseType FROM Medicare..tbMedActual WHERE IDNum = '0901'");
+        EXPECT_EQ(rs.text("isPTB"), QStringLiteral("N"));
+        EXPECT_EQ(rs.money("MedRoomBoard"), 1600.00_php);
+        EXPECT_EQ(rs.money("MedOR"), 2000.00_php);
+        EXPECT_EQ(rs.text("CaseType"), QStringLiteral("I"));
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = '0901' AND RevenueID = 'MF'").toInt(), 0) << "'MF' lines";
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IDNum = '0901' AND RevenueID = 'MD'").toInt(), 1) << "'MD' lines";
+    }
+    for (bool cataract : {true, false}) {
+        auto l = open(PatientKind::OutPatient, QStringLiteral("0902B"));
+        l->setCaseType(0);
+        l->setCataract(cataract);
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(l->save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        const db::Recordset rs = conn().open("SELECT isCataract, PatientType, MedDrug, MedOR FROM Medicare..tbMedActual WHERE IDNum = '0902B'");
+        EXPECT_EQ(rs.toInt("isCataract"), cataract ? 1 : 0);
+        EXPECT_EQ(rs.toInt("PatientType"), 2);
+        EXPECT_EQ(rs.money("MedDrug"), 900.00_php);
+        EXPECT_EQ(rs.money("MedOR"), 700.00_php);
+    }
+}
+
+// A write failing half-way leaves the claim as it was: no computation row, no case type, not
+// saved; the clerk is told why.
+TEST_P(PreRatesTest, FailingSaveChangesNothing)
+{
+    ProcedureFake failing(QStringLiteral("Medicare..Medic_UpdateMemberType"),
+                          [](db::Connection &, const QVariantList &) -> db::Recordset { throw db::Error(QStringLiteral("disk full")); });
+    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+    l->setCaseType(2);
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(l->save());
+    EXPECT_FALSE(l->SavedEntry());
+    EXPECT_TRUE(prompt.texts().join(QLatin1Char('|')).contains(QStringLiteral("disk full"))) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '0901'").toInt(), 0);
+}
+
+// Part 3 and 4 saves first and asks for no access code; the in-patient form is the newborn
+// edition only with Package ticked; the visit's room is "OPD".
+TEST_P(PreRatesTest, Part34ReportsAfterTheSave)
+{
+    settings.isAllowDistributeSlashing = true;
+    applySettings();
+    struct Case {
+        PatientKind kind;
+        const char *claim;
+        bool package;
+        int report;
+        const char *room;
+    } cases[] = {
+        {PatientKind::InPatient, "0901", false, 2, ""},
+        {PatientKind::InPatient, "0901", true, 72, ""},
+        {PatientKind::OutPatient, "0902B", false, 2, "OPD"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.claim + std::string(c.package ? " with Package" : ""));
+        auto l = open(c.kind, QString::fromLatin1(c.claim));
+        l->setCaseType(0);
+        l->setHospClaim(true);
+        ScriptedPrompt prompt;
+        const std::optional<reports::ReportRequest> r = l->part34Request(c.package);
+        ASSERT_TRUE(r.has_value()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(l->SavedEntry());
+        EXPECT_EQ(r->WhatReport, c.report);
+        EXPECT_EQ(r->RoomID, QString::fromLatin1(c.room));
+        EXPECT_EQ(r->HospNum, QStringLiteral("H1"));
+        EXPECT_FALSE(r->TotalDeduction.isEmpty()) << "the saved deduction";
+    }
+}
+
+// The 90-day strip counts the patient's admissions of the claim's year: another one 57 days
+// before shows it, one of another year does not (the fixture's 2024 stay).
+TEST_P(PreRatesTest, NinetyDayStripCountsTheYearsAdmissions)
+{
+    EXPECT_EQ(open(PatientKind::InPatient, QStringLiteral("0901"))->noticeLayout().layout, NoticeLayout::NoNotice);
+    conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('0801', 'H1', ?, ?)",
+                   {QDateTime(QDate(2008, 4, 1), QTime(8, 0)), QDateTime(QDate(2008, 4, 5), QTime(10, 0))});
+    EXPECT_EQ(open(PatientKind::InPatient, QStringLiteral("0901"))->noticeLayout().layout, NoticeLayout::NinetyDay);
+    EXPECT_EQ(open(PatientKind::OutPatient, QStringLiteral("0902B"))->noticeLayout().layout, NoticeLayout::NoNotice);
 }
 
 // The windows: this era's controls only, the days' arrows, and the openers.
