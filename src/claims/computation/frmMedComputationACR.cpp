@@ -318,6 +318,8 @@ void ComputationWindow::build()
     cat->addWidget(optCataract[0]);
     cat->addWidget(optCataract[1]);
     options->addWidget(cataract);
+    if (in && !later)
+        laterOnly_ << cataract; // the oldest in-patient window asks no cataract question
     // Operation size (in-patient) and processing, shown at QELT, on a row of their own.
     auto *extras = new QHBoxLayout;
     if (profile_.sections.operationSize) {

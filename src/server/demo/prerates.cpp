@@ -62,9 +62,16 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
         Centavos fee;
     } doctors[] = {{"D002", "S", php(15000)}, {"D003", "A", php(4500)}};
     int order = 0;
-    for (const auto &d : doctors)
+    for (const auto &d : doctors) {
+        ++order;
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, 0, ?)"),
-                  {QStringLiteral("0800512"), text(d.doctor), text(d.role), amountValue(d.fee), ++order});
+                  {QStringLiteral("0800512"), text(d.doctor), text(d.role), amountValue(d.fee), order});
+        // The claim form 2's doctors, as Part IV prints them.
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, ServicePerformed, "
+                                 "OrderNum) VALUES (?, ?, ?, '', ?, 0, ?, ?, ?)"),
+                  {QStringLiteral("0800512"), text(d.doctor), text(d.role), amountValue(d.fee), amountValue(d.fee),
+                   QString::fromLatin1(*d.role == 'S' ? "Cholecystectomy" : "Anesthesia"), order});
+    }
 
     // A visit of June 2008, with its claim form 1.
     visitPatient(c, today,

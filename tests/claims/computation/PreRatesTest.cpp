@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -294,7 +295,8 @@ TEST_P(PreRatesTest, WindowsAndTheirControls)
         ScriptedPrompt prompt;
         w.load();
         w.show();
-        for (QWidget *hidden : std::initializer_list<QWidget *>{w.txtConsumed, w.cmdManual, w.cmdMD, w.cmdRecompute, w.fraProcessing})
+        for (QWidget *hidden : std::initializer_list<QWidget *>{w.txtConsumed, w.cmdManual, w.cmdMD, w.cmdRecompute, w.fraProcessing,
+                                                                  w.optCataract[0]->parentWidget()})
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         EXPECT_EQ(w.chkRecompute->text(), QStringLiteral("&Refresh Slashed Item"));
         EXPECT_EQ(w.cmdMedItems->text(), QStringLiteral("&Medicare Items"));
