@@ -13,18 +13,6 @@ using namespace server::demo;
 
 QString text(const char *t) { return QString::fromUtf8(t); }
 
-struct Line {
-    const char *revenue, *item;
-    Centavos amount;
-};
-
-void bill(db::Connection &c, const char *table, const char *id, std::initializer_list<Line> lines)
-{
-    for (const Line &l : lines)
-        c.execute(QStringLiteral("INSERT INTO %1 (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, 1)").arg(QLatin1String(table)),
-                  {text(id), text(l.item), text(l.revenue), amountValue(l.amount)});
-}
-
 void claimRow(db::Connection &c, const char *id, const char *hospNum)
 {
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES (?, ?, '1', '')"), {text(id), text(hospNum)});
@@ -53,7 +41,7 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
     const int may2008 = int(QDate(2008, 5, 12).daysTo(today));
     admitPatient(c, today,
                  {"0800512", "S-000113", may2008, 5, "MEM", "W-101", "D002", "RIGHT UPPER QUADRANT PAIN", "CHOLELITHIASIS", "CHOLECYSTECTOMY", false});
-    bill(c, "Billing..tbBillDailyBill", "0800512",
+    billItems(c, false, "0800512",
          {{"RB", "RB-WARD", php(2500)}, {"PH", "INV011", php(5400)}, {"LB", "LB001", php(2100)}, {"XR", "XR001", php(800)}, {"OR", "OR-MAJ", php(9500)}});
     claimRow(c, "0800512", "S-000113");
     takeForm1(c, today, QStringLiteral("0800512"), QString(), may2008 - 5);
@@ -77,7 +65,7 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
     visitPatient(c, today,
                  {"0800620B", "S-000114", int(QDate(2008, 6, 20).daysTo(today)), true, "MEM", "D002", "WOUND ON THE RIGHT FOOT", "LACERATED WOUND, RIGHT FOOT",
                   "S91.3", "SUTURING OF WOUND"});
-    bill(c, "Billing..tbBillOPDailyOut", "0800620B", {{"PH", "INV013", php(450)}, {"LB", "LB001", php(300)}, {"OR", "OR-MIN", php(1500)}});
+    billItems(c, true, "0800620B", {{"PH", "INV013", php(450)}, {"LB", "LB001", php(300)}, {"OR", "OR-MIN", php(1500)}});
     claimRow(c, "0800620B", "S-000114");
     takeForm1(c, today, QStringLiteral("0800620B"), QString(), int(QDate(2008, 6, 20).daysTo(today)));
 
@@ -86,7 +74,7 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
     // entry within their ceilings.
     const int nov2008 = int(QDate(2008, 11, 3).daysTo(today));
     admitPatient(c, today, {"0801103", "S-000116", nov2008, 3, "MEM", "W-103", "D001", "ABDOMINAL PAIN", "ACUTE APPENDICITIS", "APPENDECTOMY", false});
-    bill(c, "Billing..tbBillDailyBill", "0801103", {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(3000)}, {"LB", "LB001", php(2000)}, {"OR", "OR-MAJ", php(4000)}});
+    billItems(c, false, "0801103", {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(3000)}, {"LB", "LB001", php(2000)}, {"OR", "OR-MAJ", php(4000)}});
     claimRow(c, "0801103", "S-000116");
     takeForm1(c, today, QStringLiteral("0801103"), QString(), nov2008 - 3);
     {
@@ -107,7 +95,7 @@ void seedPreRates(db::Connection &c, const server::SampleOptions &)
     // The last days of the older ceilings: admitted on 2 April 2009, three days.
     const int april2009 = int(QDate(2009, 4, 2).daysTo(today));
     admitPatient(c, today, {"0900402", "S-000115", april2009, 3, "MEM", "W-102", "D001", "FEVER AND COUGH", "PNEUMONIA", "", false});
-    bill(c, "Billing..tbBillDailyBill", "0900402", {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(3900)}, {"LB", "LB001", php(1100)}});
+    billItems(c, false, "0900402", {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(3900)}, {"LB", "LB001", php(1100)}});
     claimRow(c, "0900402", "S-000115");
     takeForm1(c, today, QStringLiteral("0900402"), QString(), april2009 - 3);
 }

@@ -54,13 +54,6 @@ protected:
         l->open(claim);
         return l;
     }
-    static QString patient(const ComputationLogic &l)
-    {
-        QStringList t;
-        for (const ComputeRow &r : l.rows())
-            t << r.patient.text();
-        return t.join(QLatin1Char(' '));
-    }
 };
 
 // Each case type's ceilings, capped at the Actual column (900 on 900 stays, 1500 on 800 gives
