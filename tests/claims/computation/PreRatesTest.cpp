@@ -230,6 +230,27 @@ TEST_P(PreRatesTest, FailingSaveChangesNothing)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '0901'").toInt(), 0);
 }
 
+// Slashing: the form writes back into this window (not the circular's), and the slashed totals
+// come back into the Actual column, drugs and others re-capped, room and board and O.R. as
+// they were.
+TEST_P(PreRatesTest, SlashingReloadsTheActualColumn)
+{
+    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+    l->setCaseType(1);
+    FakeDialogs dialogs;
+    dialogs.onSlashing = [&] { conn().execute("UPDATE Medicare..Medic_DumpCompensable SET Amount = 500 WHERE IDNum = '0901' AND Position = '2'"); };
+    l->setDialogs(&dialogs);
+    ScriptedPrompt prompt;
+    l->cmdSlashing_Click();
+    ASSERT_EQ(dialogs.slashing.size(), 1);
+    EXPECT_FALSE(dialogs.slashing[0].NewCircularPatient);
+    EXPECT_EQ(dialogs.slashing[0].PatientType, QStringLiteral("INPATIENT"));
+    EXPECT_EQ(dialogs.slashing[0].CaseType, QStringLiteral("I"));
+    EXPECT_EQ(l->rows()[1].actual, 500.00_php);
+    EXPECT_EQ(phil(*l), QStringLiteral("1600.00 500.00 800.00 2000.00"));
+    EXPECT_EQ(patient(*l), QStringLiteral("6400.00 1500.00 2200.00 7000.00"));
+}
+
 // Part 3 and 4 saves first and asks for no access code; the in-patient form is the newborn
 // edition only with Package ticked; the visit's room is "OPD".
 TEST_P(PreRatesTest, Part34ReportsAfterTheSave)
