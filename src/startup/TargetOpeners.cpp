@@ -231,7 +231,7 @@ void registerTargetOpeners()
         host.site = startupSiteRules(shared::hospital().ClientName);
         MainCommands::PrintComputedPart(MainCommands::Part::ACRComplete, s, host);
     });
-    // The computation windows of the all-case-rate and 2009-rate eras: the claim the router
+    // The computation windows of every era: the claim the router
     // chose; the main window reads SavedEntry to take the row off its list.
     const auto computationWindow = [](shared::RatesEra era, bool inPatient) {
         return [era, inPatient](TargetCall &call) {
@@ -248,6 +248,8 @@ void registerTargetOpeners()
     Targets::registerOpener(QStringLiteral("frmMedComputationOPACR"), computationWindow(shared::RatesEra::AllCaseRate, false));
     Targets::registerOpener(QStringLiteral("frmMedComputationNew"), computationWindow(shared::RatesEra::Rates2009, true));
     Targets::registerOpener(QStringLiteral("frmMedComputationOPNew"), computationWindow(shared::RatesEra::Rates2009, false));
+    Targets::registerOpener(QStringLiteral("frmMedComputation"), computationWindow(shared::RatesEra::Pre2009, true));
+    Targets::registerOpener(QStringLiteral("frmMedComputationOP"), computationWindow(shared::RatesEra::Pre2009, false));
     Targets::registerOpener(QStringLiteral("frmTransmittalReport"), [](TargetCall &call) {
         claims::transmittal::frmTransmittalReport w(call.parent);
         w.exec();

@@ -80,8 +80,8 @@ const Target kTargets[] = {
     {"frmOldEntry", "PhilHealth Data Entry (Earlier Forms)"},
     {"frmDirect", "Direct Filing"},
     // Older computation windows
-    {"frmMedComputation", "Automatic Computation (Before April 2009)"},
-    {"frmMedComputationOP", "Automatic Computation (Out-Patient, Before April 2009)"},
+    {"frmMedComputation", "Automatic Computation (In-Patient)"},
+    {"frmMedComputationOP", "Automatic Computation (Out-Patient)"},
     {"frmMedComputationNew", "Automatic Computation (2009 Rates)"},
     {"frmMedComputationOPNew", "Automatic Computation (Out-Patient, 2009 Rates)"},
 };

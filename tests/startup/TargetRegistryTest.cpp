@@ -149,6 +149,7 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
         {"frmLookUp", {{"strCase", "5"}}},
         {"frmMedComputationOPACR", {{"IdNum", outPatient}}},
         {"frmMedComputationOPNew", {{"IdNum", outPatient}}},
+        {"frmMedComputationOP", {{"IdNum", outPatient}}},
         {"PrintForm2", {{"IdNum", inPatient}, {"PrintType", 3}, {"HideDoctor", false}}},
         {"PrintBlankForm", {{"FormType", 1}}},
         {"frmLoadSignatory", {{"TempIDNum", inPatient}, {"UserID", "CLERK01"}, {"ReportType", 1}}},
@@ -177,7 +178,7 @@ TEST_P(TargetRegistryTest, EveryRegisteredTargetOpensAWindow)
         served << target;
     }
     for (const char *t : {"frmPaymentList", "frmReason", "frmPettyCash", "frmLookUp", "frmMemberAccount", "frmRVS", "frmView3", "frmMedComputationNew",
-                          "frmMedComputationOPNew"})
+                          "frmMedComputationOPNew", "frmMedComputation", "frmMedComputationOP"})
         EXPECT_TRUE(served.contains(QLatin1String(t))) << t;
 }
 

@@ -668,7 +668,8 @@ void ComputationLogic::loadSavedCaseType()
     if (rs.isEmpty()) {
         if (!inPatient())
             return;
-        const QString letter = db_.scalar(QStringLiteral("SELECT COALESCE(CaseType,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim_.idNum}).toString().trimmed();
+        const db::Recordset entered = db_.call(QStringLiteral("Medic_GetCaseType"), {claim_.idNum});
+        const QString letter = entered.isEmpty() ? QString() : entered.text(QStringLiteral("CaseType")).trimmed();
         const int i = QStringLiteral("ABCD").indexOf(letter);
         if (letter.size() == 1 && i >= 0)
             claim_.caseIndex = i;
@@ -852,7 +853,8 @@ bool ComputationLogic::CheckCompensable() const
 
 // The access-code dialog for a guarded command, when the hospital asks for one; the session's
 // flag decides.
-bool ComputationLogic::verified(const QString &access) const { return claims::lookups::validateUser(access); }
+// A window without an access code for a command asks no one.
+bool ComputationLogic::verified(const QString &access) const { return access.isEmpty() || claims::lookups::validateUser(access); }
 
 bool ComputationLogic::endorsed(const QString &claim) const
 {
@@ -957,6 +959,8 @@ void ComputationLogic::cmdSlashing_Click()
     req.IdNum = claimNumber();
     req.CaseType = claim_.savedCaseType;
     req.PatientType = profile_.patientType;
+    // The oldest windows take the slashed totals back themselves, not the circular's windows.
+    req.NewCircularPatient = profile_.era != shared::RatesEra::Pre2009;
     req.host = slashingHost_.get();
     bool writeBack = true;
     if (form == QLatin1String("frmSlashingNew")) {
@@ -1163,6 +1167,8 @@ int ComputationLogic::GetDaysDiffer() const
 
 LayoutChoice ComputationLogic::noticeLayout() const
 {
+    if (const std::optional<LayoutChoice> era = rules_->noticeLayout(*this))
+        return *era;
     LayoutQuestions q;
     q.checkOtherConfinement = [this] { return CheckOtherConfinement(); };
     q.hasOtherHospitalConfinement = [this] { return !db_.call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {claim_.idNum}).isEmpty(); };

@@ -177,6 +177,7 @@ struct OpenClaim {
     QString packageToStore;            // the PackageID the save writes: the stored one until the clerk picks
     CommandStates commands;
     Money totalActualPF, pfPackage;
+    CaseTypeRates caseD;               // the case-D rates last read in this opening (0 before)
     bool opening = false, firstActivate = true;
 };
 
@@ -457,6 +458,10 @@ public:
     std::optional<QString> GetClaimEncoder() const;
     // The case-type computation of room and board alone (as a change of the days runs it).
     void RecomputeCaseTypeRoomOnly();
+    // The case-D rates (room and board per day, drugs, X-ray/lab/others), the same for every
+    // membership type: read again from the rate table; a missing row keeps the last ones read.
+    void CaseTypeD();
+    const CaseTypeRates &caseDRates() const { return claim_.caseD; }
 
     // The back-portion row of the claim form 2 (Medic_InsertDumpActual).
     db::calls::InsertDumpActual insertDumpActual() const;

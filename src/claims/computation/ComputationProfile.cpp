@@ -59,6 +59,32 @@ ComputationProfile rates2009(PatientKind kind)
     return p;
 }
 
+// The windows of claims admitted before 5 April 2009: the same rows, the membership type's
+// ceilings by case type, no case rates, packages, credit memo or operation size; a doctors grid
+// without case shares (role tag in column 4; in-patient the base fee in hidden column 5).
+ComputationProfile preRates(PatientKind kind)
+{
+    const bool in = kind == PatientKind::InPatient;
+    ComputationProfile p = allCaseRate(kind);
+    p.era = shared::RatesEra::Pre2009;
+    p.windowName = in ? QStringLiteral("frmMedComputation") : QStringLiteral("frmMedComputationOP");
+    p.sections = {};
+    p.sections.laterControls = false;
+    p.hemodialysisAllowance = in ? 45 : 90;
+    p.saveAccess.clear();
+    p.printAccess.clear();
+    p.doctors = DoctorGridProfile{in ? 6 : 5, -1, -1, 4, 5, DoctorGridProfile::Roles::Levels};
+    p.allocationFromStatement = true;
+    p.keysNeedShownButtons = true;
+    p.tentativePart34 = true;
+    p.leavingGridRerates = true;
+    p.doctors.rvuAmountProcedure = "Medic_GetRVUPts";
+    p.doctors.cardiologist = false;
+    p.doctors.runningAnesCap = true;
+    p.billedFeeRevenue = QStringLiteral("MF");
+    return p;
+}
+
 } // namespace
 
 const ComputationProfile &computationProfile(shared::RatesEra era, PatientKind kind)
@@ -67,12 +93,14 @@ const ComputationProfile &computationProfile(shared::RatesEra era, PatientKind k
     static const ComputationProfile out = allCaseRate(PatientKind::OutPatient);
     static const ComputationProfile in2009 = rates2009(PatientKind::InPatient);
     static const ComputationProfile out2009 = rates2009(PatientKind::OutPatient);
+    static const ComputationProfile inPre = preRates(PatientKind::InPatient);
+    static const ComputationProfile outPre = preRates(PatientKind::OutPatient);
     const bool inPatient = kind == PatientKind::InPatient;
     switch (era) {
     case shared::RatesEra::AllCaseRate: return inPatient ? in : out;
     case shared::RatesEra::Rates2009: return inPatient ? in2009 : out2009;
-    case shared::RatesEra::Unknown:
-    case shared::RatesEra::Pre2009: break;
+    case shared::RatesEra::Pre2009: return inPatient ? inPre : outPre;
+    case shared::RatesEra::Unknown: break;
     }
     throw std::invalid_argument("no computation window of this era yet");
 }

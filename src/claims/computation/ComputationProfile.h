@@ -33,6 +33,9 @@ struct ComputationSections {
     bool creditMemo = false;    // the credit memo box and number
     bool operationSize = false; // Minor, Medium, Major
     bool packageList = false;   // one list of packages with its Case Rate / Z-Benefit captions
+    // The later eras' extras: days consumed and available, age, processing, manual allocation,
+    // the HBPS panel, the doctors' fee note, the confinement history and the in-patient Recompute.
+    bool laterControls = true;
 };
 
 struct ComputationProfile {
@@ -46,14 +49,15 @@ struct ComputationProfile {
     int dayAllowance = 45;             // the insurer's days of a year
     int hemodialysisAllowance = 45;    // the same for a patient on hemodialysis
     QString patientType;               // "INPATIENT" / "OUTPATIENT", as the dialogs take it
-    QString saveAccess;                // the access code the save asks for
-    QString printAccess;               // the access code of Part 3 and 4
+    QString saveAccess;                // the access code the save asks for (empty: none)
+    QString printAccess;               // the access code of Part 3 and 4 (empty: none)
     DoctorGridProfile doctors;
     bool resetKeepsRoomBoard = false;  // clearing the grid for a package leaves room and board as it is
     bool allocationFromStatement = false; // manual allocation's total is the statement of account's (tbMedSOA)
     bool keysNeedShownButtons = false;    // F1 to F4 run their buttons only while shown, not hidden but enabled
     bool tentativePart34 = false;         // the back-portion button prints the tentative Part 3 and 4 (report 44)
     bool leavingGridRerates = false;      // leaving the charges grid re-rates drugs and others in both windows
+    QString billedFeeRevenue = QStringLiteral("MD"); // the revenue code of the bill lines the save drops where the site asks
 
     bool inPatient() const { return kind == PatientKind::InPatient; }
     // The index of a category's row, -1 when the window has no such row.

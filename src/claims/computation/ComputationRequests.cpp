@@ -47,6 +47,26 @@ LayoutChoice chooseLayout(PatientKind kind, const LayoutQuestions &q)
     return c;
 }
 
+LayoutChoice chooseStripLayout(PatientKind kind, const LayoutQuestions &q)
+{
+    LayoutChoice c;
+    bool ninety = false;
+    if (kind == PatientKind::InPatient) {
+        ++c.queries;
+        if (q.checkOtherConfinement()) {
+            ++c.queries;
+            ninety = q.daysDiffer() <= 90;
+        }
+    }
+    ++c.queries;
+    const bool other = q.hasOtherHospitalConfinement();
+    c.layout = ninety && other ? NoticeLayout::BothNotices
+               : ninety        ? NoticeLayout::NinetyDay
+               : other         ? NoticeLayout::OtherHospital
+                               : NoticeLayout::NoNotice;
+    return c;
+}
+
 Part34Report choosePart34Report(PatientKind kind, bool distributeSlashing, bool twep, const std::function<bool()> &isDistribute,
                                 const QString &firstPackage, bool packageTicked)
 {

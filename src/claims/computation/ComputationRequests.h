@@ -32,6 +32,10 @@ struct LayoutQuestions {
     std::function<bool()> hasConfinementWithin90Days;
 };
 LayoutChoice chooseLayout(PatientKind kind, const LayoutQuestions &q);
+// The oldest windows' choice: the 90-day strip (in-patient only) for another admission of the
+// year at most 90 days away, the other-hospital strip for a stay in another hospital; no
+// benefits list and no server 90-day question.
+LayoutChoice chooseStripLayout(PatientKind kind, const LayoutQuestions &q);
 
 // The report "Part 3 and 4" prints: WhatReport 2, 61 or 72, with ReportType 1 where it is asked
 // for (0: not set).

@@ -87,9 +87,9 @@ void ComputationLogic::storeDoctors()
     const QString claim = claim_.idNum.trimmed();
     if (s.billedDoctorLinesDropped) {
         if (inPatient())
-            db_.execute(QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
+            db_.execute(QStringLiteral("DELETE FROM Billing..tbBillDailyBill WHERE RevenueID = ? AND IDNum = ?"), {profile_.billedFeeRevenue, claim});
         else
-            db_.execute(QStringLiteral("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'MD' AND IDNum = ?"), {claim});
+            db_.execute(QStringLiteral("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = ? AND IDNum = ?"), {profile_.billedFeeRevenue, claim});
     }
     if (s.doctorLinesDeletedFirst)
         db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {claim});

@@ -44,7 +44,7 @@ struct ComputationSiteRules {
     bool procedureCategoryValues = false;  // the procedure's own category values fill the spread and the split (QJ)
     // The save.
     bool companyAccountList = false;       // a company account is one on the hospital's list (FOXT)
-    bool billedDoctorLinesDropped = false; // the claim's billed doctors' fee lines ('MD') go (TWEP)
+    bool billedDoctorLinesDropped = false; // the claim's billed fee lines (the profile's revenue code) go (TWEP)
     bool doctorLinesDeletedFirst = false;  // Medic_DeleteDoctor before the fee lines (VLQ)
     bool everyUsersSlashedRows = false;    // the slashed rows of every clerk are kept, one per item (TWEP)
     bool qualityObjective = false;         // the quality-objective step of the save (QAH)

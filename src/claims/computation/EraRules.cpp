@@ -10,8 +10,8 @@ std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile)
     switch (profile.era) {
     case shared::RatesEra::AllCaseRate: return allCaseRateRules();
     case shared::RatesEra::Rates2009: return rates2009Rules();
-    case shared::RatesEra::Unknown:
-    case shared::RatesEra::Pre2009: break;
+    case shared::RatesEra::Pre2009: return preRatesRules();
+    case shared::RatesEra::Unknown: break;
     }
     throw std::invalid_argument("no computation rules of this era yet");
 }

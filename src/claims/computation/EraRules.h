@@ -16,6 +16,7 @@
 // rules" section) and keep the state only their era has. The rules start fresh with each
 // opening. How an era plugs in: see ComputationProfile.h.
 #include "claims/computation/ComputationMoney.h"
+#include "claims/computation/ComputationRequests.h"
 
 #include <QDateTime>
 #include <memory>
@@ -52,6 +53,8 @@ public:
 
     // Told at the end of every activation of the window.
     virtual void activated(ComputationLogic &) {}
+    // The confinement strips the window shows; nullopt: the later eras' choice.
+    virtual std::optional<LayoutChoice> noticeLayout(const ComputationLogic &) const { return std::nullopt; }
 
     // The save's statements where the eras differ.
     virtual void storeAmounts(ComputationLogic &l, ComputationStore &store) = 0;  // the computed amounts
@@ -70,10 +73,16 @@ std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
 // computationProfile(), which throws for an era without windows until then.
 std::unique_ptr<EraRules> allCaseRateRules();
 std::unique_ptr<EraRules> rates2009Rules();
+std::unique_ptr<EraRules> preRatesRules();
 
 // The benefit schedule of the 2009 rate tables (Medicare..tbMedNewRates) that applies on a date,
 // for the claim's case letter ("O" without one) and stored member type: the rate source of the
 // 2009 and the all-case-rate eras.
 std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate);
+
+// The benefit schedule of claims admitted before 5 April 2009: cases A to C and the O.R. list
+// from the membership type stored for the claim (nullopt when the type is unknown), case D from
+// the case-D rates (`caseD`, ComputationLogic::CaseTypeD) whatever the type.
+std::optional<CaseTypeRates> membershipSchedule(const ComputationLogic &l, const CaseTypeRates &caseD);
 
 } // namespace claims::computation

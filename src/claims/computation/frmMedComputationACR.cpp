@@ -12,6 +12,7 @@
 #include "shared/lookups/PatientLookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/RvsLibrary.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
 #include "platform/ui/EntryGrid.h"
@@ -186,6 +187,15 @@ ComputationWindow::ComputationWindow(const ComputationProfile &profile, const Co
     };
     showDialog = [](QDialog &d) { d.exec(); };
     pickRVS = [this]() -> std::optional<std::pair<QString, double>> {
+        // Stays admitted before April 2009 take their code from the relative value library's
+        // own search (the older scale); a stay without an admission date counts as earlier.
+        if (profile_.era == shared::RatesEra::Pre2009 && logic_ && !(logic_->admissionDate().date() >= QDate(2009, 4, 1))) {
+            suite::RvsLibrary library;
+            library.setConnection(db::defaultConnection());
+            if (!library.PickRvs({}, this))
+                return std::nullopt;
+            return std::make_pair(library.RvsCode(), library.Ruv());
+        }
         frmRVS d(this);
         d.exec();
         if (!d.TheresSelection)
@@ -229,23 +239,31 @@ void ComputationWindow::build()
 
     auto *frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
     auto *header = new QGridLayout(frame1);
+    const bool later = profile_.sections.laterControls;
     const QStringList captions = in ? QStringList{QStringLiteral("Name"), QStringLiteral("Adm. Date"), QStringLiteral("Disch. Date"), QStringLiteral("Adm. #"),
                                                   QStringLiteral("Account #"), QStringLiteral("Age")}
-                                    : QStringList{QStringLiteral("Name"), QStringLiteral("Company"), QStringLiteral("Adm. #"), QStringLiteral("Registered"),
-                                                  QStringLiteral("Age")};
+                                    : QStringList{QStringLiteral("Name"), later ? QStringLiteral("Company") : QStringLiteral("Account #"), QStringLiteral("Adm. #"),
+                                                  QStringLiteral("Registered"), QStringLiteral("Age")};
     for (int i = 0; i < captions.size(); ++i) {
         lblPatInfo[i] = named(new QLabel(frame1), QStringLiteral("lblPatInfo_%1").arg(i));
-        header->addWidget(new QLabel(captions[i], frame1), i / 3, (i % 3) * 2);
+        auto *caption = new QLabel(captions[i], frame1);
+        header->addWidget(caption, i / 3, (i % 3) * 2);
         header->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
+        if (i == captions.size() - 1 && !later)
+            laterOnly_ << caption << lblPatInfo[i]; // the age
     }
     txtConsumed = named(new QLineEdit(frame1), QStringLiteral("txtConsumed"));
     txtAvailable = named(new QLineEdit(frame1), QStringLiteral("txtAvailable"));
     txtConsumed->setReadOnly(true);
     txtAvailable->setReadOnly(true);
-    header->addWidget(new QLabel(QStringLiteral("Days Consumed : "), frame1), 2, 0);
+    auto *consumedCaption = new QLabel(QStringLiteral("Days Consumed : "), frame1);
+    auto *availableCaption = new QLabel(QStringLiteral("Days Available : "), frame1);
+    header->addWidget(consumedCaption, 2, 0);
     header->addWidget(txtConsumed, 2, 1);
-    header->addWidget(new QLabel(QStringLiteral("Days Available : "), frame1), 2, 2);
+    header->addWidget(availableCaption, 2, 2);
     header->addWidget(txtAvailable, 2, 3);
+    if (!later)
+        laterOnly_ << consumedCaption << txtConsumed << availableCaption << txtAvailable;
     if (in) {
         txtDays = named(new QLineEdit(QStringLiteral("1"), frame1), QStringLiteral("txtDays"));
         txtDays->setValidator(new QIntValidator(0, 999, txtDays));
@@ -301,6 +319,8 @@ void ComputationWindow::build()
     cat->addWidget(optCataract[0]);
     cat->addWidget(optCataract[1]);
     options->addWidget(cataract);
+    if (in && !later)
+        laterOnly_ << cataract; // the oldest in-patient window asks no cataract question
     // Operation size (in-patient) and processing, shown at QELT, on a row of their own.
     auto *extras = new QHBoxLayout;
     if (profile_.sections.operationSize) {
@@ -425,7 +445,8 @@ void ComputationWindow::build()
     for (int c = 2; c <= (in ? 5 : 4); ++c)
         geCompute->SetColumnMaxLength(c, 12);
     geCompute->setColWidth(0, 1800);
-    for (int c = 6; c < geCompute->Cols(); ++c)
+    // The oldest windows have no refund column.
+    for (int c = later ? 6 : 5; c < geCompute->Cols(); ++c)
         geCompute->setColumnHidden(c, true);
     geCompute->setScrollBars(0);
     geCompute->installEventFilter(this);
@@ -490,7 +511,8 @@ void ComputationWindow::build()
     // Check boxes and commands.
     auto *checks = new QHBoxLayout;
     chkLate = named(new QCheckBox(QStringLiteral("&Late Submission"), this), QStringLiteral("chkLate"));
-    chkRecompute = named(new QCheckBox(in ? QStringLiteral("&Refresh") : QStringLiteral("&Recompute"), this), QStringLiteral("chkRecompute"));
+    chkRecompute = named(new QCheckBox(in ? (later ? QStringLiteral("&Refresh") : QStringLiteral("&Refresh Slashed Item")) : QStringLiteral("&Recompute"), this),
+                         QStringLiteral("chkRecompute"));
     chkMaximize = named(new QCheckBox(QStringLiteral("Maximize"), this), QStringLiteral("chkMaximize"));
     for (QWidget *w : std::initializer_list<QWidget *>{chkLate, chkRecompute, chkMaximize})
         checks->addWidget(w);
@@ -520,7 +542,7 @@ void ComputationWindow::build()
                          QStringLiteral("cmdTentative"));
     cmdPrint34 = named(new QPushButton(QStringLiteral("&Part 3 and 4"), this), QStringLiteral("cmdPrint34"));
     cmdCharges = named(new QPushButton(QStringLiteral("Print &Charges"), this), QStringLiteral("cmdCharges"));
-    cmdMedItems = named(new QPushButton(QStringLiteral("&Philhealth Items"), this), QStringLiteral("cmdMedItems"));
+    cmdMedItems = named(new QPushButton(later ? QStringLiteral("&Philhealth Items") : QStringLiteral("&Medicare Items"), this), QStringLiteral("cmdMedItems"));
     cmdCalc = named(new QPushButton(QStringLiteral("Calculator"), this), QStringLiteral("cmdCalc"));
     cmdHBPS = named(new QPushButton(QStringLiteral("HBPS"), this), QStringLiteral("cmdHBPS"));
     cmdHBPS->hide();
@@ -554,6 +576,13 @@ void ComputationWindow::build()
     (new QHBoxLayout(fraHBPS))->addWidget(txtHBPS);
     fraHBPS->hide();
     right->addWidget(fraHBPS);
+    if (!later) {
+        laterOnly_ << fraProcessing << cmdManual << cmdHBPS << fraHBPS << cmdDetails;
+        if (in)
+            laterOnly_ << cmdMD << cmdRecompute;
+        for (QWidget *w : laterOnly_)
+            w->hide();
+    }
     right->addStretch(1);
     root->addStretch(1);
     cmdSave->setDefault(false);
@@ -1030,6 +1059,8 @@ void ComputationWindow::showState()
     ShowPackageCovers();
     for (int r = 0; r < txtHidePackage.size() && r < rows.size(); ++r)
         txtHidePackage[r]->setText(rows[r].philHealth.text());
+    for (QWidget *w : laterOnly_)
+        w->hide();
     filling_ = false;
 }
 

@@ -206,6 +206,7 @@ private:
     bool closeWithoutAsking_ = false;
     bool closeAfterSave_ = true;
     bool filling_ = false;
+    QList<QWidget *> laterOnly_; // controls of the later eras this profile's window keeps hidden
     bool packageEnabled_ = false; // "&Package": open at FOXT, then to a claim that is not a hospital claim
 };
 
@@ -234,6 +235,26 @@ class frmMedComputationOPNew : public ComputationWindow {
 public:
     explicit frmMedComputationOPNew(const ComputationSiteRules &site, QWidget *parent = nullptr)
         : ComputationWindow(computationProfile(shared::RatesEra::Rates2009, PatientKind::OutPatient), site, parent)
+    {
+    }
+};
+
+// The windows of claims admitted before 5 April 2009: in-patient "Automatic Computation
+// (In-Patient)", out-patient "Automatic Computation (Out-Patient)".
+class frmMedComputation : public ComputationWindow {
+    Q_OBJECT
+public:
+    explicit frmMedComputation(const ComputationSiteRules &site, QWidget *parent = nullptr)
+        : ComputationWindow(computationProfile(shared::RatesEra::Pre2009, PatientKind::InPatient), site, parent)
+    {
+    }
+};
+
+class frmMedComputationOP : public ComputationWindow {
+    Q_OBJECT
+public:
+    explicit frmMedComputationOP(const ComputationSiteRules &site, QWidget *parent = nullptr)
+        : ComputationWindow(computationProfile(shared::RatesEra::Pre2009, PatientKind::OutPatient), site, parent)
     {
     }
 };

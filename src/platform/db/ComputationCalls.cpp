@@ -23,6 +23,17 @@ ComputedAmounts readAmounts(const QVariantList &a, int first)
             v = argMoney(a, i++);
     return m;
 }
+// The four allowed amounts of the longer forms, after the twelve.
+void addAllowed(QVariantList &a, const std::optional<CategoryAmounts> &allowed)
+{
+    if (allowed)
+        for (Money v : *allowed)
+            a << v.plainText();
+}
+CategoryAmounts readAllowed(const QVariantList &a, int first)
+{
+    return {argMoney(a, first), argMoney(a, first + 1), argMoney(a, first + 2), argMoney(a, first + 3)};
+}
 QString ruvText(double ruv) { return QString::number(ruv); }
 double readRuv(const QVariantList &a, int i) { return shared::leadingNumber(argText(a, i)); }
 
@@ -36,11 +47,14 @@ QVariantList SaveActualComputation::toArgs() const
 {
     QVariantList a{idNum, hospNum};
     addAmounts(a, amounts);
+    addAllowed(a, allowed);
     a << userId << QString::number(filing) << QString::number(patientType) << ruvText(ruv) << rvs;
     return a;
 }
 SaveActualComputation SaveActualComputation::fromArgs(const QVariantList &a)
 {
+    if (a.size() == 23)
+        return {argText(a, 0), argText(a, 1), readAmounts(a, 2), argText(a, 18), argInt(a, 19), argInt(a, 20), readRuv(a, 21), argText(a, 22), readAllowed(a, 14)};
     return {argText(a, 0), argText(a, 1), readAmounts(a, 2), argText(a, 14), argInt(a, 15), argInt(a, 16), readRuv(a, 17), argText(a, 18)};
 }
 
@@ -57,11 +71,14 @@ QVariantList SaveDirectComputation::toArgs() const
 {
     QVariantList a{idNum, hospNum};
     addAmounts(a, amounts);
+    addAllowed(a, allowed);
     a << userId << ruvText(ruv) << rvs;
     return a;
 }
 SaveDirectComputation SaveDirectComputation::fromArgs(const QVariantList &a)
 {
+    if (a.size() == 21)
+        return {argText(a, 0), argText(a, 1), readAmounts(a, 2), argText(a, 18), readRuv(a, 19), argText(a, 20), readAllowed(a, 14)};
     return {argText(a, 0), argText(a, 1), readAmounts(a, 2), argText(a, 14), readRuv(a, 15), argText(a, 16)};
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <optional>
 
 namespace db {
 class Recordset;
@@ -27,7 +28,8 @@ struct ComputedAmounts {
     bool operator==(const ComputedAmounts &) const = default;
 };
 
-// Medicare..Medic_SaveActualComputation_New (19 arguments): a hospital claim's computation.
+// Medicare..Medic_SaveActualComputation_New (19 arguments): a hospital claim's computation;
+// 23 with the allowed amounts after the patient's share (the oldest windows' form).
 struct SaveActualComputation {
     QString idNum, hospNum;
     ComputedAmounts amounts;
@@ -36,6 +38,7 @@ struct SaveActualComputation {
     int patientType = 1; // 1 admission, 2 visit (out-patient or emergency room)
     double ruv = 0;      // relative unit value
     QString rvs;         // relative value scale code
+    std::optional<CategoryAmounts> allowed = std::nullopt; // the allowed amount per category (23-argument form)
     QVariantList toArgs() const;
     static SaveActualComputation fromArgs(const QVariantList &args);
     bool operator==(const SaveActualComputation &) const = default;
@@ -52,13 +55,14 @@ struct SaveActualComputationPackage {
 };
 
 // Medicare..Medic_SaveActualComputationNew (17): the computation of a claim that is not a
-// hospital claim (its filing status is left as it is).
+// hospital claim (its filing status is left as it is); 21 with the allowed amounts.
 struct SaveDirectComputation {
     QString idNum, hospNum;
     ComputedAmounts amounts;
     QString userId;
     double ruv = 0;
     QString rvs;
+    std::optional<CategoryAmounts> allowed = std::nullopt; // the allowed amount per category (21-argument form)
     QVariantList toArgs() const;
     static SaveDirectComputation fromArgs(const QVariantList &args);
     bool operator==(const SaveDirectComputation &) const = default;

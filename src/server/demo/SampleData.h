@@ -64,6 +64,14 @@ struct VisitSpec {
 };
 void visitPatient(db::Connection &c, const QDate &today, const VisitSpec &v);
 
+// Bill lines of a stay (Billing..tbBillDailyBill) or a visit (Billing..tbBillOPDailyOut), one of
+// each item.
+struct BillLine {
+    const char *revenue, *item;
+    Centavos amount;
+};
+void billItems(db::Connection &c, bool visit, const char *id, std::initializer_list<BillLine> lines);
+
 // Claim form 1 of a stay: the patient's member number, the member's employer, the relationship
 // ("" the member, "S" spouse, "C" child, "P" parent) and the attending doctor.
 void takeForm1(db::Connection &c, const QDate &today, const QString &idNum, const QString &relationship, int takenDaysAgo);

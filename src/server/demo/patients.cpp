@@ -150,6 +150,14 @@ QString memberOf(db::Connection &c, const QString &hospNum)
 
 } // namespace
 
+void billItems(db::Connection &c, bool visit, const char *id, std::initializer_list<BillLine> lines)
+{
+    const QString sql = visit ? QStringLiteral("INSERT INTO Billing..tbBillOPDailyOut (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, 1)")
+                              : QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, 1)");
+    for (const BillLine &l : lines)
+        c.execute(sql, {QString::fromUtf8(id), QString::fromUtf8(l.item), QString::fromUtf8(l.revenue), amountValue(l.amount)});
+}
+
 // An admission: admitted `admittedDaysAgo` days before `today` at 09:00, discharged `stayDays`
 // later at 11:00 (a negative stay: still confined).
 void admitPatient(db::Connection &c, const QDate &today, const AdmissionSpec &a)

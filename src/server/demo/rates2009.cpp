@@ -12,18 +12,6 @@ using namespace server::demo;
 
 QString text(const char *t) { return QString::fromUtf8(t); }
 
-struct Line {
-    const char *revenue, *item;
-    Centavos amount;
-};
-
-void bill(db::Connection &c, const char *table, const char *id, std::initializer_list<Line> lines)
-{
-    for (const Line &l : lines)
-        c.execute(QStringLiteral("INSERT INTO %1 (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, 1)").arg(QLatin1String(table)),
-                  {text(id), text(l.item), text(l.revenue), amountValue(l.amount)});
-}
-
 void claimRow(db::Connection &c, const char *id, const char *hospNum, const char *caseType)
 {
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES (?, ?, '1', ?)"),
@@ -37,7 +25,7 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
     const int june2010 = int(QDate(2010, 6, 7).daysTo(today));
     admitPatient(c, today,
                  {"1000601", "S-000113", june2010, 4, "MEM", "W-101", "D002", "RIGHT LOWER QUADRANT PAIN", "ACUTE APPENDICITIS", "APPENDECTOMY", false});
-    bill(c, "Billing..tbBillDailyBill", "1000601",
+    billItems(c, false, "1000601",
          {{"RB", "RB-WARD", php(2000)}, {"PH", "INV011", php(6500)}, {"LB", "LB001", php(1800)}, {"XR", "XR001", php(950)},
           {"OR", "OR-MAJ", php(12000)}});
     claimRow(c, "1000601", "S-000113", "B");
@@ -55,14 +43,14 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
     visitPatient(c, today,
                  {"1000602B", "S-000114", int(QDate(2010, 6, 21).daysTo(today)), true, "MEM", "D002", "LUMP ON THE LEFT FOREARM", "LIPOMA, LEFT FOREARM",
                   "D17.2", "EXCISION OF LIPOMA"});
-    bill(c, "Billing..tbBillOPDailyOut", "1000602B", {{"PH", "INV013", php(850)}, {"LB", "LB001", php(600)}, {"OR", "OR-MIN", php(2500)}});
+    billItems(c, true, "1000602B", {{"PH", "INV013", php(850)}, {"LB", "LB001", php(600)}, {"OR", "OR-MIN", php(2500)}});
     claimRow(c, "1000602B", "S-000114", "");
     // The claim form 1 taken on the day of the visit, so that the out-patients list offers its computation.
     takeForm1(c, today, QStringLiteral("1000602B"), QString(), int(QDate(2010, 6, 21).daysTo(today)));
 
     // A recent stay: a package claim in the "case-rate" settings.
     admitPatient(c, today, {"2400603", "S-000115", 12, 3, "MEM", "W-102", "D001", "FEVER AND COUGH", "PNEUMONIA", "", false});
-    bill(c, "Billing..tbBillDailyBill", "2400603",
+    billItems(c, false, "2400603",
          {{"RB", "RB-WARD", php(1500)}, {"PH", "INV011", php(4200)}, {"LB", "LB001", php(1300)}, {"XR", "XR001", php(700)}});
     claimRow(c, "2400603", "S-000115", "A");
     takeForm1(c, today, QStringLiteral("2400603"), QString(), 8);

@@ -144,6 +144,13 @@ protected:
             t << r.philHealth.text();
         return t.join(QLatin1Char(' '));
     }
+    static QString patient(const ComputationLogic &l)
+    {
+        QStringList t;
+        for (const ComputeRow &r : l.rows())
+            t << r.patient.text();
+        return t.join(QLatin1Char(' '));
+    }
     // Picks package `id` for the case rate as the picker does: multiplier, description, code, ComputePackage.
     // A picker that chooses package `id` as the look-up does: multiplier, description,
     // ComputePackage, then the code (none: the picker hands back no code).

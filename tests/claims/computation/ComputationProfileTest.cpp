@@ -70,9 +70,8 @@ TEST(ComputationProfile, CurrentEraWindowsByPatientKind)
         for (int r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(w.geCompute->TextMatrix(r + 1, 0), categoryLabel(c.rows[r]));
     }
-    // The eras without windows.
-    for (shared::RatesEra era : {shared::RatesEra::Pre2009, shared::RatesEra::Unknown})
-        EXPECT_THROW(computationProfile(era, PatientKind::InPatient), std::invalid_argument);
+    // No era, no windows.
+    EXPECT_THROW(computationProfile(shared::RatesEra::Unknown, PatientKind::InPatient), std::invalid_argument);
 }
 
 // An older era's rows keep the amounts their rates gave: without the fit the case-rate total

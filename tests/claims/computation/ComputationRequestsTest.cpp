@@ -1,6 +1,7 @@
 #include "claims/computation/ComputationRequests.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace claims::computation;
 
@@ -29,6 +30,36 @@ TEST(NoticeLayoutChoice, DecisionTable)
             EXPECT_EQ(got.layout, kind == PatientKind::InPatient ? c.in : c.out);
             EXPECT_EQ(got.fillBenefits, c.benefits);
             EXPECT_EQ(got.queries, c.queries);
+        }
+    }
+}
+
+// The oldest windows: the 90-day strip for another admission of the year at most 90 days away
+// (in-patient only), the other-hospital strip by itself; the days asked only after another
+// admission, nothing else asked.
+TEST(NoticeLayoutChoice, StripsOfTheOldestWindows)
+{
+    struct Case {
+        bool otherAdmission, otherHospital;
+        int days;
+        NoticeLayout in, out;
+        int inQueries;
+    } cases[] = {
+        {true, true, 90, NoticeLayout::BothNotices, NoticeLayout::OtherHospital, 3},
+        {true, true, 91, NoticeLayout::OtherHospital, NoticeLayout::OtherHospital, 3},
+        {true, false, 0, NoticeLayout::NinetyDay, NoticeLayout::NoNotice, 3},
+        {false, true, 10, NoticeLayout::OtherHospital, NoticeLayout::OtherHospital, 2},
+        {false, false, 10, NoticeLayout::NoNotice, NoticeLayout::NoNotice, 2},
+    };
+    for (const Case &c : cases) {
+        for (PatientKind kind : {PatientKind::InPatient, PatientKind::OutPatient}) {
+            const bool in = kind == PatientKind::InPatient;
+            SCOPED_TRACE(testing::Message() << c.otherAdmission << c.otherHospital << c.days << (in ? " in" : " out"));
+            const LayoutChoice got = chooseStripLayout(kind, {[&] { return c.otherAdmission; }, [&] { return c.otherHospital; }, [&] { return c.days; },
+                                                              [&]() -> bool { throw std::logic_error("the server's 90-day question is not asked"); }});
+            EXPECT_EQ(got.layout, in ? c.in : c.out);
+            EXPECT_FALSE(got.fillBenefits);
+            EXPECT_EQ(got.queries, in ? c.inQueries : 1);
         }
     }
 }

@@ -30,11 +30,11 @@ protected:
         shared::hospital() = shared::HospitalSettings{};
         DbTest::TearDown();
     }
-    std::unique_ptr<DoctorsFees> make(PatientKind kind)
+    std::unique_ptr<DoctorsFees> make(PatientKind kind, shared::RatesEra era = shared::RatesEra::Rates2009)
     {
         host.kind = kind;
         grid = ui::GridModel();
-        auto f = std::make_unique<DoctorsFees>(grid, host, claims::computation::computationProfile(shared::RatesEra::Rates2009, kind).doctors);
+        auto f = std::make_unique<DoctorsFees>(grid, host, claims::computation::computationProfile(era, kind).doctors);
         f->InitGridDoctor(9000);
         return f;
     }
@@ -229,6 +229,42 @@ TEST_P(LevelledRolesTest, InPatientRelativeValueFees)
         f->ComputeRVUPF();
         EXPECT_EQ(column(ColPhilHealth), c.after);
     }
+}
+
+// The grids of claims admitted before April 2009: physicians, surgeons and anesthesiologists only
+// (no cardiologist), and an anesthesiologist without an actual fee gets what the cap still holds
+// after the rows above it.
+TEST_P(LevelledRolesTest, OldestGridsRolesAndRunningAnesthesiologistCap)
+{
+    auto in = make(PatientKind::InPatient, shared::RatesEra::Pre2009);
+    EXPECT_EQ(in->menu().size(), 16);
+    EXPECT_EQ(in->item(QStringLiteral("mnuCardio")), nullptr);
+    EXPECT_EQ(in->menu().last().name, QStringLiteral("mnuAnes5"));
+    struct Case {
+        QStringList roles, actual, after;
+    } cases[] = {
+        // R 10,000, N 3,000: the first anesthesiologist's 3,000 leaves 2,000 of the cap.
+        {{"A", "A2"}, {"4000.00", ""}, {"3000.00", "2000.00"}},
+        // The cap spent below zero gives 0.00.
+        {{"A", "A2", "A3"}, {"4000.00", "4000.00", ""}, {"3000.00", "3000.00", "0.00"}},
+        // R 20,000 without actual fees: the pool and the whole cap.
+        {{"S", "A"}, {"", ""}, {"16000.00", "5000.00"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.roles.join(',').toStdString() + " actual " + c.actual.join(',').toStdString());
+        auto f = make(PatientKind::InPatient, shared::RatesEra::Pre2009);
+        rows(c.roles);
+        for (int r = 0; r < c.actual.size(); ++r)
+            grid.setTextMatrix(r + 1, ColActual, c.actual[r]);
+        f->setRUV(c.roles == QStringList{"S", "A"} ? QStringLiteral(" 20") : QStringLiteral(" 10"));
+        f->ComputeRVUPF();
+        EXPECT_EQ(column(ColPhilHealth), c.after);
+    }
+    auto out = make(PatientKind::OutPatient, shared::RatesEra::Pre2009);
+    QStringList names;
+    for (const MenuItem &m : out->menu())
+        names << m.name;
+    EXPECT_EQ(names, (QStringList{"mnuBlank", "mnuPhysician", "mnuSurgeon", "mnuAnes", "mnuPhysician2", "mnuSurgeon2", "mnuAnes2"}));
 }
 
 // After the role popup the levelled grid shares the fees, then a row without an actual fee takes

@@ -54,13 +54,6 @@ protected:
                 return i;
         return -1;
     }
-    static QString patient(const ComputationLogic &l)
-    {
-        QStringList t;
-        for (const ComputeRow &r : l.rows())
-            t << r.patient.text();
-        return t.join(QLatin1Char(' '));
-    }
 };
 
 // Case A on the 2009 tables, capped at the Actual column; saved, reopened as saved.

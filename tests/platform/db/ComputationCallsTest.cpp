@@ -39,6 +39,10 @@ TEST(ComputationCalls, EveryCallComesBackWholeFromItsArguments)
     roundTrip(computation, 19, "Medic_SaveActualComputation_New");
     roundTrip(SaveActualComputationPackage{computation, 5000.25_php, 2000.75_php}, 21, "Medic_SaveActualComputation_New_Package");
     roundTrip(SaveDirectComputation{"1001", "H1", amounts(), "E1", 12, " 10060"}, 17, "Medic_SaveActualComputationNew");
+    // The longer forms carry the allowed amounts after the patient's share.
+    const CategoryAmounts allowed{1.01_php, 2.02_php, 3.03_php, 0.00_php};
+    roundTrip(SaveActualComputation{"1001", "H1", amounts(), "E1", 2, 1, 25.5, "47562", allowed}, 23, "Medic_SaveActualComputation_New (allowed)");
+    roundTrip(SaveDirectComputation{"1001", "H1", amounts(), "E1", 12, "10060", allowed}, 21, "Medic_SaveActualComputationNew (allowed)");
     roundTrip(InsertDumpActual{"1001", "H1", amounts(), "E1", "I", "10060", 7}, 18, "Medic_InsertDumpActual");
     roundTrip(SaveCreditMemo{"1001", {1.01_php, 2.02_php, 3.03_php, 4.04_php}, "CM-7", "E1"}, 7, "Medic_SaveCM");
     roundTrip(SaveComputedLog{"1001", "E1", "Computed!"}, 3, "Medic_SaveComputedLog");

@@ -60,7 +60,7 @@ DoctorsFees::DoctorsFees(ui::GridModel &grid, FeeHost &host, const DoctorGridPro
         static const char *const captions[] = {"Physician", "Surgeon", "Cardiologist", "Anesthesiologist"};
         for (int level = 1; level <= (ip ? 5 : 2); ++level)
             for (int k = 0; k < 4; ++k) {
-                if (level == 5 && k == 2)
+                if (k == 2 && (level == 5 || !columns_.cardiologist))
                     continue;
                 const QByteArray suffix = level == 1 ? QByteArray() : QByteArray::number(level);
                 const QByteArray caption = level == 1 ? QByteArray(captions[k]) : QByteArray(captions[k]) + ' ' + suffix;
@@ -730,8 +730,8 @@ void DoctorsFees::ComputeRVUPF()
             if (surgeonRow && amount > surgeonPool) {
                 // What the surgeons' pool still holds, never written below 0.00.
                 setCell(r, ColPhilHealth, std::max(surgeonPool, Money()).text());
-            } else if (anesRow && anes > anesCeiling) {
-                setCell(r, ColPhilHealth, anesCeiling.text());
+            } else if (anesRow && anes > (columns_.runningAnesCap ? anesPool : anesCeiling)) {
+                setCell(r, ColPhilHealth, std::max(columns_.runningAnesCap ? anesPool : anesCeiling, Money()).text());
             } else if (!noComputed && !philHealth().isPositive()) {
                 setCell(r, ColPhilHealth, fee.text());
             }

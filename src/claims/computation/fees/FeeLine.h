@@ -33,6 +33,12 @@ struct DoctorGridProfile {
     // The server procedure that turns the RUV caption into the in-patient relative-value amount
     // of ComputeRVUPF (the pre-2009 grid asks Medic_GetRVUPts).
     const char *rvuAmountProcedure = "Medic_GetNewRVUPts";
+    // The levelled popup offers the cardiologist's levels (the oldest grids know only
+    // physicians, surgeons and anesthesiologists).
+    bool cardiologist = true;
+    // An anesthesiologist without an actual fee gets at most what the anesthesiologists' cap
+    // still holds after the rows above it, not the whole cap.
+    bool runningAnesCap = false;
     bool hasCaseShares() const { return firstCaseColumn >= 0 && secondCaseColumn >= 0; }
     // Where the FARNEB fees keep a row's base fee: the second case's column, or the hidden one.
     int farnebBaseColumn() const { return hasCaseShares() ? secondCaseColumn : baseFeeColumn; }
