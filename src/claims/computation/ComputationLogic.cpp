@@ -1,6 +1,7 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/EraRules.h"
+#include "claims/computation/PackageGrid.h"
 #include "claims/computation/fees/DoctorsFees.h"
 
 #include "platform/db/Connection.h"
@@ -160,6 +161,8 @@ void ComputationLogic::open(const QString &idNum)
     claim_.idNum = idNum.trimmed();
     claim_.opening = true;
     claimChanged_ = false;
+    if (inPatient())
+        claims::computation::InitPackageGrid(claim_.packageGrid, true);
     rules_ = makeEraRules(profile_);
     const ComputationSiteRules &s = site_;
     ui::setStatusText(QStringLiteral("Loading Automatic Computation..."));
@@ -688,7 +691,7 @@ void ComputationLogic::setOperationType(const QString &type)
 
 void ComputationLogic::optFP_Click()
 {
-    if (inPatient() ? claim_.savedComputationFound : claim_.computedInBilling)
+    if (inPatient() ? claim_.savedComputationFound || claim_.suppressFPCopy : claim_.computedInBilling)
         return;
     for (ComputeRow &r : claim_.rows)
         r.actual = r.philHealth;
@@ -753,37 +756,44 @@ void ComputationLogic::loadSavedAmountsIntoGrid()
 // emergency-room visit). False when no rates apply: the grid keeps its amounts.
 bool ComputationLogic::computeFromRates(bool roomOnly)
 {
-    QDateTime ratesDate = claim_.admission;
-    if (site_.erVisitInPatientWindow && claim_.erCase)
-        ratesDate = db_.serverNow();
-    const std::optional<CaseTypeRates> rates = ratesFor(ratesDate);
+    const std::optional<CaseTypeRates> rates = ratesFor(ceilingsDate());
     if (!rates)
         return false;
     // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an RUV
     // shows) and of type "1" out-patient; otherwise the case's band rate.
     const bool in = inPatient();
     CaseTypeInput input{claim_.caseIndex, claim_.days, roomOnly, in ? !claim_.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
-    if (input.ruvShown && claim_.caseIndex >= 0) {
-        const QString type = in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1");
-        const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
-                                             {type, shared::leadingNumber(claim_.ruv)});
-        if (!orRow.isEmpty())
-            input.orByRuv = orRow.money(QStringLiteral("RUVRate"));
-    }
+    if (input.ruvShown && claim_.caseIndex >= 0)
+        input.orByRuv = orRateByRuv(in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1"), claim_.ruv);
     ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
     loadTempAmounts(claim_.rows, *rates, input);
     ui::setStatusText(QString());
     return true;
 }
 
-bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking)
+QDateTime ComputationLogic::ceilingsDate() const
 {
+    return site_.erVisitInPatientWindow && claim_.erCase ? db_.serverNow() : claim_.admission;
+}
+
+std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QString &ruv) const
+{
+    const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
+                                         {type, shared::leadingNumber(ruv)});
+    if (orRow.isEmpty())
+        return std::nullopt;
+    return orRow.money(QStringLiteral("RUVRate"));
+}
+
+bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking, const std::function<void()> &loadSaved)
+{
+    const auto load = [&] { loadSaved ? loadSaved() : loadSavedAmountsIntoGrid(); };
     if (GetCase() == claim_.savedCaseType) {
-        loadSavedAmountsIntoGrid();
+        load();
         return false;
     }
     if (reloadWithoutAsking) {
-        loadSavedAmountsIntoGrid();
+        load();
         reloadWithoutAsking = false;
         return false;
     }
@@ -792,7 +802,7 @@ bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking)
                            Prompt::Buttons::YesNo, Prompt::Answer::Yes)
                == Prompt::Answer::Yes)
         return true;
-    loadSavedAmountsIntoGrid();
+    load();
     return false;
 }
 
@@ -976,13 +986,13 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
     }
     const int roomBoard = int(Category::RoomBoard);
     auto split = splitCaseRate(actual, phil, rates.both[roomBoard], rates.first[roomBoard], rates.second[roomBoard],
-                               !noPackage(claim_.caseRates[1].packageId), site_.isDistributeWholeCaserate, claim_.lastSplit);
+                               !noPackage(claim_.caseRates[1].packageId), site_.isDistributeWholeCaserate, ComputationLogic::split());
     if (site_.procedureCategoryValues) {
         // The 1st Case column ends with the procedure's own category values, whatever the
         // spread gave (or when it could not spread); under the patient-share settings the 2nd
         // Case column takes the rest of each row's bill; the Patient column follows.
         if (!split)
-            split = claim_.lastSplit.size() == claim_.rows.size() ? claim_.lastSplit : QVector<SplitRow>(claim_.rows.size());
+            split = ComputationLogic::split();
         const bool rest = patientSharesComputed();
         for (int r = 0; r < split->size() && r < claim_.rows.size(); ++r) {
             SplitRow &cell = (*split)[r];
@@ -992,33 +1002,47 @@ std::optional<QVector<SplitRow>> ComputationLogic::cmdsplit_Click()
                 cell.second = charges.actualHB - cell.first;
             cell.patient = charges.actualHB - cell.first - cell.second;
         }
-        claim_.lastSplit = *split;
+        writeSplit(*split);
         return split;
     }
     if (!split)
         Prompt::info(QStringLiteral("There are no actual charges to split the case rates over."));
     else
-        claim_.lastSplit = *split;
+        writeSplit(*split);
     return split;
 }
 
-const QVector<SplitRow> &ComputationLogic::editSplit(int row, int col, Money amount)
+QVector<SplitRow> ComputationLogic::split() const
 {
-    if (claim_.lastSplit.size() != claim_.rows.size())
-        claim_.lastSplit = QVector<SplitRow>(claim_.rows.size());
-    if (row < 0 || row >= claim_.lastSplit.size())
-        return claim_.lastSplit;
-    SplitRow &r = claim_.lastSplit[row];
-    if (col == 2)
-        r.first = amount;
-    else if (col == 3)
-        r.second = amount;
-    if (!noPackage(claim_.caseRates[0].packageId))
-        r.patient = r.first;
-    if (patientSharesComputed())
-        for (int k = 0; k < claim_.lastSplit.size(); ++k)
-            claim_.lastSplit[k].second = claim_.rows[k].actualHB - claim_.lastSplit[k].first;
-    return claim_.lastSplit;
+    QVector<SplitRow> out(claim_.rows.size());
+    const ui::GridModel &g = claim_.packageGrid;
+    for (int r = 0; r < out.size(); ++r)
+        out[r] = {packageCell(g, r + 1, kPackageFirst), packageCell(g, r + 1, kPackageSecond), packageCell(g, r + 1, kPackagePatient)};
+    return out;
+}
+
+// The split into the package grid: each row's bill beside its shares, then the totals.
+void ComputationLogic::writeSplit(const QVector<SplitRow> &split)
+{
+    ui::GridModel &g = claim_.packageGrid;
+    for (int r = 0; r < split.size() && r < claim_.rows.size(); ++r) {
+        setPackageCell(g, r + 1, kPackageActualHB, claim_.rows[r].actualHB);
+        setPackageCell(g, r + 1, kPackageFirst, split[r].first);
+        setPackageCell(g, r + 1, kPackageSecond, split[r].second);
+        setPackageCell(g, r + 1, kPackagePatient, split[r].patient);
+    }
+    sumPackageTotals(g);
+}
+
+QVector<SplitRow> ComputationLogic::editSplit(int row, int col, Money amount)
+{
+    ui::GridModel &g = claim_.packageGrid;
+    if (row < 0 || row >= claim_.rows.size() || (col != kPackageFirst && col != kPackageSecond))
+        return split();
+    setPackageCell(g, row + 1, col, amount);
+    g.setRow(row + 1);
+    geCompute_Package_CellChanged();
+    return split();
 }
 
 // ------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "claims/computation/ComputationStore.h"
 #include "claims/computation/slashing/SlashingHost.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/GridModel.h"
 #include "platform/suite/OpenedClaim.h"
 #include "reports/viewer/ReportRequest.h"
 
@@ -96,6 +97,13 @@ struct PackageEntry {
     bool allowSlashing = false, zBenefit = false;
 };
 
+// One package of the case-rate windows' package lists, as each list holds it: the name, the
+// PackageID, the hospital amount (Amount less PF, unformatted), the slashing and Z-benefit flags
+// as text (empty for none).
+struct CaseRateListItem {
+    QString package, packageId, net, allowSlashing, zBenefit;
+};
+
 // One case rate of the window (index 0 first, 1 second).
 struct CaseRateState {
     QString packageId = QStringLiteral("1"); // cmbPackageID: "1" is no case rate
@@ -149,7 +157,18 @@ struct OpenClaim {
     QString headerName, headerIdNumber, hospNum, account, company;
     QDateTime admission, discharge;
     int age = 0, consumed = 0;
-    QVector<SplitRow> lastSplit;       // what the split grid shows, kept by rows a later split does not reach
+    // The package grid (geCompute_Package): what the split shows, kept by rows a later split does
+    // not reach. Laid out at opening in-patient; out-patient by InitPackageGrid.
+    ui::GridModel packageGrid;
+    // The Patient cells the package ceilings are capped against, as the actual charges wrote them
+    // (empty until a load or a first ceiling run keeps them).
+    QStringList packageLimits;
+    Money roomBoardCeiling;            // RoomBoardCeiling: days times the daily rate, of the last package ceilings
+    bool suppressCasePrompt = false;   // the saved package amounts were just shown
+    QVector<CaseRateListItem> caseRateLists[2]; // the first and the second case rate's package lists
+    QStringList zBenefitList;          // cmbzbenefit: the flags of both lists, first list first
+    bool caseTypeComputed = false;     // a case type was applied to the saved computation's package grid
+    bool suppressFPCopy = false;       // then "&FP" leaves the grid as it is (in-patient)
     // The older eras' one package: caseRates[0] holds the current one (id, name, net amount,
     // slashing flag); the list offers the Status 1 packages.
     QVector<PackageEntry> packageList;
@@ -275,7 +294,7 @@ public:
     bool erCase() const { return claim_.erCase; }
     bool computedInBilling() const { return claim_.computedInBilling; }
     // Activation: the late-submission check runs only for a claim not saved and not computed in billing.
-    bool shouldCheckLateOnActivate() const { return !claim_.savedComputationFound && !claim_.computedInBilling; }
+    bool shouldCheckLateOnActivate() const { return !claim_.savedComputationFound && !claim_.caseTypeComputed && !claim_.computedInBilling; }
 
     // --- confinement notices ---
     // The window's own test: more than one of the patient's stays with computed PhilHealth
@@ -288,6 +307,8 @@ public:
     LayoutChoice noticeLayout() const;
     // The patient's earlier confinements with the benefits they used (the benefits list).
     db::Recordset benefitsList() const;
+    // What the admission may still claim (days, drugs and medicines, X-ray/lab/others), one row.
+    db::Recordset benefitsAllowed() const;
     QString hospNum() const { return claim_.hospNum; }
 
     // --- activation ---
@@ -317,8 +338,73 @@ public:
     // The clerk's amount in the split grid (column 2 the 1st case, 3 the 2nd case of category
     // `row`): with a first case rate the row's Patient cell takes its 1st case; under the
     // patient-share settings every 2nd case becomes the row's bill less its 1st case.
-    const QVector<SplitRow> &editSplit(int row, int col, Money amount);
-    const QVector<SplitRow> &split() const { return claim_.lastSplit; }
+    QVector<SplitRow> editSplit(int row, int col, Money amount);
+    // The split as the package grid holds it, one entry per category row.
+    QVector<SplitRow> split() const;
+
+    // --- package grid (geCompute_Package) and its operations ---
+    ui::GridModel &packageGrid() { return claim_.packageGrid; }
+    const ui::GridModel &packageGrid() const { return claim_.packageGrid; }
+    // Lays the package grid out for this window's kind (the in-patient opening does it itself).
+    void InitPackageGrid();
+    // The package grid's change pass at its current row, with the totals.
+    void geCompute_Package_CellChanged();
+    // The claim's stored 1st case, 2nd case and patient amounts into the package grid's category
+    // rows (Actual HB and TOTAL untouched); raises SuppressCasePrompt. Nothing without a saved row.
+    void LoadTempActualAmount_Package();
+    // The case type's 2009 ceilings: in-patient into the package grid's 1st Case column, capped
+    // against the Patient cells the actual charges wrote, with the patient's rest; out-patient into
+    // the computation grid's PhilHealth column, capped against its Actual column. `roomOnly`:
+    // room and board alone in-patient, no cell out-patient. Nothing when no rates apply.
+    void LoadTempAmounts_Package(bool roomOnly);
+    Money RoomBoardCeiling() const { return claim_.roomBoardCeiling; }
+    bool SuppressCasePrompt() const { return claim_.suppressCasePrompt; }
+    void setSuppressCasePrompt(bool on) { claim_.suppressCasePrompt = on; }
+    bool CaseTypeComputed() const { return claim_.caseTypeComputed; }
+    bool SuppressFPCopy() const { return claim_.suppressFPCopy; }
+    // The claim's actual charges (the claim library's computation): the charges grid's bills into
+    // Actual HB, this clerk's category totals into Patient (the limits the ceilings are capped
+    // against), then the change pass. Nothing when the claim has no bill line.
+    void LoadPackageActualCharges();
+    // The package grid under the selected case type: a saved claim's package amounts (again,
+    // once without asking after a load, or after the REMARKS question the ceilings afresh); an
+    // unsaved claim's ceilings (a cataract claim first closes Slashing and opens the print of
+    // claim parts III and IV and Save). Fresh ceilings leave each row's bill less its two shares
+    // to the patient; the totals and the change pass follow.
+    void ComputeUnderCaseType(bool roomOnly);
+    // The doctors' Actual fees of the rows with a PhilHealth fee above 0.00.
+    Money SumCoveredActualPF() const;
+    // The first and the second case rate's hospital amounts (Medic_CaseRateComputation) over the
+    // package grid's category rows, in proportion to the bill (or, when the bill is below the
+    // case rates and the whole is not spread, by the case rates' ratio); single-case mode writes
+    // "0" as the 2nd Case. SplitCaseRate_Package takes the charges grid's total and each row's
+    // package bill; splitcaserate the package grid's total and each row's PhilHealth amount. A
+    // zero total (out-patient) does nothing. Throws std::invalid_argument on a bill cell that is
+    // not an amount, before writing.
+    void SplitCaseRate_Package();
+    void splitcaserate();
+    // The package lists of the first and the second case rate.
+    void LoadFirstCaseRatePackages();
+    void LoadSecondCaseRatePackages();
+    const QVector<CaseRateListItem> &caseRateList(int index) const { return claim_.caseRateLists[index]; }
+    const QStringList &zBenefitList() const { return claim_.zBenefitList; }
+    // The claim's allocated PhilHealth amount (its statement of account) against the lower of the
+    // first case rate's hospital amount and the bill: above it, the allocation is deleted after
+    // the message. Answers 0.
+    int CheckSOAAgainstPackage(const QString &claim);
+    // The same check in the 2009-rate windows, against their one package.
+    int GetPackageBalance(const QString &claim) { return CheckSOAAgainstPackage(claim); }
+    // The doctors grid's fees: the relative-value sharing of the surgeon and anesthesiologist
+    // (out-patient), and the physician's and surgeon's fees from the doctor-rate table under the
+    // selected case type and the days (in-patient). Nothing without a doctors grid.
+    void ShareRUVProfessionalFees();
+    void ComputeDoctorRatePF();
+    // The same fees in the 2009-rate windows: with no case type selected, under the claim's
+    // saved case type.
+    void LoadDoctorRateAmounts();
+    // An edited PhilHealth amount above its allowed amount: the ceiling when that is lower, else
+    // the allowed amount (drugs and X-ray/lab/others, with a case type selected).
+    void LoadMedAmount();
 
     // --- save ---
     // The save: its checks and questions first (messages shown, nothing written but the
@@ -463,7 +549,8 @@ public:
     // The compute trigger's choice for a claim with a saved computation: the saved amounts
     // again (under the grid's case letter, or once without asking while `reloadWithoutAsking`,
     // which it clears), or after the REMARKS question a fresh computation. True: compute afresh.
-    bool savedOrFresh(bool &reloadWithoutAsking);
+    // `loadSaved` shows the saved amounts (the computation grid's when empty).
+    bool savedOrFresh(bool &reloadWithoutAsking, const std::function<void()> &loadSaved = {});
     // The saved PhilHealth amounts into the grid, the Actual column from the work rows.
     void LoadSavedAmounts();
     // Every row's bill to the patient, nothing to PhilHealth; the grid pass follows.
@@ -486,7 +573,6 @@ private:
     void loadActualCharges();
     void loadSavedCaseType();
     void LoadTypeFixedAmount();
-    void LoadMedAmount();
     void reloadActualColumn();
     Money tempActualTotal(Category category, bool *found = nullptr, const QString &user = QString()) const;
     bool endorsed(const QString &claim) const;
@@ -503,6 +589,15 @@ private:
     QString patientTable(const QString &claim) const;
     bool admittedAfterBenefits() const;
     bool verified(const QString &access) const;
+    // The date the 2009 ceilings are looked up on: the admission's, the day's for a QELT
+    // emergency-room visit in the in-patient window.
+    QDateTime ceilingsDate() const;
+    // The O.R. rate of the relative-value band that holds the RUV text, for a member type;
+    // nullopt when no band holds it.
+    std::optional<Money> orRateByRuv(const QString &type, const QString &ruv) const;
+    void writeSplit(const QVector<SplitRow> &split);
+    void splitPackageGrid(bool baseIsPhilHealth);
+    void loadCaseRatePackages(int index);
     int dayAllowance(bool hemodialysis) const { return hemodialysis ? profile_.hemodialysisAllowance : profile_.dayAllowance; }
 
     const ComputationProfile &profile_;

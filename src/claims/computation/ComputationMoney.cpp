@@ -233,9 +233,10 @@ void fitToCaseRate(QVector<Money> &philHealth, int absorbingRow, Money caseRateT
 }
 
 std::optional<QVector<SplitRow>> splitCaseRate(const QVector<Money> &actual, const QVector<Money> &philHealth, Money combined, Money firstAmount,
-                                               Money secondAmount, bool twoCaseRates, bool distributeWhole, QVector<SplitRow> previous)
+                                               Money secondAmount, bool twoCaseRates, bool distributeWhole, QVector<SplitRow> previous,
+                                               std::optional<Money> givenTotal)
 {
-    const Money t = total(actual);
+    const Money t = givenTotal ? *givenTotal : total(actual);
     const bool whole = distributeWhole || t >= combined;
     if ((whole && t.isZero()) || (!whole && combined.isZero()))
         return std::nullopt;

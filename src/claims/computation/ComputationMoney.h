@@ -62,8 +62,11 @@ void fitToCaseRate(QVector<Money> &philHealth, int absorbingRow, Money caseRateT
 struct SplitRow {
     Money first, second, patient;
 };
+// T is the sum of `actual` unless `total` gives it. nullopt when the rule's denominator (T, or
+// C) is 0: no share can be taken.
 std::optional<QVector<SplitRow>> splitCaseRate(const QVector<Money> &actual, const QVector<Money> &philHealth, Money combined, Money firstAmount,
-                                               Money secondAmount, bool twoCaseRates, bool distributeWhole, QVector<SplitRow> previous);
+                                               Money secondAmount, bool twoCaseRates, bool distributeWhole, QVector<SplitRow> previous,
+                                               std::optional<Money> total = std::nullopt);
 
 // The benefit schedule of a case type as the rate object loads it.
 struct CaseTypeRates {

@@ -1,4 +1,5 @@
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/PackageGrid.h"
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/dialogs/frmLookUp.h"
 #include "claims/computation/dialogs/frmManualComputation.h"
@@ -454,18 +455,7 @@ void ComputationWindow::build()
     }
     if (profile_.sections.splitGrid) {
         geCompute_Package = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute_Package"));
-        geCompute_Package->setCols(8);
-        geCompute_Package->setRows(6);
-        geCompute_Package->setFormatString(QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "));
-        for (int r = 0; r < labels.size(); ++r)
-            geCompute_Package->setTextMatrix(r + 1, 0, labels[r]);
-        geCompute_Package->setTextMatrix(5, 0, QStringLiteral("TOTAL:"));
-        // The clerk may correct the case columns; Actual HB, Patient and the TOTAL row stay locked.
-        geCompute_Package->SetColumnLocked(1, true);
-        geCompute_Package->SetColumnLocked(4, true);
-        geCompute_Package->SetRowLocked(5, true);
-        for (int c = 1; c <= 4; ++c)
-            geCompute_Package->SetColumnType(c, ui::GridModel::Amount);
+        InitPackageGrid(*geCompute_Package, true);
         geCompute_Package->setScrollBars(0);
         ui::widenColumnsToContents(geCompute_Package);
         ui::fitHeightToRows(geCompute_Package, 5);
@@ -849,18 +839,31 @@ void ComputationWindow::ShowPackageCovers()
 
 void ComputationWindow::LoadBenefitsGrid()
 {
-    const db::Recordset rs = logic_->benefitsList();
     const bool in = kind_ == PatientKind::InPatient;
+    fillBenefitsGrid(logic_->benefitsList(),
+                     in ? QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days")
+                        : QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"),
+                     in ? QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 500} : QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500});
+}
+
+void ComputationWindow::LoadBenefitsAllowed()
+{
+    if (logic_)
+        fillBenefitsGrid(logic_->benefitsAllowed(), QStringLiteral("<Days Allowed |<Drugs Allowed |<XLO Allowed"), {2100, 2100, 2100});
+}
+
+// The rows, when there are any (else the grid keeps its own), under the given captions and widths.
+void ComputationWindow::fillBenefitsGrid(const db::Recordset &rs, const QString &format, const QVector<int> &widths)
+{
     if (!rs.isEmpty()) {
+        grdBenefits->setEnabled(true);
         grdBenefits->setCols(rs.fieldCount());
         grdBenefits->setRows(rs.RecordCount() + 1);
         for (int r = 0; r < rs.RecordCount(); ++r)
             for (int c = 0; c < rs.fieldCount(); ++c)
                 grdBenefits->setTextMatrix(r + 1, c, rs.valueAt(r, c).toString());
     }
-    grdBenefits->setFormatString(in ? QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days")
-                                    : QStringLiteral("<IDNum |<Confinement |<Room |<Drugs |<Others |<OR    |<Days    |<Type"));
-    const QVector<int> widths = in ? QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 500} : QVector<int>{1000, 2000, 1000, 1000, 1000, 1000, 1000, 1500};
+    grdBenefits->setFormatString(format);
     for (int c = 0; c < widths.size() && c < grdBenefits->Cols(); ++c)
         grdBenefits->setColWidth(c, widths[c]);
 }
@@ -1262,25 +1265,11 @@ void ComputationWindow::cmdsplit_Click()
     geCompute_Package->show();
 }
 
-// The split grid from the logic: each category's bill, 1st and 2nd case and patient, and totals.
+// The split grid shows the logic's package grid.
 void ComputationWindow::showSplit()
 {
     const QSignalBlocker block(geCompute_Package);
-    const auto &rows = logic_->rows();
-    const auto &split = logic_->split();
-    Money t1, t2, t3;
-    for (int r = 0; r < split.size() && r < rows.size(); ++r) {
-        geCompute_Package->setTextMatrix(r + 1, 1, rows[r].actualHB.text());
-        geCompute_Package->setTextMatrix(r + 1, 2, split[r].first.text());
-        geCompute_Package->setTextMatrix(r + 1, 3, split[r].second.text());
-        geCompute_Package->setTextMatrix(r + 1, 4, split[r].patient.text());
-        t1 += split[r].first;
-        t2 += split[r].second;
-        t3 += split[r].patient;
-    }
-    geCompute_Package->setTextMatrix(5, 2, t1.text());
-    geCompute_Package->setTextMatrix(5, 3, t2.text());
-    geCompute_Package->setTextMatrix(5, 4, t3.text());
+    geCompute_Package->copyCellsFrom(logic_->packageGrid());
 }
 
 } // namespace claims::computation

@@ -157,6 +157,9 @@ public:
     void cmdDetails1_Click();
     void cmdDetails_Click();
     void cmdlist_Click();
+    // The benefits grid with what the admission may still claim (days, drugs, X-ray/lab/others);
+    // without a row it keeps what it showed. No command shows it.
+    void LoadBenefitsAllowed();
     // The window became active (also after each dialog over it closes).
     void Form_Activate();
 
@@ -178,6 +181,7 @@ private:
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
     void LoadBenefitsGrid();
+    void fillBenefitsGrid(const db::Recordset &rs, const QString &format, const QVector<int> &widths);
     void showSplit();
     void layOut();
     void LoadMedicalFees();

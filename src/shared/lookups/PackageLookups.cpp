@@ -82,11 +82,16 @@ bool IsProcedureCode(const QString &rvsCode)
     return anyRow(lookupOpen(QStringLiteral("SELECT rvscode FROM Medicare..tbMed_procedures WHERE rvscode = ?"), {rvsCode}));
 }
 
+void TellSOADeletedForPackage()
+{
+    ui::Prompt::message(QStringLiteral("Previous computation is greater than the amount of this package. It will be automatically deleted. "),
+                        QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+}
+
 void DeleteSOAForPackage(const QString &IdNum, const QString &mode)
 {
     if (mode == QLatin1String("2"))
-        ui::Prompt::message(QStringLiteral("Previous computation is greater than the amount of this package. It will be automatically deleted. "),
-                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        TellSOADeletedForPackage();
     lookupConnection().execute(QStringLiteral("DELETE FROM Medicare..tbmedsoa WHERE idnum = ?"), {IdNum});
 }
 

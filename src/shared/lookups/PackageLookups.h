@@ -16,5 +16,7 @@ bool IsHemoChemo(const QString &IdNum);
 bool IsProcedureCode(const QString &rvsCode);
 // Deletes the claim's statement-of-account allocation; mode "2" tells the clerk first.
 void DeleteSOAForPackage(const QString &IdNum, const QString &mode);
+// The message of mode "2": the allocation is above the package and goes.
+void TellSOADeletedForPackage();
 
 } // namespace shared

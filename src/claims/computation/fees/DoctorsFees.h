@@ -120,6 +120,12 @@ public:
     // The relative-value fees of the grids with levelled roles (ComputeRVUPF in-patient,
     // ShareRUVProfessionalFees out-patient); nothing in the current era's grid.
     void relativeValueFees();
+    // The physician's and the surgeon's PhilHealth fees from the doctor-rate table of each named
+    // doctor's claim group and the case letter: a physician days x the daily-visit rate (the
+    // maximum-visit rate past 4 days), a surgeon the RUV (lblRUV, to the nearest whole number,
+    // a half to even) x the rate up to 500 or above it. Rows without a group rate, and other
+    // roles, stay.
+    void ComputeDoctorRatePF(const QString &caseLetter, double days);
     bool levelledRoles() const { return columns_.roles == DoctorGridProfile::Roles::Levels; }
 
 private:
