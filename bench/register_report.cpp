@@ -8,6 +8,7 @@
 //   bench_register_report                                a new SQLite database in a temporary folder
 //   bench_register_report --db=postgresql://user@/db?host=/socket/dir
 //                                                        that PostgreSQL database (filled when empty)
+//   BENCH_PDF=/tmp/register.pdf bench_register_report   keeps the register's PDF there
 #include "BenchDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
@@ -108,7 +109,8 @@ reports::ReportRequest registerRequest()
 void BM_PaymentRegisterFileOf10000PaymentsToPdf(benchmark::State &state)
 {
     Fixture &f = fixture();
-    const QString pdf = f.dir.filePath(QStringLiteral("register.pdf"));
+    // BENCH_PDF keeps the file where it says, to look at its pages
+    const QString pdf = qEnvironmentVariableIsEmpty("BENCH_PDF") ? f.dir.filePath(QStringLiteral("register.pdf")) : qEnvironmentVariable("BENCH_PDF");
     double query = 0, layout = 0, write = 0;
     int pages = 0;
     bool exact = false;

@@ -31,9 +31,10 @@ protected:
              "('1004D', 'DIAZ', 'D', '2', '', '2024-05-02 00:00:00', '2024-05-06 00:00:00'), "
              "('1005', 'EVA', 'E', '1', '', '2024-05-02 00:00:00', '2024-05-06 00:00:00')");
         exec("INSERT INTO Medicare..tbMedActual (IDNum, MedRoomBoard) VALUES ('1001', 1000), ('1002', 1000), ('1003', 800), ('1004D', 500), ('1005', 900)");
-        exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1003', 'D1', 200)");
+        // 1003's doctor was paid his fee on his own line, beside the hospital's receipt
+        exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES ('1003', 'D1', 200, 200)");
         exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax) VALUES "
-             "('1001', 1, 'OR1', 700, 0), ('1002', 1, 'OR1', 1480, 20), ('1003', 1, 'OR2', 980, 20), ('1004D', 1, 'OR3', 100, 0)");
+             "('1001', 1, 'OR1', 700, 0), ('1002', 1, 'OR1', 1480, 20), ('1003', 1, 'OR2', 780, 20), ('1004D', 1, 'OR3', 100, 0)");
     }
     void exec(const QString &sql) { conn().execute(sql); }
     QStringList listed(const PaymentStatusLogic &l)
@@ -71,7 +72,7 @@ TEST_P(PaymentStatusListTest, FeedersListEachStatusForTheClerkOnly)
         {"1", true, 0, 2, {"1001"}},            // admissions only
         {"1", true, 0, 4, {"1004D"}},           // direct filers only
         {"2", false, 1, 1, {"1002"}},
-        {"3", false, 1, 1, {"1003"}},           // 800 + the doctor's 200, paid 980 + 20 tax
+        {"3", false, 1, 1, {"1003"}},           // 800 + the doctor's 200, paid 780 + 20 tax and the doctor's 200
         {"6", false, 1, 1, {}},                 // fully paid, individual accounts
         {"9", false, 1, 1, {"1003"}},           // fully paid, company accounts
     };

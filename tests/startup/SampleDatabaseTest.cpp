@@ -1,10 +1,14 @@
 // The sample database as a new clerk meets it: sign in, find a named patient, open the claim,
 // save it at once, and print the statement and the claim form parts with real amounts.
 #include "admin/UserSetting.h"
+#include "claims/PatientHeader.h"
 #include "claims/computation/dialogs/CaseRatePicker.h"
 #include "claims/entry/frmEntryACR.h"
 #include "platform/report/Document.h"
+#include "payments/PaymentListLogic.h"
+#include "payments/PaymentSiteRules.h"
 #include "platform/report/Report.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
@@ -30,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -239,6 +244,60 @@ TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOve
                                           << row.Hospital.text().toStdString();
         EXPECT_EQ(pf, row.PF) << "stored professional fee " << pf.text().toStdString() << ", picker's " << row.PF.text().toStdString();
     }
+}
+
+// The report month's claims as the program's own writers leave them: each computation without a
+// case rate (package "1") with its doctors' fee lines, and payments that read the same in the
+// payment window (the hospital's receipts against its share) and in the claim ledger (the
+// doctors' fee payments against their fees beside them); the patient frame names the member and
+// the date of claim.
+TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTheLedger)
+{
+    db::setDefaultConnection(&conn());
+    const QDate today = conn().serverToday();
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
+    const db::Recordset ledger = conn().call("Medicare..MedicRep_ClaimLedger", {first.toString("MM/dd/yyyy"), first.addMonths(1).addDays(-1).toString("MM/dd/yyyy"),
+                                                                                 "", "D", "", ""});
+    QHash<QString, int> ledgerStatus;
+    for (int r = 0; r < ledger.RecordCount(); ++r)
+        ledgerStatus.insert(ledger.valueAt(r, QStringLiteral("IDNum")).toString(), ledger.valueAt(r, QStringLiteral("Status")).toInt());
+    const db::Recordset claims = conn().open(
+        "SELECT a.IDNum, a.PackageID, a.PackageIDSecondary, a.UserID, "
+        "(SELECT COUNT(*) FROM Medicare..tbMedActualDoctor d WHERE d.IDNum = a.IDNum) AS FeeLines, "
+        "(SELECT COUNT(*) FROM Medicare..tbMedDoctors d WHERE d.IDNum = a.IDNum) AS Doctors "
+        "FROM Medicare..tbMedActual a WHERE a.IDNum >= '7001' AND a.IDNum < '7041' ORDER BY a.IDNum");
+    ASSERT_EQ(claims.RecordCount(), 40) << "expected the forty claims of the report month";
+    QSet<int> statuses;
+    for (int i = 0; i < claims.RecordCount(); ++i) {
+        const QString id = claims.valueAt(i, 0).toString();
+        SCOPED_TRACE(id.toStdString());
+        // no case rate is stored as package "1", never as an empty package
+        EXPECT_FALSE(claims.valueAt(i, 1).toString().isEmpty()) << "first case rate's package";
+        EXPECT_FALSE(claims.valueAt(i, 2).toString().isEmpty()) << "second case rate's package";
+        EXPECT_EQ(claims.valueAt(i, 3).toString().toStdString(), "CLERK01");
+        EXPECT_EQ(claims.valueAt(i, 4).toInt(), claims.valueAt(i, 5).toInt()) << "a fee line of the computation for each doctor of the claim";
+
+        payments::PaymentListLogic window(conn(), payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+        window.IdNum = id;
+        window.load();
+        ASSERT_TRUE(window.claimFound);
+        ASSERT_TRUE(ledgerStatus.contains(id)) << "the ledger of the month lists the claim";
+        const int status = ledgerStatus.value(id); // 1 under-, 2 over-, 3 fully paid, 4 unpaid
+        statuses.insert(status);
+        const payments::PaymentListLogic::Status expected = status == 2   ? payments::PaymentListLogic::Status::OverPaid
+                                                            : status == 3 ? payments::PaymentListLogic::Status::FullyPaid
+                                                                          : payments::PaymentListLogic::Status::UnderPaid;
+        EXPECT_EQ(window.status, expected) << "ledger status " << status << ", the window's hospital claim " << window.BillingMedicareAmount.text().toStdString()
+                                           << " against payments of " << window.MedicarePaymentAmount.text().toStdString();
+        EXPECT_EQ(window.rows.isEmpty(), status == 4);
+
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        const claims::PatientHeader header = claims::patientHeader(claim);
+        EXPECT_FALSE(header.member.trimmed().isEmpty()) << "the member's name";
+        EXPECT_FALSE(header.claimDateText().isEmpty()) << "the date of claim";
+    }
+    EXPECT_EQ(statuses, (QSet<int>{1, 2, 3, 4})) << "the month shows every payment status";
 }
 
 // The other sample settings change what their name says and nothing else; an unknown name

@@ -39,54 +39,6 @@ const QPaintDevice *measureDevice() { return pointDevice(); }
 
 } // namespace
 
-double measureTextHeight(const FontSpec &spec, const QString &text, double width)
-{
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
-    const QFontMetricsF fm(shippedFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
-    const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
-    return std::max(r.height(), fm.height());
-}
-
-double measureTextWidth(const FontSpec &spec, const QString &text)
-{
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
-    const QFontMetricsF fm(shippedFont(spec, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
-    double w = 0;
-    for (const QString &line : text.split('\n'))
-        w = std::max(w, fm.horizontalAdvance(line));
-    return w;
-}
-
-double fitTextSize(const FontSpec &spec, const QString &text, const QSizeF &box, double minimum, bool *wrap, bool *whole)
-{
-    FontSpec f = spec;
-    *wrap = false;
-    *whole = true;
-    const double start = std::max(spec.size, minimum);
-    // one line, shrinking down to the smallest size
-    for (double size = start; size >= minimum - 0.001; size -= 0.25) {
-        f.size = size;
-        if (measureTextWidth(f, text) <= box.width() + 0.01 && !text.contains('\n') && measureTextHeight(f, QStringLiteral("X"), box.width()) <= box.height() + 0.01)
-            return size;
-    }
-    // wrapped in the box; below the smallest size only when nothing else keeps the text whole
-    *wrap = true;
-    static QMutex mutex;
-    for (double size = start; size >= 2.0 - 0.001; size -= 0.25) {
-        f.size = size;
-        QMutexLocker lock(&mutex);
-        const QFontMetricsF fm(shippedFont(f, measureDevice()), const_cast<QPaintDevice *>(measureDevice()));
-        // a word longer than the box does not break: its width shows it
-        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, box.width()), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
-        if (r.height() <= box.height() + 0.01 && r.width() <= box.width() + 0.01)
-            return size;
-    }
-    *whole = false;
-    return 2.0;
-}
-
 QVector<QRectF> barcodeBars(const QString &type, const QString &value, const QSizeF &size)
 {
     QVector<QRectF> out;
@@ -1352,7 +1304,8 @@ Document LayoutEngine::runPages()
             op.band = band;
             page.append(std::move(op));
         }
-        b.ops.clear();
+        // its memory goes back at once, for the pages that come next
+        b.ops = QVector<DrawOp>();
         y += b.height;
         pageHasBody = true;
         if (row >= 0) {
@@ -1510,6 +1463,7 @@ Document LayoutEngine::runPages()
 Document layoutReport(Report &report, const Progress &progress)
 {
     ensureShippedFonts();
+    keepLargeBuffers();
     LayoutEngine engine(report, progress);
     return engine.runPages();
 }

@@ -8,6 +8,10 @@ class QPaintDevice;
 
 namespace report {
 
+// Tunes the C library's memory for laying out and writing long documents, once for the rest of the
+// run (layoutReport and the PDF and print writers call it).
+void keepLargeBuffers();
+
 // Runs a report: reads its tables and lays its sections out into pages.
 Document layoutReport(Report &report, const Progress &progress = {});
 

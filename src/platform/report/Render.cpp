@@ -18,10 +18,6 @@
 
 #include <optional>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace report {
 
 namespace {
@@ -38,23 +34,6 @@ QPageLayout pageLayout(const Document &doc)
 {
     const QPageSize size(doc.pageSize, QPageSize::Point, QString(), QPageSize::ExactMatch);
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-}
-
-// Has the C library keep large freed blocks for reuse rather than hand them back to the system at
-// once. Qt's PDF writer takes two 10 MB buffers for every page it writes; mapping fresh memory for
-// each (and the page faults of touching it) cost as much as drawing the page, most of all on a
-// virtual workstation. Done once, for the rest of the run: up to 64 MB of freed memory stay in the
-// program.
-void keepLargeBuffers()
-{
-#ifdef __GLIBC__
-    static const bool done = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(done);
-#endif
 }
 
 // Texts of one line, laid out once per font when they come again: a report prints the same dates,

@@ -172,8 +172,7 @@ void seedLetters(db::Connection &c)
         "SELECT p.IDNum, COALESCE(p.LastName, '') AS LastName FROM Medicare..tbMedPatient p WHERE p.IDNum LIKE '70%' AND "
         "(SELECT COALESCE(SUM(y.Amount + COALESCE(y.Tax, 0)), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) > 0 AND "
         "(SELECT COALESCE(SUM(y.Amount + COALESCE(y.Tax, 0)), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) < "
-        "(SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) + "
-        "(SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) "
+        "(SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
         "ORDER BY p.IDNum"));
     for (int r = 0; r < under.RecordCount(); ++r)
         c.call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"),

@@ -1,9 +1,12 @@
 // The sample month of the report window: forty PhilHealth claims discharged last month (every
 // membership type, in- and out-patients, hemodialysis), transmitted or not, unpaid, under-, fully
 // and over-paid with receipt and voucher numbers, some refunded or denied, with doctors' fees,
-// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Every name and
-// number is made up.
+// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Computations,
+// payments and refunds are stored through the procedures the computation and payment windows save
+// with, so the rows are the ones those windows leave. Every name and number is made up.
+#include "platform/db/ComputationCalls.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
 #include "platform/db/Money.h"
@@ -22,6 +25,57 @@ const char *const kFirst[] = {"ANA", "BENJAMIN", "CORAZON", "DANILO", "ELENA", "
 const char *const kDiagnoses[][2] = {{"COMMUNITY-ACQUIRED PNEUMONIA", "J18.9"}, {"ACUTE GASTROENTERITIS", "A09"}, {"DENGUE FEVER", "A90"},
                                      {"URINARY TRACT INFECTION", "N39.0"},       {"ESSENTIAL HYPERTENSION", "I10"}, {"END-STAGE RENAL DISEASE", "N18.6"},
                                      {"ACUTE APPENDICITIS", "K35.8"},            {"NORMAL DELIVERY", "O80"}};
+
+// A doctor's fee line of a claim: the fee, PhilHealth's part of it and the service.
+struct SampleFee {
+    const SampleDoctor *doctor;
+    const char *role;
+    Money actual, benefit;
+    const char *service;
+};
+
+// A claim's computation without a case rate, as the computation window's save writes it.
+struct SampleComputation {
+    QString idNum, hospNum;
+    db::calls::ComputedAmounts amounts;
+    bool inPatient;
+    QString icd;
+    int memberType;
+    QVector<SampleFee> fees;
+};
+
+// Writes the computation through the procedures the window's save calls, in its order: the log
+// row, the amounts, the choices (no case rate: package "1"), the case and membership types and
+// the doctors' fee lines. The procedures stamp the computed date with the server's time; the
+// sample's clerk computed the claim on `computedOn`.
+void saveComputation(db::Connection &c, const SampleComputation &k, const QDateTime &computedOn)
+{
+    const QString clerk = QStringLiteral("CLERK01");
+    c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), db::calls::SaveComputedLog{k.idNum, clerk, QStringLiteral("Computed!")}.toArgs());
+    db::calls::SaveActualComputation amounts{k.idNum, k.hospNum, k.amounts, clerk};
+    amounts.patientType = k.inPatient ? 1 : 2;
+    c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), amounts.toArgs());
+    QString choices = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = 'Y', isCataract = 0, PackageID = '1', PackageIDSecondary = '1', FirstMultiplier = 1, "
+                                     "SecondMultiplier = 1, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?");
+    QVariantList params{Money().toVariant(), Money().toVariant()};
+    if (k.inPatient) {
+        choices += QStringLiteral(", FirstICDRVS = ?, OperationType = ''");
+        params << k.icd;
+    }
+    c.execute(choices + QStringLiteral(" WHERE IDNum = ?"), params << k.idNum);
+    c.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), db::calls::UpdateCaseType{k.idNum, QStringLiteral("O")}.toArgs());
+    c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), db::calls::UpdateMemberType{k.idNum, k.memberType}.toArgs());
+    for (const SampleFee &f : k.fees) {
+        const QString doctor = QString::fromLatin1(f.doctor->id);
+        c.call(QStringLiteral("Medic_SaveDoctorPF"), db::calls::SaveDoctorPF{k.idNum, doctor, f.benefit, clerk, QString::fromLatin1(f.role), f.actual}.toArgs());
+        c.call(QStringLiteral("Medic_SaveActualDoctorPF"), db::calls::SaveActualDoctorPF{k.idNum, doctor, f.actual, clerk}.toArgs());
+    }
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET ComputedDate = ? WHERE IDNum = ?"), {computedOn, k.idNum});
+    // The computing clerk's gathered charges, by category (the Actual column of a reopened claim).
+    for (int i = 0; i < 4; ++i)
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedTempActual (IDNum, UserID, Category, Amount) VALUES (?, ?, ?, ?)"),
+                  {k.idNum, clerk, QString::number(i + 1), k.amounts.actual[i].toVariant()});
+}
 
 void seedReportMonth(db::Connection &c, const SampleOptions &)
 {
@@ -75,15 +129,30 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
 
         // PhilHealth's benefit: most of room and laboratory, part of the drugs and the room.
         const Money medRoom = pct(room, 80), medDrug = pct(drugs, 60), medOthers = pct((lab + xray), 70), medOR = pct(orRoom, 75);
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "
-                                 "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, TransDate, ComputedDate) "
-                                 "VALUES (?, ?, 'CLERK01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {id, hospNum, room.toVariant(), drugs.toVariant(), (lab + xray).toVariant(), orRoom.toVariant(), medRoom.toVariant(), medDrug.toVariant(),
-                   medOthers.toVariant(), medOR.toVariant(), (room - medRoom).toVariant(), (drugs - medDrug).toVariant(), (lab + xray - medOthers).toVariant(),
-                   (orRoom - medOR).toVariant(), outPatient ? 2 : 1, transDate.isValid() ? QVariant(transDate) : QVariant(),
-                   // computed the day after discharge, never after today
-                   QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0))});
+        db::calls::ComputedAmounts amounts;
+        amounts.actual = {room, drugs, lab + xray, orRoom};
+        amounts.philHealth = {medRoom, medDrug, medOthers, medOR};
+        for (int k = 0; k < 4; ++k)
+            amounts.patient[k] = amounts.actual[k] - amounts.philHealth[k];
+        const Money hospitalShare = medRoom + medDrug + medOthers + medOR;
 
+        // Payments by status: 0 unpaid, 1 under-paid, 2 fully paid, 3 over-paid (refunded in part
+        // on every other one), 4 fully paid with tax withheld; nothing paid before transmittal.
+        // PhilHealth pays the hospital its share under the hospital's receipt and the doctors
+        // their fees (each doctor's line records his payment).
+        const int status = transmitted ? i % 5 : 0;
+        auto doctorPaid = [&](Money benefit) { return status == 0 ? Money() : status == 1 ? pct(benefit, 80) : benefit; };
+
+        // Claim form 2 as the clerk entered it, claimed the day after discharge.
+        const bool denied = transmitted && status == 0 && i % 3 == 0;
+        const QDateTime claimDate(std::min(discharged.date().addDays(1), today), QTime(9, 0));
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, MemberNumber, MemberType, "
+                                 "AdmDate, dcrdate, ClaimDate, TransDate, isDenied, ReasonDenied, UserID, isFiled, SOAFooter) "
+                                 "VALUES (?, ?, ?, ?, 'SAMPLE', ?, 'POBLACION', ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK01', ?, ?)"),
+                  {id, hospNum, lastName, firstName, QStringLiteral("%1 SAMPLE STREET").arg(i), QStringLiteral("19-%1").arg(500000000 + i * 7919),
+                   memberType, admitted, discharged, claimDate, transDate.isValid() ? QVariant(transDate) : QVariant(), denied ? 1 : 0,
+                   denied ? QStringLiteral("Confinement not compensable (sample)") : QString(), transmitted ? 1 : 0,
+                   QStringLiteral("Thank you for choosing our hospital.")});
         // The claim form 2 charges, as claim entry stores them: the figure the payment windows
         // show as the hospital's claim.
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedClaim (IDNum, ActualRoomBoard, ActualDrugs, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, "
@@ -96,58 +165,56 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
         const SampleDoctor &attending = doctors[(i * 3) % doctors.size()];
+        QVector<SampleFee> fees;
         const Money fee = Money::fromPesos(hemo ? 350 : 1500 + 100 * (i % 7));
-        const Money feeBenefit = pct(fee, 70);
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, ServicePerformed, "
-                                 "Payment, OrderNum) VALUES (?, ?, 'P', ?, ?, ?, ?, ?, ?, 1)"),
-                  {id, QString::fromLatin1(attending.id), doctorName(attending), fee.toVariant(), feeBenefit.toVariant(), (fee - feeBenefit).toVariant(),
-                   hemo ? QStringLiteral("Hemodialysis session") : QStringLiteral("Daily visits"), (i % 5 == 2 ? feeBenefit : Money()).toVariant()});
+        fees.append({&attending, "P", fee, pct(fee, 70), hemo ? "Hemodialysis session" : "Daily visits"});
         if (orRoom.isPositive()) {
-            const SampleDoctor &surgeon = doctors[1];
             const Money surgery = Money::fromPesos(8000);
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, "
-                                     "ServicePerformed, OrderNum) VALUES (?, ?, 'S', ?, ?, ?, ?, 'Appendectomy', 2)"),
-                      {id, QString::fromLatin1(surgeon.id), doctorName(surgeon), surgery.toVariant(), pct(surgery, 60).toVariant(),
-                       (surgery - pct(surgery, 60)).toVariant()});
+            fees.append({&doctors[1], "S", surgery, pct(surgery, 60), "Appendectomy"});
         }
+        int order = 0;
+        for (const SampleFee &f : fees)
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, ServicePerformed, "
+                                     "Payment, OrderNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {id, QString::fromLatin1(f.doctor->id), QString::fromLatin1(f.role), doctorName(*f.doctor), f.actual.toVariant(),
+                       f.benefit.toVariant(), (f.actual - f.benefit).toVariant(), QString::fromLatin1(f.service), doctorPaid(f.benefit).toVariant(), ++order});
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES (?, '1', ?, ?)"),
                   {id, QString::fromLatin1(dx[0]), QString::fromLatin1(dx[1])});
 
-        // Payments by status: 0 unpaid, 1 under-paid, 2 fully paid, 3 over-paid (refunded in part
-        // on every other one), 4 fully paid with tax withheld; nothing paid before transmittal.
-        const Money claimed = medRoom + medDrug + medOthers + medOR + feeBenefit + (orRoom.isPositive() ? pct(Money::fromPesos(8000), 60) : Money());
-        const int status = transmitted ? i % 5 : 0;
+        // The computation, saved as the computation window saves it, the day after discharge.
+        saveComputation(c, {id, hospNum, amounts, !outPatient, QString::fromLatin1(dx[1]), memberType.toInt(), fees},
+                        QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0)));
+
+        // The hospital's payment: its share as the payment window posts it, spread over the
+        // categories in proportion to them.
         Money paid, tax, refunded;
         if (status == 1)
-            paid = pct(claimed, 80);
+            paid = pct(hospitalShare, 80);
         else if (status == 2)
-            paid = claimed;
+            paid = hospitalShare;
         else if (status == 3) {
-            paid = claimed + Money::fromPesos(500);
+            paid = hospitalShare + Money::fromPesos(500);
             refunded = i % 2 ? Money::fromPesos(200) : Money();
         } else if (status == 4) {
-            tax = pct(claimed, 2);
-            paid = claimed - tax;
+            tax = pct(hospitalShare, 2);
+            paid = hospitalShare - tax;
         }
         if (paid.isPositive()) {
-            QDateTime paidOn(transDate.date().addDays(12), QTime(10, 0));
-            if (paidOn.date() > today)
-                paidOn = QDateTime(today, QTime(10, 0));
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, "
-                                     "ORAmt, UserID, APVNum) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK01', ?)"),
-                      {id, QStringLiteral("OR7%1").arg(i / 4, 3, 10, QLatin1Char('0')), paidOn, paid.toVariant(), tax.toVariant(), medRoom.toVariant(),
-                       medDrug.toVariant(), (paid + tax - medRoom - medDrug).toVariant(), Money().toVariant(),
-                       QStringLiteral("APV-7%1").arg(i / 4, 2, 10, QLatin1Char('0'))});
+            QDate paidOn = transDate.date().addDays(12);
+            if (paidOn > today)
+                paidOn = today;
+            const QString receipt = QStringLiteral("OR7%1").arg(i / 4, 3, 10, QLatin1Char('0'));
+            const QString day = paidOn.toString(QStringLiteral("MM/dd/yyyy"));
+            const db::Recordset posted =
+                c.call(QStringLiteral("Medicare..Medic_InsertPayment"), {id, paid.toVariant(), receipt, tax.text(), day, QStringLiteral("CLERK01")});
+            const QVector<Money> parts = (paid + tax).split(QVector<Money>{medRoom, medDrug, medOthers, medOR});
+            c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+                   {id, receipt, parts[0].toVariant(), parts[1].toVariant(), parts[2].toVariant(), parts[3].toVariant(), tax.toVariant(), day,
+                    QStringLiteral("CLERK01"), posted.valueAt(0, 0).toString(), QStringLiteral("APV-7%1").arg(i / 4, 2, 10, QLatin1Char('0'))});
         }
-        const bool denied = transmitted && status == 0 && i % 3 == 0;
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Street, Barangay, MemberNumber, MemberType, "
-                                 "AdmDate, dcrdate, TransDate, isDenied, ReasonDenied, isRefunded, RefundDate, TotalRefunded, UserID, isFiled, SOAFooter) "
-                                 "VALUES (?, ?, ?, ?, 'SAMPLE', ?, 'POBLACION', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK01', ?, ?)"),
-                  {id, hospNum, lastName, firstName, QStringLiteral("%1 SAMPLE STREET").arg(i), QStringLiteral("19-%1").arg(500000000 + i * 7919),
-                   memberType, admitted, discharged, transDate.isValid() ? QVariant(transDate) : QVariant(), denied ? 1 : 0,
-                   denied ? QStringLiteral("Confinement not compensable (sample)") : QString(), refunded.isPositive() ? 1 : 0,
-                   refunded.isPositive() ? QVariant(QDateTime(today, QTime(9, 0))) : QVariant(), refunded.toVariant(), transmitted ? 1 : 0,
-                   QStringLiteral("Thank you for choosing our hospital.")});
+        if (refunded.isPositive())
+            c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRefund"),
+                   {id, QStringLiteral("1"), QDateTime(today, QTime(9, 0)), refunded.toVariant(), QStringLiteral("V-%1").arg(id), QString(), Money().toVariant()});
     }
 
     // The sample clerk's work rows of the report dialogs for the month.

@@ -157,7 +157,7 @@ QString shortDate(const QVariant &v)
 // period whose patient's last name begins with the text, of one category: 1 fully paid, 2 paid
 // beyond the benefit (refundable to the patient), 3 paid below the benefit, 4 denied, 5 tagged for
 // purging. The benefit is PhilHealth's computed shares and the doctors' PhilHealth fees; the
-// payments include the tax withheld. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
+// payments are the hospital's receipts with the tax withheld and the doctors' fee payments. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
 // Confinement.
 Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
 {
@@ -170,7 +170,8 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
         "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "(SELECT COUNT(*) FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum) AS Payments, "
-        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid "
+        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) "
+        "+ (SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS Paid "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
         "WHERE t.dcrdate >= ? AND t.dcrdate < ?");
     QVariantList params{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};

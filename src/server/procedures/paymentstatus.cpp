@@ -5,7 +5,8 @@
 //
 // A claim counts when it was discharged in the period and has at least one payment. Its benefit
 // is PhilHealth's four computed shares plus the doctors' PhilHealth fees; its payments are the
-// net amounts with the tax withheld; the balance is payments less benefit (excess positive).
+// hospital's net amounts with the tax withheld and the doctors' fee payments; the balance is
+// payments less benefit (excess positive).
 // Patient type: 1 every claim, 2 admissions (number ending in a digit), 3 out-patient visits,
 // 4 directly filed claims (number ending in "D"). Accounts: individual claims have no employer
 // number, company claims have one.
@@ -34,7 +35,8 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
         "t.AdmDate, t.dcrdate, COALESCE(t.MemberNumber, '') AS MemberNumber, COALESCE(t.EmployerNum, '') AS EmployerNum, "
         "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
-        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid "
+        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) "
+        "+ (SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS Paid "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
         "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum)");
     QVariantList values{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};

@@ -225,6 +225,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Paid, "
+                       "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS DoctorsPaid, "
                        "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Tax, "
                        "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS LastPaid, "
                        "(SELECT COUNT(*) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1) AS Hemo, "
@@ -255,7 +256,9 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
         l.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
         l.pfClaim = shared::Money::fromVariant(v("PFClaim"));
-        l.paid = shared::Money::fromVariant(v("Paid"));
+        // the claim covers the doctors' fees too: what PhilHealth paid them counts beside the
+        // hospital's receipts
+        l.paid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("DoctorsPaid"));
         l.tax = shared::Money::fromVariant(v("Tax"));
         l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
         l.account = db::valueText(v("Account")).trimmed();

@@ -255,6 +255,39 @@ end
     EXPECT_TRUE(report->document().notices.first().startsWith("Items.rpt line 10:")) << str(report->document().notices.first());
 }
 
+// A list fits the same text in the same box again and again, and the fit is worked out once: each
+// box, smallest size and font still gets its own.
+TEST(ReportFormItems, ATextFitsEachBoxSmallestSizeAndFontOfItsOwn)
+{
+    const QString text = QStringLiteral("INDIVIDUALLY PAYING");
+    FontSpec regular;
+    regular.size = 9;
+    FontSpec bold = regular;
+    bold.bold = true;
+    struct Fitted {
+        double size;
+        bool wrap, whole;
+    };
+    const auto fit = [&](const FontSpec &f, QSizeF box, double minimum) {
+        Fitted out{};
+        out.size = fitTextSize(f, text, box, minimum, &out.wrap, &out.whole);
+        return out;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "worked out" : "again");
+        const Fitted wide = fit(regular, {200, 12}, 5), narrow = fit(regular, {80, 12}, 5), narrowBold = fit(bold, {80, 12}, 5),
+                     narrowFloor = fit(regular, {80, 12}, 8);
+        EXPECT_EQ(wide.size, 9);
+        EXPECT_FALSE(wide.wrap);
+        EXPECT_LT(narrow.size, 9) << "a narrower box shrinks the text";
+        EXPECT_FALSE(narrow.wrap);
+        EXPECT_LE(measureTextWidth({regular.family, narrow.size}, text), 80.01);
+        EXPECT_LT(narrowBold.size, narrow.size) << "bold letters are wider";
+        EXPECT_FALSE(narrowBold.wrap);
+        EXPECT_TRUE(narrowFloor.wrap) << "at 8 pt or more it only fits wrapped, at " << narrowFloor.size;
+    }
+}
+
 TEST(ReportFileFormat, IncludedFilesDeclareSharedParametersInOrder)
 {
     QTemporaryDir dir;

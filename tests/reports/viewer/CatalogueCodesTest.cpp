@@ -205,7 +205,7 @@ TEST_P(CatalogueCodesTest, EveryVariantOpensPrintsAndExportsWithRealRows)
         {50, 1, "", "MonthlyTransmittalRepDetails.rpt", kName}, {50, 2, "", "MonthlyTransmittalRepSummary.rpt", "6,000.00"},
         {50, 3, "", "MonthlyTransmittalListSummary.rpt", "T-1"}, {50, 0, "", "MonthlyTransmittalListSummary.rpt", "T-1"},
         {52, 0, "", "rptMonthlyStatistic.rpt", "6,000.00"}, {53, 0, "", "UnpaidCharges.rpt", "SANTOS"},
-        {54, 1, "", "rptReceivableStatus.rpt", "UNPAID ACCOUNTS"}, {54, 2, "", "rptReceivableStatus.rpt", kName}, {54, 5, "", "rptPaymentStatus.rpt", "5,000.00"},
+        {54, 1, "", "rptReceivableStatus.rpt", "UNPAID ACCOUNTS"}, {54, 2, "", "rptReceivableStatus.rpt", kName}, {54, 5, "", "rptPaymentStatus.rpt", "7,400.00"},
         {56, 0, "", "NewClaimServicePerformed.rpt", "Daily visits"},
         {57, 0, "", "SOA_Summarized_Columns_PHIC.rpt", "DRUGS AND MEDICINES"},
         {58, 1, "", "SOA_Summarized_Columns_PHIC_New.rpt", "ROOM AND BOARD"}, {58, 2, "", "SOA_Summarized_Columns_PHIC.rpt", "2,500.50"},

@@ -313,15 +313,20 @@ TEST_P(PeriodReportsTest, MonthlySummaryTakesTheHoldersTexts)
 TEST_P(PeriodReportsTest, ClaimLedgerClassifiesPaymentsToTheCentavo)
 {
     // 1001: claimed 6,000.00 hospital + 2,400.00 fee = 8,400.00.
+    // The hospital's receipts pay its share; what PhilHealth paid the doctor is on the fee line.
     struct Case {
         const char *payments; // amount, tax
+        const char *doctorPaid;
         int status;
         const char *balance;
     };
-    const Case cases[] = {{"", 4, "8400.00"}, {"8399.99,0", 1, "0.01"}, {"8232.00,168.00", 3, "0.00"}, {"8400.01,0", 2, "-0.01"}};
+    const Case cases[] = {{"", "0", 4, "8400.00"},           {"8399.99,0", "0", 1, "0.01"},       {"8232.00,168.00", "0", 3, "0.00"},
+                          {"8400.01,0", "0", 2, "-0.01"},     {"5880.00,120.00", "2400.00", 3, "0.00"}, {"6000.00,0", "2399.99", 1, "0.01"},
+                          {"", "2400.00", 1, "6000.00"}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.payments);
+        SCOPED_TRACE(std::string(c.payments) + " / doctor " + c.doctorPaid);
         conn().execute("DELETE FROM Medicare..tbMedPayment");
+        conn().execute("UPDATE Medicare..tbMedDoctors SET Payment = ? WHERE IDNum = '1001'", {shared::Money::readOrZero(QString::fromLatin1(c.doctorPaid)).toVariant()});
         const QStringList parts = QString::fromLatin1(c.payments).split(',', Qt::SkipEmptyParts);
         if (!parts.isEmpty())
             conn().execute("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES ('1001', 1, 'OR1', ?, ?, ?)",
