@@ -304,8 +304,8 @@ TEST_P(MainCommandsTest, RowCommandChecksAndMessages)
     EXPECT_EQ(prompt.texts(), QStringList{"The Claim Form 4 entry of the suite is not installed on this workstation."});
 }
 
-// With the program's own openers, only the targets that no screen of the program serves yet say
-// "not available yet"; a report code the catalogue does not know says it with the item's name.
+// With the program's own openers every target of the table opens its screen; a report code the
+// catalogue does not know, or a target without an opener, says "not available yet" with its name.
 TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
 {
     Targets::restoreDefaults();
@@ -330,11 +330,11 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
     Targets::open(call);
     EXPECT_EQ(prompt.texts(), QStringList{"\"Reports > Report 84\" is not available yet."});
     prompt.clear();
+    // Every target of the table has its screen now: a target whose opener is taken away says it.
     TargetCall missing;
-    for (const QString &t : Targets::names())
-        if (!Targets::available(t) && missing.target.isEmpty())
-            missing.target = t;
-    ASSERT_FALSE(missing.target.isEmpty());
+    missing.target = QStringLiteral("frmDirect");
+    Targets::registerOpener(missing.target, {});
+    EXPECT_FALSE(Targets::available(missing.target));
     Targets::open(missing);
     EXPECT_EQ(prompt.texts(), QStringList{"\"" + Targets::caption(missing.target) + "\" is not available yet."});
     // A registered opener replaces the message.
@@ -343,6 +343,7 @@ TEST_P(MainCommandsTest, OnlyMissingTargetsSayNotAvailable)
     Targets::open(missing);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(prompt.texts().size(), 1);
+    Targets::restoreDefaults();
 }
 
 INSTANTIATE_DB_TEST(MainCommandsTest);
