@@ -12,6 +12,8 @@
 #include "platform/ui/TypedInput.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -294,6 +296,16 @@ TEST_P(DirectEntryTest, WindowShowsTheFilingAndSaveStoresAndCloses)
     EXPECT_FALSE(form.stMed->isTabVisible(4)) << "the TB DOTS tab hides once the flag is loaded";
     EXPECT_TRUE(form.stMed->isTabVisible(5));
     EXPECT_TRUE(form.optTBDotsYes->isChecked());
+    // The member number's caption reads the membership type, and follows the clerk's choice.
+    QComboBox *type = form.patient->cmbType;
+    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(0) + " #");
+    ASSERT_GT(type->count(), 1);
+    type->setCurrentIndex(0);
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Down);
+    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(1) + " #") << "shown: " << form.member->lblMemNum->text().toStdString();
+    QTest::keyClick(type, Qt::Key_Up);
+    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(0) + " #");
 
     prompt.answer(ui::Prompt::Answer::No);
     QTest::keyClick(&form, Qt::Key_Escape);

@@ -328,6 +328,10 @@ void frmDirect::connectRules()
     ui::connect(cmdPrintWaiver, &QPushButton::clicked, this, &frmDirect::cmdPrintWaiver_Click);
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     ui::connect(cmdDelete, &QPushButton::clicked, this, &frmDirect::cmdDelete_Click);
+    ui::connect(patient->cmbType, &QComboBox::activated, this, [this] {
+        // The member number's caption follows the membership type.
+        member->lblMemNum->setText(patient->cmbType->currentText() + QStringLiteral(" #"));
+    });
     for (int i = 0; i < 4; ++i)
         ui::connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
     for (QRadioButton *o : {optTBDotsYes, optTBDotsNo})
@@ -472,6 +476,7 @@ void frmDirect::Form_Load()
     for (QRadioButton *o : optSingle)
         o->setAutoExclusive(true);
     showData(data_);
+    member->lblMemNum->setText(patient->cmbType->itemText(0) + QStringLiteral(" #"));
     stMed->setCurrentIndex(0);
     stMed_Click(0);
     loaded_ = true;
