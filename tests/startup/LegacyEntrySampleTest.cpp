@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +78,11 @@ TEST_P(LegacyEntrySampleTest, StoredClaimOpensPrintsAndSavesAnEditThatShowsOnReo
         EXPECT_LE(form.width(), kScreen.width());
         EXPECT_LE(form.height(), kScreen.height());
         EXPECT_EQ(form.windowTitle(), "Medicare Data Entry");
+        // At the top of the screen, centred across it.
+        const QRect free = form.screen()->availableGeometry();
+        EXPECT_EQ(form.frameGeometry().top(), free.top());
+        EXPECT_LE(std::abs(form.frameGeometry().center().x() - free.center().x()), 1)
+            << "window " << form.frameGeometry().x() << "+" << form.frameGeometry().width() << ", screen " << free.width();
         const claims::entry::EntryPatientFrame &p = *form.patientFrame;
         EXPECT_EQ(p.txtPatInfo[claims::entry::PatInfo::LastName]->text(), "TORRES");
         EXPECT_TRUE(p.optCase[claims::entry::CaseType::B]->isChecked()) << "the case stored as I";

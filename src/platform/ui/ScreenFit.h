@@ -9,4 +9,7 @@ namespace ui {
 // the window frame) is smaller, so that no part of a new window lies off the screen.
 void resizeWithinScreen(QWidget *window, const QSize &preferred);
 
+// Places a window at the top edge of its screen's free area, centred across it.
+void placeAtTopCentre(QWidget *window);
+
 } // namespace ui

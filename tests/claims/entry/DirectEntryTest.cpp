@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -285,6 +286,11 @@ TEST_P(DirectEntryTest, WindowShowsTheFilingAndSaveStoresAndCloses)
     EXPECT_TRUE(prompt.texts().first().endsWith("\nPhysician 3 (D1)")) << prompt.texts().first().toStdString();
     prompt.clear();
     EXPECT_EQ(form.windowTitle(), "Medicare Direct Filing");
+    // At the top of the screen, centred across it.
+    const QRect free = form.screen()->availableGeometry();
+    EXPECT_EQ(form.frameGeometry().top(), free.top());
+    EXPECT_LE(std::abs(form.frameGeometry().center().x() - free.center().x()), 1)
+        << "window " << form.frameGeometry().x() << "+" << form.frameGeometry().width() << ", screen " << free.width();
     EXPECT_LE(form.frameGeometry().width(), 1366);
     EXPECT_LE(form.frameGeometry().height(), 768);
     EXPECT_EQ(form.txtDirectReason->toPlainText(), "Paid at the member's own request; O'Brien's clinic referral");

@@ -458,6 +458,7 @@ void frmDirect::closeEvent(QCloseEvent *event)
 
 void frmDirect::Form_Load()
 {
+    ui::placeAtTopCentre(this);
     data_ = DirectEntryData();
     data_.IdNum = IdNum();
     CloseWithoutAsking = false;

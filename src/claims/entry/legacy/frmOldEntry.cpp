@@ -445,6 +445,7 @@ void frmOldEntry::closeEvent(QCloseEvent *event)
 
 void frmOldEntry::Form_Load()
 {
+    ui::placeAtTopCentre(this);
     data_ = EntryLegacyData();
     data_.IdNum = IdNum();
     CloseWithoutAsking = false;
