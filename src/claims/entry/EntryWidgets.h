@@ -5,8 +5,12 @@
 // window-free models, and the charges grid's layout.
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/Prompt.h"
 
+#include <QCloseEvent>
 #include <QDateEdit>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +29,30 @@ W *named(W *w, const QString &name)
 
 // The object name of item i of a control array.
 inline QString idx(const char *base, int i) { return QStringLiteral("%1_%2").arg(QString::fromLatin1(base)).arg(i); }
+
+// An entry window's keys: Escape closes it (through its close question), Enter never presses a
+// default button. True when the key was taken.
+inline bool entryWindowKey(QDialog *window, QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        window->close();
+        return true;
+    }
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// An entry window's close question (title "Medicare", No by default), unless `skip`; a No ignores
+// the close. True when the window closes.
+inline bool confirmEntryClose(QCloseEvent *event, bool skip, const QString &question)
+{
+    if (!skip && ui::Prompt::message(question, QStringLiteral("Medicare"), ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
+                                     ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
+    return true;
+}
 
 inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }
 inline QRadioButton *radio(const QString &text, const QString &name) { return named(new QRadioButton(text), name); }

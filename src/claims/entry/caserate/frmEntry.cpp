@@ -475,25 +475,15 @@ bool frmEntry::eventFilter(QObject *watched, QEvent *event)
 
 void frmEntry::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return; // never a default button
-    QDialog::keyPressEvent(event);
+    if (!widgets::entryWindowKey(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmEntry::closeEvent(QCloseEvent *event)
 {
-    if (!SkipClosePrompt &&
-        ui::Prompt::message(QStringLiteral("Are you sure to close this form?"), kMedicare, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
-                            ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes) {
-        event->ignore();
+    if (!widgets::confirmEntryClose(event, SkipClosePrompt, QStringLiteral("Are you sure to close this form?")))
         return;
-    }
     loaded_ = false;
-    event->accept();
     QDialog::closeEvent(event);
 }
 

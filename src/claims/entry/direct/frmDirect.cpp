@@ -431,25 +431,15 @@ bool frmDirect::eventFilter(QObject *watched, QEvent *event)
 
 void frmDirect::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return; // never a default button
-    QDialog::keyPressEvent(event);
+    if (!widgets::entryWindowKey(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void frmDirect::closeEvent(QCloseEvent *event)
 {
-    if (!CloseWithoutAsking &&
-        ui::Prompt::message(QStringLiteral("Are you sure to exit?"), kMedicare, ui::Prompt::Icon::Question, ui::Prompt::Buttons::YesNo,
-                            ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes) {
-        event->ignore();
+    if (!widgets::confirmEntryClose(event, CloseWithoutAsking, QStringLiteral("Are you sure to exit?")))
         return;
-    }
     loaded_ = false;
-    event->accept();
     QDialog::closeEvent(event);
 }
 
