@@ -164,7 +164,6 @@ QString errorText(const std::exception &e)
 
 std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QString &path, int sheetNumber, int doctorIndex)
 {
-    const shared::HospitalSettings &s = shared::hospital();
     auto report = report::Report::open(path);
     cx.diagnosisOffset = cx.era == Form2Era::Current ? kDiagnosesPerSheet * (sheetNumber - 1) : 0;
     addDoctorRows(*report, cx, doctorIndex);
@@ -199,7 +198,6 @@ std::shared_ptr<report::Report> prepareForm2Sheet(Form2Context &cx, const QStrin
 
 std::shared_ptr<report::Report> prepareMultiSheet(Form2Context &cx, const QString &path, int sheet)
 {
-    const shared::HospitalSettings &s = shared::hospital();
     auto report = report::Report::open(path);
     addDoctorRows(*report, cx, sheet);
     addClaimValues(*report, cx, true);

@@ -10,8 +10,6 @@ namespace {
 
 using namespace server::demo;
 
-QString text(const char *t) { return QString::fromUtf8(t); }
-
 bool has(db::Connection &c, const QString &sql, const QVariantList &args) { return c.scalar(sql, args).toInt() > 0; }
 
 // The 31 texts of a delivered mother's record, in the order of Medic_SaveMaternity.

@@ -131,7 +131,7 @@ void seedCaseRateClaim(db::Connection &c)
 void seedPharmacyWorkRows(db::Connection &c)
 {
     const char *medicines[][3] = {{"INV001", "PARACETAMOL 500MG TAB", "24"}, {"INV003", "CEFTRIAXONE 1G VIAL", "6"}, {"INV006", "OMEPRAZOLE 40MG VIAL", "4"}};
-    for (const QString id : {QStringLiteral("7006"), QStringLiteral("7012")}) {
+    for (const QString &id : {QStringLiteral("7006"), QStringLiteral("7012")}) {
         const QDateTime admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}));
         int n = 0;
         for (const auto &m : medicines) {

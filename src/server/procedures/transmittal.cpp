@@ -320,8 +320,6 @@ Recordset tbDotsTransmittalList(Connection &c, const QVariantList &a)
 
 #define LIST(fn, refiled, byCase, pbef, sub) \
     Recordset fn(Connection &c, const QVariantList &a) { return transmittedList(c, a, ListArgs{refiled, byCase, pbef, sub}); }
-LIST(listPlain, false, false, -1, -1)
-LIST(listRefiled, true, false, -1, -1)
 LIST(listNew, false, true, -1, -1)
 LIST(listRefiledNew, true, true, -1, -1)
 #undef LIST

@@ -751,10 +751,8 @@ TEST(Form2ReportFiles, EveryClaimFormFileOpensAndLaysOutOnOnePage)
         const report::Document &doc = r->document();
         EXPECT_EQ(doc.pageCount(), 1);
         EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();
-        if (name == "NewClaimForm2.rpt")
-            report::renderPage(doc, 0, 100).save(QDir::current().filePath("Form2MiddleBlank.png"));
     }
-    for (const QString &name : {"BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"}) {
+    for (const QString &name : {QStringLiteral("BlankForm4.rpt"), QStringLiteral("Part4And5.rpt"), QStringLiteral("ClaimNewPart4.rpt")}) {
         SCOPED_TRACE(name.toStdString());
         auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));
         EXPECT_EQ(r->document().pageCount(), 1);

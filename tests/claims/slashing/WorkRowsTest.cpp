@@ -91,7 +91,7 @@ TEST_P(WorkRowsTest, ItemListLaysOutTheGridColumnsAndKeepsChargesOfOneCodeApart)
 TEST_P(WorkRowsTest, ToggleTouchesOnlyTheClerksRowAndASecondActivationKeepsFlags)
 {
     WorkRows w(conn());
-    for (const QString user : {QStringLiteral("U1"), QStringLiteral("U2")})
+    for (const QString &user : {QStringLiteral("U1"), QStringLiteral("U2")})
         w.insertItems(kClaim, user, Item::fromRecordset(w.items(kClaim, user)), QStringLiteral(" O "), QStringLiteral(" 2"), false);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ?"), {kClaim}), 8);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpCompensable WHERE Description = 'MOTHERS MILK FORMULA' AND CaseType = 'O' "
@@ -216,7 +216,7 @@ TEST_P(WorkRowsTest, LateChargesSaveKeepsTwoChargesOfOneCodeApart)
 TEST_P(WorkRowsTest, LoadCleanUpDeletesTheSignedInUsersRowsOnly)
 {
     WorkRows w(conn());
-    for (const QString user : {QStringLiteral("U1"), QStringLiteral("U2")})
+    for (const QString &user : {QStringLiteral("U1"), QStringLiteral("U2")})
         w.insertItems(kClaim, user, Item::fromRecordset(w.items(kClaim, user)), {}, {}, false);
     w.rebuildCompensable(kClaim, QStringLiteral("U1"));
     w.cleanUpOnLoad(kClaim, QStringLiteral("U1"), QStringLiteral("3"));
