@@ -192,6 +192,7 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 #include "reports/viewer/ReportRequest.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -384,11 +385,11 @@ TEST_P(Form2WholePrintTest, EachCurrentEraSheetCarriesItsOwnNineDiagnoses)
     const report::Document &doc = sheet.document();
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_TRUE(doc.notices.isEmpty()) << doc.notices.join('\n').toStdString();
-    const QString pdf = QDir::current().filePath("Form2Sample.pdf");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("Form2Sample.pdf");
     report::writePdf(doc, pdf);
     EXPECT_GT(QFileInfo(pdf).size(), 5000);
     const QImage img = report::renderPage(doc, 0, 100);
-    img.save(QDir::current().filePath("Form2Sample.png"));
     bool name = false, referral = false;
     int ticked = 0;
     for (const report::DrawOp &op : doc.pages[0]) {

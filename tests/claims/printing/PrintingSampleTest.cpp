@@ -86,7 +86,6 @@ TEST_P(PrintingSampleTest, EachErasSampleClaimPrintsItsForms)
     EXPECT_EQ(values(*sheets_[0], 101), QVariantList{"ILAGAN, TERESA DIZON"});
     EXPECT_EQ(values(*sheets_[0], 33), QVariantList{"16,000.00"}); // the operating room's actual charge
     EXPECT_TRUE(values(*sheets_[0], 109).first().toString().contains("1006001-CF2-0003")) << values(*sheets_[0], 109).first().toString().toStdString();
-    report::renderPage(sheets_[0]->document(), 0, 100).save(QDir::current().filePath("Form2MiddleSample.png"));
     EXPECT_TRUE(sheets_[0]->document().notices.isEmpty()) << sheets_[0]->document().notices.join(QChar(10)).toStdString();
 
     // the early era: two surgeons open the multi-sheet dialog with two sheets
