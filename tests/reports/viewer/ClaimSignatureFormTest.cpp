@@ -1,7 +1,8 @@
 // The claim signature form and the credit memo on the sample database, as the clerk prints them:
-// Part V names the signatory the clerk chose (not the signatory's code), the separate Parts IV and
-// V sheet carries Part V, the pre-printed variants put nothing but the claim's data on the
-// insurer's stock, the blank form prints no claim, and the credit memo names the hospital.
+// Part V names the signatory the clerk chose (not the signatory's code), a consent signed for the
+// patient does not print the patient's name, the separate Parts IV and V sheet carries Part V, the
+// pre-printed variants put nothing but the claim's data on the insurer's stock, the blank form
+// prints no claim, and the credit memo names the hospital.
 #include "../SampleReportsFixture.h"
 
 #include "platform/report/Report.h"
@@ -27,12 +28,12 @@ protected:
             .toString();
     }
 
-    Printed print(int code, int type, const QString &signatory = QString(), const QString &window = QStringLiteral("frmView"))
+    Printed print(int code, int type, const QString &signatory = QString(), const QString &window = QStringLiteral("frmView"), const QString &idNum = QString())
     {
         ReportRequest r;
         r.WhatReport = code;
         r.ReportType = type;
-        r.IdNum = sampleClaim();
+        r.IdNum = idNum.isEmpty() ? sampleClaim() : idNum;
         r.UserID = QStringLiteral("CLERK01");
         r.SignatoryID = signatory;
         r.DocCount1 = 1;
@@ -58,7 +59,7 @@ protected:
     reports::LoadedReport loaded_;
 };
 
-TEST_P(ClaimSignatureFormTest, PartVNamesTheChosenSignatoryAndTheSeparateSheetCarriesPartV)
+TEST_P(ClaimSignatureFormTest, SignaturesNameWhoSignsAndTheSeparateSheetCarriesPartV)
 {
     ASSERT_FALSE(sampleClaim().isEmpty());
     const Printed complete = print(86, 2, QStringLiteral("SG02"));
@@ -67,6 +68,15 @@ TEST_P(ClaimSignatureFormTest, PartVNamesTheChosenSignatoryAndTheSeparateSheetCa
     EXPECT_FALSE(complete.data.contains("SG02"));
     for (const char *part : {"PART I - ", "PART II - ", "PART III - ", "PART IV - ", "PART V - "})
         EXPECT_TRUE(complete.fixed.join('|').contains(part)) << part;
+
+    // a consent signed for the patient (by the spouse of one who died) does not print the
+    // patient's name over the signature
+    const QString represented = conn().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare..tbMedPatient WHERE AprRelCode = 'S'")).toString();
+    ASSERT_FALSE(represented.isEmpty());
+    const db::Recordset who = conn().open(QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Medicare..tbMedPatient WHERE IDNum = ?"), {represented});
+    const QString patient = QStringList{who.text("FirstName"), who.text("MiddleName"), who.text("LastName")}.join(QLatin1Char(' ')).simplified();
+    const Printed consent = print(86, 2, QStringLiteral("SG02"), QStringLiteral("frmView"), represented);
+    EXPECT_FALSE(consent.data.contains(patient)) << patient.toStdString();
 
     const Printed sheet = print(85, 0);
     const QString fixed = sheet.fixed.join('|');
