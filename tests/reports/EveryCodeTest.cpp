@@ -156,7 +156,11 @@ const QVector<CodeRequest> &requests()
          }},
         {65, {}, [](ReportRequest &, const Sample &s) { reports::frmReportOR() = {mdy(s.operatedOn), QString()}; }},
         {69, {}, [](ReportRequest &r, const Sample &) { r.RevenueID = QStringLiteral("LB"); }},
-        {86, {}, [](ReportRequest &r, const Sample &) { r.DocCount1 = 1; }},
+        // the signature form's signatory dialog hands over the chosen signatory's code
+        {86, {}, [](ReportRequest &r, const Sample &) {
+             r.DocCount1 = 1;
+             r.SignatoryID = QStringLiteral("SG02");
+         }},
         {80, {}, [](ReportRequest &, const Sample &s) { reports::frmReportOR() = {mdy(s.today), QString()}; }},
         {81, {}, [](ReportRequest &, const Sample &s) { reports::frmReportOR() = {mdy(s.today.addDays(-1)), QString()}; }},
         {87, QStringLiteral("Inpatient"), [](ReportRequest &, const Sample &) { reports::frmReportPatientType().Combo1 = QStringLiteral("Inpatient"); }},
@@ -429,6 +433,9 @@ protected:
                 QDir().mkpath(dir);
                 const QString name = QStringLiteral("%1-%2-%3-%4-%5").arg(e.code).arg(e.reportType).arg(e.site, e.form, QFileInfo(e.file).completeBaseName());
                 report::writePdf(doc, dir + name + ".pdf");
+                // the pages as images too, to look at where no PDF viewer is installed
+                for (int p = 0; p < doc.pageCount(); ++p)
+                    report::renderPage(doc, p, 70).save(dir + name + QStringLiteral("-%1.png").arg(p + 1));
                 QFile f(dir + name + ".txt");
                 f.open(QIODevice::WriteOnly);
                 f.write(("rows " + QString::number(doc.recordCount) + "\n" + bodyOf(doc) + "\n---\n" + findings.join('\n')).toUtf8());
