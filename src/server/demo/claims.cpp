@@ -310,10 +310,10 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
     const QDateTime entered = daysAgo(today, p.computedDaysAgo, 15, 10);
     const int days = std::max<qint64>(1, s.admitted.date().daysTo(end));
     const bool died = QString::fromLatin1(k.disposition) == QLatin1String("E");
-    const QString signer = died ? c.scalar(QStringLiteral("SELECT FirstName || ' ' || LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?"),
-                                           {s.member})
-                                      .toString()
-                                : s.first + QLatin1Char(' ') + s.last;
+    const QString representative = died ? c.scalar(QStringLiteral("SELECT FirstName || ' ' || LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?"),
+                                                   {s.member})
+                                              .toString()
+                                        : QString();
     insert(c, QStringLiteral("Medicare..tbMedPatient"),
            {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
             QStringLiteral("Street"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("PatientAge"), QStringLiteral("Sex"),
@@ -324,7 +324,7 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             QStringLiteral("PatientDays"), QStringLiteral("isFiled"), QStringLiteral("RVS"), QStringLiteral("IllnessCode"), QStringLiteral("FirstICDRVS"),
             QStringLiteral("SecondICDRVS"), QStringLiteral("isPBEF"), QStringLiteral("TrackingNumber"), QStringLiteral("TransDate"),
             QStringLiteral("TransmittalNum"), QStringLiteral("isTagRTH"), QStringLiteral("isCreditMemo"), QStringLiteral("AprDateSigned"),
-            QStringLiteral("AprRelCode"), QStringLiteral("AprReasonCode"), QStringLiteral("APRSignedBy")},
+            QStringLiteral("AprRelCode"), QStringLiteral("AprReasonCode"), QStringLiteral("APRSignedBy"), QStringLiteral("APRAuthRep")},
            {id, s.hospNum, s.last, s.first, s.middle, s.street, s.barangay, s.zip, QString::number(yearsAt(s.birth, s.admitted.date())), s.sex,
             s.relationship, died ? QStringLiteral("E") : QStringLiteral("D"), text(k.caseType), p.creditMemo ? 1 : 0,
             s.admitted, s.discharged.isValid() ? QVariant(s.discharged) : QVariant(), s.member, QString::number(k.memberType), s.employer, s.admDiagnosis,
@@ -333,8 +333,10 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             QString(), QStringLiteral("1"),
             p.transmittedDaysAgo < 0 ? QString() : QStringLiteral("%1%2").arg(transmitted.date().toString(QStringLiteral("yyMMdd"))).arg(id.left(7)),
             transmitted.isValid() ? QVariant(transmitted) : QVariant(), transmittal, p.returned, p.creditMemo,
-            // The consent to access the records: signed by the patient, or by the spouse of one who died.
-            QDateTime(end, QTime(10, 0)), died ? QStringLiteral("S") : QString(), QString(), signer});
+            // The consent to access the records: signed by the patient ('P'), or for one who died by
+            // the spouse as representative ('R', named in APRAuthRep), as the entry screen stores it.
+            QDateTime(end, QTime(10, 0)), died ? QStringLiteral("S") : QString(), QString(), died ? QStringLiteral("R") : QStringLiteral("P"),
+            representative});
     insert(c, QStringLiteral("Medicare..tbMedClaim"),
            {QStringLiteral("IDNum"), QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR"),
             QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),

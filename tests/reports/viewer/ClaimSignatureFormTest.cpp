@@ -77,6 +77,9 @@ TEST_P(ClaimSignatureFormTest, SignaturesNameWhoSignsAndTheSeparateSheetCarriesP
     const QString patient = QStringList{who.text("FirstName"), who.text("MiddleName"), who.text("LastName")}.join(QLatin1Char(' ')).simplified();
     const Printed consent = print(86, 2, QStringLiteral("SG02"), QStringLiteral("frmView"), represented);
     EXPECT_FALSE(consent.data.contains(patient)) << patient.toStdString();
+    const QString representative = conn().scalar(QStringLiteral("SELECT APRAuthRep FROM Medicare..tbMedPatient WHERE IDNum = ?"), {represented}).toString();
+    ASSERT_FALSE(representative.isEmpty());
+    EXPECT_TRUE(consent.data.contains(representative)) << consent.data.join('|').toStdString();
 
     const Printed sheet = print(85, 0);
     const QString fixed = sheet.fixed.join('|');
