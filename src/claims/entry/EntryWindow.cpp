@@ -57,6 +57,8 @@ EntryWindow::EntryWindow(const Options &options, QWidget *parent) : QDialog(pare
 
 EntryWindow::~EntryWindow() = default;
 
+db::Connection &EntryWindow::connection() { return *db::defaultConnection(); }
+
 QString EntryWindow::IdNum() const { return options_.ownClaim ? idNum_ : shared::session().CurrentIdNum; }
 
 void EntryWindow::setIdNum(const QString &idNum)

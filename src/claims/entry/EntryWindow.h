@@ -14,6 +14,9 @@ class QPushButton;
 class QTabWidget;
 class DoctorsPanel;
 
+namespace db {
+class Connection;
+}
 namespace ui {
 class EntryGrid;
 }
@@ -94,6 +97,8 @@ protected:
         int rowAfterIcdSearch = -1;       // the diagnosis row a found ICD code leaves current (-1: the row it went into)
     };
     EntryWindow(const Options &options, QWidget *parent);
+    // The program's connection, which the windows' logic works on.
+    static db::Connection &connection();
 
     // --- What the window supplies ----------------------------------------------------------
     virtual EntryData &values() = 0;
@@ -167,6 +172,40 @@ protected:
 
 private:
     Options options_;
+};
+
+// An era's window over its values `Data` (an EntryData) and logic `Logic` (an EntryLogic made on
+// the program's connection with the site's rules, with a load(Data &)): what every window keeps
+// alike of them. The window supplies showData and collect.
+template <typename Data, typename Logic>
+class EntryWindowOf : public EntryWindow {
+public:
+    Logic &logic() { return *logic_; }
+    // The screen's values as the controls hold them now.
+    const Data &data()
+    {
+        collect();
+        return data_;
+    }
+    virtual void showData(const Data &d) = 0;
+
+protected:
+    EntryWindowOf(const Options &options, const EntrySiteRules &site, QWidget *parent)
+        : EntryWindow(options, parent), logic_(std::make_unique<Logic>(connection(), site))
+    {
+    }
+    EntryData &values() override { return data_; }
+    EntryLogic &entryLogic() override { return *logic_; }
+    void readClaim() override
+    {
+        data_ = Data();
+        data_.IdNum = IdNum();
+        logic_->load(data_);
+    }
+    void showLoaded() override { showData(data_); }
+
+    std::unique_ptr<Logic> logic_;
+    Data data_;
 };
 
 } // namespace claims::entry

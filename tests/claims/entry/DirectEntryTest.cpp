@@ -8,6 +8,7 @@
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/direct/DirectEntryLogic.h"
 #include "claims/entry/direct/frmDirect.h"
+#include "platform/suite/PickerDialog.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/TypedInput.h"
 
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using claims::entry::DirectEntryData;
@@ -375,6 +377,31 @@ TEST_P(DirectEntryTest, WindowTakesANewFilingsNumberAndItsWaiverAmountKeyByKey)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// The patient's zip picker answers on this screen as on the other entry screens: the chosen zip
+// code and its place come into the patient frame.
+TEST_P(DirectEntryTest, PatientZipPickerFillsTheZipCodeAndItsPlace)
+{
+    ui::ScriptedPrompt prompt;
+    frmDirect form;
+    form.setIdNum("NEW");
+    form.show();
+    QStringList listed;
+    suite::PickerDialog::setAutoResponder([&](suite::PickerDialog &picker) {
+        picker.setSearchText("makati");
+        for (int r = 0; r < picker.list()->rowCount(); ++r)
+            listed << picker.list()->item(r, 0)->text();
+        picker.chooseRow(int(listed.indexOf("1200")));
+    });
+    form.patient->cmdFindZip->click();
+    suite::PickerDialog::setAutoResponder({});
+    EXPECT_TRUE(listed.contains("1200")) << listed.join(",").toStdString();
+    EXPECT_EQ(form.patient->txtPatInfo[PatInfo::ZipCode]->text(), "1200");
+    EXPECT_EQ(form.patient->txtPatInfo[PatInfo::Place]->text(), "MAKATI CITY");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    form.CloseWithoutAsking = true;
+    form.close();
 }
 
 INSTANTIATE_DB_TEST(DirectEntryTest);

@@ -31,13 +31,12 @@ using namespace claims::entry;
 using namespace claims::entry::widgets;
 
 frmEntry::frmEntry(const EntrySiteRules &site, QWidget *parent)
-    : EntryWindow({.objectName = QStringLiteral("frmEntry"),
+    : EntryWindowOf({.objectName = QStringLiteral("frmEntry"),
                    .title = QStringLiteral("PhilHealth Data Entry"),
                    .closeQuestion = QStringLiteral("Are you sure to close this form?"),
                    .diagnosisRows = 30},
-                  parent)
+                  site, parent)
 {
-    logic_ = std::make_unique<EntryCaseRateLogic>(*db::defaultConnection(), site);
     logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     buildFrame(new EntryPatientFrame(EntryPatientFrame::Options{}));
     stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
@@ -240,13 +239,6 @@ void frmEntry::markDays()
 // ---------------------------------------------------------------------------------------------
 // Load and values
 
-void frmEntry::readClaim()
-{
-    data_ = EntryCaseRateData();
-    data_.IdNum = IdNum();
-    logic_->load(data_);
-}
-
 void frmEntry::showData(const EntryCaseRateData &d)
 {
     {
@@ -284,12 +276,6 @@ void frmEntry::collect()
     }
     d.optRemarks = optionIndex(optRemarks);
     d.chkMaternity = chkMaternity->isChecked();
-}
-
-const EntryCaseRateData &frmEntry::data()
-{
-    collect();
-    return data_;
 }
 
 // ---------------------------------------------------------------------------------------------

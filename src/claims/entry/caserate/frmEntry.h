@@ -17,16 +17,13 @@ class QTimeEdit;
 // live in EntryCaseRateLogic over the eras' shared steps; the shared sections and their wiring are
 // EntryWindow's; this class adds the case rate, clearance remarks and E-Claims commands, names
 // the shared controls as the screen knows them and copies EntryCaseRateData's own values.
-class frmEntry : public claims::entry::EntryWindow {
+class frmEntry : public claims::entry::EntryWindowOf<claims::entry::EntryCaseRateData, claims::entry::EntryCaseRateLogic> {
     Q_OBJECT
 public:
     explicit frmEntry(const claims::entry::EntrySiteRules &site = {}, QWidget *parent = nullptr);
     ~frmEntry() override;
 
-    claims::entry::EntryCaseRateLogic &logic() { return *logic_; }
-    // The screen's values as the controls hold them now.
-    const claims::entry::EntryCaseRateData &data();
-    void showData(const claims::entry::EntryCaseRateData &d);
+    void showData(const claims::entry::EntryCaseRateData &d) override;
 
     void cmdSave_Click() override;
     void cmdPrint_Click() override;
@@ -97,10 +94,6 @@ public:
     QCheckBox *chkMaternity;
 
 protected:
-    claims::entry::EntryData &values() override { return data_; }
-    claims::entry::EntryLogic &entryLogic() override { return *logic_; }
-    void readClaim() override;
-    void showLoaded() override { showData(data_); }
     void collect() override;
 
 private:
@@ -112,7 +105,4 @@ private:
     void cmbPackage_Click(int index);
     void markDays();
     void printClaimForm2();
-
-    std::unique_ptr<claims::entry::EntryCaseRateLogic> logic_;
-    claims::entry::EntryCaseRateData data_;
 };

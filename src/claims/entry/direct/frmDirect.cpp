@@ -63,7 +63,7 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy)
 } // namespace
 
 frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
-    : EntryWindow({.objectName = QStringLiteral("frmDirect"),
+    : EntryWindowOf({.objectName = QStringLiteral("frmDirect"),
                    .title = QStringLiteral("Medicare Direct Filing"),
                    .closeQuestion = QStringLiteral("Are you sure to exit?"),
                    .ownClaim = true,
@@ -72,9 +72,8 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
                    .memberCaptionFollowsType = true,
                    .chargesRecomputed = false,
                    .diagnosisRows = 6},
-                  parent)
+                  site, parent)
 {
-    logic_ = std::make_unique<DirectEntryLogic>(*db::defaultConnection(), site);
     logic_->showReport = [this](const reports::ReportRequest &request) {
         reports::frmView3 view(this);
         static_cast<reports::ReportRequest &>(view) = request;
@@ -326,13 +325,6 @@ bool frmDirect::enterKey(QObject *watched)
 // ---------------------------------------------------------------------------------------------
 // Load and values
 
-void frmDirect::readClaim()
-{
-    data_ = DirectEntryData();
-    data_.IdNum = IdNum();
-    logic_->load(data_);
-}
-
 void frmDirect::layoutGrids()
 {
     EntryWindow::layoutGrids();
@@ -412,12 +404,6 @@ void frmDirect::collect()
         d.lstTransDates.append({lstTransDates->item(i)->data(Qt::UserRole).toDate(), lstTransDates->item(i)->checkState() == Qt::Checked});
     const int kind = optionIndex(optWaiver);
     d.optWaiver = WaiverKind(kind < 0 ? int(WaiverKind::OtherOpd) : kind);
-}
-
-const DirectEntryData &frmDirect::data()
-{
-    collect();
-    return data_;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,15 +17,13 @@ class QRadioButton;
 // shows it modally. The patient frame and member tab are the entry screens' shared sections,
 // wired by EntryWindow; loading, storing and printing live in DirectEntryLogic; this class adds the TB-DOTS flag and tab, the waiver tab and options and the
 // screen's own grid shapes, and copies DirectEntryData's own values.
-class frmDirect : public claims::entry::EntryWindow {
+class frmDirect : public claims::entry::EntryWindowOf<claims::entry::DirectEntryData, claims::entry::DirectEntryLogic> {
     Q_OBJECT
 public:
     explicit frmDirect(const claims::entry::EntrySiteRules &site = {}, QWidget *parent = nullptr);
     ~frmDirect() override;
 
-    claims::entry::DirectEntryLogic &logic() { return *logic_; }
-    const claims::entry::DirectEntryData &data();
-
+    void showData(const claims::entry::DirectEntryData &d) override;
     void cmdSave_Click() override;
     void cmdPrintClaim_Click() override;
     void cmdPrint_Click() override;
@@ -59,10 +57,6 @@ public:
     QPushButton *cmdClose;
 
 protected:
-    claims::entry::EntryData &values() override { return data_; }
-    claims::entry::EntryLogic &entryLogic() override { return *logic_; }
-    void readClaim() override;
-    void showLoaded() override { showData(data_); }
     void collect() override;
     void layoutGrids() override;
     void loaded() override;
@@ -74,13 +68,9 @@ private:
     QWidget *buildWaiverTab();
     QWidget *buildCommandBar();
     void connectRules();
-    void showData(const claims::entry::DirectEntryData &d);
     void showWaiverTab();
     void hideTBDotsTab();
     // After a store command: a refused new filing puts the clerk on its number; once `done`, a
     // new filing works on its number. True when the outcome is `done`.
     bool stored(claims::entry::EntryLogic::Outcome outcome, claims::entry::EntryLogic::Outcome done);
-
-    std::unique_ptr<claims::entry::DirectEntryLogic> logic_;
-    claims::entry::DirectEntryData data_;
 };

@@ -35,15 +35,14 @@ const QString kMedicare = QStringLiteral("Medicare");
 } // namespace
 
 frmOldEntry::frmOldEntry(const EntrySiteRules &site, QWidget *parent)
-    : EntryWindow({.objectName = QStringLiteral("frmOldEntry"),
+    : EntryWindowOf({.objectName = QStringLiteral("frmOldEntry"),
                    .title = kTitle,
                    .closeQuestion = QStringLiteral("Are you sure to exit?"),
                    .placeAtTop = true,
                    .memberCaptionFollowsType = true,
                    .rowAfterIcdSearch = 5},
-                  parent)
+                  site, parent)
 {
-    logic_ = std::make_unique<EntryLegacyLogic>(*db::defaultConnection(), site);
     EntryPatientFrame::Options patient;
     patient.noRelationCaption = QStringLiteral("None");
     patient.ageArrows = true;
@@ -173,9 +172,7 @@ bool frmOldEntry::enterKey(QObject *watched)
 void frmOldEntry::readClaim()
 {
     printFrame->hide();
-    data_ = EntryLegacyData();
-    data_.IdNum = IdNum();
-    logic_->load(data_);
+    EntryWindowOf::readClaim();
 }
 
 void frmOldEntry::showData(const EntryLegacyData &d)
@@ -191,12 +188,6 @@ void frmOldEntry::collect()
     data_.IdNum = IdNum();
     collectShared(data_);
     data_.chkMaternity = chkMaternity->isChecked();
-}
-
-const EntryLegacyData &frmOldEntry::data()
-{
-    collect();
-    return data_;
 }
 
 // ---------------------------------------------------------------------------------------------
