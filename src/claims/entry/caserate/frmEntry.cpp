@@ -32,10 +32,10 @@ using namespace claims::entry::widgets;
 
 frmEntry::frmEntry(const EntrySiteRules &site, QWidget *parent)
     : EntryWindowOf({.objectName = QStringLiteral("frmEntry"),
-                   .title = QStringLiteral("PhilHealth Data Entry"),
-                   .closeQuestion = QStringLiteral("Are you sure to close this form?"),
-                   .diagnosisRows = 30},
-                  site, parent)
+                     .title = QStringLiteral("PhilHealth Data Entry"),
+                     .closeQuestion = QStringLiteral("Are you sure to close this form?"),
+                     .diagnosisRows = 30},
+                    site, parent)
 {
     logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     buildFrame(new EntryPatientFrame(EntryPatientFrame::Options{}));

@@ -64,15 +64,15 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy)
 
 frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
     : EntryWindowOf({.objectName = QStringLiteral("frmDirect"),
-                   .title = QStringLiteral("Medicare Direct Filing"),
-                   .closeQuestion = QStringLiteral("Are you sure to exit?"),
-                   .ownClaim = true,
-                   .placeAtTop = true,
-                   .enterLooksUpMember = false,
-                   .memberCaptionFollowsType = true,
-                   .chargesRecomputed = false,
-                   .diagnosisRows = 6},
-                  site, parent)
+                     .title = QStringLiteral("Medicare Direct Filing"),
+                     .closeQuestion = QStringLiteral("Are you sure to exit?"),
+                     .ownClaim = true,
+                     .placeAtTop = true,
+                     .enterLooksUpMember = false,
+                     .memberCaptionFollowsType = true,
+                     .chargesRecomputed = false,
+                     .diagnosisRows = 6},
+                    site, parent)
 {
     logic_->showReport = [this](const reports::ReportRequest &request) {
         reports::frmView3 view(this);

@@ -36,12 +36,12 @@ const QString kMedicare = QStringLiteral("Medicare");
 
 frmOldEntry::frmOldEntry(const EntrySiteRules &site, QWidget *parent)
     : EntryWindowOf({.objectName = QStringLiteral("frmOldEntry"),
-                   .title = kTitle,
-                   .closeQuestion = QStringLiteral("Are you sure to exit?"),
-                   .placeAtTop = true,
-                   .memberCaptionFollowsType = true,
-                   .rowAfterIcdSearch = 5},
-                  site, parent)
+                     .title = kTitle,
+                     .closeQuestion = QStringLiteral("Are you sure to exit?"),
+                     .placeAtTop = true,
+                     .memberCaptionFollowsType = true,
+                     .rowAfterIcdSearch = 5},
+                    site, parent)
 {
     EntryPatientFrame::Options patient;
     patient.noRelationCaption = QStringLiteral("None");
