@@ -71,7 +71,7 @@ void EntryWindow::setIdNum(const QString &idNum)
 
 void EntryWindow::finishSetup()
 {
-    ui::resizeWithinScreen(this, QSize(1000, 720));
+    ui::resizeWithinScreen(this, options_.preferredSize);
     ui::loadOnShow(this, options_.title, [this] { return loaded_ && loadedId_ == IdNum(); }, [this] { Form_Load(); });
 }
 

@@ -3,6 +3,7 @@
 #include "shared/DoctorGridLayouts.h"
 
 #include <QDialog>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -88,6 +89,7 @@ protected:
         QString objectName;
         QString title;
         QString closeQuestion;
+        QSize preferredSize{1000, 720};   // the opening size, within the screen
         bool ownClaim = false;            // the window keeps its own claim number (else the program's current claim)
         bool placeAtTop = false;          // each load puts the window at the top of the screen, centred across it
         bool enterLooksUpMember = true;   // Enter in a changed member number looks the member up before moving on
