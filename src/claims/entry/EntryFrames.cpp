@@ -33,12 +33,6 @@ QLabel *label(const QString &text, const QString &name = {})
     return l;
 }
 
-QPushButton *button(const QString &text, const QString &name)
-{
-    auto *b = named(new QPushButton(text), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 void fill(QGroupBox *box, std::initializer_list<QWidget *> ws)
 {

@@ -55,6 +55,13 @@ inline bool confirmEntryClose(QCloseEvent *event, bool skip, const QString &ques
 }
 
 inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }
+// A command button that Enter never presses as the window's default.
+inline QPushButton *button(const QString &text, const QString &name)
+{
+    auto *b = named(new QPushButton(text), name);
+    b->setAutoDefault(false);
+    return b;
+}
 inline QRadioButton *radio(const QString &text, const QString &name) { return named(new QRadioButton(text), name); }
 
 // A date box whose lowest date (1 January 1900) shows blank and reads as no date.

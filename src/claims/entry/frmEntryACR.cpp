@@ -77,11 +77,6 @@ QLabel *label(const QString &text, const QString &name = {})
     return l;
 }
 
-QPushButton *button(const QString &text, const QString &name)
-{
-    return named(new QPushButton(text), name);
-}
-
 // A tab page in a scroll area without a frame of its own.
 QScrollArea *scrolled(QWidget *page)
 {

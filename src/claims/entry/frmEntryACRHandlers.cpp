@@ -1095,14 +1095,9 @@ void frmEntryACR::keyPressEvent(QKeyEvent *event)
 
 void frmEntryACR::closeEvent(QCloseEvent *event)
 {
-    if (!SkipCloseQuestion &&
-        ui::Prompt::message(QStringLiteral("Are you sure to close this form?"), kMedicare, ui::Prompt::Icon::Question,
-                            ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes) {
-        event->ignore();
+    if (!confirmEntryClose(event, SkipCloseQuestion, QStringLiteral("Are you sure to close this form?")))
         return;
-    }
     loaded_ = false;
-    event->accept();
     QDialog::closeEvent(event);
 }
 

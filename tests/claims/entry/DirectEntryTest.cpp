@@ -8,6 +8,7 @@
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/direct/DirectEntryLogic.h"
 #include "claims/entry/direct/frmDirect.h"
+#include "platform/suite/PickerDialog.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/TypedInput.h"
 
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using claims::entry::DirectEntryData;
@@ -375,6 +377,66 @@ TEST_P(DirectEntryTest, WindowTakesANewFilingsNumberAndItsWaiverAmountKeyByKey)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// A filing whose load stopped partway is neither saved nor printed over the stored one, and the
+// clerk is told so by each command.
+TEST_P(DirectEntryTest, AFilingNotLoadedCompletelyIsNeitherSavedNorPrinted)
+{
+    conn().execute("DROP TABLE Medicare..tbMedDoctors");
+    ui::ScriptedPrompt prompt;
+    frmDirect form;
+    int printed = 0;
+    form.logic().hooks().printForm2 = [&](const QString &, int, bool) { ++printed; };
+    form.logic().showReport = [&](const reports::ReportRequest &) { ++printed; };
+    form.setIdNum("2400601D");
+    form.show();
+    ASSERT_FALSE(prompt.texts().filter("The claim could not be loaded completely.").isEmpty()) << prompt.texts().join("|").toStdString();
+    form.stMed->setCurrentIndex(5);
+    form.txtDirectReason->clear();
+    QTest::keyClicks(form.txtDirectReason, "Changed");
+    const QString refusal = "This claim was not loaded completely, so it is not saved. Close this window and open the claim again.";
+    // Each command as the clerk reaches it: Save at once, the prints through their options.
+    const std::pair<QPushButton *, QPushButton *> commands[] = {
+        {nullptr, form.cmdSave}, {form.cmdPrintClaim, form.fraPrint->cmdPrint}, {form.cmdWaiver, form.cmdPrintWaiver}};
+    for (const auto &[opener, command] : commands) {
+        prompt.clear();
+        if (opener)
+            opener->click();
+        ASSERT_TRUE(command->isVisibleTo(&form)) << command->objectName().toStdString();
+        command->click();
+        EXPECT_EQ(prompt.texts(), QStringList{refusal}) << command->objectName().toStdString();
+        EXPECT_TRUE(form.isVisible()) << command->objectName().toStdString();
+    }
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(stored("directFreason").toString(), "Paid at the member's own request; O'Brien's clinic referral");
+    form.CloseWithoutAsking = true;
+    form.close();
+}
+
+// The patient's zip picker answers on this screen as on the other entry screens: the chosen zip
+// code and its place come into the patient frame.
+TEST_P(DirectEntryTest, PatientZipPickerFillsTheZipCodeAndItsPlace)
+{
+    ui::ScriptedPrompt prompt;
+    frmDirect form;
+    form.setIdNum("NEW");
+    form.show();
+    QStringList listed;
+    suite::PickerDialog::setAutoResponder([&](suite::PickerDialog &picker) {
+        picker.setSearchText("makati");
+        for (int r = 0; r < picker.list()->rowCount(); ++r)
+            listed << picker.list()->item(r, 0)->text();
+        picker.chooseRow(int(listed.indexOf("1200")));
+    });
+    form.patient->cmdFindZip->click();
+    suite::PickerDialog::setAutoResponder({});
+    EXPECT_TRUE(listed.contains("1200")) << listed.join(",").toStdString();
+    EXPECT_EQ(form.patient->txtPatInfo[PatInfo::ZipCode]->text(), "1200");
+    EXPECT_EQ(form.patient->txtPatInfo[PatInfo::Place]->text(), "MAKATI CITY");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    form.CloseWithoutAsking = true;
+    form.close();
 }
 
 INSTANTIATE_DB_TEST(DirectEntryTest);

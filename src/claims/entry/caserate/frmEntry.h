@@ -1,67 +1,39 @@
 #pragma once
+#include "claims/entry/EntryWindow.h"
 #include "claims/entry/caserate/EntryCaseRateLogic.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QTimeEdit;
-class DoctorsPanel;
-
-namespace ui {
-class EntryGrid;
-}
-namespace claims::entry {
-class EntryMemberSections;
-class EntryPatientFrame;
-class EntryPrintFrame;
-}
 
 // The claim form 2 entry screen of the case-rate era ("PhilHealth Data Entry"): one claim, named
 // by IdNum. The main window sets IdNum and shows it modally. Loading, checks, saving and printing
-// live in EntryCaseRateLogic over the eras' shared steps; this class lays out the controls,
-// copies EntryCaseRateData to and from them and runs the screen's rules as the clerk works.
-class frmEntry : public QDialog {
+// live in EntryCaseRateLogic over the eras' shared steps; the shared sections and their wiring are
+// EntryWindow's; this class adds the case rate, clearance remarks and E-Claims commands, names
+// the shared controls as the screen knows them and copies EntryCaseRateData's own values.
+class frmEntry : public claims::entry::EntryWindowOf<claims::entry::EntryCaseRateData, claims::entry::EntryCaseRateLogic> {
     Q_OBJECT
 public:
     explicit frmEntry(const claims::entry::EntrySiteRules &site = {}, QWidget *parent = nullptr);
     ~frmEntry() override;
 
-    // The property has no storage of its own: it is the program's current claim.
-    QString IdNum() const;
-    void setIdNum(const QString &idNum);
+    void showData(const claims::entry::EntryCaseRateData &d) override;
 
-    claims::entry::EntryCaseRateLogic &logic() { return *logic_; }
-    // The screen's values as the controls hold them now.
-    const claims::entry::EntryCaseRateData &data();
-    void showData(const claims::entry::EntryCaseRateData &d);
-
-    void cmdSave_Click();
-    void cmdPrintClaim_Click();
-    void cmdPrint_Click();
+    void cmdSave_Click() override;
+    void cmdPrint_Click() override;
     void Command4_Click();
     void cmdChkMDR_Click();
-    void cmdCharges_Click();
-    void cmdUpdateMedicare_Click();
-    void cmdCancel_Click();
 
-    bool SkipClosePrompt = false;
+    // Closing asks nothing once the claim was saved or a print was started.
+    bool &SkipClosePrompt = CloseWithoutAsking;
 
-    // The shared sections; the members below name their controls.
-    claims::entry::EntryPatientFrame *patientFrame;
-    std::unique_ptr<claims::entry::EntryMemberSections> memberSections;
-    claims::entry::EntryPrintFrame *printFrame;
-
+    // The shared sections' controls under this screen's names.
     // Patient frame
     QGroupBox *fraPatInfo;
     std::array<QLineEdit *, claims::entry::PatInfo::BoxCount> txtPatInfo;
@@ -86,9 +58,6 @@ public:
     QLineEdit *txtDays;
     QGroupBox *fraPayOrService;
     std::array<QRadioButton *, 2> optPS;
-    // Tabs
-    QTabWidget *stMed;
-    std::array<QFrame *, claims::entry::EntryPage::Count> frmMain;
     QLineEdit *txtMemNumber;
     std::array<QLineEdit *, claims::entry::MemberInfo::BoxCount> txtMember;
     QPushButton *cmdMemberList;
@@ -105,26 +74,10 @@ public:
     QPushButton *cmdEmployerList;
     QGroupBox *fraPayee;
     std::array<QRadioButton *, 2> optDC;
-    QLineEdit *txtAdmDx;
-    ui::EntryGrid *geDx;
-    QLineEdit *txtIllnessCode;
-    QLineEdit *txtRVS;
-    QPushButton *cmdICDSearch;
-    QPushButton *cmdMedDiag;
     QPushButton *cmdNurseDiag;
-    ui::EntryGrid *geCharges;
-    QLineEdit *txtFooter;
-    ui::EntryGrid *geDoctors;
-    DoctorsPanel *doctorsPanel;
-    QPushButton *Command1;
     // Command bar
-    QLabel *lblStatus;
     QComboBox *cmbPackage;
-    QPushButton *cmdCharges;
-    QPushButton *cmdPrintClaim;
     QPushButton *cmdChkMDR;
-    QPushButton *cmdSave;
-    QPushButton *cmdCancel;
     // Print option and clearance remarks
     QGroupBox *fraPrint;
     std::array<QRadioButton *, 2> OptPrint;
@@ -141,36 +94,15 @@ public:
     QCheckBox *chkMaternity;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void collect() override;
 
 private:
-    void buildUi();
-    QWidget *buildPatientFrame();
-    QWidget *buildMemberTab();
-    QWidget *buildDiagnosisTab();
-    QWidget *buildChargesTab();
-    QWidget *buildDoctorsTab();
+    void nameSharedControls();
     QWidget *buildCommandBar();
     void connectRules();
-    void Form_Load();
-    void collect();
-    void stMed_Click(int index);
     // The final diagnosis dialog under `caption`, its answer into the diagnosis lines.
     void finalDiagnosis(const QString &caption);
-    void geCharges_CellChanged();
     void cmbPackage_Click(int index);
-    void selfCopy();
     void markDays();
-    bool readyToWrite();
     void printClaimForm2();
-
-    std::unique_ptr<claims::entry::EntryCaseRateLogic> logic_;
-    claims::entry::EntryCaseRateData data_;
-    bool loaded_ = false;
-    bool loadIncomplete_ = false;
-    bool applying_ = false;
-    bool skipTabFocus_ = true;
-    QString loadedId_;
 };

@@ -6,33 +6,30 @@
 #include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/EntryWidgets.h"
+#include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/ScreenFit.h"
-#include "platform/ui/StatusText.h"
 #include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView3.h"
 #include "shared/DoctorGridLayouts.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,13 +42,6 @@ namespace {
 const QString kMedicare = QStringLiteral("Medicare");
 constexpr int kTBDotsTab = 4;
 constexpr int kWaiverTab = 5;
-
-QPushButton *entryButton(const QString &text, const QString &name)
-{
-    auto *b = named(new QPushButton(text), name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QGroupBox *optionsFrame(const QString &title, const QString &name, std::initializer_list<QWidget *> items)
 {
@@ -72,20 +62,54 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy)
 
 } // namespace
 
-frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent) : QDialog(parent)
+frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
+    : EntryWindowOf({.objectName = QStringLiteral("frmDirect"),
+                     .title = QStringLiteral("Medicare Direct Filing"),
+                     .closeQuestion = QStringLiteral("Are you sure to exit?"),
+                     .ownClaim = true,
+                     .placeAtTop = true,
+                     .enterLooksUpMember = false,
+                     .memberCaptionFollowsType = true,
+                     .chargesRecomputed = false,
+                     .diagnosisRows = 6},
+                    site, parent)
 {
-    setObjectName(QStringLiteral("frmDirect"));
-    setWindowTitle(QStringLiteral("Medicare Direct Filing"));
-    logic_ = std::make_unique<DirectEntryLogic>(*db::defaultConnection(), site);
     logic_->showReport = [this](const reports::ReportRequest &request) {
         reports::frmView3 view(this);
         static_cast<reports::ReportRequest &>(view) = request;
         view.exec();
     };
-    buildUi();
+    EntryPatientFrame::Options patientOptions;
+    patientOptions.noRelationCaption = QStringLiteral("Self");
+    auto *patientBox = new EntryPatientFrame(patientOptions);
+    patientBox->chkFiled->hide();
+    optTBDotsYes = radio(QStringLiteral("Yes"), QStringLiteral("optTBDotsYes"));
+    optTBDotsNo = radio(QStringLiteral("No"), QStringLiteral("optTBDotsNo"));
+    // The TB-DOTS flag sits in the patient frame's row of options.
+    for (QHBoxLayout *row : patientBox->findChildren<QHBoxLayout *>())
+        if (row->indexOf(patientBox->fraPayOrService) >= 0)
+            row->insertWidget(row->indexOf(patientBox->fraPayOrService), optionsFrame(QStringLiteral("&TBDOTS"), QStringLiteral("fraTBDots"), {optTBDotsYes, optTBDotsNo}));
+    buildFrame(patientBox);
+    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
+    // This screen never shows the admitting membership type's update.
+    memberSections->Frame1->hide();
+    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(buildChargesTab(false), QStringLiteral("&3. Charges"));
+    // The ten rows of this screen's grid, edited directly; no doctor order to refill them from.
+    stMed->addTab(buildDoctorsTab(shared::directDoctorGrid(), [] {}), QStringLiteral("&4. Doctors"));
+    doctorsPanel->setObjectName(QStringLiteral("fraDoctors"));
+    doctorsPanel->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+    doctorsPanel->cmdOrder->hide();
+    doctorsPanel->cmdServicesEntry->hide();
+    stMed->addTab(buildTBDotsTab(), QStringLiteral("&5. TB DOTS"));
+    stMed->addTab(buildWaiverTab(), QStringLiteral("&6. Waiver"));
+    placeTabsAndCommands(buildCommandBar());
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+    watchKeys({patientFrame->cmbType});
+    connectSharedRules();
     connectRules();
-    ui::resizeWithinScreen(this, QSize(1000, 720));
-    ui::loadOnShow(this, QStringLiteral("Medicare Direct Filing"), [this] { return loaded_; }, [this] { Form_Load(); });
+    finishSetup();
 }
 
 frmDirect::~frmDirect() = default;
@@ -93,44 +117,11 @@ frmDirect::~frmDirect() = default;
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-void frmDirect::buildUi()
-{
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(6, 4, 6, 4);
-    root->setSpacing(4);
-    EntryPatientFrame::Options patientOptions;
-    patientOptions.noRelationCaption = QStringLiteral("Self");
-    patient = new EntryPatientFrame(patientOptions);
-    patient->chkFiled->hide();
-    optTBDotsYes = radio(QStringLiteral("Yes"), QStringLiteral("optTBDotsYes"));
-    optTBDotsNo = radio(QStringLiteral("No"), QStringLiteral("optTBDotsNo"));
-    // The TB-DOTS flag sits in the patient frame's row of options.
-    for (QHBoxLayout *row : patient->findChildren<QHBoxLayout *>())
-        if (row->indexOf(patient->fraPayOrService) >= 0)
-            row->insertWidget(row->indexOf(patient->fraPayOrService), optionsFrame(QStringLiteral("&TBDOTS"), QStringLiteral("fraTBDots"), {optTBDotsYes, optTBDotsNo}));
-    root->addWidget(patient);
-
-    stMed = named(new QTabWidget, QStringLiteral("stMed"));
-    frmMain[0] = named(new QFrame, idx("frmMain", 0));
-    member = std::make_unique<EntryMemberSections>(EntryMemberSections::Options{});
-    member->placeStandard(new QGridLayout(frmMain[0]));
-    // This screen never shows the admitting membership type's update.
-    member->Frame1->hide();
-    stMed->addTab(frmMain[0], QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildTBDotsTab(), QStringLiteral("&5. TB DOTS"));
-    stMed->addTab(buildWaiverTab(), QStringLiteral("&6. Waiver"));
-    root->addWidget(stMed, 1);
-    root->addWidget(buildCommandBar());
-}
-
 QWidget *frmDirect::buildDiagnosisTab()
 {
-    QFrame *page = frmMain[1] = named(new QFrame, idx("frmMain", 1));
+    QFrame *page = frmMain[EntryPage::Diagnosis];
     auto *l = new QGridLayout(page);
-    cmdMedDiag = entryButton(QStringLiteral("&Medical Records Diagnosis"), QStringLiteral("cmdMedDiag"));
+    cmdMedDiag = button(QStringLiteral("&Medical Records Diagnosis"), QStringLiteral("cmdMedDiag"));
     auto *fraDx = named(new QGroupBox(QStringLiteral("&Diagnosis")), QStringLiteral("fraDx"));
     geDx = named(new ui::EntryGrid, QStringLiteral("geDx"));
     (new QHBoxLayout(fraDx))->addWidget(geDx);
@@ -144,48 +135,6 @@ QWidget *frmDirect::buildDiagnosisTab()
     l->addWidget(fraDx, 1, 0);
     l->addWidget(fraAdmDx, 2, 0);
     l->setRowStretch(1, 1);
-    return page;
-}
-
-QWidget *frmDirect::buildChargesTab()
-{
-    QFrame *page = frmMain[2] = named(new QFrame, idx("frmMain", 2));
-    auto *l = new QVBoxLayout(page);
-    auto *fraCharges = named(new QGroupBox(QStringLiteral("&Actual Charges and Medicare Claim Entry")), QStringLiteral("fraCharges"));
-    geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
-    (new QHBoxLayout(fraCharges))->addWidget(geCharges);
-    l->addWidget(fraCharges, 1);
-    return page;
-}
-
-QWidget *frmDirect::buildDoctorsTab()
-{
-    QFrame *page = frmMain[3] = named(new QFrame, idx("frmMain", 3));
-    auto *l = new QVBoxLayout(page);
-    geDoctors = named(new ui::EntryGrid, QStringLiteral("geDoctors"));
-    doctorsPanel = new DoctorsPanel;
-    doctorsPanel->setObjectName(QStringLiteral("fraDoctors"));
-    doctorsPanel->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
-    // The ten rows of this screen's grid, edited directly; no doctor order to refill them from.
-    doctorsPanel->useFixedGridAlone(*geDoctors, shared::directDoctorGrid(), [] {});
-    doctorsPanel->cmdOrder->hide();
-    doctorsPanel->cmdServicesEntry->hide();
-    doctorsPanel->screenValues = [this] {
-        claims::doctors::FixedDoctorsGrid::ScreenValues v;
-        v.idNum = IdNum();
-        v.caseType = optionIndex(patient->optCase);
-        v.days = patient->txtDays->text();
-        v.admission = patient->dtpAdm->date();
-        v.discharge = patient->dtpDcr->date();
-        v.totalFromShares = logic_->site().doctorTotalFromShares;
-        return v;
-    };
-    Command1 = entryButton(QStringLiteral("&Medical Records Procedures"), QStringLiteral("Command1"));
-    l->addWidget(doctorsPanel, 1);
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(Command1);
-    l->addLayout(row);
     return page;
 }
 
@@ -243,7 +192,7 @@ QWidget *frmDirect::buildWaiverTab()
     dtTransaction = dateEdit(QStringLiteral("dtTransaction"));
     dtTransaction->installEventFilter(this);
     lstTransDates = named(new QListWidget, QStringLiteral("lstTransDates"));
-    cmdDelete = entryButton(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"));
+    cmdDelete = button(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"));
     txtDirectReason = named(new QPlainTextEdit, QStringLiteral("txtDirectReason"));
     txtExaminations = named(new QPlainTextEdit, QStringLiteral("txtExaminations"));
     lblTransaction = buddyLabel(QStringLiteral("Date of Transaction:"), dtTransaction);
@@ -276,26 +225,23 @@ QWidget *frmDirect::buildCommandBar()
     frames->addStretch(1);
     EntryPrintFrame::Options print;
     print.doctorAndSheets = false;
-    fraPrint = new EntryPrintFrame(print);
-    fraPrint->hide();
+    printFrame = new EntryPrintFrame(print);
+    printFrame->hide();
     const char *kinds[] = {"Confinement", "Chemotherapy", "CAPD", "Other OPD w/ operation"};
     for (int i = 0; i < 4; ++i)
         optWaiver[i] = radio(QString::fromLatin1(kinds[i]), idx("optWaiver", i));
-    cmdPrintWaiver = entryButton(QStringLiteral("&Print"), QStringLiteral("cmdPrintWaiver"));
-    cmdClose = entryButton(QStringLiteral("&Cancel"), QStringLiteral("cmdClose"));
+    cmdPrintWaiver = button(QStringLiteral("&Print"), QStringLiteral("cmdPrintWaiver"));
+    cmdClose = button(QStringLiteral("&Cancel"), QStringLiteral("cmdClose"));
     fraWaiver = optionsFrame(QStringLiteral("Waiver Option"), QStringLiteral("fraWaiver"),
                            {optWaiver[0], optWaiver[1], optWaiver[2], optWaiver[3], cmdPrintWaiver, cmdClose});
     fraWaiver->hide();
-    frames->addWidget(fraPrint);
+    frames->addWidget(printFrame);
     frames->addWidget(fraWaiver);
     v->addLayout(frames);
 
     auto *row = new QHBoxLayout;
-    lblStatus = named(new QLabel, QStringLiteral("lblStatus"));
-    cmdSave = entryButton(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
-    cmdPrintClaim = entryButton(QStringLiteral("&Print Form 2"), QStringLiteral("cmdPrintClaim"));
-    cmdWaiver = entryButton(QStringLiteral("Print &Waiver"), QStringLiteral("cmdWaiver"));
-    cmdCancel = entryButton(QStringLiteral("&Close"), QStringLiteral("cmdCancel"));
+    makeCommandButtons(false);
+    cmdWaiver = button(QStringLiteral("Print &Waiver"), QStringLiteral("cmdWaiver"));
     row->addWidget(lblStatus, 1);
     row->addWidget(cmdSave);
     row->addWidget(cmdPrintClaim);
@@ -310,41 +256,17 @@ QWidget *frmDirect::buildCommandBar()
 
 void frmDirect::connectRules()
 {
-    for (QLineEdit *box : findChildren<QLineEdit *>())
-        box->installEventFilter(this);
-    patient->cmbType->installEventFilter(this);
-    ui::connect(cmdSave, &QPushButton::clicked, this, &frmDirect::cmdSave_Click);
-    ui::connect(cmdPrintClaim, &QPushButton::clicked, this, [this] {
-        fraWaiver->hide();
-        fraPrint->show();
-    });
-    ui::connect(fraPrint->Command3, &QPushButton::clicked, this, [this] { fraPrint->hide(); });
-    ui::connect(fraPrint->cmdPrint, &QPushButton::clicked, this, &frmDirect::cmdPrint_Click);
     ui::connect(cmdWaiver, &QPushButton::clicked, this, [this] {
-        fraPrint->hide();
+        printFrame->hide();
         fraWaiver->show();
     });
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { fraWaiver->hide(); });
     ui::connect(cmdPrintWaiver, &QPushButton::clicked, this, &frmDirect::cmdPrintWaiver_Click);
-    ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     ui::connect(cmdDelete, &QPushButton::clicked, this, &frmDirect::cmdDelete_Click);
-    ui::connect(patient->cmbType, &QComboBox::activated, this, [this] {
-        // The member number's caption follows the membership type.
-        member->lblMemNum->setText(patient->cmbType->currentText() + QStringLiteral(" #"));
-    });
     for (int i = 0; i < 4; ++i)
         ui::connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
     for (QRadioButton *o : {optTBDotsYes, optTBDotsNo})
         ui::connect(o, &QRadioButton::clicked, this, [this] { hideTBDotsTab(); });
-    for (QRadioButton *o : patient->optRel)
-        ui::connect(o, &QRadioButton::clicked, this, [this] {
-            collect();
-            EntryLogic::copyPatientToMember(data_);
-            for (int i = 0; i < MemberInfo::BoxCount; ++i)
-                if (member->txtMember[i]->text() != data_.txtMember[i])
-                    member->txtMember[i]->setText(data_.txtMember[i]);
-        });
-    member->connectLookups(this, [this] { return patient->optRel[Relation::Self]->isChecked(); }, [this] { return applying_; });
     ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] {
         // The medical records' final diagnosis into the empty lines.
         frmDiagnosis dialog(this);
@@ -357,29 +279,12 @@ void frmDirect::connectRules()
                 geDx->setTextMatrix(k, 1, dialog.ICDDesc(k));
         }
     });
-    ui::connect(Command1, &QPushButton::clicked, this, [this] {
-        frmProcedures dialog(this);
-        dialog.setIdNum(IdNum());
-        dialog.exec();
-    });
-    ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
 }
 
-void frmDirect::stMed_Click(int index)
+void frmDirect::cmdPrintClaim_Click()
 {
-    for (int i = 0; i < 4; ++i)
-        frmMain[i]->setEnabled(i == index);
-    if (skipTabFocus_) {
-        skipTabFocus_ = false;
-        return;
-    }
-    switch (index) {
-    case 0: member->txtMemNumber->setFocus(); break;
-    case 1: txtAdmDx->setFocus(); break;
-    case 2: geCharges->setFocus(); break;
-    case 3: geDoctors->setFocus(); break;
-    default: break;
-    }
+    fraWaiver->hide();
+    printFrame->show();
 }
 
 void frmDirect::hideTBDotsTab() { stMed->setTabVisible(kTBDotsTab, false); }
@@ -409,68 +314,31 @@ void frmDirect::cmdDelete_Click()
             delete lstTransDates->takeItem(i);
 }
 
-bool frmDirect::eventFilter(QObject *watched, QEvent *event)
+bool frmDirect::enterKey(QObject *watched)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && watched == dtTransaction) {
-            addTransactionDate();
-            return true;
-        }
-        // The type is chosen from its list, never typed.
-        if (watched == patient->cmbType && !enter && !k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Escape)
-            return true;
-        if (enter && (qobject_cast<QLineEdit *>(watched) || watched == patient->cmbType)) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmDirect::keyPressEvent(QKeyEvent *event)
-{
-    if (!widgets::entryWindowKey(this, event))
-        QDialog::keyPressEvent(event);
-}
-
-void frmDirect::closeEvent(QCloseEvent *event)
-{
-    if (!widgets::confirmEntryClose(event, CloseWithoutAsking, QStringLiteral("Are you sure to exit?")))
-        return;
-    loaded_ = false;
-    QDialog::closeEvent(event);
+    if (watched != dtTransaction)
+        return false;
+    addTransactionDate();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Load and values
 
-void frmDirect::Form_Load()
+void frmDirect::layoutGrids()
 {
-    ui::placeAtTopCentre(this);
-    data_ = DirectEntryData();
-    data_.IdNum = IdNum();
-    CloseWithoutAsking = false;
-    skipTabFocus_ = true;
-    lblStatus->clear();
-    loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { logic_->load(data_); });
-
-    layoutDiagnosisGrid(geDx, data_.geDx, 6);
+    EntryWindow::layoutGrids();
     geDx->SetColumnMaxLength(1, 100); // this screen's diagnoses are shorter
-    layoutChargesGrid(geCharges, data_.geCharges, false);
-    doctorsPanel->DoctorsGrid_Init();
     for (int c = 0; c < data_.geDoctors.Cols(); ++c) {
         geDoctors->setColWidth(c, data_.geDoctors.ColWidth(c));
         geDoctors->SetColumnMaxLength(c, c == 1 ? 4 : c == 6 ? 90 : c == 7 ? 10 : c >= 3 && c <= 5 ? 8 : 0);
     }
     for (QRadioButton *o : optSingle)
         o->setAutoExclusive(true);
-    showData(data_);
-    member->lblMemNum->setText(patient->cmbType->itemText(0) + QStringLiteral(" #"));
-    stMed->setCurrentIndex(0);
-    stMed_Click(0);
-    loaded_ = true;
+}
+
+void frmDirect::loaded()
+{
     if (!logic_->unplacedDoctors().isEmpty())
         ui::Prompt::message(QStringLiteral("These doctors of the claim have no row on this screen; they stay stored as they are:\n") +
                                 logic_->unplacedDoctors().join(QLatin1Char('\n')),
@@ -499,22 +367,15 @@ void frmDirect::showWaiverTab()
 
 void frmDirect::showData(const DirectEntryData &d)
 {
-    applying_ = true;
+    const QScopedValueRollback<bool> applying(applying_, true);
     data_ = d;
-    patient->showValues(d);
-    patient->showEnables(d);
+    showShared(d);
     // The number of a filing that has none yet is typed by the clerk; a claim's stays.
     patient->txtPatInfo[PatInfo::AdmissionNo]->setReadOnly(!d.openedAsNew);
     patient->txtPatInfo[PatInfo::HospitalNo]->setReadOnly(!d.openedAsNew);
-    member->showValues(d);
     setOption(std::array<QRadioButton *, 2>{optTBDotsYes, optTBDotsNo}, d.optTBDots);
     stMed->setTabVisible(kTBDotsTab, d.tbDotsTabVisible);
     stMed->setTabVisible(kWaiverTab, d.waiverTabVisible);
-    txtAdmDx->setText(d.txtAdmDx);
-    cmdMedDiag->setEnabled(d.cmdMedDiagEnabled);
-    applyGrid(geDx, d.geDx);
-    applyGrid(geCharges, d.geCharges);
-    applyGrid(geDoctors, d.geDoctors);
     txtDirectReason->setPlainText(d.txtDirectReason);
     setOption(optSingle, d.singleOR ? 0 : 1);
     lstTransDates->clear();
@@ -524,20 +385,13 @@ void frmDirect::showData(const DirectEntryData &d)
         item->setCheckState(t.ticked ? Qt::Checked : Qt::Unchecked);
         item->setData(Qt::UserRole, t.date);
     }
-    fraPrint->showValues(d);
     showWaiverTab();
-    applying_ = false;
 }
 
 void frmDirect::collect()
 {
     DirectEntryData &d = data_;
-    patient->collectValues(d);
-    member->collectValues(d);
-    d.txtAdmDx = txtAdmDx->text();
-    collectGrid(geDx, d.geDx);
-    collectGrid(geCharges, d.geCharges);
-    collectGrid(geDoctors, d.geDoctors);
+    collectShared(d);
     d.optTBDots = optTBDotsYes->isChecked() ? YesNo::Yes : YesNo::No;
     d.txtDirectReason = txtDirectReason->toPlainText();
     d.singleOR = !optSingle[1]->isChecked();
@@ -548,98 +402,53 @@ void frmDirect::collect()
     d.lstTransDates.clear();
     for (int i = 0; i < lstTransDates->count(); ++i)
         d.lstTransDates.append({lstTransDates->item(i)->data(Qt::UserRole).toDate(), lstTransDates->item(i)->checkState() == Qt::Checked});
-    fraPrint->collectValues(d);
     const int kind = optionIndex(optWaiver);
     d.optWaiver = WaiverKind(kind < 0 ? int(WaiverKind::OtherOpd) : kind);
-}
-
-const DirectEntryData &frmDirect::data()
-{
-    collect();
-    return data_;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void frmDirect::stored()
+bool frmDirect::stored(EntryLogic::Outcome outcome, EntryLogic::Outcome done)
 {
-    idNum_ = data_.IdNum;
-    patient->txtPatInfo[PatInfo::AdmissionNo]->setText(data_.txtPatInfo[PatInfo::AdmissionNo]);
-    patient->txtPatInfo[PatInfo::AdmissionNo]->setReadOnly(true);
-    patient->txtPatInfo[PatInfo::HospitalNo]->setReadOnly(true);
+    QLineEdit *number = patientFrame->txtPatInfo[PatInfo::AdmissionNo];
+    if (outcome == EntryLogic::Outcome::Refused && data_.openedAsNew)
+        number->setFocus();
+    if (outcome != done)
+        return false;
+    idNum_ = loadedId_ = data_.IdNum;
+    number->setText(data_.txtPatInfo[PatInfo::AdmissionNo]);
+    number->setReadOnly(true);
+    patientFrame->txtPatInfo[PatInfo::HospitalNo]->setReadOnly(true);
+    return true;
 }
 
 void frmDirect::cmdSave_Click()
 {
-    if (loadIncomplete_) {
-        ui::Prompt::message(QStringLiteral("This claim was not loaded completely, so it is not saved. Close this window and open the claim again."),
-                            kMedicare, ui::Prompt::Icon::Critical);
-        return;
-    }
-    collect();
-    lblStatus->setText(QStringLiteral("Saving Entries..."));
-    const EntryLogic::Outcome outcome = logic_->save(data_);
-    lblStatus->clear();
-    if (outcome == EntryLogic::Outcome::Changed) {
-        Form_Load();
-        return;
-    }
-    if (outcome == EntryLogic::Outcome::Refused && data_.openedAsNew) {
-        patient->txtPatInfo[PatInfo::AdmissionNo]->setFocus();
-        return;
-    }
-    if (outcome != EntryLogic::Outcome::Saved)
-        return;
-    stored();
-    ui::reportSaved(QStringLiteral("Direct filing %1 saved.").arg(IdNum().trimmed()));
-    CloseWithoutAsking = true;
-    close();
+    const EntryLogic::Outcome outcome = write(QStringLiteral("Saving Entries..."), [this] { return logic_->save(data_); });
+    if (stored(outcome, EntryLogic::Outcome::Saved))
+        closeSaved(QStringLiteral("Direct filing %1 saved."));
 }
 
 void frmDirect::cmdPrint_Click()
 {
-    if (loadIncomplete_)
-        return;
-    collect();
-    lblStatus->setText(QStringLiteral("Generating Form II..."));
-    const EntryLogic::Outcome outcome = logic_->printForm2(data_);
-    lblStatus->clear();
-    if (outcome == EntryLogic::Outcome::Changed) {
-        Form_Load();
-        return;
-    }
-    if (outcome == EntryLogic::Outcome::Refused && data_.openedAsNew)
-        patient->txtPatInfo[PatInfo::AdmissionNo]->setFocus();
-    if (outcome != EntryLogic::Outcome::Printed)
-        return;
-    stored();
+    const EntryLogic::Outcome outcome = write(QStringLiteral("Generating Form II..."), [this] { return logic_->printForm2(data_); });
     // Printed: the claim is stored, so closing needs no question.
-    CloseWithoutAsking = true;
+    if (stored(outcome, EntryLogic::Outcome::Printed))
+        CloseWithoutAsking = true;
 }
 
 void frmDirect::cmdPrintWaiver_Click()
 {
-    if (loadIncomplete_)
-        return;
-    collect();
-    lblStatus->setText(QStringLiteral("Loading Waiver..."));
-    EntryLogic::Outcome outcome = EntryLogic::Outcome::Stopped;
-    try {
-        outcome = logic_->printWaiver(data_);
-    } catch (const ui::InputRefused &refused) {
-        lblStatus->clear();
-        stMed->setCurrentIndex(kWaiverTab);
-        ui::refuse(txtAmount, refused.message());
-        return;
-    }
-    lblStatus->clear();
-    if (outcome == EntryLogic::Outcome::Changed) {
-        Form_Load();
-        return;
-    }
-    if (outcome == EntryLogic::Outcome::Refused && data_.openedAsNew)
-        patient->txtPatInfo[PatInfo::AdmissionNo]->setFocus();
-    if (outcome == EntryLogic::Outcome::Printed)
-        stored();
+    const EntryLogic::Outcome outcome = write(QStringLiteral("Loading Waiver..."), [this] {
+        try {
+            return logic_->printWaiver(data_);
+        } catch (const ui::InputRefused &refused) {
+            lblStatus->clear();
+            stMed->setCurrentIndex(kWaiverTab);
+            ui::refuse(txtAmount, refused.message());
+            return EntryLogic::Outcome::Stopped;
+        }
+    });
+    stored(outcome, EntryLogic::Outcome::Printed);
 }
