@@ -283,6 +283,25 @@ TEST_P(LevelledRolesTest, PopupSharesThenCompletesTheRow)
     EXPECT_EQ(grid.TextMatrix(1, ColActual), QStringLiteral("10000.00"));
 }
 
+// The claim's recorded RVS fills the labels (each value after a blank) and shares the fees.
+TEST_P(LevelledRolesTest, AutomaticRelativeValueFillsTheLabelsAndShares)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, RVS, RUV) VALUES ('1001', '44950', 20)");
+    for (PatientKind kind : {PatientKind::InPatient, PatientKind::OutPatient}) {
+        SCOPED_TRACE(kind == PatientKind::InPatient ? "in" : "out");
+        auto f = make(kind);
+        rows({"S", "A"});
+        ASSERT_TRUE(f->LoadAutomaticRUV(QStringLiteral("1001")));
+        EXPECT_EQ(f->lblRVS, QStringLiteral(" 44950"));
+        EXPECT_EQ(shared::leadingNumber(f->lblRUV), 20.0);
+        EXPECT_TRUE(f->lblRUV.startsWith(QLatin1Char(' ')));
+        EXPECT_EQ(f->lblAmt, QStringLiteral("20,000.00"));
+        EXPECT_EQ(column(ColPhilHealth), (QStringList{"16000.00", "5000.00"}));
+        EXPECT_FALSE(f->LoadAutomaticRUV(QStringLiteral("9999")));
+        EXPECT_EQ(f->lblRVS, QStringLiteral(" 44950"));
+    }
+}
+
 // The older grids take a doctor's code and a PhilHealth fee whatever the setting, the Actual fee
 // only with isAllowUpdateDoctorPF; the name and the role come from the program.
 TEST_P(LevelledRolesTest, OlderGridsTakeCodesAndPhilHealthFees)

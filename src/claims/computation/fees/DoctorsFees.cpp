@@ -642,9 +642,13 @@ bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum)
     const db::Recordset rs = conn().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {IdNum});
     if (rs.RecordCount() == 0)
         return false;
+    // The current era writes each value followed by a blank, the older eras' labels put the
+    // blank in front (as their RVS command does).
     auto caption = [&](const char *col) {
         const QVariant v = rs.valueAt(0, QString::fromLatin1(col));
-        return v.isNull() ? QString() : db::valueText(v) + QLatin1Char(' ');
+        if (v.isNull())
+            return QString();
+        return levelledRoles() ? QLatin1Char(' ') + db::valueText(v) : db::valueText(v) + QLatin1Char(' ');
     };
     lblRVS = caption("code");
     setRUV(caption("Unit"));
