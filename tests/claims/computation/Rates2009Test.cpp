@@ -469,6 +469,10 @@ TEST_P(Rates2009Test, WindowsAndOpeners)
         w.load();
         EXPECT_EQ(w.cmbPackage->count(), w.logic().packageList().size());
         EXPECT_EQ(w.fraDoctors->geDoctor->Cols(), kind == PatientKind::InPatient ? 6 : 5);
+        // The clerk adds doctor rows with "&Add" (none before a first doctor).
+        ASSERT_TRUE(w.fraDoctors->cmdAdd->isVisibleTo(&w));
+        w.fraDoctors->cmdAdd->click();
+        EXPECT_EQ(prompt.texts().value(prompt.texts().size() - 1), QStringLiteral("Please enter at least one doctor."));
         // A pick from the list spreads the package under the covers.
         w.cmbPackage->setCurrentIndex(listIndex(w.logic(), QStringLiteral("PKG-A")));
         emit w.cmbPackage->activated(w.cmbPackage->currentIndex());
