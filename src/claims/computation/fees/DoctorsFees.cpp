@@ -580,9 +580,9 @@ bool DoctorsFees::otherRole(const QString &itemName)
     return false;
 }
 
-// A base role of the levelled grids: one row each; at FARNEB with the site's own fee.
 bool DoctorsFees::levelTaken(const QString &t, int row) const { return inPatient() ? CheckDoctorRole(t, row) : IsRoleTaken(t, row); }
 
+// A base role of the levelled grids: one row each; at FARNEB with the site's own fee.
 void DoctorsFees::baseRole(const QString &t)
 {
     const int r = grid_.Row();
