@@ -900,26 +900,38 @@ void ComputationLogic::cmdManual_Click()
     req.IdNum = claim_.idNum;
     req.openedClaim = &opened_;
     dialogs_->showManual(req);
-    SpreadCompensableAmount();
+    if (!profile_.allocationFromStatement)
+        SpreadCompensableAmount();
+    else if (inPatient())
+        LoadAllocatedAmount();
+    else
+        LoadSOAPhicAmount();
     claim_.commands.print34 = claim_.commands.save = true;
 }
 
 void ComputationLogic::SpreadCompensableAmount()
 {
-    // The signed-in user's work rows (in-patient: all but room and board), or, where the profile
-    // says, what the dialog allocated in the claim's statement of account.
-    Money compensable;
-    if (profile_.allocationFromStatement) {
-        const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbmedsoa WHERE IDNum = ? AND COALESCE(RevenueID,'') <> 'RA'")
-                                        : QStringLiteral("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbmedsoa WHERE IDNum = ?");
-        compensable = Money::fromVariant(db_.scalar(sql, {claim_.idNum}));
-    } else {
-        const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
-                                                         "AND COALESCE(RevenueID,'') <> 'RA'")
-                                        : QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?");
-        compensable = Money::fromVariant(db_.scalar(sql, {claim_.idNum, employee_}));
-    }
-    // Room and board takes no share of the compensable total.
+    const QString sql = inPatient() ? QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+                                                     "AND COALESCE(RevenueID,'') <> 'RA'")
+                                    : QStringLiteral("SELECT COALESCE(SUM(Amount),0) FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?");
+    spreadAllocation(Money::fromVariant(db_.scalar(sql, {claim_.idNum, employee_})));
+}
+
+void ComputationLogic::LoadAllocatedAmount()
+{
+    spreadAllocation(Money::fromVariant(
+        db_.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbmedsoa WHERE IDNum = ? AND COALESCE(RevenueID,'') <> 'RA'"),
+                   {claim_.idNum})));
+}
+
+void ComputationLogic::LoadSOAPhicAmount()
+{
+    spreadAllocation(Money::fromVariant(db_.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount),0) FROM Medicare..tbmedsoa WHERE IDNum = ?"), {claim_.idNum})));
+}
+
+void ComputationLogic::spreadAllocation(Money target)
+{
+    // Room and board takes no share.
     QVector<ComputeRow *> spread;
     QVector<Money> actual;
     for (ComputeRow &r : claim_.rows)
@@ -927,7 +939,7 @@ void ComputationLogic::SpreadCompensableAmount()
             spread << &r;
             actual << r.actualHB;
         }
-    if (const auto out = spreadCompensable(actual, compensable, inPatient()))
+    if (const auto out = spreadCompensable(actual, target, inPatient()))
         for (int k = 0; k < spread.size(); ++k)
             spread[k]->philHealth = out->shares[k];
     for (ComputeRow *r : spread)

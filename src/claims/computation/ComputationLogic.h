@@ -332,8 +332,18 @@ public:
     claims::slashing::SlashingHost &slashingHost();
     void cmdManual_Click();
     Money manualPackageAmount() const;
-    // Spread of the claim's compensable work rows (the signed-in user's) after manual allocation.
+    // The spreads after manual allocation, over the rows other than room and board in proportion
+    // to their actual charges (never above the charges; nothing spread without charges), the
+    // Actual column taking the shares and the grid pass following. cmdManual_Click runs the one
+    // of the window's profile:
+    // the claim's compensable work rows (the signed-in user's; in-patient without 'RA' rows);
     void SpreadCompensableAmount();
+    // the 2009 in-patient window: the claim's statement of account without its 'RA' rows, each
+    // row whose share exceeds its charges computed again at one more place;
+    void LoadAllocatedAmount();
+    // the older out-patient windows: the claim's whole statement of account, the next rows
+    // taking the added place.
+    void LoadSOAPhicAmount();
     // The split grid (in-patient): nullopt when it cannot be split (a message was shown).
     std::optional<QVector<SplitRow>> cmdsplit_Click();
     // The clerk's amount in the split grid (column 2 the 1st case, 3 the 2nd case of category
@@ -601,6 +611,7 @@ private:
     // nullopt when no band holds it.
     std::optional<Money> orRateByRuv(const QString &type, const QString &ruv) const;
     void writeSplit(const QVector<SplitRow> &split);
+    void spreadAllocation(Money target);
     void splitPackageGrid(bool baseIsPhilHealth);
     void loadCaseRatePackages(int index);
     int dayAllowance(bool hemodialysis) const { return hemodialysis ? profile_.hemodialysisAllowance : profile_.dayAllowance; }

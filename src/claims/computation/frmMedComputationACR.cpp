@@ -740,7 +740,8 @@ void ComputationWindow::load()
     fraDoctors->showLabels();
     ui::fitWidthToColumns(fraDoctors->geDoctor);
     logic_->LoadDoctors();
-    fraDoctors->cmdAdd->hide();
+    // The current era adds no doctor rows here; the older grids do, with "&Add".
+    fraDoctors->cmdAdd->setVisible(!profile_.doctors.hasCaseShares());
     if (logic_->erCase())
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
     filling_ = true;

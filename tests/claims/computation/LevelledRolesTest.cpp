@@ -2,6 +2,7 @@
 // and the relative-value fees after every role choice and look-up.
 #include "claims/computation/ComputationProfile.h"
 #include "claims/computation/fees/DoctorsFees.h"
+#include "claims/entry/doctors/DoctorLookup.h"
 #include "FakeHosts.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
@@ -280,6 +281,88 @@ TEST_P(LevelledRolesTest, PopupSharesThenCompletesTheRow)
     f->completeRow();
     EXPECT_EQ(grid.TextMatrix(1, ColPhilHealth), QStringLiteral("10000.00"));
     EXPECT_EQ(grid.TextMatrix(1, ColActual), QStringLiteral("10000.00"));
+}
+
+// The claim's recorded RVS fills the labels (each value after a blank) and shares the fees.
+TEST_P(LevelledRolesTest, AutomaticRelativeValueFillsTheLabelsAndShares)
+{
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, RVS, RUV) VALUES ('1001', '44950', 20)");
+    for (PatientKind kind : {PatientKind::InPatient, PatientKind::OutPatient}) {
+        SCOPED_TRACE(kind == PatientKind::InPatient ? "in" : "out");
+        auto f = make(kind);
+        rows({"S", "A"});
+        ASSERT_TRUE(f->LoadAutomaticRUV(QStringLiteral("1001")));
+        EXPECT_EQ(f->lblRVS, QStringLiteral(" 44950"));
+        EXPECT_EQ(shared::leadingNumber(f->lblRUV), 20.0);
+        EXPECT_TRUE(f->lblRUV.startsWith(QLatin1Char(' ')));
+        EXPECT_EQ(f->lblAmt, QStringLiteral("20,000.00"));
+        EXPECT_EQ(column(ColPhilHealth), (QStringList{"16000.00", "5000.00"}));
+        EXPECT_FALSE(f->LoadAutomaticRUV(QStringLiteral("9999")));
+        EXPECT_EQ(f->lblRVS, QStringLiteral(" 44950"));
+    }
+}
+
+// The older grids take a doctor's code and a PhilHealth fee whatever the setting, the Actual fee
+// only with isAllowUpdateDoctorPF; the name and the role come from the program.
+TEST_P(LevelledRolesTest, OlderGridsTakeCodesAndPhilHealthFees)
+{
+    for (bool update : {false, true})
+        for (PatientKind kind : {PatientKind::InPatient, PatientKind::OutPatient}) {
+            SCOPED_TRACE(std::string(update ? "update on, " : "update off, ") + (kind == PatientKind::InPatient ? "in" : "out"));
+            settings.isAllowUpdateDoctorPF = update;
+            applySettings();
+            make(kind);
+            EXPECT_FALSE(grid.isColumnLocked(ColCode));
+            EXPECT_TRUE(grid.isColumnLookup(ColCode));
+            EXPECT_TRUE(grid.isColumnLocked(ColName));
+            EXPECT_EQ(grid.isColumnLocked(ColActual), !update);
+            EXPECT_FALSE(grid.isColumnLocked(ColPhilHealth));
+            EXPECT_TRUE(grid.isColumnLocked(kRole));
+        }
+}
+
+// Enter on a doctor without an actual fee (in-patient, setting on): the Actual takes the
+// PhilHealth fee, at FARNEB twice it with the base fee kept in the hidden column. The older
+// grids have no case-rate fee to check against (NOXEL) and no accreditation reminders.
+TEST_P(LevelledRolesTest, EnterFillsTheDoctorWithoutCaseRateChecks)
+{
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, PHICExpireDate) VALUES ('DR1', 'CRUZ', 'ANA', '01/01/2000')");
+    conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF) VALUES ('1001', 'DR1', 'P', 0, 850)");
+    claims::doctors::MasterDoctorLookup lookup{nullptr};
+    lookup.picker = [](const QString &) { return QString(); };
+    claims::doctors::setDoctorLookup(&lookup);
+    struct Case {
+        const char *site;
+        const char *actual, *base;
+    } cases[] = {{"NOXEL", "850.00", "0.00"}, {"FARNEB", "1700.00", "850.00"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.site);
+        settings.ClientName = QString::fromLatin1(c.site);
+        settings.isAllowUpdateDoctorPF = true;
+        applySettings();
+        auto f = make(PatientKind::InPatient);
+        grid.setRow(1);
+        grid.setCol(ColCode);
+        grid.beginEdit(QStringLiteral("DR1"));
+        ui::ScriptedPrompt prompt;
+        f->cellKeyPress(13);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(grid.TextMatrix(1, ColName), QStringLiteral("CRUZ, ANA"));
+        EXPECT_EQ(grid.TextMatrix(1, ColPhilHealth), QStringLiteral("850.00"));
+        EXPECT_EQ(grid.TextMatrix(1, ColActual), QString::fromLatin1(c.actual));
+        EXPECT_EQ(grid.TextMatrix(1, 5), QString::fromLatin1(c.base));
+        EXPECT_NE(host.save, 0); // Save is not switched off
+    }
+    claims::doctors::setDoctorLookup(nullptr);
+    // An item the window's menu does not offer does nothing (out-patient: two levels only).
+    auto out = make(PatientKind::OutPatient);
+    rows({"P", "P2", ""});
+    grid.setRow(3);
+    out->runCommand(QStringLiteral("mnuPhysician3"));
+    EXPECT_EQ(grid.TextMatrix(3, kRole), QString());
+    // The 2009 windows' names for the role test: another row holding the code.
+    EXPECT_TRUE(out->IsRoleTaken(QStringLiteral("P"), 3));
+    EXPECT_FALSE(out->IsRoleTaken(QStringLiteral("P"), 1));
 }
 
 INSTANTIATE_DB_TEST(LevelledRolesTest);

@@ -310,6 +310,98 @@ TEST_P(Rates2009Test, ManualAllocationSpreadsTheStatementOfAccount)
     EXPECT_TRUE(l->commands().print34);
 }
 
+// The spreads of what manual allocation stored: in-patient (LoadAllocatedAmount) over drugs,
+// others and O.R. without the 'RA' rows, room and board kept; out-patient (LoadSOAPhicAmount)
+// the whole statement of account. Never above a row's charges; nothing spread without charges;
+// the grid pass follows, so the patient shares and totals are the new ones.
+TEST_P(Rates2009Test, AllocatedTotalSpreads)
+{
+    struct Case {
+        const char *name;
+        PatientKind kind;
+        QVector<Money> actualHB; // the spread rows: drugs, others, O.R.
+        Money allocated;         // written in one row, plus an 'RA' row of 500.00
+        const char *philHealth;  // the spread rows afterwards; nullptr: as they were
+    } cases[] = {
+        {"600 over 300/300/0", PatientKind::InPatient, {300.00_php, 300.00_php, 0.00_php}, 600.00_php, "300.00 300.00 0.00"},
+        {"300 over 300/300/0", PatientKind::InPatient, {300.00_php, 300.00_php, 0.00_php}, 300.00_php, "150.00 150.00 0.00"},
+        {"1000 over 300/300/0: the rows' own charges", PatientKind::InPatient, {300.00_php, 300.00_php, 0.00_php}, 1000.00_php, "300.00 300.00 0.00"},
+        {"thirds settle to the centavo", PatientKind::InPatient, {100.00_php, 100.00_php, 100.00_php}, 100.00_php, "33.34 33.33 33.33"},
+        {"no charges: nothing spread", PatientKind::InPatient, {0.00_php, 0.00_php, 0.00_php}, 300.00_php, nullptr},
+        // Out-patient the 'RA' row counts: 800 + 500 over 1000/3000/1000.
+        {"out-patient, whole statement", PatientKind::OutPatient, {1000.00_php, 3000.00_php, 1000.00_php}, 800.00_php, "260.00 780.00 260.00"},
+        {"out-patient, above the charges", PatientKind::OutPatient, {100.00_php, 200.00_php, 0.00_php}, 800.00_php, "100.00 200.00 0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool in = c.kind == PatientKind::InPatient;
+        const QString claim = in ? QStringLiteral("1001") : QStringLiteral("2001B");
+        conn().execute("DELETE FROM Medicare..tbmedsoa");
+        conn().execute("INSERT INTO Medicare..tbmedsoa (idnum, RevenueID, PHICAmount, ItemID) VALUES (?, 'PH', ?, 'I1'), (?, 'RA', 500, 'I2')",
+                       {claim, c.allocated.toVariant(), claim});
+        auto l = open(c.kind, claim);
+        const int first = in ? 1 : 0;
+        const Money roomBoard = in ? l->rows()[0].philHealth : Money();
+        QStringList before;
+        for (int k = 0; k < 3; ++k) {
+            l->rowsForTest()[first + k].actualHB = c.actualHB[k];
+            before << l->rows()[first + k].philHealth.text();
+        }
+        if (in)
+            l->LoadAllocatedAmount();
+        else
+            l->LoadSOAPhicAmount();
+        QStringList spread;
+        for (int k = 0; k < 3; ++k) {
+            const ComputeRow &r = l->rows()[first + k];
+            spread << r.philHealth.text();
+            EXPECT_EQ(r.actual, r.philHealth);
+            if (c.philHealth)
+                EXPECT_EQ(r.patient, r.actualHB - r.philHealth);
+        }
+        EXPECT_EQ(spread, c.philHealth ? QString::fromLatin1(c.philHealth).split(QLatin1Char(' ')) : before);
+        if (in)
+            EXPECT_EQ(l->rows()[0].philHealth, roomBoard);
+    }
+}
+
+// Manual allocation out-patient at TWQ: the dialog is offered the lower of the charges and the
+// package, the stored allocation comes back spread, Save and Part 3 and 4 open; an endorsed
+// account is refused before the dialog.
+TEST_P(Rates2009Test, OutPatientManualAllocation)
+{
+    settings.ClientName = QStringLiteral("TWQ");
+    applySettings();
+    auto l = open(PatientKind::OutPatient, QStringLiteral("2001B"));
+    for (int r = 0; r < 3; ++r)
+        l->rowsForTest()[r].actualHB = QVector<Money>{6000.00_php, 3000.00_php, 1000.00_php}[r];
+    l->pickPackage(listIndex(*l, QStringLiteral("PKG-A"))); // 5000.00 net, charges 10,000.00
+    FakeDialogs dialogs;
+    dialogs.onManual = [&] {
+        conn().execute("INSERT INTO Medicare..tbmedsoa (idnum, RevenueID, PHICAmount, ItemID) VALUES ('2001B', 'PH', 3000, 'I1'), ('2001B', 'LB', 2000, 'I2')");
+    };
+    l->setDialogs(&dialogs);
+    l->cmdManual_Click();
+    ASSERT_EQ(dialogs.manual.size(), 1);
+    EXPECT_EQ(dialogs.manual[0].PackageAmount, 5000.00_php);
+    EXPECT_EQ(dialogs.manual[0].PatientType, QStringLiteral("OUTPATIENT"));
+    EXPECT_EQ(phil(*l), QStringLiteral("3000.00 1500.00 500.00"));
+    EXPECT_EQ(l->totalPhilHealth(), 5000.00_php);
+    EXPECT_TRUE(l->commands().save);
+    EXPECT_TRUE(l->commands().print34);
+
+    conn().execute("UPDATE Patient_Data..tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '2001B'");
+    auto endorsed = open(PatientKind::OutPatient, QStringLiteral("2001B"));
+    endorsed->setDialogs(&dialogs);
+    const QString before = phil(*endorsed);
+    ScriptedPrompt prompt;
+    endorsed->cmdManual_Click();
+    EXPECT_EQ(dialogs.manual.size(), 1);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts()[0].startsWith(QStringLiteral("You cannot make any adjustments in this account")));
+    EXPECT_EQ(phil(*endorsed), before);
+}
+
 // A saved package no longer offered opens as none (no covers, no spread) and the save keeps it.
 TEST_P(Rates2009Test, RetiredSavedPackageIsKept)
 {
@@ -377,6 +469,10 @@ TEST_P(Rates2009Test, WindowsAndOpeners)
         w.load();
         EXPECT_EQ(w.cmbPackage->count(), w.logic().packageList().size());
         EXPECT_EQ(w.fraDoctors->geDoctor->Cols(), kind == PatientKind::InPatient ? 6 : 5);
+        // The clerk adds doctor rows with "&Add" (none before a first doctor).
+        ASSERT_TRUE(w.fraDoctors->cmdAdd->isVisibleTo(&w));
+        w.fraDoctors->cmdAdd->click();
+        EXPECT_EQ(prompt.texts().value(prompt.texts().size() - 1), QStringLiteral("Please enter at least one doctor."));
         // A pick from the list spreads the package under the covers.
         w.cmbPackage->setCurrentIndex(listIndex(w.logic(), QStringLiteral("PKG-A")));
         emit w.cmbPackage->activated(w.cmbPackage->currentIndex());

@@ -102,7 +102,9 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     }
     const int r = grid_.Row();
     const bool ip = inPatient();
-    const bool checkSites = site().feeTotalCheckOnEnter;
+    // The older grids have no case-rate fee to check against and no accreditation reminders.
+    const bool levelled = levelledRoles();
+    const bool checkSites = site().feeTotalCheckOnEnter && !levelled;
     if (grid_.Col() == ColCode) {
         if (grid_.EditText().isEmpty())
             emptyRow(r);
@@ -111,7 +113,10 @@ void DoctorsFees::cellKeyPress(int keyAscii)
         if (!ip && checkSites && !pfTotalCheck())
             return;
     }
-    if (ip && cell(r, ColActual).isEmpty() && site().isAllowUpdateDoctorPF) {
+    // A row without an Actual fee takes its PhilHealth fee as the Actual: the case-share grid
+    // when the cell is empty, the older in-patient grid when it reads zero ("0.00" too).
+    const bool noActual = levelled ? readMoney(cell(r, ColActual)).isZero() : cell(r, ColActual).isEmpty();
+    if (ip && noActual && site().isAllowUpdateDoctorPF) {
         setCell(r, ColActual, cell(r, ColPhilHealth));
         if (site().farnebFees) {
             const int base = columns_.farnebBaseColumn();
@@ -119,7 +124,8 @@ void DoctorsFees::cellKeyPress(int keyAscii)
             setCell(r, ColActual, (readMoney(cell(r, ColPhilHealth)) + readMoney(cell(r, base))).text());
         }
     }
-    accreditationReminder();
+    if (!levelled)
+        accreditationReminder();
     if (ip && checkSites && !pfTotalCheck())
         return;
     recomputeRow();
@@ -134,7 +140,7 @@ void DoctorsFees::leaveCell()
             grid_.setRow(r);
             grid_.setCol(ColName);
         }
-        const bool check = inPatient() ? site().feeTotalCheckOnLeave : site().feeTotalCheckOnEnter;
+        const bool check = !levelledRoles() && (inPatient() ? site().feeTotalCheckOnLeave : site().feeTotalCheckOnEnter);
         if (check && !pfTotalCheck())
             return;
         recomputeRow();

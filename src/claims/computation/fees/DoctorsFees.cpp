@@ -143,11 +143,24 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
         if (c >= 0)
             g.SetColumnType(c, ui::GridModel::Amount);
     const bool update = site().isAllowUpdateDoctorPF;
-    for (int c : {ColCode, ColName, ColActual})
-        g.SetColumnLocked(c, !update);
-    for (int c : {int(ColPhilHealth), roleCol(), columns_.baseFeeColumn})
+    if (shares) {
+        // The case-share grid: code, name and Actual typed only with the setting; PhilHealth is
+        // the sum of the shares.
+        for (int c : {ColCode, ColName, ColActual})
+            g.SetColumnLocked(c, !update);
+        g.SetColumnLocked(ColPhilHealth, true);
+        g.SetColumnLookup(ColCode, update ? 1 : 0);
+    } else {
+        // The older grids: the code (with its look-up) and the PhilHealth fee are always typed,
+        // the Actual fee only with the setting; the name comes from the doctor master.
+        g.SetColumnLocked(ColCode, false);
+        g.SetColumnLocked(ColName, true);
+        g.SetColumnLocked(ColActual, !update);
+        g.SetColumnLocked(ColPhilHealth, false);
+        g.SetColumnLookup(ColCode, 1);
+    }
+    for (int c : {roleCol(), columns_.baseFeeColumn})
         g.SetColumnLocked(c, true);
-    g.SetColumnLookup(ColCode, update ? 1 : 0);
     loadedActual_.clear();
     filledActual_.clear();
 }
@@ -521,9 +534,9 @@ bool DoctorsFees::numbered(const QString &itemName)
             return true; // an item without a command in this window
         const int r = grid_.Row();
         const QString t = QString::fromLatin1(n.tag);
-        bool ok = !IsRoleTagUsed(t, r);
+        bool ok = !levelTaken(t, r);
         for (const QString &lower : n.lower)
-            ok = ok && IsRoleTagUsed(lower, r);
+            ok = ok && levelTaken(lower, r);
         // The in-patient Anesthesiologist 2 sets no condition on the row's own tag.
         const bool ownTest = *n.notCurrent && !(ip && t == QLatin1String("A2"));
         if (ownTest && cell(r, roleCol()) == QLatin1String(n.notCurrent))
@@ -567,11 +580,13 @@ bool DoctorsFees::otherRole(const QString &itemName)
     return false;
 }
 
+bool DoctorsFees::levelTaken(const QString &t, int row) const { return inPatient() ? CheckDoctorRole(t, row) : IsRoleTaken(t, row); }
+
 // A base role of the levelled grids: one row each; at FARNEB with the site's own fee.
 void DoctorsFees::baseRole(const QString &t)
 {
     const int r = grid_.Row();
-    if (IsRoleTagUsed(t, r)) {
+    if (levelTaken(t, r)) {
         const bool tagged = inPatient() && t != QLatin1String("A");
         ui::Prompt::message(tagged ? QStringLiteral("This item is already tagged!") : QStringLiteral("This item is already tag!"), QString());
         return;
@@ -592,6 +607,10 @@ void DoctorsFees::runCommand(const QString &itemName)
     if (grid_.Row() < 1)
         return;
     if (levelledRoles()) {
+        // Only the items this window's menu offers (out-patient: two levels; no cardiologist in
+        // the oldest grids).
+        if (!item(itemName))
+            return;
         static const QHash<QString, QString> base{{"mnuPhysician", "P"}, {"mnuSurgeon", "S"}, {"mnuCardio", "C"}, {"mnuAnes", "A"}};
         if (base.contains(itemName))
             baseRole(base.value(itemName));
@@ -623,9 +642,13 @@ bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum)
     const db::Recordset rs = conn().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {IdNum});
     if (rs.RecordCount() == 0)
         return false;
+    // The current era writes each value followed by a blank, the older eras' labels put the
+    // blank in front (as their RVS command does).
     auto caption = [&](const char *col) {
         const QVariant v = rs.valueAt(0, QString::fromLatin1(col));
-        return v.isNull() ? QString() : db::valueText(v) + QLatin1Char(' ');
+        if (v.isNull())
+            return QString();
+        return levelledRoles() ? QLatin1Char(' ') + db::valueText(v) : db::valueText(v) + QLatin1Char(' ');
     };
     lblRVS = caption("code");
     setRUV(caption("Unit"));

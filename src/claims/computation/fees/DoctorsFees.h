@@ -44,9 +44,10 @@ public:
     bool inPatient() const { return host_.patientKind() == PatientKind::InPatient; }
     const ComputationSiteRules &site() const { return host_.site(); }
 
-    // Lays out the current era's grid: 8 columns, the header and one empty data row; the widths
-    // from the grid's width in twips; Code, name and Actual editable only with
-    // isAllowUpdateDoctorPF.
+    // Lays out the grid of the profile: the header and one empty data row, the widths from the
+    // grid's width in twips. The case-share grid types Code, name and Actual only with
+    // isAllowUpdateDoctorPF; the older grids always take a code and a PhilHealth fee, an Actual
+    // fee only with the setting.
     void InitGridDoctor(int widthTwips);
     // "&Add": a new row when the last row has a code; refused with a message before any doctor.
     void cmdAdd_Click();
@@ -54,7 +55,12 @@ public:
     shared::Money SumPhilHealthPF() const;
     // Writes SumPhilHealthPF into the window's total box.
     void refreshTotal();
+    // Whether a data row other than `row` holds exactly `tag` in the role column. The 2009
+    // windows know the same test as CheckDoctorRole (in-patient) and IsRoleTaken (out-patient);
+    // their role commands ask it under those names.
     bool IsRoleTagUsed(const QString &tag, int row) const;
+    bool CheckDoctorRole(const QString &code, int row) const { return IsRoleTagUsed(code, row); }
+    bool IsRoleTaken(const QString &role, int row) const { return IsRoleTagUsed(role, row); }
     int FindRoleRow(const QString &tag) const;
 
     // The Actual fee of a row as the window loaded the claim (read by the FARNEB completion).
@@ -152,6 +158,8 @@ private:
     void anesthesiologist();
     bool numbered(const QString &itemName);
     void baseRole(const QString &tag);
+    // The role commands' test of a tag on another row, under the 2009 windows' names for it.
+    bool levelTaken(const QString &tag, int row) const;
     bool otherRole(const QString &itemName);
     QString physicianSiteAmount() const;
     QString surgeonSiteAmount() const;
