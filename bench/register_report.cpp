@@ -9,6 +9,10 @@
 //   bench_register_report --db=postgresql://user@/db?host=/socket/dir
 //                                                        that PostgreSQL database (filled when empty)
 //   BENCH_PDF=/tmp/register.pdf bench_register_report   keeps the register's PDF there
+//
+// The register must reach its PDF in under a second on SQLite: the program ends with a failure
+// when its best run (of the iterations and repetitions it made) took longer. PostgreSQL runs
+// are timed and shown, not held to it.
 #include "BenchDatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LocalTimeZone.h"
@@ -32,8 +36,10 @@ namespace {
 
 constexpr int kPayments = 10000;
 const QDate kFirstDay(2024, 1, 1);
+constexpr double kLimitMs = 1000;
 
 QString g_connectionString;
+double g_bestMs = -1; // the fastest run from the request to the written PDF
 
 struct Fixture {
     Fixture()
@@ -124,6 +130,8 @@ void BM_PaymentRegisterFileOf10000PaymentsToPdf(benchmark::State &state)
         t.restart();
         report::writePdf(doc, pdf);
         write = double(t.nsecsElapsed()) / 1e6;
+        if (g_bestMs < 0 || layout + write < g_bestMs)
+            g_bestMs = layout + write;
         pages = doc.pageCount();
         exact = false;
         const QString total = f.total.format(u"#,##0.00");
@@ -146,7 +154,8 @@ void BM_PaymentRegisterFileOf10000PaymentsToPdf(benchmark::State &state)
     state.counters["exact"] = exact ? 1 : 0;
     state.counters["pdf_kB"] = double(QFileInfo(pdf).size()) / 1024.0;
 }
-BENCHMARK(BM_PaymentRegisterFileOf10000PaymentsToPdf)->Unit(benchmark::kMillisecond);
+// several runs, the best of which counts: the machine may be busy with other work for one of them
+BENCHMARK(BM_PaymentRegisterFileOf10000PaymentsToPdf)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 } // namespace
 
@@ -156,5 +165,15 @@ int main(int argc, char **argv)
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     g_connectionString = bench::takeDatabaseArgument(argc, argv);
-    return bench::runBenchmarks(argc, argv);
+    bench::runBenchmarks(argc, argv);
+    if (g_bestMs < 0)
+        return 0; // filtered out
+    const bool sqlite = fixture().connection->backend() == db::Backend::SQLite;
+    std::printf("Best run to PDF: %.0f ms on %s%s\n", g_bestMs, sqlite ? "SQLite" : "PostgreSQL",
+                sqlite ? qPrintable(QStringLiteral(" (limit %1 ms)").arg(kLimitMs)) : "");
+    if (sqlite && g_bestMs >= kLimitMs) {
+        std::printf("FAILED: the register took %.0f ms at best, not under %.0f ms\n", g_bestMs, kLimitMs);
+        return 1;
+    }
+    return 0;
 }

@@ -465,20 +465,48 @@ QString formatNumberSection(double v, const NumberSection &section, bool withSig
     if (section.literal)
         return section.text;
     const double rounded = roundAway(std::fabs(v), section.maxDec);
-    QString ip, fp;
+    const bool negative = withSign && v < 0 && rounded != 0;
     static const double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    if (section.maxDec <= 6 && rounded * scales[section.maxDec] < 9e15) {
-        // the digits by whole numbers: a report formats every amount of every row
+    if (section.maxDec <= 6 && section.minInt <= 32 && rounded * scales[section.maxDec] < 9e15) {
+        // the digits by whole numbers, written into one buffer: a report formats every amount
+        // of every row
         const qint64 units = qRound64(rounded * scales[section.maxDec]);
         const qint64 scale = qint64(scales[section.maxDec]);
-        ip = QString::number(units / scale);
-        if (section.maxDec > 0)
-            fp = QString::number(units % scale).rightJustified(section.maxDec, QLatin1Char('0'));
-    } else {
-        const QString text = QString::number(rounded, 'f', section.maxDec);
-        ip = text.section('.', 0, 0);
-        fp = text.section('.', 1, 1);
+        char16_t frac[6];
+        qint64 rest = units % scale;
+        for (int i = section.maxDec - 1; i >= 0; --i, rest /= 10)
+            frac[i] = char16_t(u'0' + rest % 10);
+        int fracLength = section.maxDec;
+        while (fracLength > section.minDec && frac[fracLength - 1] == u'0')
+            --fracLength;
+        char16_t digits[40]; // the whole part's digits, backwards
+        int count = 0;
+        for (qint64 whole = units / scale; whole > 0; whole /= 10)
+            digits[count++] = char16_t(u'0' + whole % 10);
+        while (count < section.minInt)
+            digits[count++] = u'0';
+        QString out;
+        out.reserve(section.text.size() + section.suffix.size() + count + count / 3 + fracLength + 3);
+        if (negative)
+            out += QLatin1Char('-');
+        out += section.text;
+        if (count == 0 && fracLength == 0)
+            out += QLatin1Char('0');
+        for (int i = count - 1; i >= 0; --i) {
+            out += QChar(digits[i]);
+            if (section.grouping && i > 0 && i % 3 == 0)
+                out += QLatin1Char(',');
+        }
+        if (fracLength > 0) {
+            out += QLatin1Char('.');
+            out += QStringView(frac, fracLength);
+        }
+        out += section.suffix;
+        return out;
     }
+    const QString text = QString::number(rounded, 'f', section.maxDec);
+    QString ip = text.section('.', 0, 0);
+    QString fp = text.section('.', 1, 1);
     while (fp.size() > section.minDec && fp.endsWith('0'))
         fp.chop(1);
     if (ip == "0" && section.minInt == 0)
@@ -492,7 +520,6 @@ QString formatNumberSection(double v, const NumberSection &section, bool withSig
         out += '.' + fp;
     if (out.isEmpty())
         out = QStringLiteral("0");
-    const bool negative = withSign && v < 0 && rounded != 0;
     return (negative ? QStringLiteral("-") : QString()) + section.text + out + section.suffix;
 }
 

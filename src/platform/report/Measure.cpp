@@ -90,6 +90,24 @@ double fitTextSize(const FontSpec &spec, const QString &text, const QSizeF &box,
 
 namespace {
 
+// The height of one line in a font, measured once per font.
+double lineHeight(const FontSpec &spec)
+{
+    static QMutex mutex;
+    static QHash<FitKey, double> heights;
+    const FitKey key{spec.family, {}, spec.size, 0, 0, 0, spec.bold, spec.italic, spec.underline};
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = heights.constFind(key);
+        if (found != heights.constEnd())
+            return *found;
+    }
+    const double h = measureTextHeight(spec, QStringLiteral("X"), 1e6);
+    QMutexLocker lock(&mutex);
+    heights.insert(key, h);
+    return h;
+}
+
 double measuredFit(const FontSpec &spec, const QString &text, const QSizeF &box, double minimum, bool *wrap, bool *whole)
 {
     FontSpec f = spec;
@@ -99,7 +117,7 @@ double measuredFit(const FontSpec &spec, const QString &text, const QSizeF &box,
     // one line, shrinking down to the smallest size
     for (double size = start; size >= minimum - 0.001; size -= 0.25) {
         f.size = size;
-        if (measureTextWidth(f, text) <= box.width() + 0.01 && !text.contains('\n') && measureTextHeight(f, QStringLiteral("X"), box.width()) <= box.height() + 0.01)
+        if (measureTextWidth(f, text) <= box.width() + 0.01 && !text.contains('\n') && lineHeight(f) <= box.height() + 0.01)
             return size;
     }
     // wrapped in the box; below the smallest size only when nothing else keeps the text whole

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTextLayout>
 
+#include <array>
 #include <optional>
 
 namespace report {
@@ -50,7 +51,9 @@ public:
     // the box, clipped to it only when it does not fit. `fontKey` names the painter's font.
     void draw(QPainter &p, const QString &fontKey, const QRectF &r, Qt::Alignment align, const QString &text, const QColor &color)
     {
-        const Line *cached = laidOut(fontKey, text, p.font(), p.device());
+        const Line *cached = figures(fontKey, text, p.font(), p.device());
+        if (!cached)
+            cached = laidOut(fontKey, text, p.font(), p.device());
         if (!cached) {
             // a text met for the first time is drawn as it stands; only one that comes again is
             // laid out for keeps (most amounts never do)
@@ -136,6 +139,90 @@ private:
         return rows_.last();
     }
 
+    // The glyphs of the characters amounts and dates are written with, in one font, when setting
+    // them one after another gives what shaping gives (no pair of them kerned, no ligature): such
+    // a text is then set from the table, without shaping, the first time it is met too. Checked
+    // once per font on a text in which every ordered pair of the characters stands side by side.
+    struct Figures {
+        bool usable = false;
+        QRawFont font;
+        double height = 0, baseline = 0;
+        std::array<quint32, 128> glyph{};
+        std::array<double, 128> advance{};
+        std::array<bool, 128> known{};
+    };
+    static constexpr char16_t kFigures[] = u"0123456789,.-/():";
+
+    static Figures figuresOf(const QFont &font, QPaintDevice *device)
+    {
+        Figures f;
+        const QString chars = QString::fromUtf16(kFigures);
+        QString pairs;
+        for (QChar a : chars)
+            for (QChar b : chars)
+                pairs += QString(a) + b;
+        const Line line = layOut(pairs, font, device);
+        if (line.pieces.size() != 1 || line.pieces.first().glyphs.size() != pairs.size())
+            return f;
+        const Piece &piece = line.pieces.first();
+        // each character's glyph and advance, from where it and the next one stand
+        for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
+            const char16_t c = pairs[i].unicode();
+            const double adv = piece.positions[i + 1].x() - piece.positions[i].x();
+            if (f.known[c] && (f.glyph[c] != piece.glyphs[i] || f.advance[c] != adv))
+                return f; // the same character set differently beside another: kerned
+            f.known[c] = true;
+            f.glyph[c] = piece.glyphs[i];
+            f.advance[c] = adv;
+        }
+        const char16_t last = pairs.back().unicode();
+        if (!f.known[last] || f.glyph[last] != piece.glyphs.last())
+            return f;
+        double x = 0;
+        for (qsizetype i = 0; i < pairs.size(); ++i) {
+            if (piece.positions[i].x() != x || piece.positions[i].y() != piece.baseline)
+                return f;
+            x += f.advance[pairs[i].unicode()];
+        }
+        if (x != line.advance || line.width != line.advance)
+            return f;
+        f.font = piece.font;
+        f.height = line.height;
+        f.baseline = piece.baseline;
+        f.usable = true;
+        return f;
+    }
+
+    // The line of a text written only with the figures of its font's table; null for any other.
+    const Line *figures(const QString &fontKey, const QString &text, const QFont &font, QPaintDevice *device)
+    {
+        if (text.isEmpty())
+            return nullptr;
+        auto found = figures_.find(fontKey);
+        if (found == figures_.end())
+            found = figures_.insert(fontKey, figuresOf(font, device));
+        const Figures &f = found.value();
+        if (!f.usable)
+            return nullptr;
+        Piece &piece = figuresLine_.pieces.isEmpty() ? figuresLine_.pieces.emplaceBack() : figuresLine_.pieces.first();
+        piece.glyphs.clear();
+        piece.positions.clear();
+        double x = 0;
+        for (QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c >= f.known.size() || !f.known[c])
+                return nullptr;
+            piece.glyphs.append(f.glyph[c]);
+            piece.positions.append(QPointF(x, f.baseline));
+            x += f.advance[c];
+        }
+        piece.font = f.font;
+        piece.baseline = f.baseline;
+        figuresLine_.height = f.height;
+        figuresLine_.advance = figuresLine_.width = x;
+        return &figuresLine_;
+    }
+
     // The text's line, laid out the second time it is met; null the first time.
     const Line *laidOut(const QString &fontKey, const QString &text, const QFont &font, QPaintDevice *device)
     {
@@ -158,6 +245,12 @@ private:
                 f.clear();
             count_ = 1;
         }
+        return &ofFont.insert(text, layOut(text, font, device)).value();
+    }
+
+    // A text set on one line by the font system.
+    static Line layOut(const QString &text, const QFont &font, QPaintDevice *device)
+    {
         QTextLayout layout(text, font, device);
         QTextOption option;
         option.setWrapMode(QTextOption::ManualWrap);
@@ -176,11 +269,13 @@ private:
             if (!positions.isEmpty())
                 line.pieces.append({run.rawFont(), positions.first().y(), run.glyphIndexes(), positions});
         }
-        return &ofFont.insert(text, line).value();
+        return line;
     }
 
     QHash<QString, QHash<QString, Line>> lines_; // font, text
     QHash<QString, QSet<QString>> seen_;         // font, texts met once
+    QHash<QString, Figures> figures_;            // font
+    Line figuresLine_;                           // the last text set from a table
     int count_ = 0, seenCount_ = 0;
     QVector<Row> rows_;
 };

@@ -342,6 +342,9 @@ TEST(ReportLayout, TextsDrawnAgainLookAsDrawnTheFirstTime)
         text({180, y, 60, 14}, QStringLiteral("PAID"), Qt::AlignLeft | Qt::AlignBottom, {}, Qt::red);
         text({245, y, 20, 14}, QStringLiteral("TOO WIDE FOR ITS BOX"), Qt::AlignLeft | Qt::AlignTop); // clipped
         text({10, 130 + row * 20.0, 120, 14}, QStringLiteral("Underlined"), Qt::AlignLeft | Qt::AlignTop, underlined);
+        // amounts and dates, set from a table of their characters' glyphs even the first time
+        text({140, 70 + row * 18.0, 70, 14}, QStringLiteral("(12,345.67)"), Qt::AlignRight | Qt::AlignVCenter, bold);
+        text({215, 70 + row * 18.0, 80, 14}, QString::number(row + 10) + QStringLiteral("/31/2024"), Qt::AlignLeft | Qt::AlignTop);
     }
     // a filled box over the second row's amount, then the amount drawn again over the box
     DrawOp box;
@@ -415,6 +418,15 @@ TEST(ReportFormulas, NumbersDatesTextAndConditions)
         {"ToText(4.1 - 4.1000000001, \"#,##0.00;(#,##0.00)\")", "0.00"},
         {"ToText(-0.001, \"#,##0.00\")", "0.00"},
         {"ToText(7, \"0000\")", "0007"},
+        // digits written by whole numbers: groups, padding, a fraction's optional digits, no
+        // integer zero, texts around the core, and the largest amounts
+        {"ToText(1234567.891, \"#,##0.0#\")", "1,234,567.89"},
+        {"ToText(1234567.8, \"#,##0.0#\")", "1,234,567.8"},
+        {"ToText(0.5, \"#.00\")", ".50"},
+        {"ToText(0, \"#,###\")", "0"},
+        {"ToText(42, \"00,000\")", "00,042"},
+        {"ToText(-42.5, \"P #,##0.00 CR\")", "-P 42.50 CR"},
+        {"ToText(123456789012.34, \"#,##0.00\")", "123,456,789,012.34"},
         {"ToText(Date(2024, 2, 29), \"MMMM d, yyyy\")", "February 29, 2024"},
         {"ToText(\"2024-03-05 14:30:00\", \"MM/dd/yyyy hh:mm ap\")", "03/05/2024 02:30 pm"},
         {"if 3 > 2 and not (1 = 2) then \"yes\" else \"no\"", "yes"},
