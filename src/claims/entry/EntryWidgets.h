@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimeEdit>
 #include <algorithm>
 #include <array>
@@ -52,6 +53,17 @@ inline bool confirmEntryClose(QCloseEvent *event, bool skip, const QString &ques
     }
     event->accept();
     return true;
+}
+
+// A tab page in a scroll area without a frame of its own, so that a tall page lets the window
+// shrink to a small screen.
+inline QScrollArea *scrolled(QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }

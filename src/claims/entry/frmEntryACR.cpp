@@ -82,16 +82,6 @@ QPushButton *button(const QString &text, const QString &name)
     return named(new QPushButton(text), name);
 }
 
-// A tab page in a scroll area without a frame of its own.
-QScrollArea *scrolled(QWidget *page)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    return scroll;
-}
-
 } // namespace
 
 frmEntryACR::frmEntryACR(const claims::entry::EntrySiteRules &site, QWidget *parent) : QDialog(parent)

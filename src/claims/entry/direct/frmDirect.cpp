@@ -116,12 +116,13 @@ void frmDirect::buildUi()
     member->placeStandard(new QGridLayout(frmMain[0]));
     // This screen never shows the admitting membership type's update.
     member->Frame1->hide();
-    stMed->addTab(frmMain[0], QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildTBDotsTab(), QStringLiteral("&5. TB DOTS"));
-    stMed->addTab(buildWaiverTab(), QStringLiteral("&6. Waiver"));
+    // Each page scrolls where the screen is too small for it.
+    stMed->addTab(scrolled(frmMain[0]), QStringLiteral("&1. Member"));
+    stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(scrolled(buildChargesTab()), QStringLiteral("&3. Charges"));
+    stMed->addTab(scrolled(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolled(buildTBDotsTab()), QStringLiteral("&5. TB DOTS"));
+    stMed->addTab(scrolled(buildWaiverTab()), QStringLiteral("&6. Waiver"));
     root->addWidget(stMed, 1);
     root->addWidget(buildCommandBar());
 }
@@ -471,10 +472,6 @@ void frmDirect::Form_Load()
     stMed->setCurrentIndex(0);
     stMed_Click(0);
     loaded_ = true;
-    if (!logic_->unplacedDoctors().isEmpty())
-        ui::Prompt::message(QStringLiteral("These doctors of the claim have no row on this screen; they stay stored as they are:\n") +
-                                logic_->unplacedDoctors().join(QLatin1Char('\n')),
-                            kMedicare, ui::Prompt::Icon::Information);
 }
 
 void frmDirect::showWaiverTab()
