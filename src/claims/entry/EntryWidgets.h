@@ -8,6 +8,7 @@
 #include "platform/ui/Prompt.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
@@ -64,6 +65,13 @@ inline QScrollArea *scrolled(QWidget *page)
     scroll->setWidgetResizable(true);
     scroll->setWidget(page);
     return scroll;
+}
+
+// The member number's caption: the chosen membership type followed by " #" (the first type's
+// while none is chosen).
+inline QString memberNumberCaption(const QComboBox *type)
+{
+    return (type->currentIndex() >= 0 ? type->currentText() : type->itemText(0)) + QStringLiteral(" #");
 }
 
 inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }

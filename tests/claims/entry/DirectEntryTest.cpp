@@ -304,7 +304,8 @@ TEST_P(DirectEntryTest, WindowShowsTheFilingAndSaveStoresAndCloses)
     EXPECT_TRUE(form.optTBDotsYes->isChecked());
     // The member number's caption reads the membership type, and follows the clerk's choice.
     QComboBox *type = form.patient->cmbType;
-    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(0) + " #");
+    EXPECT_EQ(type->currentIndex(), 1);
+    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(1) + " #") << "the stored claim's type, not the list's first";
     ASSERT_GT(type->count(), 1);
     type->setCurrentIndex(0);
     type->setFocus();

@@ -84,7 +84,8 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent) : QDialog(pare
     };
     buildUi();
     connectRules();
-    ui::resizeWithinScreen(this, QSize(1000, 720));
+    // Wide enough for the doctors grid's every column on a 1366-pixel screen.
+    ui::resizeWithinScreen(this, QSize(1300, 720));
     ui::loadOnShow(this, QStringLiteral("Medicare Direct Filing"), [this] { return loaded_; }, [this] { Form_Load(); });
 }
 
@@ -331,7 +332,7 @@ void frmDirect::connectRules()
     ui::connect(cmdDelete, &QPushButton::clicked, this, &frmDirect::cmdDelete_Click);
     ui::connect(patient->cmbType, &QComboBox::activated, this, [this] {
         // The member number's caption follows the membership type.
-        member->lblMemNum->setText(patient->cmbType->currentText() + QStringLiteral(" #"));
+        member->lblMemNum->setText(memberNumberCaption(patient->cmbType));
     });
     for (int i = 0; i < 4; ++i)
         ui::connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
@@ -468,7 +469,8 @@ void frmDirect::Form_Load()
     for (QRadioButton *o : optSingle)
         o->setAutoExclusive(true);
     showData(data_);
-    member->lblMemNum->setText(patient->cmbType->itemText(0) + QStringLiteral(" #"));
+    // The caption follows the type the load chose.
+    member->lblMemNum->setText(memberNumberCaption(patient->cmbType));
     stMed->setCurrentIndex(0);
     stMed_Click(0);
     loaded_ = true;

@@ -65,7 +65,8 @@ frmOldEntry::frmOldEntry(const EntrySiteRules &site, QWidget *parent) : QDialog(
     logic_ = std::make_unique<EntryLegacyLogic>(*db::defaultConnection(), site);
     buildUi();
     connectRules();
-    ui::resizeWithinScreen(this, QSize(1000, 720));
+    // Wide enough for the doctors grid's every column on a 1366-pixel screen.
+    ui::resizeWithinScreen(this, QSize(1300, 720));
     ui::loadOnShow(this, kTitle, [this] { return loaded_ && loadedId_ == IdNum(); }, [this] { Form_Load(); });
 }
 
@@ -349,7 +350,7 @@ void frmOldEntry::connectMemberRules()
     m.connectLookups(this, [this] { return patientFrame->optRel[Relation::Self]->isChecked(); }, [this] { return applying_; });
     ui::connect(patientFrame->cmbType, &QComboBox::activated, this, [this] {
         // The member number's caption follows the membership type.
-        memberSections->lblMemNum->setText(patientFrame->cmbType->currentText() + QStringLiteral(" #"));
+        memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
     });
 }
 
@@ -450,7 +451,8 @@ void frmOldEntry::Form_Load()
     doctorsPanel->DoctorsGrid_Init();
 
     showData(data_);
-    memberSections->lblMemNum->setText(patientFrame->cmbType->itemText(0) + QStringLiteral(" #"));
+    // The caption follows the type the load chose.
+    memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
     stMed->setCurrentIndex(0);
     stMed_Click(0);
     loaded_ = true;
