@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,6 +153,58 @@ TEST_P(DirectFilingSampleTest, DirectFilingWithoutARowStartsANewFilingListedByNa
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
     EXPECT_TRUE(directFilers().contains("2400601D=DELA CRUZ, JUAN")) << directFilers().join('|').toStdString();
+}
+
+// An admission and a visit that the computation left but nobody entered (the sample's 1009001 and
+// 1009002B) prefill the patient, the member and the dates only: the grids and the days stay empty
+// for the member's own entries, case A is chosen, relationship, condition and PTB are left to the
+// clerk, and the discharge date stays closed.
+TEST_P(DirectFilingSampleTest, AnAdmissionOrVisitPrefillsThePatientMemberAndDatesOnly)
+{
+    ui::ScriptedPrompt prompt;
+    const struct {
+        const char *id, *table, *admissionDiagnosis;
+    } cases[] = {{"1009001", "Patient_Data..tbPatient", "FEVER AND PRODUCTIVE COUGH FOR 5 DAYS"}, {"1009002B", "Patient_Data..tbOutPatient", ""}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.id);
+        const QString id = QString::fromLatin1(k.id);
+        ASSERT_GT(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {id}).toInt(), 0) << "the computation has doctors";
+        const db::Recordset stay =
+            conn().open(QStringLiteral("SELECT p.DcrDate, t.LastName, t.SSSGSIS, m.MemberType, m.EmployerNum FROM %1 p "
+                                       "JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum JOIN Medicare..tbMedMember m ON m.MemberNumber = t.SSSGSIS "
+                                       "WHERE p.IDNum = ?")
+                            .arg(QLatin1String(k.table)),
+                        {id});
+        ASSERT_EQ(stay.RecordCount(), 1);
+
+        frmDirect form;
+        form.setIdNum(id);
+        form.show();
+        const auto &p = *form.patient;
+        EXPECT_EQ(p.txtPatInfo[PatInfo::AdmissionNo]->text(), id);
+        EXPECT_EQ(p.txtPatInfo[PatInfo::LastName]->text(), stay.text("LastName"));
+        EXPECT_EQ(form.member->txtMemNumber->text(), stay.text("SSSGSIS"));
+        EXPECT_EQ(form.member->txtEmplrNumber->text(), stay.text("EmployerNum"));
+        EXPECT_EQ(p.cmbType->currentIndex(), stay.text("MemberType").toInt() - 1);
+        EXPECT_EQ(p.dtpDcr->date(), stay.toDate("DcrDate"));
+        EXPECT_FALSE(p.dtpDcr->isEnabled());
+        EXPECT_EQ(p.txtDays->text(), "");
+        EXPECT_TRUE(p.optCase[0]->isChecked());
+        for (QRadioButton *o : {p.optRel[0], p.optRel[1], p.optRel[2], p.optRel[3], p.optCondition[0], p.optCondition[1], p.optPTBYes, p.optPTBNo})
+            EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+        EXPECT_TRUE(p.fraCondition->isEnabled());
+        EXPECT_EQ(form.txtAdmDx->text(), QString::fromLatin1(k.admissionDiagnosis));
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 3; ++c)
+                EXPECT_EQ(form.geCharges->TextMatrix(r, c), "") << "charges " << r << "," << c;
+        for (int r = 1; r <= 5; ++r)
+            EXPECT_EQ(form.geDx->TextMatrix(r, 1), "") << "diagnosis " << r;
+        for (int r = 1; r <= 10; ++r)
+            EXPECT_EQ(form.geDoctors->TextMatrix(r, 1), "") << "doctors " << r;
+        form.CloseWithoutAsking = true;
+        form.close();
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 INSTANTIATE_DB_TEST(DirectFilingSampleTest);

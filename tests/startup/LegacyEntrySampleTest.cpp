@@ -5,6 +5,9 @@
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/printing/ClaimForm2Print.h"
+#include "claims/printing/Form2Print.h"
+#include "platform/report/LayoutCheck.h"
+#include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/frmView.h"
@@ -135,6 +138,52 @@ TEST_P(LegacyEntrySampleTest, StoredClaimOpensPrintsAndSavesAnEditThatShowsOnReo
     }));
     EXPECT_EQ(prompt.texts(), QStringList{"Are you sure to exit?"});
     claims::printing::setForm2Printer({});
+}
+
+// Claim form 2 of the legacy claim as the clerk prints it from the screen: two sheets (two
+// surgeons), each with the patient's birth date, the codes and the case letter in their boxes,
+// nothing of another site's extra block, and the member's address once.
+TEST_P(LegacyEntrySampleTest, PrintedForm2ShowsTheBoxesOfTheEarliestForm)
+{
+    ui::ScriptedPrompt prompt;
+    for (int i = 0; i < 4; ++i)
+        prompt.answer(ui::Prompt::Answer::No); // questions on the way: no mark, no extra forms
+    ASSERT_TRUE(startProgram());
+    auto &seams = claims::printing::form2PrintSeams();
+    seams.programFolder = [this] { return folder_.path(); };
+    QVector<std::shared_ptr<report::Report>> sheets;
+    seams.showSheet = [&](const std::shared_ptr<report::Report> &r, const QString &, int) {
+        sheets << r;
+        return true;
+    };
+    seams.showMultiSheet = [](const QString &id, int count, bool, bool) {
+        for (int k = 1; k <= count; ++k)
+            claims::printing::printMultiSheet(id, k, false, false);
+    };
+    seams.showReport = [](const reports::ReportRequest &) {};
+    ASSERT_TRUE(selectClaim(QStringLiteral("TORRES"), QStringLiteral("0908001")));
+    EXPECT_TRUE(dataEntry([&](frmOldEntry &form) {
+        form.cmdPrintClaim->click();
+        form.printFrame->cmdPrint->click();
+        form.CloseWithoutAsking = true;
+    }));
+    claims::printing::resetForm2PrintSeams();
+    ASSERT_EQ(sheets.size(), 2) << prompt.texts().join('|').toStdString();
+    for (const auto &sheet : sheets) {
+        SCOPED_TRACE(sheet->fileName().toStdString());
+        EXPECT_EQ(sheet->fileName(), "NewClaimWithICD.rpt");
+        const report::Document &doc = sheet->document();
+        for (const report::LayoutFinding &f : report::checkLayout(doc))
+            ADD_FAILURE() << f.describe().toStdString();
+        QStringList drawn;
+        for (const report::DrawOp &op : doc.pages[0])
+            drawn << op.text;
+        for (const char *text : {"03/27/1972", "47600", "K80.4", "B"})
+            EXPECT_TRUE(drawn.contains(QString::fromLatin1(text))) << text;
+        for (const char *text : {"I", "Final Diagnosis (continued)", "Less HMO / Discount", "12 QUEZON ST., HALANG, CALAMBA CITY"})
+            EXPECT_FALSE(drawn.contains(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(drawn.count(QStringLiteral("12 QUEZON ST.")), 1) << "the member's street, once";
+    }
 }
 
 TEST_P(LegacyEntrySampleTest, AdmissionNeverEnteredIsPrefilledAndSavesTheThirdPhysician)

@@ -11,6 +11,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/maternity/frmMaternity.h"
@@ -145,6 +146,7 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmEntryACR>();
     add<frmEntry>();
     add<frmOldEntry>();
+    add<frmDirect>();
     add<frmMaternity>();
     add<frmDoctorType>(nullptr, &conn());
     add<frmDoctorServices>(nullptr, &conn());

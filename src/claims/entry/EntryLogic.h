@@ -49,6 +49,12 @@ struct EntryLoadRules {
     int shownDiagnosisLines = 0;             // a stored claim shows its diagnosis lines up to this one (0: all); the others stay stored
     bool prefillHemodialysisDiagnosis = true; // a hemodialysis patient's prefill writes "ESRD ON HD" as its diagnosis
     HistoryCodePlacing historyCodes = historyCodeInOwnRow;
+    // A prefill takes who the patient and member are, the membership type, the dates and an
+    // admission's admitting diagnosis, and nothing that the claim's computation or history holds:
+    // the three grids and the days stay as laid out, case A is chosen and the relationship,
+    // condition and PTB are left unset for the clerk. A visit's discharge is then read as an
+    // admission's is (the recorded one, else now), and the discharge date stays closed.
+    bool prefillPatientAndMemberOnly = false;
 };
 
 // The steps that every era's claim form 2 entry screen shares, without a window: the stored and
@@ -189,6 +195,9 @@ public:
 
     // The doctor lines that found no row in the last load (told once to the clerk by the load).
     const QStringList &unplacedDoctors() const { return unplaced_; }
+    // The stored doctors that the last load of a stored claim found no row for ("Surgeon 5
+    // (D2)"): the save keeps them as stored; told with the lines above.
+    const QStringList &storedDoctorsWithoutRow() const { return storedWithoutRow_; }
 
     // Program-wide values of claim form 2 printing that the diagnosis saver leaves (lines 6 to 20).
     static QStringList &diagnosisDescriptions(); // index 0 = line 6
@@ -201,7 +210,8 @@ protected:
     // The same from the admission or visit record of a claim never stored, its computation and the
     // shared look-ups; nothing when the registry does not find the admission or visit.
     void loadNewClaim(EntryData &d, bool outPatient);
-    // The claim object's physicians, surgeons and anesthesiologists into their rows of the grid.
+    // The claim object's physicians, surgeons and anesthesiologists into their rows of the grid;
+    // those without a row are noted (storedDoctorsWithoutRow).
     void fillDoctorsFromClaim(EntryData &d);
 
     // The era's doctors grid.
@@ -220,7 +230,7 @@ protected:
                            bool physicianServices);
     // Row 1 from the admission's attending doctor (a prefill without computation doctors).
     void attendingDoctorFallback(EntryData &d, const suite::RegistryRecord &rec);
-    // Tells the clerk once which doctor lines found no row.
+    // Tells the clerk once which doctor lines, and which stored doctors, found no row.
     void tellUnplaced();
 
     // The claim object's stored charges, else its computation's, with the totals.
@@ -237,6 +247,7 @@ protected:
     const EntryLoadRules loadRules_;
     QString SavedPTBFlag;
     QStringList unplaced_;
+    QStringList storedWithoutRow_;
 };
 
 // Reads the date and time texts the claim object and the look-ups give ("mm/dd/yyyy[ hh:mm:ss[ AP]]",

@@ -70,6 +70,10 @@ void EntryLogic::attendingDoctorFallback(EntryData &d, const suite::RegistryReco
 
 void EntryLogic::tellUnplaced()
 {
+    if (!storedWithoutRow_.isEmpty())
+        ui::Prompt::message(QStringLiteral("These doctors of the claim have no row on this screen; they stay stored as they are:\n") +
+                                storedWithoutRow_.join(QLatin1Char('\n')),
+                            QStringLiteral("Message"), ui::Prompt::Icon::Information);
     if (unplaced_.isEmpty())
         return;
     ui::Prompt::message(QStringLiteral("These doctors of the claim's computation have no row on the claim form and are not shown: %1. "

@@ -393,9 +393,15 @@ void EntryLogic::fillDoctorsFromClaim(EntryData &d)
 {
     suite::ClaimLibrary &claim = suite::ClaimLib();
     ui::GridModel &g = d.geDoctors;
-    auto write = [&](const auto &list, const QVector<int> &rows) {
-        for (int i = 1; i <= list.Count() && i <= rows.size(); ++i) {
+    storedWithoutRow_.clear();
+    auto write = [&](const auto &list, const QVector<int> &rows, QLatin1String role) {
+        for (int i = 1; i <= list.Count(); ++i) {
             const auto &e = list.Item(i);
+            if (i > rows.size()) {
+                if (!e.DoctorCode.trimmed().isEmpty())
+                    storedWithoutRow_ << QStringLiteral("%1 %2 (%3)").arg(role).arg(i).arg(e.DoctorCode.trimmed());
+                continue;
+            }
             const int r = rows[i - 1];
             g.setTextMatrix(r, 1, e.DoctorCode);
             if (e.DoctorCode.isEmpty())
@@ -412,13 +418,14 @@ void EntryLogic::fillDoctorsFromClaim(EntryData &d)
         }
     };
     const shared::DoctorGridLayout &layout = doctorGrid();
-    write(claim.Doctors.Physicians, layout.rowsOfRole(QStringLiteral("P")));
-    write(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S")));
-    write(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A")));
+    write(claim.Doctors.Physicians, layout.rowsOfRole(QStringLiteral("P")), QLatin1String("Physician"));
+    write(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S")), QLatin1String("Surgeon"));
+    write(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A")), QLatin1String("Anesthesiologist"));
 }
 
 void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
 {
+    storedWithoutRow_.clear();
     suite::PatientRegistry &registry = suite::PatientInfo();
     suite::RegistryRecord *rec = nullptr;
     if (!outPatient) {
@@ -436,7 +443,8 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     d.txtPatInfo[PatInfo::HospitalNo] = rec->HospitalNumber;
     d.dtpAdm = rec->AdmissionDate;
     d.dpAdmTime = rec->AdmissionDate.time();
-    if (!outPatient) {
+    const bool patientOnly = loadRules_.prefillPatientAndMemberOnly;
+    if (!outPatient || patientOnly) {
         const QString dcr = shared::GetDischargeDate(d.IdNum);
         const QDateTime recordDcr = parseDateTimeText(shared::DischargeDate);
         const QDateTime when = (dcr.isEmpty() || !recordDcr.isValid()) ? now() : recordDcr;
@@ -451,10 +459,13 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     }
     d.dtpDcrEnabled = false;
 
-    if (lastIsDigit(d.IdNum))
+    if (patientOnly) {
+        // the days are the clerk's
+    } else if (lastIsDigit(d.IdNum)) {
         d.txtDays = QString::number(d.dtpAdm.date().daysTo(d.dtpDcr.date()));
-    else if (loadRules_.prefillVisitDays)
+    } else if (loadRules_.prefillVisitDays) {
         d.txtDays = d.dtpAdm.date() == d.dtpDcr.date() ? QStringLiteral("1") : QStringLiteral("0");
+    }
 
     const auto &p = rec->Patient;
     d.txtPatInfo[PatInfo::LastName] = p.LastName;
@@ -467,26 +478,31 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     d.optPatSex = p.Sex == QLatin1String("F") ? Sex::Female : Sex::Male;
     d.optRel = -1;
 
-    if (!outPatient) {
-        d.optCondition = rec->Condition == QLatin1String("4") ? Condition::Expired : Condition::Discharged;
-    } else {
-        d.fraConditionEnabled = false;
-        d.optCondition = Condition::Discharged;
-    }
-
-    const QString caseType = GetCaseType(d);
-    if (caseType == QLatin1String("O"))
+    if (patientOnly) {
+        d.optCondition = -1;
         d.optCase = CaseType::A;
-    else if (caseType == QLatin1String("I"))
-        d.optCase = CaseType::B;
-    else if (caseType == QLatin1String("C"))
-        d.optCase = CaseType::C;
-    else if (caseType == QLatin1String("D"))
-        d.optCase = CaseType::D;
-    d.optPTB = SavedPTBFlag == QLatin1String("N") ? YesNo::Yes : YesNo::No;
+        d.optPTB = -1;
+    } else {
+        if (!outPatient) {
+            d.optCondition = rec->Condition == QLatin1String("4") ? Condition::Expired : Condition::Discharged;
+        } else {
+            d.fraConditionEnabled = false;
+            d.optCondition = Condition::Discharged;
+        }
+        const QString caseType = GetCaseType(d);
+        if (caseType == QLatin1String("O"))
+            d.optCase = CaseType::A;
+        else if (caseType == QLatin1String("I"))
+            d.optCase = CaseType::B;
+        else if (caseType == QLatin1String("C"))
+            d.optCase = CaseType::C;
+        else if (caseType == QLatin1String("D"))
+            d.optCase = CaseType::D;
+        d.optPTB = SavedPTBFlag == QLatin1String("N") ? YesNo::Yes : YesNo::No;
+    }
     d.txtPatInfo[PatInfo::Age] = p.Age;
 
-    if (outPatient || loadRules_.prefillInPatientMemberType) {
+    if (outPatient || loadRules_.prefillInPatientMemberType || patientOnly) {
         const int t = shared::GetClaimMemberType(d.IdNum);
         if (t == 0) {
             d.cmbTypeIndex = -1;
@@ -507,7 +523,7 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
         d.txtMember[MemberInfo::Barangay] = member.Barangay;
         d.txtMember[MemberInfo::ZipCode] = member.ZipCode;
         d.txtMember[MemberInfo::Place] = member.Place();
-        if (!outPatient || loadRules_.prefillVisitEmployerNumber)
+        if (!outPatient || loadRules_.prefillVisitEmployerNumber || patientOnly)
             d.txtEmplrNumber = member.Employer.EmployerNumber;
         d.txtMember[MemberInfo::Employer] = member.Employer.Name;
         d.txtMember[MemberInfo::EmployerAddress] = member.Employer.Address;
@@ -518,6 +534,8 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     }
 
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
+    if (patientOnly)
+        return;
     GetPatientHistory(d);
 
     if (loadRules_.prefillHemodialysisDiagnosis && shared::HasHemoNumber(d.IdNum.trimmed())) {

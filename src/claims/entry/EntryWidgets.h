@@ -8,12 +8,14 @@
 #include "platform/ui/Prompt.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimeEdit>
 #include <algorithm>
 #include <array>
@@ -52,6 +54,24 @@ inline bool confirmEntryClose(QCloseEvent *event, bool skip, const QString &ques
     }
     event->accept();
     return true;
+}
+
+// A tab page in a scroll area without a frame of its own, so that a tall page lets the window
+// shrink to a small screen.
+inline QScrollArea *scrolled(QWidget *page)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+// The member number's caption: the chosen membership type followed by " #" (the first type's
+// while none is chosen).
+inline QString memberNumberCaption(const QComboBox *type)
+{
+    return (type->currentIndex() >= 0 ? type->currentText() : type->itemText(0)) + QStringLiteral(" #");
 }
 
 inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }

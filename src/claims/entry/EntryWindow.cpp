@@ -247,7 +247,7 @@ void EntryWindow::connectSharedRules()
     });
     if (options_.memberCaptionFollowsType)
         ui::connect(p.cmbType, &QComboBox::activated, this, [this] {
-            memberSections->lblMemNum->setText(patientFrame->cmbType->currentText() + QStringLiteral(" #"));
+            memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
         });
     if (cmdICDSearch)
         ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] {
@@ -366,7 +366,7 @@ void EntryWindow::Form_Load()
     layoutGrids();
     showLoaded();
     if (options_.memberCaptionFollowsType)
-        memberSections->lblMemNum->setText(patientFrame->cmbType->itemText(0) + QStringLiteral(" #"));
+        memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
     stMed->setCurrentIndex(0);
     stMed_Click(0);
     loaded_ = true;

@@ -77,16 +77,6 @@ QLabel *label(const QString &text, const QString &name = {})
     return l;
 }
 
-// A tab page in a scroll area without a frame of its own.
-QScrollArea *scrolled(QWidget *page)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    return scroll;
-}
-
 } // namespace
 
 frmEntryACR::frmEntryACR(const claims::entry::EntrySiteRules &site, QWidget *parent) : QDialog(parent)

@@ -2,6 +2,7 @@
 // the code the screens read, an admission computed but never entered whose doctor lines fill the
 // third physician's row, and an out-patient visit computed but never entered.
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
 
@@ -17,6 +18,13 @@ void seedLegacyEntry(db::Connection &c, const server::SampleOptions &)
     const QString stored = QStringLiteral("0908001");
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET CaseType = 'I' WHERE IDNum = ? AND CaseType = 'B'"), {stored});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = 'I' WHERE IDNum = ? AND CaseType = 'B'"), {stored});
+    // The patient's address, as the entry screen stores it with the claim.
+    const db::Recordset home = c.open(QStringLiteral("SELECT t.HouseStreet, t.Barangay, t.ZipCode FROM Medicare..tbMedPatient p "
+                                                     "JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum WHERE p.IDNum = ? AND COALESCE(p.Street, '') = ''"),
+                                      {stored});
+    if (!home.isEmpty())
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET Street = ?, Barangay = ?, ZipCode = ? WHERE IDNum = ?"),
+                  {home.text(QStringLiteral("HouseStreet")), home.text(QStringLiteral("Barangay")), home.text(QStringLiteral("ZipCode")), stored});
 
     const QVector<ComputedClaim> claims = {
         // an admission never entered: physician, surgeon, anesthesiologist and a third physician

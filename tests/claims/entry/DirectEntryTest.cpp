@@ -89,6 +89,7 @@ protected:
 
 TEST_P(DirectEntryTest, StoredFilingOpensInTheScreensShapes)
 {
+    ui::ScriptedPrompt prompt;
     const DirectEntryData d = opened("2400601D");
     EXPECT_FALSE(d.openedAsNew);
     EXPECT_EQ(d.txtPatInfo[PatInfo::AdmissionNo], "2400601D");
@@ -108,11 +109,8 @@ TEST_P(DirectEntryTest, StoredFilingOpensInTheScreensShapes)
     for (const auto &[row, services] : rows)
         EXPECT_EQ(d.geDoctors.TextMatrix(row, 6), services) << "doctors row " << row;
     EXPECT_EQ(d.geDoctors.TextMatrix(2, 0), "Surgeon 1 ");
-    DirectEntryLogic told(conn(), {});
-    DirectEntryData again;
-    again.IdNum = "2400601D";
-    told.load(again);
-    EXPECT_EQ(told.unplacedDoctors(), QStringList{"Physician 3 (D1)"});
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().endsWith("stored as they are:\nPhysician 3 (D1)")) << prompt.texts().first().toStdString();
     EXPECT_EQ(d.geDoctors.TextMatrix(10, 0), "Anesthesiologist 4");
     EXPECT_EQ(d.geDoctors.ColWidth(7), 0);
     EXPECT_FALSE(d.chargesRow1Locked);
@@ -133,6 +131,7 @@ TEST_P(DirectEntryTest, SaveAndReopenKeepWhatIsShownAndWhatIsNot)
     ui::ScriptedPrompt prompt;
     DirectEntryLogic logic(conn(), {});
     DirectEntryData d = opened("2400601D");
+    prompt.clear(); // the third physician's notice
     d.txtDirectReason = "  Employer's premiums unposted; member paid  ";
     d.optTBDots = idx::YesNo::No;
     d.geDx.setTextMatrix(3, 1, "ACUTE GASTROENTERITIS");
@@ -226,6 +225,7 @@ TEST_P(DirectEntryTest, ASaveFailingHalfWayStoresNothing)
     ui::ScriptedPrompt prompt;
     DirectEntryLogic logic(conn(), {});
     DirectEntryData d = opened("2400601D");
+    prompt.clear();
     d.txtPatInfo[PatInfo::LastName] = "CHANGED";
     d.txtDirectReason = "REFUSED";
     EXPECT_EQ(logic.save(d), DirectEntryLogic::Outcome::Stopped);
@@ -306,7 +306,8 @@ TEST_P(DirectEntryTest, WindowShowsTheFilingAndSaveStoresAndCloses)
     EXPECT_TRUE(form.optTBDotsYes->isChecked());
     // The member number's caption reads the membership type, and follows the clerk's choice.
     QComboBox *type = form.patient->cmbType;
-    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(0) + " #");
+    EXPECT_EQ(type->currentIndex(), 1);
+    EXPECT_EQ(form.member->lblMemNum->text(), type->itemText(1) + " #") << "the stored claim's type, not the list's first";
     ASSERT_GT(type->count(), 1);
     type->setCurrentIndex(0);
     type->setFocus();

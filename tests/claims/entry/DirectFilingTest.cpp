@@ -174,7 +174,7 @@ TEST_P(DirectFilingDbTest, ANewFilingTakesOnlyAFreeNumberEndingInD)
     const struct {
         const char *box;
         bool ok;
-    } cases[] = {{" NEW", false}, {"", false}, {"   ", false}, {"2400602", false}, {"2400601D", false}, {" 2400602D ", true}};
+    } cases[] = {{" NEW", false}, {"", false}, {"   ", false}, {"2400602", false}, {"2400601D", false}, {" 2400601D ", false}, {" 2400602D ", true}};
     for (const auto &k : cases) {
         const NewNumber n = numberForNewFiling(conn(), QString::fromLatin1(k.box));
         EXPECT_EQ(n.ok(), k.ok) << "box \"" << k.box << "\": " << n.refusal.toStdString();

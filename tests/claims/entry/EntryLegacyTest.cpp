@@ -249,6 +249,32 @@ TEST_P(LegacyEntryTest, PrefilledClaimSavesAndReopensWithEveryLabelledRow)
     EXPECT_EQ(r.optCase, claims::entry::CaseType::C);
 }
 
+// A computation's fifth surgeon and physician show in the unlabelled rows 14 and 13, where the
+// clerk cannot type; a claim stores four of each role, so the save stores the labelled rows alone
+// and the claim reopens with the unlabelled rows empty.
+TEST_P(LegacyEntryTest, FifthDoctorsShowReadOnlyInTheUnlabelledRowsAndAreNotStored)
+{
+    ui::ScriptedPrompt prompt;
+    lines("0902", {"P=D1", "S=D2", "S2=D3", "S3=D4", "S4=D5", "S5=D1", "P2=D2", "P3=D3", "P4=D4", "P5=D5"});
+    EntryLegacyLogic logic(conn(), {});
+    EntryLegacyData d = loadedLegacy("0902");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    const std::pair<int, const char *> placed[] = {{11, "D5"}, {13, "D5"}, {14, "D1"}, {15, ""}};
+    for (const auto &[row, code] : placed) {
+        EXPECT_EQ(d.geDoctors.TextMatrix(row, 1), code) << row;
+        EXPECT_EQ(d.geDoctors.isCellEditable(row, 1), row < 13) << row;
+    }
+
+    ASSERT_EQ(logic.save(d), EntryLegacyLogic::Outcome::Saved) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedDoctors("0902"), (QStringList{"P=D1", "P2=D2", "P3=D3", "P4=D4", "S=D2", "S2=D3", "S3=D4", "S4=D5"}));
+    suite::resetLibraries();
+    const EntryLegacyData r = loadedLegacy("0902");
+    EXPECT_EQ(r.geDoctors.TextMatrix(11, 1), "D5");
+    EXPECT_EQ(r.geDoctors.TextMatrix(10, 1), "D4");
+    for (int row = 13; row <= 15; ++row)
+        EXPECT_EQ(r.geDoctors.TextMatrix(row, 1), "") << row;
+}
+
 TEST_P(LegacyEntryTest, ASaveFailingHalfWayStoresNothingAndNamesTheField)
 {
     ui::ScriptedPrompt prompt;

@@ -22,13 +22,15 @@ using direct::WaiverKind;
 const QString kNew = QStringLiteral("NEW");
 const QString kDxHeader = QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code");
 
-// A direct filing counts a same-day stay as 0 days and prefills an admission or visit as the
-// other screens do.
+// A direct filing counts a same-day stay as 0 days, shows five diagnosis lines, and takes from an
+// admission or visit only the patient, the member and the dates: what the member files is his to
+// enter.
 EntryLoadRules directLoadRules()
 {
     EntryLoadRules r;
     r.sameDayCountsOneDay = false;
     r.shownDiagnosisLines = 5;
+    r.prefillPatientAndMemberOnly = true;
     return r;
 }
 
@@ -123,26 +125,15 @@ void DirectEntryLogic::load(DirectEntryData &d)
     }
     d.txtDirectReason = direct::loadReason(db_, id);
     d.waiverTabVisible = true;
+    tellUnplaced();
 }
 
 void DirectEntryLogic::LoadInfo(DirectEntryData &d)
 {
     const QString id = d.IdNum.trimmed();
     const bool outPatient = id.endsWith(QLatin1Char('B'));
-    unplaced_.clear();
     if (suite::ClaimLib().Open(id)) {
         loadStoredClaim(d, outPatient);
-        const suite::ClaimDoctors &doctors = suite::ClaimLib().Doctors;
-        const shared::DoctorGridLayout &layout = doctorGrid();
-        auto past = [&](const auto &list, const char *role, const char *name) {
-            const int rows = int(layout.rowsOfRole(QLatin1String(role)).size());
-            for (int i = rows + 1; i <= list.Count(); ++i)
-                if (!list.Item(i).DoctorCode.trimmed().isEmpty())
-                    unplaced_ << QStringLiteral("%1 %2 (%3)").arg(QLatin1String(name)).arg(i).arg(list.Item(i).DoctorCode.trimmed());
-        };
-        past(doctors.Physicians, "P", "Physician");
-        past(doctors.Surgeons, "S", "Surgeon");
-        past(doctors.Anesthesiologists, "A", "Anesthesiologist");
         return;
     }
     // Not stored: the object holds an empty claim of this number.

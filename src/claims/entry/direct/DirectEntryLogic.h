@@ -55,11 +55,9 @@ public:
     static void layoutDiagnosisGrid(EntryData &d);
     static void layoutDoctorsGrid(ui::GridModel &g);
     // The claim from the first source that knows it: the stored claim, the admission, the visit;
-    // none: a new filing under that number.
+    // none: a new filing under that number. Stored doctors without a row (a third physician, a
+    // fifth surgeon) stay stored as they are and are named once to the clerk.
     void LoadInfo(DirectEntryData &d);
-    // The stored doctors that have no row on this screen (a third physician, a fifth surgeon):
-    // kept as stored, and named once to the clerk by the window.
-    const QStringList &unplacedDoctors() const { return unplaced_; }
     // A waiver option chosen: the tab's shape and the waiver data of the claim and kind (the
     // transaction date only for the kinds with sessions).
     void chooseWaiver(DirectEntryData &d, direct::WaiverKind kind);
@@ -84,8 +82,6 @@ private:
     // Checks the number of a new filing and the days; false when refused (told).
     bool readyToStore(DirectEntryData &d, std::optional<int> &days);
     std::optional<Outcome> store(DirectEntryData &d, Store what);
-
-    QStringList unplaced_;
 };
 
 } // namespace claims::entry

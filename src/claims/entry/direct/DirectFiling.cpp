@@ -62,6 +62,11 @@ int confinementDays(const QDate &admitted, const QDate &discharged)
     return int(admitted.daysTo(discharged));
 }
 
+bool ClaimExists(db::Connection &c, const QString &idNum)
+{
+    return !c.open(QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()}).isEmpty();
+}
+
 NewNumber numberForNewFiling(db::Connection &c, const QString &boxText)
 {
     const QString number = boxText.trimmed();
@@ -69,7 +74,7 @@ NewNumber numberForNewFiling(db::Connection &c, const QString &boxText)
         return {number, QStringLiteral("Please enter the direct filer's number in Admission No. before saving.")};
     if (!number.endsWith(QLatin1Char('D')))
         return {number, QStringLiteral("A direct filer's number ends in \"D\". Please check Admission No. (%1).").arg(number)};
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {number}).toInt() > 0)
+    if (ClaimExists(c, number))
         return {number, QStringLiteral("Claim %1 is already stored. Please enter another number in Admission No.").arg(number)};
     return {number, {}};
 }

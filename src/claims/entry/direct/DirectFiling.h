@@ -52,6 +52,9 @@ int form2PrintType(bool prePrinted, bool tbDots);
 // The calendar days from admission to discharge (times ignored; 0 for a same-day stay).
 int confinementDays(const QDate &admitted, const QDate &discharged);
 
+// A claim row of the trimmed number is stored (Medicare..tbMedPatient).
+bool ClaimExists(db::Connection &c, const QString &idNum);
+
 // The number under which a filing the screen opened without a stored claim ("NEW", or a number
 // nothing knows) may be stored: the trimmed box text, or the refusal to tell the clerk. Refused:
 // "NEW" or nothing, a number that does not end in "D", and the number of a claim already stored

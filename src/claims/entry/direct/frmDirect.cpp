@@ -66,6 +66,8 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
     : EntryWindowOf({.objectName = QStringLiteral("frmDirect"),
                      .title = QStringLiteral("Medicare Direct Filing"),
                      .closeQuestion = QStringLiteral("Are you sure to exit?"),
+                     // wide enough for the doctors grid's every column on a 1366-pixel screen
+                     .preferredSize = QSize(1300, 720),
                      .ownClaim = true,
                      .placeAtTop = true,
                      .enterLooksUpMember = false,
@@ -90,19 +92,20 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
         if (row->indexOf(patientBox->fraPayOrService) >= 0)
             row->insertWidget(row->indexOf(patientBox->fraPayOrService), optionsFrame(QStringLiteral("&TBDOTS"), QStringLiteral("fraTBDots"), {optTBDotsYes, optTBDotsNo}));
     buildFrame(patientBox);
-    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
+    // Each page scrolls where the screen is too small for it.
+    stMed->addTab(scrolled(buildMemberTab()), QStringLiteral("&1. Member"));
     // This screen never shows the admitting membership type's update.
     memberSections->Frame1->hide();
-    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesTab(false), QStringLiteral("&3. Charges"));
+    stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(scrolled(buildChargesTab(false)), QStringLiteral("&3. Charges"));
     // The ten rows of this screen's grid, edited directly; no doctor order to refill them from.
-    stMed->addTab(buildDoctorsTab(shared::directDoctorGrid(), [] {}), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolled(buildDoctorsTab(shared::directDoctorGrid(), [] {})), QStringLiteral("&4. Doctors"));
     doctorsPanel->setObjectName(QStringLiteral("fraDoctors"));
     doctorsPanel->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
     doctorsPanel->cmdOrder->hide();
     doctorsPanel->cmdServicesEntry->hide();
-    stMed->addTab(buildTBDotsTab(), QStringLiteral("&5. TB DOTS"));
-    stMed->addTab(buildWaiverTab(), QStringLiteral("&6. Waiver"));
+    stMed->addTab(scrolled(buildTBDotsTab()), QStringLiteral("&5. TB DOTS"));
+    stMed->addTab(scrolled(buildWaiverTab()), QStringLiteral("&6. Waiver"));
     placeTabsAndCommands(buildCommandBar());
     for (QLineEdit *box : findChildren<QLineEdit *>())
         box->installEventFilter(this);
@@ -337,13 +340,6 @@ void frmDirect::layoutGrids()
         o->setAutoExclusive(true);
 }
 
-void frmDirect::loaded()
-{
-    if (!logic_->unplacedDoctors().isEmpty())
-        ui::Prompt::message(QStringLiteral("These doctors of the claim have no row on this screen; they stay stored as they are:\n") +
-                                logic_->unplacedDoctors().join(QLatin1Char('\n')),
-                            kMedicare, ui::Prompt::Icon::Information);
-}
 
 void frmDirect::showWaiverTab()
 {

@@ -59,7 +59,6 @@ public:
 protected:
     void collect() override;
     void layoutGrids() override;
-    void loaded() override;
     bool enterKey(QObject *watched) override;
 
 private:

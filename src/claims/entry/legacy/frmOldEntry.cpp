@@ -38,6 +38,8 @@ frmOldEntry::frmOldEntry(const EntrySiteRules &site, QWidget *parent)
     : EntryWindowOf({.objectName = QStringLiteral("frmOldEntry"),
                      .title = kTitle,
                      .closeQuestion = QStringLiteral("Are you sure to exit?"),
+                     // wide enough for the doctors grid's every column on a 1366-pixel screen
+                     .preferredSize = QSize(1300, 720),
                      .placeAtTop = true,
                      .memberCaptionFollowsType = true,
                      .rowAfterIcdSearch = 5},
