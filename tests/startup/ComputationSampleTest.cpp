@@ -6,11 +6,15 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "platform/report/Report.h"
+#include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/ReportRequest.h"
+#include "reports/viewer/ViewerServices.h"
 #include "shared/lookups/PatientLookups.h"
 #include "startup/PatientLists.h"
 #include "SampleFixture.h"
 #include "support/GridColumnsCheck.h"
+#include "support/ReportFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
 
@@ -198,14 +203,24 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
     conn().execute("UPDATE Medicare..tbMedHospital SET isAllowSlashing = 0");
     ASSERT_TRUE(startProgram());
     ui::ScriptedPrompt prompts;
+    // The report files in the program's folder, where the printed page is opened from.
+    QTemporaryDir folder;
+    testing_support::copyReportFiles(folder.path());
+    reports::resetViewerServices();
+    reports::viewerServices().programFolder = [&] { return folder.path(); };
+    struct Restore {
+        ~Restore() { reports::resetViewerServices(); }
+    } restore;
     struct Kind {
         const char *claim, *lastName;
         int tab;
         const char *window;
         bool roomAndBoard;
+        QStringList printed; // on the printed Part 3 and 4: the final diagnosis, and the claim form 2 doctors' fees
     };
-    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true},
-                          Kind{"1000602B", "SALAZAR", startup::TabOutPatient, "frmMedComputationOPNew", false}}) {
+    for (const Kind &k : {Kind{"1000601", "RIVERA", startup::TabDischarge, "frmMedComputationNew", true,
+                               {"ACUTE APPENDICITIS", "APPENDECTOMY", "8,000.00", "2,400.00", "1,200.00", "11,600.00"}},
+                          Kind{"1000602B", "SALAZAR", startup::TabOutPatient, "frmMedComputationOPNew", false, {"LIPOMA, LEFT FOREARM"}}}) {
         SCOPED_TRACE(k.claim);
         // The discharged list names patients; the claim is one of the patient's stays below it.
         bool found = false;
@@ -257,19 +272,29 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
         window_->chkRecent->setChecked(false);
         window_->txtSearch[startup::TabComputed]->setText(QString::fromLatin1(k.claim));
         ASSERT_EQ(selectRow(startup::TabComputed, [&](const QString &c) { return c == QLatin1String(k.claim); }), k.claim);
-        QVector<int> printed;
+        QVector<reports::ReportRequest> printed;
         ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
             const ComputationLogic &l = w.logic();
             for (int r = 0; r < l.rows().size(); ++r) {
                 EXPECT_EQ(l.rows()[r].philHealth, shares.value(r)) << "row " << r << " reopened";
                 EXPECT_EQ(l.rows()[r].philHealth, saved.money(QString::fromLatin1(detail::kPhilHealthColumns[int(l.rows()[r].category)])));
             }
-            w.setReportShower([&](const reports::ReportRequest &r) { printed << r.WhatReport; });
+            w.setReportShower([&](const reports::ReportRequest &r) { printed << r; });
             w.cmdPrint34->click();
             prompts.answer(ui::Prompt::Answer::Yes);
             w.cmdCancel->click();
         })) << prompts.texts().join('|').toStdString();
-        EXPECT_EQ(printed.size(), 1) << prompts.texts().join('|').toStdString();
+        ASSERT_EQ(printed.size(), 1) << prompts.texts().join('|').toStdString();
+        reports::LoadedReport page = reports::openRequestedReport(printed[0], conn());
+        ASSERT_TRUE(page.report);
+        reports::pointTablesAtDatabase(page);
+        QStringList texts;
+        for (const auto &ops : page.report->document().pages)
+            for (const report::DrawOp &op : ops)
+                if (op.kind == report::DrawOp::Kind::Text)
+                    texts << op.text.simplified();
+        for (const QString &value : k.printed)
+            EXPECT_TRUE(texts.contains(value)) << value.toStdString() << ": " << texts.join('|').toStdString();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "claims/entry/ClaimLookups.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace claims::computation {
 
@@ -886,6 +887,8 @@ void ComputationLogic::cmdManual_Click()
                         QStringLiteral("MESSAGE"), Prompt::Icon::Information);
         return;
     }
+    if (profile_.manualRereadsPackage)
+        rereadCurrentPackage();
     ManualRequest req;
     req.PackageID = claim_.caseRates[0].packageId;
     if (claim_.caseRates[1].caption != kNone)
@@ -1082,13 +1085,23 @@ void ComputationLogic::issueCreditMemo(const QString &number, Money roomBoard, M
     claim_.cm[3] = orAmount;
 }
 
-bool ComputationLogic::chkCM_Click(const QString &number)
+ComputationLogic::MemoTick ComputationLogic::chkCM_Click(const QString &number)
 {
+    // Unticked and ticked again: the same memo, as it was before the untick.
+    if (claim_.cmHeld && !claim_.cmHeld->number.isEmpty()) {
+        const OpenClaim::HeldCreditMemo held = *std::exchange(claim_.cmHeld, std::nullopt);
+        claim_.cmTicked = true;
+        claim_.cmChanged = held.changed;
+        claim_.cmNumber = held.number;
+        for (int k = 0; k < 4; ++k)
+            claim_.cm[k] = held.amounts[k];
+        return MemoTick::Restored;
+    }
     if (Prompt::message(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"), Prompt::Icon::Question,
                         Prompt::Buttons::YesNo, Prompt::Answer::No)
         != Prompt::Answer::Yes) {
         clearCreditMemo();
-        return false;
+        return MemoTick::Refused;
     }
     // What the memo takes, by category; a category the window has no row of keeps the memo's.
     Money held[4];
@@ -1106,7 +1119,18 @@ bool ComputationLogic::chkCM_Click(const QString &number)
     if (doctorFees_)
         doctorFees_->clearPhilHealth();
     issueCreditMemo(number, held[0], held[1], held[2], held[3]);
-    return true;
+    return MemoTick::Issued;
+}
+
+void ComputationLogic::untickCreditMemo()
+{
+    OpenClaim::HeldCreditMemo held;
+    held.changed = claim_.cmChanged;
+    held.number = claim_.cmNumber;
+    for (int k = 0; k < 4; ++k)
+        held.amounts[k] = claim_.cm[k];
+    clearCreditMemo();
+    claim_.cmHeld = held;
 }
 
 bool ComputationLogic::cmdRecompute_Click()

@@ -150,6 +150,13 @@ struct OpenClaim {
     bool cmTicked = false, cmChanged = false;
     QString cmNumber;
     Money cm[4];                       // what the credit memo takes: room and board, drugs, others, O.R.
+    // The memo as it stood when the clerk unticked the box in this opening; a re-tick brings it back.
+    struct HeldCreditMemo {
+        bool changed = false;
+        QString number;
+        Money amounts[4];
+    };
+    std::optional<HeldCreditMemo> cmHeld;
     bool savedComputationFound = false;
     QString savedCaseType;             // the case letter the saved amounts belong to
     bool savedEntry = false, lastSaveCompleted = false;
@@ -266,9 +273,15 @@ public:
     // The credit memo: issued (number and the four amounts) or cleared in this window.
     void issueCreditMemo(const QString &number, Money roomBoard, Money drugs, Money others, Money orAmount);
     void clearCreditMemo();
-    // The clerk ticks the Credit Memo box: asks, then takes the PhilHealth amounts off the grid
-    // (held for the save) and gives the whole bill to the patient. False when answered No.
-    bool chkCM_Click(const QString &number);
+    // The clerk ticks the Credit Memo box. A memo unticked earlier in this opening with its
+    // number comes back as it was, without a question (Restored). Otherwise asks, then takes the
+    // PhilHealth amounts off the grid (held for the save) and gives the whole bill to the
+    // patient (Issued); Refused when answered No.
+    enum class MemoTick { Refused, Issued, Restored };
+    MemoTick chkCM_Click(const QString &number);
+    // The clerk unticks the box: the memo is cleared for the save, its number and amounts kept
+    // for a re-tick in this opening.
+    void untickCreditMemo();
     void setCreditMemoNumber(const QString &number) { claim_.cmNumber = number.trimmed(); }
     // Recompute: the server redoes the claim's slashing (and takes a transmitted claim out of
     // its batch). True when it ran; the window then closes.
@@ -577,6 +590,9 @@ public:
     // The claim's stored package as current. A package no longer offered (retired or missing)
     // shows none and applies none; the save keeps the stored PackageID unless the clerk picks.
     void LoadClaimPackage(const QString &packageId);
+    // The current package afresh from the package table (its amount or flags may have changed
+    // since the window showed it). A package no longer offered keeps what the window holds.
+    void rereadCurrentPackage();
     // The hospital's setting for the patient's share of the claim.
     bool patientSharesComputed() const;
     // The grid's amounts by charge category, 0 for a category the window has no row of.
@@ -584,6 +600,8 @@ public:
 
 private:
     void loadHeader();
+    // A package's name, net amount and flags as the current package.
+    void showPackage(const PackageEntry &e);
     void fillPart34Header(reports::ReportRequest &r) const;
     void loadActualCharges();
     void loadSavedCaseType();

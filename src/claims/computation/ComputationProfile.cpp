@@ -53,6 +53,7 @@ ComputationProfile rates2009(PatientKind kind)
     p.doctors = DoctorGridProfile{in ? 6 : 5, -1, -1, 4, 5, DoctorGridProfile::Roles::Levels};
     p.resetKeepsRoomBoard = in;
     p.allocationFromStatement = true;
+    p.manualRereadsPackage = in;
     p.keysNeedShownButtons = true;
     p.tentativePart34 = true;
     p.leavingGridRerates = true;

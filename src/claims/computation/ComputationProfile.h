@@ -54,6 +54,7 @@ struct ComputationProfile {
     DoctorGridProfile doctors;
     bool resetKeepsRoomBoard = false;  // clearing the grid for a package leaves room and board as it is
     bool allocationFromStatement = false; // manual allocation's total is the statement of account's (tbMedSOA)
+    bool manualRereadsPackage = false;    // manual allocation reads the current package afresh before the dialog
     bool keysNeedShownButtons = false;    // F1 to F4 run their buttons only while shown, not hidden but enabled
     bool tentativePart34 = false;         // the back-portion button prints the tentative Part 3 and 4 (report 44)
     bool leavingGridRerates = false;      // leaving the charges grid re-rates drugs and others in both windows

@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "shared/lookups/Form2Lookups.h"
 
+#include <optional>
+
 namespace claims::computation {
 
 using namespace detail;
@@ -28,7 +30,27 @@ PackageEntry entryOf(const db::Recordset &rs, int row)
 const QString kPackageColumns = QStringLiteral("COALESCE(Package,'1') AS Package, COALESCE(PackageID,'1') AS PackageID, COALESCE(Amount,0) AS Amount, "
                                                "COALESCE(PF,0) AS PF, COALESCE(IsAllowSlashing,0) AS IsAllowSlashing, COALESCE(isZBenefit,0) AS isZBenefit");
 
+// The package of `id` when it is still offered (Status 1).
+std::optional<PackageEntry> offeredPackage(db::Connection &db, const QString &id)
+{
+    const db::Recordset rs =
+        db.open(QStringLiteral("SELECT ") + kPackageColumns + QStringLiteral(" FROM Medicare..tbMedPackage WHERE Status = 1 AND PackageID = ?"), {id});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return entryOf(rs, 0);
+}
+
 } // namespace
+
+void ComputationLogic::showPackage(const PackageEntry &e)
+{
+    CaseRateState &p = claim_.caseRates[0];
+    p.packageId = e.packageId.isEmpty() ? QStringLiteral("1") : e.packageId;
+    p.package = e.name;
+    p.hospital = e.net;
+    p.allowSlashing = e.allowSlashing;
+    claim_.zBenefit = e.zBenefit;
+}
 
 void ComputationLogic::LoadPackageList()
 {
@@ -42,33 +64,27 @@ void ComputationLogic::LoadClaimPackage(const QString &packageId)
 {
     const QString id = packageId.trimmed();
     claim_.packageToStore = id.isEmpty() ? QStringLiteral("1") : id;
-    const db::Recordset rs =
-        db_.open(QStringLiteral("SELECT ") + kPackageColumns + QStringLiteral(" FROM Medicare..tbMedPackage WHERE Status = 1 AND PackageID = ?"), {id});
-    CaseRateState &p = claim_.caseRates[0];
-    if (rs.isEmpty()) {
-        p.packageId = QStringLiteral("1");
-        p.package.clear();
+    if (const auto e = offeredPackage(db_, id)) {
+        showPackage(*e);
         return;
     }
-    const PackageEntry e = entryOf(rs, 0);
-    p.packageId = e.packageId;
-    p.package = e.name;
-    p.hospital = e.net;
-    p.allowSlashing = e.allowSlashing;
-    claim_.zBenefit = e.zBenefit;
+    CaseRateState &p = claim_.caseRates[0];
+    p.packageId = QStringLiteral("1");
+    p.package.clear();
+}
+
+void ComputationLogic::rereadCurrentPackage()
+{
+    if (const auto e = offeredPackage(db_, claim_.caseRates[0].packageId.trimmed()))
+        showPackage(*e);
 }
 
 void ComputationLogic::pickPackage(int listIndex)
 {
     if (listIndex < 0 || listIndex >= claim_.packageList.size())
         return;
-    const PackageEntry &e = claim_.packageList[listIndex];
-    CaseRateState &p = claim_.caseRates[0];
-    p.packageId = e.packageId.isEmpty() ? QStringLiteral("1") : e.packageId;
-    p.package = e.name;
-    p.hospital = e.net;
-    p.allowSlashing = e.allowSlashing;
-    claim_.zBenefit = e.zBenefit;
+    showPackage(claim_.packageList[listIndex]);
+    const CaseRateState &p = claim_.caseRates[0];
     claim_.packageListIndex = listIndex;
     claim_.packageToStore = p.packageId;
     const bool twq = site_.manualAllocation;

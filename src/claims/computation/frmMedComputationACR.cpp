@@ -622,14 +622,18 @@ void ComputationWindow::build()
         ui::connect(chkCM, &QCheckBox::clicked, this, act([this] {
                         if (chkCM->isChecked()) {
                             // Issued: both grids open for the clerk's corrections, the number box takes the focus.
-                            if (logic_->chkCM_Click(txtCM->text())) {
+                            const auto tick = logic_->chkCM_Click(txtCM->text());
+                            if (tick == ComputationLogic::MemoTick::Issued) {
                                 geCompute->SetReadOnly(false);
                                 fraDoctors->geDoctor->SetReadOnly(false);
+                            }
+                            if (tick != ComputationLogic::MemoTick::Refused) {
                                 txtCM->setEnabled(true);
+                                txtCM->setText(logic_->creditMemoNumber());
                                 txtCM->setFocus();
                             }
                         } else {
-                            logic_->clearCreditMemo();
+                            logic_->untickCreditMemo();
                         }
                     }));
         ui::connect(txtCM, &QLineEdit::textEdited, this, [this] {

@@ -6,11 +6,13 @@
 #include "server/demo/SampleData.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/ClaimLibrary.h"
 
 namespace {
 using namespace server::demo;
 
 QString text(const char *t) { return QString::fromUtf8(t); }
+using shared::Money;
 
 void claimRow(db::Connection &c, const char *id, const char *hospNum, const char *caseType)
 {
@@ -39,6 +41,28 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
     for (const auto &d : doctors)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, 0, ?)"),
                   {QStringLiteral("1000601"), text(d.doctor), text(d.role), amountValue(d.fee), ++order});
+    // The same doctors on claim form 2, stored as the entry stores them, so that Part IV of the
+    // printed form lists their fees; the cardiologist's clearance stands among the physicians.
+    const struct {
+        const char *doctor, *role, *services;
+        Centavos actual, philHealth;
+    } form2Doctors[] = {{"D002", "S", "APPENDECTOMY", php(18000), php(8000)},
+                        {"D003", "A", "GENERAL ANESTHESIA", php(6000), php(2400)},
+                        {"D006", "P", "CARDIOPULMONARY CLEARANCE", php(3000), php(1200)}};
+    suite::ClaimLibrary claim(&c);
+    claim.Open(QStringLiteral("1000601"));
+    for (const auto &d : form2Doctors) {
+        const SampleDoctor *known = sampleDoctor(text(d.doctor));
+        const QString name = known ? doctorName(*known) : QString();
+        const QDateTime performed = daysAgo(today, june2010 - 1, 9);
+        const Money actual = Money::fromCentavos(d.actual), philHealth = Money::fromCentavos(d.philHealth);
+        if (*d.role == 'P')
+            claim.Doctors.Physicians.Add(1, name, text(d.doctor), text(d.services), performed, actual, philHealth, actual - philHealth, QString(), QString());
+        else
+            (*d.role == 'S' ? claim.Doctors.Surgeons : claim.Doctors.Anesthesiologists)
+                .Add(1, text(d.doctor), name, text(d.services), performed, actual, philHealth, actual - philHealth, QString(), QString());
+    }
+    claim.Save();
 
     visitPatient(c, today,
                  {"1000602B", "S-000114", int(QDate(2010, 6, 21).daysTo(today)), true, "MEM", "D002", "LUMP ON THE LEFT FOREARM", "LIPOMA, LEFT FOREARM",

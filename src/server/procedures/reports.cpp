@@ -125,8 +125,11 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
                               QStringLiteral("DcrDate"), QStringLiteral("RoomID"), QStringLiteral("AccountNum"), QStringLiteral("Diagnosis"),
                               QStringLiteral("ICDCode"), QStringLiteral("MemberNumber")});
     Recordset adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {idNum});
-    if (adm.isEmpty())
+    bool outPatient = false;
+    if (adm.isEmpty()) {
         adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, '' AS RoomID, AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum});
+        outPatient = !adm.isEmpty();
+    }
     const Recordset claim = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, MemberNumber "
                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                    {idNum});
@@ -155,7 +158,11 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
         diagnosis = dx.text("Diagnosis");
         icd = dx.text("ICDCode");
     } else {
-        diagnosis = c.open(QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"), {idNum}).text("FinalDiagnosis");
+        // The medical record's final diagnosis: a visit keeps it as the findings of its history.
+        diagnosis = c.open(outPatient ? QStringLiteral("SELECT Findings AS FinalDiagnosis FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?")
+                                      : QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
+                           {idNum})
+                        .text("FinalDiagnosis");
     }
     out.addRow({idNum, hospNum, name, when(dates, "AdmDate"), when(dates, adm.isEmpty() ? "dcrdate" : "DcrDate"), adm.text("RoomID"),
                 adm.text("AccountNum"), diagnosis, icd, claim.text("MemberNumber")});

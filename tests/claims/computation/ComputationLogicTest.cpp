@@ -367,7 +367,7 @@ TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
     pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
     ScriptedPrompt prompt;
     prompt.answer(Prompt::Answer::Yes);
-    ASSERT_TRUE(l.chkCM_Click(QStringLiteral("CM-1")));
+    ASSERT_EQ(l.chkCM_Click(QStringLiteral("CM-1")), ComputationLogic::MemoTick::Issued);
     EXPECT_EQ(l.totalPhilHealth(), 0.00_php);
     EXPECT_EQ(l.rows()[3].patient, 4000.00_php);
     ASSERT_TRUE(l.save());
@@ -393,7 +393,7 @@ TEST_P(ComputationLogicTest, CreditMemoIssuedTakesThePhilHealthAmountsOff)
     for (const ComputeRow &r : out.rows())
         before << r.philHealth;
     prompt.answer(Prompt::Answer::Yes);
-    ASSERT_TRUE(out.chkCM_Click(QStringLiteral("CM-2")));
+    ASSERT_EQ(out.chkCM_Click(QStringLiteral("CM-2")), ComputationLogic::MemoTick::Issued);
     for (int r = 0; r < out.rows().size(); ++r) {
         EXPECT_EQ(out.rows()[r].actual, before[r]);
         EXPECT_EQ(out.rows()[r].philHealth, 0.00_php);

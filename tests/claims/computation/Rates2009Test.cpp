@@ -7,6 +7,8 @@
 #include "platform/ui/EntryGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QTest>
 #include <QGroupBox>
@@ -310,6 +312,40 @@ TEST_P(Rates2009Test, ManualAllocationSpreadsTheStatementOfAccount)
     EXPECT_TRUE(l->commands().print34);
 }
 
+// Manual allocation reads the current package afresh before the dialog: a changed amount is
+// offered as it now stands; a package retired or deleted since the pick keeps what the window
+// holds (its name and amount), not an empty package.
+TEST_P(Rates2009Test, ManualAllocationRereadsTheCurrentPackage)
+{
+    settings.ClientName = QStringLiteral("TWQ");
+    applySettings();
+    struct Case {
+        const char *name, *change;
+        Money offered;
+    } cases[] = {
+        {"amount raised since the pick", "UPDATE Medicare..tbMedPackage SET Amount = 8000 WHERE PackageID = 'PKG-A'", 6000.00_php},
+        {"retired since the pick", "UPDATE Medicare..tbMedPackage SET Status = 0 WHERE PackageID = 'PKG-A'", 4000.00_php},
+        {"deleted since the pick", "DELETE FROM Medicare..tbMedPackage WHERE PackageID = 'PKG-A'", 4000.00_php},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        conn().execute("DELETE FROM Medicare..tbMedPackage WHERE PackageID = 'PKG-A'");
+        conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, Amount, PF, IsAllowSlashing, isZBenefit, MedRoomBoard, MedDrugs, "
+                       "MedOthers, MedOR) VALUES ('PKG-A', 'APPENDICITIS', 1, 6000, 1000, 0, 0, 10, 20, 30, 40)");
+        auto l = open(PatientKind::InPatient, QStringLiteral("1001"));
+        l->pickPackage(listIndex(*l, QStringLiteral("PKG-A")));
+        conn().execute(c.change);
+        FakeDialogs dialogs;
+        l->setDialogs(&dialogs);
+        l->cmdManual_Click();
+        ASSERT_EQ(dialogs.manual.size(), 1);
+        EXPECT_EQ(dialogs.manual[0].PackageID, QStringLiteral("PKG-A"));
+        EXPECT_EQ(dialogs.manual[0].Package, QStringLiteral("APPENDICITIS"));
+        EXPECT_EQ(dialogs.manual[0].PackageAmount, c.offered);
+        EXPECT_EQ(l->packageToStore(), QStringLiteral("PKG-A"));
+    }
+}
+
 // The spreads of what manual allocation stored: in-patient (LoadAllocatedAmount) over drugs,
 // others and O.R. without the 'RA' rows, room and board kept; out-patient (LoadSOAPhicAmount)
 // the whole statement of account. Never above a row's charges; nothing spread without charges;
@@ -479,6 +515,94 @@ TEST_P(Rates2009Test, WindowsAndOpeners)
         EXPECT_EQ(w.txtHidePackage.size(), w.logic().categoryCount());
         EXPECT_FALSE(w.fraCompute0->isEnabled());
     }
+}
+
+// The credit memo at QELT as the clerk works the box: unticked and ticked again within one
+// opening, the memo comes back with its number and amounts and nothing is asked; the save then
+// stores it as issued. Unticked and saved, it is cleared. A saved memo unticked and ticked again
+// is saved as it stood. A memo without a number asks again, as a new one.
+TEST_P(Rates2009Test, CreditMemoUntickedAndTickedAgain)
+{
+    settings.ClientName = QStringLiteral("QELT");
+    applySettings();
+    const QString question = QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?");
+    auto stored = [&] {
+        const db::Recordset rs = conn().open("SELECT CMNumber, RoomBoard, Drug, Others, ORAmount FROM Medicare..tbMedCM WHERE IDNum = '1001'");
+        return rs.isEmpty() ? QStringLiteral("none")
+                            : QStringLiteral("%1 %2 %3 %4 %5")
+                                  .arg(rs.text("CMNumber"), rs.money("RoomBoard").text(), rs.money("Drug").text(), rs.money("Others").text(),
+                                       rs.money("ORAmount").text());
+    };
+    auto opened = [&](ScriptedPrompt &prompt) {
+        auto w = std::make_unique<frmMedComputationNew>(site);
+        w->setIdNum(QStringLiteral("1001"));
+        w->load();
+        prompt.clear();
+        return w;
+    };
+    auto save = [](ComputationWindow &w, ScriptedPrompt &prompt) {
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        EXPECT_TRUE(w.SavedEntry()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    };
+    struct Road {
+        const char *name;
+        bool retick;
+        const char *stored;
+    } roads[] = {
+        {"unticked and saved", false, "none"},
+        {"unticked, ticked again, saved", true, "CM-77 1000.00 1500.00 1000.00 0.00"},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = '1001'"); // each road computes afresh
+        ScriptedPrompt prompt;
+        auto w = opened(prompt);
+        ASSERT_FALSE(w->chkCM->isChecked());
+        prompt.answer(Prompt::Answer::Yes);
+        w->chkCM->click();
+        ASSERT_TRUE(prompt.texts().contains(question));
+        QTest::keyClicks(w->txtCM, QStringLiteral("CM-77"));
+        w->chkCM->click();
+        EXPECT_FALSE(w->chkCM->isChecked());
+        if (road.retick) {
+            prompt.clear();
+            w->chkCM->click();
+            EXPECT_TRUE(w->chkCM->isChecked());
+            EXPECT_FALSE(prompt.texts().contains(question));
+            EXPECT_EQ(w->txtCM->text(), QStringLiteral("CM-77"));
+            EXPECT_EQ(phil(w->logic()), QStringLiteral("0.00 0.00 0.00 0.00")) << "the memo's grid stays as it was";
+        }
+        save(*w, prompt);
+        EXPECT_EQ(stored(), QString::fromLatin1(road.stored));
+    }
+
+    // The saved memo reopened, unticked and ticked again: saved as it stood, amounts kept.
+    {
+        ScriptedPrompt prompt;
+        auto w = opened(prompt);
+        ASSERT_TRUE(w->chkCM->isChecked());
+        w->chkCM->click();
+        w->chkCM->click();
+        EXPECT_FALSE(prompt.texts().contains(question));
+        EXPECT_EQ(w->txtCM->text(), QStringLiteral("CM-77"));
+        save(*w, prompt);
+        EXPECT_EQ(stored(), QStringLiteral("CM-77 1000.00 1500.00 1000.00 0.00"));
+    }
+
+    // No number typed before the untick: ticking again asks, as for a new memo.
+    conn().execute("DELETE FROM Medicare..tbMedCM");
+    conn().execute("DELETE FROM Medicare..tbMedActual WHERE IDNum = '1001'");
+    ScriptedPrompt prompt;
+    auto w = opened(prompt);
+    prompt.answer(Prompt::Answer::Yes);
+    w->chkCM->click();
+    w->chkCM->click();
+    prompt.clear();
+    prompt.answer(Prompt::Answer::No);
+    w->chkCM->click();
+    EXPECT_TRUE(prompt.texts().contains(question));
+    EXPECT_FALSE(w->chkCM->isChecked());
 }
 
 // F1 to F4 and the Edit menu run a button only while it is shown and enabled, once per press.
