@@ -25,6 +25,16 @@ bool lastIsDigit(const QString &text)
     return !text.isEmpty() && text.back().isDigit();
 }
 
+// The case option of a stored case code: "O" case A, "I" B, "C" C, "D" D; another code leaves the
+// options as they are.
+void selectCase(EntryData &d, const QString &code)
+{
+    const std::pair<const char *, int> cases[] = {{"O", CaseType::A}, {"I", CaseType::B}, {"C", CaseType::C}, {"D", CaseType::D}};
+    for (const auto &[stored, option] : cases)
+        if (code == QLatin1String(stored))
+            d.optCase = option;
+}
+
 // A date as the grids show it; the suite's "no date" values (12/30/1899, 01/01/1900) show empty.
 QString mdy(const QDateTime &v)
 {
@@ -307,15 +317,7 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
     if (outPatient)
         d.fraConditionEnabled = true;
     d.optCondition = claim.Condition == QLatin1String("D") ? Condition::Discharged : Condition::Expired;
-    const QString ct = claim.CaseType;
-    if (ct == QLatin1String("O"))
-        d.optCase = CaseType::A;
-    else if (ct == QLatin1String("I"))
-        d.optCase = CaseType::B;
-    else if (ct == QLatin1String("C"))
-        d.optCase = CaseType::C;
-    else if (ct == QLatin1String("D"))
-        d.optCase = CaseType::D;
+    selectCase(d, claim.CaseType);
     d.optPTB = claim.IsPTB ? YesNo::Yes : YesNo::No;
     d.txtPatInfo[PatInfo::Age] = claim.PatientAge;
     copyPatientToMember(d);
@@ -489,15 +491,7 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
             d.fraConditionEnabled = false;
             d.optCondition = Condition::Discharged;
         }
-        const QString caseType = GetCaseType(d);
-        if (caseType == QLatin1String("O"))
-            d.optCase = CaseType::A;
-        else if (caseType == QLatin1String("I"))
-            d.optCase = CaseType::B;
-        else if (caseType == QLatin1String("C"))
-            d.optCase = CaseType::C;
-        else if (caseType == QLatin1String("D"))
-            d.optCase = CaseType::D;
+        selectCase(d, GetCaseType(d));
         d.optPTB = SavedPTBFlag == QLatin1String("N") ? YesNo::Yes : YesNo::No;
     }
     d.txtPatInfo[PatInfo::Age] = p.Age;
