@@ -2,6 +2,7 @@
 
 #include "claims/entry/ClaimLookups.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ OverMedicationDialog::OverMedicationDialog(db::Connection &connection, Allowance
     grdMedication->setFloatingEditor(txtEntry);
     grdMedication->setSkipLockedCells(true);
     root->addWidget(grdMedication, 1);
+    ui::widenColumnsToContents(grdMedication);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(chkAutoUpdate = named(new QCheckBox(QStringLiteral("Auto Update"), this), QStringLiteral("chkAutoUpdate")));
@@ -125,6 +127,7 @@ void OverMedicationDialog::showRows()
     txtEntry->hide();
     for (int row = 1; row <= logic_->itemCount(); ++row)
         grdMedication->setRowHidden(grdMedication->modelRow(row), logic_->isRowHidden(row));
+    ui::widenColumnsToContents(grdMedication); // whole headings and cells
 }
 
 void OverMedicationDialog::optSearch_Click(int index)
