@@ -4,11 +4,13 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +101,8 @@ OverMedicationDialog::OverMedicationDialog(db::Connection &connection, Allowance
             logic_->toggleHMO(grdMedication->Row());
     });
     logic_->validateUser = [](const QString &remarks) { return claims::lookups::validateUser(remarks); };
+    // Opens wide enough for the medication columns.
+    ui::resizeWithinScreen(this, QSize(grdMedication->horizontalHeader()->length() + 60, 420));
 }
 
 OverMedicationDialog::~OverMedicationDialog() = default;
