@@ -9,16 +9,9 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "support/ProgramState.h"
-
-#include <QLabel>
-#include <QLayout>
-#include <QRegularExpression>
+#include "support/WindowFit.h"
 
 namespace {
-
-// What a window may take of a 1366x768 screen: a 40-pixel panel, an 8-pixel frame on each side
-// and a 30-pixel title bar.
-const QSize kRoom(1366 - 16, 768 - 40 - 30 - 8);
 
 class AdminWindowsFitTest : public testing_support::ProgramStateTest {};
 
@@ -34,22 +27,8 @@ TEST_P(AdminWindowsFitTest, EveryWindowFits)
     windows.push_back(std::make_unique<admin::frmEntrySignatory>(signatories));
     windows.push_back(std::make_unique<admin::frmDeleteMember>(conn()));
     windows.push_back(std::make_unique<admin::frmSearchLogs>(conn()));
-    for (const auto &w : windows) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        w->ensurePolished();
-        w->layout()->activate();
-        const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
-        EXPECT_LE(least.width(), kRoom.width());
-        EXPECT_LE(least.height(), kRoom.height());
-        EXPECT_LE(w->width(), kRoom.width());
-        EXPECT_LE(w->height(), kRoom.height());
-        EXPECT_NE(w->layout()->sizeConstraint(), QLayout::SetFixedSize);
-        for (const QLabel *label : w->findChildren<QLabel *>()) {
-            if (label->text().contains(QRegularExpression(QStringLiteral("&[A-Za-z0-9]")))) {
-                EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
-            }
-        }
-    }
+    for (const auto &w : windows)
+        testing_support::expectFitsSmallScreen(w.get());
 }
 
 INSTANTIATE_DB_TEST(AdminWindowsFitTest);

@@ -8,6 +8,35 @@
 #include "admin/caserates/frmCaseRateTypes.h"
 #include "admin/caserates/frmCaserateTerms.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/dialogs/frmLookUp.h"
+#include "claims/computation/dialogs/frmManualComputation.h"
+#include "claims/computation/dialogs/frmPHICAmountNew.h"
+#include "claims/computation/slashing/frmOverMedication.h"
+#include "claims/computation/slashing/frmSlashingInfo.h"
+#include "claims/computation/slashing/frmVwCompenseMed.h"
+#include "claims/transmittal/TransmittalSiteRules.h"
+#include "claims/transmittal/frmBatchUpdateDeniedClaims.h"
+#include "claims/transmittal/frmCancellation.h"
+#include "claims/transmittal/frmDeferredClaims.h"
+#include "claims/transmittal/frmDenied.h"
+#include "claims/transmittal/frmForTransmittal.h"
+#include "claims/transmittal/frmGenerateQO.h"
+#include "claims/transmittal/frmNearlyElapsedClaims.h"
+#include "claims/transmittal/frmPHICReceived.h"
+#include "claims/transmittal/frmStatusofClaims.h"
+#include "claims/transmittal/frmTransmittalByBatch.h"
+#include "claims/transmittal/frmTransmittalList.h"
+#include "claims/transmittal/frmTransmittalNumEntry.h"
+#include "claims/transmittal/frmTransmittalReport.h"
+#include "claims/transmittal/frmTransmittalTBDots.h"
+#include "claims/transmittal/frmViewTransmittal.h"
+#include "reports/catalogue/frmMonthlySummary.h"
+#include "reports/catalogue/frmReportList.h"
+#include "reports/catalogue/mandatory/frmMandatory.h"
+#include "reports/catalogue/mandatory/frmStatistics.h"
+#include "reports/viewer/frmReportViewer.h"
+#include "reports/viewer/frmView2.h"
+#include "reports/viewer/frmView3.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/caserate/frmEntry.h"
@@ -39,7 +68,7 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
-#include "support/GridColumnsCheck.h"
+#include "support/WindowFit.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -59,35 +88,7 @@
 
 namespace {
 
-// What a window may take of a 1366x768 screen: a 40-pixel panel, an 8-pixel frame on each side
-// and a 30-pixel title bar.
-const QSize kRoom(1366 - 16, 768 - 40 - 30 - 8);
-
-QSize minimumOf(QWidget *w)
-{
-    w->ensurePolished();
-    if (w->layout())
-        w->layout()->activate();
-    return w->minimumSize().expandedTo(w->minimumSizeHint());
-}
-
-// A caption whose "&" marks a letter to underline (not "&&", not rich text).
-bool hasMnemonic(const QString &text)
-{
-    if (Qt::mightBeRichText(text))
-        return false;
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        if (text[i + 1].isLetterOrNumber())
-            return true;
-    }
-    return false;
-}
+using testing_support::smallScreenRoom;
 
 class WindowFitTest : public ::testing::Test {
 protected:
@@ -164,6 +165,51 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     const claims::computation::ComputationSiteRules site;
     add<claims::computation::frmMedComputationACR>(site);
     add<claims::computation::frmMedComputationOPACR>(site);
+
+    // Follow-up and transmittal.
+    namespace tr = claims::transmittal;
+    auto *transmittal = add<tr::frmTransmittalReport>();
+    add<tr::frmForTransmittal>(tr::PickerRequest{}, transmittal->logic());
+    tr::BatchRequest batch;
+    batch.TransDate = QDate(2015, 1, 14);
+    batch.BatchType = QStringLiteral("O");
+    add<tr::frmTransmittalByBatch>(batch);
+    add<tr::frmTransmittalTBDots>();
+    add<tr::frmTransmittalList>();
+    add<tr::frmTransmittalNumEntry>();
+    add<frmStatusofClaims>(conn());
+    add<frmViewTransmittal>(conn());
+    add<frmPHICReceived>(conn());
+    add<frmCancellation>(conn(), tr::transmittalSiteRules(shared::hospital().ClientName), QStringLiteral("E1"));
+    add<frmDenied>(conn());
+    add<frmBatchUpdateDeniedClaims>(conn(), QStringLiteral("E1"), QDate(2026, 3, 31));
+    add<frmDeferredClaims>(conn());
+    add<frmRTHList>(conn());
+    add<frmNearlyElapsedClaims>(conn());
+    add<frmGenerateQO>(conn());
+    add<frmReasonsQualityObj>();
+    // Computation and its dialogs.
+    namespace cc = claims::computation;
+    add<cc::frmMedComputation>(site);
+    add<cc::frmMedComputationOP>(site);
+    add<cc::frmMedComputationNew>(site);
+    add<cc::frmMedComputationOPNew>(site);
+    add<cc::dialogs::frmLookUp>();
+    add<cc::dialogs::frmManualComputation>(conn(), QStringLiteral("E1"));
+    add<cc::dialogs::frmPHICAmountNew>(conn(), site);
+    add<claims::slashing::frmOverMedication>(conn());
+    add<claims::slashing::frmOverMedicationNew>(conn());
+    add<claims::slashing::frmSlashingInfo>(conn());
+    add<claims::slashing::frmVwCompenseMed>(conn());
+    // Reports.
+    add<reports::catalogue::frmReportList>();
+    add<reports::catalogue::frmMonthlySummary>(conn(), shared::hospital().ClientName, QDate(2026, 3, 31));
+    add<reports::mandatory::frmMandatory>();
+    add<reports::mandatory::frmStatistics>();
+    add<reports::frmReportViewer>();
+    add<reports::frmReportViewervbModal>();
+    add<reports::frmView2>();
+    add<reports::frmView3>();
     suite::UserStore store(conn());
     add<suite::UserAdminDialog>(store, QStringLiteral("E1"));
     add<suite::SignInDialog>(store, QStringLiteral("8"));
@@ -177,27 +223,8 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
     add<frmBuildFileLogs>(conn());
     add<frmBuildFilePHICDoc>(conn());
 
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    ASSERT_EQ(screen, QSize(1366, 768)) << "the tests' screen is the smallest the program is made for";
-    for (const auto &w : windows_) {
-        SCOPED_TRACE(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString());
-        // The size it opens at, with its frame and title bar, is on the screen.
-        w->ensurePolished();
-        EXPECT_LE(w->width() + 16, screen.width()) << "opens " << w->width() << " px wide";
-        EXPECT_LE(w->height() + 40, screen.height()) << "opens " << w->height() << " px high";
-        const QSize least = minimumOf(w.get());
-        EXPECT_LE(least.width(), kRoom.width());
-        EXPECT_LE(least.height(), kRoom.height());
-        EXPECT_NE(w->minimumSize(), w->maximumSize()) << "fixed size";
-        if (w->layout())
-            EXPECT_NE(w->layout()->sizeConstraint(), QLayout::SetFixedSize);
-        for (const QLabel *label : w->findChildren<QLabel *>())
-            if (hasMnemonic(label->text()))
-                EXPECT_NE(label->buddy(), nullptr) << "label \"" << label->text().toStdString() << "\" shows its &";
-        // Every grid's headings are whole as the window opens.
-        for (QTableView *grid : w->findChildren<QTableView *>())
-            testing_support::expectWholeColumns(grid, grid->objectName().toStdString());
-    }
+    for (const auto &w : windows_)
+        testing_support::expectFitsSmallScreen(w.get());
 }
 
 // At the smallest room the entry screen keeps its commands in sight; the E-Claims wait notice
@@ -206,11 +233,11 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
 TEST_F(WindowFitTest, TheEntryScreenKeepsItsCommandsInSightOnTheSmallScreen)
 {
     frmEntryACR form;
-    form.resize(kRoom);
+    form.resize(smallScreenRoom());
     form.show();
     QApplication::processEvents();
-    ASSERT_LE(form.width(), kRoom.width());
-    ASSERT_LE(form.height(), kRoom.height());
+    ASSERT_LE(form.width(), smallScreenRoom().width());
+    ASSERT_LE(form.height(), smallScreenRoom().height());
     for (QPushButton *b : {form.cmdSave, form.cmdCancel, form.cmdCharges, form.cmdPrintClaim}) {
         SCOPED_TRACE(b->objectName().toStdString());
         EXPECT_TRUE(b->isVisible());
@@ -222,7 +249,7 @@ TEST_F(WindowFitTest, TheEntryScreenKeepsItsCommandsInSightOnTheSmallScreen)
     form.fraPrint->show();
     QApplication::processEvents();
     EXPECT_EQ(form.minimumSizeHint().height(), before.height());
-    EXPECT_LE(form.minimumSizeHint().width(), kRoom.width());
+    EXPECT_LE(form.minimumSizeHint().width(), smallScreenRoom().width());
     for (QWidget *panel : {static_cast<QWidget *>(form.fraWait), static_cast<QWidget *>(form.fraPrint)}) {
         EXPECT_TRUE(panel->isVisible());
         EXPECT_TRUE(form.rect().contains(panel->geometry()));
@@ -245,7 +272,7 @@ TEST_F(WindowFitTest, TheMainWindowToolbarShowsEveryControlAt1366Wide)
     startup::frmMedicare w;
     w.onUnload = [] {};
     w.setWindowState(Qt::WindowNoState);
-    w.resize(kRoom);
+    w.resize(smallScreenRoom());
     w.show();
     for (QAction *a : w.tbMedicare->actions())
         if (QWidget *b = w.tbMedicare->widgetForAction(a); b == w.btnNotification || b == w.btnRTH)

@@ -74,6 +74,7 @@ frmForTransmittal::frmForTransmittal(const PickerRequest &request, PickerHost &h
     grdForTransmittal->setHorizontalHeaderLabels({QString(), QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement Date"),
                                                   QStringLiteral("Member Number"), QString()});
     grdForTransmittal->setColumnHidden(5, true);
+    grdForTransmittal->resizeColumnsToContents(); // whole headings while the list is empty
     outer->addWidget(grdForTransmittal, 1);
     auto *legend = new QLabel(QStringLiteral("Click to select patient ready for transmittal:  [ ] Not for Transmittal   [x] For Transmittal   [*] Already Ready"), this);
     outer->addWidget(legend);

@@ -3,6 +3,7 @@
 #include "CatalogueFixture.h"
 
 #include "reports/catalogue/frmReportDialog.h"
+#include "support/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,7 +135,6 @@ TEST(ReportDialogWindow, TheClaimStatusRunClosesTheDialog)
 
 TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
 {
-    const QSize room(1366 - 16, 768 - 40 - 30 - 8);
     DialogContext c = testContext();
     c.showDescription = true;
     c.description = [](const QString &) { return QStringLiteral("What the report lists, in a sentence or two.-Report"); };
@@ -145,16 +145,7 @@ TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
             continue;
         const QVariant reportType = name == QLatin1String("frmReportDate") ? QVariant("C") : name == QLatin1String("frmReportWPatienttype") ? QVariant("5") : QVariant(type);
         frmReportDialog w(prepareReportDialog(name, {{"ReportType", reportType}}, c));
-        w.ensurePolished();
-        w.layout()->activate();
-        const QSize need = w.minimumSizeHint().expandedTo(w.minimumSize());
-        EXPECT_LE(need.width(), room.width()) << name.toStdString();
-        EXPECT_LE(need.height(), room.height()) << name.toStdString();
-        EXPECT_LE(w.width(), room.width()) << name.toStdString();
-        EXPECT_LE(w.height(), room.height()) << name.toStdString();
-        for (QLabel *l : w.findChildren<QLabel *>())
-            if (l->text().contains('&')) {
-                EXPECT_TRUE(l->buddy()) << name.toStdString() << " " << l->text().toStdString();
-            }
+        SCOPED_TRACE(name.toStdString());
+        testing_support::expectFitsSmallScreen(&w);
     }
 }

@@ -58,6 +58,7 @@ frmManualComputation::frmManualComputation(db::Connection &connection, const QSt
     grdRevenueCenters->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRevenueCenters->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRevenueCenters->horizontalHeader()->setStretchLastSection(true);
+    grdRevenueCenters->resizeColumnsToContents();
     middle->addWidget(grdRevenueCenters, 1);
     grdManualAllocation = named(new ui::EntryGrid(this), QStringLiteral("grdManualAllocation"));
     txtPHICAmount = named(new QLineEdit(grdManualAllocation->viewport()), QStringLiteral("txtPHICAmount"));

@@ -2,12 +2,15 @@
 
 #include "claims/entry/ClaimLookups.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +68,7 @@ OverMedicationDialog::OverMedicationDialog(db::Connection &connection, Allowance
     grdMedication->setFloatingEditor(txtEntry);
     grdMedication->setSkipLockedCells(true);
     root->addWidget(grdMedication, 1);
+    ui::widenColumnsToContents(grdMedication);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(chkAutoUpdate = named(new QCheckBox(QStringLiteral("Auto Update"), this), QStringLiteral("chkAutoUpdate")));
@@ -97,6 +101,8 @@ OverMedicationDialog::OverMedicationDialog(db::Connection &connection, Allowance
             logic_->toggleHMO(grdMedication->Row());
     });
     logic_->validateUser = [](const QString &remarks) { return claims::lookups::validateUser(remarks); };
+    // Opens wide enough for the medication columns.
+    ui::resizeWithinScreen(this, QSize(grdMedication->horizontalHeader()->length() + 60, 420));
 }
 
 OverMedicationDialog::~OverMedicationDialog() = default;
@@ -125,6 +131,7 @@ void OverMedicationDialog::showRows()
     txtEntry->hide();
     for (int row = 1; row <= logic_->itemCount(); ++row)
         grdMedication->setRowHidden(grdMedication->modelRow(row), logic_->isRowHidden(row));
+    ui::widenColumnsToContents(grdMedication); // whole headings and cells
 }
 
 void OverMedicationDialog::optSearch_Click(int index)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "reports/viewer/frmView.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -9,9 +10,12 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace reports::mandatory {
 
@@ -87,6 +91,30 @@ ui::EntryGrid *StatisticsWindow::framedGrid(QGroupBox *&frame, const GridLayout 
     grid->setScrollBars(0);
     box->addWidget(grid);
     return grid;
+}
+
+void StatisticsWindow::keepHeadingsWhole(ui::EntryGrid *grid)
+{
+    ui::widenColumnsToContents(grid);
+    QHeaderView *header = grid->horizontalHeader();
+    int excess = header->length() - grid->viewport()->width();
+    if (excess <= 0)
+        return;
+    // The widest columns give first, none below what it needs.
+    QList<int> columns;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            columns << c;
+    std::stable_sort(columns.begin(), columns.end(), [header](int a, int b) { return header->sectionSize(a) > header->sectionSize(b); });
+    for (int c : columns) {
+        if (excess <= 0)
+            break;
+        const int shown = header->sectionSize(c);
+        grid->resizeColumnToContents(c);
+        const int width = std::max(header->sectionSize(c), shown - excess);
+        header->resizeSection(c, width);
+        excess -= shown - width;
+    }
 }
 
 } // namespace reports::mandatory

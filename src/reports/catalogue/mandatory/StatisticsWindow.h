@@ -46,6 +46,10 @@ protected:
     QHBoxLayout *commandRow();
     // A grid in its frame.
     ui::EntryGrid *framedGrid(QGroupBox *&frame, const GridLayout &layout, int frameNumber);
+    // Widens the columns of a grid that their headings or figures do not fit in and takes the room
+    // from the widest column (the description) as far as its own heading allows, so that the grid
+    // keeps its width.
+    static void keepHeadingsWhole(ui::EntryGrid *grid);
 
 private:
     std::unique_ptr<StatisticsSource> ownSource_;

@@ -71,6 +71,10 @@ frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
 
     // The window opens with the figures of today compiled.
     ui::guard(QStringLiteral("Loading the mandatory report"), [this] { LoadMandatoryData(); }, this);
+    // Each grid at least as wide as its headings (the descriptions take what the window gives more).
+    wholeHeadings();
+    for (ui::EntryGrid *grid : grids())
+        ui::fitWidthToColumns(grid);
 }
 
 frmMandatory::~frmMandatory() = default;
@@ -80,9 +84,24 @@ std::array<ui::EntryGrid *, GridCount> frmMandatory::grids() const
     return {geConfinement, geSurgical, geSterilization, geObstetrical, geCeasarian, geMortality, geReferrals, geNewborn};
 }
 
-void frmMandatory::LoadMandatoryData() { logic_->LoadMandatoryData(period()); }
-void frmMandatory::LoadMandatoryData_Exists() { logic_->LoadMandatoryData_Exists(period()); }
+void frmMandatory::LoadMandatoryData()
+{
+    logic_->LoadMandatoryData(period());
+    wholeHeadings();
+}
+
+void frmMandatory::LoadMandatoryData_Exists()
+{
+    logic_->LoadMandatoryData_Exists(period());
+    wholeHeadings();
+}
 bool frmMandatory::SaveStatisticsReport() { return logic_->SaveStatisticsReport(period()); }
+
+void frmMandatory::wholeHeadings()
+{
+    for (ui::EntryGrid *grid : grids())
+        keepHeadingsWhole(grid);
+}
 
 void frmMandatory::search()
 {
@@ -91,17 +110,20 @@ void frmMandatory::search()
         return;
     }
     logic_->search(period());
+    wholeHeadings();
 }
 
 // The description and the counts share each grid's width as the grid takes its size (the
-// causes' widths are fixed).
+// causes' widths are fixed); no column gets narrower than its heading.
 bool frmMandatory::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
         const auto list = grids();
         for (int g = 0; g < GridCount; ++g)
-            if (list[size_t(g)]->viewport() == watched && list[size_t(g)]->viewport()->width() > 100)
+            if (list[size_t(g)]->viewport() == watched && list[size_t(g)]->viewport()->width() > 100) {
                 MandatoryLogic::setColumnWidths(*list[size_t(g)], Grid(g), list[size_t(g)]->viewport()->width() * 15);
+                keepHeadingsWhole(list[size_t(g)]);
+            }
     }
     return StatisticsWindow::eventFilter(watched, event);
 }

@@ -35,6 +35,7 @@ protected:
 
 private:
     void search();
+    void wholeHeadings(); // after the lists were filled
     std::array<ui::EntryGrid *, GridCount> grids() const;
 
     std::unique_ptr<MandatoryLogic> logic_;

@@ -35,8 +35,12 @@ frmStatistics::frmStatistics(QWidget *parent, StatisticsSource *source)
     logic_ = std::make_unique<StatisticsLogic>(std::array<ui::GridModel *, StatisticsGridCount>{geDelivery, geCeasarian, geAdverseDrug, geReferrals},
                                                this->source(), this);
     logic_->setUpGrids({6000, 6000, 6000, 6000});
-    for (int g = 0; g < StatisticsGridCount; ++g)
+    // The grids keep their designed widths, widened where a heading does not fit.
+    for (int g = 0; g < StatisticsGridCount; ++g) {
+        ui::widenColumnsToContents(*members[size_t(g)]);
+        ui::fitWidthToColumns(*members[size_t(g)]);
         ui::fitHeightToRows(*members[size_t(g)], layouts[size_t(g)].dataRows);
+    }
     ui::resizeWithinScreen(this, QSize(900, 420));
 
     // The lists follow the pickers.
@@ -49,7 +53,12 @@ frmStatistics::frmStatistics(QWidget *parent, StatisticsSource *source)
 
 frmStatistics::~frmStatistics() = default;
 
-void frmStatistics::LoadMandatoryData() { logic_->LoadMandatoryData(period()); }
+void frmStatistics::LoadMandatoryData()
+{
+    logic_->LoadMandatoryData(period());
+    for (ui::EntryGrid *grid : {geDelivery, geCeasarian, geAdverseDrug, geReferrals})
+        ui::widenColumnsToContents(grid);
+}
 bool frmStatistics::SaveStatisticsReport() { return logic_->SaveStatisticsReport(period()); }
 
 } // namespace reports::mandatory
