@@ -183,9 +183,8 @@ void AllCaseRateRules::storeAmounts(ComputationLogic &l, ComputationStore &store
     const OpenClaim &c = l.claim();
     const ComputationSiteRules &s = l.site();
     const bool in = l.inPatient();
-    const double ruv = shared::leadingNumber(c.ruv);
     if (c.ptb || !in) {
-        db::calls::SaveActualComputation call{l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), 1, 1, ruv, c.rvs.trimmed()};
+        db::calls::SaveActualComputation call = hospitalClaimCall(l);
         call.filing = c.late && s.isAllowLateSubmission ? 2 : (in || c.ptb ? 1 : 2);
         call.patientType = in && !c.erCase ? 1 : 2;
         store.saveActualComputation(call);
@@ -193,7 +192,7 @@ void AllCaseRateRules::storeAmounts(ComputationLogic &l, ComputationStore &store
             store.saveActualComputationPackage({call, c.caseRates[0].hospital, c.caseRates[1].hospital});
         return;
     }
-    store.saveDirectComputation({l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), ruv, c.rvs});
+    store.saveDirectComputation(directClaimCall(l));
 }
 
 // Flags and case-rate choice. An empty code (nothing picked, or the picker cancelled) keeps the

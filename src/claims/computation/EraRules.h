@@ -17,6 +17,7 @@
 // opening. How an era plugs in: see ComputationProfile.h.
 #include "claims/computation/ComputationMoney.h"
 #include "claims/computation/ComputationRequests.h"
+#include "platform/db/ComputationCalls.h"
 
 #include <QDateTime>
 #include <memory>
@@ -61,6 +62,11 @@ public:
     virtual void storeChoices(ComputationLogic &l, ComputationStore &store) = 0;  // flags and packages
     virtual void storeFigures(ComputationLogic &l, ComputationStore &store) = 0;  // what the statement of account leaves to write
 };
+
+// The save calls of the claim as computed, for the eras' storeAmounts: a hospital claim (filed
+// in time, an admission: the era sets filing and patient type) and any other claim.
+db::calls::SaveActualComputation hospitalClaimCall(const ComputationLogic &l);
+db::calls::SaveDirectComputation directClaimCall(const ComputationLogic &l);
 
 // The rules of a profile's era, fresh.
 std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);

@@ -122,8 +122,7 @@ void PreRatesRules::storeAmounts(ComputationLogic &l, ComputationStore &store)
 {
     const OpenClaim &c = l.claim();
     const ComputationSiteRules &s = l.site();
-    const double ruv = shared::leadingNumber(c.ruv);
-    db::calls::SaveActualComputation call{l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), 1, 1, ruv, c.rvs.trimmed()};
+    db::calls::SaveActualComputation call = hospitalClaimCall(l);
     call.filing = c.late && s.isAllowLateSubmission ? 2 : (c.ptb ? 1 : 2);
     if (!l.inPatient()) {
         call.patientType = 2;
@@ -138,7 +137,9 @@ void PreRatesRules::storeAmounts(ComputationLogic &l, ComputationStore &store)
         store.saveActualComputation(call);
         return;
     }
-    store.saveDirectComputation({l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), ruv, c.rvs, allowed});
+    db::calls::SaveDirectComputation direct = directClaimCall(l);
+    direct.allowed = allowed;
+    store.saveDirectComputation(direct);
 }
 
 // The hospital-claim flag, the maximize choice where the site offers it and, out-patient, the

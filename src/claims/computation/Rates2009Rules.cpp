@@ -102,8 +102,7 @@ void Rates2009Rules::storeAmounts(ComputationLogic &l, ComputationStore &store)
     const OpenClaim &c = l.claim();
     const ComputationSiteRules &s = l.site();
     const bool in = l.inPatient();
-    const double ruv = shared::leadingNumber(c.ruv);
-    db::calls::SaveActualComputation call{l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), 1, 1, ruv, c.rvs.trimmed()};
+    db::calls::SaveActualComputation call = hospitalClaimCall(l);
     call.filing = c.late && s.isAllowLateSubmission ? 2 : (c.ptb ? 1 : 2);
     if (!in) {
         call.patientType = 2;
@@ -115,7 +114,7 @@ void Rates2009Rules::storeAmounts(ComputationLogic &l, ComputationStore &store)
         store.saveActualComputation(call);
         return;
     }
-    store.saveDirectComputation({l.claimNumber(), c.hospNum, l.computedAmounts(), l.employee(), ruv, c.rvs});
+    store.saveDirectComputation(directClaimCall(l));
 }
 
 // Flags, the package (the stored one unless the clerk picked another) and, in-patient, the
