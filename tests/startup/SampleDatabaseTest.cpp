@@ -1,5 +1,6 @@
 // The sample database as a new clerk meets it: sign in, find a named patient, open the claim,
 // save it at once, and print the statement and the claim form parts with real amounts.
+#include "TestPaths.h"
 #include "admin/UserSetting.h"
 #include "claims/PatientHeader.h"
 #include "claims/computation/dialogs/CaseRatePicker.h"

@@ -548,7 +548,9 @@ Recordset patientInfoForSOA(Connection &c, const QVariantList &args)
 // user's logbook rows (Kind "P"); the user's earlier rows go, other users' rows stay.
 Recordset logBook(Connection &c, const QVariantList &args)
 {
-    const auto [from, to] = period(args, "MedicRep_LogBook");
+    // Plain names rather than a structured binding: lambdas below capture them.
+    const QPair<QDateTime, QDateTime> range = period(args, "MedicRep_LogBook");
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = 'P'"), {user});
@@ -567,7 +569,8 @@ Recordset logBook(Connection &c, const QVariantList &args)
 // user's logbook rows of that kind.
 Recordset examLogBook(Connection &c, const QVariantList &args, const char *procedure, const QString &kind, const QString &revenue)
 {
-    const auto [from, to] = period(args, procedure);
+    const QPair<QDateTime, QDateTime> range = period(args, procedure);
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = ?"), {user, kind});
@@ -602,7 +605,8 @@ Recordset deleteLogBook(Connection &c, const QVariantList &args, const QString &
 // period's claims of one payment status become the user's rows of that report type.
 Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status, const char *procedure)
 {
-    const auto [from, to] = period(args, procedure);
+    const QPair<QDateTime, QDateTime> range = period(args, procedure);
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 3).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ? AND ReportType = ?"), {user, QString::number(status)});
@@ -629,7 +633,8 @@ Recordset deleteUnderPaid(Connection &c, const QVariantList &args)
 // of kind "D" (deductions) or "A" (actual charges).
 Recordset dailyMedicare(Connection &c, const QVariantList &args, const QString &kind, const char *procedure)
 {
-    const auto [from, to] = period(args, procedure);
+    const QPair<QDateTime, QDateTime> range = period(args, procedure);
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepDailyMedicare WHERE UserID = ? AND Kind = ?"), {user, kind});
