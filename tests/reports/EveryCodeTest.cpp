@@ -119,6 +119,12 @@ const QVector<CodeRequest> &requests()
         {14, {}, [](ReportRequest &r, const Sample &s) {
              r.StartDate = QDate(s.today.year(), s.today.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"));
          }},
+        // the back portion of the month the sample stored
+        {15, {}, [](ReportRequest &r, const Sample &s) {
+             const QDate first = QDate(s.today.year(), s.today.month(), 1).addMonths(-1);
+             r.StartDate = mdy(first);
+             r.EndDate = mdy(first.addMonths(1).addDays(-1));
+         }, WithRows, "frmView"},
         {21, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("7001"); }},
         // the letter saved for an underpaid claim
         {23, {}, [](ReportRequest &r, const Sample &s) { r.IdNum = s.letterClaim; }},
