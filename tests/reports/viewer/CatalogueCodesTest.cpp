@@ -168,7 +168,7 @@ protected:
             view.Title = QStringLiteral("2");
         if (r.code == 53) {
             view.MedicType.clear();
-            view.Title = QStringLiteral("O");
+            view.Title = QStringLiteral("2"); // the dialogs' code of the out-patients
         }
         EXPECT_TRUE(view.load()) << what << " " << prompts.texts().join('|').toStdString();
         auto rpt = view.currentReport();
