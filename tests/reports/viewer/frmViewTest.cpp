@@ -7,6 +7,7 @@
 #include "shared/HospitalSettings.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace reports;
@@ -89,6 +90,34 @@ TEST_P(FrmViewTest, StatementOfAccountsOpensPagesPrintsAndExports)
     EXPECT_EQ(prints_, 1);
     EXPECT_TRUE(QFileInfo(folder_.filePath("print1.pdf")).size() > 1000);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 0);
+}
+
+// Enter in the page (its page box, the page itself, the zoom) prints nothing and leaves the window
+// open: the window has no default button. Print prints only on its own click, then closes.
+TEST_P(FrmViewTest, EnterInThePageDoesNotPrint)
+{
+    conn().call("Medicare..Medic_ChargesClearTable", {"1001", "E042"});
+    conn().call("Medicare..Medic_ChargesPatient", {"1001", "E042"});
+    ui::ScriptedPrompt prompts;
+    frmView view;
+    view.WhatReport = 1;
+    view.IdNum = "1001";
+    view.UserID = "E042";
+    ASSERT_TRUE(view.load()) << prompts.texts().join('|').toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const char *name : {"viewerPage", "viewerZoom", "CRViewer1"}) {
+        auto *w = view.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        EXPECT_EQ(prints_, 0) << name;
+        EXPECT_TRUE(view.isVisible()) << name;
+    }
+    view.cmdPrint->click();
+    EXPECT_EQ(prints_, 1);
+    EXPECT_FALSE(view.isVisible());
 }
 
 TEST_P(FrmViewTest, AFailedExportSaysSoAndACancelledOneDoesNothing)
