@@ -37,6 +37,8 @@ QGridLayout *gridOf(QWidget *frame)
 frmReportDialog::frmReportDialog(std::unique_ptr<ReportDialog> logic, QWidget *parent) : QDialog(parent), logic_(std::move(logic))
 {
     setObjectName(logic_->name());
+    // a dialog's frame: the title and the close box, no minimize or maximize button
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
     sync();
     runner = [this](const ReportRun &run) {

@@ -114,9 +114,10 @@ TEST(ReportDialogWindow, ARefusedStartingNumberPutsTheClerkBackInItsBox)
     EXPECT_EQ(log.w.focusWidget(), number);
 }
 
-// Escape closes a dialog from any of its controls where the dialog previews its controls' keys;
-// the others see Escape only while no control has the focus. Every dialog is tried from a control.
-TEST(ReportDialogWindow, EscapeClosesFromAControlOnlyWhereTheDialogPreviewsKeys)
+// Every dialog has a title and a close box, no minimize or maximize button. Escape closes a dialog
+// from any of its controls where the dialog previews its controls' keys; the others see Escape
+// only while no control has the focus. Every dialog is tried from a control.
+TEST(ReportDialogWindow, TitleAndCloseBoxOnlyAndEscapeFromAControlWhereTheDialogPreviewsKeys)
 {
     const QStringList withoutPreview = {"frmReportNew", "frmReportByYearNew", "frmReportWPatienttype", "frmReportLogTWQ", "frmDailyReport",
                                         "frmReportPatientType"};
@@ -131,6 +132,9 @@ TEST(ReportDialogWindow, EscapeClosesFromAControlOnlyWhereTheDialogPreviewsKeys)
                               : name == QLatin1String("frmReportFinancial")    ? QVariant(11)
                                                                                : QVariant(1);
         Window d(name, {{"ReportType", type}});
+        const Qt::WindowFlags flags = d.w.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
         QWidget *control = nullptr;
         for (QWidget *w : d.w.findChildren<QWidget *>())
             if (w->isVisible() && w->isEnabled() && (qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w))) {

@@ -89,6 +89,26 @@ protected:
         return rows;
     }
 
+    // Every reachable command at a site, each Generate button of its dialog pressed as the dialog
+    // opens: `asked` gets what the command or the button asks a window for.
+    using Asked = std::function<void(const QString &what, const QString &window, const Settings &properties)>;
+    void everyRequest(const QString &site, const Asked &asked)
+    {
+        const QStringList dialogs = reportDialogNames();
+        for (const QString &item : reachableCommands()) {
+            const CatalogueCommand command = reports::catalogue::catalogueCommand(item, site);
+            asked(item, command.target, command.settings);
+            if (!dialogs.contains(command.target))
+                continue;
+            auto d = prepareReportDialog(command.target, command.settings, context());
+            for (const Control &c : d->form.controls)
+                if (c.role == ButtonRole::Generate && c.visible && c.enabled) {
+                    const ReportRun run = d->generate(c.generateIndex);
+                    asked(item + QLatin1Char('/') + c.name, run.window, run.properties);
+                }
+        }
+    }
+
     static const reports::ReportCatalogue &catalogueOf(const QString &window)
     {
         return window == QLatin1String("frmView2")   ? reports::ReportCatalogue::second()
@@ -149,7 +169,6 @@ TEST_P(SampleCatalogueTest, TheClerksReportsShowTheSampleMonth)
 TEST_P(SampleCatalogueTest, EveryRequestedReportIsOneOfItsWindowsCodes)
 {
     ui::ScriptedPrompt prompt; // the refusals of a Generate that wants more input
-    const QStringList dialogs = reportDialogNames();
     QStringList unknown;
     int requests = 0;
     const auto check = [&](const QString &item, const QString &window, const Settings &properties) {
@@ -163,20 +182,8 @@ TEST_P(SampleCatalogueTest, EveryRequestedReportIsOneOfItsWindowsCodes)
                 return;
         unknown << QStringLiteral("%1: %2 code %3 type %4").arg(item, window).arg(code).arg(type.toString());
     };
-    for (const QString &site : {QString(), QStringLiteral("VLQ"), QStringLiteral("TWQ"), QStringLiteral("QAH")}) {
-        for (const QString &item : reachableCommands()) {
-            const CatalogueCommand command = reports::catalogue::catalogueCommand(item, site);
-            check(item, command.target, command.settings);
-            if (!dialogs.contains(command.target))
-                continue;
-            auto d = prepareReportDialog(command.target, command.settings, context());
-            for (const Control &c : d->form.controls)
-                if (c.role == ButtonRole::Generate && c.visible && c.enabled) {
-                    const ReportRun run = d->generate(c.generateIndex);
-                    check(item + QLatin1Char('/') + c.name, run.window, run.properties);
-                }
-        }
-    }
+    for (const QString &site : {QString(), QStringLiteral("VLQ"), QStringLiteral("TWQ"), QStringLiteral("QAH")})
+        everyRequest(site, check);
     EXPECT_GT(requests, 100);
     unknown.removeDuplicates();
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
@@ -196,7 +203,6 @@ TEST_P(SampleCatalogueTest, EveryCommandsReportFileIsFoundAtEverySite)
         for (const reports::ReportEntry &e : c->entries())
             if (!e.site.isEmpty())
                 sites.insert(e.site);
-    const QStringList dialogs = reportDialogNames();
     QStringList missing;
     QSet<QString> opened;
     int files = 0;
@@ -225,18 +231,7 @@ TEST_P(SampleCatalogueTest, EveryCommandsReportFileIsFoundAtEverySite)
                 }
             }
         };
-        for (const QString &item : reachableCommands()) {
-            const CatalogueCommand command = reports::catalogue::catalogueCommand(item, site);
-            check(item, command.target, command.settings);
-            if (!dialogs.contains(command.target))
-                continue;
-            auto d = prepareReportDialog(command.target, command.settings, context());
-            for (const Control &c : d->form.controls)
-                if (c.role == ButtonRole::Generate && c.visible && c.enabled) {
-                    const ReportRun run = d->generate(c.generateIndex);
-                    check(item + QLatin1Char('/') + c.name, run.window, run.properties);
-                }
-        }
+        everyRequest(site, check);
     }
     EXPECT_GT(files, 0);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
