@@ -55,8 +55,9 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         {"a text wider than its column", "text 0 0 60 12 \"INDIVIDUALLY PAYING\"", {K::TooBig}},
         {"a right-aligned amount wider than its column", "field 100 0 30 12 {353511} format \"#,##0.00\" align right", {K::TooBig}},
         {"a text taller than its box", "text 0 0 200 6 \"ABC\" size 12", {K::TooBig}},
-        {"a text that fits by shrinking", "text 0 0 60 12 \"INDIVIDUALLY PAYING\" size 9 fit 5", {}},
-        {"a text that would shrink below its smallest size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit 6", {K::TooSmall}},
+        {"a text that fits by shrinking", "text 0 0 80 12 \"INDIVIDUALLY PAYING\" size 9 fit", {}},
+        {"a text that would shrink below its smallest size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit 7", {K::TooSmall}},
+        {"a text that would shrink below the smallest print size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit", {K::TooSmall}},
         {"fourteen characters in twelve cells", "text 0 0 120 14 \"12345678901234\" comb 12", {K::TooBig}},
         {"twelve characters in twelve cells", "text 0 0 120 14 \"123456789012\" comb 12", {}},
         {"a box past the right margin", "box 500 0 60 12", {K::OffPage}},
@@ -142,4 +143,96 @@ endsubreport
     EXPECT_GE(op("BELOW")->rect.top(), op("A LONG")->rect.bottom() - 0.01);
     EXPECT_DOUBLE_EQ(op("BESIDE")->rect.top(), op("A LONG")->rect.top() + 6); // not in its columns: stays
     EXPECT_GE(op("SECOND")->rect.top(), op("FIRST")->rect.bottom() - 0.01);
+}
+
+namespace {
+
+// A document built band by band: each band one text (or, with no text, one rule) on a page.
+struct Pages {
+    Document doc;
+    Pages(int count) { doc.pages.resize(count); }
+    int flow(int parent)
+    {
+        doc.flowParents.append(parent);
+        return int(doc.flowParents.size()) - 1;
+    }
+    void band(int page, double top, SectionKind kind, BandRole role, const QString &text, int flow = 0, int level = 0)
+    {
+        doc.bands.append({kind, page, top, level, role, flow, false});
+        DrawOp op;
+        op.kind = text.isEmpty() ? DrawOp::Kind::Line : DrawOp::Kind::Text;
+        op.rect = text.isEmpty() ? QRectF(36, top, 500, 0) : QRectF(36, top, 300, 12);
+        op.text = text;
+        op.band = int(doc.bands.size()) - 1;
+        op.source = QStringLiteral("Pages.rpt band %1").arg(op.band);
+        doc.pages[page].append(op);
+    }
+    void header(int page) { band(page, 36, SectionKind::PageHeader, BandRole::Plain, "LOGBOOK"); }
+};
+
+QVector<LayoutFinding::Kind> pagingKinds(const Document &doc)
+{
+    QVector<LayoutFinding::Kind> out;
+    for (const LayoutFinding &f : checkLayout(doc))
+        out.append(f.kind);
+    return out;
+}
+
+} // namespace
+
+// Paging as a reader sees it: a heading with nothing under it at a page's foot, rows that go on
+// under no headings, and a page that prints nothing of the report's body.
+TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsAndEmptyPages)
+{
+    using K = LayoutFinding::Kind;
+    {
+        SCOPED_TRACE("a group header at the foot of page 1, its rows on page 2");
+        Pages p(2);
+        p.header(0);
+        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
+        p.band(0, 72, SectionKind::GroupHeader, BandRole::Heading, "WARD B");
+        p.header(1);
+        p.band(1, 60, SectionKind::Detail, BandRole::Row, "2400302");
+        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::OrphanHeading});
+        const LayoutFinding f = checkLayout(p.doc).first();
+        EXPECT_EQ(f.text, "WARD B");
+        EXPECT_EQ(f.page, 0);
+    }
+    {
+        SCOPED_TRACE("a subreport's rows on page 2 without its headings, then with them printed again");
+        Pages p(2);
+        const int sub = p.flow(0);
+        p.header(0);
+        p.band(0, 60, SectionKind::ReportHeader, BandRole::Heading, "TOP 5 REFERRALS", sub, 1);
+        p.band(0, 72, SectionKind::Detail, BandRole::Row, "ORTHOPEDICS", sub, 1);
+        p.header(1);
+        p.band(1, 60, SectionKind::Detail, BandRole::Row, "CARDIOLOGY", sub, 1);
+        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::MissingHeading});
+        Pages again(2);
+        const int run = again.flow(0);
+        again.header(0);
+        again.band(0, 60, SectionKind::ReportHeader, BandRole::Heading, "TOP 5 REFERRALS", run, 1);
+        again.band(0, 72, SectionKind::Detail, BandRole::Row, "ORTHOPEDICS", run, 1);
+        again.header(1);
+        again.band(1, 50, SectionKind::ReportHeader, BandRole::Heading, "TOP 5 REFERRALS", run, 1);
+        again.band(1, 62, SectionKind::Detail, BandRole::Row, "CARDIOLOGY", run, 1);
+        EXPECT_TRUE(pagingKinds(again.doc).isEmpty()) << str(all(checkLayout(again.doc)));
+    }
+    {
+        SCOPED_TRACE("the report's rows on page 2 with no page header there");
+        Pages p(2);
+        p.band(0, 36, SectionKind::ReportHeader, BandRole::Plain, "DOH REPORT");
+        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
+        p.band(1, 36, SectionKind::Detail, BandRole::Row, "2400302");
+        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::MissingHeading});
+    }
+    {
+        SCOPED_TRACE("a last page that holds only the report footer's rule");
+        Pages p(2);
+        p.header(0);
+        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
+        p.header(1);
+        p.band(1, 60, SectionKind::ReportFooter, BandRole::Total, "");
+        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::EmptyPage});
+    }
 }
