@@ -35,6 +35,8 @@ struct Sample {
     QDate wardPaidOn;  // a day a ward patient's claim was paid
     QDate loggedOn;    // the last day of the activity log
     QDate dischargedOn; // the sample claim's discharge
+    QString administrator; // the hospital's administrator and title, as the mandatory report window joins them
+    QString letterClaim;   // a claim with a saved underpayment letter
 };
 
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
@@ -116,8 +118,14 @@ const QVector<CodeRequest> &requests()
         // the mandatory report's statistics are stored for last month, which the window passes as yyyy/mm/dd
         {14, {}, [](ReportRequest &r, const Sample &s) {
              r.StartDate = QDate(s.today.year(), s.today.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"));
-         }},
+         }, WithRows, "frmView"},
+        // the back portion is signed by the administrator and title, as the mandatory report window sets them
+        {15, {}, [](ReportRequest &r, const Sample &s) { r.Title = s.administrator; }, WithRows, "frmView"},
+        // the aging of one membership type names it
+        {11, {}, [](ReportRequest &r, const Sample &s) { r.MedicType = s.memberType; }, WithRows, "frmView"},
         {21, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("7001"); }},
+        // a claim whose underpayment letter was saved
+        {23, {}, [](ReportRequest &r, const Sample &s) { r.IdNum = s.letterClaim; }, WithRows, "frmView"},
         {22, {}, [](ReportRequest &r, const Sample &) { r.CompanyID = QString(); }},
         {29, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
         {12, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
@@ -349,6 +357,9 @@ protected:
         sample_.wardPaidOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y JOIN Patient_Data..tbPatient i "
                                                                           "ON i.IDNum = y.IDNum WHERE UPPER(COALESCE(i.RoomID, '')) LIKE 'W%'"))).date();
         sample_.loggedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(LoginPeriod) FROM Medicare..tbMedLogs"))).date();
+        const db::Recordset head = conn().open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital"));
+        sample_.administrator = head.text("Administrator") + QStringLiteral(" - ") + head.text("AdminTitle");
+        sample_.letterClaim = conn().scalar(QStringLiteral("SELECT MIN(Idnum) FROM Medicare..tbMedLetterOfUnderpaid")).toString();
         sample_.dischargedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {sample_.idNum})).date();
         const char *flags[] = {"IsHemodialysis", "IsRadiotherapy", "IsChemo"};
         for (int k = 0; k < 3; ++k)
