@@ -97,7 +97,8 @@ QString pt(double v) { return QString::number(v, 'f', 1); }
 
 bool rawValue(const DrawOp &op)
 {
-    static const QRegularExpression iso(QStringLiteral("(?<!\\d)\\d{4}-\\d{2}-\\d{2}(?!\\d)"));
+    // an ISO day, or a month as a key ("2026-06")
+    static const QRegularExpression iso(QStringLiteral("(?<![\\d-])\\d{4}-\\d{2}(-\\d{2})?(?![\\d-])"));
     static const QRegularExpression empty(QStringLiteral("(?<!\\d)(0?1/0?1/1900|1900-01-01|1900/01/01|Jan(uary)? 0?1, 1900)(?!\\d)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (!op.fromData || op.text.isEmpty())
@@ -186,7 +187,7 @@ QString LayoutFinding::describe() const
 {
     static const char *names[] = {"texts overlap",    "text too big for its box", "text below its smallest size", "item off the printable page",
                                   "raw value",        "heading alone at the foot of the page", "rows go on without their headings",
-                                  "page without body"};
+                                  "page without body", "total alone at the top of the page"};
     QString s = QStringLiteral("page %1, %2: %3").arg(page + 1).arg(where, QLatin1String(names[int(kind)]));
     if (!text.isEmpty())
         s += QStringLiteral(" \"%1\"").arg(text);
@@ -297,6 +298,17 @@ QVector<LayoutFinding> checkPaging(const Document &doc)
                     finding(LayoutFinding::Kind::MissingHeading, p, b, QStringLiteral("its run began on page %1 under headings that do not print here").arg(firstPage.value(f) + 1));
             }
         }
+    }
+    // a total at the top of a page, the rows it closes on the page before: bands in the order
+    // they were laid out, headings printed again left aside
+    int previous = -1;
+    for (int b = 0; b < doc.bands.size(); ++b) {
+        const BandInfo &band = doc.bands[b];
+        if (!bodyBand(band) || !ink[b].any || band.repeated)
+            continue;
+        if (previous >= 0 && band.role == BandRole::Total && doc.bands[previous].role == BandRole::Row && doc.bands[previous].page < band.page)
+            finding(LayoutFinding::Kind::LoneTotal, band.page, b, QStringLiteral("the rows it closes end on page %1").arg(doc.bands[previous].page + 1));
+        previous = b;
     }
     return out;
 }

@@ -66,6 +66,8 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         {"a date-time column printed raw", "field 0 0 200 12 {\"2024-03-05 14:30:00\"}", {K::RawValue}},
         {"an ISO day printed raw", "field 0 0 200 12 {ToText(?WHEN, \"yyyy-MM-dd\")}", {K::RawValue}},
         {"a formatted date", "field 0 0 200 12 {?WHEN} format \"MM/dd/yyyy\"", {}},
+        {"a month key printed raw", "field 0 0 200 12 {\"2024-03\"}", {K::RawValue}},
+        {"a numbered transmittal of a year", "field 0 0 200 12 {\"2024-031\"}", {}},
         {"the empty date printed", "field 0 0 200 12 {Date(1900, 1, 1)} format \"MM/dd/yyyy\"", {K::RawValue}},
         {"a fixed text that looks like a date", "text 0 0 200 12 \"Form revised 2013-06-01\"", {}},
     };
@@ -181,8 +183,9 @@ QVector<LayoutFinding::Kind> pagingKinds(const Document &doc)
 } // namespace
 
 // Paging as a reader sees it: a heading with nothing under it at a page's foot, rows that go on
-// under no headings, and a page that prints nothing of the report's body.
-TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsAndEmptyPages)
+// under no headings, a total apart from its rows, and a page that prints nothing of the report's
+// body.
+TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsLoneTotalsAndEmptyPages)
 {
     using K = LayoutFinding::Kind;
     {
@@ -227,12 +230,21 @@ TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsAndEmptyPages)
         EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::MissingHeading});
     }
     {
+        SCOPED_TRACE("a group's total at the top of page 2, its rows on page 1");
+        Pages p(2);
+        p.header(0);
+        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
+        p.header(1);
+        p.band(1, 60, SectionKind::GroupFooter, BandRole::Total, "Total WARD A");
+        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::LoneTotal});
+    }
+    {
         SCOPED_TRACE("a last page that holds only the report footer's rule");
         Pages p(2);
         p.header(0);
         p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
         p.header(1);
         p.band(1, 60, SectionKind::ReportFooter, BandRole::Total, "");
-        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::EmptyPage});
+        EXPECT_EQ(pagingKinds(p.doc), (QVector<K>{K::EmptyPage, K::LoneTotal}));
     }
 }
