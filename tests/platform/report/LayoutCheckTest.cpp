@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -188,63 +189,69 @@ QVector<LayoutFinding::Kind> pagingKinds(const Document &doc)
 TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsLoneTotalsAndEmptyPages)
 {
     using K = LayoutFinding::Kind;
-    {
-        SCOPED_TRACE("a group header at the foot of page 1, its rows on page 2");
+    using S = SectionKind;
+    using R = BandRole;
+    // each case lays its bands out on two pages; page 1 opens with the report's first row
+    const struct Case {
+        const char *name;
+        std::function<void(Pages &)> bands;
+        QVector<K> expected;
+        const char *named = nullptr; // the text the first finding names, on the page it names
+        int page = 0;
+    } cases[] = {
+        {"a group header at the foot of page 1, its rows on page 2",
+         [](Pages &p) {
+             p.band(0, 72, S::GroupHeader, R::Heading, "WARD B");
+             p.header(1);
+             p.band(1, 60, S::Detail, R::Row, "2400302");
+         },
+         {K::OrphanHeading},
+         "WARD B",
+         0},
+        {"a subreport's rows on page 2 without its headings",
+         [](Pages &p) {
+             const int sub = p.flow(0);
+             p.band(0, 72, S::ReportHeader, R::Heading, "TOP 5 REFERRALS", sub, 1);
+             p.band(0, 84, S::Detail, R::Row, "ORTHOPEDICS", sub, 1);
+             p.header(1);
+             p.band(1, 60, S::Detail, R::Row, "CARDIOLOGY", sub, 1);
+         },
+         {K::MissingHeading}},
+        {"a subreport's rows on page 2 under its headings printed again",
+         [](Pages &p) {
+             const int sub = p.flow(0);
+             p.band(0, 72, S::ReportHeader, R::Heading, "TOP 5 REFERRALS", sub, 1);
+             p.band(0, 84, S::Detail, R::Row, "ORTHOPEDICS", sub, 1);
+             p.header(1);
+             p.band(1, 50, S::ReportHeader, R::Heading, "TOP 5 REFERRALS", sub, 1);
+             p.band(1, 62, S::Detail, R::Row, "CARDIOLOGY", sub, 1);
+         },
+         {}},
+        {"the report's rows on page 2 with no page header there", [](Pages &p) { p.band(1, 36, S::Detail, R::Row, "2400302"); }, {K::MissingHeading}},
+        {"a group's total at the top of page 2, its rows on page 1",
+         [](Pages &p) {
+             p.header(1);
+             p.band(1, 60, S::GroupFooter, R::Total, "Total WARD A");
+         },
+         {K::LoneTotal}},
+        {"a last page that holds only the report footer's rule",
+         [](Pages &p) {
+             p.header(1);
+             p.band(1, 60, S::ReportFooter, R::Total, "");
+         },
+         {K::EmptyPage, K::LoneTotal}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         Pages p(2);
         p.header(0);
-        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
-        p.band(0, 72, SectionKind::GroupHeader, BandRole::Heading, "WARD B");
-        p.header(1);
-        p.band(1, 60, SectionKind::Detail, BandRole::Row, "2400302");
-        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::OrphanHeading});
-        const LayoutFinding f = checkLayout(p.doc).first();
-        EXPECT_EQ(f.text, "WARD B");
-        EXPECT_EQ(f.page, 0);
-    }
-    {
-        SCOPED_TRACE("a subreport's rows on page 2 without its headings, then with them printed again");
-        Pages p(2);
-        const int sub = p.flow(0);
-        p.header(0);
-        p.band(0, 60, SectionKind::ReportHeader, BandRole::Heading, "TOP 5 REFERRALS", sub, 1);
-        p.band(0, 72, SectionKind::Detail, BandRole::Row, "ORTHOPEDICS", sub, 1);
-        p.header(1);
-        p.band(1, 60, SectionKind::Detail, BandRole::Row, "CARDIOLOGY", sub, 1);
-        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::MissingHeading});
-        Pages again(2);
-        const int run = again.flow(0);
-        again.header(0);
-        again.band(0, 60, SectionKind::ReportHeader, BandRole::Heading, "TOP 5 REFERRALS", run, 1);
-        again.band(0, 72, SectionKind::Detail, BandRole::Row, "ORTHOPEDICS", run, 1);
-        again.header(1);
-        again.band(1, 50, SectionKind::ReportHeader, BandRole::Heading, "TOP 5 REFERRALS", run, 1);
-        again.band(1, 62, SectionKind::Detail, BandRole::Row, "CARDIOLOGY", run, 1);
-        EXPECT_TRUE(pagingKinds(again.doc).isEmpty()) << str(all(checkLayout(again.doc)));
-    }
-    {
-        SCOPED_TRACE("the report's rows on page 2 with no page header there");
-        Pages p(2);
-        p.band(0, 36, SectionKind::ReportHeader, BandRole::Plain, "DOH REPORT");
-        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
-        p.band(1, 36, SectionKind::Detail, BandRole::Row, "2400302");
-        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::MissingHeading});
-    }
-    {
-        SCOPED_TRACE("a group's total at the top of page 2, its rows on page 1");
-        Pages p(2);
-        p.header(0);
-        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
-        p.header(1);
-        p.band(1, 60, SectionKind::GroupFooter, BandRole::Total, "Total WARD A");
-        EXPECT_EQ(pagingKinds(p.doc), QVector<K>{K::LoneTotal});
-    }
-    {
-        SCOPED_TRACE("a last page that holds only the report footer's rule");
-        Pages p(2);
-        p.header(0);
-        p.band(0, 60, SectionKind::Detail, BandRole::Row, "2400301");
-        p.header(1);
-        p.band(1, 60, SectionKind::ReportFooter, BandRole::Total, "");
-        EXPECT_EQ(pagingKinds(p.doc), (QVector<K>{K::EmptyPage, K::LoneTotal}));
+        p.band(0, 60, S::Detail, R::Row, "2400301");
+        c.bands(p);
+        EXPECT_EQ(pagingKinds(p.doc), c.expected) << str(all(checkLayout(p.doc)));
+        if (c.named) {
+            const LayoutFinding f = checkLayout(p.doc).value(0);
+            EXPECT_EQ(f.text, QLatin1String(c.named));
+            EXPECT_EQ(f.page, c.page);
+        }
     }
 }

@@ -85,6 +85,20 @@ table Pay
 end
 )";
 
+// Payments by ward on a small page (180 pt of body): the table (%1), the group's settings (%2), a
+// header per ward and a row per payment.
+const char *const kWardLayout = R"(page 4in 200 margins 10 10 10 10
+parameter WARD text default "%"
+%1
+group Ward by {Pay.Ward} %2
+section groupheader Ward height 14
+  field 0 0 200 14 {"Ward " & Pay.Ward}
+end
+section detail height 12
+  field 0 0 200 12 {"Pay " & ToText(Pay.PayNo, "0")}
+end
+)";
+
 TEST(ReportSubreports, EachFileFindsItsOwnSubreportOfAName)
 {
     QTemporaryDir dir;
@@ -254,17 +268,7 @@ TEST_P(ReportFlowTest, GroupHeadersRepeatOnEveryPageAndGroupsKeepTogether)
     for (int i = 1; i <= 30; ++i)
         pay(i, i <= 3 ? "A" : "B", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
     // a page holds 10 rows of 12 pt under the group header
-    const char *layout = R"(page 4in 200 margins 10 10 10 10
-parameter WARD text default "%"
-%1
-group Ward by {Pay.Ward} %2
-section groupheader Ward height 14
-  field 0 0 200 14 {"Ward " & Pay.Ward}
-end
-section detail height 12
-  field 0 0 200 12 {"Pay " & ToText(Pay.PayNo, "0")}
-end
-)";
+    const char *layout = kWardLayout;
     auto repeat = open("Repeat.rpt", QString::fromLatin1(layout).arg(kPayTableSql, "repeat").toUtf8().constData());
     const Document &doc = repeat->document();
     ASSERT_GE(doc.pageCount(), 3);
@@ -343,30 +347,21 @@ TEST_P(ReportFlowTest, HeadingsKeepTheirRowsTotalsTheirLastRowAndRunsRepeatTheir
     // for ward B's header but not for its first row
     for (int i = 1; i <= 15; ++i)
         pay(i, i <= 10 ? "A" : "B", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
-    const char *layout = R"(page 4in 200 margins 10 10 10 10
-parameter WARD text default "%"
-%1
-group Ward by {Pay.Ward}
+    const QString layout = QString::fromLatin1(kWardLayout).arg(kPayTableSql, QString()) + QLatin1String(R"(
 section pageheader height 12
   text 0 0 200 12 "PAYMENTS BY WARD"
-end
-section groupheader Ward height 14
-  field 0 0 200 14 {"Ward " & Pay.Ward}
-end
-section detail height 12
-  field 0 0 200 12 {"Pay " & ToText(Pay.PayNo, "0")}
 end
 section groupfooter Ward height 14
   field 0 0 200 14 {"Total " & Pay.Ward}
 end
-)";
+)");
     // what a page prints under its header
     auto body = [](const Document &doc, int page) {
         QStringList t = texts(doc, page);
         t.removeAll(QStringLiteral("PAYMENTS BY WARD"));
         return t;
     };
-    auto headed = open("Headed.rpt", QString::fromLatin1(layout).arg(kPayTableSql).toUtf8().constData());
+    auto headed = open("Headed.rpt", layout.toUtf8().constData());
     ASSERT_EQ(headed->document().pageCount(), 2);
     EXPECT_EQ(body(headed->document(), 0).last(), "Total A") << str(texts(headed->document(), 0).join('|'));
     EXPECT_EQ(body(headed->document(), 1).first(), "Ward B");
@@ -376,7 +371,7 @@ end
     conn().execute(QStringLiteral("DELETE FROM Medicare..tbTestRptPay"));
     for (int i = 1; i <= 12; ++i)
         pay(i, "A", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
-    auto totalled = open("Totalled.rpt", QString::fromLatin1(layout).arg(kPayTableSql).toUtf8().constData());
+    auto totalled = open("Totalled.rpt", layout.toUtf8().constData());
     ASSERT_EQ(totalled->document().pageCount(), 2);
     EXPECT_EQ(body(totalled->document(), 1), (QStringList{"Pay 12", "Total A"}));
     EXPECT_TRUE(checkLayout(totalled->document()).isEmpty());
