@@ -58,8 +58,9 @@ ReportRequest baseRequest(const Sample &s, int code, int reportType)
     r.ORNumber = s.orNumber;
     r.APVNumber = s.apvNumber;
     r.Title = QStringLiteral("SAMPLE REPORT");
-    r.Signatory = QStringLiteral("MARIA SAMPLE SANTOS");
-    r.OffCap = QStringLiteral("Billing Supervisor");
+    // a signatory and capacity as long as a hospital's can be: every signature line holds them
+    r.Signatory = QStringLiteral("MARIA CONCEPCION SAMPLE DELA CRUZ-SANTOS");
+    r.OffCap = QStringLiteral("Supervisor, Billing and Claims Section");
     return r;
 }
 
