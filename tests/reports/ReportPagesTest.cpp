@@ -130,7 +130,11 @@ TEST_P(ReportPagesTest, CensusListAndCrossTabEachPrintUnderTheirOwnColumnTitles)
 // line, as the mandatory report window joins name and title, stands whole on the signature line.
 TEST_P(ReportPagesTest, MandatoryBackPortionPrintsItsObstetricalLinesUnaddedAndTheWholeAdministratorsLine)
 {
+    // the month the sample stored, as the mandatory report window asks for it
     ReportRequest r = request(15);
+    const QDate first = QDate(today().year(), today().month(), 1).addMonths(-1), last = first.addMonths(1).addDays(-1);
+    r.StartDate = mdy(first);
+    r.EndDate = mdy(last);
     const db::Recordset head = conn().open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital"));
     r.Title = head.text("Administrator") + QStringLiteral(" - ") + head.text("AdminTitle");
     const report::Document &doc = run(r);
@@ -149,9 +153,9 @@ TEST_P(ReportPagesTest, MandatoryBackPortionPrintsItsObstetricalLinesUnaddedAndT
                 EXPECT_NE(bandOf(doc, op).role, BandRole::Total) << "a total under the obstetrical procedures: " << op.text.toStdString();
             ++at;
         }
-    const db::Recordset stored = conn().open(QStringLiteral("SELECT Description, NHIP, NONNHIP FROM Medicare..tbMedStatisticsReport "
-                                                            "WHERE TransType = 'I' AND StartDate >= ? AND StartDate < ? ORDER BY row"),
-                                             {from(r), to(r)});
+    const db::Recordset stored = conn().open(QStringLiteral("SELECT Description, NHIP, NONNHIP FROM Medicare..tbMedStatisticsReport WHERE TransType = 'I' "
+                                                            "AND StartDate >= ? AND StartDate < ? AND EndDate >= ? AND EndDate < ? ORDER BY row"),
+                                             {from(r), QDateTime(first.addDays(1), QTime(0, 0)), QDateTime(last, QTime(0, 0)), to(r)});
     ASSERT_GT(stored.RecordCount(), 0) << "the sample stores obstetrical figures";
     for (int row = 0; row < stored.RecordCount(); ++row) {
         const qsizetype at = lines.indexOf(stored.valueAt(row, QStringLiteral("Description")).toString());
