@@ -36,7 +36,8 @@ struct Sample {
     QDate wardPaidOn;  // a day a ward patient's claim was paid
     QDate loggedOn;    // the last day of the activity log
     QDate dischargedOn; // the sample claim's discharge
-    QString letterClaim; // a claim with an underpayment letter
+    QString administrator; // the hospital's administrator and title, as the mandatory report window joins them
+    QString letterClaim;   // a claim with an underpayment letter
 };
 
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
@@ -58,8 +59,9 @@ ReportRequest baseRequest(const Sample &s, int code, int reportType)
     r.ORNumber = s.orNumber;
     r.APVNumber = s.apvNumber;
     r.Title = QStringLiteral("SAMPLE REPORT");
-    r.Signatory = QStringLiteral("MARIA SAMPLE SANTOS");
-    r.OffCap = QStringLiteral("Billing Supervisor");
+    // a signatory and capacity as long as a hospital's can be: every signature line holds them
+    r.Signatory = QStringLiteral("MARIA CONCEPCION SAMPLE DELA CRUZ-SANTOS");
+    r.OffCap = QStringLiteral("Supervisor, Billing and Claims Section");
     return r;
 }
 
@@ -118,13 +120,17 @@ const QVector<CodeRequest> &requests()
         // the mandatory report's statistics are stored for last month, which the window passes as yyyy/mm/dd
         {14, {}, [](ReportRequest &r, const Sample &s) {
              r.StartDate = QDate(s.today.year(), s.today.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"));
-         }},
-        // the back portion of the month the sample stored
+         }, WithRows, "frmView"},
+        // the back portion of the month the sample stored, signed by the administrator and title as
+        // the mandatory report window joins them
         {15, {}, [](ReportRequest &r, const Sample &s) {
              const QDate first = QDate(s.today.year(), s.today.month(), 1).addMonths(-1);
              r.StartDate = mdy(first);
              r.EndDate = mdy(first.addMonths(1).addDays(-1));
+             r.Title = s.administrator;
          }, WithRows, "frmView"},
+        // the aging of one membership type names it
+        {11, {}, [](ReportRequest &r, const Sample &s) { r.MedicType = s.memberType; }, WithRows, "frmView"},
         {21, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("7001"); }},
         // the letter saved for an underpaid claim
         {23, {}, [](ReportRequest &r, const Sample &s) { r.IdNum = s.letterClaim; }},
@@ -369,6 +375,8 @@ protected:
         sample_.wardPaidOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y JOIN Patient_Data..tbPatient i "
                                                                           "ON i.IDNum = y.IDNum WHERE UPPER(COALESCE(i.RoomID, '')) LIKE 'W%'"))).date();
         sample_.loggedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(LoginPeriod) FROM Medicare..tbMedLogs"))).date();
+        const db::Recordset head = conn().open(QStringLiteral("SELECT Administrator, AdminTitle FROM Medicare..tbMedHospital"));
+        sample_.administrator = head.text("Administrator") + QStringLiteral(" - ") + head.text("AdminTitle");
         sample_.dischargedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {sample_.idNum})).date();
         const char *flags[] = {"IsHemodialysis", "IsRadiotherapy", "IsChemo"};
         for (int k = 0; k < 3; ++k)

@@ -192,6 +192,43 @@ TEST_P(ReportTotalsTest, FooterTotalsAreTheSumsOfTheRowsShownAndOfTheDatabase)
     }
 }
 
+// The grand total of a list says what it is and totals every column of amounts and counts the
+// list prints: no figure without its label, no column left without its total.
+TEST_P(ReportTotalsTest, GrandTotalsAreLabelledAndTotalEveryColumn)
+{
+    const struct Case {
+        int code, type;
+    } cases[] = {{50, 2}, {50, 3}, {52, 0}, {68, 3}, {32, 0}, {55, 0}, {71, 0}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(QStringLiteral("code %1 type %2").arg(k.code).arg(k.type).toStdString());
+        ReportRequest r = request(k.code, k.type);
+        if (k.code == 50 && k.type == 2)
+            r.StartDate = mdy(conn().serverToday());
+        if (k.code == 55)
+            r.IdNum = conn().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare..tbMedPayment")).toString();
+        const report::Document &doc = run(r);
+        ASSERT_GT(doc.recordCount, 0);
+        QSet<QPair<int, int>> rows, totals;
+        bool label = false;
+        const auto bands = opsByBand(doc);
+        for (int b = 0; b < bands.size(); ++b)
+            for (const report::DrawOp *op : bands[b]) {
+                const report::SectionKind kind = doc.bands[b].kind;
+                // the rows, or the group lines of a summary that prints no detail
+                if ((kind == report::SectionKind::Detail || kind == report::SectionKind::GroupFooter) && isAmount(*op))
+                    rows.insert(columnOf(*op));
+                if (kind == report::SectionKind::ReportFooter && isAmount(*op))
+                    totals.insert(columnOf(*op));
+                label = label || (kind == report::SectionKind::ReportFooter && op->text.contains(QLatin1String("TOTAL")));
+            }
+        EXPECT_TRUE(label) << "the grand total has no label";
+        for (const auto &column : rows)
+            EXPECT_TRUE(totals.contains(column)) << "the column at " << column.first / 2.0 << " pt has no total";
+        const QStringList wrong = totalsThatDisagree(doc);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+    }
+}
+
 // Each claim's aging buckets add up to its balance: an overpaid claim's negative balance lies in
 // the bucket of its age, in the feeder and on the page.
 TEST_P(ReportTotalsTest, AgingBucketsAddUpToTheBalanceOfAnOverpaidClaimToo)

@@ -42,11 +42,19 @@ Q_DECLARE_TYPEINFO(report::DrawOp, Q_RELOCATABLE_TYPE);
 
 namespace report {
 
+// What a band is to the bands around it: a heading (a group header, a subreport's report header,
+// a cross-tab's column titles) belongs with the rows under it, a total (a group or report footer,
+// a cross-tab's total row) with the rows above it.
+enum class BandRole { Plain, Heading, Row, Total };
+
 struct BandInfo {
     SectionKind kind = SectionKind::Detail;
     int page = 0;
     double top = 0;          // on its page
     int level = 0;           // nesting of subreport bands (0 = main report)
+    BandRole role = BandRole::Plain;
+    int flow = 0;            // the run of bands it belongs to: 0 the report's own, else one subreport or cross-tab
+    bool repeated = false;   // a heading printed again on a page its run goes on over
 };
 
 struct GroupMark {
@@ -63,6 +71,9 @@ struct Document {
     QVector<QVector<DrawOp>> pages;
     QVector<BandInfo> bands;
     QVector<GroupMark> groups;
+    // The run that holds each run (by its number, Document::bands' flow): -1 for the report's own
+    // (0); a cross-tab inside a subreport is held by the subreport's run.
+    QVector<int> flowParents{-1};
     int recordCount = 0;
     // Texts that had to shrink below their smallest fit size to stay whole in their box ("file
     // line n: ..."); nothing is ever clipped silently.

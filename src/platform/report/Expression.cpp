@@ -928,7 +928,8 @@ QDateTime toDateTimeValue(const QVariant &v)
             return QDateTime(d, t);
     }
     static const char *formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd", "MM/dd/yyyy HH:mm:ss",
-                                    "MM/dd/yyyy hh:mm ap", "MM/dd/yyyy hh:mm AP", "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd HH:mm:ss.zzz"};
+                                    "MM/dd/yyyy hh:mm ap", "MM/dd/yyyy hh:mm AP", "MM/dd/yyyy", "M/d/yyyy", "yyyy-MM-dd HH:mm:ss.zzz",
+                                    "yyyy/MM/dd"};
     for (const char *f : formats) {
         QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
         if (dt.isValid())

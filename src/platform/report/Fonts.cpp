@@ -94,6 +94,10 @@ QFont shippedFont(const FontSpec &spec, const QPaintDevice *device)
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
+    // Glyphs are placed by the font's design metrics: hinting (which the workstation's fontconfig
+    // chooses, or leaves to the font library's full default) would round each advance to the
+    // device's pixel, a point on the layout's device, and move texts by up to a point a word.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -35,7 +35,8 @@ QStringList mappedFamilies();
 void ensureShippedFonts();
 
 // The Qt font of a font setting, in its shipped family, for drawing on a device whose painter is
-// scaled to points (a null device: 72 dots per inch).
+// scaled to points (a null device: 72 dots per inch). It asks for no hinting, so its glyphs
+// advance by the font's design widths whatever hinting the workstation's fontconfig would choose.
 QFont shippedFont(const FontSpec &spec, const QPaintDevice *device);
 
 // A device of 72 dots per inch: one pixel is one point, so what is measured on it is in points.

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <map>
@@ -33,9 +34,39 @@ struct Block {
     int level = 0;
     bool newPageBefore = false;
     bool newPageAfter = false;
+    BandRole role = BandRole::Plain;
+    int flow = 0;         // the run it belongs to (Document::flowParents)
+    bool repeats = false; // a heading of its run that prints again on each page the run goes on over
 };
 
+// The runs of bands of one document: the report's own (0), each subreport and each cross-tab.
+struct Flows {
+    QVector<int> parents{-1};
+    int add(int parent)
+    {
+        parents.append(parent);
+        return int(parents.size()) - 1;
+    }
+};
+
+// The role of the bands of a section: the report header of a subreport heads its rows (the main
+// report's is its title page part, which heads nothing).
+BandRole roleOf(SectionKind kind, int level)
+{
+    switch (kind) {
+    case SectionKind::ReportHeader: return level > 0 ? BandRole::Heading : BandRole::Plain;
+    case SectionKind::GroupHeader: return BandRole::Heading;
+    case SectionKind::Detail: return BandRole::Row;
+    case SectionKind::GroupFooter:
+    case SectionKind::ReportFooter: return BandRole::Total;
+    default: return BandRole::Plain;
+    }
+}
+
 const QPaintDevice *measureDevice() { return pointDevice(); }
+
+// The room between a bordered cross-tab cell's rules and its text, on either side.
+constexpr double kCellPadding = 2;
 
 } // namespace
 
@@ -75,8 +106,9 @@ QVector<QRectF> barcodeBars(const QString &type, const QString &value, const QSi
 
 class LayoutEngine {
 public:
-    LayoutEngine(Report &report, const Progress &progress, const QHash<QString, QVariant> &overrides = {}, int level = 0)
-        : report_(report), def_(report.def_), progress_(progress), level_(level)
+    LayoutEngine(Report &report, const Progress &progress, const QHash<QString, QVariant> &overrides = {}, int level = 0,
+                 std::shared_ptr<Flows> flows = {}, int flow = 0)
+        : report_(report), def_(report.def_), progress_(progress), level_(level), flows_(flows ? std::move(flows) : std::make_shared<Flows>()), flow_(flow)
     {
         params_ = report.parameterValues();
         paramLists_ = report.parameterValueLists();
@@ -154,6 +186,8 @@ private:
     const Definition &def_;
     Progress progress_;
     int level_;
+    std::shared_ptr<Flows> flows_; // shared by the engines of a report and its subreports
+    int flow_;                     // the run this engine's own bands belong to
     QHash<QString, QVariant> params_;
     QHash<QString, QVariantList> paramLists_;
     QHash<QString, QVariant> variables_; // lower-case name
@@ -508,7 +542,7 @@ QVector<Block> LayoutEngine::subreportBlocks(const ItemDef &it, Ctx &cx)
     QHash<QString, QVariant> links;
     for (const auto &l : it.links)
         links.insert(l.first.trimmed().toUpper(), evaluate(*l.second, cx));
-    LayoutEngine inner(*sub, {}, links, level_ + 1);
+    LayoutEngine inner(*sub, {}, links, level_ + 1, flows_, flows_->add(flow_));
     QVector<Block> blocks = inner.runBands(it.rect.width());
     notices_ += inner.notices_;
     // the values the subreport passes back: read by name in this report from here on
@@ -684,47 +718,64 @@ QVector<Block> LayoutEngine::crosstabBlocks(const ItemDef &it, Ctx &cx)
     const double first = ct.firstWidth > 0 ? std::min(ct.firstWidth, width) : width / 4;
     const double colWidth = (width - first) / double(colOrder.size() + 1);
     const double h = ct.rowHeight;
-    auto cellOp = [&](double x, double w, const QString &text, const QVariant &value, bool bold, Qt::Alignment align) {
+    // a bordered cell's text stands clear of its rules
+    const double pad = it.border ? kCellPadding : 0;
+    const int flow = flows_->add(flow_);
+    auto cellOps = [&](Block &blk, double x, double w, const QString &text, const QVariant &value, bool bold, Qt::Alignment align) {
+        const QRectF cell(x + it.rect.left(), 0, w, h);
+        if (it.border) {
+            DrawOp box;
+            box.kind = DrawOp::Kind::Box;
+            box.rect = cell;
+            box.color = it.color;
+            box.lineWidth = it.lineWidth;
+            box.source = sourceOf(it);
+            blk.ops.append(box);
+        }
         DrawOp op;
-        op.rect = QRectF(x + it.rect.left(), 0, w, h);
+        op.rect = cell.adjusted(pad, 0, -pad, 0);
         op.text = text;
         op.value = value;
         op.font = it.font;
         op.font.bold = op.font.bold || bold;
         op.align = align | Qt::AlignVCenter;
-        op.border = it.border;
         op.color = it.color;
         op.format = it.format;
         op.source = sourceOf(it);
         op.smallest = it.font.size;
         op.fromData = true;
-        return op;
+        blk.ops.append(op);
     };
-    auto rowBlock = [&](const QString &title, const std::function<QVariant(int)> &cellValue, const QVariant &total, bool bold) {
+    auto newBlock = [&](BandRole role) {
         Block blk;
         blk.kind = SectionKind::Detail;
         blk.level = level_;
         blk.height = h;
-        blk.ops.append(cellOp(0, first, title, title, bold, Qt::AlignLeft));
+        blk.role = role;
+        blk.flow = flow;
+        blk.repeats = role == BandRole::Heading;
+        return blk;
+    };
+    auto rowBlock = [&](const QString &title, const std::function<QVariant(int)> &cellValue, const QVariant &total, bool bold) {
+        Block blk = newBlock(bold ? BandRole::Total : BandRole::Row);
+        cellOps(blk, 0, first, title, title, bold, Qt::AlignLeft);
         for (int j = 0; j < colOrder.size(); ++j) {
             const QVariant v = cellValue(colOrder[j]);
-            blk.ops.append(cellOp(first + j * colWidth, colWidth, v.isValid() ? formatValue(v, it.format) : QString(), v, bold, Qt::AlignRight));
+            cellOps(blk, first + j * colWidth, colWidth, v.isValid() ? formatValue(v, it.format) : QString(), v, bold, Qt::AlignRight);
         }
-        blk.ops.append(cellOp(first + colOrder.size() * colWidth, colWidth, formatValue(total, it.format), total, true, Qt::AlignRight));
+        cellOps(blk, first + colOrder.size() * colWidth, colWidth, formatValue(total, it.format), total, true, Qt::AlignRight);
         return blk;
     };
     QVector<Block> out;
     {
-        Block head;
-        head.kind = SectionKind::Detail;
-        head.level = level_;
-        head.height = h;
-        head.ops.append(cellOp(0, first, ct.rowTitle, ct.rowTitle, true, Qt::AlignLeft));
+        // the column titles: they print again at the top of each page the cross-tab goes on over
+        Block head = newBlock(BandRole::Heading);
+        cellOps(head, 0, first, ct.rowTitle, ct.rowTitle, true, Qt::AlignLeft);
         for (int j = 0; j < colOrder.size(); ++j) {
             const QString t = formatValue(colKeys[colOrder[j]], ct.columnFormat);
-            head.ops.append(cellOp(first + j * colWidth, colWidth, t, t, true, Qt::AlignRight));
+            cellOps(head, first + j * colWidth, colWidth, t, t, true, Qt::AlignRight);
         }
-        head.ops.append(cellOp(first + colOrder.size() * colWidth, colWidth, ct.totalTitle, ct.totalTitle, true, Qt::AlignRight));
+        cellOps(head, first + colOrder.size() * colWidth, colWidth, ct.totalTitle, ct.totalTitle, true, Qt::AlignRight);
         out.append(head);
     }
     QVector<Cell> columnTotals(colKeys.size());
@@ -763,8 +814,9 @@ namespace {
 
 // Items placed side by side (subreports, cross-tabs) become one run of blocks: the columns are
 // laid next to each other and cut only where every column that still runs has a block boundary,
-// so a page break never splits a block of any column.
-QVector<Block> mergeColumns(const QVector<QVector<Block>> &columns, SectionKind kind, int level)
+// so a page break never splits a block of any column. The merged blocks are one run (`flow`): a
+// heading when every block that starts in it is one, a row when any is, else a total.
+QVector<Block> mergeColumns(const QVector<QVector<Block>> &columns, SectionKind kind, int level, int flow)
 {
     struct Placed {
         double top;
@@ -805,14 +857,23 @@ QVector<Block> mergeColumns(const QVector<QVector<Block>> &columns, SectionKind 
         Block m;
         m.kind = kind;
         m.level = level;
+        m.flow = flow;
         m.height = cut - start;
+        bool headings = true, rows = false, totals = false, repeats = true;
         for (int c = 0; c < columns.size(); ++c)
             for (const Placed &p : flat[c])
-                if (p.top >= start - 0.001 && p.top < cut - 0.001)
+                if (p.top >= start - 0.001 && p.top < cut - 0.001) {
+                    headings = headings && p.block->role == BandRole::Heading;
+                    repeats = repeats && p.block->repeats;
+                    rows = rows || p.block->role == BandRole::Row;
+                    totals = totals || p.block->role == BandRole::Total;
                     for (DrawOp op : p.block->ops) {
                         op.rect.translate(0, p.top - start);
                         m.ops.append(op);
                     }
+                }
+        m.role = headings ? BandRole::Heading : rows ? BandRole::Row : totals ? BandRole::Total : BandRole::Plain;
+        m.repeats = headings && repeats;
         out.append(m);
         start = cut;
     }
@@ -824,6 +885,7 @@ QVector<Block> mergeColumns(const QVector<QVector<Block>> &columns, SectionKind 
                     Block m;
                     m.kind = kind;
                     m.level = level;
+                    m.flow = flow;
                     out.append(m);
                 }
                 for (DrawOp op : p.block->ops) {
@@ -1033,6 +1095,9 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
         Block b;
         b.kind = s.kind;
         b.level = level_;
+        b.role = roleOf(s.kind, level_);
+        b.flow = flow_;
+        b.repeats = s.kind == SectionKind::ReportHeader && level_ > 0;
         struct Grown {
             double top, bottom, delta, left, right;
         };
@@ -1113,7 +1178,7 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
             QVector<QVector<Block>> columns;
             for (const ItemDef *f : row.items)
                 columns.append(flowBlocks(*f, cx));
-            inner = mergeColumns(columns, s.kind, level_);
+            inner = mergeColumns(columns, s.kind, level_, flows_->add(flow_));
         }
         // the report header's subreports belong to the report header: the page header comes after them
         for (Block &b : inner)
@@ -1127,6 +1192,8 @@ QVector<Block> LayoutEngine::sectionBlocks(const SectionDef &section, Ctx &cx)
             Block pad;
             pad.kind = s.kind;
             pad.level = level_;
+            pad.role = roleOf(s.kind, level_);
+            pad.flow = flow_;
             pad.height = row.bottom - row.top - innerHeight;
             out.append(pad);
         }
@@ -1240,8 +1307,13 @@ Document LayoutEngine::runPages()
     QVector<GroupMark> marks;
     QVector<int> blockRows, markBlocks;
     QVector<Block> blocks = bodyBlocks(&marks, &blockRows, &markBlocks);
-    // a block whose group header may print again on a later page is copied, every other one moved
-    const bool headersRepeat = std::any_of(def_.groups.begin(), def_.groups.end(), [](const GroupDef &g) { return g.repeatHeader; });
+    // the blocks of the group headers that may print again on a later page are copied when placed,
+    // every other block is moved
+    QSet<int> repeatable;
+    for (auto h = headerBlocks_.constBegin(); h != headerBlocks_.constEnd(); ++h)
+        if (def_.groups[int(h.key() >> 32)].repeatHeader)
+            for (int b : h.value())
+                repeatable.insert(b);
 
     double pfHeight = 0;
     for (const SectionDef &s : def_.sections) {
@@ -1294,10 +1366,14 @@ Document LayoutEngine::runPages()
     QVector<int> blockPage(blocks.size());
     bool pendingBreak = false;
     bool freshPage = false; // nothing of the current block went on this page yet since it was started
+    // the page on which each run placed its first band (-1: not yet)
+    QVector<int> flowPage(flows_->parents.size(), -1);
     // moves the block's ops onto the page (a block placed twice, a repeated header, is a copy)
-    auto place = [&](Block &b, int row) {
+    auto place = [&](Block &b, int row, bool repeated = false) {
         const int band = int(doc.bands.size());
-        doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level});
+        doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level, b.role, b.flow, repeated});
+        if (b.flow >= 0 && b.flow < flowPage.size() && flowPage[b.flow] < 0)
+            flowPage[b.flow] = int(doc.pages.size() - 1);
         QVector<DrawOp> &page = doc.pages.last();
         for (DrawOp &op : b.ops) {
             op.rect.translate(left, y);
@@ -1317,30 +1393,90 @@ Document LayoutEngine::runPages()
         }
     };
     const int groupCount = int(def_.groups.size());
-    // a new page before block i: the headers of the groups that go on over it print again
+    // The headings of each run (a subreport's report header, a cross-tab's column titles), kept
+    // aside: they print again at the top of each page the run goes on over.
+    QHash<int, QVector<Block>> runHeadings;
+    for (int i = 0; i < blocks.size(); ++i)
+        if (blocks[i].repeats && blocks[i].flow > 0) {
+            QVector<Block> &h = runHeadings[blocks[i].flow];
+            // only the headings before the run's first row: a later one heads something else
+            if (h.isEmpty() || (i > 0 && blocks[i - 1].flow == blocks[i].flow && blocks[i - 1].repeats))
+                h.append(blocks[i]);
+        }
+    // the runs that go on over a new page before block i, outermost first: each printed its first
+    // band on an earlier page and block i is no heading of its own
+    auto continuedRuns = [&](int i) {
+        QVector<int> out;
+        for (int f = blocks[i].flow; f > 0; f = flows_->parents.value(f, -1))
+            if (flowPage.value(f, -1) >= 0 && runHeadings.contains(f) && !(blocks[i].flow == f && blocks[i].repeats))
+                out.prepend(f);
+        return out;
+    };
+    auto repeatedHeight = [&](int i) {
+        double h = 0;
+        for (int f : continuedRuns(i))
+            for (const Block &b : runHeadings.value(f))
+                h += b.height;
+        return h;
+    };
+    // a new page before block i: the headers of the groups that go on over it print again, and the
+    // headings of the subreports and cross-tabs it goes on with
     auto newPageFor = [&](int i) {
+        const QVector<int> runs = continuedRuns(i);
         startPage();
         freshPage = true;
         const int row = blockRows[i];
-        if (row < 0 || recordTable_.isEmpty())
-            return;
-        for (int l = 0; l < groupCount; ++l) {
-            if (!def_.groups[l].repeatHeader)
-                continue;
-            const auto h = headerBlocks_.constFind(groupKey(l, groupBegin_[l][row]));
-            if (h == headerBlocks_.constEnd() || h->isEmpty() || h->first() >= i)
-                continue;
-            for (int hb : *h)
-                if (y + blocks[hb].height <= bodyBottom + 0.01) {
-                    Block again = blocks[hb];
-                    place(again, row);
-                }
+        if (row >= 0 && !recordTable_.isEmpty()) {
+            for (int l = 0; l < groupCount; ++l) {
+                if (!def_.groups[l].repeatHeader)
+                    continue;
+                const auto h = headerBlocks_.constFind(groupKey(l, groupBegin_[l][row]));
+                if (h == headerBlocks_.constEnd() || h->isEmpty() || h->first() >= i)
+                    continue;
+                for (int hb : *h)
+                    if (y + blocks[hb].height <= bodyBottom + 0.01) {
+                        Block again = blocks[hb];
+                        place(again, row, true);
+                    }
+            }
         }
+        for (int f : runs)
+            for (const Block &b : runHeadings.value(f))
+                if (y + b.height <= bodyBottom + 0.01) {
+                    Block again = b;
+                    place(again, row, true);
+                }
     };
-    auto freshSpace = [&] { return bodyBottom - def_.margins.top() - headerHeight(int(doc.pages.size()), lastRow); };
+    auto freshSpace = [&](int i) { return bodyBottom - def_.margins.top() - headerHeight(int(doc.pages.size()), lastRow) - repeatedHeight(i); };
+    // What goes on one page with block i: a heading and the headings after it with the first band
+    // that prints under them, and a band with the totals that close it (a group's last row with
+    // the group's footer, the last group with the report's grand total). A band without ink goes
+    // along; a row without ink (a detail of no height) ends a run of totals, as a new row would.
+    auto keptHeight = [&](int i) {
+        double h = blocks[i].height;
+        int k = i;
+        if (blocks[i].role == BandRole::Heading) {
+            for (k = i + 1; k < blocks.size(); ++k) {
+                h += blocks[k].height;
+                if (!blocks[k].ops.isEmpty() && blocks[k].role != BandRole::Heading)
+                    break;
+            }
+            if (k >= blocks.size())
+                return blocks[i].height; // nothing prints under it
+        }
+        for (int m = k + 1; m < blocks.size(); ++m) {
+            const Block &b = blocks[m];
+            if (b.ops.isEmpty() ? b.role == BandRole::Row : b.role != BandRole::Total)
+                break;
+            h += b.height;
+        }
+        return h;
+    };
     static const char *kinds[] = {"report header", "page header", "group header", "detail", "group footer", "page footer", "report footer"};
     for (int i = 0; i < blocks.size(); ++i) {
-        Block cur = headersRepeat ? blocks[i] : std::move(blocks[i]);
+        // headings are read again for later pages, and the bands ahead for what goes with them
+        const double kept = keptHeight(i);
+        Block cur = repeatable.contains(i) ? blocks[i] : std::move(blocks[i]);
         const int row = blockRows[i];
         const bool isReportHeader = cur.kind == SectionKind::ReportHeader;
         if (!headerPlaced && !isReportHeader) {
@@ -1362,17 +1498,20 @@ Document LayoutEngine::runPages()
                     continue;
                 double total = 0;
                 for (int k = span->first; k <= span->second && k < blocks.size(); ++k)
-                    total += blocks[k].height;
-                if (y + total > bodyBottom + 0.01 && pageHasBody && !freshPage && total <= freshSpace() + 0.01)
+                    total += k == i ? cur.height : blocks[k].height;
+                if (y + total > bodyBottom + 0.01 && pageHasBody && !freshPage && total <= freshSpace(i) + 0.01)
                     newPageFor(i);
                 break;
             }
+        // a heading never stands alone at a page's foot, nor a total alone at a page's top
+        if (pageHasBody && !freshPage && y + cur.height <= bodyBottom + 0.01 && y + kept > bodyBottom + 0.01 && kept <= freshSpace(i) + 0.01)
+            newPageFor(i);
         for (;;) {
             if (y + cur.height <= bodyBottom + 0.01) {
                 place(cur, row);
                 break;
             }
-            if (pageHasBody && !freshPage && cur.height <= freshSpace() + 0.01) {
+            if (pageHasBody && !freshPage && cur.height <= freshSpace(i) + 0.01) {
                 newPageFor(i);
                 continue;
             }
@@ -1455,6 +1594,7 @@ Document LayoutEngine::runPages()
             }
     }
     doc.notices = notices_;
+    doc.flowParents = flows_->parents;
     if (progress_)
         progress_(rows_, rows_);
     return doc;

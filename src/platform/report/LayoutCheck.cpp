@@ -97,7 +97,8 @@ QString pt(double v) { return QString::number(v, 'f', 1); }
 
 bool rawValue(const DrawOp &op)
 {
-    static const QRegularExpression iso(QStringLiteral("(?<!\\d)\\d{4}-\\d{2}-\\d{2}(?!\\d)"));
+    // an ISO day, or a month as a key ("2026-06")
+    static const QRegularExpression iso(QStringLiteral("(?<![\\d-])\\d{4}-\\d{2}(-\\d{2})?(?![\\d-])"));
     static const QRegularExpression empty(QStringLiteral("(?<!\\d)(0?1/0?1/1900|1900-01-01|1900/01/01|Jan(uary)? 0?1, 1900)(?!\\d)"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (!op.fromData || op.text.isEmpty())
@@ -184,8 +185,9 @@ QVector<QRectF> textInk(const DrawOp &op) { return placeText(op).ink; }
 
 QString LayoutFinding::describe() const
 {
-    static const char *names[] = {"texts overlap", "text too big for its box", "text below its smallest size", "item off the printable page",
-                                  "raw value"};
+    static const char *names[] = {"texts overlap",    "text too big for its box", "text below its smallest size", "item off the printable page",
+                                  "raw value",        "heading alone at the foot of the page", "rows go on without their headings",
+                                  "page without body", "total alone at the top of the page"};
     QString s = QStringLiteral("page %1, %2: %3").arg(page + 1).arg(where, QLatin1String(names[int(kind)]));
     if (!text.isEmpty())
         s += QStringLiteral(" \"%1\"").arg(text);
@@ -195,6 +197,123 @@ QString LayoutFinding::describe() const
         s += QStringLiteral(" (%1)").arg(detail);
     return s;
 }
+
+namespace {
+
+bool bodyBand(const BandInfo &b) { return b.kind != SectionKind::PageHeader && b.kind != SectionKind::PageFooter; }
+
+// Headings kept with their rows, runs that go on with their headings, and no page without body.
+QVector<LayoutFinding> checkPaging(const Document &doc)
+{
+    QVector<LayoutFinding> out;
+    // what each band prints: its first text (and where it comes from), and whether it prints at all
+    struct Ink {
+        bool any = false;
+        QString text, where;
+    };
+    QVector<Ink> ink(doc.bands.size());
+    for (const QVector<DrawOp> &page : doc.pages)
+        for (const DrawOp &op : page) {
+            if (op.band < 0 || op.band >= ink.size())
+                continue;
+            Ink &k = ink[op.band];
+            const bool text = op.kind == DrawOp::Kind::Text && !op.text.trimmed().isEmpty();
+            k.any = true;
+            if (text && k.text.isEmpty()) {
+                k.text = op.text;
+                k.where = op.source;
+            }
+            if (k.where.isEmpty())
+                k.where = op.source;
+        }
+    auto finding = [&](LayoutFinding::Kind kind, int page, int band, const QString &detail) {
+        LayoutFinding f;
+        f.kind = kind;
+        f.page = page;
+        if (band >= 0) {
+            f.where = ink[band].where;
+            f.text = ink[band].text;
+        }
+        f.detail = detail;
+        out.append(f);
+    };
+    // the bands of each page in the order they stand, top down
+    QVector<QVector<int>> onPage(doc.pageCount());
+    for (int b = 0; b < doc.bands.size(); ++b)
+        if (doc.bands[b].page >= 0 && doc.bands[b].page < doc.pageCount())
+            onPage[doc.bands[b].page].append(b);
+    for (QVector<int> &bands : onPage)
+        std::stable_sort(bands.begin(), bands.end(), [&](int a, int b) { return doc.bands[a].top < doc.bands[b].top; });
+    QSet<int> runsWithHeadings;
+    for (const BandInfo &b : doc.bands)
+        if (b.role == BandRole::Heading && b.flow > 0 && b.kind != SectionKind::GroupHeader)
+            runsWithHeadings.insert(b.flow);
+    QHash<int, int> firstPage; // run -> the page of its first band
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        int lastInk = -1;
+        bool bodyText = false, pageHeader = false;
+        for (int b : onPage[p]) {
+            const BandInfo &band = doc.bands[b];
+            if (!bodyBand(band)) {
+                pageHeader = pageHeader || (band.kind == SectionKind::PageHeader && !ink[b].text.isEmpty());
+                continue;
+            }
+            if (ink[b].any)
+                lastInk = b;
+            bodyText = bodyText || !ink[b].text.isEmpty();
+        }
+        if (p > 0 && !bodyText)
+            finding(LayoutFinding::Kind::EmptyPage, p, -1, QStringLiteral("the page prints only its page header and footer"));
+        if (lastInk >= 0 && doc.bands[lastInk].role == BandRole::Heading && p + 1 < doc.pageCount())
+            finding(LayoutFinding::Kind::OrphanHeading, p, lastInk, QStringLiteral("its rows begin on page %1").arg(p + 2));
+        // runs that go on here: their headings above their first rows on the page
+        QSet<int> seen;
+        bool ownRows = false;
+        for (int b : onPage[p]) {
+            const BandInfo &band = doc.bands[b];
+            if (!bodyBand(band) || !ink[b].any)
+                continue;
+            // the report's own rows go on under the page header
+            if (band.flow == 0 && band.role == BandRole::Row && !ownRows) {
+                ownRows = true;
+                if (firstPage.contains(0) && firstPage.value(0) < p && !pageHeader)
+                    finding(LayoutFinding::Kind::MissingHeading, p, b,
+                            QStringLiteral("the report's rows go on from page %1 without a page header").arg(firstPage.value(0) + 1));
+            }
+            for (int f = band.flow; f >= 0; f = doc.flowParents.value(f, -1)) {
+                if (!firstPage.contains(f))
+                    firstPage.insert(f, p);
+                if (f == 0 || seen.contains(f))
+                    continue;
+                seen.insert(f);
+                if (firstPage.value(f) == p || (band.role != BandRole::Row && band.role != BandRole::Total) || !runsWithHeadings.contains(f))
+                    continue;
+                bool headed = false;
+                for (int h : onPage[p]) {
+                    if (h == b)
+                        break;
+                    headed = headed || (doc.bands[h].flow == f && doc.bands[h].role == BandRole::Heading);
+                }
+                if (!headed)
+                    finding(LayoutFinding::Kind::MissingHeading, p, b, QStringLiteral("its run began on page %1 under headings that do not print here").arg(firstPage.value(f) + 1));
+            }
+        }
+    }
+    // a total at the top of a page, the rows it closes on the page before: bands in the order
+    // they were laid out, headings printed again left aside
+    int previous = -1;
+    for (int b = 0; b < doc.bands.size(); ++b) {
+        const BandInfo &band = doc.bands[b];
+        if (!bodyBand(band) || !ink[b].any || band.repeated)
+            continue;
+        if (previous >= 0 && band.role == BandRole::Total && doc.bands[previous].role == BandRole::Row && doc.bands[previous].page < band.page)
+            finding(LayoutFinding::Kind::LoneTotal, band.page, b, QStringLiteral("the rows it closes end on page %1").arg(doc.bands[previous].page + 1));
+        previous = b;
+    }
+    return out;
+}
+
+} // namespace
 
 QVector<LayoutFinding> checkLayout(const Document &doc)
 {
@@ -225,8 +344,9 @@ QVector<LayoutFinding> checkLayout(const Document &doc)
             }
             if (op.text.trimmed().isEmpty())
                 continue;
-            if (op.smallest > 0 && op.font.size < op.smallest - 0.01)
-                finding(LayoutFinding::Kind::TooSmall, QStringLiteral("drawn at %1 pt, smallest %2 pt").arg(op.font.size).arg(op.smallest));
+            const double smallest = std::max(op.smallest, kSmallestTextSize);
+            if (op.font.size < smallest - 0.01)
+                finding(LayoutFinding::Kind::TooSmall, QStringLiteral("drawn at %1 pt, smallest %2 pt").arg(op.font.size).arg(smallest));
             if (op.comb > 0 && op.text.size() > op.comb)
                 finding(LayoutFinding::Kind::TooBig, QStringLiteral("%1 characters in %2 cells").arg(op.text.size()).arg(op.comb));
             if (rawValue(op))
@@ -285,6 +405,7 @@ QVector<LayoutFinding> checkLayout(const Document &doc)
             }
         }
     }
+    out += checkPaging(doc);
     return out;
 }
 

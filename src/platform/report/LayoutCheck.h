@@ -16,11 +16,23 @@ namespace report {
 //   TooBig    a text wider than its box at the size it is drawn (the width its characters
 //             advance over), its ink taller than the box, or more characters than the cells of
 //             its comb;
-//   TooSmall  a text drawn below the smallest size its file lets it shrink to (`fit n`);
+//   TooSmall  a text drawn below the smallest size its file lets it shrink to (`fit n`), or below
+//             the smallest size any report prints (kSmallestTextSize, 6.5 pt);
 //   OffPage   an item (text, line, box, picture, barcode, check box) outside the printable
 //             page: the page less the file's margins (a rule's pen width does not count);
 //   RawValue  a value of the data printed raw: an ISO date or date-time ("2024-03-05",
-//             "2024-03-05 14:30:00") or the empty date 1900-01-01 in any format.
+//             "2024-03-05 14:30:00"), a month as a key ("2024-03") or the empty date
+//             1900-01-01 in any format;
+//   OrphanHeading  a heading (a group header, a subreport's report header, a cross-tab's column
+//             titles) that is the last thing printed at the foot of a page, the rows it heads
+//             on the next;
+//   MissingHeading  rows that go on over a new page without their headings there: a subreport
+//             or cross-tab whose headings do not print again above its rows, or the report's own
+//             rows on a page that prints no page header;
+//   EmptyPage  a page after the first that prints no text but its page header and footer (a
+//             rule or a total's room that did not fit);
+//   LoneTotal  a total (a group or report footer, a cross-tab's total row) at the top of a page,
+//             the rows it closes on the page before.
 //
 // A text whose item says `overlaps "reason"` in its file is drawn over others on purpose (a
 // pre-printed form's data over its own captions); no Overlap is reported for it.
@@ -32,7 +44,7 @@ namespace report {
 //
 // The check measures with the program's fonts (Fonts.h) and needs a QGuiApplication.
 struct LayoutFinding {
-    enum class Kind { Overlap, TooBig, TooSmall, OffPage, RawValue };
+    enum class Kind { Overlap, TooBig, TooSmall, OffPage, RawValue, OrphanHeading, MissingHeading, EmptyPage, LoneTotal };
     Kind kind = Kind::Overlap;
     int page = 0;     // 0-based
     QString where;    // "File.rpt line 12" of the item

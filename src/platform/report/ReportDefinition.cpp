@@ -199,7 +199,7 @@ public:
             } else if (kw == "font") {
                 def_.font.family = fontFamily(l, 1);
                 if (l.words.size() > 2)
-                    def_.font.size = length(l, 2);
+                    def_.font.size = textSize(l, 2);
             } else if (kw == "parameter") {
                 parameter(l);
             } else if (kw == "table") {
@@ -324,6 +324,14 @@ private:
         const double v = parseLength(word(l, i, "a length").text, &ok);
         if (!ok)
             reader_.fail(l.number, QStringLiteral("\"%1\" is not a length").arg(l.words[i].text));
+        return v;
+    }
+    // A type size: no text prints below the smallest size a page is read at.
+    double textSize(const Line &l, int i) const
+    {
+        const double v = length(l, i);
+        if (v < kSmallestTextSize - 0.001)
+            reader_.fail(l.number, QStringLiteral("size %1 is below %2 pt, the smallest size a report prints").arg(v).arg(kSmallestTextSize));
         return v;
     }
     NodePtr expression(const Line &l, int i) const
@@ -597,13 +605,13 @@ private:
             else if (o == "italic") it.font.italic = true;
             else if (o == "underline") it.font.underline = true;
             else if (o == "font") it.font.family = fontFamily(l, ++i);
-            else if (o == "size") it.font.size = length(l, ++i);
+            else if (o == "size") it.font.size = textSize(l, ++i);
             else if (o == "grow") it.grow = true;
             else if (o == "border") it.border = true;
             else if (o == "hrt") it.barcodeText = true;
             else if (o == "fit") {
-                // "fit" alone shrinks down to 5 pt; "fit 6" down to 6 pt
-                it.fitMin = 5;
+                // "fit" alone shrinks down to the smallest print size; "fit 7" down to 7 pt
+                it.fitMin = kSmallestTextSize;
                 if (i + 1 < l.words.size() && l.words[i + 1].type == Word::Type::Bare) {
                     bool ok = false;
                     const double v = parseLength(l.words[i + 1].text, &ok);
@@ -612,8 +620,10 @@ private:
                         ++i;
                     }
                 }
-                if (it.fitMin <= 0)
-                    reader_.fail(l.number, QStringLiteral("fit takes a positive smallest size"));
+                if (it.fitMin < kSmallestTextSize - 0.001)
+                    reader_.fail(l.number, QStringLiteral("fit %1 lets the text shrink below %2 pt, the smallest size a report prints")
+                                               .arg(it.fitMin)
+                                               .arg(kSmallestTextSize));
             } else if (o == "comb") {
                 bool ok = false;
                 it.comb = text(l, ++i).toInt(&ok);

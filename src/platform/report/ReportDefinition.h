@@ -16,6 +16,9 @@ namespace report {
 // A report file as read from disk (the format is described in reports/README.md). Lengths are
 // in points (1/72 inch).
 
+// No text prints smaller than this (points): a file that asks for a smaller size or fit is refused.
+constexpr double kSmallestTextSize = 6.5;
+
 struct FontSpec {
     QString family = QStringLiteral("Helvetica");
     double size = 9;
@@ -104,7 +107,7 @@ struct ItemDef {
     QColor fill;          // Box fill, invalid when none
     QString barcodeType = QStringLiteral("code128");
     bool barcodeText = false;
-    double fitMin = 0;    // fit: the text shrinks down to this size, then wraps in its box (0: no fit)
+    double fitMin = 0;    // fit: the text shrinks down to this size (kSmallestTextSize at least), then wraps in its box (0: no fit)
     int comb = 0;         // comb: the box holds this many cells, one character in each (0: no comb)
     QString overlapReason; // overlaps "why": the item is drawn over other texts on purpose (the layout check lets it)
     QVector<QPair<QString, NodePtr>> links; // subreport parameter -> value in the parent

@@ -1,6 +1,7 @@
 // The sample database's claims of each claim form era print as a clerk would see them.
 #include "claims/printing/Form2Print.h"
 #include "platform/db/Connection.h"
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/suite/Suite.h"
@@ -94,6 +95,30 @@ TEST_P(PrintingSampleTest, EachErasSampleClaimPrintsItsForms)
     EXPECT_TRUE(sheets_.isEmpty());
     EXPECT_EQ(multi_, QStringList{"0908001:2"});
     EXPECT_GE(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 3);
+}
+
+// Claim form 2 on plain paper and on the pre-printed stock, on a claim of the current and the
+// middle era, passes the layout check: its captions, at least the smallest size a report prints, stand clear of each
+// other and in their boxes.
+TEST_P(PrintingSampleTest, EachErasFormPassesTheLayoutCheck)
+{
+    int printed = 0;
+    for (const char *claim : {"2400901", "1006001"})
+        for (bool prePrinted : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("claim %1%2").arg(QLatin1String(claim), prePrinted ? QStringLiteral(", pre-printed") : QString()).toStdString());
+            sheets_.clear();
+            printForm2Sheets(QLatin1String(claim), 3, false, prePrinted, false);
+            printed += int(sheets_.size());
+            for (const auto &sheet : sheets_) {
+                if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+                    report::writePdf(sheet->document(), qEnvironmentVariable("CLAIMS_REPORT_DUMP") + "/cf2-" + QLatin1String(claim) + (prePrinted ? "-pre" : "") + ".pdf");
+                QStringList findings;
+                for (const report::LayoutFinding &f : report::checkLayout(sheet->document()))
+                    findings << f.describe();
+                EXPECT_TRUE(findings.isEmpty()) << sheet->fileName().toStdString() << ": " << findings.join(QChar(10)).toStdString();
+            }
+        }
+    EXPECT_EQ(printed, 4) << prompt_.texts().join('|').toStdString();
 }
 
 INSTANTIATE_DB_TEST(PrintingSampleTest);

@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace report;
@@ -55,8 +56,9 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         {"a text wider than its column", "text 0 0 60 12 \"INDIVIDUALLY PAYING\"", {K::TooBig}},
         {"a right-aligned amount wider than its column", "field 100 0 30 12 {353511} format \"#,##0.00\" align right", {K::TooBig}},
         {"a text taller than its box", "text 0 0 200 6 \"ABC\" size 12", {K::TooBig}},
-        {"a text that fits by shrinking", "text 0 0 60 12 \"INDIVIDUALLY PAYING\" size 9 fit 5", {}},
-        {"a text that would shrink below its smallest size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit 6", {K::TooSmall}},
+        {"a text that fits by shrinking", "text 0 0 80 12 \"INDIVIDUALLY PAYING\" size 9 fit", {}},
+        {"a text that would shrink below its smallest size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit 7", {K::TooSmall}},
+        {"a text that would shrink below the smallest print size", "text 0 0 20 6 \"INDIVIDUALLY PAYING\" size 9 fit", {K::TooSmall}},
         {"fourteen characters in twelve cells", "text 0 0 120 14 \"12345678901234\" comb 12", {K::TooBig}},
         {"twelve characters in twelve cells", "text 0 0 120 14 \"123456789012\" comb 12", {}},
         {"a box past the right margin", "box 500 0 60 12", {K::OffPage}},
@@ -65,6 +67,8 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         {"a date-time column printed raw", "field 0 0 200 12 {\"2024-03-05 14:30:00\"}", {K::RawValue}},
         {"an ISO day printed raw", "field 0 0 200 12 {ToText(?WHEN, \"yyyy-MM-dd\")}", {K::RawValue}},
         {"a formatted date", "field 0 0 200 12 {?WHEN} format \"MM/dd/yyyy\"", {}},
+        {"a month key printed raw", "field 0 0 200 12 {\"2024-03\"}", {K::RawValue}},
+        {"a numbered transmittal of a year", "field 0 0 200 12 {\"2024-031\"}", {}},
         {"the empty date printed", "field 0 0 200 12 {Date(1900, 1, 1)} format \"MM/dd/yyyy\"", {K::RawValue}},
         {"a fixed text that looks like a date", "text 0 0 200 12 \"Form revised 2013-06-01\"", {}},
     };
@@ -142,4 +146,112 @@ endsubreport
     EXPECT_GE(op("BELOW")->rect.top(), op("A LONG")->rect.bottom() - 0.01);
     EXPECT_DOUBLE_EQ(op("BESIDE")->rect.top(), op("A LONG")->rect.top() + 6); // not in its columns: stays
     EXPECT_GE(op("SECOND")->rect.top(), op("FIRST")->rect.bottom() - 0.01);
+}
+
+namespace {
+
+// A document built band by band: each band one text (or, with no text, one rule) on a page.
+struct Pages {
+    Document doc;
+    Pages(int count) { doc.pages.resize(count); }
+    int flow(int parent)
+    {
+        doc.flowParents.append(parent);
+        return int(doc.flowParents.size()) - 1;
+    }
+    void band(int page, double top, SectionKind kind, BandRole role, const QString &text, int flow = 0, int level = 0)
+    {
+        doc.bands.append({kind, page, top, level, role, flow, false});
+        DrawOp op;
+        op.kind = text.isEmpty() ? DrawOp::Kind::Line : DrawOp::Kind::Text;
+        op.rect = text.isEmpty() ? QRectF(36, top, 500, 0) : QRectF(36, top, 300, 12);
+        op.text = text;
+        op.band = int(doc.bands.size()) - 1;
+        op.source = QStringLiteral("Pages.rpt band %1").arg(op.band);
+        doc.pages[page].append(op);
+    }
+    void header(int page) { band(page, 36, SectionKind::PageHeader, BandRole::Plain, "LOGBOOK"); }
+};
+
+QVector<LayoutFinding::Kind> pagingKinds(const Document &doc)
+{
+    QVector<LayoutFinding::Kind> out;
+    for (const LayoutFinding &f : checkLayout(doc))
+        out.append(f.kind);
+    return out;
+}
+
+} // namespace
+
+// Paging as a reader sees it: a heading with nothing under it at a page's foot, rows that go on
+// under no headings, a total apart from its rows, and a page that prints nothing of the report's
+// body.
+TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsLoneTotalsAndEmptyPages)
+{
+    using K = LayoutFinding::Kind;
+    using S = SectionKind;
+    using R = BandRole;
+    // each case lays its bands out on two pages; page 1 opens with the report's first row
+    const struct Case {
+        const char *name;
+        std::function<void(Pages &)> bands;
+        QVector<K> expected;
+        const char *named = nullptr; // the text the first finding names, on the page it names
+        int page = 0;
+    } cases[] = {
+        {"a group header at the foot of page 1, its rows on page 2",
+         [](Pages &p) {
+             p.band(0, 72, S::GroupHeader, R::Heading, "WARD B");
+             p.header(1);
+             p.band(1, 60, S::Detail, R::Row, "2400302");
+         },
+         {K::OrphanHeading},
+         "WARD B",
+         0},
+        {"a subreport's rows on page 2 without its headings",
+         [](Pages &p) {
+             const int sub = p.flow(0);
+             p.band(0, 72, S::ReportHeader, R::Heading, "TOP 5 REFERRALS", sub, 1);
+             p.band(0, 84, S::Detail, R::Row, "ORTHOPEDICS", sub, 1);
+             p.header(1);
+             p.band(1, 60, S::Detail, R::Row, "CARDIOLOGY", sub, 1);
+         },
+         {K::MissingHeading}},
+        {"a subreport's rows on page 2 under its headings printed again",
+         [](Pages &p) {
+             const int sub = p.flow(0);
+             p.band(0, 72, S::ReportHeader, R::Heading, "TOP 5 REFERRALS", sub, 1);
+             p.band(0, 84, S::Detail, R::Row, "ORTHOPEDICS", sub, 1);
+             p.header(1);
+             p.band(1, 50, S::ReportHeader, R::Heading, "TOP 5 REFERRALS", sub, 1);
+             p.band(1, 62, S::Detail, R::Row, "CARDIOLOGY", sub, 1);
+         },
+         {}},
+        {"the report's rows on page 2 with no page header there", [](Pages &p) { p.band(1, 36, S::Detail, R::Row, "2400302"); }, {K::MissingHeading}},
+        {"a group's total at the top of page 2, its rows on page 1",
+         [](Pages &p) {
+             p.header(1);
+             p.band(1, 60, S::GroupFooter, R::Total, "Total WARD A");
+         },
+         {K::LoneTotal}},
+        {"a last page that holds only the report footer's rule",
+         [](Pages &p) {
+             p.header(1);
+             p.band(1, 60, S::ReportFooter, R::Total, "");
+         },
+         {K::EmptyPage, K::LoneTotal}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Pages p(2);
+        p.header(0);
+        p.band(0, 60, S::Detail, R::Row, "2400301");
+        c.bands(p);
+        EXPECT_EQ(pagingKinds(p.doc), c.expected) << str(all(checkLayout(p.doc)));
+        if (c.named) {
+            const LayoutFinding f = checkLayout(p.doc).value(0);
+            EXPECT_EQ(f.text, QLatin1String(c.named));
+            EXPECT_EQ(f.page, c.page);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 #include "platform/db/Money.h"
 #include "support/TestDatabase.h"
@@ -81,6 +82,20 @@ table Pay
     SELECT PayNo, Ward, MemberType, PaidOn, Amount FROM Medicare..tbTestRptPay WHERE Ward LIKE ? ORDER BY Ward, PayNo
   >>
   arg {?WARD}
+end
+)";
+
+// Payments by ward on a small page (180 pt of body): the table (%1), the group's settings (%2), a
+// header per ward and a row per payment.
+const char *const kWardLayout = R"(page 4in 200 margins 10 10 10 10
+parameter WARD text default "%"
+%1
+group Ward by {Pay.Ward} %2
+section groupheader Ward height 14
+  field 0 0 200 14 {"Ward " & Pay.Ward}
+end
+section detail height 12
+  field 0 0 200 12 {"Pay " & ToText(Pay.PayNo, "0")}
 end
 )";
 
@@ -253,17 +268,7 @@ TEST_P(ReportFlowTest, GroupHeadersRepeatOnEveryPageAndGroupsKeepTogether)
     for (int i = 1; i <= 30; ++i)
         pay(i, i <= 3 ? "A" : "B", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
     // a page holds 10 rows of 12 pt under the group header
-    const char *layout = R"(page 4in 200 margins 10 10 10 10
-parameter WARD text default "%"
-%1
-group Ward by {Pay.Ward} %2
-section groupheader Ward height 14
-  field 0 0 200 14 {"Ward " & Pay.Ward}
-end
-section detail height 12
-  field 0 0 200 12 {"Pay " & ToText(Pay.PayNo, "0")}
-end
-)";
+    const char *layout = kWardLayout;
     auto repeat = open("Repeat.rpt", QString::fromLatin1(layout).arg(kPayTableSql, "repeat").toUtf8().constData());
     const Document &doc = repeat->document();
     ASSERT_GE(doc.pageCount(), 3);
@@ -331,6 +336,90 @@ end
     } catch (const Error &e) {
         EXPECT_EQ(e.message(), "Table Pay of Typo.rpt has no column Amuont");
     }
+}
+
+// A heading stays with its first row and a total with its last (neither stands alone at a page's
+// foot or top), and a cross-tab or subreport that goes on over pages prints its headings again
+// at the top of each: the layout check finds nothing to reject in the paging.
+TEST_P(ReportFlowTest, HeadingsKeepTheirRowsTotalsTheirLastRowAndRunsRepeatTheirHeadings)
+{
+    // a page holds 168 pt under its header: ward A's header, 10 rows and footer leave 20 pt, room
+    // for ward B's header but not for its first row
+    for (int i = 1; i <= 15; ++i)
+        pay(i, i <= 10 ? "A" : "B", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
+    const QString layout = QString::fromLatin1(kWardLayout).arg(kPayTableSql, QString()) + QLatin1String(R"(
+section pageheader height 12
+  text 0 0 200 12 "PAYMENTS BY WARD"
+end
+section groupfooter Ward height 14
+  field 0 0 200 14 {"Total " & Pay.Ward}
+end
+)");
+    // what a page prints under its header
+    auto body = [](const Document &doc, int page) {
+        QStringList t = texts(doc, page);
+        t.removeAll(QStringLiteral("PAYMENTS BY WARD"));
+        return t;
+    };
+    auto headed = open("Headed.rpt", layout.toUtf8().constData());
+    ASSERT_EQ(headed->document().pageCount(), 2);
+    EXPECT_EQ(body(headed->document(), 0).last(), "Total A") << str(texts(headed->document(), 0).join('|'));
+    EXPECT_EQ(body(headed->document(), 1).first(), "Ward B");
+    EXPECT_TRUE(checkLayout(headed->document()).isEmpty());
+
+    // 12 rows fill the page but for their footer: the last row goes over with it
+    conn().execute(QStringLiteral("DELETE FROM Medicare..tbTestRptPay"));
+    for (int i = 1; i <= 12; ++i)
+        pay(i, "A", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
+    auto totalled = open("Totalled.rpt", layout.toUtf8().constData());
+    ASSERT_EQ(totalled->document().pageCount(), 2);
+    EXPECT_EQ(body(totalled->document(), 1), (QStringList{"Pay 12", "Total A"}));
+    EXPECT_TRUE(checkLayout(totalled->document()).isEmpty());
+
+    // 30 rows in a cross-tab and in a subreport: three pages each, every one under its headings
+    for (int i = 13; i <= 30; ++i)
+        pay(i, "A", i % 2 ? "G" : "S", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
+    auto runs = open("Runs.rpt", (QByteArray(R"(page 4in 200 margins 10 10 10 10
+parameter WARD text default "%"
+)") + kPayTableSql + R"(
+section reportheader height 20
+  crosstab 0 0 260 20 rows {Pay.PayNo} columns {Pay.MemberType} value {Pay.Amount} count rowformat "0" rowtitle "No." totaltitle "Total" rowheight 12 border
+end
+section reportfooter height 20 newpage before
+  subreport 0 0 260 20 "Paid"
+end
+subreport Paid
+  parameter WARD text default "%"
+)" + kPayTableSql + R"(
+  section reportheader height 14
+    text 0 0 260 14 "PAYMENTS"
+  end
+  section detail height 12
+    field 0 0 200 12 {"Pay " & ToText(Pay.PayNo, "0")}
+  end
+endsubreport
+)").constData());
+    const Document &doc = runs->document();
+    int crosstabPages = 0, subreportPages = 0;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QStringList t = texts(doc, p);
+        ASSERT_FALSE(t.isEmpty());
+        if (t.contains("PAYMENTS") || t.first().startsWith("Pay ")) {
+            ++subreportPages;
+            EXPECT_EQ(t.first(), "PAYMENTS") << "page " << p + 1 << ": " << str(t.join('|'));
+        } else {
+            ++crosstabPages;
+            EXPECT_EQ(t.mid(0, 4), (QStringList{"No.", "G", "S", "Total"})) << "page " << p + 1 << ": " << str(t.join('|'));
+        }
+    }
+    EXPECT_GE(crosstabPages, 3);
+    EXPECT_GE(subreportPages, 3);
+    EXPECT_TRUE(checkLayout(doc).isEmpty()) << str([&] {
+        QStringList out;
+        for (const LayoutFinding &f : checkLayout(doc))
+            out << f.describe();
+        return out.join('\n');
+    }());
 }
 
 INSTANTIATE_DB_TEST(ReportFlowTest);

@@ -209,7 +209,7 @@ parameter NO boolean
 section reportheader height 3in
   checkbox 10 10 12 12 {?YES}
   checkbox 40 10 12 12 {?NO}
-  field 10 40 300 24 {?REFERRAL} size 10 fit 4
+  field 10 40 300 36 {?REFERRAL} size 10 fit
   field 10 100 120 16 {?PIN} comb 12 border size 10
   field 10 130 200 12 {"SHORT"} size 9 fit
 end
@@ -228,10 +228,10 @@ end
     const DrawOp *ref = opWithText(doc, referral);
     ASSERT_NE(ref, nullptr);
     EXPECT_LT(ref->font.size, 10);
-    EXPECT_GE(ref->font.size, 4);
+    EXPECT_GE(ref->font.size, kSmallestTextSize);
     EXPECT_TRUE(ref->wrap);
-    EXPECT_EQ(ref->rect, QRectF(10, 40, 300, 24));
-    EXPECT_LE(measureTextHeight(ref->font, referral, 300), 24.01);
+    EXPECT_EQ(ref->rect, QRectF(10, 40, 300, 36));
+    EXPECT_LE(measureTextHeight(ref->font, referral, 300), 36.01);
     // a text that fits keeps its size and its single line
     const DrawOp *shortText = opWithText(doc, "SHORT");
     ASSERT_NE(shortText, nullptr);
@@ -247,7 +247,7 @@ end
     for (int i = 0; i < 12; ++i)
         EXPECT_GT(darkIn(img, QRect(10 + i * 10 + 2, 102, 6, 12)), 3) << "cell " << i;
     // nothing of the referral is drawn below its box
-    EXPECT_EQ(darkIn(img, QRect(10, 66, 300, 30)), 0);
+    EXPECT_EQ(darkIn(img, QRect(10, 78, 300, 20)), 0);
 
     // a text that cannot stay whole at any size is not clipped silently: the run says so
     report->parameter("REFERRAL")->SetCurrentValue(QString("W").repeated(2000));
