@@ -129,8 +129,9 @@ TEST_P(PreRatesTest, CaseDRatesStartFreshAtEachOpening)
     EXPECT_EQ(phil(*l), QStringLiteral("0.00 0.00 0.00 5000.00"));
 }
 
-// The trigger of a claim saved under B: C shows the saved amounts without a question, then A
-// asks; No keeps the saved amounts, Yes computes case A.
+// The trigger of a claim saved under B. At every site but QAH the opening's default case A has
+// spent the one reload without the question: C asks at once, No keeps the saved amounts, Yes
+// computes case D. At QAH the first other case type shows the saved amounts silently, then asks.
 TEST_P(PreRatesTest, TriggerShowsSavedOnceThenAsks)
 {
     {
@@ -140,28 +141,40 @@ TEST_P(PreRatesTest, TriggerShowsSavedOnceThenAsks)
         ASSERT_TRUE(l->save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     const QString savedB = QStringLiteral("1600.00 900.00 800.00 2000.00");
-    ScriptedPrompt none;
-    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
-    EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I"));
-    EXPECT_EQ(l->caseIndex(), 1);
-    EXPECT_EQ(phil(*l), savedB);
-    EXPECT_TRUE(l->SavedComputationFound());
-    l->setCaseType(2);
-    EXPECT_TRUE(none.texts().isEmpty()) << "C after opening: " << none.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(phil(*l), savedB);
     {
-        ScriptedPrompt prompt;
-        prompt.answer(Prompt::Answer::No);
-        l->setCaseType(0);
-        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Ordinary Case")});
+        ScriptedPrompt quiet;
+        auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+        EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I"));
+        EXPECT_EQ(l->caseIndex(), 1);
         EXPECT_EQ(phil(*l), savedB);
+        EXPECT_TRUE(l->SavedComputationFound());
+        EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(QLatin1Char('|')).toStdString();
+        {
+            ScriptedPrompt prompt;
+            prompt.answer(Prompt::Answer::No);
+            l->setCaseType(2);
+            EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Catastrophic Case")});
+            EXPECT_EQ(phil(*l), savedB);
+        }
+        ScriptedPrompt prompt;
+        prompt.answer(Prompt::Answer::Yes);
+        l->setCaseType(3);
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Super Catastrophic Case")});
+        EXPECT_EQ(phil(*l), QStringLiteral("3200.00 900.00 800.00 5000.00"));
+        EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I")) << "the saved case stays the stored one";
     }
+    settings.ClientName = QStringLiteral("QAH");
+    applySettings();
+    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+    ScriptedPrompt none;
+    l->setCaseType(2);
+    EXPECT_TRUE(none.texts().isEmpty()) << "C after opening at QAH: " << none.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(phil(*l), savedB);
     ScriptedPrompt prompt;
-    prompt.answer(Prompt::Answer::Yes);
-    l->setCaseType(3);
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Super Catastrophic Case")});
-    EXPECT_EQ(phil(*l), QStringLiteral("3200.00 900.00 800.00 5000.00"));
-    EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I")) << "the saved case stays the stored one";
+    prompt.answer(Prompt::Answer::No);
+    l->setCaseType(0);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Ordinary Case")});
+    EXPECT_EQ(phil(*l), savedB);
 }
 
 // The save's call shapes: a hospital claim with its filing status and the allowed amounts (23
@@ -321,7 +334,7 @@ TEST_P(PreRatesTest, WindowsAndTheirControls)
             const char *from;
             QToolButton *button;
             const char *to;
-        } arrows[] = {{"1", down, "1"}, {"2", down, "1"}, {"45", up, "46"}};
+        } arrows[] = {{"0", down, "0"}, {"1", down, "1"}, {"2", down, "1"}, {"45", up, "46"}};
         for (const Arrow &a : arrows) {
             w.txtDays->setText(QString::fromLatin1(a.from));
             a.button->click();
