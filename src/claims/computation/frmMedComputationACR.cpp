@@ -268,6 +268,8 @@ void ComputationWindow::build()
     if (in) {
         txtDays = named(new QLineEdit(QStringLiteral("1"), frame1), QStringLiteral("txtDays"));
         txtDays->setValidator(new QIntValidator(0, 999, txtDays));
+        // Room for the days, not the header's whole column.
+        txtDays->setMaximumWidth(txtDays->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         header->addWidget(new QLabel(QStringLiteral("Confinement"), frame1), 2, 4);
         // The days box with its up-down arrows (one day more or less, never below 1).
         auto *days = new QHBoxLayout;

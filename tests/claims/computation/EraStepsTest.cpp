@@ -6,19 +6,6 @@
 
 namespace {
 
-using shared::RatesEra;
-
-struct Window {
-    RatesEra era;
-    PatientKind kind;
-    const char *name;
-};
-constexpr Window kPre{RatesEra::Pre2009, PatientKind::InPatient, "pre-2009 in-patient"};
-constexpr Window kPreOP{RatesEra::Pre2009, PatientKind::OutPatient, "pre-2009 out-patient"};
-constexpr Window k2009{RatesEra::Rates2009, PatientKind::InPatient, "2009 in-patient"};
-constexpr Window k2009OP{RatesEra::Rates2009, PatientKind::OutPatient, "2009 out-patient"};
-constexpr Window kACR{RatesEra::AllCaseRate, PatientKind::InPatient, "all-case-rate in-patient"};
-constexpr Window kACROP{RatesEra::AllCaseRate, PatientKind::OutPatient, "all-case-rate out-patient"};
 
 // The fixture's admission 1001 and visit 2001B, every charge compensable for the clerk E1, with
 // the ceilings of the older schedule (membership type 1) beside the 2009 tables.
@@ -42,15 +29,7 @@ protected:
         claims::lookups::setUserValidation({});
         ComputationLogicTest::TearDown();
     }
-    void workRows(const char *claim, std::initializer_list<std::pair<const char *, Money>> rows)
-    {
-        int code = 0;
-        for (const auto &r : rows)
-            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES (?, 'E1', '10', ?, ?, ?, 0)",
-                           {claim, QStringLiteral("I%1").arg(++code), r.first, r.second.toVariant()});
-    }
-    static QString claimOf(const Window &w) { return w.kind == PatientKind::InPatient ? QStringLiteral("1001") : QStringLiteral("2001B"); }
-    std::unique_ptr<ComputationLogic> open(const Window &w)
+    std::unique_ptr<ComputationLogic> open(const EraWindow &w)
     {
         auto l = std::make_unique<ComputationLogic>(computationProfile(w.era, w.kind), conn(), QStringLiteral("E1"), site);
         l->open(claimOf(w));
@@ -59,7 +38,7 @@ protected:
     // The drugs row of the window's grid.
     static int drugs(const ComputationLogic &l) { return l.profile().rowOf(Category::Drugs); }
     // A claim of the window computed under case B and saved.
-    void saveUnderB(const Window &w)
+    void saveUnderB(const EraWindow &w)
     {
         ScriptedPrompt prompt;
         auto l = open(w);
@@ -76,7 +55,7 @@ TEST_P(EraStepsTest, TypedAmountAndThePatientShare)
     settings.isAllowPatientAutomaticCompute = settings.isAllowDirectAutomaticCompute = false;
     applySettings();
     struct Case {
-        Window w;
+        EraWindow w;
         bool followsBill;
     } cases[] = {{kPre, true}, {kPreOP, true}, {k2009, false}, {k2009OP, false}, {kACR, false}, {kACROP, false}};
     for (const Case &c : cases) {
@@ -101,7 +80,7 @@ TEST_P(EraStepsTest, TypedAmountAndThePatientShare)
 TEST_P(EraStepsTest, LeavingTheGridAfterATypedAmount)
 {
     struct Case {
-        Window w;
+        EraWindow w;
         const char *philHealth;
         const char *patient; // nullptr: not this step's
     } cases[] = {{kPre, "7000.00", "-5000.00"}, {kPreOP, "7000.00", "-1000.00"}, {k2009, "1500.00", "500.00"},
@@ -129,7 +108,7 @@ TEST_P(EraStepsTest, OpeningABillWithACreditLine)
     bill("Billing..tbBillDailyBill", "1001", {{"CF", 500.00_php}});
     bill("Billing..tbBillOPDailyOut", "2001B", {{"CF", 500.00_php}});
     struct Case {
-        Window w;
+        EraWindow w;
         const char *philHealth, *actual;
     } cases[] = {{kPre, "1000.00 900.00 1500.00 700.00", "1000.00 2000.00 3000.00 4000.00"}, {kPreOP, "0.00 0.00 0.00", "6000.00 3000.00 1000.00"},
                  {k2009, "1000.00 0.00 0.00 0.00", "1000.00 0.00 0.00 0.00"},            {k2009OP, "0.00 0.00 0.00", "0.00 0.00 0.00"},
@@ -154,7 +133,7 @@ TEST_P(EraStepsTest, OpeningABillWithACreditLine)
 TEST_P(EraStepsTest, FirstOtherCaseTypeAfterReopening)
 {
     struct Case {
-        Window w;
+        EraWindow w;
         bool asked, askedAtQAH;
     } cases[] = {{kPre, true, false}, {kPreOP, false, false}, {k2009, false, false}, {k2009OP, true, false}, {kACR, false, false}, {kACROP, false, false}};
     for (const char *clientName : {"", "QAH"}) {
@@ -187,7 +166,7 @@ TEST_P(EraStepsTest, Part34OfADistributedClaim)
         conn().execute("INSERT INTO Medicare..Medic_Compensable (IDNum, UserID, Code, Position, isCompensable, isDistribute) VALUES (?, 'E1', 'X1', '2', 0, 1)",
                        {claim});
     struct Case {
-        Window w;
+        EraWindow w;
         int report;
     } cases[] = {{kPre, 61}, {kPreOP, 61}, {k2009, 2}, {k2009OP, 2}, {kACR, 2}, {kACROP, 2}};
     for (const Case &c : cases) {
@@ -213,7 +192,7 @@ TEST_P(EraStepsTest, OpeningCommandsAtTWEP)
     for (const char *claim : {"1001", "2001B"})
         conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedDrug) VALUES (?, 'O', 100)", {claim});
     struct Case {
-        Window w;
+        EraWindow w;
         bool save, print34;
     } cases[] = {{kPre, false, false}, {kPreOP, true, true}, {k2009, false, false}, {k2009OP, true, true}, {kACR, true, false}, {kACROP, true, false}};
     for (const Case &c : cases) {
@@ -234,7 +213,7 @@ TEST_P(EraStepsTest, SlashingAndTheCaseLetter)
     settings.isAllowSlashing = true;
     applySettings();
     struct Case {
-        Window w;
+        EraWindow w;
         const char *kept;
     } cases[] = {{kPre, ""}, {kPreOP, "C"}, {k2009, "C"}, {k2009OP, "C"}, {kACR, "C"}, {kACROP, "C"}};
     for (const Case &c : cases) {
@@ -259,7 +238,7 @@ TEST_P(EraStepsTest, LateChargesSlashingGivesItsTotalsBack)
     settings.isAllowSlashing = true;
     settings.SlashingForm = QStringLiteral("3");
     struct Case {
-        Window w;
+        EraWindow w;
         bool refreshed, refreshedAtQELT;
     } cases[] = {{kPre, true, true}, {kPreOP, true, true}, {k2009, false, true}, {k2009OP, false, true}, {kACR, true, true}, {kACROP, true, true}};
     for (const char *clientName : {"", "QELT"}) {
@@ -289,7 +268,7 @@ TEST_P(EraStepsTest, RecomputeOfATransmittedClaim)
 {
     const QString done = QStringLiteral("Patient Recompute Slashing Successfully Done..!");
     struct Case {
-        Window w;
+        EraWindow w;
         bool caseRateEra;
         bool openWithoutRight;
     } cases[] = {{kPre, false, true}, {kPreOP, false, true}, {k2009, false, false}, {k2009OP, false, false}, {kACR, true, false}, {kACROP, true, false}};
@@ -322,7 +301,7 @@ TEST_P(EraStepsTest, CompensableRowsOfAPackagedClaim)
     for (const char *claim : {"1001", "2001B"})
         conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, PackageID, CaseType) VALUES (?, '101', 'O')", {claim});
     struct Case {
-        Window w;
+        EraWindow w;
         bool compensable;
     } cases[] = {{kPre, true}, {kPreOP, true}, {k2009, false}, {k2009OP, true}, {kACR, false}, {kACROP, false}};
     for (const Case &c : cases) {
@@ -338,7 +317,7 @@ TEST_P(EraStepsTest, DefaultCaseTypeOfAComputedBill)
 {
     conn().execute("UPDATE Medicare..tbMedPatient SET CaseType = ''");
     struct Case {
-        Window w;
+        EraWindow w;
         int caseIndex;
     } cases[] = {{kPre, 0}, {kPreOP, -1}, {k2009, 0}, {k2009OP, 0}, {kACR, 0}, {kACROP, 0}};
     for (const Case &c : cases) {
@@ -356,7 +335,7 @@ TEST_P(EraStepsTest, DefaultCaseTypeOfAComputedBill)
 TEST_P(EraStepsTest, ActivationsThatReloadTheRecordedRVS)
 {
     struct Case {
-        Window w;
+        EraWindow w;
         bool later;
     } cases[] = {{kPre, true}, {kPreOP, true}, {k2009, false}, {k2009OP, false}, {kACR, true}, {kACROP, true}};
     for (const Case &c : cases) {

@@ -22,19 +22,6 @@ using claims::computation::fees::ColActual;
 using claims::computation::fees::ColCode;
 using claims::computation::fees::ColName;
 using claims::computation::fees::ColPhilHealth;
-using shared::RatesEra;
-
-struct Window {
-    RatesEra era;
-    PatientKind kind;
-    const char *name;
-};
-constexpr Window kPre{RatesEra::Pre2009, PatientKind::InPatient, "pre-2009 in-patient"};
-constexpr Window kPreOP{RatesEra::Pre2009, PatientKind::OutPatient, "pre-2009 out-patient"};
-constexpr Window k2009{RatesEra::Rates2009, PatientKind::InPatient, "2009 in-patient"};
-constexpr Window k2009OP{RatesEra::Rates2009, PatientKind::OutPatient, "2009 out-patient"};
-constexpr Window kACR{RatesEra::AllCaseRate, PatientKind::InPatient, "all-case-rate in-patient"};
-constexpr Window kACROP{RatesEra::AllCaseRate, PatientKind::OutPatient, "all-case-rate out-patient"};
 
 // The fixture's claims with two doctors on each: DR1 a surgeon (Actual 10,000.00, PhilHealth
 // 850.00) and DR2 a physician without an Actual fee (PhilHealth 850.00); the clerk may type the
@@ -59,7 +46,6 @@ protected:
         claims::doctors::setDoctorLookup(nullptr);
         ComputationLogicTest::TearDown();
     }
-    static QString claimOf(const Window &w) { return w.kind == PatientKind::InPatient ? QStringLiteral("1001") : QStringLiteral("2001B"); }
     void feeLines(const QString &claim)
     {
         conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
@@ -67,7 +53,7 @@ protected:
                        "(?, 'DR1', 'S', 10000, 850, 1), (?, 'DR2', 'P', 0, 850, 2)",
                        {claim, claim});
     }
-    std::unique_ptr<ComputationWindow> show(const Window &w)
+    std::unique_ptr<ComputationWindow> show(const EraWindow &w)
     {
         auto win = std::make_unique<ComputationWindow>(computationProfile(w.era, w.kind), site);
         win->setIdNum(claimOf(w));
@@ -111,7 +97,7 @@ protected:
 TEST_P(EraWindowsTest, LeavingTheCodeCellKeepsTheRow)
 {
     struct Case {
-        Window w;
+        EraWindow w;
         bool zeroActualRule;
     } cases[] = {{kPre, true}, {kPreOP, false}, {k2009, true}, {k2009OP, false}, {kACR, false}, {kACROP, false}};
     for (const Case &c : cases) {
@@ -155,7 +141,7 @@ TEST_P(EraWindowsTest, LeavingTheCodeCellKeepsTheRow)
 TEST_P(EraWindowsTest, ActivationKeepsTypedFees)
 {
     struct Case {
-        Window w;
+        EraWindow w;
         const char *rvsAfter;
     } cases[] = {{kPre, "47562"}, {kPreOP, "47562"}, {k2009, "44950"}, {k2009OP, "44950"}};
     for (const Case &c : cases) {
@@ -189,11 +175,12 @@ TEST_P(EraWindowsTest, ActivationKeepsTypedFees)
 // windows' own tools (days consumed, confinement history, the fee note) only in the current
 // era; the 90-day notice's "Details" button (none in the oldest windows, the benefits list shown
 // and hidden again in the 2009 windows); the captions of the member's account and the PhilHealth
-// items; the days' down arrow never below the days shown when they are under 2.
+// items; the header's values whole; the days' down arrow never below the days shown when they
+// are under 2.
 TEST_P(EraWindowsTest, ControlsOfEachEra)
 {
     struct Case {
-        Window w;
+        EraWindow w;
         bool caseRateTools;
         bool details;
         bool detailsToggleList;
@@ -212,6 +199,11 @@ TEST_P(EraWindowsTest, ControlsOfEachEra)
             EXPECT_EQ(win->txtConsumed->isVisible(), c.caseRateTools);
             EXPECT_EQ(win->cmdDetails->isVisible(), c.caseRateTools);
             EXPECT_EQ(win->cmdMedItems->text(), QString::fromLatin1(c.itemsCaption));
+            // The header shows each value whole.
+            for (const QLabel *value : win->lblPatInfo)
+                if (value && value->isVisible()) {
+                    EXPECT_GE(value->width(), value->sizeHint().width()) << value->objectName().toStdString() << ": " << value->text().toStdString();
+                }
             QStringList captions;
             for (const QLabel *label : win->findChildren<QLabel *>())
                 captions << label->text();

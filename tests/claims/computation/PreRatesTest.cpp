@@ -41,13 +41,6 @@ protected:
         workRows("0901", {{"1", 8000.00_php}, {"2", 900.00_php}, {"3", 800.00_php}, {"4", 9000.00_php}});
         workRows("0902B", {{"2", 900.00_php}, {"3", 800.00_php}, {"4", 9000.00_php}});
     }
-    void workRows(const char *claim, std::initializer_list<std::pair<const char *, Money>> rows)
-    {
-        int code = 0;
-        for (const auto &r : rows)
-            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES (?, 'E1', '10', ?, ?, ?, 0)",
-                           {claim, QStringLiteral("I%1").arg(++code), r.first, r.second.toVariant()});
-    }
     std::unique_ptr<ComputationLogic> open(PatientKind kind, const QString &claim)
     {
         auto l = std::make_unique<ComputationLogic>(computationProfile(shared::RatesEra::Pre2009, kind), conn(), QStringLiteral("E1"), site);

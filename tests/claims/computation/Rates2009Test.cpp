@@ -36,13 +36,6 @@ protected:
         settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
         applySettings();
     }
-    void workRows(const char *claim, std::initializer_list<std::pair<const char *, Money>> rows)
-    {
-        int code = 0;
-        for (const auto &r : rows)
-            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES (?, 'E1', '10', ?, ?, ?, 0)",
-                           {claim, QStringLiteral("I%1").arg(++code), r.first, r.second.toVariant()});
-    }
     std::unique_ptr<ComputationLogic> open(PatientKind kind, const QString &claim)
     {
         auto l = std::make_unique<ComputationLogic>(computationProfile(shared::RatesEra::Rates2009, kind), conn(), QStringLiteral("E1"), site);
