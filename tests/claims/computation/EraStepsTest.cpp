@@ -347,6 +347,44 @@ TEST_P(EraStepsTest, ActivationsThatReloadTheRecordedRVS)
     }
 }
 
+// A save refused at the supervisor's access code: the current era logs the click, the 2009
+// windows write nothing; the oldest windows ask for no code and save.
+TEST_P(EraStepsTest, SaveRefusedAtTheAccessCode)
+{
+    shared::hospital().isAllowUserVerification = true;
+    claims::lookups::setUserValidation([](const QString &) { return false; });
+    struct Case {
+        EraWindow w;
+        bool saved, logged;
+    } cases[] = {{kPre, true, true}, {kPreOP, true, true}, {k2009, false, false}, {k2009OP, false, false}, {kACR, false, true}, {kACROP, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w.name);
+        conn().execute("DELETE FROM Medicare..tbMedLogs");
+        ScriptedPrompt prompt;
+        EXPECT_EQ(open(c.w)->save(), c.saved);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE remarks = 'Click Save Computation'").toInt(), c.logged ? 1 : 0);
+    }
+}
+
+// The credit memo of a saved computation: open to a claim stored with a credit-memo number (or
+// not saved yet), closed to one stored without, in every window that has one.
+TEST_P(EraStepsTest, CreditMemoOfAStoredComputation)
+{
+    for (const EraWindow &w : {k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        conn().execute("DELETE FROM Medicare..tbMedActual");
+        conn().execute("DELETE FROM Medicare..tbMedCM");
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(open(w)->commands().creditMemo) << "not saved yet";
+        conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType) VALUES (?, 'O')", {claimOf(w)});
+        EXPECT_FALSE(open(w)->commands().creditMemo) << "saved without a credit memo";
+        conn().execute("INSERT INTO Medicare..tbMedCM (IDNum, CMNumber) VALUES (?, 'CM-7')", {claimOf(w)});
+        auto l = open(w);
+        EXPECT_TRUE(l->commands().creditMemo);
+        EXPECT_EQ(l->creditMemoNumber(), QStringLiteral("CM-7"));
+    }
+}
+
 INSTANTIATE_DB_TEST(EraStepsTest);
 
 } // namespace

@@ -170,6 +170,23 @@ TEST_P(PreRatesTest, TriggerShowsSavedOnceThenAsks)
     EXPECT_EQ(phil(*l), savedB);
 }
 
+// A saved claim whose stored letter is none of A to D opens without a case type (QAH), its saved
+// amounts shown by the opening's own computation; the next change asks, naming no case type.
+TEST_P(PreRatesTest, QuestionWithoutACaseType)
+{
+    settings.ClientName = QStringLiteral("QAH");
+    applySettings();
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('0901', 'X', 10, 20, 30, 40)");
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::No);
+    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+    EXPECT_EQ(l->caseIndex(), -1);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    l->setMemberType(0);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under ")});
+    EXPECT_EQ(phil(*l), QStringLiteral("10.00 20.00 30.00 40.00"));
+}
+
 // The save's call shapes: a hospital claim with its filing status and the allowed amounts (23
 // arguments), any other claim with the allowed amounts only (21), each after the unpaid-bill
 // check; the visit through the claim library with its cataract answer; at TWEP the bill's 'MF'
