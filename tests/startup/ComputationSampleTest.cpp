@@ -4,6 +4,8 @@
 // as saved and prints Part 3 and 4 and the charges.
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include "claims/computation/slashing/SlashingScreen.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/report/Report.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +29,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 using namespace claims::computation;
@@ -295,6 +300,111 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
                     texts << op.text.simplified();
         for (const QString &value : k.printed)
             EXPECT_TRUE(texts.contains(value)) << value.toStdString() << ": " << texts.join('|').toStdString();
+    }
+}
+
+// A clerk's road through each older era's in- and out-patient window on the sample: case B,
+// slashing one drugs item, an RVS picked, an X-ray/lab/others amount typed and the grid left, a
+// doctor added with his PhilHealth fee, a dialog opened and closed over the window, Save. The
+// claim tables hold what the window showed, and the window opened again shows it again.
+TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
+{
+    auto *main = startProgram();
+    ASSERT_TRUE(main);
+    const ComputationSiteRules site = computationSiteRules(shared::hospital());
+    struct Road {
+        shared::RatesEra era;
+        PatientKind kind;
+        const char *claim;
+    } roads[] = {{shared::RatesEra::Pre2009, PatientKind::InPatient, "0800512"},
+                 {shared::RatesEra::Pre2009, PatientKind::OutPatient, "0800620B"},
+                 {shared::RatesEra::Rates2009, PatientKind::InPatient, "1000601"},
+                 {shared::RatesEra::Rates2009, PatientKind::OutPatient, "1000602B"}};
+    const auto column = [](ui::EntryGrid *g, int col, int rows) {
+        QStringList out;
+        for (int r = 1; r <= rows; ++r)
+            out << g->TextMatrix(r, col);
+        return out;
+    };
+    const auto click = [](ui::EntryGrid *g, int row, int col) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(g->modelRow(row), col)).center());
+    };
+    const auto type = [&](ui::EntryGrid *g, int row, int col, const QString &text) {
+        click(g, row, col);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    for (const Road &road : roads) {
+        const QString claim = QString::fromLatin1(road.claim);
+        SCOPED_TRACE(road.claim);
+        ui::ScriptedPrompt prompts;
+        prompts.answer(ui::Prompt::Answer::Yes);
+        QStringList philHealth, patient, fees;
+        QString rvs;
+        {
+            ComputationWindow w(computationProfile(road.era, road.kind), site, main);
+            w.setIdNum(claim);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            const int rows = w.logic().categoryCount();
+            const int others = w.logic().profile().rowOf(Category::Others) + 1;
+            w.optIntensive->click();
+            w.showSlashingScreen = [](claims::slashing::SlashingScreen &s) {
+                s.logic().load();
+                s.cmdActivate->click();
+                for (int r = 0; r < s.logic().rows().size(); ++r)
+                    if (s.logic().rows()[r].position == QLatin1String("2")) {
+                        emit s.grdCompensable->cellDoubleClicked(r, 1);
+                        break;
+                    }
+                s.cmdExit->click();
+            };
+            w.cmdSlashing->click();
+            w.pickRVS = [] { return std::make_optional(std::make_pair(QStringLiteral("47562"), 10.0)); };
+            w.cmdRUV->click();
+            type(w.geCompute, others, 2, QStringLiteral("100"));
+            w.cmbType->setFocus();
+            // A doctor on a row of his own, with a PhilHealth fee the clerk types.
+            ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
+            if (!doctors->TextMatrix(doctors->Rows() - 1, 0).isEmpty())
+                w.fraDoctors->cmdAdd->click();
+            const int row = doctors->Rows() - 1;
+            type(doctors, row, 0, QStringLiteral("D004"));
+            type(doctors, row, 3, QStringLiteral("750"));
+            w.showDialog = [](QDialog &) {};
+            w.cmdDx->click();
+            w.Form_Activate();
+            philHealth = column(w.geCompute, 2, rows);
+            patient = column(w.geCompute, 3, rows);
+            fees = column(doctors, 3, doctors->Rows() - 1);
+            rvs = w.lblRVS->text().trimmed();
+            ASSERT_EQ(doctors->TextMatrix(row, 3), QStringLiteral("750.00"));
+            ASSERT_EQ(philHealth[others - 1], QStringLiteral("100.00")) << "the typed X-ray/lab/others amount, within its allowed amount";
+            ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+        }
+        const db::Recordset saved = conn().open("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, RVS, "
+                                                "CaseType FROM Medicare..tbMedActual WHERE IDNum = ?",
+                                                {claim});
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(saved.text("CaseType").trimmed(), QStringLiteral("I"));
+        EXPECT_EQ(saved.text("RVS").trimmed(), rvs);
+        const QVector<Category> categories = computationProfile(road.era, road.kind).rows;
+        for (int r = 0; r < categories.size(); ++r) {
+            EXPECT_EQ(saved.money(QString::fromLatin1(detail::kPhilHealthColumns[int(categories[r])])).text(), philHealth[r]) << "row " << r;
+            EXPECT_EQ(saved.money(QString::fromLatin1(detail::kPatientColumns[int(categories[r])])).text(), patient[r]) << "row " << r;
+        }
+        EXPECT_EQ(Money::fromVariant(conn().scalar("SELECT MedicarePF FROM Medicare..tbMedActualDoctor WHERE IDNum = ? AND DoctorID = 'D004'", {claim})),
+                  Money::fromPesos(750));
+        ComputationWindow again(computationProfile(road.era, road.kind), site, main);
+        again.setIdNum(claim);
+        again.show();
+        EXPECT_EQ(column(again.geCompute, 2, categories.size()), philHealth);
+        EXPECT_EQ(column(again.geCompute, 3, categories.size()), patient);
+        EXPECT_EQ(column(again.fraDoctors->geDoctor, 3, again.fraDoctors->geDoctor->Rows() - 1), fees);
+        again.hide();
     }
 }
 

@@ -42,7 +42,7 @@ std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, 
 
 } // namespace
 
-std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate)
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate, OrBands bands)
 {
     const int caseIndex = l.claim().caseIndex;
     const QString letter = caseIndex >= 0 ? caseLetter(caseIndex) : QStringLiteral("O");
@@ -59,7 +59,9 @@ std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const Q
     rates::clsNewRates &schedule = rates::NewRates();
     if (!schedule.LoadNewRates(letter, type, mdy(appliedDate)))
         return std::nullopt;
-    CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}};
+    CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}, {}};
+    if (bands == OrBands::OfSchedule)
+        r.orBandsDate = appliedDate.date();
     for (int b = 0; b < 4; ++b)
         r.orRates[b] = schedule.ORRates(b + 1);
     return r;

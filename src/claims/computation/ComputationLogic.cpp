@@ -201,9 +201,8 @@ void ComputationLogic::open(const QString &idNum)
         claim_.late = lateCalls_->LateSubmission(claimNumber());
 
     ui::setStatusText(QStringLiteral("Computing Actual Charges..."));
-    loadActualCharges();
-    if (s.caseTypeAByDefault)
-        claim_.caseIndex = 0;
+    const bool charged = loadActualCharges();
+    rules_->defaultCaseType(*this, charged);
     loadSavedCaseType();
     ui::setStatusText(QString());
     // A saved operation size sets its option, whose handler runs.
@@ -225,8 +224,8 @@ void ComputationLogic::open(const QString &idNum)
     }
     if (s.isAllowSlashing) {
         if (claim_.caseIndex >= 0 && CheckCompensable()) {
-            claim_.commands.save = true;
-            claim_.commands.print34 = s.slashedInPatientPrints || !inPatient();
+            // The in-patient windows leave Save and Part 3 and 4 to the site.
+            claim_.commands.save = claim_.commands.print34 = s.slashedInPatientPrints || !inPatient();
             claim_.commands.distribute = true;
         }
     } else {
@@ -238,10 +237,10 @@ void ComputationLogic::open(const QString &idNum)
         claim_.commands.save = claim_.commands.print34 = true;
         claim_.commands.slashing = false;
     }
-    claim_.commands.recomputeButton = shared::HasMenuRight(db_, employee_, QStringLiteral("211"));
+    claim_.commands.recomputeButton = !profile_.recomputeNeedsRight || shared::HasMenuRight(db_, employee_, QStringLiteral("211"));
     rules_->openingCommands(*this);
     if (!HasSavedComputation() && shared::GetBillingCFAmount(claim_.idNum).isPositive())
-        ResetComputationGrid();
+        rules_->resetComputation(*this);
 
     // Consumed and available days: the member's days of the year as the insurer counts them.
     const QString record = claim_.headerIdNumber.isEmpty() ? claimNumber() : claim_.headerIdNumber;
@@ -518,6 +517,8 @@ Money ComputationLogic::totalActual() const
 
 void ComputationLogic::recompute() { rules_->gridPass(*this); }
 
+bool ComputationLogic::reloadsRvsOnActivation(bool first) const { return rules_->reloadsRvsOnActivation(first); }
+
 void ComputationLogic::gridPass(GridPass pass)
 {
     if (!noPackage(claim_.caseRates[0].packageId) && claim_.currentRow >= 0 && claim_.currentRow < claim_.rows.size())
@@ -535,13 +536,7 @@ void ComputationLogic::gridPass(GridPass pass)
             r.patient = r.actualHB - r.philHealth;
 }
 
-// The hospital's setting for the patient's share: of hospital and direct claims in-patient, of
-// every claim out-patient.
-bool ComputationLogic::patientSharesComputed() const
-{
-    const ComputationSiteRules &s = site_;
-    return inPatient() ? ((claim_.ptb && s.isAllowPatientAutomaticCompute) || (!claim_.ptb && s.isAllowDirectAutomaticCompute)) : s.isAllowPatientAutomaticCompute;
-}
+bool ComputationLogic::patientSharesComputed() const { return rules_->patientSharesComputed(*this); }
 
 int ComputationLogic::storedMemberType() const
 {
@@ -565,25 +560,12 @@ void ComputationLogic::editPatient(int row, Money amount)
     recompute();
 }
 
-void ComputationLogic::validateGrid()
-{
-    // The older eras re-rate what was typed whatever the package; in-patient the grid pass follows.
-    if (profile_.leavingGridRerates) {
-        LoadMedAmount();
-        if (inPatient())
-            recompute();
-        return;
-    }
-    if (claim_.caseRates[0].caption != kNone)
-        recompute();
-    else if (inPatient())
-        LoadMedAmount();
-}
+void ComputationLogic::geCompute_Validate() { rules_->geCompute_Validate(*this); }
 
-void ComputationLogic::ResetComputationGrid()
+void ComputationLogic::resetRows(bool keepRoomBoard)
 {
     for (ComputeRow &r : claim_.rows) {
-        if (profile_.resetKeepsRoomBoard && r.category == Category::RoomBoard)
+        if (keepRoomBoard && r.category == Category::RoomBoard)
             continue;
         r.patient = r.actualHB;
         r.philHealth = Money();
@@ -591,6 +573,10 @@ void ComputationLogic::ResetComputationGrid()
     }
     recompute();
 }
+
+void ComputationLogic::ResetComputationGrid() { resetRows(false); }
+void ComputationLogic::ResetComputationRows() { resetRows(true); }
+void ComputationLogic::ClearPhilHealthShare() { resetRows(false); }
 
 bool ComputationLogic::HasSavedComputation() const
 {
@@ -635,7 +621,7 @@ void ComputationLogic::reloadActualColumn()
     }
 }
 
-void ComputationLogic::loadActualCharges()
+bool ComputationLogic::loadActualCharges()
 {
     const QString table = inPatient() && !claim_.erCase ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut");
     const db::Recordset rs = db_.open(QStringLiteral("SELECT r.%2 AS Category, b.Amount FROM %1 b LEFT OUTER JOIN Build_File..tbcoRevenueCode r "
@@ -661,6 +647,7 @@ void ComputationLogic::loadActualCharges()
         reloadActualColumn();
         recompute();
     }
+    return !rs.isEmpty();
 }
 
 void ComputationLogic::loadSavedCaseType()
@@ -682,6 +669,8 @@ void ComputationLogic::loadSavedCaseType()
             claim_.caseIndex = i;
     claim_.cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
     claim_.cmTicked = !claim_.cmNumber.isEmpty();
+    // A stored computation without a credit-memo number keeps the credit memo closed.
+    claim_.commands.creditMemo = claim_.cmTicked;
     if (inPatient())
         claim_.operationType = rs.text(QStringLiteral("OperationType")).trimmed();
 }
@@ -774,7 +763,7 @@ bool ComputationLogic::computeFromRates(bool roomOnly)
     const bool in = inPatient();
     CaseTypeInput input{claim_.caseIndex, claim_.days, roomOnly, in ? !claim_.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
     if (input.ruvShown && claim_.caseIndex >= 0)
-        input.orByRuv = orRateByRuv(in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1"), claim_.ruv);
+        input.orByRuv = orRateByRuv(in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1"), claim_.ruv, rates->orBandsDate);
     ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
     loadTempAmounts(claim_.rows, *rates, input);
     ui::setStatusText(QString());
@@ -786,10 +775,16 @@ QDateTime ComputationLogic::ceilingsDate() const
     return site_.erVisitInPatientWindow && claim_.erCase ? db_.serverNow() : claim_.admission;
 }
 
-std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QString &ruv) const
+std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate) const
 {
-    const db::Recordset orRow = db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
-                                         {type, shared::leadingNumber(ruv)});
+    // With a schedule's date: the band of the latest schedule on or before it.
+    const db::Recordset orRow =
+        bandsDate.isValid()
+            ? db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV AND AppliedDate <= ? "
+                                      "ORDER BY AppliedDate DESC LIMIT 1"),
+                       {type, shared::leadingNumber(ruv), QDateTime(bandsDate, QTime(23, 59, 59))})
+            : db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
+                       {type, shared::leadingNumber(ruv)});
     if (orRow.isEmpty())
         return std::nullopt;
     return orRow.money(QStringLiteral("RUVRate"));
@@ -807,10 +802,10 @@ bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking, const std::functi
         reloadWithoutAsking = false;
         return false;
     }
-    if (claim_.caseIndex >= 0
-        && Prompt::message(QStringLiteral("Do you want to compute under ") + caseTypeName(claim_.caseIndex), QStringLiteral("REMARKS"), Prompt::Icon::None,
-                           Prompt::Buttons::YesNo, Prompt::Answer::Yes)
-               == Prompt::Answer::Yes)
+    // Asked with no case type selected too: the question then names none.
+    if (Prompt::message(QStringLiteral("Do you want to compute under ") + caseTypeName(claim_.caseIndex), QStringLiteral("REMARKS"), Prompt::Icon::None,
+                        Prompt::Buttons::YesNo, Prompt::Answer::Yes)
+        == Prompt::Answer::Yes)
         return true;
     load();
     return false;
@@ -847,7 +842,7 @@ QString ComputationLogic::patientTable(const QString &claim) const
 
 bool ComputationLogic::CheckCompensable() const
 {
-    const QString sql = shared::HasCaseRatePackage(claim_.idNum) ? QStringLiteral("SELECT 1 FROM Medicare..tbmedsoa WHERE IDNum = ? AND UserID = ? LIMIT 1")
+    const QString sql = profile_.compensableFromStatement && shared::HasCaseRatePackage(claim_.idNum) ? QStringLiteral("SELECT 1 FROM Medicare..tbmedsoa WHERE IDNum = ? AND UserID = ? LIMIT 1")
                                                            : QStringLiteral("SELECT 1 FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1");
     return !db_.open(sql, {claimNumber(), employee_}).isEmpty();
 }
@@ -965,14 +960,10 @@ void ComputationLogic::cmdSlashing_Click()
     if (formSetting != QLatin1String("2"))
         claim_.commands.save = true;
     claim_.commands.distribute = true;
-    // The claim's case letter becomes the selected one (kept when none is selected): the letter
-    // whose amounts come back without the question afterwards.
-    if (claim_.caseIndex >= 0)
-        claim_.savedCaseType = caseLetter(claim_.caseIndex);
     SlashingRequest req;
     req.form = form;
     req.IdNum = claimNumber();
-    req.CaseType = claim_.savedCaseType;
+    req.CaseType = rules_->slashingCaseType(*this);
     req.PatientType = profile_.patientType;
     // The oldest windows take the slashed totals back themselves, not the circular's windows.
     req.NewCircularPatient = profile_.era != shared::RatesEra::Pre2009;
@@ -986,14 +977,14 @@ void ComputationLogic::cmdSlashing_Click()
         req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
         req.Department = QStringLiteral("BILLING");
         req.Refreshed = claim_.refresh;
-        dialogs_->showSlashing(req);
+        writeBack = rules_->slashingRefreshes(*this, form, dialogs_->showSlashing(req).ViewingOnly);
     } else {
         if (form == QLatin1String("frmSlashing") && (claim_.refresh || (!inPatient() && !HasSavedComputation())))
             db_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {claimNumber(), employee_});
         if (claim_.memberTypeIndex < 0 && !claim_.memberTypes.isEmpty())
             setMemberType(0);
         req.MedType = QStringLiteral(" %1").arg(claim_.memberTypeIndex + 1);
-        writeBack = !dialogs_->showSlashing(req).ViewingOnly;
+        writeBack = rules_->slashingRefreshes(*this, form, dialogs_->showSlashing(req).ViewingOnly);
     }
     if (!writeBack)
         return;
@@ -1133,29 +1124,7 @@ void ComputationLogic::untickCreditMemo()
     claim_.cmHeld = held;
 }
 
-bool ComputationLogic::cmdRecompute_Click()
-{
-    const QString claim = claimNumber();
-    const QString transmittal = db_.scalar(QStringLiteral("SELECT COALESCE(TransmittalNum,'') FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
-    if (!verified(QStringLiteral("Computation - Recompute")))
-        return false;
-    if (!transmittal.isEmpty()) {
-        if (Prompt::message(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), Prompt::Icon::None,
-                            Prompt::Buttons::YesNo, Prompt::Answer::No)
-            != Prompt::Answer::Yes)
-            return false;
-    }
-    db_.transaction([&] {
-        db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), db::calls::ClaimAndUser{claim, employee_}.toArgs());
-        shared::SaveLog(db_, employee_, QStringLiteral("Click Recompute"), claim_.idNum);
-    });
-    // The message comes after the procedure that took the claim out of its batch.
-    if (!transmittal.isEmpty())
-        Prompt::message(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + QStringLiteral("."), QStringLiteral("Message"),
-                        Prompt::Icon::Information);
-    Prompt::message(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), QStringLiteral("Message"), Prompt::Icon::Information);
-    return true;
-}
+bool ComputationLogic::cmdRecompute_Click() { return rules_->cmdRecompute_Click(*this); }
 
 void ComputationLogic::clearCreditMemo()
 {

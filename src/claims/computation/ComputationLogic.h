@@ -126,6 +126,7 @@ struct CommandStates {
     bool recompute = true;      // chkRecompute
     bool recomputeButton = false; // cmdRecompute: the user's right to recompute
     bool late = true;           // chkLate
+    bool creditMemo = true;     // fraCM: closed for a stored computation without a credit-memo number
 };
 
 // The values of one opening of a claim. open() replaces the whole struct, so nothing of the
@@ -219,8 +220,8 @@ public:
     // The clerk types a PhilHealth or Patient amount (row 0-based).
     void editPhilHealth(int row, Money amount);
     void editPatient(int row, Money amount);
-    // geCompute_Validate: leaving the grid.
-    void validateGrid();
+    // geCompute_Validate: the clerk leaves the grid (what it does is the era's).
+    void geCompute_Validate();
     void setCurrentRow(int row) { claim_.currentRow = row; }
 
     // --- case rates ---
@@ -283,8 +284,8 @@ public:
     // for a re-tick in this opening.
     void untickCreditMemo();
     void setCreditMemoNumber(const QString &number) { claim_.cmNumber = number.trimmed(); }
-    // Recompute: the server redoes the claim's slashing (and takes a transmitted claim out of
-    // its batch). True when it ran; the window then closes.
+    // Recompute: the server redoes the claim's slashing (the era says what else). True when it
+    // ran; the window then closes.
     bool cmdRecompute_Click();
     bool creditMemoTicked() const { return claim_.cmTicked; }
     QString creditMemoNumber() const { return claim_.cmNumber; }
@@ -307,6 +308,9 @@ public:
     // An emergency-room visit at QELT opened in the in-patient window.
     bool erCase() const { return claim_.erCase; }
     bool computedInBilling() const { return claim_.computedInBilling; }
+    // Whether this activation (the first, or a later one) shows the claim's recorded RVS and RUV
+    // again, as the era's window does; the fees are not shared again.
+    bool reloadsRvsOnActivation(bool first) const;
     // Activation: the late-submission check runs only for a claim not saved and not computed in billing.
     bool shouldCheckLateOnActivate() const { return !claim_.savedComputationFound && !claim_.caseTypeComputed && !claim_.computedInBilling; }
 
@@ -583,6 +587,10 @@ public:
     void LoadSavedAmounts();
     // Every row's bill to the patient, nothing to PhilHealth; the grid pass follows.
     void ResetComputationGrid();
+    // The same for drugs, X-ray/lab/others and O.R., room and board kept (the 2009 in-patient
+    // window's reset), and for every row (the 2009 out-patient window's).
+    void ResetComputationRows();
+    void ClearPhilHealthShare();
     // A case rate of the claim (index 0 first, 1 second) from its package, times its multiplier.
     void loadCaseRate(int index, const QString &packageId);
     // The package list: the Status 1 packages, by PackageID.
@@ -593,17 +601,20 @@ public:
     // The current package afresh from the package table (its amount or flags may have changed
     // since the window showed it). A package no longer offered keeps what the window holds.
     void rereadCurrentPackage();
-    // The hospital's setting for the patient's share of the claim.
+    // Whether the grid pass gives each row's bill less its PhilHealth to the patient (the era's
+    // rule: the hospital's settings, or always).
     bool patientSharesComputed() const;
     // The grid's amounts by charge category, 0 for a category the window has no row of.
     db::calls::ComputedAmounts computedAmounts() const;
 
 private:
     void loadHeader();
+    void resetRows(bool keepRoomBoard);
     // A package's name, net amount and flags as the current package.
     void showPackage(const PackageEntry &e);
     void fillPart34Header(reports::ReportRequest &r) const;
-    void loadActualCharges();
+    // True when the claim's bill gave its actual charges.
+    bool loadActualCharges();
     void loadSavedCaseType();
     void LoadTypeFixedAmount();
     void reloadActualColumn();
@@ -625,9 +636,9 @@ private:
     // The date the 2009 ceilings are looked up on: the admission's, the day's for a QELT
     // emergency-room visit in the in-patient window.
     QDateTime ceilingsDate() const;
-    // The O.R. rate of the relative-value band that holds the RUV text, for a member type;
-    // nullopt when no band holds it.
-    std::optional<Money> orRateByRuv(const QString &type, const QString &ruv) const;
+    // The O.R. rate of the relative-value band that holds the RUV text, for a member type (of the
+    // schedule applied on `bandsDate` when it is set); nullopt when no band holds it.
+    std::optional<Money> orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate = QDate()) const;
     void writeSplit(const QVector<SplitRow> &split);
     void spreadAllocation(Money target);
     void splitPackageGrid(bool baseIsPhilHealth);

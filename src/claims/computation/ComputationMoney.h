@@ -7,6 +7,7 @@
 // the centavo half away from zero, as the grid's two-decimal cells hold it.
 #include "platform/db/Money.h"
 
+#include <QDate>
 #include <QVector>
 #include <optional>
 
@@ -74,6 +75,8 @@ struct CaseTypeRates {
     Money roomPerDay, drugs, others;
     int orRatesCount = 0;
     Money orRates[4];
+    // The applied date whose O.R. bands an RUV reads (unset: the first band that holds it).
+    QDate orBandsDate;
 };
 enum class Category { RoomBoard, Drugs, Others, OperatingRoom };
 

@@ -1,6 +1,7 @@
 // The print commands of the computation windows: what each asks the report window for.
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationRequests.h"
+#include "claims/computation/EraRules.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/StatusText.h"
@@ -19,10 +20,7 @@ std::optional<reports::ReportRequest> ComputationLogic::part34Request(bool packa
     fillPart34Header(r);
     if (!inPatient())
         ui::setStatusText(QStringLiteral("Generating Report"));
-    const Part34Report report = choosePart34Report(
-        profile_.kind, site_.isAllowDistributeSlashing, site_.distributedPart34Layouts,
-        [&] { return CheckisDistribute(); },
-        claim_.caseRates[0].packageId, packageTicked);
+    const Part34Report report = rules_->part34Report(*this, packageTicked);
     r.WhatReport = report.whatReport;
     r.ReportType = report.reportType;
     r.UserID = employee_;

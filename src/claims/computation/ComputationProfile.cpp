@@ -49,14 +49,16 @@ ComputationProfile rates2009(PatientKind kind)
     ComputationProfile p = allCaseRate(kind);
     p.era = shared::RatesEra::Rates2009;
     p.windowName = in ? QStringLiteral("frmMedComputationNew") : QStringLiteral("frmMedComputationOPNew");
-    p.sections = {false, false, true, in, true};
+    p.sections = {false, false, true, in, true, true, false};
     p.doctors = DoctorGridProfile{in ? 6 : 5, -1, -1, 4, 5, DoctorGridProfile::Roles::Levels};
-    p.resetKeepsRoomBoard = in;
     p.allocationFromStatement = true;
     p.manualRereadsPackage = in;
     p.keysNeedShownButtons = true;
     p.tentativePart34 = true;
-    p.leavingGridRerates = true;
+    // The out-patient window counts the clerk's slashing rows whatever the package.
+    p.compensableFromStatement = in;
+    p.refusedSaveLogged = false;
+    p.ninetyDayDetails = NinetyDayDetails::BenefitsList;
     return p;
 }
 
@@ -71,6 +73,7 @@ ComputationProfile preRates(PatientKind kind)
     p.windowName = in ? QStringLiteral("frmMedComputation") : QStringLiteral("frmMedComputationOP");
     p.sections = {};
     p.sections.laterControls = false;
+    p.sections.caseRateTools = false;
     p.hemodialysisAllowance = in ? 45 : 90;
     p.saveAccess.clear();
     p.printAccess.clear();
@@ -78,7 +81,10 @@ ComputationProfile preRates(PatientKind kind)
     p.allocationFromStatement = true;
     p.keysNeedShownButtons = true;
     p.tentativePart34 = true;
-    p.leavingGridRerates = true;
+    p.compensableFromStatement = false;
+    // The out-patient Recompute (the only one of these windows) is open to every user.
+    p.recomputeNeedsRight = false;
+    p.ninetyDayDetails = NinetyDayDetails::None;
     p.doctors.rvuAmountProcedure = "Medic_GetRVUPts";
     p.doctors.cardiologist = false;
     p.doctors.runningAnesCap = true;

@@ -33,10 +33,17 @@ struct ComputationSections {
     bool creditMemo = false;    // the credit memo box and number
     bool operationSize = false; // Minor, Medium, Major
     bool packageList = false;   // one list of packages with its Case Rate / Z-Benefit captions
-    // The later eras' extras: days consumed and available, age, processing, manual allocation,
-    // the HBPS panel, the doctors' fee note, the confinement history and the in-patient Recompute.
+    // The extras of the windows since 2009: the age, the in-patient cataract question and refund
+    // column, processing, manual allocation and the in-patient Recompute.
     bool laterControls = true;
+    // The case-rate windows' own tools: days consumed and available, the confinement history, the
+    // doctors' fee note and the HBPS panel.
+    bool caseRateTools = true;
 };
+
+// What the "Details" button of the 90-day notice opens: the confinement-history dialog, or the
+// window's own benefits list, shown and hidden again; the oldest notice has no button.
+enum class NinetyDayDetails { HistoryDialog, BenefitsList, None };
 
 struct ComputationProfile {
     shared::RatesEra era = shared::RatesEra::AllCaseRate;
@@ -52,12 +59,14 @@ struct ComputationProfile {
     QString saveAccess;                // the access code the save asks for (empty: none)
     QString printAccess;               // the access code of Part 3 and 4 (empty: none)
     DoctorGridProfile doctors;
-    bool resetKeepsRoomBoard = false;  // clearing the grid for a package leaves room and board as it is
     bool allocationFromStatement = false; // manual allocation's total is the statement of account's (tbMedSOA)
     bool manualRereadsPackage = false;    // manual allocation reads the current package afresh before the dialog
     bool keysNeedShownButtons = false;    // F1 to F4 run their buttons only while shown, not hidden but enabled
     bool tentativePart34 = false;         // the back-portion button prints the tentative Part 3 and 4 (report 44)
-    bool leavingGridRerates = false;      // leaving the charges grid re-rates drugs and others in both windows
+    bool compensableFromStatement = true; // CheckCompensable: a claim with a case-rate package counts its statement of account rows
+    bool recomputeNeedsRight = true;      // Recompute is open to a user with menu right 211 only (else to all)
+    bool refusedSaveLogged = true;        // a save refused at the access code writes "Click Save Computation"
+    NinetyDayDetails ninetyDayDetails = NinetyDayDetails::HistoryDialog;
     QString billedFeeRevenue = QStringLiteral("MD"); // the revenue code of the bill lines the save drops where the site asks
 
     bool inPatient() const { return kind == PatientKind::InPatient; }

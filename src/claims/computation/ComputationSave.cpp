@@ -197,7 +197,8 @@ bool ComputationLogic::save()
     }
     claim_.lastSaveCompleted = false;
     if (!verified(profile_.saveAccess)) {
-        shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), claim_.idNum);
+        if (profile_.refusedSaveLogged)
+            shared::SaveLog(db_, employee_, QStringLiteral("Click Save Computation"), claim_.idNum);
         return false;
     }
     bool stored = false;

@@ -36,12 +36,14 @@ struct ComputationSiteRules {
     // --- What the site does differently ---
     // The opening.
     bool caseTypeAByDefault = true;        // a claim without a stored case type starts at case A (not QAH)
-    bool slashedInPatientPrints = true;    // slashed work rows open Part 3 and 4 in-patient too (not TWEP)
+    bool slashedInPatientPrints = true;    // slashed work rows open Save and Part 3 and 4 in-patient too (not TWEP)
     bool erVisitInPatientWindow = false;   // an emergency-room visit opens in the in-patient window, on today's rates (QELT)
     // Case rates.
     bool manualAllocation = false;         // case rates are allocated by hand: Manual Allocation, saved amounts kept (TWQ)
     bool packageKeepsCommands = false;     // a package choice leaves the commands as they were in the out-patient window (QELT)
     bool procedureCategoryValues = false;  // the procedure's own category values fill the spread and the split (QJ)
+    // Slashing.
+    bool lateChargesRefresh = false;       // the late-charges slashing form ("3") gives its totals back to the 2009 windows (QELT)
     // The save.
     bool companyAccountList = false;       // a company account is one on the hospital's list (FOXT)
     bool billedDoctorLinesDropped = false; // the claim's billed fee lines (the profile's revenue code) go (TWEP)

@@ -3,12 +3,16 @@
 // logic's shared sequences call these at fixed points, in this order:
 //
 //   open():          reset, slashing gate, header, loadPackages, member types, late preset,
-//                    actual charges, case type, beforeCompute, computeByCaseType, saved flags,
-//                    the shared commands, openingCommands, grid reset, consumed days,
-//                    finishOpening
+//                    actual charges, defaultCaseType, the stored case type, beforeCompute,
+//                    computeByCaseType, saved flags, the shared commands, openingCommands,
+//                    resetComputation (a bill with a 'CF' line), consumed days, finishOpening
 //   a case type, the days or the member type changes: computeByCaseType
-//   an amount changes: gridPass
-//   the window is activated: activated (after the shared activation checks)
+//   an amount changes: gridPass (its patient step asks patientSharesComputed)
+//   the clerk leaves the charges grid: geCompute_Validate
+//   the window is activated: activated (after the shared activation checks); the window asks
+//                    reloadsRvsOnActivation
+//   Slashing: slashingCaseType before the form, slashingRefreshes after it; Recompute:
+//                    cmdRecompute_Click; Part 3 and 4: part34Report
 //   storeComputation(): storeAmounts, storeChoices, the shared writes (case type, credit memo,
 //                    member type, late mark, statement of account), storeFigures, fee lines
 //
@@ -57,6 +61,36 @@ public:
     // The confinement strips the window shows; nullopt: the later eras' choice.
     virtual std::optional<LayoutChoice> noticeLayout(const ComputationLogic &) const { return std::nullopt; }
 
+    // The opening's default case type (case A at every site but QAH, before the stored case type
+    // is read). `chargesComputed`: the claim's bill gave its actual charges. An era whose opening
+    // runs the compute trigger for this option while the grid's case letter is still empty spends
+    // there the one reload the trigger grants without the REMARKS question.
+    virtual void defaultCaseType(ComputationLogic &l, bool chargesComputed);
+    // The grid pass's patient step (geCompute_CellChanged): whether every row's Patient becomes its
+    // Actual HB less its PhilHealth. The later eras follow the hospital's settings.
+    virtual bool patientSharesComputed(const ComputationLogic &l) const;
+    // geCompute_Validate: the clerk leaves the charges grid for another control.
+    virtual void geCompute_Validate(ComputationLogic &l);
+    // The era's reset of the charges grid: at the opening of a claim not saved yet whose bill
+    // carries a 'CF' line, and (2009 era) for a package picked at TWQ.
+    virtual void resetComputation(ComputationLogic &l);
+    // Slashing: the case letter the slashing form is given (an era may keep it as the letter of
+    // the grid), and whether the grid takes the slashed totals back once the form closed.
+    virtual QString slashingCaseType(ComputationLogic &l);
+    virtual bool slashingRefreshes(const ComputationLogic &l, const QString &form, bool viewingOnly) const;
+    // Recompute: the server redoes the claim's slashing; true when it ran (the window then closes).
+    virtual bool cmdRecompute_Click(ComputationLogic &l);
+    // Part 3 and 4: the report code and type.
+    virtual Part34Report part34Report(const ComputationLogic &l, bool packageTicked) const;
+    // Whether an activation of the window (the first, or a later one) shows the claim's recorded
+    // RVS and RUV again while an RVS is shown. An activation never shares the fees again: a fee
+    // the clerk typed stays.
+    virtual bool reloadsRvsOnActivation(bool first) const
+    {
+        Q_UNUSED(first);
+        return true;
+    }
+
     // The save's statements where the eras differ.
     virtual void storeAmounts(ComputationLogic &l, ComputationStore &store) = 0;  // the computed amounts
     virtual void storeChoices(ComputationLogic &l, ComputationStore &store) = 0;  // flags and packages
@@ -67,6 +101,10 @@ public:
 // in time, an admission: the era sets filing and patient type) and any other claim.
 db::calls::SaveActualComputation hospitalClaimCall(const ComputationLogic &l);
 db::calls::SaveDirectComputation directClaimCall(const ComputationLogic &l);
+
+// The Recompute of the older eras: after the access code, the server redoes the slashing of the
+// claim (the claim only: its transmittal stays), the clerk is told, and the window closes.
+bool olderRecompute(ComputationLogic &l);
 
 // The rules of a profile's era, fresh.
 std::unique_ptr<EraRules> makeEraRules(const ComputationProfile &profile);
@@ -83,8 +121,10 @@ std::unique_ptr<EraRules> preRatesRules();
 
 // The benefit schedule of the 2009 rate tables (Medicare..tbMedNewRates) that applies on a date,
 // for the claim's case letter ("O" without one) and stored member type: the rate source of the
-// 2009 and the all-case-rate eras.
-std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate);
+// 2009 and the all-case-rate eras. `bands`: whether an RUV reads the O.R. bands of that
+// schedule's applied date (the 2009 windows) or the first band that holds it.
+enum class OrBands { AnyDate, OfSchedule };
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate, OrBands bands = OrBands::AnyDate);
 
 // The benefit schedule of claims admitted before 5 April 2009: cases A to C and the O.R. list
 // from the membership type stored for the claim (nullopt when the type is unknown), case D from

@@ -2,6 +2,7 @@
 // stored package shown at opening, the clerk's pick and the spread of a package over the grid.
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationCommon.h"
+#include "claims/computation/EraRules.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -92,12 +93,12 @@ void ComputationLogic::pickPackage(int listIndex)
         if (!noPackage(p.packageId)) {
             claim_.commands.caseTypeFrame = false;
             if (twq)
-                ResetComputationGrid();
+                rules_->resetComputation(*this);
             else
                 ApplyPackageAmounts();
         } else {
             if (twq && shared::GetBillingCFAmount(claim_.idNum).isPositive())
-                ResetComputationGrid();
+                rules_->resetComputation(*this);
             claim_.commands.caseTypeFrame = true;
             LoadSavedAmounts();
         }
@@ -142,14 +143,31 @@ void ComputationLogic::ApplyPackageAmounts()
         for (ComputeRow &r : claim_.rows)
             r.philHealth = r.actual = fixedOf(r.category);
     };
+    auto writeShares = [&](const QVector<Money> &shares) {
+        for (int r = 0; r < claim_.rows.size(); ++r)
+            claim_.rows[r].philHealth = claim_.rows[r].actual = shares[r];
+    };
+    // The package's own split fits when no category gets more than its charges.
+    auto fixedFits = [&] {
+        for (const ComputeRow &r : claim_.rows)
+            if (fixedOf(r.category) > r.actualHB || fixedOf(r.category).isNegative())
+                return false;
+        return true;
+    };
     if (!inPatient() && site_.packageKeepsCommands && !rs.isEmpty() && net > total) {
         writeFixed();
     } else if (const auto out = spreadCompensable(actual, net, false, inPatient() ? SpreadEnd::GiveUp : SpreadEnd::SettleByRemainder)) {
-        for (int r = 0; r < claim_.rows.size(); ++r)
-            claim_.rows[r].philHealth = claim_.rows[r].actual = out->shares[r];
+        writeShares(out->shares);
     } else if (inPatient()) {
-        // No charges to spread over, or shares that never add up: the package's own split.
-        writeFixed();
+        // Shares that never add up, or no charges to spread over: the package's own split where it
+        // fits the charges; otherwise the spread settled to the centavo, never above a category's
+        // charges (nothing without charges).
+        if (fixedFits())
+            writeFixed();
+        else if (const auto settled = spreadCompensable(actual, net, false, SpreadEnd::SettleByRemainder))
+            writeShares(settled->shares);
+        else
+            writeShares(QVector<Money>(claim_.rows.size()));
     }
     recompute();
 }

@@ -1,8 +1,10 @@
 // The rules of claims admitted before 5 April 2009: the membership type's ceilings of cases A
 // to C, the case-D rates of the rate table, the O.R. amount by RUV band (in-patient) or by the
 // case's entry of the membership type's O.R. list, the compute trigger that shows a saved
-// computation (once without asking at the first other case type, then after the REMARKS
-// question), the grid pass without a case-rate fit, and the save's statements.
+// computation (once without asking at the first other case type, unless the opening's default
+// case A spent it, then after the REMARKS question), the grid pass without a case-rate fit that
+// always gives the patient the rest of the bill, nothing on leaving the grid or at a 'CF' line,
+// the slashing, recompute and Part 3 and 4 steps of these windows, and the save's statements.
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/EraRules.h"
@@ -65,6 +67,15 @@ public:
     void computeByCaseType(ComputationLogic &l, bool roomOnly) override;
     void savedAmountsShown(ComputationLogic &) override {}
     void gridPass(ComputationLogic &l) override { l.gridPass(ComputationLogic::GridPass::WithoutFit); }
+    void defaultCaseType(ComputationLogic &l, bool chargesComputed) override;
+    // Patient = Actual HB less PhilHealth on every change, whatever the hospital's settings.
+    bool patientSharesComputed(const ComputationLogic &) const override { return true; }
+    // Leaving the grid re-rates nothing, and no 'CF' line resets the grid.
+    void geCompute_Validate(ComputationLogic &) override {}
+    void resetComputation(ComputationLogic &) override {}
+    QString slashingCaseType(ComputationLogic &l) override;
+    bool cmdRecompute_Click(ComputationLogic &l) override { return olderRecompute(l); }
+    Part34Report part34Report(const ComputationLogic &l, bool packageTicked) const override;
     void storeAmounts(ComputationLogic &l, ComputationStore &store) override;
     void storeChoices(ComputationLogic &l, ComputationStore &store) override;
     void storeFigures(ComputationLogic &, ComputationStore &) override {}
@@ -76,6 +87,38 @@ private:
     // asking; later ones ask.
     bool loadSavedOnMismatch_ = true;
 };
+
+// The in-patient window selects case A at every site but QAH, the out-patient window only when the
+// claim's charges could not be computed. The option's trigger meets a saved computation before
+// the stored case letter is read: it shows the saved amounts without asking, and the later case
+// types ask.
+void PreRatesRules::defaultCaseType(ComputationLogic &l, bool chargesComputed)
+{
+    if (!l.site().caseTypeAByDefault || (!l.inPatient() && chargesComputed))
+        return;
+    l.claim().caseIndex = 0;
+    if (l.HasSavedComputation())
+        loadSavedOnMismatch_ = false;
+}
+
+// The in-patient window passes the selected letter (none: empty) and keeps the stored one; the
+// out-patient window's letter becomes the one the trigger compares with.
+QString PreRatesRules::slashingCaseType(ComputationLogic &l)
+{
+    if (l.inPatient())
+        return caseLetter(l.claim().caseIndex);
+    return EraRules::slashingCaseType(l);
+}
+
+// Distributed: 61 at every site; in-patient with "&Package" ticked: the newborn edition 72.
+Part34Report PreRatesRules::part34Report(const ComputationLogic &l, bool packageTicked) const
+{
+    if (!l.site().isAllowDistributeSlashing)
+        return {2, 0};
+    if (l.CheckisDistribute())
+        return {61, 0};
+    return {l.inPatient() && packageTicked ? 72 : 2, 0};
+}
 
 void PreRatesRules::computeByCaseType(ComputationLogic &l, bool roomOnly)
 {

@@ -1,6 +1,8 @@
-// The 2009-rate era's rules: the benefit schedule of the 2009 rate tables, one package list
-// instead of case rates, the compute trigger that reloads a saved computation or asks before
-// computing another case type, the grid pass without a case-rate fit, and the save's statements.
+// The 2009-rate era's rules: the benefit schedule of the 2009 rate tables (the O.R. band of the
+// claim's schedule), one package list instead of case rates, the compute trigger that reloads a
+// saved computation or asks before computing another case type, the grid pass without a
+// case-rate fit, the re-rating on leaving the grid, the slashing, recompute and activation steps
+// of these windows, the out-patient window's confinement notices, and the save's statements.
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/EraRules.h"
@@ -15,8 +17,18 @@ namespace {
 
 class Rates2009Rules : public EraRules {
 public:
-    std::optional<CaseTypeRates> rates(const ComputationLogic &l, const QDateTime &ratesDate) const override { return newRatesSchedule(l, ratesDate); }
+    std::optional<CaseTypeRates> rates(const ComputationLogic &l, const QDateTime &ratesDate) const override
+    {
+        return newRatesSchedule(l, ratesDate, OrBands::OfSchedule);
+    }
     void loadPackages(ComputationLogic &l) override;
+    void defaultCaseType(ComputationLogic &l, bool chargesComputed) override;
+    void geCompute_Validate(ComputationLogic &l) override;
+    void resetComputation(ComputationLogic &l) override;
+    bool slashingRefreshes(const ComputationLogic &l, const QString &form, bool viewingOnly) const override;
+    bool cmdRecompute_Click(ComputationLogic &l) override { return olderRecompute(l); }
+    bool reloadsRvsOnActivation(bool first) const override { return first; }
+    std::optional<LayoutChoice> noticeLayout(const ComputationLogic &l) const override;
     void beforeCompute(ComputationLogic &l) override;
     void openingCommands(ComputationLogic &l) override;
     void finishOpening(ComputationLogic &) override {}
@@ -31,8 +43,9 @@ public:
 private:
     // The saved amounts come back at the next other case type without the question: in-patient
     // after each activation and each time they were shown (ActivationDone), out-patient once,
-    // granted at opening (SuppressCasePrompt).
+    // granted at opening (SuppressCasePrompt) unless the opening's default case A spent it.
     bool reloadWithoutAsking_ = false;
+    bool casePromptSpent_ = false;
 };
 
 // The package list, and the claim's stored package shown (not applied).
@@ -43,10 +56,75 @@ void Rates2009Rules::loadPackages(ComputationLogic &l)
     l.LoadClaimPackage(stored.isNull() ? QStringLiteral("1") : stored.toString());
 }
 
+// Case A at every site but QAH. Out-patient, the option's trigger meets a saved computation
+// before the stored case letter is read, and spends the one reload without the question.
+void Rates2009Rules::defaultCaseType(ComputationLogic &l, bool)
+{
+    if (!l.site().caseTypeAByDefault)
+        return;
+    l.claim().caseIndex = 0;
+    if (!l.inPatient())
+        casePromptSpent_ = l.HasSavedComputation();
+}
+
 void Rates2009Rules::beforeCompute(ComputationLogic &l)
 {
     if (!l.inPatient())
-        reloadWithoutAsking_ = true;
+        reloadWithoutAsking_ = !casePromptSpent_;
+}
+
+// LoadMedAmount re-rates the typed drugs and X-ray/lab/others amounts; the grid pass follows in
+// both windows, so that a re-rated row's patient share follows it.
+void Rates2009Rules::geCompute_Validate(ComputationLogic &l)
+{
+    l.LoadMedAmount();
+    l.recompute();
+}
+
+void Rates2009Rules::resetComputation(ComputationLogic &l)
+{
+    if (l.inPatient())
+        l.ResetComputationRows();
+    else
+        l.ClearPhilHealthShare();
+}
+
+// The late-charges form gives its totals back only at QELT and only to a claim without a package.
+bool Rates2009Rules::slashingRefreshes(const ComputationLogic &l, const QString &form, bool viewingOnly) const
+{
+    if (form == QLatin1String("frmNewSlashing"))
+        return l.site().lateChargesRefresh && noPackage(l.claim().caseRates[0].packageId) && !viewingOnly;
+    return EraRules::slashingRefreshes(l, form, viewingOnly);
+}
+
+// The out-patient window's notices: its own count of the patient's paid visits (in this visit's
+// year or at most 90 days before it, any later one too, this visit among them once saved), and no
+// notice from the server's 90-day list.
+std::optional<LayoutChoice> Rates2009Rules::noticeLayout(const ComputationLogic &l) const
+{
+    if (l.inPatient())
+        return std::nullopt;
+    LayoutQuestions q;
+    q.checkOtherConfinement = [&l] {
+        const QDate admitted = l.admissionDate().date();
+        const db::Recordset stays = l.connection().open(QStringLiteral("SELECT a.AdmDate FROM Patient_Data..tbOutPatient a INNER JOIN Medicare..tbMedActual c "
+                                                                       "ON c.IDNum = a.IDNum WHERE a.HospNum = ? "
+                                                                       "AND COALESCE(c.MedDrug,0) + COALESCE(c.MedOthers,0) + COALESCE(c.MedOR,0) > 0"),
+                                                        {l.hospNum()});
+        int count = 0;
+        for (int r = 0; r < stays.RecordCount(); ++r) {
+            const QDate d = db::toDateTime(stays.valueAt(r, 0)).date();
+            if (admitted.isValid() && d.isValid() && (d.year() == admitted.year() || d.daysTo(admitted) <= 90))
+                ++count;
+        }
+        return count > 1;
+    };
+    q.hasOtherHospitalConfinement = [&l] {
+        return !l.connection().call(QStringLiteral("Medicare..Medic_ConfinementinOtherHospital"), {l.claim().idNum}).isEmpty();
+    };
+    q.daysDiffer = [&l] { return l.GetDaysDiffer(); };
+    q.hasConfinementWithin90Days = [] { return false; };
+    return chooseLayout(PatientKind::OutPatient, q);
 }
 
 // At TWQ the saved amounts come back under the package, which decides between slashing and

@@ -240,10 +240,11 @@ void ComputationWindow::build()
     auto *frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
     auto *header = new QGridLayout(frame1);
     const bool later = profile_.sections.laterControls;
+    const bool caseRateTools = profile_.sections.caseRateTools;
     const QStringList captions = in ? QStringList{QStringLiteral("Name"), QStringLiteral("Adm. Date"), QStringLiteral("Disch. Date"), QStringLiteral("Adm. #"),
                                                   QStringLiteral("Account #"), QStringLiteral("Age")}
-                                    : QStringList{QStringLiteral("Name"), later ? QStringLiteral("Company") : QStringLiteral("Account #"), QStringLiteral("Adm. #"),
-                                                  QStringLiteral("Registered"), QStringLiteral("Age")};
+                                    : QStringList{QStringLiteral("Name"), QStringLiteral("Account #"), QStringLiteral("Adm. #"), QStringLiteral("Registered"),
+                                                  QStringLiteral("Age")};
     for (int i = 0; i < captions.size(); ++i) {
         lblPatInfo[i] = named(new QLabel(frame1), QStringLiteral("lblPatInfo_%1").arg(i));
         auto *caption = new QLabel(captions[i], frame1);
@@ -262,11 +263,13 @@ void ComputationWindow::build()
     header->addWidget(txtConsumed, 2, 1);
     header->addWidget(availableCaption, 2, 2);
     header->addWidget(txtAvailable, 2, 3);
-    if (!later)
+    if (!caseRateTools)
         laterOnly_ << consumedCaption << txtConsumed << availableCaption << txtAvailable;
     if (in) {
         txtDays = named(new QLineEdit(QStringLiteral("1"), frame1), QStringLiteral("txtDays"));
         txtDays->setValidator(new QIntValidator(0, 999, txtDays));
+        // Room for the days, not the header's whole column.
+        txtDays->setMaximumWidth(txtDays->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         header->addWidget(new QLabel(QStringLiteral("Confinement"), frame1), 2, 4);
         // The days box with its up-down arrows (one day more or less, never below 1).
         auto *days = new QHBoxLayout;
@@ -277,7 +280,11 @@ void ComputationWindow::build()
             arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
             days->addWidget(arrow);
             ui::connect(arrow, &QToolButton::clicked, this, [this, step] {
-                const int next = std::max(1, txtDays->text().toInt() + step);
+                // Down only from 2 days on; up without a limit.
+                const int days = txtDays->text().toInt();
+                if (step < 0 && days < 2)
+                    return;
+                const int next = days + step;
                 txtDays->setText(QString::number(next));
                 if (logic_ && !filling_) {
                     logic_->setDays(next);
@@ -542,7 +549,7 @@ void ComputationWindow::build()
                          QStringLiteral("cmdTentative"));
     cmdPrint34 = named(new QPushButton(QStringLiteral("&Part 3 and 4"), this), QStringLiteral("cmdPrint34"));
     cmdCharges = named(new QPushButton(QStringLiteral("Print &Charges"), this), QStringLiteral("cmdCharges"));
-    cmdMedItems = named(new QPushButton(later ? QStringLiteral("&Philhealth Items") : QStringLiteral("&Medicare Items"), this), QStringLiteral("cmdMedItems"));
+    cmdMedItems = named(new QPushButton(caseRateTools ? QStringLiteral("&Philhealth Items") : QStringLiteral("&Medicare Items"), this), QStringLiteral("cmdMedItems"));
     cmdCalc = named(new QPushButton(QStringLiteral("Calculator"), this), QStringLiteral("cmdCalc"));
     cmdHBPS = named(new QPushButton(QStringLiteral("HBPS"), this), QStringLiteral("cmdHBPS"));
     cmdHBPS->hide();
@@ -576,13 +583,21 @@ void ComputationWindow::build()
     (new QHBoxLayout(fraHBPS))->addWidget(txtHBPS);
     fraHBPS->hide();
     right->addWidget(fraHBPS);
-    if (!later) {
-        laterOnly_ << fraProcessing << cmdManual << cmdHBPS << fraHBPS << cmdDetails;
+    if (!caseRateTools) {
+        laterOnly_ << cmdHBPS << fraHBPS << cmdDetails;
         if (in)
-            laterOnly_ << cmdMD << cmdRecompute;
-        for (QWidget *w : laterOnly_)
-            w->hide();
+            laterOnly_ << cmdMD;
     }
+    if (!later) {
+        laterOnly_ << fraProcessing << cmdManual;
+        if (in)
+            laterOnly_ << cmdRecompute;
+    }
+    // The oldest 90-day notice is a message without a button.
+    if (profile_.ninetyDayDetails == NinetyDayDetails::None)
+        laterOnly_ << cmdDetails1;
+    for (QWidget *w : laterOnly_)
+        w->hide();
     right->addStretch(1);
     root->addStretch(1);
     cmdSave->setDefault(false);
@@ -833,7 +848,7 @@ bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == geCompute && event->type() == QEvent::FocusOut && logic_ && !filling_) {
         QWidget *to = QApplication::focusWidget();
         if (to && to != geCompute && !geCompute->isAncestorOf(to)) {
-            logic_->validateGrid();
+            logic_->geCompute_Validate();
             showState();
         }
     }
@@ -906,6 +921,11 @@ void ComputationWindow::cmdDetails1_Click()
 {
     if (!logic_)
         return;
+    // The 2009 windows' Details shows their benefits list, and hides it again.
+    if (profile_.ninetyDayDetails == NinetyDayDetails::BenefitsList) {
+        fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden());
+        return;
+    }
     const QString claim = kind_ == PatientKind::InPatient ? logic_->headerIdNumber() : idNum_;
     frmBenefitList d(this, db::defaultConnection());
     d.setHospNum(logic_->hospNum());
@@ -972,7 +992,10 @@ void ComputationWindow::showState()
     optCataract[l.cataract() ? 0 : 1]->setChecked(true);
     chkMaximize->setChecked(l.maximize());
     chkLate->setChecked(l.late());
+    // "Maximize" is the hospital's option: without it the box is neither shown nor saved.
+    chkMaximize->setVisible(l.site().isAllowMaximize);
     if (chkCM) {
+        chkCM->setEnabled(l.commands().creditMemo);
         chkCM->setChecked(l.creditMemoTicked());
         txtCM->setEnabled(l.creditMemoTicked());
         if (l.creditMemoTicked())
@@ -1250,10 +1273,12 @@ void ComputationWindow::Form_Activate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    // Every activation shows the RVS and RUV recorded on the server while one is shown, so a
-    // change made meanwhile (another window, another workstation) is what the save keeps.
-    if (!fraDoctors->fees().lblRVS.isEmpty())
-        fraDoctors->LoadAutomaticRUV(idNum_);
+    // While an RVS is shown, the RVS and RUV recorded on the server come back where the era's
+    // window reloads them (at every activation, or at the first only); the fees stay as they are.
+    if (!fraDoctors->fees().lblRVS.isEmpty() && logic_->reloadsRvsOnActivation(a == ComputationLogic::Activation::First)) {
+        fraDoctors->LoadAutomaticRUV(idNum_, false);
+        syncFees();
+    }
     showState();
 }
 

@@ -194,6 +194,13 @@ Recordset reSlashing(Connection &c, const QVariantList &a)
 {
     const ClaimAndUser call = ClaimAndUser::fromArgs(a);
     const QString id = call.idNum.trimmed();
+    // The older windows name the claim alone: its work rows go, whoever slashed them; a
+    // transmitted claim stays in its batch, since those windows tell the clerk nothing of it.
+    if (a.size() < 2) {
+        c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ?"), {id});
+        c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ?"), {id});
+        return {};
+    }
     c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {id, call.userId});
     c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Compensable WHERE IDNum = ? AND UserID = ?"), {id, call.userId});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = NULL, TransDate = NULL WHERE IDNum = ?"), {id});

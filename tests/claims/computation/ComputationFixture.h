@@ -137,6 +137,14 @@ protected:
             conn().execute(QStringLiteral("INSERT INTO %1 (IDNum, RevenueID, Amount) VALUES (?, ?, ?)").arg(QLatin1String(table)),
                            {id, l.first, l.second.toVariant()});
     }
+    // The clerk E1's slashing work rows of a claim, one compensable item per (position, amount).
+    void workRows(const char *claim, std::initializer_list<std::pair<const char *, Money>> rows)
+    {
+        int code = 0;
+        for (const auto &r : rows)
+            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES (?, 'E1', '10', ?, ?, ?, 0)",
+                           {claim, QStringLiteral("I%1").arg(++code), r.first, r.second.toVariant()});
+    }
     static QString phil(const ComputationLogic &l)
     {
         QStringList t;
@@ -178,3 +186,17 @@ protected:
     }
 };
 
+// The computation windows of every era and patient kind, for the tables that run one step in each.
+struct EraWindow {
+    shared::RatesEra era;
+    PatientKind kind;
+    const char *name;
+};
+inline constexpr EraWindow kPre{shared::RatesEra::Pre2009, PatientKind::InPatient, "pre-2009 in-patient"};
+inline constexpr EraWindow kPreOP{shared::RatesEra::Pre2009, PatientKind::OutPatient, "pre-2009 out-patient"};
+inline constexpr EraWindow k2009{shared::RatesEra::Rates2009, PatientKind::InPatient, "2009 in-patient"};
+inline constexpr EraWindow k2009OP{shared::RatesEra::Rates2009, PatientKind::OutPatient, "2009 out-patient"};
+inline constexpr EraWindow kACR{shared::RatesEra::AllCaseRate, PatientKind::InPatient, "all-case-rate in-patient"};
+inline constexpr EraWindow kACROP{shared::RatesEra::AllCaseRate, PatientKind::OutPatient, "all-case-rate out-patient"};
+// The fixture's claim of a window's patient kind: the admission 1001 or the visit 2001B.
+inline QString claimOf(const EraWindow &w) { return w.kind == PatientKind::InPatient ? QStringLiteral("1001") : QStringLiteral("2001B"); }

@@ -214,7 +214,7 @@ TEST(SplitCaseRate, RulesAndStop)
 TEST(CaseTypeAmounts, LoadTempAmountsExample)
 {
     // case "B", 5 days at 300, drugs 4500, others 3200, band-2 O.R. 1200, no RUV shown
-    CaseTypeRates rates{300.00_php, 4500.00_php, 3200.00_php, 4, {900.00_php, 1200.00_php, 5000.00_php, 9000.00_php}};
+    CaseTypeRates rates{300.00_php, 4500.00_php, 3200.00_php, 4, {900.00_php, 1200.00_php, 5000.00_php, 9000.00_php}, {}};
     QVector<ComputeRow> rows = {{Category::RoomBoard, 1800.00_php, {}, {}, 1000.00_php},
                                 {Category::Drugs, 7000.00_php, {}, {}, 6000.00_php},
                                 {Category::Others, 2500.00_php, {}, {}, 2500.00_php},
@@ -240,7 +240,7 @@ TEST(CaseTypeAmounts, LoadTempAmountsExample)
 
 TEST(CaseTypeAmounts, CapsAfterSlashingAndEdit)
 {
-    const CaseTypeRates rates{0.00_php, 1000.00_php, 3000.00_php, 0, {}};
+    const CaseTypeRates rates{0.00_php, 1000.00_php, 3000.00_php, 0, {}, {}};
     struct Case {
         Money edited, actual, ceiling, after;
     } med[] = {{3000.00_php, 5000.00_php, 1000.00_php, 3000.00_php},
@@ -248,7 +248,7 @@ TEST(CaseTypeAmounts, CapsAfterSlashingAndEdit)
                {6000.00_php, 5000.00_php, 8000.00_php, 5000.00_php}};
     for (const Case &c : med) {
         QVector<ComputeRow> rows = {{Category::Drugs, 9000.00_php, c.edited, {}, c.actual}};
-        loadMedAmount(rows, CaseTypeRates{0.00_php, c.ceiling, 0.00_php, 0, {}});
+        loadMedAmount(rows, CaseTypeRates{0.00_php, c.ceiling, 0.00_php, 0, {}, {}});
         EXPECT_EQ(rows[0].philHealth, c.after);
     }
     QVector<ComputeRow> rows = {{Category::RoomBoard, 1.00_php, 1.00_php, {}, 0.00_php},

@@ -93,13 +93,15 @@ TEST_P(PhicDistributionTest, TypedSharesReadGroupedAmountsAndTotalTheirCategory)
     item("D1", "2", 600);
     item("D2", "2", 300);
     auto d = open();
-    // A text that is not an amount is refused naming the cell and leaves the share as it was.
+    // A text that is not an amount, or an amount past the centavo, is refused naming the cell and
+    // leaves the share as it was.
     const struct {
         const char *typed;
         shared::Money share;
         bool refused;
     } cases[] = {{"1,250.50", 1250.50_php, false}, {"abc", 1250.50_php, true}, {"1e400", 1250.50_php, true},
-                 {"--5", 1250.50_php, true},       {"1 250", 1250_php, false},  {"12.345", 12.35_php, false}};
+                 {"--5", 1250.50_php, true},       {"1 250", 1250_php, false},  {"12.345", 1250_php, true},
+                 {"12.35", 12.35_php, false}};
     for (const auto &c : cases) {
         const QString refusal = d->enterPhic(0, QString::fromLatin1(c.typed));
         EXPECT_EQ(d->items()[0].phic, c.share) << c.typed;

@@ -41,13 +41,6 @@ protected:
         workRows("0901", {{"1", 8000.00_php}, {"2", 900.00_php}, {"3", 800.00_php}, {"4", 9000.00_php}});
         workRows("0902B", {{"2", 900.00_php}, {"3", 800.00_php}, {"4", 9000.00_php}});
     }
-    void workRows(const char *claim, std::initializer_list<std::pair<const char *, Money>> rows)
-    {
-        int code = 0;
-        for (const auto &r : rows)
-            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES (?, 'E1', '10', ?, ?, ?, 0)",
-                           {claim, QStringLiteral("I%1").arg(++code), r.first, r.second.toVariant()});
-    }
     std::unique_ptr<ComputationLogic> open(PatientKind kind, const QString &claim)
     {
         auto l = std::make_unique<ComputationLogic>(computationProfile(shared::RatesEra::Pre2009, kind), conn(), QStringLiteral("E1"), site);
@@ -129,8 +122,9 @@ TEST_P(PreRatesTest, CaseDRatesStartFreshAtEachOpening)
     EXPECT_EQ(phil(*l), QStringLiteral("0.00 0.00 0.00 5000.00"));
 }
 
-// The trigger of a claim saved under B: C shows the saved amounts without a question, then A
-// asks; No keeps the saved amounts, Yes computes case A.
+// The trigger of a claim saved under B. At every site but QAH the opening's default case A has
+// spent the one reload without the question: C asks at once, No keeps the saved amounts, Yes
+// computes case D. At QAH the first other case type shows the saved amounts silently, then asks.
 TEST_P(PreRatesTest, TriggerShowsSavedOnceThenAsks)
 {
     {
@@ -140,28 +134,57 @@ TEST_P(PreRatesTest, TriggerShowsSavedOnceThenAsks)
         ASSERT_TRUE(l->save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     const QString savedB = QStringLiteral("1600.00 900.00 800.00 2000.00");
-    ScriptedPrompt none;
-    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
-    EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I"));
-    EXPECT_EQ(l->caseIndex(), 1);
-    EXPECT_EQ(phil(*l), savedB);
-    EXPECT_TRUE(l->SavedComputationFound());
-    l->setCaseType(2);
-    EXPECT_TRUE(none.texts().isEmpty()) << "C after opening: " << none.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(phil(*l), savedB);
     {
-        ScriptedPrompt prompt;
-        prompt.answer(Prompt::Answer::No);
-        l->setCaseType(0);
-        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Ordinary Case")});
+        ScriptedPrompt quiet;
+        auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+        EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I"));
+        EXPECT_EQ(l->caseIndex(), 1);
         EXPECT_EQ(phil(*l), savedB);
+        EXPECT_TRUE(l->SavedComputationFound());
+        EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(QLatin1Char('|')).toStdString();
+        {
+            ScriptedPrompt prompt;
+            prompt.answer(Prompt::Answer::No);
+            l->setCaseType(2);
+            EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Catastrophic Case")});
+            EXPECT_EQ(phil(*l), savedB);
+        }
+        ScriptedPrompt prompt;
+        prompt.answer(Prompt::Answer::Yes);
+        l->setCaseType(3);
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Super Catastrophic Case")});
+        EXPECT_EQ(phil(*l), QStringLiteral("3200.00 900.00 800.00 5000.00"));
+        EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I")) << "the saved case stays the stored one";
     }
+    settings.ClientName = QStringLiteral("QAH");
+    applySettings();
+    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+    ScriptedPrompt none;
+    l->setCaseType(2);
+    EXPECT_TRUE(none.texts().isEmpty()) << "C after opening at QAH: " << none.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(phil(*l), savedB);
     ScriptedPrompt prompt;
-    prompt.answer(Prompt::Answer::Yes);
-    l->setCaseType(3);
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Super Catastrophic Case")});
-    EXPECT_EQ(phil(*l), QStringLiteral("3200.00 900.00 800.00 5000.00"));
-    EXPECT_EQ(l->SavedCaseType(), QStringLiteral("I")) << "the saved case stays the stored one";
+    prompt.answer(Prompt::Answer::No);
+    l->setCaseType(0);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Ordinary Case")});
+    EXPECT_EQ(phil(*l), savedB);
+}
+
+// A saved claim whose stored letter is none of A to D opens without a case type (QAH), its saved
+// amounts shown by the opening's own computation; the next change asks, naming no case type.
+TEST_P(PreRatesTest, QuestionWithoutACaseType)
+{
+    settings.ClientName = QStringLiteral("QAH");
+    applySettings();
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, CaseType, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('0901', 'X', 10, 20, 30, 40)");
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::No);
+    auto l = open(PatientKind::InPatient, QStringLiteral("0901"));
+    EXPECT_EQ(l->caseIndex(), -1);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    l->setMemberType(0);
+    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under ")});
+    EXPECT_EQ(phil(*l), QStringLiteral("10.00 20.00 30.00 40.00"));
 }
 
 // The save's call shapes: a hospital claim with its filing status and the allowed amounts (23
@@ -321,7 +344,7 @@ TEST_P(PreRatesTest, WindowsAndTheirControls)
             const char *from;
             QToolButton *button;
             const char *to;
-        } arrows[] = {{"1", down, "1"}, {"2", down, "1"}, {"45", up, "46"}};
+        } arrows[] = {{"0", down, "0"}, {"1", down, "1"}, {"2", down, "1"}, {"45", up, "46"}};
         for (const Arrow &a : arrows) {
             w.txtDays->setText(QString::fromLatin1(a.from));
             a.button->click();

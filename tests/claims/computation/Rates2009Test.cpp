@@ -36,13 +36,6 @@ protected:
         settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
         applySettings();
     }
-    void workRows(const char *claim, std::initializer_list<std::pair<const char *, Money>> rows)
-    {
-        int code = 0;
-        for (const auto &r : rows)
-            conn().execute("INSERT INTO Medicare..Medic_DumpCompensable (IDNum, UserID, LocationID, Code, Position, Amount, isCompensable) VALUES (?, 'E1', '10', ?, ?, ?, 0)",
-                           {claim, QStringLiteral("I%1").arg(++code), r.first, r.second.toVariant()});
-    }
     std::unique_ptr<ComputationLogic> open(PatientKind kind, const QString &claim)
     {
         auto l = std::make_unique<ComputationLogic>(computationProfile(shared::RatesEra::Rates2009, kind), conn(), QStringLiteral("E1"), site);
@@ -132,7 +125,9 @@ TEST_P(Rates2009Test, InPatientTriggerFollowsItsStateTable)
     }
 }
 
-// The out-patient trigger grants one reload without the question, at opening only.
+// The out-patient trigger grants one reload without the question, at opening only, and the
+// opening's default case A (every site but QAH) spends it on a saved claim: there the first other
+// case type asks at once; at QAH it comes back silently once.
 TEST_P(Rates2009Test, OutPatientAsksAfterItsOneReload)
 {
     {
@@ -144,6 +139,16 @@ TEST_P(Rates2009Test, OutPatientAsksAfterItsOneReload)
     }
     // Stored through the claim library as a visit.
     EXPECT_EQ(conn().scalar("SELECT PatientType FROM Medicare..tbMedActual WHERE IDNum = '2001B'").toInt(), 2);
+    const QString asked = QStringLiteral("Do you want to compute under ");
+    {
+        auto l = open(PatientKind::OutPatient, QStringLiteral("2001B"));
+        ScriptedPrompt prompt;
+        prompt.answer(Prompt::Answer::No);
+        l->setCaseType(1);
+        EXPECT_EQ(prompt.texts(), QStringList{asked + QStringLiteral("Intensive Case")});
+    }
+    settings.ClientName = QStringLiteral("QAH");
+    applySettings();
     auto l = open(PatientKind::OutPatient, QStringLiteral("2001B"));
     ScriptedPrompt prompt;
     l->setCaseType(1);
@@ -152,7 +157,7 @@ TEST_P(Rates2009Test, OutPatientAsksAfterItsOneReload)
     prompt.clear();
     prompt.answer(Prompt::Answer::No);
     l->setCaseType(2);
-    EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Do you want to compute under Catastrophic Case")});
+    EXPECT_EQ(prompt.texts(), QStringList{asked + QStringLiteral("Catastrophic Case")});
 }
 
 // Leaving the grid re-rates a typed drugs or others amount above the allowed amount: the ceiling
@@ -175,17 +180,57 @@ TEST_P(Rates2009Test, LeavingTheGridReratesTypedAmounts)
         auto l = open(c.kind, c.kind == PatientKind::InPatient ? QStringLiteral("1001") : QStringLiteral("2001B"));
         l->rowsForTest()[c.row].actual = c.actual;
         l->editPhilHealth(c.row, c.typed);
-        l->validateGrid();
+        l->geCompute_Validate();
         EXPECT_EQ(l->rows()[c.row].philHealth, c.after);
-        if (c.kind == PatientKind::InPatient) // the in-patient grid pass follows
-            EXPECT_EQ(l->rows()[c.row].patient, l->rows()[c.row].actualHB - c.after);
+        // The grid pass follows in both windows: the patient share follows the re-rated amount.
+        EXPECT_EQ(l->rows()[c.row].patient, l->rows()[c.row].actualHB - c.after);
     }
 }
 
-// The package spread of the in-patient window: in proportion when the spread adds up, the
-// package's fixed split when it cannot; each category its own charges above them.
+// The O.R. amount of an RUV comes from the band of the claim's own schedule: a 2010 admission
+// under case B with 50 units gets the 2009 band's 4,800.00, not the 2013 band's 5,280.00.
+TEST_P(Rates2009Test, OperatingRoomBandOfTheClaimsSchedule)
+{
+    auto &c = conn();
+    const QDateTime from2009(QDate(2009, 4, 5), QTime(0, 0)), from2013(QDate(2013, 1, 1), QTime(0, 0));
+    c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1003', 'H1', ?, ?)",
+              {QDateTime(QDate(2010, 6, 1), QTime(8, 0)), QDateTime(QDate(2010, 6, 3), QTime(8, 0))});
+    c.execute("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType) VALUES ('1003', 'H1', '1', 'B')");
+    bill("Billing..tbBillDailyBill", "1003", {{"RB", 1000.00_php}, {"OR", 9000.00_php}});
+    workRows("1003", {{"1", 1000.00_php}, {"4", 9000.00_php}});
+    c.execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'I', 350, 1700, 2400)", {from2009});
+    c.execute("INSERT INTO Medicare..tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, AppliedDate) VALUES ('1', 0, 30, 1000, ?), ('2', 31, 80, 4800, ?), "
+              "('1', 0, 30, 1100, ?), ('2', 31, 80, 5280, ?)",
+              {from2009, from2009, from2013, from2013});
+    auto l = open(PatientKind::InPatient, QStringLiteral("1003"));
+    l->claim().ruv = QStringLiteral(" 50");
+    l->setCaseType(0);
+    l->setCaseType(1);
+    EXPECT_EQ(l->row(Category::OperatingRoom)->philHealth, 4800.00_php);
+}
+
+// The out-patient window's 90-day notice counts the patient's visits with a saved PhilHealth share
+// in this visit's year or at most 90 days before it, a later one too, and this visit once saved.
+TEST_P(Rates2009Test, OutPatientNinetyDayNoticeCountsLaterAndSavedVisits)
+{
+    conn().execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('2002B', 'H1', ?)", {QDateTime(QDate(2024, 5, 1), QTime(7, 0))});
+    conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, MedDrug, MedOthers, MedOR) VALUES ('2002B', 100, 0, 0)");
+    ScriptedPrompt prompt;
+    EXPECT_EQ(open(PatientKind::OutPatient, QStringLiteral("2001B"))->noticeLayout().layout, NoticeLayout::NoNotice) << "one paid visit";
+    ASSERT_TRUE(open(PatientKind::OutPatient, QStringLiteral("2001B"))->save());
+    const LayoutChoice saved = open(PatientKind::OutPatient, QStringLiteral("2001B"))->noticeLayout();
+    EXPECT_EQ(saved.layout, NoticeLayout::NinetyDay);
+    EXPECT_TRUE(saved.fillBenefits);
+}
+
+// The package spread of the in-patient window: in proportion when the spread adds up; when it
+// cannot, the package's fixed split where no category gets more than its charges, else the
+// spread settled to the centavo (the package's whole amount, never above a category's charges);
+// each category its own charges when the package is above them.
 TEST_P(Rates2009Test, InPatientPackageSpreadAndFixedSplit)
 {
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR) "
+                   "VALUES ('PKG-F', 'FITTING SPLIT', 1, 100, 0, 50, 30, 20, 0), ('PKG-R', 'ROOM SPLIT', 1, 100, 0, 5000, 0, 0, 0)");
     auto l = open(PatientKind::InPatient, QStringLiteral("1001"));
     ASSERT_GE(listIndex(*l, QStringLiteral("PKG-A")), 0);
     EXPECT_EQ(listIndex(*l, QStringLiteral("OLD")), -1); // retired packages are not offered
@@ -198,8 +243,10 @@ TEST_P(Rates2009Test, InPatientPackageSpreadAndFixedSplit)
         {"5000 over 10000 in proportion", {1000.00_php, 2000.00_php, 3000.00_php, 4000.00_php}, "PKG-A", "500.00 1000.00 1500.00 2000.00"},
         {"1000/500/500/0 with 1000", {1000.00_php, 500.00_php, 500.00_php, 0.00_php}, "PKG-K", "500.00 250.00 250.00 0.00"},
         {"package above the charges", {300.00_php, 200.00_php, 0.00_php, 0.00_php}, "PKG-Z", "300.00 200.00 0.00 0.00"},
-        {"thirds never add up: fixed split", {100.00_php, 100.00_php, 100.00_php, 0.00_php}, "PKG-T", "10.00 20.00 30.00 40.00"},
-        {"no charges: fixed split", {0.00_php, 0.00_php, 0.00_php, 0.00_php}, "PKG-T", "10.00 20.00 30.00 40.00"},
+        {"thirds never add up, a fixed split that fits", {100.00_php, 100.00_php, 100.00_php, 0.00_php}, "PKG-F", "50.00 30.00 20.00 0.00"},
+        {"thirds, a fixed split above the O.R. charges", {100.00_php, 100.00_php, 100.00_php, 0.00_php}, "PKG-T", "33.34 33.33 33.33 0.00"},
+        {"thirds, a fixed split above room and board", {100.00_php, 100.00_php, 100.00_php, 0.00_php}, "PKG-R", "33.34 33.33 33.33 0.00"},
+        {"no charges: nothing", {0.00_php, 0.00_php, 0.00_php, 0.00_php}, "PKG-T", "0.00 0.00 0.00 0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,9 +129,14 @@ QString PhicDistribution::enterPhic(int row, const QString &text)
     // Blanks, tabs and line feeds are ignored wherever they stand ("1 250" is 1,250.00).
     QString typed = text;
     typed.remove(QRegularExpression(QStringLiteral("\\s")));
-    const auto share = ui::readAmount(typed, ui::cellName(QStringLiteral("PHIC"), items_[row].itemId, row + 1));
+    const QString cell = ui::cellName(QStringLiteral("PHIC"), items_[row].itemId, row + 1);
+    const auto share = ui::readAmount(typed, cell);
     if (!share)
         return share.refusal;
+    // A share is taken to the centavo as typed: a third decimal is refused, not rounded away.
+    const int point = typed.indexOf(QLatin1Char('.'));
+    if (point >= 0 && typed.size() - point - 1 > 2)
+        return QStringLiteral("%1: \"%2\" has more than two decimals. Type the share to the centavo, such as 12.35.").arg(cell, typed);
     items_[row].phic = *share;
     ComputeAmount(row);
     return {};

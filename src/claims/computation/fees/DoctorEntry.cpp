@@ -23,6 +23,7 @@ void DoctorsFees::fillFromDoctor()
     const QString code = d.DoctorCode();
     grid_.setEditText(code);
     setCell(r, ColCode, code);
+    rememberCode(r, code);
     setCell(r, ColName, d.DoctorName());
     setCell(r, ColActual, shared::GetDoctorPF(host_.IdNum(), code, 1).text());
     setCell(r, ColPhilHealth, shared::GetDoctorPF(host_.IdNum(), code, 2).text());
@@ -41,6 +42,21 @@ bool DoctorsFees::findTypedDoctor(bool copyToSecond)
     if (copyToSecond)
         setCell(grid_.Row(), columns_.farnebBaseColumn(), cell(grid_.Row(), ColActual));
     return true;
+}
+
+void DoctorsFees::rememberCode(int row, const QString &code)
+{
+    if (row < 1)
+        return;
+    if (filledCode_.size() < row + 1)
+        filledCode_.resize(row + 1);
+    filledCode_[row] = code;
+}
+
+bool DoctorsFees::codeTypedSinceFill(int row) const
+{
+    const QString code = grid_.EditText();
+    return !code.isEmpty() && code != (row < filledCode_.size() ? filledCode_[row] : QString());
 }
 
 void DoctorsFees::emptyRow(int row)
@@ -134,7 +150,9 @@ void DoctorsFees::cellKeyPress(int keyAscii)
 
 void DoctorsFees::leaveCell()
 {
-    if (grid_.Col() == ColCode && !grid_.EditText().isEmpty() && grid_.Row() >= 1) {
+    // Only a code typed over the row's doctor is looked up: leaving the cell otherwise (after
+    // Enter filled the row, or without typing) keeps the row as it stands.
+    if (grid_.Col() == ColCode && grid_.Row() >= 1 && codeTypedSinceFill(grid_.Row())) {
         const int r = grid_.Row();
         if (!findTypedDoctor(false)) {
             grid_.setRow(r);

@@ -111,9 +111,9 @@ DoctorsFeeFrame::~DoctorsFeeFrame() = default;
 // A grid not laid out yet (the window not shown) takes the frame's usual width.
 void DoctorsFeeFrame::InitGridDoctor() { fees_->InitGridDoctor(std::max(geDoctor->widthTwips(), 7000)); }
 
-bool DoctorsFeeFrame::LoadAutomaticRUV(const QString &IdNum)
+bool DoctorsFeeFrame::LoadAutomaticRUV(const QString &IdNum, bool shareFees)
 {
-    const bool found = fees_->LoadAutomaticRUV(IdNum);
+    const bool found = fees_->LoadAutomaticRUV(IdNum, shareFees);
     showLabels();
     return found;
 }

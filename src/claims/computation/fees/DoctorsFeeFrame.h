@@ -27,7 +27,8 @@ public:
     DoctorsFees &fees() { return *fees_; }
 
     void InitGridDoctor();
-    bool LoadAutomaticRUV(const QString &IdNum);
+    // `shareFees`: the surgeon's and anesthesiologist's fees follow the RUV (not at an activation).
+    bool LoadAutomaticRUV(const QString &IdNum, bool shareFees = true);
     // The RVS command's result: shows the code and RUV (each followed by a blank) and, in the
     // in-patient window, fills the surgeon and anesthesiologist fees.
     void setRVS(const QString &code, const QString &ruv);

@@ -163,6 +163,7 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
         g.SetColumnLocked(c, true);
     loadedActual_.clear();
     filledActual_.clear();
+    filledCode_.clear();
 }
 
 void DoctorsFees::cmdAdd_Click()
@@ -232,6 +233,7 @@ void DoctorsFees::showLines(const QVector<FeeLine> &lines)
         setCell(r, secondCaseCol(), line.secondCase.text());
         setCell(r, roleCol(), line.role);
         setLoadedActual(r, line.actual);
+        rememberCode(r, line.doctorId);
     }
     // An amount of zero on the grid's current row may be typed over.
     if (site().isAllowUpdateDoctorPF) {
@@ -637,7 +639,7 @@ void DoctorsFees::runCommand(const QString &itemName)
 
 // --- Relative-value block ---
 
-bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum)
+bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum, bool shareFees)
 {
     const db::Recordset rs = conn().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {IdNum});
     if (rs.RecordCount() == 0)
@@ -652,7 +654,8 @@ bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum)
     };
     lblRVS = caption("code");
     setRUV(caption("Unit"));
-    relativeValueFees();
+    if (shareFees)
+        relativeValueFees();
     return true;
 }
 

@@ -82,7 +82,8 @@ public:
     // A key in the grid: Enter finds the typed doctor, fills and checks the row; every key
     // refreshes the total.
     void cellKeyPress(int keyAscii);
-    // Leaving the Code cell with a typed code finds and fills the doctor; the total is refreshed.
+    // Leaving the Code cell with a code typed over the row's doctor (the one loaded, found or
+    // picked) finds and fills the doctor; the total is refreshed.
     void leaveCell();
     // The Code column's look-up: the doctor picker, or the emptying of an erased row.
     void lookupRequest();
@@ -109,8 +110,9 @@ public:
 
     // --- Relative-value block (lblRVS, lblRUV, lblAmt) ---
     QString lblRVS, lblRUV, lblAmt;
-    // The claim's recorded RVS code and RUV; false, and the labels unchanged, without a row.
-    bool LoadAutomaticRUV(const QString &IdNum);
+    // The claim's recorded RVS code and RUV, then (with `shareFees`) the relative-value fees;
+    // false, and the labels unchanged, without a row.
+    bool LoadAutomaticRUV(const QString &IdNum, bool shareFees = true);
     // Sets lblRUV and, when it changed, recomputes lblAmt.
     void setRUV(const QString &caption);
     // "Are you sure to delete RUV?": on Yes empties the three labels.
@@ -138,6 +140,9 @@ private:
     bool findTypedDoctor(bool copyToSecond);
     void fillFromDoctor();
     void emptyRow(int row);
+    // The doctor code a row was last filled with, and whether the cell now holds another.
+    void rememberCode(int row, const QString &code);
+    bool codeTypedSinceFill(int row) const;
     void recomputeRow();
     void accreditationReminder();
     void tag(const QString &tag);
@@ -174,6 +179,7 @@ private:
     DoctorGridProfile columns_;
     QVector<MenuItem> menu_;
     QVector<shared::Money> loadedActual_, filledActual_;
+    QVector<QString> filledCode_;
     QDate today_;
 };
 
