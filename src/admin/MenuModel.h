@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/MenuTarget.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -6,16 +8,7 @@
 
 namespace admin {
 
-// The main window's menu items as the rights code sees them: each item, by its name
-// ("mnuDataEntry"), is visible or hidden and enabled or disabled.
-class MenuTarget {
-public:
-    virtual ~MenuTarget() = default;
-    virtual bool isVisible(const QString &item) const = 0;
-    virtual void setVisible(const QString &item, bool visible) = 0;
-    virtual bool isEnabled(const QString &item) const = 0;
-    virtual void setEnabled(const QString &item, bool enabled) = 0;
-};
+using MenuTarget = ui::MenuTarget;
 
 // A plain menu model keyed by item name. It starts in the main window's layout: every item of
 // the catalogue visible and enabled except "Maternity SOA" and "View E&xam Results" (hidden) and

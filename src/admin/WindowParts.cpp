@@ -4,6 +4,7 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace admin {
@@ -14,6 +15,16 @@ QPushButton *commandButton(const QString &caption, const char *name, QWidget *pa
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
+}
+
+void focusRefusedBox(QWidget *window, const QString &boxName)
+{
+    if (boxName.isEmpty() || !window)
+        return;
+    if (auto *box = window->findChild<QLineEdit *>(boxName)) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    }
 }
 
 QDateEdit *datePicker(const char *name, QWidget *parent)

@@ -24,6 +24,10 @@ QDateEdit *datePicker(const char *name, QWidget *parent);
 // A row of command buttons: `left` at the start, `right` at the end.
 QHBoxLayout *commandRow(std::initializer_list<QPushButton *> left, std::initializer_list<QPushButton *> right);
 
+// Puts the focus in the window's box of that objectName with its text selected, so that the clerk
+// types over what was refused; nothing when the name is empty or names no box.
+void focusRefusedBox(QWidget *window, const QString &boxName);
+
 // Shows a report of the main report window over `parent` and waits until it is closed.
 void showReport(const reports::ReportRequest &request, QWidget *parent);
 

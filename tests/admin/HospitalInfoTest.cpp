@@ -126,11 +126,30 @@ TEST_P(HospitalInfoTest, ARefusedSaveChangesNothing)
     auto w = window();
     const Money before = Money::fromVariant(stored("PCF"));
 
-    // A PCF that is not an amount: refused before the supervisor is asked.
-    type(w->txtHospInfo[Box::PCF], "12abc");
-    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts(), QStringList{"The PCF must be an amount, such as 1,234.50."});
+    // A PCF or beds that the program's one reader refuses: told naming the box, which takes the
+    // focus, before the supervisor is asked.
+    const struct {
+        Box box;
+        const char *typed;
+        const char *message;
+    } refused[] = {
+        {Box::PCF, "12abc", "PCF: \"12abc\" is not an amount. Type digits with a decimal point, such as 1,250.50."},
+        {Box::PCF, "1,2,3", "PCF: \"1,2,3\" is not an amount. Type digits with a decimal point, such as 1,250.50."},
+        {Box::PCF, "1e3", "PCF: \"1e3\" is not an amount. Type digits with a decimal point, such as 1,250.50."},
+        {Box::PCF, "-5", "PCF cannot be negative."},
+        {Box::PCF, "", "PCF: please type an amount."},
+        {Box::Beds, "twelve", "Beds: \"twelve\" is not a whole number."},
+    };
+    for (const auto &r : refused) {
+        prompt.clear();
+        type(w->txtHospInfo[r.box], QString::fromLatin1(r.typed));
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(r.message)});
+        EXPECT_EQ(w->focusWidget(), w->txtHospInfo[r.box]);
+        type(w->txtHospInfo[r.box], QStringLiteral("500"));
+    }
     EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(w->isVisible());
 
     // A refused access code.
     prompt.clear();
@@ -149,7 +168,7 @@ TEST_P(HospitalInfoTest, ARefusedSaveChangesNothing)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtHospInfo[Box::HospitalName]->text(), "CHANGED NAME");
     EXPECT_EQ(suite::ClaimLib().Hospital.HospitalName(), "SAMPLE HOSPITAL");
-    EXPECT_EQ(conn().scalar("SELECT HospitalName FROM Medicare..tbMedHospitalProfile").toString(), "SAMPLE HOSPITAL");
+    EXPECT_EQ(conn().scalar("SELECT Company FROM Patient_Data..tbHospitalInfo").toString(), "SAMPLE HOSPITAL");
     EXPECT_EQ(Money::fromVariant(stored("PCF")), before);
     EXPECT_TRUE(shared::hospital().PCF.isZero());
 
@@ -157,6 +176,66 @@ TEST_P(HospitalInfoTest, ARefusedSaveChangesNothing)
     QTest::keyClick(w.get(), Qt::Key_Escape);
     EXPECT_EQ(w->result(), QDialog::Rejected);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(HospitalInfoTest, ACodeRefusedInItsBoxIsRefusedAgainBySave)
+{
+    // Alt+S saves without the focus leaving the account box: the checks run again before the
+    // access code, a refused code keeps the window open with no company beside it, and nothing
+    // is stored.
+    ScriptedPrompt prompt;
+    auto w = window();
+    w->txtHospInfo[Box::AccountCode]->setFocus();
+    type(w->txtHospInfo[Box::AccountCode], "nosuch2");
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300); // the button's click follows its shortcut
+    EXPECT_TRUE(prompt.texts().contains("Account Code does not exist..."));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    // A click on Save takes the focus from the box first; the code is refused all the same.
+    prompt.clear();
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().contains("Account Code does not exist..."));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->txtHospInfo[Box::AccountCode]);
+    EXPECT_EQ(w->txtHospInfo[Box::AccountName]->text(), "");
+    EXPECT_EQ(stored("AccountNum").toString(), "C0001");
+
+    // The newborn package too: a code that no package has is not saved.
+    type(w->txtHospInfo[Box::AccountCode], "C0001");
+    type(w->txtHospInfo[Box::PackageCode], "NB9");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->txtHospInfo[Box::PackageCode]);
+    EXPECT_EQ(stored("NewBornPackageID").toString(), "");
+
+    // Good codes save.
+    w->txtHospInfo[Box::PackageCode]->clear();
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{"Update Hospital Info"});
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST_P(HospitalInfoTest, TheNameSavedIsTheOneEveryReportReads)
+{
+    // The report headers, the lists and the claim forms read one name and address: the hospital
+    // information's, which the window edits; the program uses the new ones at once.
+    auto w = window();
+    type(w->txtHospInfo[Box::HospitalName], "RENAMED GENERAL HOSPITAL");
+    type(w->txtHospInfo[Box::Address], "NEW ROAD, CALAMBA");
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(conn().open("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo").RecordCount(), 1);
+    EXPECT_EQ(conn().scalar("SELECT Company FROM Patient_Data..tbHospitalInfo").toString(), "RENAMED GENERAL HOSPITAL");
+    EXPECT_EQ(conn().scalar("SELECT Address1 FROM Patient_Data..tbHospitalInfo").toString(), "NEW ROAD, CALAMBA");
+    EXPECT_EQ(shared::hospital().HospitalName, "RENAMED GENERAL HOSPITAL");
+    EXPECT_EQ(shared::hospital().HospitalAddress, "NEW ROAD, CALAMBA");
+    // Another workstation's claim library reads the same.
+    suite::ClaimLibrary other(&conn());
+    EXPECT_EQ(other.Hospital.HospitalName(), "RENAMED GENERAL HOSPITAL");
+    EXPECT_EQ(other.Hospital.Address(), "NEW ROAD, CALAMBA");
 }
 
 TEST_P(HospitalInfoTest, BedsUpDownAndTheLookUps)

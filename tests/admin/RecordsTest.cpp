@@ -129,7 +129,8 @@ TEST_P(SignatoryTest, AddEditDeleteAndTheirLogRows)
     EXPECT_TRUE(prompt.texts().first().contains("A signatory with the employee code E100 is already listed."));
     EXPECT_TRUE(stayedOpen);
 
-    // Edit the current row: the entry shows it; a code that names nobody is refused.
+    // Edit the current row: the entry shows it. The edit is of that row's signatory: a code typed
+    // over it that names another signatory is refused, and that one keeps its name and capacity.
     prompt.clear();
     w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E100"), 0);
     QString shownCaption, shownName;
@@ -137,19 +138,22 @@ TEST_P(SignatoryTest, AddEditDeleteAndTheirLogRows)
         entry.show();
         shownCaption = entry.windowTitle();
         shownName = entry.txtSignatory[0]->text();
-        entry.txtSignatoryEmpCode->setText("E999");
+        entry.txtSignatory[1]->setText("Hospital Director");
+        entry.txtSignatoryEmpCode->setText("E200");
         QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
         stayedOpen = entry.isVisible();
         entry.txtSignatoryEmpCode->setText("E100");
-        entry.txtSignatory[1]->setText("Hospital Director");
         QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
         return entry.Updated();
     };
     QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
     EXPECT_EQ(shownCaption, "Edit Signatory");
     EXPECT_EQ(shownName, "Dr. Ana Cruz");
-    EXPECT_EQ(prompt.texts(), QStringList{"No signatory has the employee code E999."});
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("A signatory with the employee code E200 is already listed."));
     EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(stored("Name", "E200").toString(), "Ben Reyes");
+    EXPECT_EQ(stored("Designation", "E200").toString(), "Chief of Billing");
     EXPECT_EQ(stored("Designation", "E100").toString(), "Hospital Director");
 
     // Delete: No keeps it; Yes deletes it.
@@ -202,6 +206,80 @@ TEST_P(SignatoryTest, OnlyASignatoryThatBecomesActiveIsTheReportSignatory)
     EXPECT_EQ(logs(), (QStringList{"Updated Signatory E100 status to Active", "Updated Signatory E200 status to Active",
                                    "Updated Signatory E200 status to Inactive"}));
     EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_P(SignatoryTest, AnEditChangesTheSignatoryOfItsRowWhateverTheCodeBoxHolds)
+{
+    ScriptedPrompt prompt;
+    conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Medical Director", "E1"});
+    conn().call("Medic_SignatoryAdd", {"Ben Diaz", "Medical Director", "E2"});
+    auto w = list();
+    // A new code typed over the row's own renames that signatory's code, key by key.
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E1"), 0);
+    fillEntry(*w, "Dr. Ana Cruz", "Chief of Clinics", "E15");
+    QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_FALSE(stored("Name", "E1").isValid());
+    EXPECT_EQ(stored("Designation", "E15").toString(), "Chief of Clinics");
+    EXPECT_EQ(stored("Name", "E2").toString(), "Ben Diaz");
+    EXPECT_EQ(stored("Designation", "E2").toString(), "Medical Director");
+    EXPECT_EQ(column(w->flexMSHList, 3), (QStringList{"E2", "E15"}));
+    // The row's signatory deleted at another workstation meanwhile: nothing is written.
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E15"), 0);
+    bool stayedOpen = false;
+    fillEntry(*w, "Dr. Ana Cruz", "Director", "E15", &stayedOpen);
+    conn().call("Medic_SignatoryDelete", {"E15"});
+    QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"No signatory has the employee code E15."});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 1);
+    // A code longer than an employee code can be is refused; the box takes no more than that.
+    prompt.clear();
+    fillEntry(*w, "Carla Uy", "Cashier", QString(21, QLatin1Char('9')));
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(stored("Name", QString(20, QLatin1Char('9'))).toString(), "Carla Uy");
+    EXPECT_FALSE(w->logic().save(SignatoryLogic::Add, "Dan Go", "Clerk", QString(10000, QLatin1Char('7'))));
+    EXPECT_EQ(prompt.texts(), QStringList{"Employee Code: a code has at most 20 characters."});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 2);
+}
+
+TEST_P(SignatoryTest, ADeletedSignatoryIsNoLongerPrinted)
+{
+    ScriptedPrompt prompt;
+    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. JUANA ADMIN', 'Medical Director')");
+    conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Chief of Clinics", "E100"});
+    conn().call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E200"});
+    conn().call("Medic_SignatoryAdd", {"Carla Uy", "Cashier", "E300"});
+    auto w = list();
+    // Another workstation's claim library, opened before any change.
+    suite::ClaimLibrary other(&conn());
+    EXPECT_EQ(other.Signatory.Name(), "DR. JUANA ADMIN");
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E100"), 2);
+    EXPECT_EQ(other.Signatory.Name(), "Dr. Ana Cruz") << "each print reads the signatory afresh";
+
+    // Deleting another signatory leaves the printed one.
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E300"), 0);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(other.Signatory.Name(), "Dr. Ana Cruz");
+
+    // Deleting the active one: the papers print the hospital's administrator again.
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E100"), 0);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(suite::ClaimLib().Signatory.Name(), "DR. JUANA ADMIN");
+    EXPECT_EQ(other.Signatory.Name(), "DR. JUANA ADMIN");
+    EXPECT_EQ(other.Signatory.Capacity(), "Medical Director");
+
+    // Made inactive, a signatory stays printed until it is deleted.
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E200"), 2);
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E200"), 2);
+    EXPECT_EQ(column(w->flexMSHList, 2), QStringList{""});
+    EXPECT_EQ(other.Signatory.Name(), "Ben Reyes");
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E200"), 0);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(other.Signatory.Name(), "DR. JUANA ADMIN");
 }
 
 INSTANTIATE_DB_TEST(SignatoryTest);
@@ -277,6 +355,27 @@ TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
     EXPECT_EQ(column(w->flexMSHList, 0), QStringList{"01-111"}); // read again with the same text
     EXPECT_EQ(asked.size(), 4);
     EXPECT_EQ(asked.count("Delete Member"), 4);
+}
+
+TEST_P(DeleteMemberTest, AMemberThatClaimForm1ListsInAnotherHospitalIsKept)
+{
+    // Claim form 1 of claim 5002 lists a confinement of member 01-333 in another hospital; no
+    // other table names her.
+    QVariantList args{"01-333", "01/02/2024 - 01/05/2024", "SAMPLE PROVINCIAL HOSPITAL"};
+    for (int i = 3; i < 7; ++i)
+        args << "100.00";
+    args << 1 << "0.00" << "0.00" << "0.00" << "J18.9" << "" << "PNEUMONIA" << "" << "" << "CLERK01" << "5002" << "H2";
+    conn().call("Medicare..sp_PHIC_OtherHospital", args);
+    ASSERT_EQ(count("tbPHICOtherHospital"), 1);
+    ScriptedPrompt prompt;
+    prompt.answer(Prompt::Answer::Yes);
+    auto w = window(true);
+    QTest::keyClicks(w->txtSearch, "navarro");
+    ASSERT_EQ(column(w->flexMSHList, 0), QStringList{"01-333"});
+    w->flexMSHList->setCurrentCell(0, 0);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts().last(), "This PhilHealth member is named on claims and cannot be deleted.");
+    EXPECT_EQ(count("tbMedMember"), 3);
 }
 
 TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
@@ -384,6 +483,29 @@ TEST_P(PatientLogsTest, SearchFollowsTheTextAndTheMode)
     // The close box closes the window.
     w->close();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_P(PatientLogsTest, APurgedClaimsLogIsListedByItsAdmissionNumber)
+{
+    // Claim 7001 tagged and purged: its rows go, its log stays and is found by code.
+    conn().execute("UPDATE Medicare..tbMedPatient SET ForPurging = 1 WHERE IDNum = '7001'");
+    conn().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"7001", "SUP01"});
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = '7001'").toInt(), 0);
+    auto w = window();
+    EXPECT_EQ(column(w->flxPatList, 1), QStringList{"7002"}) << "a name search finds no name of a purged claim";
+    QTest::mouseClick(w->chkByCode, Qt::LeftButton);
+    QTest::keyClicks(w->txtSearch, "700");
+    EXPECT_EQ(column(w->flxPatList, 1), (QStringList{"7002", "7001"}));
+    EXPECT_EQ(column(w->flxPatList, 2), (QStringList{"LUNA, LEO", "(claim no longer on file)"}));
+    doubleClick(w->flxPatList, 1, 1);
+    EXPECT_EQ(w->lblIDNum->text(), "7001");
+    EXPECT_EQ(w->lblName->text(), "(claim no longer on file)");
+    const QStringList lines = w->txtLogs->toPlainText().split('\n');
+    EXPECT_EQ(lines.size(), 4);
+    EXPECT_TRUE(w->txtLogs->toPlainText().contains("CLERK01  Open PhilHealth Data Entry"));
+    EXPECT_TRUE(w->txtLogs->toPlainText().contains("SUP01  Purged claim permanently"));
+    QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printed, QStringList{"7001"});
 }
 
 INSTANTIATE_DB_TEST(PatientLogsTest);

@@ -17,6 +17,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 using admin::frmUserSetting;
 using admin::UserRightsLogic;
 using testing_support::DbTest;
@@ -298,5 +301,52 @@ TEST_P(UserRightsScreenTest, AFailedSaveStoresNothingAndTheScreenStays)
 }
 
 INSTANTIATE_DB_TEST(UserRightsScreenTest);
+
+class UserRightsTwoWorkstationsTest : public UserRightsScreenTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+TEST_P(UserRightsTwoWorkstationsTest, TwoSupervisorsSavingOneClerksRightsLeaveOneRowPerMenu)
+{
+    // The first supervisor's save has stored the clerk's rights but not committed them when the
+    // second's starts: the second waits for it, its rights stand, and each menu keeps one row.
+    auto first = otherWorkstation();
+    UserRightsLogic a(*first);
+    a.applyRights = nullptr;
+    const QVector<admin::RightsEmployee> clerks = a.LoadEmployees(QStringLiteral("Clerk"));
+    ASSERT_EQ(clerks.size(), 1);
+    ASSERT_TRUE(a.chooseEmployee(clerks[0]));
+    for (int g = 0; g < admin::kRightsGroups; ++g)
+        a.selectAll(g, true);
+    std::string error;
+    std::thread second;
+    first->transaction([&] {
+        a.Save();
+        second = std::thread([&] {
+            try {
+                auto c = otherWorkstation();
+                UserRightsLogic b(*c);
+                b.applyRights = nullptr;
+                if (!b.chooseEmployee(clerks[0]))
+                    error = "not chosen";
+                for (int g = 0; g < admin::kRightsGroups; ++g)
+                    b.selectAll(g, false);
+                b.Save();
+            } catch (const db::Error &e) {
+                error = e.message().toStdString();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    });
+    second.join();
+    ASSERT_EQ(error, "");
+    const int menus = conn().scalar("SELECT COUNT(DISTINCT MenuID) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01'").toInt();
+    EXPECT_GT(menus, 10);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01'").toInt(), menus);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01' AND Status = 1").toInt(), 0);
+}
+
+INSTANTIATE_DB_TEST(UserRightsTwoWorkstationsTest);
 
 } // namespace

@@ -312,6 +312,28 @@ TEST_P(SchemaUpgradeTest, ProcedureCodesLoseTheirKeyAndAgeRangesBecomeTerms)
     EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
 }
 
+// Rights and the hospital's name of a version-7 database: two rows for one employee and menu (two
+// supervisors saved at once) become one, and the unique key stands; the name and address that
+// Hospital Information kept in the profile become the hospital information's, which every report
+// header reads.
+TEST_P(SchemaUpgradeTest, RepeatedRightsGoAndTheHospitalsNameMovesToTheHospitalInformation)
+{
+    makeVersion1Database();
+    if (!lite())
+        run("CREATE SCHEMA patient_data");
+    run("CREATE TABLE Medicare.tbMedUserSetting (EmployeeID TEXT, MenuID TEXT, Status INTEGER DEFAULT 0)");
+    run("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E1', '5', 0), ('E1', '5', 1), ('E1', '6', 1), ('E2', '5', 0)");
+    run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, AccreditationNumber TEXT)");
+    run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, AccreditationNumber) VALUES ('RENAMED HOSPITAL', 'NEW STREET', 'H1')");
+    run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
+    run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('OLD NAME', 'OLD STREET', 'SAMPLE')");
+    schema::ensure(conn());
+    EXPECT_EQ(texts("SELECT EmployeeID, MenuID FROM Medicare..tbMedUserSetting ORDER BY EmployeeID, MenuID"), (QStringList{"E1|5", "E1|6", "E2|5"}));
+    EXPECT_THROW(run("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E1', '6', 0)"), db::Error);
+    EXPECT_EQ(texts("SELECT Company, Address1, ClientName FROM Patient_Data..tbHospitalInfo"), QStringList{"RENAMED HOSPITAL|NEW STREET|SAMPLE"});
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

@@ -37,8 +37,9 @@ TEST_P(ActivityLogTest, UserLookUps)
     EXPECT_EQ(shared::GetUserInitial(conn(), " SUP01 "), "SS");
     EXPECT_EQ(shared::GetUserInitial(conn(), "NOBODY"), "");
 
-    conn().execute("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)", {"CLERK01", "211", 1});
-    conn().execute("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)", {"CLERK02", "211", 0});
+    // Rights as the rights screen stores them: one row per employee and menu.
+    conn().call("Medic_SaveUserRights", {"CLERK01", "211", 1});
+    conn().call("Medic_SaveUserRights", {"CLERK02", "211", 0});
     EXPECT_TRUE(shared::HasMenuRight(conn(), "CLERK01 ", "211"));
     EXPECT_FALSE(shared::HasMenuRight(conn(), "CLERK02", "211"));
     EXPECT_FALSE(shared::HasMenuRight(conn(), "NOBODY", "211"));

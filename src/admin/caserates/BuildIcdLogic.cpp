@@ -3,7 +3,7 @@
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
-#include "shared/Numbers.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/dialogs/PickerGrid.h"
 
 namespace admin::caserates {
@@ -16,28 +16,32 @@ const QString kMessage = QStringLiteral("MESSAGE");
 
 void required(const QString &text) { ui::Prompt::message(text, shared::dialogs::programTitle()); }
 
-// An amount box: blank reads 0.00; anything else must be an amount.
-std::optional<Money> amountOf(const QString &text, const QString &box)
+// The amounts and percentages of a package, read by the program's one reader: an amount is never
+// negative nor more than an amount can be; a percentage is from 0 to 100. A refusal is told,
+// naming the box, and the box takes the focus.
+std::optional<Money> packageAmount(const QString &text, const QString &box, QString &focus, const char *boxName)
 {
-    if (text.trimmed().isEmpty())
-        return Money();
-    if (!shared::isAmountText(text)) {
-        required(QStringLiteral("%1 must be a number.").arg(box));
+    const ui::Typed<Money> read = ui::readAmount(text, box, ui::BlankIs::Zero, false);
+    if (!read) {
+        required(read.refusal);
+        focus = QString::fromLatin1(boxName);
         return std::nullopt;
     }
-    return Money::read(text);
+    return *read;
 }
 
-// A percentage box: blank reads 0; anything else must be a number.
-std::optional<double> percentageOf(const QString &text, const QString &box)
+std::optional<double> packagePercentage(const QString &text, const QString &box, QString &focus, const char *boxName)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    if (!shared::isNumericText(text)) {
-        required(QStringLiteral("%1 must be a number.").arg(box));
+    const ui::Typed<double> read = ui::readNumber(text, box);
+    QString refusal = read.refusal;
+    if (read && (*read < 0.0 || *read > 100.0))
+        refusal = QStringLiteral("%1 must be a percentage from 0 to 100.").arg(box);
+    if (!refusal.isEmpty()) {
+        required(refusal);
+        focus = QString::fromLatin1(boxName);
         return std::nullopt;
     }
-    return shared::val(text.trimmed());
+    return *read;
 }
 
 QString numberText(const QVariant &v) { return QString::number(db::valueDouble(v)); }
@@ -132,13 +136,18 @@ void BuildIcdLogic::search()
     const QString text = f.searchText.trimmed();
     if (text.isEmpty())
         return;
+    SearchPackageNew(f.kind, f.byCode ? QStringLiteral("Code") : QStringLiteral("Desc"), text);
+}
+
+void BuildIcdLogic::SearchPackageNew(CodeKind kind, const QString &searchBy, const QString &text)
+{
     // The text is a prefix as typed: "%" and "_" in it act as wildcards.
-    const bool byCode = f.byCode;
+    const bool byCode = searchBy == QLatin1String("Code");
     const QString sql = QStringLiteral("SELECT CaseCode, PackageID, Description, PackageAmount, HCI, PF, Status FROM %1 "
                                        "WHERE UPPER(%2) LIKE UPPER(?) AND Casetype = ? ORDER BY %3, PackageID LIMIT 50")
                             .arg(icdRvsView(), byCode ? QStringLiteral("CaseCode") : QStringLiteral("COALESCE(Description, '')"),
                                  byCode ? QStringLiteral("CaseCode") : QStringLiteral("Description, CaseCode"));
-    const db::Recordset rs = c_.open(sql, {text + QLatin1Char('%'), f.kind == CodeKind::ICD ? 1 : 2});
+    const db::Recordset rs = c_.open(sql, {text + QLatin1Char('%'), kind == CodeKind::ICD ? 1 : 2});
     db::Recordset out({QStringLiteral("Code"), QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("PackageAmount"),
                        QStringLiteral("HCI"), QStringLiteral("PF"), QStringLiteral("Status")});
     for (const QVariantList &r : rs.rows())
@@ -277,27 +286,32 @@ std::optional<CaseRateCode> BuildIcdLogic::checkedEntry()
         ui::Prompt::message(QStringLiteral("Code Should be filled out..."), kMessage, ui::Prompt::Icon::Warning);
         return std::nullopt;
     }
+    if (f.code.trimmed().size() > kMaxCaseRateCode) {
+        required(QStringLiteral("CODE: a code has at most %1 characters.").arg(kMaxCaseRateCode));
+        fields.focusBox = QStringLiteral("txtCode");
+        return std::nullopt;
+    }
     CaseRateCode e;
     e.kind = f.kind;
     e.code = f.code.trimmed();
     e.description = f.description.trimmed();
     e.caseType = f.caseType.trimmed();
-    const auto amount = amountOf(f.cr, QStringLiteral("Caserate Amount"));
+    const auto amount = packageAmount(f.cr, QStringLiteral("CaseRate"), fields.focusBox, "txtCR");
     if (!amount)
         return std::nullopt;
-    const auto hci = amountOf(f.hci, QStringLiteral("HCI Fee"));
+    const auto hci = packageAmount(f.hci, QStringLiteral("Hospital Care Institution Fee"), fields.focusBox, "txtHCI");
     if (!hci)
         return std::nullopt;
-    const auto pf = amountOf(f.pf, QStringLiteral("Professional Fee"));
+    const auto pf = packageAmount(f.pf, QStringLiteral("Professional Fee"), fields.focusBox, "txtPF");
     if (!pf)
         return std::nullopt;
-    const auto crp = percentageOf(f.crPercentage, QStringLiteral("Caserate Percentage"));
+    const auto crp = packagePercentage(f.crPercentage, QStringLiteral("CaseRate (%)"), fields.focusBox, "txtCRPercentage");
     if (!crp)
         return std::nullopt;
-    const auto hcip = percentageOf(f.hciPercentage, QStringLiteral("HCI Fee Percentage"));
+    const auto hcip = packagePercentage(f.hciPercentage, QStringLiteral("Hospital Care Institution F. (%)"), fields.focusBox, "txtHCIPercentage");
     if (!hcip)
         return std::nullopt;
-    const auto pfp = percentageOf(f.pfPercentage, QStringLiteral("Professional Fee Percentage"));
+    const auto pfp = packagePercentage(f.pfPercentage, QStringLiteral("Professional Fee (%)"), fields.focusBox, "txtPFPercentage");
     if (!pfp)
         return std::nullopt;
     // A code saved without a status would be stored inactive without the clerk choosing it.
@@ -322,6 +336,7 @@ std::optional<CaseRateCode> BuildIcdLogic::checkedEntry()
 
 bool BuildIcdLogic::save(const QString &user)
 {
+    fields.focusBox.clear();
     const auto entry = checkedEntry();
     if (!entry)
         return false;

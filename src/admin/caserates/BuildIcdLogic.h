@@ -45,6 +45,8 @@ struct BuildIcdFields {
     bool saveEnabled = true, clearEnabled = true;
     // The package picked in the case-type picker: empty makes the save number a new package.
     QString SelectedPackageID;
+    // The box a refused save puts the focus in (its objectName); empty when none.
+    QString focusBox;
 };
 
 // The ICD/RVS case-rate window without its widgets: its modes, search and list, the loading of a
@@ -70,8 +72,10 @@ public:
     void setKind(CodeKind kind);
     // The search text changed: the search button becomes usable.
     void searchTextChanged();
-    // The search button.
+    // The search button: in View and Edit mode a search text lists the codes of the chosen kind.
     void search();
+    // Lists the codes of `kind` whose code ("Code") or description ("Desc") begins with `text`.
+    void SearchPackageNew(CodeKind kind, const QString &searchBy, const QString &text);
     // A click on list row `row`: loads the code with its package (mode and picked package stay).
     void loadListRow(int row);
     void LoadCaseCodePackage(const QString &code, const QString &packageId);

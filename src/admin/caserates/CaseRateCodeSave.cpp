@@ -10,19 +10,11 @@ namespace {
 
 QString kindName(CodeKind k) { return k == CodeKind::ICD ? QStringLiteral("ICDCode") : QStringLiteral("RVSCode"); }
 
-bool activeCodeExists(db::Connection &c, const CaseRateCode &e)
-{
-    const QString sql = e.kind == CodeKind::ICD
-                            ? QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = ? AND Status = 1")
-                            : QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMed_procedures WHERE rvscode = ? AND Status = 1");
-    return c.scalar(sql, {e.code}).toInt() > 0;
-}
-
 // The suite's ICD-10 list keeps the code's description and status.
 void keepDiagnosisList(db::Connection &c, const CaseRateCode &e)
 {
     const QString status = e.active ? QStringLiteral("1") : QStringLiteral("0");
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Build_File..tbIcdDiagMain WHERE Code = ?"), {e.code}).toInt() > 0)
+    if (DiagnosisCodeExists(c, e.code))
         c.execute(QStringLiteral("UPDATE Build_File..tbIcdDiagMain SET Description = ?, Status = ? WHERE Code = ?"), {e.description, status, e.code});
     else
         c.execute(QStringLiteral("INSERT INTO Build_File..tbIcdDiagMain (Code, Description, AllowasPrimary, AllowCauseOfDeath, Status) VALUES (?, ?, 1, 1, ?)"),
@@ -36,13 +28,26 @@ QString packageName(const CaseRateCode &e) { return e.kind == CodeKind::ICD ? e.
 
 } // namespace
 
+bool CaseRateCodeExists(db::Connection &c, CodeKind kind, const QString &code)
+{
+    const QString sql = kind == CodeKind::ICD
+                            ? QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = ? AND Status = 1")
+                            : QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMed_procedures WHERE rvscode = ? AND Status = 1");
+    return c.scalar(sql, {code}).toInt() > 0;
+}
+
+bool DiagnosisCodeExists(db::Connection &c, const QString &code)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Build_File..tbIcdDiagMain WHERE Code = ?"), {code}).toInt() > 0;
+}
+
 CodeSaveResult addCaseRateCode(db::Connection &c, const CaseRateCode &e, const QString &chosenPackage, const QString &user)
 {
     CodeSaveResult result;
     bool exists = false;
     c.transaction([&] {
         lockNumbering(c);
-        if (activeCodeExists(c, e)) {
+        if (CaseRateCodeExists(c, e.kind, e.code)) {
             exists = true;
             return;
         }
@@ -82,7 +87,7 @@ CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &e, const 
     const QString package = loadedPackage.trimmed();
     bool missing = false;
     c.transaction([&] {
-        if (!activeCodeExists(c, e)) {
+        if (!CaseRateCodeExists(c, e.kind, e.code)) {
             missing = true;
             return;
         }

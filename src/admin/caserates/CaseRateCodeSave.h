@@ -11,6 +11,14 @@ namespace admin::caserates {
 
 enum class CodeKind { ICD, RVS };
 
+// The longest ICD-10 or RVS code a case rate takes ("S72.001A", "44950" and their like).
+inline constexpr int kMaxCaseRateCode = 10;
+
+// Whether an active row of the code exists: the add refuses such a code, the edit needs one.
+bool CaseRateCodeExists(db::Connection &c, CodeKind kind, const QString &code);
+// Whether the suite's ICD-10 list (Build_File..tbIcdDiagMain) holds the code.
+bool DiagnosisCodeExists(db::Connection &c, const QString &code);
+
 // A case-rate code as the ICD/RVS window saves it, its boxes read and checked.
 struct CaseRateCode {
     CodeKind kind = CodeKind::ICD;

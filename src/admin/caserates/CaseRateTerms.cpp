@@ -2,6 +2,7 @@
 
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/TypedInput.h"
 
 namespace admin::caserates {
 
@@ -13,15 +14,8 @@ const QStringList &conditions()
     return list;
 }
 
-// A whole number typed in a box (blanks around it allowed), from 0 up.
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < 0)
-        return std::nullopt;
-    return n;
-}
+// The oldest age a term may name.
+constexpr int kMaxAge = 150;
 
 } // namespace
 
@@ -66,13 +60,15 @@ TermResult CaseRateTerms::save(const QString &code, const QString &conditionBox,
         return {false, QStringLiteral("Please pick the condition from the list: Above, Below, Only or All.")};
     std::optional<int> age;
     if (!all) {
-        age = wholeNumber(ageBox);
-        if (!age)
-            return {false, QStringLiteral("The age must be a whole number of years.")};
+        const ui::Typed<std::int64_t> read = ui::readCount(ageBox, QStringLiteral("Age"), 0, kMaxAge, ui::BlankIs::Refused);
+        if (!read)
+            return {false, read.refusal, false, QStringLiteral("txtAge")};
+        age = int(*read);
     }
-    const std::optional<int> hours = wholeNumber(hoursBox);
-    if (!hours)
-        return {false, QStringLiteral("The hours must be a whole number.")};
+    const ui::Typed<std::int64_t> readHours = ui::readCount(hoursBox, QStringLiteral("Hours"), 0, 2147483647, ui::BlankIs::Refused);
+    if (!readHours)
+        return {false, readHours.refusal, false, QStringLiteral("txtHours")};
+    const std::optional<int> hours = int(*readHours);
     const QVariant ageValue = age ? QVariant(*age) : QVariant(QMetaType(QMetaType::Int));
     const QString crCode = code.trimmed();
     bool updated = true;

@@ -29,6 +29,7 @@ struct TermResult {
     bool done = false;
     QString message;
     bool stale = false; // the term was deleted meanwhile: the list should be read again
+    QString box;        // the refused box's objectName, which takes the focus
 };
 
 // The terms of a case-rate code (Medicare..tbmed_CaseRateTerms) through their procedures and
@@ -46,7 +47,8 @@ public:
     // Adds a term (number 0) or updates term `number` with the boxes as they stand. Refused with
     // "Please fill out necessary fields" when the hours, the condition or (but for "All") the age
     // is missing or the code is empty; when the condition was not picked from the list; when the
-    // age or the hours is not a whole number. An update of a term deleted meanwhile stores nothing.
+    // age (0 to 150) or the hours is not a whole number, read by the program's one
+    // reader. An update of a term deleted meanwhile stores nothing.
     TermResult save(const QString &code, const QString &conditionBox, const QString &ageBox, const QString &hoursBox, bool active, int number);
     // Deletes the term whose number the list's cell shows.
     void remove(const QString &code, const QString &numberCell);

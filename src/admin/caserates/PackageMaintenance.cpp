@@ -3,6 +3,7 @@
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
+#include "platform/ui/TypedInput.h"
 
 #include <algorithm>
 
@@ -79,12 +80,26 @@ PackageSaveResult PackageMaintenance::save(const PackageEntry &e)
 {
     if (!IsPackageEntryComplete(e))
         return {false, QStringLiteral("Fill up all necessary details.")};
-    // Fees are typed digit by digit; pasted text that is not an amount is refused here.
-    if (!shared::isAmountText(e.hospital))
-        return {false, QStringLiteral("Hospital Care Institution Fee must be a number.")};
-    if (!shared::isAmountText(e.pf))
-        return {false, QStringLiteral("Professional Fee must be a number.")};
-    const Money hospital = *Money::read(e.hospital), pf = *Money::read(e.pf);
+    // Fees are typed digit by digit; pasted text is read by the program's one reader, which
+    // refuses what is not an amount, a negative fee and one too large to store.
+    const struct {
+        const QString &text;
+        const char *box, *caption;
+    } fees[] = {{e.hospital, "txtHospital", "Hospital Care Institution Fee"}, {e.pf, "txtPF", "Professional Fee"}};
+    Money read[2];
+    for (int i = 0; i < 2; ++i) {
+        const ui::Typed<Money> fee = ui::readAmount(fees[i].text, QString::fromLatin1(fees[i].caption), ui::BlankIs::Refused, false);
+        if (!fee)
+            return {false, fee.refusal, QString::fromLatin1(fees[i].box)};
+        read[i] = *fee;
+    }
+    const Money hospital = read[0], pf = read[1];
+    // The case rate is their sum, which must itself be an amount that can be stored.
+    if ((hospital + pf).centavos() > ui::kMaxTypedCentavos)
+        return {false,
+                QStringLiteral("Hospital Care Institution Fee and Professional Fee together are more than a case rate can be (at most %1).")
+                    .arg(Money::fromCentavos(ui::kMaxTypedCentavos).display()),
+                QStringLiteral("txtHospital")};
     const QVariantList values{e.name.trimmed(), hospital.toVariant(), pf.toVariant(), (hospital + pf).toVariant(), flag(e.status),
                               e.type == Pick::First ? QStringLiteral("S") : QStringLiteral("M"), flag(e.allowSlashing), flag(e.zBenefit),
                               flag(e.allowSecondCR)};

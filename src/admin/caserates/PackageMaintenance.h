@@ -24,6 +24,7 @@ struct PackageEntry {
 struct PackageSaveResult {
     bool stored = false;
     QString message;
+    QString box; // the refused box's objectName, which takes the focus
 };
 
 // The package window without its widgets: the lists, the loading of a package and the save.
@@ -50,7 +51,8 @@ public:
     // Adds (no package selected: numbered by NextPackageID under the numbering lock) or updates
     // the selected package: name trimmed, the two fees and their sum as Amount, flags 1 or 0, type
     // "S" or "M". Refused (nothing written, the entry and selection kept) when the entry is not
-    // complete, a fee is not an amount, or the selected package no longer exists.
+    // complete, a fee is not an amount (or is negative, or the two together are more than an
+    // amount can be), or the selected package no longer exists.
     PackageSaveResult save(const PackageEntry &entry);
 
 private:

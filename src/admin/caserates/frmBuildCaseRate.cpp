@@ -1,5 +1,6 @@
 #include "admin/caserates/frmBuildCaseRate.h"
 
+#include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -162,9 +163,11 @@ void frmBuildCaseRate::cmdAdd_Click()
 {
     const PackageSaveResult r = logic_.save(entry());
     lblMessage->setText(r.message);
-    // A refused save keeps the entry and the package it edits.
-    if (!r.stored)
+    // A refused save keeps the entry and the package it edits; a refused fee takes the focus.
+    if (!r.stored) {
+        admin::focusRefusedBox(this, r.box);
         return;
+    }
     ClearPackageEntry();
     LoadPackageGrid();
 }

@@ -2,6 +2,7 @@
 
 #include "admin/caserates/frmCaseRateTypes.h"
 #include "admin/caserates/frmCaserateTerms.h"
+#include "admin/WindowParts.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace admin::caserates;
 using namespace shared::dialogs;
@@ -76,6 +78,7 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
     // Code frame.
     fraCode = named(new QGroupBox(QStringLiteral("ICD"), this), QStringLiteral("fraCode"));
     txtCode = named(new QLineEdit(fraCode), QStringLiteral("txtCode"));
+    txtCode->setMaxLength(kMaxCaseRateCode);
     txtDescription = named(new QLineEdit(fraCode), QStringLiteral("txtDescription"));
     txtCaseType = named(new QLineEdit(fraCode), QStringLiteral("txtCaseType"));
     cmdCaseType = named(new QPushButton(QStringLiteral("S&earch"), fraCode), QStringLiteral("cmdCaseType"));
@@ -307,6 +310,7 @@ void frmBuildICD::push()
     cmdTodo[1]->setEnabled(f.clearEnabled);
     bindList();
     pushing_ = false;
+    admin::focusRefusedBox(this, std::exchange(logic_.fields.focusBox, QString()));
 }
 
 void frmBuildICD::bindList()

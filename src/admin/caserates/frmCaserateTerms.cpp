@@ -3,6 +3,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/Session.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -24,7 +25,7 @@ using namespace shared::dialogs;
 frmCaserateTerms::frmCaserateTerms(db::Connection &c, QWidget *parent) : QDialog(parent), terms_(c)
 {
     setObjectName(QStringLiteral("frmCaserateTerms"));
-    setWindowTitle(QStringLiteral("Case Rate Terms"));
+    setWindowTitle(QStringLiteral("Philhealth Case Rate Terms and Conditions"));
     auto named = [](QWidget *w, const char *name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
@@ -113,7 +114,7 @@ frmCaserateTerms::frmCaserateTerms(db::Connection &c, QWidget *parent) : QDialog
     ui::connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     ui::connect(cmbOption, &QComboBox::activated, this, [this](int index) { cmbOption_Picked(index); });
     ui::connect(flxCaseRateTerms, &QTableWidget::cellDoubleClicked, this, [this] { flxCaseRateTerms_DblClick(); });
-    ui::loadOnShow(this, QStringLiteral("Case Rate Terms"), [this] { return loaded_; }, [this] {
+    ui::loadOnShow(this, QString(), [this] { return loaded_; }, [this] {
         loaded_ = true;
         load();
     });
@@ -223,6 +224,11 @@ void frmCaserateTerms::cmdAdd_Click()
     const bool update = cmdAdd->text() == QLatin1String("Save");
     const TermResult r = terms_.save(lblCCode->text(), cmbOption->currentText(), txtAge->text(), txtHours->text(), chkAllowTerms->isChecked(),
                                      update ? lblTermNum->text().trimmed().toInt() : 0);
+    // An age or hours that is no whole number is refused naming the box, which takes the focus.
+    if (!r.box.isEmpty()) {
+        ui::refuse(findChild<QLineEdit *>(r.box), r.message);
+        return;
+    }
     ui::Prompt::message(r.message, programTitle(), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
     if (!r.done && !r.stale)
         return;

@@ -4,6 +4,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/dialogs/ListPatients.h"
@@ -110,20 +111,23 @@ QVariantList HospitalInfoLogic::updateArguments(const HospitalInfo &v, Money pcf
             stored(v.mssd)};
 }
 
-std::optional<Money> HospitalInfoLogic::readPcf(const QString &text)
+ui::Typed<Money> HospitalInfoLogic::readPcf(const QString &text)
 {
-    if (shared::isAmountText(text))
-        return Money::read(text);
-    ui::Prompt::message(QStringLiteral("The PCF must be an amount, such as 1,234.50."), QStringLiteral("Hospital Info"),
-                        ui::Prompt::Icon::Information);
-    return std::nullopt;
+    return ui::readAmount(text, QStringLiteral("PCF"), ui::BlankIs::Refused, false);
+}
+
+ui::Typed<std::int64_t> HospitalInfoLogic::readBeds(const QString &text)
+{
+    return ui::readCount(text, QStringLiteral("Beds"), 0, 99999);
 }
 
 bool HospitalInfoLogic::save(const HospitalInfo &v)
 {
-    const std::optional<Money> pcf = readPcf(v.pcf);
+    const ui::Typed<Money> pcf = readPcf(v.pcf);
     if (!pcf)
-        return false;
+        throw ui::InputRefused(pcf.refusal, QStringLiteral("txtHospInfo_5"));
+    if (const ui::Typed<std::int64_t> beds = readBeds(v.beds); !beds)
+        throw ui::InputRefused(beds.refusal, QStringLiteral("txtHospInfo_3"));
     const QVariantList args = updateArguments(v, *pcf);
     try {
         c_.transaction([&] {
@@ -142,6 +146,8 @@ bool HospitalInfoLogic::save(const HospitalInfo &v)
         }
         throw;
     }
+    // Report headers and the lists print the hospital's name and address from here on.
+    shared::LoadHospitalInfo(c_, settings_);
     settings_.PCF = *pcf;
     settings_.HospitalAdministrator = v.administrator.trimmed();
     settings_.AdministratorTitle = v.adminTitle.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Money.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QDate>
 #include <QString>
@@ -66,13 +67,16 @@ public:
     // texts stored for the hospital have their apostrophes as grave accents.
     static QVariantList updateArguments(const HospitalInfo &v, shared::Money pcf);
 
-    // The PCF as an amount ("1,234.50" is 1,234.50); refused with a message naming the box.
-    static std::optional<shared::Money> readPcf(const QString &text);
+    // The PCF as an amount ("1,234.50" is 1,234.50; not blank, not negative) and the beds as a
+    // whole number (blank is none), by the program's one reader; a refusal names the box.
+    static ui::Typed<shared::Money> readPcf(const QString &text);
+    static ui::Typed<std::int64_t> readBeds(const QString &text);
 
     // Stores the profile and the settings row, all or nothing; then the program's settings take
-    // the new values (PCF, administrator and title trimmed, then the settings and report switches
-    // read back). False, with a message, when the PCF is not an amount. Errors reach the caller
-    // with nothing stored and the profile read back.
+    // the new values (the hospital's name and address, PCF, administrator and title trimmed, then
+    // the settings and report switches read back). A PCF or beds that does not read throws
+    // ui::InputRefused with nothing stored. Errors reach the caller with nothing stored and the
+    // profile read back.
     bool save(const HospitalInfo &v);
     // Stores the settings row (Medic_UpdateHospitalInfo with the arguments by default).
     std::function<void(const QVariantList &arguments)> storeSettings;

@@ -4,6 +4,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -174,6 +175,8 @@ bool frmHospInfo::validateCode(Box code, Box description, Check check)
     const bool lookup = std::exchange(lookupRequested_, false);
     const std::optional<FoundCode> found = (logic_.*check)(txtHospInfo[code]->text(), lookup);
     if (!found) {
+        // A refused code has no company or package beside it.
+        txtHospInfo[description]->clear();
         txtHospInfo[code]->setFocus();
         return false;
     }
@@ -225,9 +228,20 @@ HospitalInfo frmHospInfo::typed() const
 
 void frmHospInfo::cmdSave_Click()
 {
-    // A PCF that is not an amount is refused before the supervisor is asked.
-    if (!HospitalInfoLogic::readPcf(txtHospInfo[PCF]->text())) {
-        txtHospInfo[PCF]->setFocus();
+    // The account and package are checked again: Alt+S saves without the focus leaving a box, so
+    // a refused code may still stand in it. A refused one keeps the focus and nothing is saved.
+    checking_ = true;
+    const bool codes = validateAccount() && validatePackage();
+    checking_ = false;
+    if (!codes)
+        return;
+    // A PCF or number of beds that is not one is refused before the supervisor is asked.
+    if (const auto pcf = HospitalInfoLogic::readPcf(txtHospInfo[PCF]->text()); !pcf) {
+        ui::refuse(txtHospInfo[PCF], pcf.refusal);
+        return;
+    }
+    if (const auto beds = HospitalInfoLogic::readBeds(txtHospInfo[Beds]->text()); !beds) {
+        ui::refuse(txtHospInfo[Beds], beds.refusal);
         return;
     }
     if (!validate(QStringLiteral("Update Hospital Info")))

@@ -57,11 +57,15 @@ bool DeleteMemberLogic::remove(const QString &number)
         const QString uses = members_
             ? QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE MemberNumber = ?) + "
                              "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE MemberNumber = ?) + "
-                             "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE MemberNumber = ?)")
+                             "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE MemberNumber = ?) + "
+                             "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ?)")
             : QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
                              "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
                              "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)");
-        named = c_.scalar(uses, {number, number, number}).toInt() > 0;
+        QVariantList params{number, number, number};
+        if (members_)
+            params << number;
+        named = c_.scalar(uses, params).toInt() > 0;
         if (named)
             return;
         if (members_)

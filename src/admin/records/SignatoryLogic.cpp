@@ -27,7 +27,7 @@ QVector<SignatoryRow> SignatoryLogic::SignatoryList()
     return rows;
 }
 
-bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity, const QString &code)
+bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity, const QString &code, const QString &listedCode)
 {
     if (!validate(QStringLiteral("Save Signatory")))
         return false;
@@ -37,12 +37,19 @@ bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity
         Prompt::message(QStringLiteral("Employeed Code is required."), shared::dialogs::programTitle());
         return false;
     }
+    if (key.size() > kMaxEmployeeCode) {
+        Prompt::message(QStringLiteral("Employee Code: a code has at most %1 characters.").arg(kMaxEmployeeCode), shared::dialogs::programTitle());
+        return false;
+    }
     bool found = true;
     c_.transaction([&] {
         if (mode == Add) {
             c_.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), capacity.trimmed(), key});
         } else {
-            const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"), {name.trimmed(), capacity.trimmed(), key});
+            // The edit changes the signatory of the row it was opened on, whatever the code box
+            // now holds: a code typed over it renames that signatory's code.
+            const QString listed = listedCode.trimmed().isEmpty() ? key : listedCode.trimmed();
+            const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"), {name.trimmed(), capacity.trimmed(), key, listed});
             found = rs.toInt(QStringLiteral("Updated")) > 0;
             if (!found)
                 return;
@@ -50,7 +57,8 @@ bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity
         shared::SaveLog(c_, employee(), (mode == Add ? QStringLiteral("Added Signatory: ") : QStringLiteral("Edited Signatory: ")) + key);
     });
     if (!found) {
-        Prompt::message(QStringLiteral("No signatory has the employee code %1.").arg(key), shared::dialogs::programTitle(),
+        const QString listed = listedCode.trimmed().isEmpty() ? key : listedCode.trimmed();
+        Prompt::message(QStringLiteral("No signatory has the employee code %1.").arg(listed), shared::dialogs::programTitle(),
                         Prompt::Icon::Information);
         return false;
     }

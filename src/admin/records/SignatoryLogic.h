@@ -12,6 +12,9 @@ class ReportSignatory;
 
 namespace admin {
 
+// The longest employee code there is (a user ID at sign-in).
+inline constexpr int kMaxEmployeeCode = 20;
+
 // A signatory as the list shows it.
 struct SignatoryRow {
     QString name;
@@ -31,11 +34,15 @@ public:
 
     enum Mode { Add = 1, Edit = 2 };
     // The entry window's save: the access code, the employee code required ("Employeed Code is
-    // required."), then the add or edit and its log row in one transaction. An edit whose code
-    // names no signatory is refused with a message. True when saved.
-    bool save(int mode, const QString &name, const QString &capacity, const QString &code);
+    // required.", at most kMaxEmployeeCode characters), then the add or edit and its log row in
+    // one transaction. An edit changes the signatory listed under `listedCode` (the row it was
+    // opened on; `code` when empty): a new code in the box renames its code, refused when it names
+    // another signatory; a listed code that names none any more is refused with a message. True
+    // when saved.
+    bool save(int mode, const QString &name, const QString &capacity, const QString &code, const QString &listedCode = {});
     // Deletes the signatory of the row after the access code and the question; a row without a
-    // code does nothing. True when deleted.
+    // code does nothing. The signatory that claim papers print goes with it (Medic_SignatoryDelete
+    // clears the report signatory). True when deleted.
     bool remove(const SignatoryRow &row);
     // Switches the row's Active state and logs it; a signatory that becomes active becomes the
     // report signatory. A row without a code does nothing. True when switched.

@@ -47,6 +47,7 @@ frmEntrySignatory::frmEntrySignatory(SignatoryLogic &logic, QWidget *parent) : Q
     txtSignatory[0] = box(QStringLiteral("txtSignatory_0"), frame);
     txtSignatory[1] = box(QStringLiteral("txtSignatory_1"), frame);
     txtSignatoryEmpCode = box(QStringLiteral("txtSignatoryEmpCode"), frame);
+    txtSignatoryEmpCode->setMaxLength(kMaxEmployeeCode);
     auto *form = new QFormLayout(frame);
     const std::pair<const char *, QLineEdit *> rows[] = {
         {"&Name", txtSignatory[0]}, {"&Official Capacity", txtSignatory[1]}, {"&Employee Code", txtSignatoryEmpCode}};
@@ -82,7 +83,8 @@ void frmEntrySignatory::load()
 
 void frmEntrySignatory::cmdSave_Click()
 {
-    if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text()))
+    // An edit is of the signatory the entry was opened on (its code as listed), whatever the box holds.
+    if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text(), Mode == SignatoryLogic::Add ? QString() : code))
         return;
     updated_ = true;
     accept();

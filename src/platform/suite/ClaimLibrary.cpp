@@ -448,13 +448,13 @@ void HospitalProfile::reload()
     const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedHospitalProfile LIMIT 1"));
     for (int i = 0; i < 10; ++i)
         values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
-    if (values_[0].isEmpty() || values_[1].isEmpty()) {
-        const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
-        if (values_[0].isEmpty())
-            values_[0] = info.text("Company");
-        if (values_[1].isEmpty() && values_[5].isEmpty() && values_[6].isEmpty() && values_[7].isEmpty() && values_[8].isEmpty())
-            values_[1] = info.text("Address1");
-    }
+    // The hospital's name and address have one home, the hospital information every report reads;
+    // a profile of an older version that kept its own is read only where that one is empty.
+    const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
+    if (!info.text("Company").trimmed().isEmpty())
+        values_[0] = info.text("Company");
+    if (!info.text("Address1").trimmed().isEmpty())
+        values_[1] = info.text("Address1");
     if (values_[2].isEmpty())
         values_[2] = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
 }
@@ -486,12 +486,16 @@ QString HospitalProfile::Address() const
 void HospitalProfile::store(int field, const QString &v)
 {
     db::Connection &c = connectionOf(lib_);
-    const QString col = QString::fromLatin1(kProfileColumns[field]);
+    // The name and address go to the hospital information (Company, Address1), the rest to the
+    // profile's own row. Column names come from the program's lists, never from input.
+    const bool info = field == 0 || field == 1;
+    const QString table = info ? QStringLiteral("Patient_Data..tbHospitalInfo") : QStringLiteral("Medicare..tbMedHospitalProfile");
+    const QString col = info ? (field == 0 ? QStringLiteral("Company") : QStringLiteral("Address1")) : QString::fromLatin1(kProfileColumns[field]);
     c.transaction([&] {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedHospitalProfile")).toInt() == 0)
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedHospitalProfile (%1) VALUES (?)").arg(col), {v});
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt() == 0)
+            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, col), {v});
         else
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET %1 = ?").arg(col), {v});
+            c.execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, col), {v});
     });
     reload();
 }
@@ -513,26 +517,24 @@ void ReportSignatory::load() const
 
 void ReportSignatory::reload() { load(); }
 
+// Read afresh at every use: a print shows the signatory as it stands now, also when another
+// workstation switched or deleted it since this one last printed.
 QString ReportSignatory::Name() const
 {
-    if (!loaded_) {
-        try {
-            load();
-        } catch (const db::Error &) {
-            return {};
-        }
+    try {
+        load();
+    } catch (const db::Error &) {
+        return {};
     }
     return name_;
 }
 
 QString ReportSignatory::Capacity() const
 {
-    if (!loaded_) {
-        try {
-            load();
-        } catch (const db::Error &) {
-            return {};
-        }
+    try {
+        load();
+    } catch (const db::Error &) {
+        return {};
     }
     return capacity_;
 }

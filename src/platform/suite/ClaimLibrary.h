@@ -324,9 +324,10 @@ public:
     ClaimAuditUser User;
 };
 
-// The hospital's profile as claim forms and reports print it (Medicare..tbMedHospitalProfile,
-// one row). Each setter stores at once; a profile never set reads the hospital's name and
-// address from Patient_Data..tbHospitalInfo and its code from Medicare..tbMedHospital.
+// The hospital's profile as claim forms and reports print it. The name and address are the
+// hospital information's (Patient_Data..tbHospitalInfo: Company, Address1), the one source every
+// report header reads; the rest is Medicare..tbMedHospitalProfile's one row, the accreditation
+// number falling back on the code of Medicare..tbMedHospital. Each setter stores at once.
 class HospitalProfile {
 public:
     QString HospitalName() const { return value(0); }
@@ -364,7 +365,8 @@ private:
 };
 
 // The signatory printed on transmittal letters and signed reports (Medicare..tbMedReportSignatory,
-// one row). Setters store at once; never set, it reads the hospital administrator and title.
+// one row). Setters store at once; never set (or cleared when its signatory was deleted), it reads
+// the hospital administrator and title. Name and Capacity read the row afresh at every call.
 class ReportSignatory {
 public:
     QString Name() const;

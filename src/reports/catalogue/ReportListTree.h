@@ -1,5 +1,5 @@
 #pragma once
-#include "admin/MenuModel.h"
+#include "platform/ui/MenuTarget.h"
 
 #include <QHash>
 #include <QString>
@@ -34,7 +34,7 @@ QStringList reachableCommands();
 // The catalogue's items as named menu items, starting in their design state: what the rights
 // code acts on when it governs the catalogue (MenuTarget). The window mirrors it: it listens to
 // `changed` and reads the states by item name. An unknown name reads hidden and disabled.
-class ReportListMenu : public admin::MenuTarget {
+class ReportListMenu : public ui::MenuTarget {
 public:
     ReportListMenu();
     bool isVisible(const QString &item) const override;

@@ -105,16 +105,14 @@ Recordset getUserMenu(Connection &c, const QVariantList &args)
 }
 
 // Medic_SaveUserRights (employee, menu, status 1 or 0): leaves exactly one row for the employee and
-// menu, with that status.
+// menu, with that status. One statement on the table's unique key, so two supervisors saving one
+// clerk's rights at once still leave one row.
 Recordset saveUserRights(Connection &c, const QVariantList &args)
 {
     const QString employee = argText(args, 0).trimmed(), menu = argText(args, 1).trimmed();
     const bool status = db::argInt(args, 2) != 0;
-    c.transaction([&] {
-        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"), {employee, menu});
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
-                  {employee, menu, status});
-    });
+    db::schema::upsert(c, QStringLiteral("Medicare"), QStringLiteral("tbMedUserSetting"),
+                       {{QStringLiteral("EmployeeID"), employee}, {QStringLiteral("MenuID"), menu}}, {{QStringLiteral("Status"), status}});
     return {};
 }
 

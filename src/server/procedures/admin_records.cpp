@@ -52,21 +52,47 @@ Recordset signatoryAdd(Connection &c, const QVariantList &args)
     return {};
 }
 
-// Medic_SignatoryEdit (name, capacity, employee code): the name and capacity of the signatory of
-// that code. Columns: Updated (the number of signatories changed, 0 when the code names none).
+// Medic_SignatoryEdit (name, capacity, employee code[, the code it is listed under]): the name,
+// capacity and code of the signatory listed under the last code (the employee code itself when it
+// is not given). A new code that names another signatory is refused, nothing changed. Columns:
+// Updated (the number of signatories changed, 0 when the listed code names none).
 Recordset signatoryEdit(Connection &c, const QVariantList &args)
 {
-    const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Name = ?, Designation = ? WHERE SignatoryID = ?"),
-                            {argText(args, 0).trimmed(), argText(args, 1).trimmed(), argText(args, 2).trimmed()});
+    const QString code = argText(args, 2).trimmed();
+    const QString listed = args.size() > 3 ? argText(args, 3).trimmed() : code;
+    int n = 0;
+    c.transaction([&] {
+        if (code != listed && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code}).toInt() > 0)
+            throw db::Error(QStringLiteral("A signatory with the employee code %1 is already listed.").arg(code));
+        n = c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Name = ?, Designation = ?, SignatoryID = ? WHERE SignatoryID = ?"),
+                      {argText(args, 0).trimmed(), argText(args, 1).trimmed(), code, listed});
+    });
     Recordset out(QStringList{QStringLiteral("Updated")});
     out.addRow({n});
     return out;
 }
 
-// Medic_SignatoryDelete (employee code).
+// Medic_SignatoryDelete (employee code). When the signatory is the one claim papers print (the
+// active one, or the report signatory's name and capacity are its own), the report signatory is
+// cleared with it, so that papers print the hospital's administrator instead of a signatory who
+// is gone.
 Recordset signatoryDelete(Connection &c, const QVariantList &args)
 {
-    c.execute(QStringLiteral("DELETE FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {argText(args, 0).trimmed()});
+    const QString code = argText(args, 0).trimmed();
+    c.transaction([&] {
+        const Recordset rs = c.open(QStringLiteral("SELECT Name, Designation, COALESCE(Active, 0) AS Active FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"),
+                                    {code});
+        if (rs.isEmpty())
+            return;
+        const bool printed = db::valueBool(rs.value(QStringLiteral("Active")))
+            || c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory WHERE TRIM(COALESCE(Name, '')) = ? "
+                                       "AND TRIM(COALESCE(Capacity, '')) = ?"),
+                        {rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("Designation")).trimmed()})
+                       .toInt() > 0;
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code});
+        if (printed)
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbMedReportSignatory"));
+    });
     return {};
 }
 
@@ -128,9 +154,13 @@ QString day(const QVariant &v)
     return d.isValid() && d.date().year() > 1900 ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
 }
 
+// The name a claim's log shows when the claim itself is gone (purged): its log stays.
+const QString kClaimGone = QStringLiteral("(claim no longer on file)");
+
 // Medic_LoadPatients (text, "Code" or "Name"): the claims whose admission or hospital number
-// ("Code") or patient's last name ("Name") begins with the text. Columns: IDNum, Patient Name,
-// Admitted, HospNum.
+// ("Code") or patient's last name ("Name") begins with the text. By code it also lists the claims
+// that are no longer on file (purged) but have a log, by admission number; they kept no name.
+// Columns: IDNum, Patient Name, Admitted, HospNum.
 Recordset loadPatients(Connection &c, const QVariantList &args)
 {
     const QString text = startsWith(argText(args, 0).trimmed());
@@ -148,11 +178,21 @@ Recordset loadPatients(Connection &c, const QVariantList &args)
     for (int r = 0; r < rs.RecordCount(); ++r)
         out.addRow({db::valueText(rs.valueAt(r, QStringLiteral("IDNum"))).trimmed(), patientName(rs, r),
                     day(rs.valueAt(r, QStringLiteral("AdmDate"))), db::valueText(rs.valueAt(r, QStringLiteral("HospNum"))).trimmed()});
+    if (byCode) {
+        const Recordset gone = c.open(QStringLiteral("SELECT DISTINCT l.IDNum FROM Medicare..tbMedLogs l "
+                                                     "WHERE COALESCE(l.IDNum, '') <> '' AND UPPER(l.IDNum) LIKE UPPER(?) ESCAPE '\\' "
+                                                     "AND NOT EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = l.IDNum) "
+                                                     "ORDER BY l.IDNum LIMIT 500"),
+                                      {text});
+        for (int r = 0; r < gone.RecordCount(); ++r)
+            out.addRow({db::valueText(gone.valueAt(r, 0)).trimmed(), kClaimGone, QString(), QString()});
+    }
     return out;
 }
 
 // Medic_LoadPatientLogs (claim): the claim's patient and its activity log as one text, a line an
-// entry in time order ("MM/dd/yyyy hh:mm AP  USER  remarks"). No row when there is no such claim.
+// entry in time order ("MM/dd/yyyy hh:mm AP  USER  remarks"). A claim no longer on file (purged)
+// gives its log without a patient. No row when there is neither the claim nor a log of it.
 // Columns: Logs, HospNum, IdNum, Patient Name.
 Recordset loadPatientLogs(Connection &c, const QVariantList &args)
 {
@@ -161,18 +201,22 @@ Recordset loadPatientLogs(Connection &c, const QVariantList &args)
     const Recordset claim = c.open(QStringLiteral("SELECT IDNum, HospNum, LastName, FirstName, MiddleName, PatientName "
                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                    {idNum});
-    if (claim.isEmpty())
-        return out;
     const Recordset logs = c.open(QStringLiteral("SELECT LoginPeriod, UserID, Remarks FROM Medicare..tbMedLogs WHERE IDNum = ? ORDER BY LoginPeriod"),
                                   {idNum});
+    // A purged claim is no longer on file, but its log is.
+    if (claim.isEmpty() && (idNum.isEmpty() || logs.isEmpty()))
+        return out;
     QStringList lines;
     for (int r = 0; r < logs.RecordCount(); ++r) {
         const QDateTime at = db::toDateTime(logs.valueAt(r, 0));
         lines << at.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")) + QStringLiteral("  ") + db::valueText(logs.valueAt(r, 1)).trimmed() +
                      QStringLiteral("  ") + db::valueText(logs.valueAt(r, 2));
     }
-    out.addRow({lines.join(QLatin1Char('\n')), db::valueText(claim.valueAt(0, QStringLiteral("HospNum"))).trimmed(),
-                db::valueText(claim.valueAt(0, QStringLiteral("IDNum"))).trimmed(), patientName(claim, 0)});
+    if (claim.isEmpty())
+        out.addRow({lines.join(QLatin1Char('\n')), QString(), idNum, kClaimGone});
+    else
+        out.addRow({lines.join(QLatin1Char('\n')), db::valueText(claim.valueAt(0, QStringLiteral("HospNum"))).trimmed(),
+                    db::valueText(claim.valueAt(0, QStringLiteral("IDNum"))).trimmed(), patientName(claim, 0)});
     return out;
 }
 

@@ -834,6 +834,8 @@ const db::schema::Registrar kTables{
      {},
      {}},
     // The hospital's profile and the report signatory as the claim object gives them (one row each).
+    // The profile's name and address are those of older versions, read only where the hospital
+    // information (Patient_Data..tbHospitalInfo) has none: that is where they are kept now.
     {s("Medicare"), s("tbMedHospitalProfile"),
      {{s("HospitalName"), Type::Text},
       {s("Address"), Type::Text},
@@ -862,13 +864,14 @@ const db::schema::Registrar kTables{
      {},
      {},
      {}},
+    // One row per employee and menu: a save of the rights stores each by that key.
     {s("Medicare"), s("tbMedUserSetting"),
      {{s("EmployeeID"), Type::Text},
       {s("MenuID"), Type::Text},
       {s("Status"), Type::Bool, 0}},
      {},
-     {{s("EmployeeID"), s("MenuID")}},
-     {}},
+     {},
+     {{s("EmployeeID"), s("MenuID")}}},
     // The activity log: exactly these four columns in this order (one writer inserts by position).
     {s("Medicare"), s("tbMedLogs"),
      {{s("UserID"), Type::Text},

@@ -136,6 +136,28 @@ void toVersion7(db::Connection &c)
     c.execute(QStringLiteral("DROP TABLE Medicare..tbMedCaseRateCondition"));
 }
 
+// Version 8: one row per employee and menu in the users' rights, and one home for the hospital's
+// name and address. Two supervisors saving one clerk's rights at once could leave two rows for a
+// menu (which one a sign-in read was row order); the repeats go, keeping one, so that the unique
+// key on (EmployeeID, MenuID) can stand. The hospital's name and address that Hospital Information
+// kept in the claim library's profile move to the hospital information (Patient_Data..
+// tbHospitalInfo), which every report header reads; the profile's were the ones a clerk edited.
+void toVersion8(db::Connection &c)
+{
+    db::schema::removeDuplicates(c, QStringLiteral("Medicare"), QStringLiteral("tbMedUserSetting"), {QStringLiteral("EmployeeID"), QStringLiteral("MenuID")});
+    const db::Recordset profile = c.open(QStringLiteral("SELECT HospitalName, Address FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    const QString name = profile.text("HospitalName").trimmed(), address = profile.text("Address").trimmed();
+    if (name.isEmpty() && address.isEmpty())
+        return;
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbHospitalInfo")).toInt() == 0)
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1) VALUES (?, ?)"),
+                  {profile.text("HospitalName"), profile.text("Address")});
+    if (!name.isEmpty())
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Company = ?"), {profile.text("HospitalName")});
+    if (!address.isEmpty())
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Address1 = ?"), {profile.text("Address")});
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -143,6 +165,7 @@ const db::schema::UpgradeLadder kLadder{
     {5, "the sheets of claim form 2 printed as text", &toVersion5},
     {6, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion6},
     {7, "procedure codes keyed by code and package, case-rate terms in place of age ranges", &toVersion7},
+    {8, "one row per employee and menu in the users' rights, the hospital's name and address in the hospital information", &toVersion8},
 };
 
 } // namespace

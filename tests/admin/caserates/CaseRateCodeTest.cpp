@@ -67,45 +67,65 @@ protected:
 TEST_P(CaseRateCodeTest, ChecksRunInOrderAndRefuseWithoutWriting)
 {
     const QString title = shared::dialogs::programTitle();
+    const QString tooLarge = QStringLiteral(" is more than an amount can be (at most 9,999,999,999,999.99).");
+    const QString percentage = QStringLiteral(" must be a percentage from 0 to 100.");
     struct Case {
-        const char *box; // emptied (or set) before the save
-        const char *value;
-        const char *message;
+        QString box; // emptied (or set) before the save
+        QString value;
+        QString message;
+        QString focus; // the box that takes the focus, when the refusal names one
     };
     const Case cases[] = {
         {"caseType", "", "Case Type or Case Group is a required field. Please click the Select button for Case list. Or tick the New checkbox for a "
-                         "New CaseType/CaseGroup"},
-        {"cr", "", "Caserate Amount is a required field"},
-        {"hci", "", "HCI Fee is a required field"},
-        {"pf", "", "Professional Fee is a required field"},
-        {"crPercentage", "", "Caserate Percentage is a required field"},
-        {"hciPercentage", "", "HCI Fee Percentage is a required field"},
-        {"pfPercentage", "", "Professional Fee Percentage is a required field"},
-        {"code", "   ", "Code Should be filled out..."},
-        {"cr", "12abc", "Caserate Amount must be a number."},
-        {"pf", "1.2.3", "Professional Fee must be a number."},
-        {"hciPercentage", "ten", "HCI Fee Percentage must be a number."},
-        {"active", "", "Status is a required field. Please choose Active or Inactive"},
+                         "New CaseType/CaseGroup", ""},
+        {"cr", "", "Caserate Amount is a required field", ""},
+        {"hci", "", "HCI Fee is a required field", ""},
+        {"pf", "", "Professional Fee is a required field", ""},
+        {"crPercentage", "", "Caserate Percentage is a required field", ""},
+        {"hciPercentage", "", "HCI Fee Percentage is a required field", ""},
+        {"pfPercentage", "", "Professional Fee Percentage is a required field", ""},
+        {"code", "   ", "Code Should be filled out...", ""},
+        {"code", QString(11, QLatin1Char('A')), "CODE: a code has at most 10 characters.", "txtCode"},
+        {"code", QString(10000, QLatin1Char('A')), "CODE: a code has at most 10 characters.", "txtCode"},
+        // The amounts by the program's one reader: no other reading, no negative, no amount too
+        // large to store.
+        {"cr", "12abc", "CaseRate: \"12abc\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtCR"},
+        {"cr", "1,2,3", "CaseRate: \"1,2,3\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtCR"},
+        {"cr", "1e3", "CaseRate: \"1e3\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtCR"},
+        {"cr", "-6000", "CaseRate cannot be negative.", "txtCR"},
+        {"hci", "-500", "Hospital Care Institution Fee cannot be negative.", "txtHCI"},
+        {"hci", "1,000,000,000,000,000", "Hospital Care Institution Fee: 1,000,000,000,000,000" + tooLarge, "txtHCI"},
+        {"pf", "10000000000000.00", "Professional Fee: 10000000000000.00" + tooLarge, "txtPF"},
+        {"pf", "1.2.3", "Professional Fee: \"1.2.3\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtPF"},
+        // Percentages from 0 to 100.
+        {"crPercentage", "-50", "CaseRate (%)" + percentage, "txtCRPercentage"},
+        {"crPercentage", "1234.56", "CaseRate (%)" + percentage, "txtCRPercentage"},
+        {"hciPercentage", "1e5", "Hospital Care Institution F. (%): \"1e5\" is not a number.", "txtHCIPercentage"},
+        {"hciPercentage", "ten", "Hospital Care Institution F. (%): \"ten\" is not a number.", "txtHCIPercentage"},
+        {"pfPercentage", "1.2e19", "Professional Fee (%): \"1.2e19\" is not a number.", "txtPFPercentage"},
+        {"pfPercentage", "100.01", "Professional Fee (%)" + percentage, "txtPFPercentage"},
+        {"active", "", "Status is a required field. Please choose Active or Inactive", ""},
     };
     for (const Case &k : cases) {
-        SCOPED_TRACE(k.box);
+        SCOPED_TRACE(qPrintable(k.box + ": " + k.value.left(20)));
         fillNew();
         BuildIcdFields &f = logic->fields;
         QString *boxes[] = {&f.caseType, &f.cr, &f.hci, &f.pf, &f.crPercentage, &f.hciPercentage, &f.pfPercentage, &f.code};
         const char *names[] = {"caseType", "cr", "hci", "pf", "crPercentage", "hciPercentage", "pfPercentage", "code"};
         for (int i = 0; i < 8; ++i)
-            if (QLatin1String(names[i]) == QLatin1String(k.box))
-                *boxes[i] = QString::fromLatin1(k.value);
-        if (QLatin1String(k.box) == QLatin1String("active"))
+            if (QLatin1String(names[i]) == k.box)
+                *boxes[i] = k.value;
+        if (k.box == QLatin1String("active"))
             f.active = Pick::None;
         const BuildIcdFields before = f;
         ui::ScriptedPrompt prompt;
         EXPECT_FALSE(logic->save(QStringLiteral("CLERK01")));
         ASSERT_EQ(prompt.requests().size(), 1);
-        EXPECT_EQ(prompt.requests()[0].text, QString::fromLatin1(k.message));
-        const bool code = QLatin1String(k.box) == QLatin1String("code");
+        EXPECT_EQ(prompt.requests()[0].text, k.message);
+        const bool code = k.message == QLatin1String("Code Should be filled out...");
         EXPECT_EQ(prompt.requests()[0].title, code ? QStringLiteral("MESSAGE") : title);
         EXPECT_EQ(prompt.requests()[0].icon, code ? ui::Prompt::Icon::Warning : ui::Prompt::Icon::None);
+        EXPECT_EQ(f.focusBox, k.focus);
         EXPECT_EQ(f.caseType, before.caseType) << "a refused save keeps the fields";
     }
     // The case type comes first, even with every other box empty.
@@ -118,6 +138,33 @@ TEST_P(CaseRateCodeTest, ChecksRunInOrderAndRefuseWithoutWriting)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), QStringList{"0"});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage"), QStringList{"2"});
     EXPECT_TRUE(logs().isEmpty());
+}
+
+TEST_P(CaseRateCodeTest, TheLargestAmountAndPercentagesReadBackAsTyped)
+{
+    // The largest amount a clerk may type is stored and read back to the centavo on both
+    // backends, as are percentages at the ends of their range.
+    fillNew(QStringLiteral("Q99.9"));
+    BuildIcdFields &f = logic->fields;
+    f.cr = QStringLiteral("9,999,999,999,999.99");
+    f.hci = QStringLiteral("0");
+    f.pf = QStringLiteral("0.01");
+    f.crPercentage = QStringLiteral("0");
+    f.hciPercentage = QStringLiteral("100");
+    f.pfPercentage = QStringLiteral("33.33");
+    ui::ScriptedPrompt prompt;
+    ASSERT_TRUE(logic->save(QStringLiteral("CLERK01")));
+    const QString package = rows("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'Q99.9'").value(0);
+    const db::Recordset p = conn().open("SELECT Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage "
+                                        "FROM Medicare..tbMedPackage WHERE PackageID = ?",
+                                        {package});
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(p.money("Amount").display(), "9,999,999,999,999.99");
+    EXPECT_EQ(p.money("MedRoomBoard").display(), "0.00");
+    EXPECT_EQ(p.money("PF").display(), "0.01");
+    EXPECT_DOUBLE_EQ(db::valueDouble(p.value("CaseRatePercentage")), 0.0);
+    EXPECT_DOUBLE_EQ(db::valueDouble(p.value("HCIPercentage")), 100.0);
+    EXPECT_DOUBLE_EQ(db::valueDouble(p.value("PFPercentage")), 33.33);
 }
 
 TEST_P(CaseRateCodeTest, AddingBindsToAPickedPackageOrMakesOne)

@@ -62,24 +62,32 @@ TEST_P(CaseRateTermsTest, NumbersGoOnFromTheHighestStanding)
 TEST_P(CaseRateTermsTest, TheSaveRefusesWhatIsNotATerm)
 {
     const QString missing = QStringLiteral("Please fill out necessary fields");
+    // The age and hours are read by the program's one reader: a refusal names the box, whose
+    // focus it asks for. A NUL typed between two digits is no whole number.
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
     struct Case {
-        const char *condition, *age, *hours;
-        const char *message;
+        QString condition, age, hours;
+        QString message;
+        QString box;
     };
     const Case cases[] = {
-        {"Above", "", "24", "Please fill out necessary fields"},
-        {"Above", "10", "", "Please fill out necessary fields"},
-        {"", "10", "24", "Please fill out necessary fields"},
-        {"above", "10", "24", "Please pick the condition from the list: Above, Below, Only or All."},
-        {"Below", "   ", "24", "The age must be a whole number of years."},
-        {"Below", "1.5", "24", "The age must be a whole number of years."},
-        {"Only", "4", "twelve", "The hours must be a whole number."},
-        {"Only", "4", "-3", "The hours must be a whole number."},
+        {"Above", "", "24", "Please fill out necessary fields", ""},
+        {"Above", "10", "", "Please fill out necessary fields", ""},
+        {"", "10", "24", "Please fill out necessary fields", ""},
+        {"above", "10", "24", "Please pick the condition from the list: Above, Below, Only or All.", ""},
+        {"Below", "   ", "24", "Age must be a whole number from 0 to 150.", "txtAge"},
+        {"Below", "1.5", "24", "Age: \"1.5\" is not a whole number.", "txtAge"},
+        {"Below", nul, "24", "Age: \"1?2\" is not a whole number.", "txtAge"},
+        {"Below", "151", "24", "Age must be a whole number from 0 to 150.", "txtAge"},
+        {"Only", "4", "twelve", "Hours: \"twelve\" is not a whole number.", "txtHours"},
+        {"Only", "4", nul, "Hours: \"1?2\" is not a whole number.", "txtHours"},
+        {"Only", "4", "-3", "Hours must be a whole number from 0 to 2147483647.", "txtHours"},
     };
     for (const Case &k : cases) {
-        const TermResult r = add(k.condition, k.age, k.hours);
-        EXPECT_FALSE(r.done) << k.condition << k.age << k.hours;
-        EXPECT_EQ(r.message, QString::fromLatin1(k.message));
+        const TermResult r = terms().save(QStringLiteral("J18.9"), k.condition, k.age, k.hours, true, 0);
+        EXPECT_FALSE(r.done) << qPrintable(k.condition + "/" + k.age + "/" + k.hours);
+        EXPECT_EQ(r.message, k.message);
+        EXPECT_EQ(r.box, k.box);
     }
     EXPECT_EQ(terms().save(QStringLiteral("  "), QStringLiteral("All"), {}, QStringLiteral("24"), true, 0).message, missing);
     EXPECT_TRUE(numbers().isEmpty());
@@ -126,6 +134,7 @@ TEST_P(CaseRateTermsTest, WindowAddsUpdatesAndDeletesUnderTheAccessCode)
     w.setCCode(QStringLiteral(" J18.9 "));
     w.setCaseType(QStringLiteral("ICD"));
     w.show();
+    EXPECT_EQ(w.windowTitle(), "Philhealth Case Rate Terms and Conditions");
     EXPECT_EQ(w.lblCType->text(), "ICD") << "no terms yet";
     EXPECT_FALSE(w.FraTerms->isEnabled());
     EXPECT_FALSE(w.cmdAdd->isEnabled());
@@ -144,6 +153,24 @@ TEST_P(CaseRateTermsTest, WindowAddsUpdatesAndDeletesUnderTheAccessCode)
     EXPECT_EQ(w.lblCType->text(), "ICD: ");
     EXPECT_EQ(w.flxCaseRateTerms->item(0, 1)->text(), "1");
     EXPECT_EQ(w.cmbOption->count(), 4) << "the conditions are listed once";
+
+    // A NUL pasted between two digits of the age is refused naming the box, which takes the
+    // focus; nothing is written.
+    w.cmdGo->click();
+    w.cmbOption->setCurrentIndex(0);
+    emit w.cmbOption->activated(0);
+    QTest::keyClicks(w.txtAge, "1");
+    w.txtAge->insert(QString(QChar(0)));
+    QTest::keyClicks(w.txtAge, "2");
+    QTest::keyClicks(w.txtHours, "24");
+    w.cmdAdd->click();
+    EXPECT_EQ(prompt.texts().last(), "Age: \"1?2\" is not a whole number.");
+    EXPECT_EQ(w.focusWidget(), w.txtAge);
+    EXPECT_EQ(w.txtAge->selectedText(), w.txtAge->text());
+    EXPECT_EQ(numbers(), QStringList{"1"});
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.isVisible());
+    w.show();
 
     // Double-click answered Yes loads the term; Save updates it.
     prompt.answer(ui::Prompt::Answer::Yes);

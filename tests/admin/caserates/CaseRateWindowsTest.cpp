@@ -73,13 +73,20 @@ TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
     QTest::keyClicks(w.txtCaseType, "bronchopneumonia package");
     for (QLineEdit *box : {w.txtCR, w.txtHCI, w.txtPF, w.txtCRPercentage, w.txtHCIPercentage, w.txtPFPercentage})
         EXPECT_TRUE(box->text().isEmpty());
-    QTest::keyClicks(w.txtCR, "1500");
+    QTest::keyClicks(w.txtCR, "-1500");
     QTest::keyClicks(w.txtHCI, "1050");
     QTest::keyClicks(w.txtPF, "450");
     QTest::keyClicks(w.txtCRPercentage, "100");
     QTest::keyClicks(w.txtHCIPercentage, "100");
     QTest::keyClicks(w.txtPFPercentage, "100");
     w.optActive.buttons[0]->click();
+    // A negative case rate is refused naming the box, which takes the focus; nothing is written.
+    w.cmdTodo[0]->click();
+    EXPECT_EQ(prompt.texts().last(), "CaseRate cannot be negative.");
+    EXPECT_EQ(w.focusWidget(), w.txtCR);
+    EXPECT_EQ(w.txtCR->selectedText(), "-1500");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), "0");
+    QTest::keyClicks(w.txtCR, "1500");
     w.cmdTodo[0]->click();
     EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.0 has been successfully inserted...");
     EXPECT_EQ(one("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.0'"), "1");
@@ -184,6 +191,55 @@ TEST_P(CaseRateWindowsTest, PackageWindowStoresTheTypedPackage)
     w.cmdNew[1]->click();
     EXPECT_TRUE(w.logic().SelectedPackageID.isEmpty());
     EXPECT_TRUE(w.txtSearch->text().isEmpty());
+}
+
+TEST_P(CaseRateWindowsTest, PackageWindowRefusesPastedFeesItCannotStore)
+{
+    // Keys are filtered as they are typed; pasted text is read by the program's one reader when
+    // the clerk saves: the status line names the box, which takes the focus, and nothing is written.
+    const QString tooLarge = QStringLiteral(" is more than an amount can be (at most 9,999,999,999,999.99).");
+    struct Case {
+        QString hospital, pf;
+        QString message;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {"-100", "200", "Hospital Care Institution Fee cannot be negative.", "txtHospital"},
+        {"800", "1,2,3", "Professional Fee: \"1,2,3\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtPF"},
+        {"1e3", "200", "Hospital Care Institution Fee: \"1e3\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtHospital"},
+        {"1000000000000000", "0", "Hospital Care Institution Fee: 1000000000000000" + tooLarge, "txtHospital"},
+        {"800", "999999999999999.99", "Professional Fee: 999999999999999.99" + tooLarge, "txtPF"},
+        {"9999999999999.99", "0.01",
+         "Hospital Care Institution Fee and Professional Fee together are more than a case rate can be (at most 9,999,999,999,999.99).", "txtHospital"},
+    };
+    frmBuildCaseRate w(conn());
+    w.show();
+    for (const Case &k : cases) {
+        SCOPED_TRACE(qPrintable(k.hospital + " / " + k.pf));
+        w.txtCaseRate->setText(QStringLiteral("APPENDECTOMY"));
+        w.txtHospital->clear();
+        w.txtHospital->insert(k.hospital); // pasted
+        w.txtPF->clear();
+        w.txtPF->insert(k.pf);
+        w.optActive.buttons[0]->click();
+        w.optSurgical.buttons[0]->click();
+        w.optAllowSlashing.buttons[0]->click();
+        w.cmdAdd->click();
+        EXPECT_EQ(w.lblMessage->text(), k.message);
+        EXPECT_EQ(w.focusWidget()->objectName(), QLatin1String(k.focus));
+        EXPECT_EQ(w.txtHospital->text(), k.hospital) << "a refused save keeps the entry";
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Medicare..tbMedPackage"), "1");
+    // The largest case rate there can be is stored and reads back to the centavo.
+    w.txtHospital->setText(QStringLiteral("9999999999999.98"));
+    w.txtPF->setText(QStringLiteral("0.01"));
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), "APPENDECTOMY has been added.");
+    const db::Recordset p = conn().open("SELECT Amount, MedRoomBoard, PF FROM Medicare..tbMedPackage WHERE PackageID = '1'");
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(p.money("Amount").display(), "9,999,999,999,999.99");
+    EXPECT_EQ(p.money("MedRoomBoard").display(), "9,999,999,999,999.98");
+    EXPECT_EQ(p.money("PF").display(), "0.01");
 }
 
 INSTANTIATE_DB_TEST(CaseRateWindowsTest);
