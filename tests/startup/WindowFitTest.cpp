@@ -265,6 +265,47 @@ TEST_F(WindowFitTest, TheEntryScreenKeepsItsCommandsInSightOnTheSmallScreen)
     form.SkipCloseQuestion = true;
 }
 
+// The older forms' entry screens keep their commands in sight with their print options (and the
+// case-rate screen's clearance remarks and E-Claims notice) shown: the frames float over the
+// window above the commands instead of making it taller than the screen.
+TEST_F(WindowFitTest, TheOlderEntryScreensShowTheirPrintOptionsInsideTheWindow)
+{
+    std::vector<std::pair<claims::entry::EntryWindow *, std::vector<QWidget *>>> screens;
+    auto *caseRate = add<frmEntry>();
+    screens.push_back({caseRate, {caseRate->fraPrint, caseRate->fraRemarks, caseRate->fraWait}});
+    auto *legacy = add<frmOldEntry>();
+    screens.push_back({legacy, {legacy->printFrame}});
+    auto *direct = add<frmDirect>();
+    screens.push_back({direct, {direct->printFrame, direct->fraWaiver}});
+    for (auto &[form, panels] : screens) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->resize(smallScreenRoom());
+        form->show();
+        QApplication::processEvents();
+        const QSize before = form->minimumSizeHint();
+        const QRect window = form->geometry();
+        for (QWidget *panel : panels)
+            panel->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->minimumSizeHint().height(), before.height());
+        EXPECT_EQ(form->geometry(), window);
+        EXPECT_LE(form->height(), smallScreenRoom().height());
+        for (QWidget *panel : panels) {
+            SCOPED_TRACE(panel->objectName().toStdString());
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_TRUE(form->rect().contains(panel->geometry()));
+        }
+        // The print options leave the commands free.
+        for (QPushButton *b : {form->cmdSave, form->cmdCancel, form->cmdPrintClaim}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            const QRect button(b->mapTo(form, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(form->rect().contains(button));
+            EXPECT_LE(panels.front()->geometry().bottom(), button.top());
+        }
+        form->CloseWithoutAsking = true;
+    }
+}
+
 // At 1366 pixels wide every control of the main window's toolbar is on the bar, none behind the
 // overflow button: the commands, the three treatment boxes, the lock and the two notices.
 TEST_F(WindowFitTest, TheMainWindowToolbarShowsEveryControlAt1366Wide)

@@ -66,9 +66,15 @@ public:
     static void markByClick(ui::GridModel &dx, int row, int col);
     // The first diagnosis row passes the save's check 9.
     static bool firstDiagnosisRowComplete(const ui::GridModel &dx);
+    // What the first diagnosis row lacks for check 9, by column name: the diagnosis and its ICD-10
+    // code, or, once the operation's details are begun, those details; empty when it passes.
+    static QStringList firstDiagnosisRowMissing(const ui::GridModel &dx);
 
     // --- Checks and commands ---------------------------------------------------------------------
     Validation validate(const EntryACRData &d) const;
+    // The names of the two amount boxes of purchases outside the hospital in a refusal.
+    static QString outsideDrugsField() { return QStringLiteral("Total cost of drugs/medicines bought outside"); }
+    static QString outsideLabField() { return QStringLiteral("Total cost of examinations paid outside"); }
 
     // The save command after its first check: validation, verification, required fields, PBEF,
     // then everything in one transaction. Shows its messages through the prompt seam.
@@ -95,6 +101,13 @@ public:
     // The case-rate code boxes from the claim's computation.
     void LoadCaseRateCodes(EntryACRData &d);
     static QString earResult(bool pass, bool refer, bool notPerformed);
+
+    EntryScreenRules screenRules() const override
+    {
+        EntryScreenRules r;
+        r.daysField = QStringLiteral("Confinement Days");
+        return r;
+    }
 
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;

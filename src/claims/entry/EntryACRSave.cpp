@@ -117,8 +117,8 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
         d.txtTotalDrugs = QStringLiteral("0");
     if (d.txtTotalLab.isEmpty())
         d.txtTotalLab = QStringLiteral("0");
-    const shared::Money drugs = shared::Money::readOrZero(d.txtTotalDrugs);
-    const shared::Money lab = shared::Money::readOrZero(d.txtTotalLab);
+    const shared::Money drugs = typedAmount(d.txtTotalDrugs, outsideDrugsField());
+    const shared::Money lab = typedAmount(d.txtTotalLab, outsideLabField());
     // A choice the clerk did not make is stored empty, so that it reopens unselected (and the
     // printed form leaves it blank) instead of reading back as the first or last option.
     const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::TransferredReferred)
@@ -217,14 +217,18 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
         showValidation(v);
         return Outcome::Stopped;
     }
-    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
-    if (shared::hospital().IsAllowEditPatientDays && !d.txtDays.trimmed().isEmpty()) {
-        const auto days = ui::readCount(d.txtDays, QStringLiteral("Confinement Days"), 0, 99999);
-        if (!days) {
-            ui::Prompt::warning(days.refusal);
+    // The amounts paid outside are stored as typed: a text that is no amount is refused, never 0.00.
+    for (const auto &[text, field] : {std::pair{d.txtTotalDrugs, outsideDrugsField()}, std::pair{d.txtTotalLab, outsideLabField()}}) {
+        const auto amount = ui::readAmount(text, field);
+        if (!amount) {
+            ui::Prompt::warning(amount.refusal);
             return Outcome::Stopped;
         }
     }
+    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
+    std::optional<int> days;
+    if (!readDays(d, days))
+        return Outcome::Stopped;
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(saving ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2"));
     if (!shared::session().UserValidated)
@@ -254,11 +258,9 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryACRData work = d;
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                // The claim is locked before anything of it is written, as every save of a claim does.
-                suite::lockClaimForSave(db_, tid);
                 runSaves(work);
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
                 if (shared::GetSwitchValue(QStringLiteral("4")))
@@ -293,7 +295,6 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                 writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
                              QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
                          tid);
-            });
             },
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
@@ -331,10 +332,9 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
     EntryACRData work = d;
     const PrintChoice choice = printChoice(work);
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                suite::lockClaimForSave(db_, tid);
                 runSaves(work);
                 claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
                 claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
@@ -364,7 +364,6 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                 ownRaw.remove(QLatin1Char('-'));
                 writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
                 writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
-            });
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;

@@ -57,6 +57,26 @@ struct EntryLoadRules {
     bool prefillPatientAndMemberOnly = false;
 };
 
+// What an era's screen does its own way inside the editing rules the screens share.
+struct EntryScreenRules {
+    // Enter in the doctors grid's Actual, PhilHealth and Patient columns computes the fees (the
+    // daily ceiling, the patient's share, the actual fee); off, Enter there changes no amount.
+    bool doctorFeeArithmetic = true;
+    // At the site that asks for it (EntrySiteRules::doctorTotalFromShares), Enter in PhilHealth or
+    // Patient sums the two shares into Actual.
+    bool doctorShareSum = true;
+    // A code typed into a diagnosis line without a description is looked up and described.
+    bool typedIcdLookup = true;
+    // The final diagnosis dialog's answer fills the diagnosis lines (applyFinalDiagnosis); off,
+    // the dialog is only shown.
+    bool finalDiagnosisFills = true;
+    // Typed letters in the employer number turn into capitals.
+    bool employerNumberCapitals = false;
+    // The days box's name in a refusal, and the most days it takes.
+    QString daysField = QStringLiteral("(Confinement Days)");
+    int maxDays = 99999;
+};
+
 // The steps that every era's claim form 2 entry screen shares, without a window: the stored and
 // prefill loads, the one-query look-ups, the diagnosis text split, the charges rule, the code
 // mappers, the print type, the copy of the screen into the claim object, the diagnosis, footer
@@ -101,6 +121,8 @@ public:
     virtual ~EntryLogic() = default;
     Hooks &hooks() { return hooks_; }
     const EntrySiteRules &site() const { return site_; }
+    // The era's editing rules (EntryScreenRules).
+    virtual EntryScreenRules screenRules() const { return {}; }
 
     // --- Load steps -----------------------------------------------------------------------------
     // The work rows of the charges printouts for the claim and the user who computed it (kept in
@@ -134,6 +156,21 @@ public:
     // third option "Self Employed" (SSS) or "Indigent" (GSIS); hidden for any other type.
     static void captionTransmittalCategory(EntryData &d, const QString &memberType);
 
+    // The final diagnosis dialog's answer (medical records' or nurses'): its codes into lines 1 to 5
+    // unless the grid has codes, then its written diagnosis into the lines by the site's rule
+    // (the last line filled current), then the patient's history where the site asks for it.
+    void applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written);
+    // The grid again from the computation's doctor lines after a new doctor order (the grid laid
+    // out anew beforehand); nothing on a screen without a doctor order.
+    virtual void LoadDoctorInfo(EntryData &) {}
+    // The membership type's code (MembershipTypeEntry.TypeCode, as text) of a list position; empty
+    // when the position is none of the library's types.
+    static QString memberTypeCode(int listIndex);
+    // The days box read by the one reader of counts when the hospital lets the clerk edit days
+    // (screenRules().daysField names it): true with `days` (0 for a blank box), or false when
+    // refused (the clerk told); without that setting true, `days` left empty.
+    bool readDays(const EntryData &d, std::optional<int> &days) const;
+
     // Operations of the screens that no command runs.
     // Spreads the package's hospital share (Amount less PF) over the Hospital Claim cells of
     // rows 1 to 4 in proportion to their Actual Charges (each row its own actual charge when the
@@ -163,9 +200,22 @@ public:
     // the claim as loaded, so a later save is still checked), tells the clerk and answers the
     // outcome; `failedText` comes before the database's reason. Nothing when all was stored.
     static std::optional<Outcome> storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title);
+    // The writes of a save or print of the claim `idNum` (trimmed), as every screen runs them: one
+    // transaction under the claim's lock, refused before anything is written when `mustBeKnown`
+    // and no admission, out-patient visit or stored claim has the number. When they stop, the
+    // clerk is told (storeOrTell) and the claim object gets back what it held before, so that
+    // the refused values reach no later reader. An outcome when it stopped; none when stored.
+    std::optional<Outcome> storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes, const QString &failedText,
+                                      const QString &title);
+    // An admission, an out-patient visit or a stored claim has the number.
+    bool claimNumberKnown(const QString &idNum) const;
     static PrintChoice printChoice(const EntryData &d);
 
     // --- Storing --------------------------------------------------------------------------------
+    // An amount the clerk typed into a box or cell, read by the one reader of typed amounts; a
+    // text that is no amount throws db::Error with the reader's refusal (naming `field`), so that
+    // a save stops before it stores 0.00 for it.
+    static shared::Money typedAmount(const QString &text, const QString &field);
     // The screen into the claim object (which holds the claim as the load left it) and the case
     // type into the claim's computation. The claim's key is d.IdNum. A doctor row's name and
     // attributes come from the doctor master only when its code is found there.

@@ -26,9 +26,10 @@ bool lastIsDigit(const QString &text)
 }
 
 // The case option of a stored case code: "O" case A, "I" B, "C" C, "D" D; another code leaves the
-// options as they are.
+// options as they are, and the code is kept for the save while the clerk chooses none.
 void selectCase(EntryData &d, const QString &code)
 {
+    d.storedCaseCode = code;
     const std::pair<const char *, int> cases[] = {{"O", CaseType::A}, {"I", CaseType::B}, {"C", CaseType::C}, {"D", CaseType::D}};
     for (const auto &[stored, option] : cases)
         if (code == QLatin1String(stored))
@@ -143,6 +144,8 @@ void fillItems(EntryData &d, const QString &text, bool withCodes)
                 }
             }
             g.setRows(std::max(n + 1, 6));
+            // The last item leaves the grid's last line current.
+            g.setRow(g.Rows() - 1);
         }
     }
     if (g.Rows() < 6)
@@ -454,10 +457,11 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
         d.dpDcrTime = when.time();
     } else {
         d.dtpDcr = rec->AdmissionDate;
-        // A visit without its own discharge time ends when it started, not at midnight before it.
-        d.dpDcrTime = rec->AdmissionDate.time();
-        if (!shared::GetERTag(d.IdNum).isEmpty())
-            d.dpDcrTime = rec->DischargeDate.time();
+        // A visit ends when its record says it ended (the visit's discharge); one without a
+        // recorded end ends when it started, not at midnight before it, and never before it.
+        const QDateTime ended = rec->DischargeDate;
+        const bool recorded = ended.isValid() && !shared::isEmptyDate(ended.date()) && ended >= rec->AdmissionDate;
+        d.dpDcrTime = recorded ? ended.time() : rec->AdmissionDate.time();
     }
     d.dtpDcrEnabled = false;
 
@@ -683,6 +687,28 @@ void EntryLogic::FillDiagnosisGrid(EntryData &d, QString text)
 void EntryLogic::FillDiagnosisGridWithICD(EntryData &d, QString text)
 {
     fillItems(d, text, true);
+}
+
+void EntryLogic::applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written)
+{
+    if (!WithICDCode(d.geDx))
+        for (int k = 1; k <= 5; ++k)
+            d.geDx.setTextMatrix(k, 2, codes.value(k - 1));
+    if (!site_.noPatientHistory) {
+        if (site_.diagnosisWithIcd)
+            FillDiagnosisGridWithICD(d, written);
+        else
+            FillDiagnosisGrid(d, written);
+    }
+    if (site_.historyAfterDiagnosisDialog)
+        GetPatientHistory(d);
+}
+
+QString EntryLogic::memberTypeCode(int listIndex)
+{
+    const auto &types = suite::MembershipTypeLib().Types();
+    const int pos = listIndex + 1;
+    return pos >= 1 && pos <= types.Count() ? QString::number(types.Item(pos).TypeCode) : QString();
 }
 
 void EntryLogic::LoadPayOrService(EntryData &d)

@@ -19,6 +19,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "platform/db/Money.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -510,10 +512,7 @@ void frmEntryACR::connectRules()
         }
     });
     ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] {
-        const auto &types = suite::MembershipTypeLib().Types();
-        const int pos = cmbType->currentIndex() + 1;
-        const QString code = (pos >= 1 && pos <= types.Count()) ? QString::number(types.Item(pos).TypeCode) : QString();
-        const QString number = suite::MemberListLib().PickMember(QString(), code, this);
+        const QString number = suite::MemberListLib().PickMember(QString(), EntryACRLogic::memberTypeCode(cmbType->currentIndex()), this);
         if (number.isEmpty()) {
             cmdMemberList->setFocus();
             return;
@@ -731,7 +730,9 @@ void frmEntryACR::txtNTPCardNo_Change()
 
 bool frmEntryACR::totalBoxValidate(QLineEdit *box)
 {
-    if (shared::isAmountText(box->text()))
+    // Read by the one reader of typed amounts, so that "1,2,3" or "1e9" is no number here either.
+    const QString field = box == txtTotalDrugs ? EntryACRLogic::outsideDrugsField() : EntryACRLogic::outsideLabField();
+    if (ui::readAmount(box->text(), field, ui::BlankIs::Refused))
         return true;
     ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
     box->clear();
@@ -972,7 +973,10 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (event->type() == QEvent::FocusOut && (watched == txtTotalDrugs || watched == txtTotalLab)) {
-        totalBoxValidate(static_cast<QLineEdit *>(watched));
+        // The clerk leaving the box, not a message box or menu taking the focus for a moment.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            totalBoxValidate(static_cast<QLineEdit *>(watched));
         return false;
     }
     if (event->type() == QEvent::FocusIn) {

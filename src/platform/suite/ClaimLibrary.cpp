@@ -660,6 +660,61 @@ void ClaimLibrary::clear()
     attach();
 }
 
+struct ClaimLibrary::Held {
+    QString IdNum, HospNum, PatientLastName, PatientFirstName, PatientMiddleName, PatientStreet, PatientBarangay, PatientZipCode,
+        PatientAge, PatientSex, Relationship, Condition, CaseType;
+    bool IsPTB = false;
+    QDateTime AdmissionDateTime;
+    QString DischargeDateTime;
+    ClaimMember Member;
+    ClaimDiagnosis Diagnosis;
+    ClaimDoctors Doctors;
+    ClaimAmounts Amounts;
+    ClaimAudit Audit;
+    HospitalProfile Hospital;
+    ReportSignatory Signatory;
+    ClaimPayments Payments;
+    ActualChargesCalculator ActualCharges;
+};
+
+std::shared_ptr<const ClaimLibrary::Held> ClaimLibrary::held() const
+{
+    return std::make_shared<const Held>(Held{IdNum, HospNum, PatientLastName, PatientFirstName, PatientMiddleName, PatientStreet,
+                                             PatientBarangay, PatientZipCode, PatientAge, PatientSex, Relationship, Condition, CaseType,
+                                             IsPTB, AdmissionDateTime, DischargeDateTime, Member, Diagnosis, Doctors, Amounts, Audit,
+                                             Hospital, Signatory, Payments, ActualCharges});
+}
+
+void ClaimLibrary::restoreHeld(const Held &h)
+{
+    IdNum = h.IdNum;
+    HospNum = h.HospNum;
+    PatientLastName = h.PatientLastName;
+    PatientFirstName = h.PatientFirstName;
+    PatientMiddleName = h.PatientMiddleName;
+    PatientStreet = h.PatientStreet;
+    PatientBarangay = h.PatientBarangay;
+    PatientZipCode = h.PatientZipCode;
+    PatientAge = h.PatientAge;
+    PatientSex = h.PatientSex;
+    Relationship = h.Relationship;
+    Condition = h.Condition;
+    CaseType = h.CaseType;
+    IsPTB = h.IsPTB;
+    AdmissionDateTime = h.AdmissionDateTime;
+    DischargeDateTime = h.DischargeDateTime;
+    Member = h.Member;
+    Diagnosis = h.Diagnosis;
+    Doctors = h.Doctors;
+    Amounts = h.Amounts;
+    Audit = h.Audit;
+    Hospital = h.Hospital;
+    Signatory = h.Signatory;
+    Payments = h.Payments;
+    ActualCharges = h.ActualCharges;
+    attach();
+}
+
 QString ClaimLibrary::PatientName() const { return joinName(PatientLastName, PatientFirstName, PatientMiddleName); }
 
 QString ClaimLibrary::PatientPlace() const

@@ -105,7 +105,10 @@ TEST(CaseRatePlacing, LinesTakeTheRowsOfTheirTypeAndOrdinal)
         {"prefill C C2 C3 C", caseRatePrefillPlacing(), {"C", "C2", "C3", "C"}, {3, 7, 11, 15}},
         // An S2 as the first surgeon line has no row: it is not placed over another doctor's.
         {"prefill S2 first", caseRatePrefillPlacing(), {"S2", "S2"}, {0, 6}},
-        {"prefill fifth physician", caseRatePrefillPlacing(), {"P", "X", "P", "P", "P"}, {1, 5, 9, 13, 13}},
+        // A fifth physician has no row: never written over the fourth.
+        {"prefill fifth physician", caseRatePrefillPlacing(), {"P", "X", "P", "P", "P"}, {1, 5, 9, 13, 0}},
+        {"visit fifth physician", caseRateVisitPlacing(), {"P", "P", "S2", "P", "P"}, {1, 5, 9, 13, 0}},
+        {"order fifth physician", caseRateOrderPlacing(), {"P", "P4", "P", "P", "P"}, {1, 5, 9, 13, 0}},
         {"visit S2 P", caseRateVisitPlacing(), {"S2", "P"}, {1, 5}},
         {"visit S A C", caseRateVisitPlacing(), {"S", "S", "A", "C"}, {2, 6, 4, 3}},
         {"order S4 counts as a physician", caseRateOrderPlacing(), {"P", "S4", "C"}, {1, 5, 3}},
@@ -143,9 +146,9 @@ TEST_P(CaseRateEntryTest, StoredClaimOpensInTheErasShapes)
 TEST_P(CaseRateEntryTest, PrefillPlacesTheComputationsDoctorsAndTellsOnceOfThoseWithoutARow)
 {
     ui::ScriptedPrompt prompt;
-    lines("1102", {"P=D1", "S=D2", "C=D3", "C2=D4", "S2=D5", "A4=D6"});
+    lines("1102", {"P=D1", "S=D2", "C=D3", "C2=D4", "S2=D5", "A4=D6", "P=D2", "P=D3", "P=D4", "P=D6"});
     const EntryCaseRateData d = loadedCaseRate("1102");
-    const std::pair<int, const char *> placed[] = {{1, "D1"}, {2, "D2"}, {3, "D3"}, {7, "D4"}, {6, "D5"}};
+    const std::pair<int, const char *> placed[] = {{1, "D1"}, {2, "D2"}, {3, "D3"}, {7, "D4"}, {6, "D5"}, {5, "D2"}, {9, "D3"}, {13, "D4"}};
     for (const auto &[row, code] : placed)
         EXPECT_EQ(d.geDoctors.TextMatrix(row, 1), code) << row;
     EXPECT_EQ(d.geDoctors.TextMatrix(1, 3), "2000.00");
@@ -153,11 +156,13 @@ TEST_P(CaseRateEntryTest, PrefillPlacesTheComputationsDoctorsAndTellsOnceOfThose
     EXPECT_EQ(d.geDoctors.TextMatrix(1, 5), "800.00");
     EXPECT_EQ(d.geDoctors.TextMatrix(1, 6), "DAILY VISIT 03/01/2011-" + d.dtpDcr.toString("MM/dd/yyyy"));
     EXPECT_EQ(d.geDoctors.TextMatrix(2, 6), "");
-    // "A4" as the first anesthesiologist has no row: not written anywhere, told once.
+    // "A4" as the first anesthesiologist and a fifth physician have no row: not written anywhere
+    // (the fourth physician stays), told once.
     for (int r = 0; r <= 16; ++r)
         EXPECT_NE(d.geDoctors.TextMatrix(r, 1), "D6") << r;
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_TRUE(prompt.texts().first().contains("D6 (A4)")) << prompt.texts().first().toStdString();
+    EXPECT_TRUE(prompt.texts().first().contains("D6 (P)")) << prompt.texts().first().toStdString();
 }
 
 // Physicians 3 and 4 and four cardiologists go to their procedures in the era's numbering and

@@ -30,6 +30,7 @@ TEST(LegacyPlacing, LinesTakeTheRowsOfTheirTypeAndOrdinal)
         // On a visit only the role letter counts: P2, S2 and A2 are the second to fourth physicians.
         {"visit, the role letter alone", legacyVisitPlacing(), {"P", "S", "A", "P2", "S2", "A2"}, {1, 2, 3, 4, 7, 10}},
         {"visit, surgeons by ordinal", legacyVisitPlacing(), {"S", "S", "S", "S", "S"}, {2, 5, 8, 11, 0}},
+        {"visit, a fifth physician in the unlabelled row", legacyVisitPlacing(), {"P", "P", "P", "P", "P"}, {1, 4, 7, 10, 13}},
     };
     for (const Case &c : cases) {
         DoctorPlacing placing(c.rules);

@@ -33,15 +33,11 @@ public:
     // The cardiologist rows: the claim's stored cardiologists, else the computation's.
     void LoadActualDoctors(EntryData &d);
     // The grid again from the computation's doctor lines after a new doctor order.
-    void LoadDoctorInfo(EntryData &d);
+    void LoadDoctorInfo(EntryData &d) override;
 
     // A membership type chosen in the combo: at the transmittal-category site the frame follows
     // the chosen type's text (untrimmed); elsewhere nothing changes.
     void cmbType_Click(EntryData &d, const QString &typeText) const;
-    // The final diagnosis dialog's answer (medical records' or nurses'): its codes into lines 1 to 5
-    // unless the grid has codes, then its written diagnosis into the lines by the site's rule,
-    // then the patient's history where the site asks for it.
-    void applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written);
 
     // --- Checks and commands ---------------------------------------------------------------------
     // The confinement days: blank marks the box and refuses saving.
@@ -52,6 +48,12 @@ public:
     // The print command after its verification (and the clearance remark for a hemodialysis
     // patient): the same savers without validation, then claim form 2.
     Outcome print(EntryCaseRateData &d);
+    // The E-Claims exchange after the screen's validation: blank days are told ("Please check
+    // (Confinement Days)!") and nothing is sent; else requestTrackingNumber. True once a tracking
+    // number was stored.
+    bool checkMemberAndTrackingNumber(EntryCaseRateData &d);
+    // The claim has a transmittal date (no command of the screen asks).
+    bool IsTransmitted(const QString &idNum);
     // Whether the print asks for the clearance remark first (an out-patient with a hemodialysis number).
     bool asksClearanceRemark(const EntryCaseRateData &d) const;
     // Verification of a guarded command; false when it must stop.

@@ -27,6 +27,27 @@ void EntryCaseRateLogic::ValidateEntries(EntryCaseRateData &d)
     }
 }
 
+bool EntryCaseRateLogic::checkMemberAndTrackingNumber(EntryCaseRateData &d)
+{
+    ValidateEntries(d);
+    if (!d.EntriesValid) {
+        ui::Prompt::message(QStringLiteral("Please check ") + d.InvalidFieldLabel + QLatin1Char('!'), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return false;
+    }
+    return requestTrackingNumber(d);
+}
+
+bool EntryCaseRateLogic::IsTransmitted(const QString &idNum)
+{
+    // The unset date is no transmittal date.
+    db::Recordset rs = db_.open(QStringLiteral("SELECT TransDate FROM Medicare..tbMedPatient WHERE IDNum = ? AND TransDate IS NOT NULL"), {idNum});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        if (!shared::isEmptyDate(rs.toDate(QStringLiteral("TransDate"))))
+            return true;
+    return false;
+}
+
 bool EntryCaseRateLogic::verified(const QString &remarks)
 {
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
@@ -76,15 +97,17 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
                             ui::Prompt::Icon::Information);
         return Outcome::Stopped;
     }
+    // Days that are no count ("1.5") are refused, never stored as another number.
+    std::optional<int> days;
+    if (!readDays(d, days))
+        return Outcome::Stopped;
     const auto &s = shared::hospital();
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryCaseRateData work = d;
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                // The claim is locked before anything of it is written, as every save of a claim does.
-                suite::lockClaimForSave(db_, tid);
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
                 SaveDiagnosis(work);
@@ -100,12 +123,10 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
                             {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
                             {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-                if (s.IsAllowEditPatientDays)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (days)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, tid});
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
-            });
             },
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
@@ -115,6 +136,9 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
 
 EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
 {
+    std::optional<int> days;
+    if (!readDays(d, days))
+        return Outcome::Stopped;
     const auto &s = shared::hospital();
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
@@ -126,10 +150,9 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
                                           ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
     EntryCaseRateData work = d;
     const PrintChoice choice = printChoice(work);
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                suite::lockClaimForSave(db_, tid);
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
                 SavePhysician(work);
@@ -143,12 +166,10 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
                 db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
                             {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-                if (s.IsAllowEditPatientDays)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                                {int(shared::val(work.txtDays.trimmed())), tid});
+                if (days)
+                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, tid});
                 if (markPrinted)
                     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
-            });
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;
