@@ -82,8 +82,9 @@ public:
     // The print command: the same checks (no required-field check), the saves, the print.
     Outcome print(EntryACRData &d);
     // The checks the save and print commands share, in order: validation, verification, the
-    // required fields (saving only) and PBEF. An outcome when the command stops; none to go on.
-    std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving);
+    // required fields (saving only) and PBEF. An outcome when the command stops; none to go on,
+    // with the days to store (readDays).
+    std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving, std::optional<int> &days);
 
     // --- Storing --------------------------------------------------------------------------------
     void LoadSaveInfo(EntryACRData &d);
@@ -120,6 +121,7 @@ private:
                                     const QString &attendingName, const QDateTime &admission,
                                     const QDateTime &registryDischarge);
     void runSaves(EntryACRData &d);
+    void saveCodesAndPbef(const EntryACRData &d);
     void writePatientInfoUpdate(const QString &hospNum, const QString &idNum, const QString &remarks);
 };
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace db {
 class Connection;
 }
@@ -131,6 +133,8 @@ public:
     // The diagnosis grid of the older forms: three columns, `rows` rows, lines 1 to `labelled`
     // numbered in the fixed column.
     static void layoutDiagnosisModel(EntryData &d, int rows, int labelled);
+    // The era's fixed-row doctors grid (doctorGrid()) laid out empty.
+    void DoctorsGrid_Init(ui::GridModel &g) const;
     // The charges grid: four columns, the five category rows and the total row; row 1 locked for
     // a claim whose number is not a whole number (an out-patient visit).
     void layoutChargesGrid(EntryData &d);
@@ -142,6 +146,14 @@ public:
     // The medical records hold a final diagnosis of the claim.
     bool GetDiagnosis(const QString &idNum);
     static bool WithICDCode(const ui::GridModel &dx);
+    // A code typed into column 2 of the current diagnosis line while the line has no diagnosis:
+    // the code finder's description goes into column 1 (Enter also writes the code upper-cased and
+    // trimmed); a described line or an unknown code stays as it is. `parent` owns the finder's
+    // picker.
+    static void describeTypedCode(ui::GridModel &dx, bool byEnter, QWidget *parent);
+    // "&ICD10 Search": a code the clerk finds goes into the current line with its description;
+    // then line 5 is current, whichever line took the code.
+    void searchIcdCode(ui::GridModel &dx, QWidget *parent);
     // The written final diagnosis into the diagnosis grid, then the coded ones' ICD codes.
     void GetPatientHistory(EntryData &d);
     // A written diagnosis split at ";" into grid lines; WithICD takes a bracketed code into the
@@ -233,6 +245,22 @@ public:
     // nothing is stored, and claim form 2 stays unprintable.
     bool requestTrackingNumber(const EntryData &d);
     void UpdateTransmittalCategory(const EntryData &d, const QString &idNum);
+    // Where the site keeps it, the claim's quality-objective record of a data-entry save (stage 3).
+    void UpdateQualityObjective(const EntryData &d);
+    // The cash-medicines flag (where the hospital keeps it) and the illness and RVS codes on the
+    // claim row.
+    void saveCashMedsAndCodes(const EntryData &d);
+    // Where the site asks it, whether a claim not yet printed leaves the unprinted list: asked
+    // before anything is written; true when it is to be marked printed.
+    bool askUnprintedList(const QString &idNum) const;
+    // The days the clerk may edit (readDays), on the claim row; nothing without them.
+    void savePatientDays(const QString &idNum, const std::optional<int> &days);
+    // The claim leaves the unprinted list (askUnprintedList answered yes).
+    void markForm2Printed(const QString &idNum);
+    // Claim form 2 of the claim (trimmed) through the printing hook, else the printer.
+    void printForm2(const QString &idNum, int printType, bool hideDoctor);
+    // The chosen print options' paper and maternity layout for the printer, then claim form 2.
+    void printForm2(const QString &idNum, const PrintChoice &choice);
 
     // --- Code mappers ---------------------------------------------------------------------------
     static QString GetSex(const EntryData &d);

@@ -3,6 +3,8 @@
 // package amounts that no command runs.
 #include "claims/entry/EntryLogic.h"
 
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "shared/DoctorGridLayouts.h"
@@ -166,6 +168,12 @@ void EntryLogic::layoutChargesGrid(EntryData &d)
     for (int r = 1; r <= 5; ++r)
         g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
+}
+
+void EntryLogic::DoctorsGrid_Init(ui::GridModel &g) const
+{
+    g = ui::GridModel();
+    doctors::FixedDoctorsGrid::init(g, shared::hospital().IsAllowShowPerformedDate, doctors::FixedDoctorsGrid::kGridWidth, doctorGrid());
 }
 
 void EntryLogic::prepareChargeWorkRows(EntryData &d)
@@ -662,6 +670,32 @@ void EntryLogic::GetPatientHistory(EntryData &d)
             loadRules_.historyCodes(d.geDx, i, rs.text(QStringLiteral("ICDCode")).trimmed());
         }
     }
+}
+
+void EntryLogic::describeTypedCode(ui::GridModel &dx, bool byEnter, QWidget *parent)
+{
+    const int row = dx.Row();
+    if (dx.Col() != 2 || !dx.TextMatrix(row, 1).trimmed().isEmpty() || dx.TextMatrix(row, 2).trimmed().isEmpty())
+        return;
+    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+    if (!finder.ValidateICDCode(dx.TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), parent))
+        return;
+    dx.setTextMatrix(row, 1, finder.clsICD().Description);
+    if (byEnter)
+        dx.setEditText(dx.EditText().trimmed().toUpper());
+}
+
+void EntryLogic::searchIcdCode(ui::GridModel &dx, QWidget *parent)
+{
+    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+    if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), parent))
+        return;
+    const int row = dx.Row();
+    const QString code = finder.clsICD().ICDCode;
+    dx.setTextMatrix(row, 2, code);
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetICDDescription"), {code.trimmed()});
+    dx.setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
+    dx.setRow(5);
 }
 
 void historyCodeInOwnRow(ui::GridModel &dx, int k, const QString &code)

@@ -3,6 +3,7 @@
 #include "claims/entry/EntryLogic.h"
 
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "claims/printing/ClaimForm2Print.h"
 
 #include "platform/db/Connection.h"
 #include "platform/suite/OpenedClaim.h"
@@ -16,6 +17,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
+#include "shared/lookups/Lookups.h"
 
 namespace claims::entry {
 
@@ -282,6 +284,57 @@ void EntryLogic::UpdateTransmittalCategory(const EntryData &d, const QString &id
     else if (d.cmbTypeText.trimmed() == QLatin1String("GSIS"))
         code = QStringLiteral("I");
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {code, idNum});
+}
+
+void EntryLogic::UpdateQualityObjective(const EntryData &d)
+{
+    if (site_.qualityObjective)
+        db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), d.txtMemNumber.trimmed(), employeeCode()});
+}
+
+void EntryLogic::saveCashMedsAndCodes(const EntryData &d)
+{
+    if (shared::hospital().isAllowCashMeds)
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {d.chkCashMeds ? 1 : 0, d.IdNum});
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed(), d.IdNum});
+}
+
+bool EntryLogic::askUnprintedList(const QString &idNum) const
+{
+    return site_.unprintedListQuestion && !shared::IsForm2Printed(idNum)
+           && ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
+                                  ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes)
+                  == ui::Prompt::Answer::Yes;
+}
+
+void EntryLogic::savePatientDays(const QString &idNum, const std::optional<int> &days)
+{
+    if (days)
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, idNum.trimmed()});
+}
+
+void EntryLogic::markForm2Printed(const QString &idNum)
+{
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {idNum});
+}
+
+void EntryLogic::printForm2(const QString &idNum, const PrintChoice &choice)
+{
+    claims::printing::PrePrintedForm = choice.prePrinted;
+    if (choice.setsMaternity)
+        claims::printing::IsMaternityClaim = choice.maternity;
+    printForm2(idNum, choice.printType, choice.hideDoctor);
+}
+
+void EntryLogic::printForm2(const QString &idNum, int printType, bool hideDoctor)
+{
+    const QString id = idNum.trimmed();
+    if (hooks_.printForm2)
+        hooks_.printForm2(id, printType, hideDoctor);
+    else
+        claims::printing::PrintForm2(id, printType, hideDoctor);
 }
 
 void EntryLogic::writeLog(const QString &remarks, const QString &idNum)

@@ -278,18 +278,7 @@ void EntryWindow::connectSharedRules()
             memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
         });
     if (cmdICDSearch)
-        ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] {
-            suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-            if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), this))
-                return;
-            const int row = geDx->Row();
-            geDx->setTextMatrix(row, 2, finder.clsICD().ICDCode);
-            const db::Recordset rs =
-                db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD().ICDCode.trimmed()});
-            geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-            // Row 5 is left current, whichever row took the code.
-            geDx->setRow(5);
-        });
+        ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] { entryLogic().searchIcdCode(*geDx, this); });
     if (rules.typedIcdLookup) {
         ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
             if (key == 13)
@@ -331,18 +320,7 @@ void EntryWindow::selfCopy()
             memberSections->txtMember[i]->setText(d.txtMember[i]);
 }
 
-void EntryWindow::geDx_DescribeCode(bool byEnter)
-{
-    const int row = geDx->Row();
-    if (geDx->Col() != 2 || !geDx->TextMatrix(row, 1).trimmed().isEmpty() || geDx->TextMatrix(row, 2).trimmed().isEmpty())
-        return;
-    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-    if (!finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this))
-        return;
-    geDx->setTextMatrix(row, 1, finder.clsICD().Description);
-    if (byEnter)
-        geDx->setEditText(geDx->EditText().trimmed().toUpper());
-}
+void EntryWindow::geDx_DescribeCode(bool byEnter) { EntryLogic::describeTypedCode(*geDx, byEnter, this); }
 
 void EntryWindow::finalDiagnosis(const QString &caption)
 {

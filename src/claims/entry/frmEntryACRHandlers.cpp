@@ -839,13 +839,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     const int row = geDx->Row();
     const int col = geDx->Col();
     if (key == 13) {
-        if (col == 2 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 2).trimmed().isEmpty()) {
-            suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-            if (finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this)) {
-                geDx->setTextMatrix(row, 1, finder.clsICD().Description);
-                geDx->setEditText(geDx->EditText().trimmed().toUpper());
-            }
-        }
+        EntryACRLogic::describeTypedCode(*geDx, true, this);
         if (col == 3 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 3).trimmed().isEmpty()) {
             frmRVSSearch search(this);
             search.SearchString = geDx->TextMatrix(row, 3);
@@ -879,17 +873,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     }
 }
 
-void frmEntryACR::geDx_LeaveCell()
-{
-    const int row = geDx->Row();
-    if (geDx->Col() != 2)
-        return;
-    if (!geDx->TextMatrix(row, 1).trimmed().isEmpty() || geDx->TextMatrix(row, 2).trimmed().isEmpty())
-        return;
-    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-    if (finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this))
-        geDx->setTextMatrix(row, 1, finder.clsICD().Description);
-}
+void frmEntryACR::geDx_LeaveCell() { EntryACRLogic::describeTypedCode(*geDx, false, this); }
 
 void frmEntryACR::geDx_CellClick()
 {
@@ -1229,17 +1213,7 @@ void frmEntryACR::cmdChkMDR_Click()
 
 void frmEntryACR::cmdCharges_Click() { claims::entry::printCharges(this, lblStatus, IdNum()); }
 
-void frmEntryACR::cmdICDSearch_Click()
-{
-    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-    if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), this))
-        return;
-    const int row = geDx->Row();
-    geDx->setTextMatrix(row, 2, finder.clsICD().ICDCode);
-    db::Recordset rs = db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD().ICDCode.trimmed()});
-    geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-    geDx->setRow(5);
-}
+void frmEntryACR::cmdICDSearch_Click() { logic_->searchIcdCode(*geDx, this); }
 
 void frmEntryACR::SpreadPackageOverCharges(const QString &packageId)
 {

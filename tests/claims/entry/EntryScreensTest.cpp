@@ -269,6 +269,21 @@ TEST_P(EntryScreensTest, ATypedIcdCodeIsDescribedWhereTheScreenLooksItUp)
         closeWithoutAsking(*w);
     }
     suite::IcdSearch().setInteractive(true);
+    // "&ICD10 Search" fills the current line and leaves line 5 current.
+    suite::PickerDialog::setAutoResponder([](suite::PickerDialog &picker) {
+        picker.searchBox()->setText(QStringLiteral("J18"));
+        picker.chooseRow(0);
+    });
+    for (const Screen screen : {Screen::CaseRate, Screen::Legacy}) {
+        SCOPED_TRACE(name(screen));
+        auto w = open(screen, "1101");
+        w->stMed->setCurrentIndex(EntryPage::Diagnosis);
+        w->geDx->setRow(3);
+        w->cmdICDSearch->click();
+        EXPECT_EQ(w->geDx->TextMatrix(3, 2), "J18.9");
+        EXPECT_EQ(w->geDx->Row(), 5);
+        closeWithoutAsking(*w);
+    }
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 

@@ -49,13 +49,6 @@ const shared::DoctorGridLayout &EntryCaseRateLogic::doctorGrid() const
 
 void EntryCaseRateLogic::layoutDiagnosisGrid(EntryData &d) { layoutDiagnosisModel(d, 30, 25); }
 
-void EntryCaseRateLogic::DoctorsGrid_Init(ui::GridModel &g)
-{
-    g = ui::GridModel();
-    doctors::FixedDoctorsGrid::init(g, shared::hospital().IsAllowShowPerformedDate, doctors::FixedDoctorsGrid::kGridWidth,
-                                    shared::caseRateDoctorGrid());
-}
-
 // ---------------------------------------------------------------------------------------------
 // The opening sequence
 

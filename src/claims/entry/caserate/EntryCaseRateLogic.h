@@ -23,7 +23,6 @@ public:
     // pay option, filed status, footer, admitting type, transmittal category and validation.
     void load(EntryCaseRateData &d);
     static void layoutDiagnosisGrid(EntryData &d);
-    static void DoctorsGrid_Init(ui::GridModel &g);
     void LoadInfo(EntryCaseRateData &d, const QString &idNum);
     void LoadPackageList(EntryData &d);
     void LoadPackageByID(EntryCaseRateData &d, const QString &packageId);
@@ -65,6 +64,8 @@ public:
     // Physicians 3 and 4, the cardiologists: their procedures with the rows' numbers.
     void SavePhysician(const EntryData &d);
     void SaveCardiologist(const EntryData &d);
+    // The chosen case rate on the claim's computation (an empty choice stored empty).
+    void SavePackage(const EntryData &d);
 
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;

@@ -79,6 +79,12 @@ void EntryCaseRateLogic::SavePhysician(const EntryData &d)
     doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("P"), shared::caseRateDoctorGrid());
 }
 
+void EntryCaseRateLogic::SavePackage(const EntryData &d)
+{
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                {d.cmbPackageID[CaseRate::First].trimmed(), d.IdNum.trimmed()});
+}
+
 void EntryCaseRateLogic::SaveCardiologist(const EntryData &d)
 {
     doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("C"), shared::caseRateDoctorGrid());
@@ -101,7 +107,6 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
     std::optional<int> days;
     if (!readDays(d, days))
         return Outcome::Stopped;
-    const auto &s = shared::hospital();
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryCaseRateData work = d;
@@ -114,17 +119,10 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
                 SavePhysician(work);
                 SaveCardiologist(work);
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                if (site_.qualityObjective)
-                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-                if (s.isAllowCashMeds)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-                if (days)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, tid});
+                UpdateQualityObjective(work);
+                saveCashMedsAndCodes(work);
+                SavePackage(work);
+                savePatientDays(tid, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
             },
@@ -139,15 +137,10 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
     std::optional<int> days;
     if (!readDays(d, days))
         return Outcome::Stopped;
-    const auto &s = shared::hospital();
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
-    bool markPrinted = false;
-    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
-        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
-                                          ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
-                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    const bool markPrinted = askUnprintedList(id);
     EntryCaseRateData work = d;
     const PrintChoice choice = printChoice(work);
     if (const auto stopped = storeClaim(
@@ -158,18 +151,13 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
                 SavePhysician(work);
                 SaveDiagnosis(work);
                 SaveCardiologist(work);
-                if (s.isAllowCashMeds)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                saveCashMedsAndCodes(work);
                 suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-                if (days)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, tid});
+                SavePackage(work);
+                savePatientDays(tid, days);
                 if (markPrinted)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+                    markForm2Printed(id);
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;
@@ -178,13 +166,7 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
     claims::printing::SetForm2Payee(d.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
     claims::printing::SetForm2PayOption(d.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
     QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));
-    claims::printing::PrePrintedForm = choice.prePrinted;
-    if (choice.setsMaternity)
-        claims::printing::IsMaternityClaim = choice.maternity;
-    if (hooks_.printForm2)
-        hooks_.printForm2(tid, choice.printType, choice.hideDoctor);
-    else
-        claims::printing::PrintForm2(tid, choice.printType, choice.hideDoctor);
+    printForm2(tid, choice);
     return Outcome::Printed;
 }
 

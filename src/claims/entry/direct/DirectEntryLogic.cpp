@@ -241,11 +241,7 @@ EntryLogic::Outcome DirectEntryLogic::printForm2(DirectEntryData &d)
     const bool prePrinted = d.OptPrint == FormPaper::PrePrinted;
     claims::printing::PrePrintedForm = prePrinted;
     const int type = direct::form2PrintType(prePrinted, d.optTBDots == YesNo::Yes);
-    const QString number = d.IdNum.trimmed();
-    if (hooks_.printForm2)
-        hooks_.printForm2(number, type, false);
-    else
-        claims::printing::PrintForm2(number, type, false);
+    EntryLogic::printForm2(d.IdNum, type, false);
     return Outcome::Printed;
 }
 

@@ -46,13 +46,6 @@ const shared::DoctorGridLayout &EntryLegacyLogic::doctorGrid() const
 
 void EntryLegacyLogic::layoutDiagnosisGrid(EntryData &d) { layoutDiagnosisModel(d, 20, 5); }
 
-void EntryLegacyLogic::DoctorsGrid_Init(ui::GridModel &g)
-{
-    g = ui::GridModel();
-    doctors::FixedDoctorsGrid::init(g, shared::hospital().IsAllowShowPerformedDate, doctors::FixedDoctorsGrid::kGridWidth,
-                                    shared::legacyDoctorGrid());
-}
-
 void EntryLegacyLogic::load(EntryLegacyData &d)
 {
     const auto &s = shared::hospital();

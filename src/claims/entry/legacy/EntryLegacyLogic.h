@@ -32,7 +32,6 @@ public:
     // charges' totals, filed status, footer, admitting type and transmittal category.
     void load(EntryLegacyData &d);
     static void layoutDiagnosisGrid(EntryData &d);
-    static void DoctorsGrid_Init(ui::GridModel &g);
     void LoadInfo(EntryLegacyData &d);
     // The grid again from the computation's doctor lines after a new doctor order.
     void LoadDoctorInfo(EntryData &d) override;
