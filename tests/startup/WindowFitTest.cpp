@@ -40,6 +40,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/EntryFrames.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/frmEntryACR.h"
@@ -270,13 +271,14 @@ TEST_F(WindowFitTest, TheEntryScreenKeepsItsCommandsInSightOnTheSmallScreen)
 // window above the commands instead of making it taller than the screen.
 TEST_F(WindowFitTest, TheOlderEntryScreensShowTheirPrintOptionsInsideTheWindow)
 {
-    std::vector<std::pair<claims::entry::EntryWindow *, std::vector<QWidget *>>> screens;
+    using Panels = std::vector<QWidget *>;
+    std::vector<std::pair<claims::entry::EntryWindow *, Panels>> screens;
     auto *caseRate = add<frmEntry>();
-    screens.push_back({caseRate, {caseRate->fraPrint, caseRate->fraRemarks, caseRate->fraWait}});
+    screens.emplace_back(caseRate, Panels{caseRate->fraPrint, caseRate->fraRemarks, caseRate->fraWait});
     auto *legacy = add<frmOldEntry>();
-    screens.push_back({legacy, {legacy->printFrame}});
+    screens.emplace_back(legacy, Panels{legacy->printFrame});
     auto *direct = add<frmDirect>();
-    screens.push_back({direct, {direct->printFrame, direct->fraWaiver}});
+    screens.emplace_back(direct, Panels{direct->printFrame, direct->fraWaiver});
     for (auto &[form, panels] : screens) {
         SCOPED_TRACE(form->objectName().toStdString());
         form->resize(smallScreenRoom());
