@@ -278,10 +278,16 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
     prompt.clear();
     visit->home(false);
     QTest::keyClicks(visit, "011510");
+    // A blank picker takes a date typed digit by digit.
+    form.SSTab1->setCurrentIndex(0);
+    form.dtpPrenatalDate->setFocus();
+    QTest::keyClicks(form.dtpPrenatalDate, "02102011");
+    EXPECT_EQ(form.dtpPrenatalDate->date(), QDate(2011, 2, 10));
     form.cmdSave->click();
     EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+    EXPECT_EQ(conn().scalar("SELECT PrenatalDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "02/10/2011");
     EXPECT_EQ(conn().scalar("SELECT VisitDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "01/15/10;;;;;;;;;;");
-    for (const char *column : {"PrenatalDate", "MenstrualHistLMP", "ExpectedDeliveryDate", "DeliveryDate", "PostpartumDate", "DCRDate"})
+    for (const char *column : {"MenstrualHistLMP", "ExpectedDeliveryDate", "DeliveryDate", "PostpartumDate", "DCRDate"})
         EXPECT_EQ(conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").arg(QLatin1String(column))).toString(), "")
             << column;
 }
