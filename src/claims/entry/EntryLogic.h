@@ -164,6 +164,9 @@ public:
     QString GetFooterRemarks(const QString &idNum);
     void LoadAdmMedicareType(EntryData &d);
     void Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType);
+    // The transmittal-category frame on opening: where the site uses it, the claim's category for
+    // its member type and the frame shown; hidden elsewhere.
+    void loadTransmittalCategory(EntryData &d);
     // The transmittal-category frame for a member type: shown with the type in its caption, the
     // third option "Self Employed" (SSS) or "Indigent" (GSIS); hidden for any other type.
     static void captionTransmittalCategory(EntryData &d, const QString &memberType);

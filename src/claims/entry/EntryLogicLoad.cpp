@@ -785,6 +785,15 @@ void EntryLogic::captionTransmittalCategory(EntryData &d, const QString &memberT
         d.fraTransVisible = false;
 }
 
+void EntryLogic::loadTransmittalCategory(EntryData &d)
+{
+    d.fraTransVisible = false;
+    if (site_.transmittalCategory) {
+        Medic_GetTransmittalCategory(d, d.IdNum.trimmed(), d.cmbTypeText.trimmed());
+        d.fraTransVisible = true;
+    }
+}
+
 void EntryLogic::Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType)
 {
     captionTransmittalCategory(d, memberType);

@@ -69,6 +69,21 @@ inline QScrollArea *scrolled(QWidget *page)
     return scroll;
 }
 
+// The "E-Claims" button (cmdChkMDR): the wait frame shown and the button held while `ask`
+// runs; once the answer came, Print Claim takes the button's place.
+template <class Ask> void checkWithEClaims(QWidget *wait, QPushButton *check, QPushButton *print, Ask ask)
+{
+    wait->show();
+    check->setEnabled(false);
+    const bool received = ask();
+    wait->hide();
+    check->setEnabled(true);
+    if (!received)
+        return;
+    check->hide();
+    print->show();
+}
+
 // The member number's caption: the chosen membership type followed by " #" (the first type's
 // while none is chosen).
 inline QString memberNumberCaption(const QComboBox *type)

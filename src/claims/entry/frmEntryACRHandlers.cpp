@@ -1199,16 +1199,8 @@ void frmEntryACR::cmdChkMDR_Click()
                             ui::Prompt::Icon::Information);
         return;
     }
-    fraWait->show();
-    cmdChkMDR->setEnabled(false);
     data_.IdNum = IdNum();
-    const bool received = logic_->requestTrackingNumber(data_);
-    fraWait->hide();
-    cmdChkMDR->setEnabled(true);
-    if (!received)
-        return;
-    cmdChkMDR->hide();
-    cmdPrintClaim->show();
+    checkWithEClaims(fraWait, cmdChkMDR, cmdPrintClaim, [this] { return logic_->requestTrackingNumber(data_); });
 }
 
 void frmEntryACR::cmdCharges_Click() { claims::entry::printCharges(this, lblStatus, IdNum()); }

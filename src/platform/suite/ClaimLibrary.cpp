@@ -677,41 +677,48 @@ struct ClaimLibrary::Held {
     ActualChargesCalculator ActualCharges;
 };
 
+namespace {
+// The claim's own values, one list for holding them and for putting them back.
+template <class To, class From> void copyClaimValues(To &to, const From &from)
+{
+    to.IdNum = from.IdNum;
+    to.HospNum = from.HospNum;
+    to.PatientLastName = from.PatientLastName;
+    to.PatientFirstName = from.PatientFirstName;
+    to.PatientMiddleName = from.PatientMiddleName;
+    to.PatientStreet = from.PatientStreet;
+    to.PatientBarangay = from.PatientBarangay;
+    to.PatientZipCode = from.PatientZipCode;
+    to.PatientAge = from.PatientAge;
+    to.PatientSex = from.PatientSex;
+    to.Relationship = from.Relationship;
+    to.Condition = from.Condition;
+    to.CaseType = from.CaseType;
+    to.IsPTB = from.IsPTB;
+    to.AdmissionDateTime = from.AdmissionDateTime;
+    to.DischargeDateTime = from.DischargeDateTime;
+    to.Member = from.Member;
+    to.Diagnosis = from.Diagnosis;
+    to.Doctors = from.Doctors;
+    to.Amounts = from.Amounts;
+    to.Audit = from.Audit;
+    to.Hospital = from.Hospital;
+    to.Signatory = from.Signatory;
+    to.Payments = from.Payments;
+    to.ActualCharges = from.ActualCharges;
+}
+} // namespace
+
 std::shared_ptr<const ClaimLibrary::Held> ClaimLibrary::held() const
 {
-    return std::make_shared<const Held>(Held{IdNum, HospNum, PatientLastName, PatientFirstName, PatientMiddleName, PatientStreet,
-                                             PatientBarangay, PatientZipCode, PatientAge, PatientSex, Relationship, Condition, CaseType,
-                                             IsPTB, AdmissionDateTime, DischargeDateTime, Member, Diagnosis, Doctors, Amounts, Audit,
-                                             Hospital, Signatory, Payments, ActualCharges});
+    auto h = std::make_shared<Held>();
+    copyClaimValues(*h, *this);
+    return h;
 }
 
 void ClaimLibrary::restoreHeld(const Held &h)
 {
-    IdNum = h.IdNum;
-    HospNum = h.HospNum;
-    PatientLastName = h.PatientLastName;
-    PatientFirstName = h.PatientFirstName;
-    PatientMiddleName = h.PatientMiddleName;
-    PatientStreet = h.PatientStreet;
-    PatientBarangay = h.PatientBarangay;
-    PatientZipCode = h.PatientZipCode;
-    PatientAge = h.PatientAge;
-    PatientSex = h.PatientSex;
-    Relationship = h.Relationship;
-    Condition = h.Condition;
-    CaseType = h.CaseType;
-    IsPTB = h.IsPTB;
-    AdmissionDateTime = h.AdmissionDateTime;
-    DischargeDateTime = h.DischargeDateTime;
-    Member = h.Member;
-    Diagnosis = h.Diagnosis;
-    Doctors = h.Doctors;
-    Amounts = h.Amounts;
-    Audit = h.Audit;
-    Hospital = h.Hospital;
-    Signatory = h.Signatory;
-    Payments = h.Payments;
-    ActualCharges = h.ActualCharges;
+    copyClaimValues(*this, h);
     attach();
 }
 

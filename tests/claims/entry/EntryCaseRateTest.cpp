@@ -32,10 +32,7 @@ protected:
     {
         EntryTest::SetUp();
         auto &c = conn();
-        const QDateTime forms(QDate(2010, 1, 1), QTime(0, 0)), acr(QDate(2013, 1, 1), QTime(0, 0));
-        c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)", {forms, acr});
-        shared::hospital().FormsImplementationDate = forms;
-        shared::hospital().ACRFormsImplementationDate = acr;
+        setOlderEras();
         const char *doctors[][3] = {{"D1", "CRUZ", "ANA"}, {"D2", "REYES", "BEN"}, {"D3", "LIM", "CARL"}, {"D4", "TAN", "DINA"},
                                     {"D5", "GO", "ED"},    {"D6", "SY", "FE"}};
         for (const auto &doc : doctors)
@@ -47,24 +44,8 @@ protected:
                    QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 5), QTime(10, 0))});
         c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES ('3001B', 'H1', ?, ?, 'SSS-E')",
                   {QDateTime(QDate(2011, 6, 2), QTime(7, 0)), QDateTime(QDate(2011, 6, 2), QTime(9, 0))});
-        suite::ClaimLibrary claim(&conn());
-        claim.Open(QStringLiteral("1101"));
-        claim.IdNum = QStringLiteral("1101");
-        claim.HospNum = QStringLiteral("H1");
-        claim.PatientLastName = QStringLiteral("SANTOS");
-        claim.PatientSex = QStringLiteral("F");
-        claim.CaseType = QStringLiteral("I");
-        claim.Condition = QStringLiteral("D");
-        claim.AdmissionDateTime = QDateTime(QDate(2011, 3, 1), QTime(23, 0));
-        claim.DischargeDateTime = QStringLiteral("03/04/2011 01:00:00");
-        claim.Member.Open(QStringLiteral("M-1"));
-        claim.Member.MemberType = QStringLiteral("1");
-        claim.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        claim.Doctors.Physicians.Add(1, QStringLiteral("CRUZ, ANA"), QStringLiteral("D1"), QStringLiteral("DAILY VISIT"),
-                                     QDateTime(QDate(2011, 3, 2), QTime(0, 0)), 1500_php, 0_php, 1500_php, {}, {});
-        claim.Amounts.Charges.SetAmounts(1000_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 1000_php, 0_php, 0_php,
-                                         0_php, 0_php);
-        claim.Save();
+        storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(23, 0)), QDateTime(QDate(2011, 3, 4), QTime(1, 0)),
+                        QStringLiteral("CRUZ, ANA"));
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, PackageID) VALUES ('1101', 'H1', 'I', 'P99')");
     }
 
@@ -338,8 +319,9 @@ TEST_P(CaseRateEntryTest, PickedMembershipTypeCaptionsTheTransmittalCategoryAtIt
             ASSERT_EQ(form.cmbType->currentText(), step.type) << site;
             EXPECT_EQ(!form.fraTrans->isHidden(), twq && step.shown) << site << " " << step.type;
             EXPECT_EQ(form.optOptions[2]->text(), twq ? step.third : "Self Employed") << site << " " << step.type;
-            if (twq && step.shown)
+            if (twq && step.shown) {
                 EXPECT_EQ(form.fraTrans->title(), QString::fromLatin1(step.type) + " - Transmittal Category");
+            }
         }
         form.SkipClosePrompt = true;
         form.close();

@@ -60,10 +60,7 @@ protected:
     {
         EntryTest::SetUp();
         auto &c = conn();
-        const QDateTime forms(QDate(2010, 1, 1), QTime(0, 0)), acr(QDate(2013, 1, 1), QTime(0, 0));
-        c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)", {forms, acr});
-        shared::hospital().FormsImplementationDate = forms;
-        shared::hospital().ACRFormsImplementationDate = acr;
+        setOlderEras();
         for (const char *doc : {"D1", "D2", "D3", "D4"})
             c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, 'DOC', ?, '')",
                       {QString::fromLatin1(doc), QString::fromLatin1(doc)});
@@ -71,24 +68,8 @@ protected:
         c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
                   "VALUES ('1101', 'H1', ?, ?, '40', '1', 'SSS-E')",
                   {QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0))});
-        suite::ClaimLibrary claim(&c);
-        claim.Open(QStringLiteral("1101"));
-        claim.IdNum = QStringLiteral("1101");
-        claim.HospNum = QStringLiteral("H1");
-        claim.PatientLastName = QStringLiteral("SANTOS");
-        claim.PatientSex = QStringLiteral("F");
-        claim.CaseType = QStringLiteral("I");
-        claim.Condition = QStringLiteral("D");
-        claim.AdmissionDateTime = QDateTime(QDate(2011, 3, 1), QTime(8, 0));
-        claim.DischargeDateTime = QStringLiteral("03/04/2011 10:00:00");
-        claim.Member.Open(QStringLiteral("M-1"));
-        claim.Member.MemberType = QStringLiteral("1");
-        claim.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        claim.Doctors.Physicians.Add(1, QStringLiteral("DOC, D1"), QStringLiteral("D1"), QStringLiteral("DAILY VISIT"),
-                                     QDateTime(QDate(2011, 3, 2), QTime(0, 0)), 1500_php, 0_php, 1500_php, {}, {});
-        claim.Amounts.Charges.SetAmounts(1000_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 1000_php, 0_php, 0_php,
-                                         0_php, 0_php);
-        claim.Save();
+        storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0)),
+                        QStringLiteral("DOC, D1"));
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES ('1101', 'H1', 'I')");
         // The computation's doctor lines: D2 the physician, D1 the surgeon.
         c.execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) "
@@ -174,14 +155,6 @@ protected:
         QTest::keyClicks(grid, text.left(1));
         QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    QStringList storedDoctors(const QString &id)
-    {
-        QStringList out;
-        db::Recordset rs = conn().open("SELECT DocType, DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY DocType", {id});
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-            out << rs.text("DocType") + "=" + rs.text("DocCode");
-        return out;
     }
 };
 
@@ -315,8 +288,9 @@ TEST_P(EntryScreensTest, TheRecordsFinalDiagnosisFillsTheLinesWhereTheScreenSays
         for (int r = 1; r <= 2; ++r)
             got << w->geDx->TextMatrix(r, 1) + "=" + w->geDx->TextMatrix(r, 2);
         EXPECT_EQ(got, lines);
-        if (screen != Screen::Direct)
+        if (screen != Screen::Direct) {
             EXPECT_EQ(w->geDx->Row(), 5); // two items: six rows, the last current
+        }
         closeWithoutAsking(*w);
     }
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();

@@ -84,11 +84,7 @@ void EntryCaseRateLogic::load(EntryCaseRateData &d)
     d.txtFooter = GetFooterRemarks(id);
     LoadAdmMedicareType(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
-    d.fraTransVisible = false;
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, trimmed, d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     d.fraPayOrServiceVisible = site_.payOrService;
     ValidateEntries(d);
     tellUnplaced();

@@ -305,14 +305,6 @@ void frmEntry::printClaimForm2()
 void frmEntry::cmdChkMDR_Click()
 {
     collect();
-    fraWait->show();
-    cmdChkMDR->setEnabled(false);
-    const bool received = logic_->checkMemberAndTrackingNumber(data_);
-    fraWait->hide();
-    cmdChkMDR->setEnabled(true);
-    if (!received)
-        return;
-    cmdChkMDR->hide();
-    cmdPrintClaim->show();
+    checkWithEClaims(fraWait, cmdChkMDR, cmdPrintClaim, [this] { return logic_->checkMemberAndTrackingNumber(data_); });
 }
 

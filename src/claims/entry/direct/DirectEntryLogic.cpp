@@ -119,10 +119,7 @@ void DirectEntryLogic::load(DirectEntryData &d)
         d.optTBDots = *tb ? YesNo::Yes : YesNo::No;
         d.tbDotsTabVisible = false;
     }
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, id, d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     d.txtDirectReason = direct::loadReason(db_, id);
     d.waiverTabVisible = true;
     tellUnplaced();

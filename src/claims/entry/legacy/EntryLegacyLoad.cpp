@@ -67,11 +67,7 @@ void EntryLegacyLogic::load(EntryLegacyData &d)
     d.txtFooter = GetFooterRemarks(id);
     LoadAdmMedicareType(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
-    d.fraTransVisible = false;
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, id.trimmed(), d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     tellUnplaced();
 }
 
