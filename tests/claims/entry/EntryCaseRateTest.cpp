@@ -124,6 +124,28 @@ TEST_P(CaseRateEntryTest, StoredClaimOpensInTheErasShapes)
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
+// The package list keeps the table's order, each name beside its own identifier: a package named
+// first in the alphabet but entered last stays last.
+TEST_P(CaseRateEntryTest, ThePackageListKeepsTheTablesOrderWithEachNameByItsIdentifier)
+{
+    ui::ScriptedPrompt prompt;
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('P20', 'ANEMIA', 1, 1, 8000, 2000)");
+    const EntryCaseRateData d = loadedCaseRate("1101");
+    EXPECT_EQ(d.packageNames[0], QStringList({"NONE", "PNEUMONIA I", "ANEMIA"}));
+    EXPECT_EQ(d.packageIds[0], QStringList({"1", "P10", "P20"}));
+}
+
+// A claim is transmitted once the transmittal recorded its date; before that, and for a number
+// nothing knows, it is not.
+TEST_P(CaseRateEntryTest, AClaimIsTransmittedOnceItsTransmittalDateIsRecorded)
+{
+    EntryCaseRateLogic logic(conn(), {});
+    EXPECT_FALSE(logic.IsTransmitted("1101"));
+    EXPECT_FALSE(logic.IsTransmitted("9999"));
+    conn().call("Medicare..Medic_UpdateTransmittal", {"1101", "CLERK01", "03/10/2011", false, 1, "A"});
+    EXPECT_TRUE(logic.IsTransmitted("1101"));
+}
+
 TEST_P(CaseRateEntryTest, PrefillPlacesTheComputationsDoctorsAndTellsOnceOfThoseWithoutARow)
 {
     ui::ScriptedPrompt prompt;
