@@ -174,8 +174,10 @@ bool MainCommands::windowCommand(const QString &item, const CommandHost &host)
 
 void MainCommands::DirectFiling(const Selection &s, const CommandHost &host)
 {
-    const QString claim = s.tabClaim();
-    open(QStringLiteral("frmDirect"), host, {{QStringLiteral("IdNum"), claim.isEmpty() ? QStringLiteral("NEW") : claim}});
+    // Only a direct filer's claim opens as itself: an admission or a visit would be stored as a
+    // direct filing by the screen's save, so any other row starts a new filing.
+    const QString claim = s.tabClaim().trimmed();
+    open(QStringLiteral("frmDirect"), host, {{QStringLiteral("IdNum"), claim.endsWith(QLatin1Char('D')) ? claim : QStringLiteral("NEW")}});
 }
 
 void MainCommands::Form1Entry(const Selection &s, const CommandHost &host)

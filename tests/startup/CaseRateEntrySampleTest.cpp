@@ -86,6 +86,7 @@ TEST_P(CaseRateEntrySampleTest, DataEntryOpensTheErasScreenWhichSavesAnEditThatS
         EXPECT_EQ(form.geDoctors->TextMatrix(2, 1), "D002") << "surgeon 1";
         EXPECT_EQ(form.geDoctors->TextMatrix(3, 1), "D006") << "cardiologist 1";
         EXPECT_EQ(form.geDoctors->TextMatrix(4, 1), "D003") << "anesthesiologist 1";
+        EXPECT_TRUE(form.optCase[1]->isChecked()) << "case B";
         form.stMed->setCurrentIndex(2);
         form.txtFooter->clear();
         QTest::keyClicks(form.txtFooter, footer);
@@ -93,6 +94,9 @@ TEST_P(CaseRateEntrySampleTest, DataEntryOpensTheErasScreenWhichSavesAnEditThatS
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
     EXPECT_EQ(conn().scalar("SELECT FooterRemarks FROM Medicare..tbMedFooterRemarks WHERE IDNum = '1006001'").toString(), footer);
+    // A plain save keeps the claim's case.
+    EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedPatient WHERE IDNum = '1006001'").toString(), "I");
+    EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedActual WHERE IDNum = '1006001'").toString(), "I");
     prompt.clear();
     prompt.answer(ui::Prompt::Answer::Yes); // "Are you sure to close this form?"
     ASSERT_TRUE(selectClaim(QStringLiteral("RAMOS"), QStringLiteral("1006001")));

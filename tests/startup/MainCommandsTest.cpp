@@ -175,7 +175,8 @@ TEST_P(MainCommandsTest, MenuTreeWalk)
             }
             QStringList expected;
             if (item == "mnuDirect")
-                expected << "frmDirect{IdNum=" + (claim.isEmpty() ? QStringLiteral("NEW") : claim) + "}";
+                // An admission or a visit never opens as a direct filing: a new filing starts.
+                expected << "frmDirect{IdNum=" + (claim.trimmed().endsWith('D') ? claim.trimmed() : QStringLiteral("NEW")) + "}";
             else if (item == "mnuForm1")
                 expected << "frmForm1Entry{} modeless";
             else if (item == "mnuMaternityEntry" && !computedOrPosted.isEmpty())

@@ -40,6 +40,7 @@
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
 #include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/EntryFrames.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "claims/entry/frmEntryACR.h"
@@ -263,6 +264,48 @@ TEST_F(WindowFitTest, TheEntryScreenKeepsItsCommandsInSightOnTheSmallScreen)
     ASSERT_NE(page, nullptr);
     EXPECT_LE(form.fraSpecial->minimumSizeHint().width(), page->viewport()->width());
     form.SkipCloseQuestion = true;
+}
+
+// The older forms' entry screens keep their commands in sight with their print options (and the
+// case-rate screen's clearance remarks and E-Claims notice) shown: the frames float over the
+// window above the commands instead of making it taller than the screen.
+TEST_F(WindowFitTest, TheOlderEntryScreensShowTheirPrintOptionsInsideTheWindow)
+{
+    using Panels = std::vector<QWidget *>;
+    std::vector<std::pair<claims::entry::EntryWindow *, Panels>> screens;
+    auto *caseRate = add<frmEntry>();
+    screens.emplace_back(caseRate, Panels{caseRate->fraPrint, caseRate->fraRemarks, caseRate->fraWait});
+    auto *legacy = add<frmOldEntry>();
+    screens.emplace_back(legacy, Panels{legacy->printFrame});
+    auto *direct = add<frmDirect>();
+    screens.emplace_back(direct, Panels{direct->printFrame, direct->fraWaiver});
+    for (auto &[form, panels] : screens) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        form->resize(smallScreenRoom());
+        form->show();
+        QApplication::processEvents();
+        const QSize before = form->minimumSizeHint();
+        const QRect window = form->geometry();
+        for (QWidget *panel : panels)
+            panel->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->minimumSizeHint().height(), before.height());
+        EXPECT_EQ(form->geometry(), window);
+        EXPECT_LE(form->height(), smallScreenRoom().height());
+        for (QWidget *panel : panels) {
+            SCOPED_TRACE(panel->objectName().toStdString());
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_TRUE(form->rect().contains(panel->geometry()));
+        }
+        // The print options leave the commands free.
+        for (QPushButton *b : {form->cmdSave, form->cmdCancel, form->cmdPrintClaim}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            const QRect button(b->mapTo(form, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(form->rect().contains(button));
+            EXPECT_LE(panels.front()->geometry().bottom(), button.top());
+        }
+        form->CloseWithoutAsking = true;
+    }
 }
 
 // At 1366 pixels wide every control of the main window's toolbar is on the bar, none behind the

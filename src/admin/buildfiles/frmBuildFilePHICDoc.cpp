@@ -58,6 +58,8 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc(db::Connection &c, QWidget *parent) : Q
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setMinimumDate(shared::unsetDate());
+        // The unset date (before a doctor is picked, or none stored) shows blank.
+        d->setSpecialValueText(QStringLiteral(" "));
         return d;
     };
     dpPHICValidStart = date("dpPHICValidStart");

@@ -226,15 +226,16 @@ void DoctorsPanel::cmdOrder_Click()
         dlg.setIdNum(values().idNum);
         dlg.exec();
     });
-    // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors.
+    // However the dialog closed, the fixed-row grid is rebuilt from the computation's doctors:
+    // emptied, laid out anew, refilled (by the screen's own loader where it has one). Nothing of
+    // what it held stays, so no doctor keeps a row of his old role beside his new one.
     guarded(QStringLiteral("The doctors could not be reloaded: "), [this] {
-        if (reload_) {
-            reload_();
-            return;
-        }
         fixedGrid().ClearGrid();
         DoctorsGrid_Init();
-        LoadDoctorInfo();
+        if (reload_)
+            reload_();
+        else
+            LoadDoctorInfo();
     });
 }
 

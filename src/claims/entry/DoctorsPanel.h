@@ -34,7 +34,8 @@ public:
     void useFixedGrid(ui::EntryGrid &grid);
     // The entry screen's fixed-row grid alone, laid out by an era's table: the clerk edits it
     // directly; the one-row-per-doctor grid and its buttons are hidden, "Update Order" and
-    // "Serv ices" stay. `reload` refills the grid after a new doctor order (the era's placing).
+    // "Serv ices" stay. `reload` refills the grid, emptied and laid out anew, after a new doctor
+    // order (the era's placing).
     void useFixedGridAlone(ui::EntryGrid &grid, const shared::DoctorGridLayout &layout, std::function<void()> reload);
     bool fixedGridAlone() const { return alone_; }
     ui::EntryGrid &fixedGrid() const { return *geDoctors; }

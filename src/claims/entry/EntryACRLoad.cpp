@@ -114,11 +114,7 @@ void EntryACRLogic::load(EntryACRData &d)
     if (d.FramePBEFVisible)
         LoadPBEFnfo(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
-    d.fraTransVisible = false;
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, trimmed, d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     d.fraPayOrServiceVisible = site_.payOrService;
     CheckRequiredFields(d);
     if (!d.chkNewbornCP[NewbornCare::HearingScreening])

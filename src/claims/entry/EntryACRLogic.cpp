@@ -126,6 +126,35 @@ bool EntryACRLogic::firstDiagnosisRowComplete(const ui::GridModel &dx)
     return false;
 }
 
+QStringList EntryACRLogic::firstDiagnosisRowMissing(const ui::GridModel &dx)
+{
+    if (firstDiagnosisRowComplete(dx))
+        return {};
+    auto empty = [&](int c) { return dx.TextMatrix(1, c).isEmpty(); };
+    bool operationBegun = false;
+    for (int c = 3; c <= 9; ++c)
+        operationBegun = operationBegun || !empty(c);
+    QStringList missing;
+    // The diagnosis with its code, unless the clerk began the operation's details instead.
+    if (!empty(1) || !empty(2) || !operationBegun) {
+        if (empty(1))
+            missing << QStringLiteral("Final Diagnosis");
+        if (empty(2))
+            missing << QStringLiteral("ICD-10 Code");
+        return missing;
+    }
+    const char *columns[] = {"RVS Code", "Related Procedures", "Date of Operation"};
+    for (int c = 3; c <= 5; ++c)
+        if (empty(c))
+            missing << QString::fromLatin1(columns[c - 3]);
+    bool laterality = false;
+    for (int c = 6; c <= 9; ++c)
+        laterality = laterality || !empty(c);
+    if (!laterality)
+        missing << QStringLiteral("laterality (Left, Right, Both or NONE)");
+    return missing;
+}
+
 // --- Checks --------------------------------------------------------------------------------------
 
 Validation EntryACRLogic::validate(const EntryACRData &d) const
@@ -154,9 +183,15 @@ Validation EntryACRLogic::validate(const EntryACRData &d) const
     }
     if (d.txtMemNumber.trimmed().isEmpty())
         return {8, QStringLiteral("Philhealth Number is required."), QStringLiteral("lblMemNum"), {}};
-    if (!firstDiagnosisRowComplete(d.geDx))
-        return {9, QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines."),
-                QStringLiteral("fraDx_0"), {}};
+    if (!firstDiagnosisRowComplete(d.geDx)) {
+        // An empty first line is told as the form has it; a line begun is told what it lacks.
+        const QStringList missing = firstDiagnosisRowMissing(d.geDx);
+        const QString text = missing.size() == 2 && d.geDx.TextMatrix(1, 1).isEmpty() && d.geDx.TextMatrix(1, 2).isEmpty()
+                                 ? QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.")
+                                 : QStringLiteral("The first diagnosis line lacks its %1. Please indicate the complete details as per CF2 Guidelines.")
+                                       .arg(missing.join(QStringLiteral(", ")));
+        return {9, text, QStringLiteral("fraDx_0"), {}};
+    }
     if (d.optTBDots >= 0 && d.txtNTPCardNo.isEmpty())
         return {10, QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"), {}};
     // The dates the claim form prints must be dates, and the stay must not end before it starts.

@@ -66,9 +66,15 @@ public:
     static void markByClick(ui::GridModel &dx, int row, int col);
     // The first diagnosis row passes the save's check 9.
     static bool firstDiagnosisRowComplete(const ui::GridModel &dx);
+    // What the first diagnosis row lacks for check 9, by column name: the diagnosis and its ICD-10
+    // code, or, once the operation's details are begun, those details; empty when it passes.
+    static QStringList firstDiagnosisRowMissing(const ui::GridModel &dx);
 
     // --- Checks and commands ---------------------------------------------------------------------
     Validation validate(const EntryACRData &d) const;
+    // The names of the two amount boxes of purchases outside the hospital in a refusal.
+    static QString outsideDrugsField() { return QStringLiteral("Total cost of drugs/medicines bought outside"); }
+    static QString outsideLabField() { return QStringLiteral("Total cost of examinations paid outside"); }
 
     // The save command after its first check: validation, verification, required fields, PBEF,
     // then everything in one transaction. Shows its messages through the prompt seam.
@@ -76,8 +82,9 @@ public:
     // The print command: the same checks (no required-field check), the saves, the print.
     Outcome print(EntryACRData &d);
     // The checks the save and print commands share, in order: validation, verification, the
-    // required fields (saving only) and PBEF. An outcome when the command stops; none to go on.
-    std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving);
+    // required fields (saving only) and PBEF. An outcome when the command stops; none to go on,
+    // with the days to store (readDays).
+    std::optional<Outcome> checkBeforeWriting(EntryACRData &d, bool saving, std::optional<int> &days);
 
     // --- Storing --------------------------------------------------------------------------------
     void LoadSaveInfo(EntryACRData &d);
@@ -96,6 +103,13 @@ public:
     void LoadCaseRateCodes(EntryACRData &d);
     static QString earResult(bool pass, bool refer, bool notPerformed);
 
+    EntryScreenRules screenRules() const override
+    {
+        EntryScreenRules r;
+        r.daysField = QStringLiteral("Confinement Days");
+        return r;
+    }
+
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;
     void storedDiagnosisShown(EntryData &d, const QString &diagId, int row) override;
@@ -107,6 +121,7 @@ private:
                                     const QString &attendingName, const QDateTime &admission,
                                     const QDateTime &registryDischarge);
     void runSaves(EntryACRData &d);
+    void saveCodesAndPbef(const EntryACRData &d);
     void writePatientInfoUpdate(const QString &hospNum, const QString &idNum, const QString &remarks);
 };
 

@@ -117,8 +117,8 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
         d.txtTotalDrugs = QStringLiteral("0");
     if (d.txtTotalLab.isEmpty())
         d.txtTotalLab = QStringLiteral("0");
-    const shared::Money drugs = shared::Money::readOrZero(d.txtTotalDrugs);
-    const shared::Money lab = shared::Money::readOrZero(d.txtTotalLab);
+    const shared::Money drugs = typedAmount(d.txtTotalDrugs, outsideDrugsField());
+    const shared::Money lab = typedAmount(d.txtTotalLab, outsideLabField());
     // A choice the clerk did not make is stored empty, so that it reopens unselected (and the
     // printed form leaves it blank) instead of reading back as the first or last option.
     const QString disposition = (d.optDisposition >= 0 && d.optDisposition <= Disposition::TransferredReferred)
@@ -210,21 +210,24 @@ void EntryACRLogic::writePatientInfoUpdate(const QString &hospNum, const QString
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACRData &d, bool saving)
+std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACRData &d, bool saving, std::optional<int> &days)
 {
     const Validation v = validate(d);
     if (!v.ok()) {
         showValidation(v);
         return Outcome::Stopped;
     }
-    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
-    if (shared::hospital().IsAllowEditPatientDays && !d.txtDays.trimmed().isEmpty()) {
-        const auto days = ui::readCount(d.txtDays, QStringLiteral("Confinement Days"), 0, 99999);
-        if (!days) {
-            ui::Prompt::warning(days.refusal);
+    // The amounts paid outside are stored as typed: a text that is no amount is refused, never 0.00.
+    for (const auto &[text, field] : {std::pair{d.txtTotalDrugs, outsideDrugsField()}, std::pair{d.txtTotalLab, outsideLabField()}}) {
+        const auto amount = ui::readAmount(text, field);
+        if (!amount) {
+            ui::Prompt::warning(amount.refusal);
             return Outcome::Stopped;
         }
     }
+    // The days box is stored as typed: a text that is not a whole number is refused, never 0.
+    if (!readDays(d, days))
+        return Outcome::Stopped;
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(saving ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2"));
     if (!shared::session().UserValidated)
@@ -247,40 +250,25 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
 
 EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
 {
-    if (const auto stop = checkBeforeWriting(d, true))
+    std::optional<int> days;
+    if (const auto stop = checkBeforeWriting(d, true, days))
         return *stop;
-    const auto &s = shared::hospital();
 
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryACRData work = d;
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                // The claim is locked before anything of it is written, as every save of a claim does.
-                suite::lockClaimForSave(db_, tid);
                 runSaves(work);
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
                 if (shared::GetSwitchValue(QStringLiteral("4")))
                     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
                                 {joined(work.dtpDcr, work.dpDcrTime), id});
-                if (site_.qualityObjective)
-                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-                if (s.isAllowCashMeds)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                            {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
-                if (pbefDue(work)) {
-                    const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
-                }
+                UpdateQualityObjective(work);
+                saveCodesAndPbef(work);
                 const QString used = SaveMemberNumbers(work);
-                if (s.IsAllowEditPatientDays)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                                {int(shared::val(work.txtDays.trimmed())), tid});
+                savePatientDays(tid, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
                 SaveHearingTest(work);
@@ -293,12 +281,25 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                 writeLog(QStringLiteral("Data Entry: Updated ") + tid + QStringLiteral("Update AdmPHICType: ") + work.txtMedDescription.trimmed() +
                              QStringLiteral(", Update PHICType: ") + work.cmbTypeText.trimmed(),
                          tid);
-            });
             },
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
     d = work;
     return Outcome::Saved;
+}
+
+// The cash-medicines flag, the claim's codes and the PBEF answer (when it is due), which the save
+// and the print store alike.
+void EntryACRLogic::saveCodesAndPbef(const EntryACRData &d)
+{
+    const QString tid = d.IdNum.trimmed();
+    saveCashMedsAndCodes(d);
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                {d.txtICDFirst.trimmed(), d.txtICDSecond.trimmed(), d.IdNum});
+    if (pbefDue(d)) {
+        const QString code = d.pbef == PbefAnswer::Yes ? QStringLiteral("1") : d.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
+    }
 }
 
 // The saves that the save and print commands share: the claim object, the diagnosis lines, the
@@ -317,44 +318,28 @@ void EntryACRLogic::runSaves(EntryACRData &d)
 EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
 {
     claims::printing::SetForm2TransactionDates(QString());
-    if (const auto stop = checkBeforeWriting(d, false))
+    std::optional<int> days;
+    if (const auto stop = checkBeforeWriting(d, false, days))
         return *stop;
-    const auto &s = shared::hospital();
 
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
-    bool markPrinted = false;
-    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
-        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
-                                          QStringLiteral("OPTION"), ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
-                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    const bool markPrinted = askUnprintedList(id);
     EntryACRData work = d;
     const PrintChoice choice = printChoice(work);
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                suite::lockClaimForSave(db_, tid);
                 runSaves(work);
                 claims::printing::SetForm2Payee(work.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
                 claims::printing::SetForm2PayOption(work.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
-                if (s.isAllowCashMeds)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                            {work.txtICDFirst.trimmed(), work.txtICDSecond.trimmed(), id});
-                if (pbefDue(work)) {
-                    const QString code = work.pbef == PbefAnswer::Yes ? QStringLiteral("1") : work.pbef == PbefAnswer::None ? QStringLiteral("2") : QStringLiteral("0");
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isPBEF = ? WHERE IDNum = ?"), {code, tid});
-                }
+                saveCodesAndPbef(work);
                 suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                if (s.IsAllowEditPatientDays)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                                {int(shared::val(work.txtDays.trimmed())), tid});
+                savePatientDays(tid, days);
                 if (markPrinted)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
+                    markForm2Printed(id);
                 // The member and patient numbers of the claim just saved, before the printing may
                 // close the screen.
                 const QString used = SaveMemberNumbers(work);
@@ -364,21 +349,13 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                 ownRaw.remove(QLatin1Char('-'));
                 writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Own_PHICMemberNumber: ") + ownRaw);
                 writePatientInfoUpdate(work.txtPatInfo[PatInfo::HospitalNo].trimmed(), tid, QStringLiteral("Update Used_PHICMemberNumber: ") + used);
-            });
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;
     d = work;
 
     QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));
-    claims::printing::PrePrintedForm = choice.prePrinted;
-    if (choice.setsMaternity)
-        claims::printing::IsMaternityClaim = choice.maternity;
-    const QString printId = d.IdNum.trimmed();
-    if (hooks_.printForm2)
-        hooks_.printForm2(printId, choice.printType, choice.hideDoctor);
-    else
-        claims::printing::PrintForm2(printId, choice.printType, choice.hideDoctor);
+    printForm2(d.IdNum, choice);
     return Outcome::Printed;
 }
 

@@ -39,6 +39,7 @@ struct EntryData {
     OptionIndex optRel = -1;        // Relation
     OptionIndex optCondition = -1;  // Condition
     OptionIndex optCase = -1;       // CaseType
+    QString storedCaseCode;         // the claim's case code as loaded (kept while no option is chosen)
     OptionIndex optPTB = -1;        // YesNo
     bool chkCashMeds = false;
     bool chkFiled = false;

@@ -428,7 +428,8 @@ void EntryMemberSections::placeStandard(QGridLayout *page)
     }
 }
 
-void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading)
+void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading,
+                                         std::function<QString()> typeCode)
 {
     patientIsMember_ = std::move(patientIsMember);
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, window, [this, loading] {
@@ -437,10 +438,12 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
             lookUpMember();
         }
     });
-    ui::connect(cmdMemberList, &QPushButton::clicked, window, [this, window] {
-        const QString number = suite::MemberListLib().PickMember(QString(), QString(), window);
-        if (number.isEmpty())
+    ui::connect(cmdMemberList, &QPushButton::clicked, window, [this, window, typeCode] {
+        const QString number = suite::MemberListLib().PickMember(QString(), typeCode(), window);
+        if (number.isEmpty()) {
+            cmdMemberList->setFocus();
             return;
+        }
         txtMemNumber->setText(number);
         lookUpMember();
     });

@@ -95,8 +95,10 @@ public:
     // number fills the member and the employer; an unknown one empties the member's boxes unless
     // the patient is the member. A typed or picked employer number fills the employer, an unknown
     // one empties it. The "..." of the member's zip code picks one. `loading`: the screen is
-    // putting values on, so typed-number rules do not run.
-    void connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading);
+    // putting values on, so typed-number rules do not run. The member picker lists the members of
+    // the membership type whose code `typeCode` gives; picking none puts the focus back on it.
+    void connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading,
+                        std::function<QString()> typeCode);
     void lookUpMember();
     void lookUpEmployer();
 

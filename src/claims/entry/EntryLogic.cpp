@@ -90,7 +90,9 @@ QString EntryLogic::GetCase(const EntryData &d)
     case 1: return QStringLiteral("I");
     case 2: return QStringLiteral("C");
     case 3: return QStringLiteral("D");
-    default: return {};
+    // No option chosen: the code the claim had, even one the options do not list, so that a save
+    // never blanks it (and the printed form never shows another case for it).
+    default: return d.storedCaseCode;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace db {
 class Connection;
 }
@@ -57,6 +59,26 @@ struct EntryLoadRules {
     bool prefillPatientAndMemberOnly = false;
 };
 
+// What an era's screen does its own way inside the editing rules the screens share.
+struct EntryScreenRules {
+    // Enter in the doctors grid's Actual, PhilHealth and Patient columns computes the fees (the
+    // daily ceiling, the patient's share, the actual fee); off, Enter there changes no amount.
+    bool doctorFeeArithmetic = true;
+    // At the site that asks for it (EntrySiteRules::doctorTotalFromShares), Enter in PhilHealth or
+    // Patient sums the two shares into Actual.
+    bool doctorShareSum = true;
+    // A code typed into a diagnosis line without a description is looked up and described.
+    bool typedIcdLookup = true;
+    // The final diagnosis dialog's answer fills the diagnosis lines (applyFinalDiagnosis); off,
+    // the dialog is only shown.
+    bool finalDiagnosisFills = true;
+    // Typed letters in the employer number turn into capitals.
+    bool employerNumberCapitals = false;
+    // The days box's name in a refusal, and the most days it takes.
+    QString daysField = QStringLiteral("(Confinement Days)");
+    int maxDays = 99999;
+};
+
 // The steps that every era's claim form 2 entry screen shares, without a window: the stored and
 // prefill loads, the one-query look-ups, the diagnosis text split, the charges rule, the code
 // mappers, the print type, the copy of the screen into the claim object, the diagnosis, footer
@@ -101,6 +123,8 @@ public:
     virtual ~EntryLogic() = default;
     Hooks &hooks() { return hooks_; }
     const EntrySiteRules &site() const { return site_; }
+    // The era's editing rules (EntryScreenRules).
+    virtual EntryScreenRules screenRules() const { return {}; }
 
     // --- Load steps -----------------------------------------------------------------------------
     // The work rows of the charges printouts for the claim and the user who computed it (kept in
@@ -109,6 +133,8 @@ public:
     // The diagnosis grid of the older forms: three columns, `rows` rows, lines 1 to `labelled`
     // numbered in the fixed column.
     static void layoutDiagnosisModel(EntryData &d, int rows, int labelled);
+    // The era's fixed-row doctors grid (doctorGrid()) laid out empty.
+    void DoctorsGrid_Init(ui::GridModel &g) const;
     // The charges grid: four columns, the five category rows and the total row; row 1 locked for
     // a claim whose number is not a whole number (an out-patient visit).
     void layoutChargesGrid(EntryData &d);
@@ -120,6 +146,14 @@ public:
     // The medical records hold a final diagnosis of the claim.
     bool GetDiagnosis(const QString &idNum);
     static bool WithICDCode(const ui::GridModel &dx);
+    // A code typed into column 2 of the current diagnosis line while the line has no diagnosis:
+    // the code finder's description goes into column 1 (Enter also writes the code upper-cased and
+    // trimmed); a described line or an unknown code stays as it is. `parent` owns the finder's
+    // picker.
+    static void describeTypedCode(ui::GridModel &dx, bool byEnter, QWidget *parent);
+    // "&ICD10 Search": a code the clerk finds goes into the current line with its description;
+    // then line 5 is current, whichever line took the code.
+    void searchIcdCode(ui::GridModel &dx, QWidget *parent);
     // The written final diagnosis into the diagnosis grid, then the coded ones' ICD codes.
     void GetPatientHistory(EntryData &d);
     // A written diagnosis split at ";" into grid lines; WithICD takes a bracketed code into the
@@ -130,9 +164,27 @@ public:
     QString GetFooterRemarks(const QString &idNum);
     void LoadAdmMedicareType(EntryData &d);
     void Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType);
+    // The transmittal-category frame on opening: where the site uses it, the claim's category for
+    // its member type and the frame shown; hidden elsewhere.
+    void loadTransmittalCategory(EntryData &d);
     // The transmittal-category frame for a member type: shown with the type in its caption, the
     // third option "Self Employed" (SSS) or "Indigent" (GSIS); hidden for any other type.
     static void captionTransmittalCategory(EntryData &d, const QString &memberType);
+
+    // The final diagnosis dialog's answer (medical records' or nurses'): its codes into lines 1 to 5
+    // unless the grid has codes, then its written diagnosis into the lines by the site's rule
+    // (the last line filled current), then the patient's history where the site asks for it.
+    void applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written);
+    // The grid again from the computation's doctor lines after a new doctor order (the grid laid
+    // out anew beforehand); nothing on a screen without a doctor order.
+    virtual void LoadDoctorInfo(EntryData &) {}
+    // The membership type's code (MembershipTypeEntry.TypeCode, as text) of a list position; empty
+    // when the position is none of the library's types.
+    static QString memberTypeCode(int listIndex);
+    // The days box read by the one reader of counts when the hospital lets the clerk edit days
+    // (screenRules().daysField names it): true with `days` (0 for a blank box), or false when
+    // refused (the clerk told); without that setting true, `days` left empty.
+    bool readDays(const EntryData &d, std::optional<int> &days) const;
 
     // Operations of the screens that no command runs.
     // Spreads the package's hospital share (Amount less PF) over the Hospital Claim cells of
@@ -163,9 +215,22 @@ public:
     // the claim as loaded, so a later save is still checked), tells the clerk and answers the
     // outcome; `failedText` comes before the database's reason. Nothing when all was stored.
     static std::optional<Outcome> storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title);
+    // The writes of a save or print of the claim `idNum` (trimmed), as every screen runs them: one
+    // transaction under the claim's lock, refused before anything is written when `mustBeKnown`
+    // and no admission, out-patient visit or stored claim has the number. When they stop, the
+    // clerk is told (storeOrTell) and the claim object gets back what it held before, so that
+    // the refused values reach no later reader. An outcome when it stopped; none when stored.
+    std::optional<Outcome> storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes, const QString &failedText,
+                                      const QString &title);
+    // An admission, an out-patient visit or a stored claim has the number.
+    bool claimNumberKnown(const QString &idNum) const;
     static PrintChoice printChoice(const EntryData &d);
 
     // --- Storing --------------------------------------------------------------------------------
+    // An amount the clerk typed into a box or cell, read by the one reader of typed amounts; a
+    // text that is no amount throws db::Error with the reader's refusal (naming `field`), so that
+    // a save stops before it stores 0.00 for it.
+    static shared::Money typedAmount(const QString &text, const QString &field);
     // The screen into the claim object (which holds the claim as the load left it) and the case
     // type into the claim's computation. The claim's key is d.IdNum. A doctor row's name and
     // attributes come from the doctor master only when its code is found there.
@@ -183,6 +248,22 @@ public:
     // nothing is stored, and claim form 2 stays unprintable.
     bool requestTrackingNumber(const EntryData &d);
     void UpdateTransmittalCategory(const EntryData &d, const QString &idNum);
+    // Where the site keeps it, the claim's quality-objective record of a data-entry save (stage 3).
+    void UpdateQualityObjective(const EntryData &d);
+    // The cash-medicines flag (where the hospital keeps it) and the illness and RVS codes on the
+    // claim row.
+    void saveCashMedsAndCodes(const EntryData &d);
+    // Where the site asks it, whether a claim not yet printed leaves the unprinted list: asked
+    // before anything is written; true when it is to be marked printed.
+    bool askUnprintedList(const QString &idNum) const;
+    // The days the clerk may edit (readDays), on the claim row; nothing without them.
+    void savePatientDays(const QString &idNum, const std::optional<int> &days);
+    // The claim leaves the unprinted list (askUnprintedList answered yes).
+    void markForm2Printed(const QString &idNum);
+    // Claim form 2 of the claim (trimmed) through the printing hook, else the printer.
+    void printForm2(const QString &idNum, int printType, bool hideDoctor);
+    // The chosen print options' paper and maternity layout for the printer, then claim form 2.
+    void printForm2(const QString &idNum, const PrintChoice &choice);
 
     // --- Code mappers ---------------------------------------------------------------------------
     static QString GetSex(const EntryData &d);

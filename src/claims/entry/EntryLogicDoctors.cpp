@@ -9,6 +9,8 @@
 #include "shared/DoctorGridLayouts.h"
 #include "shared/lookups/Lookups.h"
 
+#include <QSet>
+
 namespace claims::entry {
 
 void EntryLogic::fillPlacedDoctors(EntryData &d, const QString &procedure, const QVector<doctors::PlacingRule> &rules,
@@ -20,19 +22,22 @@ void EntryLogic::fillPlacedDoctors(EntryData &d, const QString &procedure, const
     suite::DoctorLibrary &master = suite::DoctorLib();
     const QVector<int> physicianRows = doctorGrid().rowsOfRole(QStringLiteral("P"));
     auto amount = [&](int row, int col) { return shared::Money::readOrZero(g.TextMatrix(row, col)); };
+    QSet<int> taken;
     for (lines.MoveFirst(); !lines.eof(); lines.MoveNext()) {
         const QString type = lines.text(QStringLiteral("DocType")).trimmed();
         const QString doctorId = lines.text(QStringLiteral("DoctorID")).trimmed();
         const int row = placing.place(type);
         if (row < 0)
             continue;
-        if (row == 0) {
-            // No row of this type and rank: never written over another doctor's row.
+        if (row == 0 || taken.contains(row)) {
+            // No row of this type and rank, or one an earlier line took: never written over
+            // another doctor's row.
             unplaced_ << QStringLiteral("%1 (%2)").arg(doctorId, type);
             continue;
         }
         if (!master.FindDoctor(doctorId))
             continue;
+        taken.insert(row);
         g.setTextMatrix(row, 1, master.DoctorCode());
         g.setTextMatrix(row, 2, master.DoctorName());
         const QString code = g.TextMatrix(row, 1).trimmed();

@@ -3,6 +3,8 @@
 // package amounts that no command runs.
 #include "claims/entry/EntryLogic.h"
 
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "shared/DoctorGridLayouts.h"
@@ -26,9 +28,10 @@ bool lastIsDigit(const QString &text)
 }
 
 // The case option of a stored case code: "O" case A, "I" B, "C" C, "D" D; another code leaves the
-// options as they are.
+// options as they are, and the code is kept for the save while the clerk chooses none.
 void selectCase(EntryData &d, const QString &code)
 {
+    d.storedCaseCode = code;
     const std::pair<const char *, int> cases[] = {{"O", CaseType::A}, {"I", CaseType::B}, {"C", CaseType::C}, {"D", CaseType::D}};
     for (const auto &[stored, option] : cases)
         if (code == QLatin1String(stored))
@@ -143,6 +146,8 @@ void fillItems(EntryData &d, const QString &text, bool withCodes)
                 }
             }
             g.setRows(std::max(n + 1, 6));
+            // The last item leaves the grid's last line current.
+            g.setRow(g.Rows() - 1);
         }
     }
     if (g.Rows() < 6)
@@ -163,6 +168,12 @@ void EntryLogic::layoutChargesGrid(EntryData &d)
     for (int r = 1; r <= 5; ++r)
         g.setTextMatrix(r, 0, QString::fromLatin1(labels[r - 1]));
     d.chargesRow1Locked = !isWholeNumber(d.IdNum);
+}
+
+void EntryLogic::DoctorsGrid_Init(ui::GridModel &g) const
+{
+    g = ui::GridModel();
+    doctors::FixedDoctorsGrid::init(g, shared::hospital().IsAllowShowPerformedDate, doctors::FixedDoctorsGrid::kGridWidth, doctorGrid());
 }
 
 void EntryLogic::prepareChargeWorkRows(EntryData &d)
@@ -454,10 +465,11 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
         d.dpDcrTime = when.time();
     } else {
         d.dtpDcr = rec->AdmissionDate;
-        // A visit without its own discharge time ends when it started, not at midnight before it.
-        d.dpDcrTime = rec->AdmissionDate.time();
-        if (!shared::GetERTag(d.IdNum).isEmpty())
-            d.dpDcrTime = rec->DischargeDate.time();
+        // A visit ends when its record says it ended (the visit's discharge); one without a
+        // recorded end ends when it started, not at midnight before it, and never before it.
+        const QDateTime ended = rec->DischargeDate;
+        const bool recorded = ended.isValid() && !shared::isEmptyDate(ended.date()) && ended >= rec->AdmissionDate;
+        d.dpDcrTime = recorded ? ended.time() : rec->AdmissionDate.time();
     }
     d.dtpDcrEnabled = false;
 
@@ -660,6 +672,32 @@ void EntryLogic::GetPatientHistory(EntryData &d)
     }
 }
 
+void EntryLogic::describeTypedCode(ui::GridModel &dx, bool byEnter, QWidget *parent)
+{
+    const int row = dx.Row();
+    if (dx.Col() != 2 || !dx.TextMatrix(row, 1).trimmed().isEmpty() || dx.TextMatrix(row, 2).trimmed().isEmpty())
+        return;
+    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+    if (!finder.ValidateICDCode(dx.TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), parent))
+        return;
+    dx.setTextMatrix(row, 1, finder.clsICD().Description);
+    if (byEnter)
+        dx.setEditText(dx.EditText().trimmed().toUpper());
+}
+
+void EntryLogic::searchIcdCode(ui::GridModel &dx, QWidget *parent)
+{
+    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
+    if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), parent))
+        return;
+    const int row = dx.Row();
+    const QString code = finder.clsICD().ICDCode;
+    dx.setTextMatrix(row, 2, code);
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetICDDescription"), {code.trimmed()});
+    dx.setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
+    dx.setRow(5);
+}
+
 void historyCodeInOwnRow(ui::GridModel &dx, int k, const QString &code)
 {
     dx.setTextMatrix(k, 2, code);
@@ -683,6 +721,28 @@ void EntryLogic::FillDiagnosisGrid(EntryData &d, QString text)
 void EntryLogic::FillDiagnosisGridWithICD(EntryData &d, QString text)
 {
     fillItems(d, text, true);
+}
+
+void EntryLogic::applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written)
+{
+    if (!WithICDCode(d.geDx))
+        for (int k = 1; k <= 5; ++k)
+            d.geDx.setTextMatrix(k, 2, codes.value(k - 1));
+    if (!site_.noPatientHistory) {
+        if (site_.diagnosisWithIcd)
+            FillDiagnosisGridWithICD(d, written);
+        else
+            FillDiagnosisGrid(d, written);
+    }
+    if (site_.historyAfterDiagnosisDialog)
+        GetPatientHistory(d);
+}
+
+QString EntryLogic::memberTypeCode(int listIndex)
+{
+    const auto &types = suite::MembershipTypeLib().Types();
+    const int pos = listIndex + 1;
+    return pos >= 1 && pos <= types.Count() ? QString::number(types.Item(pos).TypeCode) : QString();
 }
 
 void EntryLogic::LoadPayOrService(EntryData &d)
@@ -723,6 +783,15 @@ void EntryLogic::captionTransmittalCategory(EntryData &d, const QString &memberT
         d.optOptions2Caption = QStringLiteral("Indigent");
     else
         d.fraTransVisible = false;
+}
+
+void EntryLogic::loadTransmittalCategory(EntryData &d)
+{
+    d.fraTransVisible = false;
+    if (site_.transmittalCategory) {
+        Medic_GetTransmittalCategory(d, d.IdNum.trimmed(), d.cmbTypeText.trimmed());
+        d.fraTransVisible = true;
+    }
 }
 
 void EntryLogic::Medic_GetTransmittalCategory(EntryData &d, const QString &idNum, const QString &memberType)

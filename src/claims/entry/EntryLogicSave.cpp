@@ -2,17 +2,22 @@
 // remarks, the transmittal category and the activity log.
 #include "claims/entry/EntryLogic.h"
 
+#include "claims/entry/doctors/FixedDoctorsGrid.h"
+#include "claims/printing/ClaimForm2Print.h"
+
 #include "platform/db/Connection.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/DoctorGridLayouts.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
 #include "shared/Session.h"
+#include "shared/lookups/Lookups.h"
 
 namespace claims::entry {
 
@@ -30,8 +35,33 @@ QDateTime joined(const QDateTime &date, const QTime &time)
 // ---------------------------------------------------------------------------------------------
 // The screen into the claim object
 
+shared::Money EntryLogic::typedAmount(const QString &text, const QString &field)
+{
+    const ui::Typed<shared::Money> amount = ui::readAmount(text, field);
+    if (!amount)
+        throw db::Error(amount.refusal);
+    return *amount;
+}
+
 void EntryLogic::LoadSaveInfo(EntryData &d)
 {
+    // What the claim object takes is read before it takes anything: a date performed that is no
+    // date, or a charge or fee that is no amount, stops the save here, named to the clerk.
+    const shared::DoctorGridLayout &layout = doctorGrid();
+    const auto inClaim = shared::DoctorRowSaver::ClaimObject;
+    for (const char *role : {"P", "S", "A"})
+        doctors::FixedDoctorsGrid::checkPerformedDates(d.geDoctors, layout.rowsOfRole(QLatin1String(role), inClaim), layout);
+    const ui::GridModel &g = d.geCharges;
+    auto a = [&](int r, int c) { return typedAmount(g.TextMatrix(r, c), g.cellName(r, c)); };
+    const std::array<shared::Money, 15> charges{a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3),
+                                                a(4, 3), a(5, 3), a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1)};
+    const ui::GridModel &dg = d.geDoctors;
+    auto fee = [&](int r, int c) { return typedAmount(dg.TextMatrix(r, c), dg.cellName(r, c)); };
+    for (const char *role : {"P", "S", "A"})
+        for (const int r : layout.rowsOfRole(QLatin1String(role), inClaim))
+            for (int c = 3; c <= 5; ++c)
+                fee(r, c);
+
     suite::ClaimLibrary &claim = suite::ClaimLib();
     // The claim's key is the screen's claim, never the text of a box.
     claim.IdNum = d.IdNum;
@@ -99,14 +129,11 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
         }
     }
 
-    const ui::GridModel &g = d.geCharges;
-    auto a = [&](int r, int c) { return shared::Money::readOrZero(g.TextMatrix(r, c)); };
-    claim.Amounts.Charges.SetAmounts(a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3), a(4, 3), a(5, 3),
-                                     a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1));
+    claim.Amounts.Charges.SetAmounts(charges[0], charges[1], charges[2], charges[3], charges[4], charges[5], charges[6], charges[7],
+                                     charges[8], charges[9], charges[10], charges[11], charges[12], charges[13], charges[14]);
 
     // Doctors: the rows the claim object holds (physicians 1 and 2, the surgeons, the
     // anesthesiologists) in the era's grid.
-    const ui::GridModel &dg = d.geDoctors;
     suite::DoctorLibrary &doctors = suite::DoctorLib();
     auto store = [&](auto &list, const QVector<int> &rows, bool physician, bool anesthesiologist) {
         const int count = list.Count();
@@ -122,9 +149,9 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
             const QDateTime performed = parseDateTimeText(dateCell);
             // One "no date" for every role.
             const QDateTime emptyDate = suite::unsetClaimDateTime();
-            const shared::Money actual = shared::Money::readOrZero(dg.TextMatrix(r, 3));
-            const shared::Money phic = shared::Money::readOrZero(dg.TextMatrix(r, 4));
-            const shared::Money patient = shared::Money::readOrZero(dg.TextMatrix(r, 5));
+            const shared::Money actual = fee(r, 3);
+            const shared::Money phic = fee(r, 4);
+            const shared::Money patient = fee(r, 5);
             if (count < k) {
                 const QDateTime when = performed.isValid() ? performed : emptyDate;
                 if (physician)
@@ -152,8 +179,6 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
             }
         }
     };
-    const shared::DoctorGridLayout &layout = doctorGrid();
-    const auto inClaim = shared::DoctorRowSaver::ClaimObject;
     store(claim.Doctors.Physicians, layout.rowsOfRole(QStringLiteral("P"), inClaim), true, false);
     store(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S"), inClaim), false, false);
     store(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A"), inClaim), false, true);
@@ -261,12 +286,113 @@ void EntryLogic::UpdateTransmittalCategory(const EntryData &d, const QString &id
     db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"), {code, idNum});
 }
 
+void EntryLogic::UpdateQualityObjective(const EntryData &d)
+{
+    if (site_.qualityObjective)
+        db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), d.txtMemNumber.trimmed(), employeeCode()});
+}
+
+void EntryLogic::saveCashMedsAndCodes(const EntryData &d)
+{
+    if (shared::hospital().isAllowCashMeds)
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {d.chkCashMeds ? 1 : 0, d.IdNum});
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed(), d.IdNum});
+}
+
+bool EntryLogic::askUnprintedList(const QString &idNum) const
+{
+    return site_.unprintedListQuestion && !shared::IsForm2Printed(idNum)
+           && ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
+                                  ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::Yes)
+                  == ui::Prompt::Answer::Yes;
+}
+
+void EntryLogic::savePatientDays(const QString &idNum, const std::optional<int> &days)
+{
+    if (days)
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, idNum.trimmed()});
+}
+
+void EntryLogic::markForm2Printed(const QString &idNum)
+{
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {idNum});
+}
+
+void EntryLogic::printForm2(const QString &idNum, const PrintChoice &choice)
+{
+    claims::printing::PrePrintedForm = choice.prePrinted;
+    if (choice.setsMaternity)
+        claims::printing::IsMaternityClaim = choice.maternity;
+    printForm2(idNum, choice.printType, choice.hideDoctor);
+}
+
+void EntryLogic::printForm2(const QString &idNum, int printType, bool hideDoctor)
+{
+    const QString id = idNum.trimmed();
+    if (hooks_.printForm2)
+        hooks_.printForm2(id, printType, hideDoctor);
+    else
+        claims::printing::PrintForm2(id, printType, hideDoctor);
+}
+
 void EntryLogic::writeLog(const QString &remarks, const QString &idNum)
 {
     shared::SaveLog(db_, employeeCode(), remarks, idNum);
 }
 
 void EntryLogic::showChanged(const suite::ClaimChangedError &e) { suite::showClaimChanged(e); }
+
+bool EntryLogic::readDays(const EntryData &d, std::optional<int> &days) const
+{
+    days.reset();
+    if (!shared::hospital().IsAllowEditPatientDays)
+        return true;
+    const EntryScreenRules rules = screenRules();
+    const ui::Typed<std::int64_t> typed = ui::readCount(d.txtDays, rules.daysField, 0, rules.maxDays);
+    if (!typed) {
+        ui::Prompt::warning(typed.refusal);
+        return false;
+    }
+    days = int(*typed);
+    return true;
+}
+
+bool EntryLogic::claimNumberKnown(const QString &idNum) const
+{
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        return false;
+    return !db_.open(QStringLiteral("SELECT 1 AS known FROM Medicare..tbMedPatient WHERE IDNum = ? "
+                                    "UNION ALL SELECT 1 AS known FROM Patient_Data..tbPatient WHERE IDNum = ? "
+                                    "UNION ALL SELECT 1 AS known FROM Patient_Data..tbOutPatient WHERE IDNum = ?"),
+                     {id, id, id})
+                .isEmpty();
+}
+
+std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes,
+                                                          const QString &failedText, const QString &title)
+{
+    const QString id = idNum.trimmed();
+    const std::shared_ptr<const suite::ClaimLibrary::Held> before = suite::ClaimLib().held();
+    const std::optional<Outcome> stopped = storeOrTell(
+        [&] {
+            db_.transaction([&] {
+                // The claim is locked before anything of it is written, as every save of a claim does.
+                suite::lockClaimForSave(db_, id);
+                // A row removed while the screen was open (or a number nothing ever knew) is never
+                // stored as a new claim.
+                if (mustBeKnown && !claimNumberKnown(id))
+                    throw db::Error(QStringLiteral("No admission, out-patient visit or claim has the number %1.").arg(id));
+                writes();
+            });
+        },
+        failedText, title);
+    if (stopped)
+        suite::ClaimLib().restoreHeld(*before);
+    return stopped;
+}
 
 std::optional<EntryLogic::Outcome> EntryLogic::storeOrTell(const std::function<void()> &store, const QString &failedText, const QString &title)
 {

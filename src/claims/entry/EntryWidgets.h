@@ -8,11 +8,13 @@
 #include "platform/ui/Prompt.h"
 
 #include <QCloseEvent>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -67,6 +69,21 @@ inline QScrollArea *scrolled(QWidget *page)
     return scroll;
 }
 
+// The "E-Claims" button (cmdChkMDR): the wait frame shown and the button held while `ask`
+// runs; once the answer came, Print Claim takes the button's place.
+template <class Ask> void checkWithEClaims(QWidget *wait, QPushButton *check, QPushButton *print, Ask ask)
+{
+    wait->show();
+    check->setEnabled(false);
+    const bool received = ask();
+    wait->hide();
+    check->setEnabled(true);
+    if (!received)
+        return;
+    check->hide();
+    print->show();
+}
+
 // The member number's caption: the chosen membership type followed by " #" (the first type's
 // while none is chosen).
 inline QString memberNumberCaption(const QComboBox *type)
@@ -84,6 +101,38 @@ inline QPushButton *button(const QString &text, const QString &name)
 }
 inline QRadioButton *radio(const QString &text, const QString &name) { return named(new QRadioButton(text), name); }
 
+// Lets the clerk type into a blank date box: the first digit typed starts from today's date with
+// the month taken, so "02102011" gives 02/10/2011; the calendar opens on today's month. Passing
+// through the box without typing or picking leaves it blank.
+class BlankDateTyping : public QObject {
+public:
+    explicit BlankDateTyping(QDateEdit *box) : QObject(box), box_(box), calendar_(box->calendarWidget())
+    {
+        box->installEventFilter(this);
+        calendar_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == box_ && event->type() == QEvent::KeyPress && blank()) {
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            if (!text.isEmpty() && text.at(0).isDigit()) {
+                box_->setDate(QDate::currentDate());
+                box_->setSelectedSection(QDateTimeEdit::MonthSection);
+            }
+        } else if (watched == calendar_ && event->type() == QEvent::Show && blank()) {
+            calendar_->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+        }
+        return false;
+    }
+
+private:
+    bool blank() const { return box_->date() == box_->minimumDate(); }
+    QDateEdit *box_;
+    QPointer<QCalendarWidget> calendar_;
+};
+
 // A date box whose lowest date (1 January 1900) shows blank and reads as no date.
 inline QDateEdit *dateEdit(const QString &name)
 {
@@ -93,6 +142,7 @@ inline QDateEdit *dateEdit(const QString &name)
     d->setMinimumDate(QDate(1900, 1, 1));
     d->setSpecialValueText(QStringLiteral(" "));
     d->setDate(d->minimumDate());
+    new BlankDateTyping(d);
     return d;
 }
 

@@ -11,12 +11,14 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/StatusText.h"
 #include "shared/Session.h"
+#include "shared/dialogs/PickerGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -154,14 +157,14 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
     return page;
 }
 
-QWidget *EntryWindow::buildDoctorsTab(const shared::DoctorGridLayout &layout, std::function<void()> reload)
+QWidget *EntryWindow::buildDoctorsTab(const shared::DoctorGridLayout &layout)
 {
     QFrame *page = frmMain[EntryPage::Doctors];
     auto *l = new QVBoxLayout(page);
     geDoctors = named(new ui::EntryGrid, QStringLiteral("geDoctors"));
     doctorsPanel = new DoctorsPanel;
     doctorsPanel->setObjectName(QStringLiteral("doctorsPanel"));
-    doctorsPanel->useFixedGridAlone(*geDoctors, layout, std::move(reload));
+    doctorsPanel->useFixedGridAlone(*geDoctors, layout, [this] { reloadDoctors(); });
     doctorsPanel->screenValues = [this] {
         claims::doctors::FixedDoctorsGrid::ScreenValues v;
         v.idNum = IdNum();
@@ -169,7 +172,9 @@ QWidget *EntryWindow::buildDoctorsTab(const shared::DoctorGridLayout &layout, st
         v.days = patientFrame->txtDays->text();
         v.admission = patientFrame->dtpAdm->date();
         v.discharge = patientFrame->dtpDcr->date();
-        v.totalFromShares = entryLogic().site().doctorTotalFromShares;
+        const EntryScreenRules rules = entryLogic().screenRules();
+        v.feeArithmetic = rules.doctorFeeArithmetic;
+        v.totalFromShares = rules.doctorShareSum && entryLogic().site().doctorTotalFromShares;
         return v;
     };
     Command1 = button(QStringLiteral("&Medical Records Procedures"), QStringLiteral("Command1"));
@@ -196,6 +201,15 @@ void EntryWindow::makeCommandButtons(bool charges)
     cmdCancel = make(QStringLiteral("&Close"), QStringLiteral("cmdCancel"), QStringLiteral("Close Window"));
 }
 
+void EntryWindow::floatAboveCommands(QWidget *panel, QWidget *commandBar, QWidget *alignedWith)
+{
+    ui::floatOver(panel, this, [commandBar, alignedWith](const QSize &size, const QSize &host) {
+        const int right = host.width() - size.width() - 8;
+        const int left = alignedWith ? std::min(right, host.width() - alignedWith->sizeHint().width() - 8) : right;
+        return QPoint(std::max(0, left), std::max(0, commandBar->geometry().top() - size.height()));
+    });
+}
+
 void EntryWindow::watchKeys(std::initializer_list<QWidget *> controls)
 {
     for (QWidget *w : controls)
@@ -209,6 +223,18 @@ void EntryWindow::connectSharedRules()
 {
     EntryPatientFrame &p = *patientFrame;
     EntryMemberSections &m = *memberSections;
+    const EntryScreenRules rules = entryLogic().screenRules();
+    // Names, addresses and numbers are typed in capitals; the member's zip code takes digits only.
+    using shared::dialogs::upperCaseTyping;
+    for (QLineEdit *box : p.txtPatInfo)
+        upperCaseTyping(box);
+    upperCaseTyping(m.txtMemNumber);
+    for (int i = 0; i < MemberInfo::BoxCount; ++i)
+        if (i != MemberInfo::ZipCode && i != MemberInfo::Place)
+            upperCaseTyping(m.txtMember[i]);
+    m.txtMember[MemberInfo::ZipCode]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m.txtMember[MemberInfo::ZipCode]));
+    if (rules.employerNumberCapitals)
+        upperCaseTyping(m.txtEmplrNumber);
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     ui::connect(cmdPrintClaim, &QPushButton::clicked, this, [this] { cmdPrintClaim_Click(); });
     ui::connect(printFrame->cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -233,7 +259,9 @@ void EntryWindow::connectSharedRules()
     });
     for (QRadioButton *o : p.optRel)
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
-    m.connectLookups(this, [this] { return patientFrame->optRel[Relation::Self]->isChecked(); }, [this] { return applying_; });
+    m.connectLookups(
+        this, [this] { return patientFrame->optRel[Relation::Self]->isChecked(); }, [this] { return applying_; },
+        [this] { return EntryLogic::memberTypeCode(patientFrame->cmbType->currentIndex()); });
     ui::connect(m.cmdUpdateMedicare, &QPushButton::clicked, this, [this] { cmdUpdateMedicare_Click(); });
     ui::connect(m.cmdHelp, &QPushButton::clicked, this, [this] {
         frmMedType picker(this);
@@ -250,18 +278,15 @@ void EntryWindow::connectSharedRules()
             memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));
         });
     if (cmdICDSearch)
-        ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] {
-            suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-            if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), this))
-                return;
-            const int row = geDx->Row();
-            geDx->setTextMatrix(row, 2, finder.clsICD().ICDCode);
-            const db::Recordset rs =
-                db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD().ICDCode.trimmed()});
-            geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-            if (options_.rowAfterIcdSearch >= 0)
-                geDx->setRow(options_.rowAfterIcdSearch);
+        ui::connect(cmdICDSearch, &QPushButton::clicked, this, [this] { entryLogic().searchIcdCode(*geDx, this); });
+    if (rules.typedIcdLookup) {
+        ui::connect(geDx, &ui::EntryGrid::CellKeyPress, this, [this](int &key) {
+            if (key == 13)
+                geDx_DescribeCode(true);
         });
+        ui::connect(geDx, &ui::EntryGrid::LeaveCell, this, [this] { geDx_DescribeCode(false); });
+    }
+    ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(options_.finalDiagnosisCaption); });
     if (options_.chargesRecomputed)
         ui::connect(geCharges, &ui::EntryGrid::CellChanged, this, [this] { geCharges_CellChanged(); });
     ui::connect(stMed, &QTabWidget::currentChanged, this, [this](int i) { stMed_Click(i); });
@@ -271,8 +296,8 @@ void EntryWindow::stMed_Click(int index)
 {
     for (int i = 0; i < EntryPage::Count; ++i)
         frmMain[i]->setEnabled(i == index);
-    if (skipTabFocus_) {
-        skipTabFocus_ = false;
+    if (SkipFirstTabFocus) {
+        SkipFirstTabFocus = false;
         return;
     }
     switch (index) {
@@ -293,6 +318,38 @@ void EntryWindow::selfCopy()
     for (int i = 0; i < MemberInfo::BoxCount; ++i)
         if (memberSections->txtMember[i]->text() != d.txtMember[i])
             memberSections->txtMember[i]->setText(d.txtMember[i]);
+}
+
+void EntryWindow::geDx_DescribeCode(bool byEnter) { EntryLogic::describeTypedCode(*geDx, byEnter, this); }
+
+void EntryWindow::finalDiagnosis(const QString &caption)
+{
+    frmDiagnosis dialog(this);
+    dialog.setIdNum(IdNum().trimmed());
+    if (!caption.isEmpty())
+        dialog.setWindowTitle(caption);
+    dialog.exec();
+    if (!entryLogic().screenRules().finalDiagnosisFills)
+        return;
+    QStringList codes;
+    for (int k = 1; k <= 5; ++k)
+        codes << dialog.ICD(k);
+    collect();
+    EntryData &d = values();
+    d.geDx.setRow(geDx->Row());
+    ui::guard(ui::Failure{QStringLiteral("The patient's history could not be read: "), kMedicare},
+              [&] { entryLogic().applyFinalDiagnosis(d, codes, dialog.Diag1()); });
+    const QScopedValueRollback<bool> applying(applying_, true);
+    applyGrid(geDx, d.geDx);
+    // The line the fill left current.
+    geDx->setRow(d.geDx.Row());
+}
+
+void EntryWindow::reloadDoctors()
+{
+    collect();
+    entryLogic().LoadDoctorInfo(values());
+    applyGrid(geDoctors, values().geDoctors);
 }
 
 void EntryWindow::geCharges_CellChanged()
@@ -360,7 +417,7 @@ void EntryWindow::Form_Load()
     if (options_.placeAtTop)
         ui::placeAtTopCentre(this);
     CloseWithoutAsking = false;
-    skipTabFocus_ = true;
+    SkipFirstTabFocus = true;
     lblStatus->clear();
     loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { readClaim(); });
     layoutGrids();
@@ -449,6 +506,15 @@ void EntryWindow::closeSaved(const QString &text)
     ui::reportSaved(text.arg(IdNum().trimmed()));
     CloseWithoutAsking = true;
     close();
+}
+
+void EntryWindow::printRan(EntryLogic::Outcome outcome)
+{
+    if (outcome != EntryLogic::Outcome::Printed)
+        return;
+    CloseWithoutAsking = true;
+    if (options_.printOptionsCloseAfterPrint)
+        printFrame->hide();
 }
 
 void EntryWindow::cmdPrintClaim_Click() { printFrame->show(); }

@@ -31,9 +31,12 @@ class EntryPrintFrame;
 // What every era's claim form 2 entry window does alike, once: the shared patient frame, member
 // tab, charges and doctors tabs and print options and the wiring between them; the load on show
 // and its order (claim, grid layouts, values, first tab); copying the shared values to and from
-// the controls; Enter moving on and the type list taken from its list only; Escape and the close
-// question; the write commands' common steps (an incompletely loaded claim refused, the status
-// text, a claim changed elsewhere loaded again) and the close after a save.
+// the controls; Enter moving on, names typed in capitals and the type list taken from its list
+// only; the diagnosis look-ups and the final diagnosis dialog, the doctor order's rebuild of the
+// doctors grid, the print options floating over the window; Escape and the close question; the
+// write commands' common steps (an incompletely loaded claim refused, the status text, a claim
+// changed elsewhere loaded again), the close after a save and no close question once a print ran.
+// Where the eras differ inside these steps the window asks its logic's EntryScreenRules.
 //
 // A window derives from it, builds its own tabs and command row with the helpers below (its
 // differences: grid shapes, extra tabs and particulars, print menu), and supplies its values and
@@ -58,7 +61,7 @@ public:
     void cmdUpdateMedicare_Click();
     void cmdCancel_Click() { close(); }
 
-    // True once the claim was saved or a print was started: closing asks nothing then.
+    // True once the claim was saved or printed: closing asks nothing then.
     bool CloseWithoutAsking = false;
 
     EntryPatientFrame *patientFrame = nullptr;
@@ -96,7 +99,8 @@ protected:
         bool memberCaptionFollowsType = false; // the member number's caption reads the chosen membership type
         bool chargesRecomputed = true;    // a changed charges cell recomputes the patient column and totals
         int diagnosisRows = 20;           // the diagnosis grid's rows at the least
-        int rowAfterIcdSearch = -1;       // the diagnosis row a found ICD code leaves current (-1: the row it went into)
+        QString finalDiagnosisCaption;    // the final diagnosis dialog's caption (empty: the dialog's own)
+        bool printOptionsCloseAfterPrint = true; // a print that ran hides the print options
     };
     EntryWindow(const Options &options, QWidget *parent);
     // The program's connection, which the windows' logic works on.
@@ -131,9 +135,10 @@ protected:
     QWidget *buildDiagnosisTab(const QString &medDiagCaption, std::initializer_list<QPushButton *> extraButtons = {});
     // The charges grid, with the footer remarks below it when asked.
     QWidget *buildChargesTab(bool footer);
-    // The doctors panel over the fixed grid of `layout`, edited directly; `reload` refills it
-    // after a new doctor order; with the procedures button below it.
-    QWidget *buildDoctorsTab(const shared::DoctorGridLayout &layout, std::function<void()> reload);
+    // The doctors panel over the fixed grid of `layout`, edited directly, rebuilt from the
+    // computation's doctor lines after a new doctor order (reloadDoctors); with the procedures
+    // button below it.
+    QWidget *buildDoctorsTab(const shared::DoctorGridLayout &layout);
     // The command row's shared controls (lblStatus, cmdPrintClaim, cmdSave, cmdCancel; cmdCharges
     // when asked); the window places them.
     void makeCommandButtons(bool charges);
@@ -141,6 +146,10 @@ protected:
     void watchKeys(std::initializer_list<QWidget *> controls);
     // Connects the shared controls' rules; then finishSetup sizes the window and loads on show.
     void connectSharedRules();
+    // `panel` (print options and the like) floats over the window just above `commandBar`, at
+    // its right end, or with its left edge at `alignedWith`'s when given: showing it never makes
+    // the window grow past the screen.
+    void floatAboveCommands(QWidget *panel, QWidget *commandBar, QWidget *alignedWith = nullptr);
     void finishSetup();
 
     // --- Values -----------------------------------------------------------------------------
@@ -157,9 +166,21 @@ protected:
     EntryLogic::Outcome write(const QString &status, const std::function<EntryLogic::Outcome()> &run);
     // After a save: tells "<text with the claim>" and closes without asking.
     void closeSaved(const QString &text);
+    // After a print command: once the print ran, closing asks nothing (and the options close
+    // where the window says so); a refused or failed print keeps the question, so the clerk's
+    // entries are not lost to a close.
+    void printRan(EntryLogic::Outcome outcome);
     void stMed_Click(int index);
     void selfCopy();
     void geCharges_CellChanged();
+    // A typed code in a diagnosis line without a description takes the code's description (Enter
+    // also writes the code upper-cased and trimmed); a described line or unknown code stays.
+    void geDx_DescribeCode(bool byEnter);
+    // The final diagnosis dialog (under `caption` when given); its answer fills the lines where
+    // the era's rules say so.
+    void finalDiagnosis(const QString &caption);
+    // After the doctor order dialog: the grid, laid out anew, refilled from the computation.
+    void reloadDoctors();
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -168,7 +189,8 @@ protected:
     bool applying_ = false;
     bool loaded_ = false;
     bool loadIncomplete_ = false;
-    bool skipTabFocus_ = true;
+    // The first tab change after opening moves no focus.
+    bool SkipFirstTabFocus = true;
     QString loadedId_;
     QString idNum_;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "platform/db/Money.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -510,10 +512,7 @@ void frmEntryACR::connectRules()
         }
     });
     ui::connect(cmdMemberList, &QPushButton::clicked, this, [this] {
-        const auto &types = suite::MembershipTypeLib().Types();
-        const int pos = cmbType->currentIndex() + 1;
-        const QString code = (pos >= 1 && pos <= types.Count()) ? QString::number(types.Item(pos).TypeCode) : QString();
-        const QString number = suite::MemberListLib().PickMember(QString(), code, this);
+        const QString number = suite::MemberListLib().PickMember(QString(), EntryACRLogic::memberTypeCode(cmbType->currentIndex()), this);
         if (number.isEmpty()) {
             cmdMemberList->setFocus();
             return;
@@ -731,7 +730,9 @@ void frmEntryACR::txtNTPCardNo_Change()
 
 bool frmEntryACR::totalBoxValidate(QLineEdit *box)
 {
-    if (shared::isAmountText(box->text()))
+    // Read by the one reader of typed amounts, so that "1,2,3" or "1e9" is no number here either.
+    const QString field = box == txtTotalDrugs ? EntryACRLogic::outsideDrugsField() : EntryACRLogic::outsideLabField();
+    if (ui::readAmount(box->text(), field, ui::BlankIs::Refused))
         return true;
     ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
     box->clear();
@@ -838,13 +839,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     const int row = geDx->Row();
     const int col = geDx->Col();
     if (key == 13) {
-        if (col == 2 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 2).trimmed().isEmpty()) {
-            suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-            if (finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this)) {
-                geDx->setTextMatrix(row, 1, finder.clsICD().Description);
-                geDx->setEditText(geDx->EditText().trimmed().toUpper());
-            }
-        }
+        EntryACRLogic::describeTypedCode(*geDx, true, this);
         if (col == 3 && geDx->TextMatrix(row, 1).trimmed().isEmpty() && !geDx->TextMatrix(row, 3).trimmed().isEmpty()) {
             frmRVSSearch search(this);
             search.SearchString = geDx->TextMatrix(row, 3);
@@ -878,17 +873,7 @@ void frmEntryACR::geDx_CellKeyPress(int &key)
     }
 }
 
-void frmEntryACR::geDx_LeaveCell()
-{
-    const int row = geDx->Row();
-    if (geDx->Col() != 2)
-        return;
-    if (!geDx->TextMatrix(row, 1).trimmed().isEmpty() || geDx->TextMatrix(row, 2).trimmed().isEmpty())
-        return;
-    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-    if (finder.ValidateICDCode(geDx->TextMatrix(row, 2).toUpper(), QStringLiteral("Diagnosis"), this))
-        geDx->setTextMatrix(row, 1, finder.clsICD().Description);
-}
+void frmEntryACR::geDx_LeaveCell() { EntryACRLogic::describeTypedCode(*geDx, false, this); }
 
 void frmEntryACR::geDx_CellClick()
 {
@@ -972,7 +957,10 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (event->type() == QEvent::FocusOut && (watched == txtTotalDrugs || watched == txtTotalLab)) {
-        totalBoxValidate(static_cast<QLineEdit *>(watched));
+        // The clerk leaving the box, not a message box or menu taking the focus for a moment.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            totalBoxValidate(static_cast<QLineEdit *>(watched));
         return false;
     }
     if (event->type() == QEvent::FocusIn) {
@@ -1211,31 +1199,13 @@ void frmEntryACR::cmdChkMDR_Click()
                             ui::Prompt::Icon::Information);
         return;
     }
-    fraWait->show();
-    cmdChkMDR->setEnabled(false);
     data_.IdNum = IdNum();
-    const bool received = logic_->requestTrackingNumber(data_);
-    fraWait->hide();
-    cmdChkMDR->setEnabled(true);
-    if (!received)
-        return;
-    cmdChkMDR->hide();
-    cmdPrintClaim->show();
+    checkWithEClaims(fraWait, cmdChkMDR, cmdPrintClaim, [this] { return logic_->requestTrackingNumber(data_); });
 }
 
 void frmEntryACR::cmdCharges_Click() { claims::entry::printCharges(this, lblStatus, IdNum()); }
 
-void frmEntryACR::cmdICDSearch_Click()
-{
-    suite::DiagnosisCodeFinder &finder = suite::IcdSearch();
-    if (!finder.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), this))
-        return;
-    const int row = geDx->Row();
-    geDx->setTextMatrix(row, 2, finder.clsICD().ICDCode);
-    db::Recordset rs = db::defaultConnection()->call(QStringLiteral("Medicare..Medic_GetICDDescription"), {finder.clsICD().ICDCode.trimmed()});
-    geDx->setTextMatrix(row, 1, rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-    geDx->setRow(5);
-}
+void frmEntryACR::cmdICDSearch_Click() { logic_->searchIcdCode(*geDx, this); }
 
 void frmEntryACR::SpreadPackageOverCharges(const QString &packageId)
 {

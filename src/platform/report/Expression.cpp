@@ -1004,8 +1004,19 @@ bool isNumberPattern(const QString &pattern)
     return digit;
 }
 
+namespace {
+// The claim tables' unset date (1 January 1900, or the suite's zero date before it): no date.
+bool isUnsetDate(const QVariant &v)
+{
+    return isDateValue(v) && toDateTimeValue(v).isValid() && toDateTimeValue(v).date() <= QDate(1900, 1, 1);
+}
+} // namespace
+
 QString formatValue(const QVariant &value, const QString &pattern)
 {
+    // A field never prints an unset date: it stays empty.
+    if (isUnsetDate(value))
+        return {};
     if (pattern.isEmpty())
         return toText(value);
     if (!value.isValid() || value.isNull())
@@ -1021,7 +1032,7 @@ QString formatValue(const QVariant &value, const QString &pattern)
     }
     const QDateTime dt = toDateTimeValue(value);
     if (dt.isValid())
-        return dt.toString(pattern);
+        return dt.date() <= QDate(1900, 1, 1) ? QString() : dt.toString(pattern);
     return toText(value);
 }
 

@@ -662,6 +662,68 @@ void ClaimLibrary::clear()
     attach();
 }
 
+struct ClaimLibrary::Held {
+    QString IdNum, HospNum, PatientLastName, PatientFirstName, PatientMiddleName, PatientStreet, PatientBarangay, PatientZipCode,
+        PatientAge, PatientSex, Relationship, Condition, CaseType;
+    bool IsPTB = false;
+    QDateTime AdmissionDateTime;
+    QString DischargeDateTime;
+    ClaimMember Member;
+    ClaimDiagnosis Diagnosis;
+    ClaimDoctors Doctors;
+    ClaimAmounts Amounts;
+    ClaimAudit Audit;
+    HospitalProfile Hospital;
+    ReportSignatory Signatory;
+    ClaimPayments Payments;
+    ActualChargesCalculator ActualCharges;
+};
+
+namespace {
+// The claim's own values, one list for holding them and for putting them back.
+template <class To, class From> void copyClaimValues(To &to, const From &from)
+{
+    to.IdNum = from.IdNum;
+    to.HospNum = from.HospNum;
+    to.PatientLastName = from.PatientLastName;
+    to.PatientFirstName = from.PatientFirstName;
+    to.PatientMiddleName = from.PatientMiddleName;
+    to.PatientStreet = from.PatientStreet;
+    to.PatientBarangay = from.PatientBarangay;
+    to.PatientZipCode = from.PatientZipCode;
+    to.PatientAge = from.PatientAge;
+    to.PatientSex = from.PatientSex;
+    to.Relationship = from.Relationship;
+    to.Condition = from.Condition;
+    to.CaseType = from.CaseType;
+    to.IsPTB = from.IsPTB;
+    to.AdmissionDateTime = from.AdmissionDateTime;
+    to.DischargeDateTime = from.DischargeDateTime;
+    to.Member = from.Member;
+    to.Diagnosis = from.Diagnosis;
+    to.Doctors = from.Doctors;
+    to.Amounts = from.Amounts;
+    to.Audit = from.Audit;
+    to.Hospital = from.Hospital;
+    to.Signatory = from.Signatory;
+    to.Payments = from.Payments;
+    to.ActualCharges = from.ActualCharges;
+}
+} // namespace
+
+std::shared_ptr<const ClaimLibrary::Held> ClaimLibrary::held() const
+{
+    auto h = std::make_shared<Held>();
+    copyClaimValues(*h, *this);
+    return h;
+}
+
+void ClaimLibrary::restoreHeld(const Held &h)
+{
+    copyClaimValues(*this, h);
+    attach();
+}
+
 QString ClaimLibrary::PatientName() const { return joinName(PatientLastName, PatientFirstName, PatientMiddleName); }
 
 QString ClaimLibrary::PatientPlace() const

@@ -498,6 +498,14 @@ public:
     // Empties the claim (all members and lists) without touching the database.
     void clear();
 
+    // The members and sub-objects above as they are now. A screen copies its values into the
+    // object before a save; when that save is refused (nothing stored), restoreHeld puts back
+    // what the object held, so that no later reader sees values that were never stored. The
+    // object's own state (what Open loaded, the save counter) is not part of it.
+    struct Held;
+    std::shared_ptr<const Held> held() const;
+    void restoreHeld(const Held &held);
+
 protected:
     QStringList requiredTables() const override;
 

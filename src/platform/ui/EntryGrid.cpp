@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace ui {
@@ -252,7 +253,13 @@ void EntryGrid::entryRefused(int row, int col, const QString &message)
 {
     Q_UNUSED(row);
     Q_UNUSED(col);
-    Prompt::warning(message, QStringLiteral("Warning"), window());
+    // One warning per refusal: a refusal raised while its warning is up is the same one.
+    if (refusing_)
+        return;
+    {
+        const QScopedValueRollback<bool> refusing(refusing_, true);
+        Prompt::warning(message, QStringLiteral("Warning"), window());
+    }
     // Back into the refused cell's edit, its text selected for typing over.
     QLineEdit *box = editor_ ? editor_.data() : (shownBox_ && shownBox_->isVisible() ? shownBox_.data() : nullptr);
     if (box) {
@@ -535,8 +542,13 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress)
             return editorKey(editor_, static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::FocusOut && QApplication::focusWidget() != editor_ && isEditing()) {
-            trackEditText(editor_->text());
-            commitEdit();
+            // A message box or a pop-up taking the focus for a moment (the refusal of this very
+            // edit among them) is not the clerk leaving the cell: nothing is stored or told twice.
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                trackEditText(editor_->text());
+                commitEdit();
+            }
         }
         return false;
     }

@@ -126,6 +126,7 @@ private:
     int boxRow_ = -1; // the cell the shown box lies over
     int boxCol_ = -1;
     bool primed_ = false; // an edit being opened by a typed character
+    bool refusing_ = false; // a refused entry's warning is being shown
 };
 
 } // namespace ui

@@ -127,6 +127,24 @@ Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank)
     return {d, {}};
 }
 
+Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank)
+{
+    QString bare = text.toString();
+    bare.remove(QLatin1Char('/'));
+    if (bare.trimmed().isEmpty()) {
+        if (blank == BlankIs::Zero)
+            return {QDate(), {}};
+        return {std::nullopt, QStringLiteral("%1: please type a date as mm/dd/yy.").arg(field)};
+    }
+    static const QRegularExpression shape(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{2})$"));
+    const auto m = shape.match(text.trimmed());
+    const QDate d = m.hasMatch() ? QDate(2000 + m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()) : QDate();
+    if (!d.isValid())
+        return {std::nullopt, QStringLiteral("%1: \"%2\" is not a date. Type the month, the day and the year as mm/dd/yy.")
+                                  .arg(field, text.toString())};
+    return {d, {}};
+}
+
 QString cellName(const QString &columnCaption, const QString &rowLabel, int dataRow)
 {
     const QString col = columnCaption.trimmed().isEmpty() ? QStringLiteral("The cell") : columnCaption.trimmed();

@@ -70,6 +70,11 @@ Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank =
 // invalid QDate, unless `blank` refuses it.
 Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank = BlankIs::Zero);
 
+// A date of a box masked "##/##/##" (month, day, two-digit year of 2000 to 2099), a real calendar
+// day. A blank text (the mask's "  /  /  " too) is "no date" unless `blank` refuses it; a box
+// typed in part ("1 /  /  ") is refused.
+Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank = BlankIs::Zero);
+
 // The clerk's name of a grid cell in a refusal: the column's caption and the row's label
 // ("Amount, Drugs and Medicines") or number ("Amount, row 3").
 QString cellName(const QString &columnCaption, const QString &rowLabel, int dataRow);

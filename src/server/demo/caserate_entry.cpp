@@ -1,5 +1,5 @@
 // Sample claims of the case-rate era's entry screens: a surgical package for the entered claim
-// 1006001, a computed admission never entered whose doctor lines fill the grid's physician,
+// 1006001 (its case in the code the screens read), a computed admission never entered whose doctor lines fill the grid's physician,
 // surgeon and two cardiologist rows, an out-patient hemodialysis visit, and two delivered mothers
 // (one with her maternity care package record, stored through the screen's own procedure).
 #include "platform/db/Connection.h"
@@ -73,6 +73,9 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
                                  "VALUES (?, ?, 1, 0, ?, ?, ?, 0, 0, 1, 100, 100, 100, 0, 0)"),
                   {QStringLiteral("SP-APP"), QStringLiteral("APPENDECTOMY PACKAGE"), amountValue(php(24000)), amountValue(php(8000)), amountValue(php(16000))});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"), {QStringLiteral("SP-APP"), QStringLiteral("1006001")});
+    // Its case B in the code the screens read (A "O", B "I", C "C", D "D").
+    for (const char *table : {"Medicare..tbMedPatient", "Medicare..tbMedActual"})
+        c.execute(QStringLiteral("UPDATE %1 SET CaseType = 'I' WHERE IDNum = ? AND CaseType = 'B'").arg(QLatin1String(table)), {QStringLiteral("1006001")});
 
     const QVector<ComputedClaim> claims = {
         // never entered: physician, surgeon and two cardiologists from the computation

@@ -97,6 +97,9 @@ TEST_P(AccreditationTest, WindowLoadsAndSavesADoctor)
     w.show();
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_EQ(w.dpPHICValidStart->date(), QDate(1900, 1, 1));
+    // Before a doctor is picked the validation dates show blank, never "01/01/1900".
+    EXPECT_EQ(w.dpPHICValidStart->text().trimmed(), QString());
+    EXPECT_EQ(w.dpPHICValidEnd->text().trimmed(), QString());
     EXPECT_EQ(w.flxDocList->rowCount(), 2);
     EXPECT_TRUE(w.flxDocList->isColumnHidden(0));
     QTest::keyClicks(w.txtSearch, "ESP");

@@ -144,15 +144,15 @@ TEST_P(DirectFilingDbTest, ParticularsAreStoredOnTheClaimAndReadBack)
     testing_support::storeClaim(conn(), QStringLiteral("2400601D"));
     // nothing stored yet: an empty reason (NULL), TB-DOTS "No"; no claim row: no flag at all
     EXPECT_EQ(loadReason(conn(), QStringLiteral("2400601D")), QString());
-    EXPECT_EQ(loadTBDotsFlag(conn(), QStringLiteral("2400601D")), std::optional<bool>(false));
-    EXPECT_EQ(loadTBDotsFlag(conn(), QStringLiteral("NEW")), std::nullopt);
+    EXPECT_EQ(LoadSaveTBDotsFlag(conn(), QStringLiteral("2400601D"), QStringLiteral("A")), std::optional<bool>(false));
+    EXPECT_EQ(LoadSaveTBDotsFlag(conn(), QStringLiteral("NEW"), QStringLiteral("A")), std::nullopt);
 
     conn().transaction([&] {
         saveParticulars(conn(), QStringLiteral(" 2400601D "),
                         {QStringLiteral(" The member's employer closed; he paid the bill. "), true, 4, QStringLiteral("DELA CRUZ, JUAN")});
     });
     EXPECT_EQ(loadReason(conn(), QStringLiteral("2400601D")), "The member's employer closed; he paid the bill.");
-    EXPECT_EQ(loadTBDotsFlag(conn(), QStringLiteral("2400601D ")), std::optional<bool>(true));
+    EXPECT_EQ(LoadSaveTBDotsFlag(conn(), QStringLiteral("2400601D "), QStringLiteral("A")), std::optional<bool>(true));
     const db::Recordset rs = conn().open(QStringLiteral("SELECT DirectIdnum, PatientDays, PatientName FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                          {QStringLiteral("2400601D")});
     EXPECT_EQ(rs.text(QStringLiteral("DirectIdnum")), "2400601D");
@@ -165,7 +165,7 @@ TEST_P(DirectFilingDbTest, ParticularsAreStoredOnTheClaimAndReadBack)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ? AND directFreason = ''"), {QStringLiteral("2400601D")})
                   .toInt(),
               1);
-    EXPECT_EQ(loadTBDotsFlag(conn(), QStringLiteral("2400601D")), std::optional<bool>(false));
+    EXPECT_EQ(LoadSaveTBDotsFlag(conn(), QStringLiteral("2400601D"), QStringLiteral("A")), std::optional<bool>(false));
 }
 
 TEST_P(DirectFilingDbTest, ANewFilingTakesOnlyAFreeNumberEndingInD)
@@ -190,19 +190,19 @@ TEST_P(DirectFilingDbTest, WaiverDataOfTheClaimAndKind)
                     QStringLiteral("CYCLE 2"), QStringLiteral("2024-03-02 00:00:00")});
     conn().execute(QStringLiteral("INSERT INTO Medicare..tbMedWaiver (IDNum, WaiverType, RefNum, Amount) VALUES (?, ?, ?, NULL)"),
                    {QStringLiteral("2400601D"), QStringLiteral("OPD"), QStringLiteral("OR-10")});
-    const auto chemo = loadWaiver(conn(), QStringLiteral(" 2400601D "), WaiverKind::Chemotherapy);
+    const auto chemo = LoadWaiverSessions(conn(), QStringLiteral(" 2400601D "), WaiverKind::Chemotherapy);
     ASSERT_TRUE(chemo.has_value());
     EXPECT_EQ(chemo->amount, "1250.50");
     EXPECT_EQ(chemo->examinations, "CYCLE 2");
     EXPECT_EQ(chemo->orNumber, "OR-9");
     EXPECT_EQ(chemo->confinement, QDate(2024, 3, 2));
     // NULL columns show empty boxes and leave the date alone
-    const auto opd = loadWaiver(conn(), QStringLiteral("2400601D"), WaiverKind::OtherOpd);
+    const auto opd = LoadWaiverSessions(conn(), QStringLiteral("2400601D"), WaiverKind::OtherOpd);
     ASSERT_TRUE(opd.has_value());
     EXPECT_EQ(opd->orNumber, "OR-10");
     EXPECT_EQ(opd->amount, QString());
     EXPECT_FALSE(opd->confinement.isValid());
-    EXPECT_FALSE(loadWaiver(conn(), QStringLiteral("2400601D"), WaiverKind::Capd).has_value());
+    EXPECT_FALSE(LoadWaiverSessions(conn(), QStringLiteral("2400601D"), WaiverKind::Capd).has_value());
 }
 
 INSTANTIATE_DB_TEST(DirectFilingDbTest);

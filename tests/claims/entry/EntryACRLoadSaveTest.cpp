@@ -183,8 +183,15 @@ TEST_P(EntryACRSaveTest, ValidationListStopsAtTheFirstFailedCheckInOrder)
         {[](EntryACRData &d) { d.optDisposition = 5; d.txtReferringHCI = "X"; d.txtReferringHCIAddress = "Y"; }, 7,
          "Referred HCI Informations are required.", "lblMember_10"},
         {[](EntryACRData &d) { d.txtMemNumber = "  "; }, 8, "Philhealth Number is required.", "lblMemNum"},
-        {[](EntryACRData &d) { d.geDx.setTextMatrix(1, 2, ""); }, 9,
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(1, 1, ""); d.geDx.setTextMatrix(1, 2, ""); }, 9,
          "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.", "fraDx_0"},
+        // A line begun is told what it lacks.
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(1, 2, ""); }, 9,
+         "The first diagnosis line lacks its ICD-10 Code. Please indicate the complete details as per CF2 Guidelines.", "fraDx_0"},
+        {[](EntryACRData &d) { d.geDx.setTextMatrix(1, 1, ""); d.geDx.setTextMatrix(1, 2, ""); d.geDx.setTextMatrix(1, 3, "44950"); }, 9,
+         "The first diagnosis line lacks its Related Procedures, Date of Operation, laterality (Left, Right, Both or NONE). Please indicate "
+         "the complete details as per CF2 Guidelines.",
+         "fraDx_0"},
         {[](EntryACRData &d) { d.optTBDots = 1; }, 10, "NTP Card No. is required!", "Label21"},
         {[](EntryACRData &d) { d.optTBDots = 1; d.txtNTPCardNo = " "; }, 0, "", ""},
         {[](EntryACRData &d) { d.dtpAdm = QDateTime(QDate(2024, 3, 5), QTime(8, 30)); d.dpAdmTime = QTime(8, 30); }, 11,

@@ -32,10 +32,7 @@ protected:
     {
         EntryTest::SetUp();
         auto &c = conn();
-        const QDateTime forms(QDate(2010, 1, 1), QTime(0, 0)), acr(QDate(2013, 1, 1), QTime(0, 0));
-        c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)", {forms, acr});
-        shared::hospital().FormsImplementationDate = forms;
-        shared::hospital().ACRFormsImplementationDate = acr;
+        setOlderEras();
         const char *doctors[][3] = {{"D1", "CRUZ", "ANA"}, {"D2", "REYES", "BEN"}, {"D3", "LIM", "CARL"}, {"D4", "TAN", "DINA"},
                                     {"D5", "GO", "ED"},    {"D6", "SY", "FE"}};
         for (const auto &doc : doctors)
@@ -47,24 +44,8 @@ protected:
                    QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 5), QTime(10, 0))});
         c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES ('3001B', 'H1', ?, ?, 'SSS-E')",
                   {QDateTime(QDate(2011, 6, 2), QTime(7, 0)), QDateTime(QDate(2011, 6, 2), QTime(9, 0))});
-        suite::ClaimLibrary claim(&conn());
-        claim.Open(QStringLiteral("1101"));
-        claim.IdNum = QStringLiteral("1101");
-        claim.HospNum = QStringLiteral("H1");
-        claim.PatientLastName = QStringLiteral("SANTOS");
-        claim.PatientSex = QStringLiteral("F");
-        claim.CaseType = QStringLiteral("I");
-        claim.Condition = QStringLiteral("D");
-        claim.AdmissionDateTime = QDateTime(QDate(2011, 3, 1), QTime(23, 0));
-        claim.DischargeDateTime = QStringLiteral("03/04/2011 01:00:00");
-        claim.Member.Open(QStringLiteral("M-1"));
-        claim.Member.MemberType = QStringLiteral("1");
-        claim.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        claim.Doctors.Physicians.Add(1, QStringLiteral("CRUZ, ANA"), QStringLiteral("D1"), QStringLiteral("DAILY VISIT"),
-                                     QDateTime(QDate(2011, 3, 2), QTime(0, 0)), 1500_php, 0_php, 1500_php, {}, {});
-        claim.Amounts.Charges.SetAmounts(1000_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 1000_php, 0_php, 0_php,
-                                         0_php, 0_php);
-        claim.Save();
+        storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(23, 0)), QDateTime(QDate(2011, 3, 4), QTime(1, 0)),
+                        QStringLiteral("CRUZ, ANA"));
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType, PackageID) VALUES ('1101', 'H1', 'I', 'P99')");
     }
 
@@ -105,7 +86,10 @@ TEST(CaseRatePlacing, LinesTakeTheRowsOfTheirTypeAndOrdinal)
         {"prefill C C2 C3 C", caseRatePrefillPlacing(), {"C", "C2", "C3", "C"}, {3, 7, 11, 15}},
         // An S2 as the first surgeon line has no row: it is not placed over another doctor's.
         {"prefill S2 first", caseRatePrefillPlacing(), {"S2", "S2"}, {0, 6}},
-        {"prefill fifth physician", caseRatePrefillPlacing(), {"P", "X", "P", "P", "P"}, {1, 5, 9, 13, 13}},
+        // A fifth physician has no row: never written over the fourth.
+        {"prefill fifth physician", caseRatePrefillPlacing(), {"P", "X", "P", "P", "P"}, {1, 5, 9, 13, 0}},
+        {"visit fifth physician", caseRateVisitPlacing(), {"P", "P", "S2", "P", "P"}, {1, 5, 9, 13, 0}},
+        {"order fifth physician", caseRateOrderPlacing(), {"P", "P4", "P", "P", "P"}, {1, 5, 9, 13, 0}},
         {"visit S2 P", caseRateVisitPlacing(), {"S2", "P"}, {1, 5}},
         {"visit S A C", caseRateVisitPlacing(), {"S", "S", "A", "C"}, {2, 6, 4, 3}},
         {"order S4 counts as a physician", caseRateOrderPlacing(), {"P", "S4", "C"}, {1, 5, 3}},
@@ -140,12 +124,34 @@ TEST_P(CaseRateEntryTest, StoredClaimOpensInTheErasShapes)
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
+// The package list keeps the table's order, each name beside its own identifier: a package named
+// first in the alphabet but entered last stays last.
+TEST_P(CaseRateEntryTest, ThePackageListKeepsTheTablesOrderWithEachNameByItsIdentifier)
+{
+    ui::ScriptedPrompt prompt;
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('P20', 'ANEMIA', 1, 1, 8000, 2000)");
+    const EntryCaseRateData d = loadedCaseRate("1101");
+    EXPECT_EQ(d.packageNames[0], QStringList({"NONE", "PNEUMONIA I", "ANEMIA"}));
+    EXPECT_EQ(d.packageIds[0], QStringList({"1", "P10", "P20"}));
+}
+
+// A claim is transmitted once the transmittal recorded its date; before that, and for a number
+// nothing knows, it is not.
+TEST_P(CaseRateEntryTest, AClaimIsTransmittedOnceItsTransmittalDateIsRecorded)
+{
+    EntryCaseRateLogic logic(conn(), {});
+    EXPECT_FALSE(logic.IsTransmitted("1101"));
+    EXPECT_FALSE(logic.IsTransmitted("9999"));
+    conn().call("Medicare..Medic_UpdateTransmittal", {"1101", "CLERK01", "03/10/2011", false, 1, "A"});
+    EXPECT_TRUE(logic.IsTransmitted("1101"));
+}
+
 TEST_P(CaseRateEntryTest, PrefillPlacesTheComputationsDoctorsAndTellsOnceOfThoseWithoutARow)
 {
     ui::ScriptedPrompt prompt;
-    lines("1102", {"P=D1", "S=D2", "C=D3", "C2=D4", "S2=D5", "A4=D6"});
+    lines("1102", {"P=D1", "S=D2", "C=D3", "C2=D4", "S2=D5", "A4=D6", "P=D2", "P=D3", "P=D4", "P=D6"});
     const EntryCaseRateData d = loadedCaseRate("1102");
-    const std::pair<int, const char *> placed[] = {{1, "D1"}, {2, "D2"}, {3, "D3"}, {7, "D4"}, {6, "D5"}};
+    const std::pair<int, const char *> placed[] = {{1, "D1"}, {2, "D2"}, {3, "D3"}, {7, "D4"}, {6, "D5"}, {5, "D2"}, {9, "D3"}, {13, "D4"}};
     for (const auto &[row, code] : placed)
         EXPECT_EQ(d.geDoctors.TextMatrix(row, 1), code) << row;
     EXPECT_EQ(d.geDoctors.TextMatrix(1, 3), "2000.00");
@@ -153,11 +159,13 @@ TEST_P(CaseRateEntryTest, PrefillPlacesTheComputationsDoctorsAndTellsOnceOfThose
     EXPECT_EQ(d.geDoctors.TextMatrix(1, 5), "800.00");
     EXPECT_EQ(d.geDoctors.TextMatrix(1, 6), "DAILY VISIT 03/01/2011-" + d.dtpDcr.toString("MM/dd/yyyy"));
     EXPECT_EQ(d.geDoctors.TextMatrix(2, 6), "");
-    // "A4" as the first anesthesiologist has no row: not written anywhere, told once.
+    // "A4" as the first anesthesiologist and a fifth physician have no row: not written anywhere
+    // (the fourth physician stays), told once.
     for (int r = 0; r <= 16; ++r)
         EXPECT_NE(d.geDoctors.TextMatrix(r, 1), "D6") << r;
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_TRUE(prompt.texts().first().contains("D6 (A4)")) << prompt.texts().first().toStdString();
+    EXPECT_TRUE(prompt.texts().first().contains("D6 (P)")) << prompt.texts().first().toStdString();
 }
 
 // Physicians 3 and 4 and four cardiologists go to their procedures in the era's numbering and
@@ -333,8 +341,9 @@ TEST_P(CaseRateEntryTest, PickedMembershipTypeCaptionsTheTransmittalCategoryAtIt
             ASSERT_EQ(form.cmbType->currentText(), step.type) << site;
             EXPECT_EQ(!form.fraTrans->isHidden(), twq && step.shown) << site << " " << step.type;
             EXPECT_EQ(form.optOptions[2]->text(), twq ? step.third : "Self Employed") << site << " " << step.type;
-            if (twq && step.shown)
+            if (twq && step.shown) {
                 EXPECT_EQ(form.fraTrans->title(), QString::fromLatin1(step.type) + " - Transmittal Category");
+            }
         }
         form.SkipClosePrompt = true;
         form.close();

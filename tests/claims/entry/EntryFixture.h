@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 using namespace shared::money_literals;
 
 // A small hospital for the claim form 2 entry screen: membership types, a zip code, a member with
@@ -92,6 +94,54 @@ protected:
                        "VALUES ('1001', 'H1', 'I', 'J18.9', '', 4500, 0)");
         conn().execute("UPDATE Medicare..tbMedDiagnosis SET RVSCode = '44950', RelatedOperation = 'APPENDECTOMY', "
                        "DateOfOperation = '03/02/2024', Laterality = 'R' WHERE IDNum = '1001' AND DiagID = '2'");
+    }
+
+    // The older forms' eras: the case-rate era from 1 January 2010, the current one from
+    // 1 January 2013 (before 2010 the legacy era).
+    void setOlderEras()
+    {
+        const QDateTime forms(QDate(2010, 1, 1), QTime(0, 0)), acr(QDate(2013, 1, 1), QTime(0, 0));
+        conn().execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)", {forms, acr});
+        shared::hospital().FormsImplementationDate = forms;
+        shared::hospital().ACRFormsImplementationDate = acr;
+    }
+
+    // The claim's stored doctors as "DocType=DocCode", by type.
+    QStringList storedDoctors(const QString &id)
+    {
+        QStringList out;
+        db::Recordset rs = conn().open("SELECT DocType, DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY DocType", {id});
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+            out << rs.text("DocType") + "=" + rs.text("DocCode");
+        return out;
+    }
+
+    // An older-era in-patient claim of patient H1 stored through the claim object: one final
+    // diagnosis, the physician's daily visit the day after admission and 1000 of room charges.
+    // `more` adds to the claim before it is saved.
+    void storeOlderClaim(const QString &id, const QDateTime &admitted, const QDateTime &discharged, const QString &physician,
+                         const std::function<void(suite::ClaimLibrary &)> &more = {})
+    {
+        suite::ClaimLibrary claim(&conn());
+        claim.Open(id);
+        claim.IdNum = id;
+        claim.HospNum = QStringLiteral("H1");
+        claim.PatientLastName = QStringLiteral("SANTOS");
+        claim.PatientSex = QStringLiteral("F");
+        claim.CaseType = QStringLiteral("I");
+        claim.Condition = QStringLiteral("D");
+        claim.AdmissionDateTime = admitted;
+        claim.DischargeDateTime = discharged.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+        claim.Member.Open(QStringLiteral("M-1"));
+        claim.Member.MemberType = QStringLiteral("1");
+        claim.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        claim.Doctors.Physicians.Add(1, physician, QStringLiteral("D1"), QStringLiteral("DAILY VISIT"),
+                                     QDateTime(admitted.date().addDays(1), QTime(0, 0)), 1500_php, 0_php, 1500_php, {}, {});
+        claim.Amounts.Charges.SetAmounts(1000_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 1000_php, 0_php, 0_php,
+                                         0_php, 0_php);
+        if (more)
+            more(claim);
+        claim.Save();
     }
 
     claims::entry::EntryACRData loaded(const QString &id)

@@ -30,6 +30,7 @@ TEST(LegacyPlacing, LinesTakeTheRowsOfTheirTypeAndOrdinal)
         // On a visit only the role letter counts: P2, S2 and A2 are the second to fourth physicians.
         {"visit, the role letter alone", legacyVisitPlacing(), {"P", "S", "A", "P2", "S2", "A2"}, {1, 2, 3, 4, 7, 10}},
         {"visit, surgeons by ordinal", legacyVisitPlacing(), {"S", "S", "S", "S", "S"}, {2, 5, 8, 11, 0}},
+        {"visit, a fifth physician in the unlabelled row", legacyVisitPlacing(), {"P", "P", "P", "P", "P"}, {1, 4, 7, 10, 13}},
     };
     for (const Case &c : cases) {
         DoctorPlacing placing(c.rules);
@@ -107,10 +108,7 @@ protected:
     {
         EntryTest::SetUp();
         auto &c = conn();
-        const QDateTime forms(QDate(2010, 1, 1), QTime(0, 0)), acr(QDate(2013, 1, 1), QTime(0, 0));
-        c.execute("INSERT INTO Medicare..tbMedHospital (FormsImplementationDate, ACRFormsImplementationDate) VALUES (?, ?)", {forms, acr});
-        shared::hospital().FormsImplementationDate = forms;
-        shared::hospital().ACRFormsImplementationDate = acr;
+        setOlderEras();
         const char *doctors[][3] = {{"D1", "CRUZ", "ANA"}, {"D2", "REYES", "BEN"}, {"D3", "LIM", "CARL"}, {"D4", "TAN", "DINA"}, {"D5", "GO", "ED"}};
         for (const auto &doc : doctors)
             c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES (?, ?, ?, '')",
@@ -121,26 +119,11 @@ protected:
                    QDateTime(QDate(2005, 3, 1), QTime(8, 0)), QDateTime(QDate(2005, 3, 5), QTime(10, 0))});
         c.execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES ('0903B', 'H1', ?, ?, 'SSS-E')",
                   {QDateTime(QDate(2009, 6, 2), QTime(7, 0)), QDateTime(QDate(2009, 6, 2), QTime(9, 0))});
-        suite::ClaimLibrary claim(&conn());
-        claim.Open(QStringLiteral("0901"));
-        claim.IdNum = QStringLiteral("0901");
-        claim.HospNum = QStringLiteral("H1");
-        claim.PatientLastName = QStringLiteral("SANTOS");
-        claim.PatientSex = QStringLiteral("F");
-        claim.CaseType = QStringLiteral("I");
-        claim.Condition = QStringLiteral("D");
-        claim.AdmissionDateTime = QDateTime(QDate(2009, 3, 1), QTime(9, 0));
-        claim.DischargeDateTime = QStringLiteral("03/04/2009 10:00:00");
-        claim.Member.Open(QStringLiteral("M-1"));
-        claim.Member.MemberType = QStringLiteral("1");
-        claim.Diagnosis.FinalDiagnoses.Add(1, QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
-        claim.Doctors.Physicians.Add(1, QStringLiteral("CRUZ, ANA"), QStringLiteral("D1"), QStringLiteral("DAILY VISIT"),
-                                     QDateTime(QDate(2009, 3, 2), QTime(0, 0)), 1500_php, 0_php, 1500_php, {}, {});
-        claim.Doctors.Surgeons.Add(1, QStringLiteral("D2"), QStringLiteral("REYES, BEN"), QStringLiteral("HERNIORRHAPHY"),
-                                   QDateTime(QDate(2009, 3, 2), QTime(0, 0)), 6000_php, 2400_php, 3600_php, {}, {});
-        claim.Amounts.Charges.SetAmounts(1000_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 0_php, 1000_php, 0_php, 0_php,
-                                         0_php, 0_php);
-        claim.Save();
+        storeOlderClaim(QStringLiteral("0901"), QDateTime(QDate(2009, 3, 1), QTime(9, 0)), QDateTime(QDate(2009, 3, 4), QTime(10, 0)),
+                        QStringLiteral("CRUZ, ANA"), [](suite::ClaimLibrary &claim) {
+                            claim.Doctors.Surgeons.Add(1, QStringLiteral("D2"), QStringLiteral("REYES, BEN"), QStringLiteral("HERNIORRHAPHY"),
+                                                       QDateTime(QDate(2009, 3, 2), QTime(0, 0)), 6000_php, 2400_php, 3600_php, {}, {});
+                        });
         c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES ('0901', 'H1', 'I')");
     }
 
@@ -165,14 +148,6 @@ protected:
         return d;
     }
 
-    QStringList storedDoctors(const QString &id)
-    {
-        QStringList out;
-        db::Recordset rs = conn().open("SELECT DocType, DocCode FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY DocType", {id});
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
-            out << rs.text("DocType") + "=" + rs.text("DocCode");
-        return out;
-    }
 };
 
 TEST_P(LegacyEntryTest, StoredClaimOpensInTheErasShapes)

@@ -1,31 +1,59 @@
 #include "claims/entry/maternity/MaternityRecord.h"
 #include "claims/entry/maternity/MaternityEntry.h"
+#include "claims/entry/maternity/frmMaternity.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
 
-using claims::entry::MaternityLoad;
+using claims::entry::MaternityEntry;
 using claims::entry::MaternityRecord;
 
 namespace {
 
-class MaternityTest : public testing_support::DbTest {};
+class MaternityTest : public testing_support::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        shared::session().UserValidated = true;
+    }
+    // The record as the screen's save stores it, and as its opening reads it back.
+    bool save(const QString &idNum, const MaternityRecord &r)
+    {
+        MaternityEntry entry(conn());
+        entry.open(idNum, QDateTime(QDate(2011, 7, 4), QTime(9, 5)));
+        entry.record = r;
+        return entry.SaveMaternityInfo();
+    }
+    bool load(const QString &idNum, MaternityRecord &r)
+    {
+        MaternityEntry entry(conn());
+        entry.open(idNum, QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+        r = entry.record;
+        return !entry.loadFailed() && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity WHERE IDNum = ?", {idNum.trimmed()}).toInt() > 0;
+    }
+};
 
-// A claim without a record: today in every picker, nothing ticked, empty boxes and lists.
+// A claim without a record: no date anybody entered, nothing ticked, empty boxes and lists.
 TEST(MaternityRecord, ValuesOfAClaimWithoutARecord)
 {
     MaternityRecord r;
-    r.setToday(QDateTime(QDate(2011, 7, 4), QTime(14, 35, 27)));
+    r.startClocks(QDateTime(QDate(2011, 7, 4), QTime(14, 35, 27)));
     const QStringList v = r.values();
     ASSERT_EQ(v.size(), 31);
-    for (const int i : {0, 3, 10, 27}) // arguments 2, 5, 12 and 29
-        EXPECT_EQ(v[i], "07/04/2011") << i;
-    EXPECT_EQ(v[18], "07/04/2011 14:35:00");
-    EXPECT_EQ(v[28], "07/04/2011 14:35:00");
+    for (const int i : {0, 3, 10, 27, 18, 28}) // the dates and date-times nobody entered
+        EXPECT_EQ(v[i], "") << i;
     for (const int i : {1, 2, 9})
         EXPECT_EQ(v[i], "0") << i;
     EXPECT_EQ(v[4], "");
@@ -41,8 +69,10 @@ TEST(MaternityRecord, ValuesOfAClaimWithoutARecord)
 
 TEST_P(MaternityTest, EveryFormComesBackAsSaved)
 {
+    ui::ScriptedPrompt prompt;
     MaternityRecord r;
-    r.setToday(QDateTime(QDate(2011, 7, 4), QTime(9, 5)));
+    r.dcrDate = QDate(2011, 7, 4);
+    r.dcrTime = QTime(9, 5);
     r.prenatalDate = QDate(2011, 1, 10);
     r.vitalSigns = true;
     r.lmpDate = QDate(2010, 10, 1);
@@ -63,15 +93,14 @@ TEST_P(MaternityTest, EveryFormComesBackAsSaved)
     r.apgarScore = "9";
     r.postpartumCare = {1, 0, 1, 2, 0, 0, 1};
     r.postpartumRemarks[6] = "  NEXT WEEK ";
-    claims::entry::saveMaternity(conn(), "1101 ", r);
+    ASSERT_TRUE(save("1101 ", r));
     // Saving again replaces the record.
     r.sex = "F";
-    claims::entry::saveMaternity(conn(), "1101", r);
+    ASSERT_TRUE(save("1101", r));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 1);
 
     MaternityRecord back;
-    QString error;
-    ASSERT_EQ(claims::entry::loadMaternity(conn(), "1101", back, &error), MaternityLoad::Found) << error.toStdString();
+    ASSERT_TRUE(load("1101", back)) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(back.prenatalDate, r.prenatalDate);
     EXPECT_TRUE(back.vitalSigns);
     EXPECT_FALSE(back.ascertain);
@@ -98,27 +127,28 @@ TEST_P(MaternityTest, EveryFormComesBackAsSaved)
         return t.values();
     }());
 
-    // "No" and no answer both store "0" and read back as "No".
+    // "No" and no answer both store "0" and read back as "No"; dates nobody entered come back empty.
     r.benefitsAvailment = -1;
-    claims::entry::saveMaternity(conn(), "1101", r);
-    ASSERT_EQ(claims::entry::loadMaternity(conn(), "1101", back, &error), MaternityLoad::Found);
+    r.postpartumDate = QDate();
+    ASSERT_TRUE(save("1101", r));
+    ASSERT_TRUE(load("1101", back));
     EXPECT_EQ(back.benefitsAvailment, 1);
-    EXPECT_EQ(claims::entry::loadMaternity(conn(), "9999", back, &error), MaternityLoad::Absent);
+    EXPECT_FALSE(back.postpartumDate.isValid());
+    EXPECT_FALSE(back.expectedDeliveryDate.isValid());
+    EXPECT_FALSE(load("9999", back));
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
 // A ";" inside a list box would split its item on the next opening: the save refuses it, naming
 // the box, and stores nothing.
 TEST_P(MaternityTest, ASeparatorInsideAListItemIsRefused)
 {
+    ui::ScriptedPrompt prompt;
     MaternityRecord r;
-    r.setToday(QDateTime(QDate(2011, 7, 4), QTime(9, 0)));
     r.postpartumRemarks[2] = "BF; FP";
-    try {
-        claims::entry::saveMaternity(conn(), "1101", r);
-        FAIL() << "expected a refusal";
-    } catch (const db::Error &e) {
-        EXPECT_TRUE(e.message().contains("txtPostPartumRemarks(2)")) << e.message().toStdString();
-    }
+    EXPECT_FALSE(save("1101", r));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("txtPostPartumRemarks(2)")) << prompt.texts().first().toStdString();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
     EXPECT_FALSE(MaternityRecord::fitsList("A;B"));
     EXPECT_TRUE(MaternityRecord::fitsList("A, B"));
@@ -129,20 +159,15 @@ TEST_P(MaternityTest, ASeparatorInsideAListItemIsRefused)
 TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
 {
     MaternityRecord r;
-    r.setToday(QDateTime(QDate(2011, 7, 4), QTime(9, 0)));
+    r.prenatalDate = QDate(2011, 7, 4);
     r.admDiagnosis = "PU 38 WKS";
     QVariantList args{"1101"};
     for (const QString &v : r.values())
         args << v;
     args[13] = ";;;;;;;;;"; // AOG with ten items
     conn().call("Medicare..Medic_SaveMaternity", args);
-    MaternityRecord back;
-    QString error;
-    EXPECT_EQ(claims::entry::loadMaternity(conn(), "1101", back, &error), MaternityLoad::Failed);
-    EXPECT_TRUE(error.contains("AOG")) << error.toStdString();
-    EXPECT_EQ(back.admDiagnosis, "PU 38 WKS");
 
-    // The screen says so, shows today in its pickers and refuses to save over the record.
+    // The screen says so, keeps what it read and refuses to save over the record.
     ui::ScriptedPrompt prompt;
     const auto restore = qScopeGuard([was = shared::session().UserValidated] { shared::session().UserValidated = was; });
     shared::session().UserValidated = true;
@@ -152,10 +177,11 @@ TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
     screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
     EXPECT_TRUE(screen.loadFailed());
     EXPECT_EQ(screen.record.admDiagnosis, "PU 38 WKS");
-    EXPECT_EQ(screen.record.prenatalDate, QDate(2011, 8, 1));
+    EXPECT_EQ(screen.record.prenatalDate, QDate(2011, 7, 4));
     EXPECT_FALSE(screen.saveAndPrint());
     ASSERT_EQ(prompt.texts().size(), 2);
     EXPECT_EQ(prompt.requests().value(0).title, "ERROR");
+    EXPECT_TRUE(prompt.texts().first().contains("AOG")) << prompt.texts().first().toStdString();
     EXPECT_EQ(conn().scalar("SELECT PrenatalDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "07/04/2011");
     EXPECT_EQ(reports, 0);
 
@@ -166,6 +192,104 @@ TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
     EXPECT_TRUE(screen.saveAndPrint());
     EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
     EXPECT_EQ(reports, 1);
+}
+
+// A visit date typed in part, or naming no calendar day, is refused at saving, naming its box,
+// before anything is asked or stored; a whole date, or an empty box, is saved.
+TEST_P(MaternityTest, AVisitDateTypedInPartOrNamingNoDayIsRefused)
+{
+    struct Case {
+        const char *typed;
+        bool refused;
+    };
+    const Case cases[] = {{"1 /  /  ", true}, {"13/45/10", true}, {"02/29/11", true}, {"02/29/12", false}, {"  /  /  ", false}, {"01/15/10", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::ScriptedPrompt prompt;
+        conn().execute("DELETE FROM Medicare..tbMedMaternity");
+        MaternityEntry screen(conn());
+        screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+        screen.record.visitDate[1] = QString::fromLatin1(c.typed);
+        if (c.refused) {
+            try {
+                screen.saveAndPrint();
+                ADD_FAILURE() << "saved";
+            } catch (const ui::InputRefused &refused) {
+                EXPECT_EQ(refused.field(), "txtVisitDate_1");
+                EXPECT_TRUE(refused.message().contains("3rd consultation")) << refused.message().toStdString();
+            }
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
+        } else {
+            EXPECT_TRUE(screen.saveAndPrint()) << prompt.texts().join("|").toStdString();
+        }
+    }
+}
+
+// A visit date stored in part (before the save refused it) opens as the box shows it: the record
+// is read whole and can be saved again once the date is mended.
+TEST_P(MaternityTest, AStoredVisitDateTheMaskAllowsOpensAsItIs)
+{
+    ui::ScriptedPrompt prompt;
+    MaternityRecord r;
+    QVariantList args{"1101"};
+    for (const QString &v : r.values())
+        args << v;
+    args[12] = "1 /  /  ;;;;;;;;;;";
+    conn().call("Medicare..Medic_SaveMaternity", args);
+    MaternityEntry screen(conn());
+    screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    EXPECT_FALSE(screen.loadFailed());
+    EXPECT_EQ(screen.record.visitDate[0], "1 /  /  ");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    screen.record.visitDate[0] = "01/15/11";
+    EXPECT_TRUE(screen.saveAndPrint());
+}
+
+// The clerk's road on a claim without a record: every date picker opens empty; a visit date
+// typed in part is refused with one warning naming the box, which takes the focus back; mended,
+// the record is stored with the dates nobody entered empty.
+TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
+{
+    ui::ScriptedPrompt prompt;
+    frmMaternity form;
+    form.entry().hooks().showReport = [](const QString &) {};
+    form.setIdNum("1101");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    for (QDateEdit *d : {form.dtpPrenatalDate, form.dtpLMPDate, form.dtpExpectedDeliveryDate, form.dtpDeliveryDate, form.dtpPostpartumDate,
+                         form.dtpDcrDate})
+        EXPECT_EQ(d->text().trimmed(), "") << d->objectName().toStdString();
+    form.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    // Each visit-date box shows a whole "mm/dd/yy".
+    for (QLineEdit *box : form.txtVisitDate)
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 10) << box->objectName().toStdString();
+    QLineEdit *visit = form.txtVisitDate[0];
+    visit->setFocus();
+    visit->home(false);
+    QTest::keyClicks(visit, "1");
+    QTest::keyClick(visit, Qt::Key_Tab);
+    form.cmdSave->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("2nd consultation")) << prompt.texts().first().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), visit);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
+
+    prompt.clear();
+    visit->home(false);
+    QTest::keyClicks(visit, "011510");
+    // A blank picker takes a date typed digit by digit.
+    form.SSTab1->setCurrentIndex(0);
+    form.dtpPrenatalDate->setFocus();
+    QTest::keyClicks(form.dtpPrenatalDate, "02102011");
+    EXPECT_EQ(form.dtpPrenatalDate->date(), QDate(2011, 2, 10));
+    form.cmdSave->click();
+    EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+    EXPECT_EQ(conn().scalar("SELECT PrenatalDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "02/10/2011");
+    EXPECT_EQ(conn().scalar("SELECT VisitDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "01/15/10;;;;;;;;;;");
+    for (const char *column : {"MenstrualHistLMP", "ExpectedDeliveryDate", "DeliveryDate", "PostpartumDate", "DCRDate"})
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").arg(QLatin1String(column))).toString(), "")
+            << column;
 }
 
 INSTANTIATE_DB_TEST(MaternityTest);

@@ -240,7 +240,7 @@ TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
         form.ensureLoaded();
         EXPECT_FALSE(form.dpDcrTime->isEnabled());
         EXPECT_EQ(form.dpAdmTime->time(), QTime(7, 45));
-        EXPECT_EQ(form.dpDcrTime->time(), QTime(7, 45)); // not midnight before the visit
+        EXPECT_EQ(form.dpDcrTime->time(), QTime(11, 0)); // when the visit's record says it ended
         for (auto *o : form.optDisposition)
             EXPECT_FALSE(o->isChecked());
         form.geDx->setTextMatrix(1, 1, QStringLiteral("SENILE CATARACT"));
@@ -251,7 +251,7 @@ TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
     const db::Recordset claim = conn().open("SELECT AdmDate, dcrdate FROM Medicare..tbMedPatient WHERE IDNum = '2001B'");
     ASSERT_EQ(claim.RecordCount(), 1);
     EXPECT_EQ(claim.toDateTime("AdmDate"), QDateTime(QDate(2024, 5, 2), QTime(7, 45)));
-    EXPECT_EQ(claim.toDateTime("dcrdate"), QDateTime(QDate(2024, 5, 2), QTime(7, 45)));
+    EXPECT_EQ(claim.toDateTime("dcrdate"), QDateTime(QDate(2024, 5, 2), QTime(11, 0)));
     const db::Recordset info = conn().open("SELECT PatientDisposition, AccomodationType, NewbornCarePackge FROM "
                                            "Medicare..tbMedConfinementInfo WHERE IDNum = '2001B'");
     ASSERT_EQ(info.RecordCount(), 1);
@@ -267,7 +267,7 @@ TEST_P(frmEntryACRTest, SameDayVisitSavesOnlyWhatTheClerkChoseAndReopensAsSaved)
         EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
     for (auto *c : again.chkNewbornCP)
         EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-    EXPECT_EQ(again.dpDcrTime->time(), QTime(7, 45));
+    EXPECT_EQ(again.dpDcrTime->time(), QTime(11, 0));
     // The clerk's own choice is stored as chosen.
     again.optDisposition[0]->setChecked(true);
     again.optAccomodation[1]->setChecked(true);
@@ -349,12 +349,21 @@ TEST_P(frmEntryACRTest, GroupedAmountsTypedIntoTheAmountFieldsAreStoredExactly)
     EXPECT_EQ(form.geCharges->TextMatrix(6, 3), "0.30");
 
     QFocusEvent leave(QEvent::FocusOut);
-    for (const char *refused : {"inf", "1e400", "12abc"}) {
+    // Read by the one reader of typed amounts: grouping that is not in threes and exponents are no
+    // numbers either.
+    for (const char *refused : {"inf", "1e400", "12abc", "1,2,3", "1e9"}) {
         form.txtTotalDrugs->setText(QString::fromLatin1(refused));
         QApplication::sendEvent(form.txtTotalDrugs, &leave);
         EXPECT_TRUE(form.txtTotalDrugs->text().isEmpty()) << refused;
     }
-    EXPECT_EQ(prompt.texts(), QStringList(3, "Please enter numbers only."));
+    EXPECT_EQ(prompt.texts(), QStringList(5, "Please enter numbers only."));
+    // A text that reaches the save without leaving the box is refused there, naming the box.
+    prompt.clear();
+    form.txtTotalDrugs->setText("1,2,3");
+    form.cmdSave->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains(claims::entry::EntryACRLogic::outsideDrugsField())) << prompt.texts().first().toStdString();
+    EXPECT_TRUE(form.isVisible());
     prompt.clear();
     form.txtTotalDrugs->setText("1,250.50");
     QApplication::sendEvent(form.txtTotalDrugs, &leave);

@@ -69,7 +69,9 @@ TEST(ReportLayoutCheck, FindsWhatAReaderWouldRejectAndPassesWhatFits)
         {"a formatted date", "field 0 0 200 12 {?WHEN} format \"MM/dd/yyyy\"", {}},
         {"a month key printed raw", "field 0 0 200 12 {\"2024-03\"}", {K::RawValue}},
         {"a numbered transmittal of a year", "field 0 0 200 12 {\"2024-031\"}", {}},
-        {"the empty date printed", "field 0 0 200 12 {Date(1900, 1, 1)} format \"MM/dd/yyyy\"", {K::RawValue}},
+        // The engine prints the unset date empty; the same date as a text is still caught.
+        {"the empty date as a date", "field 0 0 200 12 {Date(1900, 1, 1)} format \"MM/dd/yyyy\"", {}},
+        {"the empty date as a text", "field 0 0 200 12 {\"01/01/1900\"}", {K::RawValue}},
         {"a fixed text that looks like a date", "text 0 0 200 12 \"Form revised 2013-06-01\"", {}},
     };
     for (const Case &c : cases) {

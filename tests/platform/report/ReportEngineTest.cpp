@@ -451,6 +451,19 @@ TEST(ReportFormulas, NumbersDatesTextAndConditions)
         EXPECT_THROW(evaluate(*parseExpression(bad), cx), Error) << bad;
 }
 
+// The claim tables' unset date (1 January 1900, or the zero date before it) is no date: a field
+// prints it empty, with a date format or without; real dates print as they are.
+TEST(ReportFields, TheUnsetDatePrintsEmpty)
+{
+    const QDateTime unset(QDate(1900, 1, 1), QTime(0, 0));
+    EXPECT_EQ(formatValue(unset, QStringLiteral("MM/dd/yyyy")), QString());
+    EXPECT_EQ(formatValue(unset, QString()), QString());
+    EXPECT_EQ(formatValue(QDate(1899, 12, 30), QStringLiteral("MM/dd/yyyy")), QString());
+    EXPECT_EQ(formatValue(QStringLiteral("1900-01-01 00:00:00"), QStringLiteral("MM/dd/yyyy")), QString());
+    EXPECT_EQ(formatValue(QDate(1900, 1, 2), QStringLiteral("MM/dd/yyyy")), QStringLiteral("01/02/1900"));
+    EXPECT_EQ(formatValue(QDateTime(QDate(2011, 3, 2), QTime(0, 0)), QStringLiteral("MM/dd/yyyy")), QStringLiteral("03/02/2011"));
+}
+
 TEST(ReportFileFormat, BadFilesNameTheLineAndTheFault)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -329,4 +330,26 @@ TEST(EntryGrid, RecalculateAndClearGrid)
     cg.grid.ClearGrid();
     EXPECT_EQ(cg.grid.TextMatrix(2, 2), QString());
     EXPECT_EQ(cg.grid.TextMatrix(0, 1), QStringLiteral("Actual Charges"));
+}
+
+// A refused amount is told once: its warning taking the focus from the cell (as a message box
+// does) neither stores the text nor tells it a second time, and the edit stays for the clerk.
+TEST(EntryGrid, ARefusedAmountIsToldOnce)
+{
+    ChargesGrid cg;
+    QLineEdit elsewhere;
+    elsewhere.show();
+    int warnings = 0;
+    ui::Prompt::setResponder([&](const ui::Prompt::Request &) {
+        ++warnings;
+        QApplication::setActiveWindow(&elsewhere);
+        elsewhere.setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::setActiveWindow(&cg.grid);
+        return ui::Prompt::Reply{};
+    });
+    typeInto(cg.grid, 2, 1, QStringLiteral("1,2,3"));
+    ui::Prompt::setResponder({});
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(cg.grid.TextMatrix(2, 1), QString());
+    EXPECT_TRUE(cg.grid.isEditing());
 }

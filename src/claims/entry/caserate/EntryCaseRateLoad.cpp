@@ -49,13 +49,6 @@ const shared::DoctorGridLayout &EntryCaseRateLogic::doctorGrid() const
 
 void EntryCaseRateLogic::layoutDiagnosisGrid(EntryData &d) { layoutDiagnosisModel(d, 30, 25); }
 
-void EntryCaseRateLogic::DoctorsGrid_Init(ui::GridModel &g)
-{
-    g = ui::GridModel();
-    doctors::FixedDoctorsGrid::init(g, shared::hospital().IsAllowShowPerformedDate, doctors::FixedDoctorsGrid::kGridWidth,
-                                    shared::caseRateDoctorGrid());
-}
-
 // ---------------------------------------------------------------------------------------------
 // The opening sequence
 
@@ -91,11 +84,7 @@ void EntryCaseRateLogic::load(EntryCaseRateData &d)
     d.txtFooter = GetFooterRemarks(id);
     LoadAdmMedicareType(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
-    d.fraTransVisible = false;
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, trimmed, d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     d.fraPayOrServiceVisible = site_.payOrService;
     ValidateEntries(d);
     tellUnplaced();
@@ -132,8 +121,8 @@ void EntryCaseRateLogic::LoadPackageList(EntryData &d)
 {
     d.packageNames[CaseRate::First].clear();
     d.packageIds[CaseRate::First].clear();
-    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, PackageID FROM Medicare..tbMedPackage "
-                                               "WHERE Status = 1 ORDER BY Package, PackageID"));
+    // In the order the table gives them, as the list has always shown them.
+    db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Package,'1') AS Package, PackageID FROM Medicare..tbMedPackage WHERE Status = 1"));
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         d.packageIds[CaseRate::First] << rs.text(QStringLiteral("PackageID"));
         d.packageNames[CaseRate::First] << rs.text(QStringLiteral("Package"));
@@ -215,19 +204,5 @@ void EntryCaseRateLogic::cmbType_Click(EntryData &d, const QString &typeText) co
         captionTransmittalCategory(d, typeText);
 }
 
-void EntryCaseRateLogic::applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written)
-{
-    if (!WithICDCode(d.geDx))
-        for (int k = 1; k <= 5; ++k)
-            d.geDx.setTextMatrix(k, 2, codes.value(k - 1));
-    if (!site_.noPatientHistory) {
-        if (site_.diagnosisWithIcd)
-            FillDiagnosisGridWithICD(d, written);
-        else
-            FillDiagnosisGrid(d, written);
-    }
-    if (site_.historyAfterDiagnosisDialog)
-        GetPatientHistory(d);
-}
 
 } // namespace claims::entry

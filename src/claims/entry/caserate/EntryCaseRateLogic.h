@@ -23,7 +23,6 @@ public:
     // pay option, filed status, footer, admitting type, transmittal category and validation.
     void load(EntryCaseRateData &d);
     static void layoutDiagnosisGrid(EntryData &d);
-    static void DoctorsGrid_Init(ui::GridModel &g);
     void LoadInfo(EntryCaseRateData &d, const QString &idNum);
     void LoadPackageList(EntryData &d);
     void LoadPackageByID(EntryCaseRateData &d, const QString &packageId);
@@ -33,15 +32,11 @@ public:
     // The cardiologist rows: the claim's stored cardiologists, else the computation's.
     void LoadActualDoctors(EntryData &d);
     // The grid again from the computation's doctor lines after a new doctor order.
-    void LoadDoctorInfo(EntryData &d);
+    void LoadDoctorInfo(EntryData &d) override;
 
     // A membership type chosen in the combo: at the transmittal-category site the frame follows
     // the chosen type's text (untrimmed); elsewhere nothing changes.
     void cmbType_Click(EntryData &d, const QString &typeText) const;
-    // The final diagnosis dialog's answer (medical records' or nurses'): its codes into lines 1 to 5
-    // unless the grid has codes, then its written diagnosis into the lines by the site's rule,
-    // then the patient's history where the site asks for it.
-    void applyFinalDiagnosis(EntryData &d, const QStringList &codes, const QString &written);
 
     // --- Checks and commands ---------------------------------------------------------------------
     // The confinement days: blank marks the box and refuses saving.
@@ -52,6 +47,12 @@ public:
     // The print command after its verification (and the clearance remark for a hemodialysis
     // patient): the same savers without validation, then claim form 2.
     Outcome print(EntryCaseRateData &d);
+    // The E-Claims exchange after the screen's validation: blank days are told ("Please check
+    // (Confinement Days)!") and nothing is sent; else requestTrackingNumber. True once a tracking
+    // number was stored.
+    bool checkMemberAndTrackingNumber(EntryCaseRateData &d);
+    // The claim has a transmittal date (no command of the screen asks).
+    bool IsTransmitted(const QString &idNum);
     // Whether the print asks for the clearance remark first (an out-patient with a hemodialysis number).
     bool asksClearanceRemark(const EntryCaseRateData &d) const;
     // Verification of a guarded command; false when it must stop.
@@ -63,6 +64,8 @@ public:
     // Physicians 3 and 4, the cardiologists: their procedures with the rows' numbers.
     void SavePhysician(const EntryData &d);
     void SaveCardiologist(const EntryData &d);
+    // The chosen case rate on the claim's computation (an empty choice stored empty).
+    void SavePackage(const EntryData &d);
 
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;

@@ -27,6 +27,27 @@ void EntryCaseRateLogic::ValidateEntries(EntryCaseRateData &d)
     }
 }
 
+bool EntryCaseRateLogic::checkMemberAndTrackingNumber(EntryCaseRateData &d)
+{
+    ValidateEntries(d);
+    if (!d.EntriesValid) {
+        ui::Prompt::message(QStringLiteral("Please check ") + d.InvalidFieldLabel + QLatin1Char('!'), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Information);
+        return false;
+    }
+    return requestTrackingNumber(d);
+}
+
+bool EntryCaseRateLogic::IsTransmitted(const QString &idNum)
+{
+    // The unset date is no transmittal date.
+    db::Recordset rs = db_.open(QStringLiteral("SELECT TransDate FROM Medicare..tbMedPatient WHERE IDNum = ? AND TransDate IS NOT NULL"), {idNum});
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        if (!shared::isEmptyDate(rs.toDate(QStringLiteral("TransDate"))))
+            return true;
+    return false;
+}
+
 bool EntryCaseRateLogic::verified(const QString &remarks)
 {
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
@@ -58,6 +79,12 @@ void EntryCaseRateLogic::SavePhysician(const EntryData &d)
     doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("P"), shared::caseRateDoctorGrid());
 }
 
+void EntryCaseRateLogic::SavePackage(const EntryData &d)
+{
+    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                {d.cmbPackageID[CaseRate::First].trimmed(), d.IdNum.trimmed()});
+}
+
 void EntryCaseRateLogic::SaveCardiologist(const EntryData &d)
 {
     doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("C"), shared::caseRateDoctorGrid());
@@ -76,36 +103,28 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
                             ui::Prompt::Icon::Information);
         return Outcome::Stopped;
     }
-    const auto &s = shared::hospital();
+    // Days that are no count ("1.5") are refused, never stored as another number.
+    std::optional<int> days;
+    if (!readDays(d, days))
+        return Outcome::Stopped;
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     EntryCaseRateData work = d;
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                // The claim is locked before anything of it is written, as every save of a claim does.
-                suite::lockClaimForSave(db_, tid);
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
                 SaveDiagnosis(work);
                 SavePhysician(work);
                 SaveCardiologist(work);
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                if (site_.qualityObjective)
-                    db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                             {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-                if (s.isAllowCashMeds)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-                if (s.IsAllowEditPatientDays)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                                {int(shared::val(work.txtDays.trimmed())), tid});
+                UpdateQualityObjective(work);
+                saveCashMedsAndCodes(work);
+                SavePackage(work);
+                savePatientDays(tid, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
-            });
             },
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
@@ -115,40 +134,30 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
 
 EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
 {
-    const auto &s = shared::hospital();
+    std::optional<int> days;
+    if (!readDays(d, days))
+        return Outcome::Stopped;
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
-    bool markPrinted = false;
-    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
-        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
-                                          ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
-                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    const bool markPrinted = askUnprintedList(id);
     EntryCaseRateData work = d;
     const PrintChoice choice = printChoice(work);
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-            db_.transaction([&] {
-                suite::lockClaimForSave(db_, tid);
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
                 SavePhysician(work);
                 SaveDiagnosis(work);
                 SaveCardiologist(work);
-                if (s.isAllowCashMeds)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {work.chkCashMeds ? 1 : 0, id});
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                            {work.txtIllnessCode.trimmed(), work.txtRVS.trimmed(), id});
+                saveCashMedsAndCodes(work);
                 suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                            {work.cmbPackageID[CaseRate::First].trimmed(), tid});
-                if (s.IsAllowEditPatientDays)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                                {int(shared::val(work.txtDays.trimmed())), tid});
+                SavePackage(work);
+                savePatientDays(tid, days);
                 if (markPrinted)
-                    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
-            });
+                    markForm2Printed(id);
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QString()))
         return *stopped;
@@ -157,13 +166,7 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
     claims::printing::SetForm2Payee(d.optDC == Payee::Doctor ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief"));
     claims::printing::SetForm2PayOption(d.optPS == PayOrService::Pay ? QStringLiteral("Pay") : QStringLiteral("Service"));
     QSettings().setValue(QStringLiteral("printTrackingNumberForm2"), d.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0"));
-    claims::printing::PrePrintedForm = choice.prePrinted;
-    if (choice.setsMaternity)
-        claims::printing::IsMaternityClaim = choice.maternity;
-    if (hooks_.printForm2)
-        hooks_.printForm2(tid, choice.printType, choice.hideDoctor);
-    else
-        claims::printing::PrintForm2(tid, choice.printType, choice.hideDoctor);
+    printForm2(tid, choice);
     return Outcome::Printed;
 }
 

@@ -9,6 +9,7 @@
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
 #include "shared/DoctorGridLayouts.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,7 +36,8 @@ frmEntry::frmEntry(const EntrySiteRules &site, QWidget *parent)
     : EntryWindowOf({.objectName = QStringLiteral("frmEntry"),
                      .title = QStringLiteral("PhilHealth Data Entry"),
                      .closeQuestion = QStringLiteral("Are you sure to close this form?"),
-                     .diagnosisRows = 30},
+                     .diagnosisRows = 30,
+                     .finalDiagnosisCaption = QStringLiteral("Final Diagnosis")},
                     site, parent)
 {
     logic_->hooks().verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
@@ -46,17 +49,13 @@ frmEntry::frmEntry(const EntrySiteRules &site, QWidget *parent)
     stMed->addTab(buildChargesTab(true), QStringLiteral("&3. Charges"));
     // The sixteen rows of the era's grid, edited directly; a new doctor order refills them from
     // the computation's doctor lines by the era's placing.
-    stMed->addTab(buildDoctorsTab(shared::caseRateDoctorGrid(),
-                                  [this] {
-                                      collect();
-                                      logic_->LoadDoctorInfo(data_);
-                                      applyGrid(geDoctors, data_.geDoctors);
-                                  }),
-                  QStringLiteral("&4. Doctors"));
+    stMed->addTab(buildDoctorsTab(shared::caseRateDoctorGrid()), QStringLiteral("&4. Doctors"));
     stMed->addTab(new QWidget, QStringLiteral("Package Details"));
     placeTabsAndCommands(buildCommandBar());
     nameSharedControls();
     watchKeys({patientFrame->txtDays, patientFrame->cmbType});
+    // The days box takes digits and one decimal point; a number that is no count is refused at saving.
+    patientFrame->txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), patientFrame->txtDays));
     for (QLineEdit *box : patientFrame->txtPatInfo)
         box->installEventFilter(this);
     connectSharedRules();
@@ -127,10 +126,8 @@ QWidget *frmEntry::buildCommandBar()
     auto *v = new QVBoxLayout(bar);
     v->setContentsMargins(0, 0, 0, 0);
 
-    // The print options and, for a hemodialysis patient, the clearance remark: shown above the
-    // command row when asked for.
-    auto *frames = new QHBoxLayout;
-    frames->addStretch(1);
+    // The print options and, for a hemodialysis patient, the clearance remark: they float over the
+    // window above the command row when asked for, so the window never grows past the screen.
     fraRemarks = named(new QGroupBox(QStringLiteral("Clearance Remarks")), QStringLiteral("fraRemarks"));
     {
         const char *captions[] = {"Philhealth Covered Only", "Cash", "PDAF", "c/o Company/HMO", "Others"};
@@ -146,15 +143,13 @@ QWidget *frmEntry::buildCommandBar()
     }
     fraRemarks->hide();
     printFrame = new EntryPrintFrame(EntryPrintFrame::Options{});
-    frames->addWidget(fraRemarks);
-    frames->addWidget(printFrame);
-    v->addLayout(frames);
+    printFrame->hide();
 
     fraWait = named(new QFrame, QStringLiteral("fraWait"));
     fraWait->setFrameShape(QFrame::Box);
     (new QHBoxLayout(fraWait))->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database.")));
     fraWait->hide();
-    v->addWidget(fraWait);
+    ui::floatOver(fraWait, this, ui::centred());
 
     auto *row = new QHBoxLayout;
     makeCommandButtons(true);
@@ -181,6 +176,9 @@ QWidget *frmEntry::buildCommandBar()
     row->addWidget(cmdSave);
     row->addWidget(cmdCancel);
     v->addLayout(row);
+    floatAboveCommands(printFrame, bar);
+    // The clearance remark comes up with its left edge at the print options' left edge.
+    floatAboveCommands(fraRemarks, bar, printFrame);
     return bar;
 }
 
@@ -192,7 +190,6 @@ void frmEntry::connectRules()
     ui::connect(Command4, &QPushButton::clicked, this, &frmEntry::Command4_Click);
     ui::connect(Command2, &QPushButton::clicked, this, [this] { fraRemarks->hide(); });
     ui::connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntry::cmdChkMDR_Click);
-    ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(QStringLiteral("Final Diagnosis")); });
     ui::connect(cmdNurseDiag, &QPushButton::clicked, this, [this] { finalDiagnosis(QStringLiteral("Final Diagnosis from Nurse")); });
     ui::connect(cmbType, &QComboBox::currentIndexChanged, this, [this] {
         if (applying_)
@@ -205,21 +202,6 @@ void frmEntry::connectRules()
     });
     ui::connect(txtDays, &QLineEdit::textChanged, this, [this] { markDays(); });
     ui::connect(cmbPackage, &QComboBox::activated, this, [this](int i) { cmbPackage_Click(i); });
-}
-
-void frmEntry::finalDiagnosis(const QString &caption)
-{
-    frmDiagnosis dialog(this);
-    dialog.setIdNum(IdNum().trimmed());
-    dialog.setWindowTitle(caption);
-    dialog.exec();
-    QStringList codes;
-    for (int k = 1; k <= 5; ++k)
-        codes << dialog.ICD(k);
-    collect();
-    logic_->applyFinalDiagnosis(data_, codes, dialog.Diag1());
-    const QScopedValueRollback<bool> applying(applying_, true);
-    applyGrid(geDx, data_.geDx);
 }
 
 void frmEntry::cmbPackage_Click(int index)
@@ -312,12 +294,10 @@ void frmEntry::Command4_Click()
 
 void frmEntry::printClaimForm2()
 {
-    SkipClosePrompt = true;
     lblStatus->setText(QStringLiteral("Saving Entries..."));
     const EntryLogic::Outcome outcome = logic_->print(data_);
     lblStatus->clear();
-    if (outcome == EntryLogic::Outcome::Printed)
-        fraPrint->hide();
+    printRan(outcome);
     if (outcome == EntryLogic::Outcome::Changed)
         Form_Load();
 }
@@ -325,14 +305,6 @@ void frmEntry::printClaimForm2()
 void frmEntry::cmdChkMDR_Click()
 {
     collect();
-    fraWait->show();
-    cmdChkMDR->setEnabled(false);
-    const bool received = logic_->requestTrackingNumber(data_);
-    fraWait->hide();
-    cmdChkMDR->setEnabled(true);
-    if (!received)
-        return;
-    cmdChkMDR->hide();
-    cmdPrintClaim->show();
+    checkWithEClaims(fraWait, cmdChkMDR, cmdPrintClaim, [this] { return logic_->checkMemberAndTrackingNumber(data_); });
 }
 

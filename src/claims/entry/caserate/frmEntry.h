@@ -30,8 +30,10 @@ public:
     void Command4_Click();
     void cmdChkMDR_Click();
 
-    // Closing asks nothing once the claim was saved or a print was started.
+    // Closing asks nothing once the claim was saved or printed.
     bool &SkipClosePrompt = CloseWithoutAsking;
+    // The first tab change after opening moves no focus.
+    bool &SkipTabFocus = SkipFirstTabFocus;
 
     // The shared sections' controls under this screen's names.
     // Patient frame
@@ -100,8 +102,6 @@ private:
     void nameSharedControls();
     QWidget *buildCommandBar();
     void connectRules();
-    // The final diagnosis dialog under `caption`, its answer into the diagnosis lines.
-    void finalDiagnosis(const QString &caption);
     void cmbPackage_Click(int index);
     void markDays();
     void printClaimForm2();

@@ -115,14 +115,11 @@ void DirectEntryLogic::load(DirectEntryData &d)
     }
     LoadInfo(d);
     LoadAdmMedicareType(d);
-    if (const std::optional<bool> tb = direct::loadTBDotsFlag(db_, id)) {
+    if (const std::optional<bool> tb = direct::LoadSaveTBDotsFlag(db_, id, QStringLiteral("A"))) {
         d.optTBDots = *tb ? YesNo::Yes : YesNo::No;
         d.tbDotsTabVisible = false;
     }
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, id, d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     d.txtDirectReason = direct::loadReason(db_, id);
     d.waiverTabVisible = true;
     tellUnplaced();
@@ -161,7 +158,7 @@ void DirectEntryLogic::chooseWaiver(DirectEntryData &d, WaiverKind kind)
 {
     d.optWaiver = kind;
     d.waiverShape = direct::waiverTabShape(kind);
-    const std::optional<direct::WaiverData> w = direct::loadWaiver(db_, d.IdNum, kind);
+    const std::optional<direct::WaiverData> w = direct::LoadWaiverSessions(db_, d.IdNum, kind);
     if (!w)
         return;
     d.txtAmount = w->amount;
@@ -185,16 +182,7 @@ bool DirectEntryLogic::readyToStore(DirectEntryData &d, std::optional<int> &days
         d.IdNum = n.number;
         d.txtPatInfo[PatInfo::AdmissionNo] = n.number;
     }
-    days.reset();
-    if (shared::hospital().IsAllowEditPatientDays) {
-        const ui::Typed<std::int64_t> typed = ui::readCount(d.txtDays, QStringLiteral("Days"), 0, 9999);
-        if (!typed) {
-            ui::Prompt::message(typed.refusal, QStringLiteral("Warning"), ui::Prompt::Icon::Warning);
-            return false;
-        }
-        days = int(*typed);
-    }
-    return true;
+    return readDays(d, days);
 }
 
 std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, Store what)
@@ -207,22 +195,21 @@ std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, S
     const QString failed = what == Store::Save    ? QStringLiteral("The claim was not saved. ")
                            : what == Store::Form2 ? QStringLiteral("The claim was not saved and claim form 2 was not printed. ")
                                                   : QStringLiteral("The claim was not saved and the waiver was not printed. ");
-    if (const auto stopped = storeOrTell(
+    // A new filing's number is its own; any other must still be known.
+    if (const auto stopped = storeClaim(
+            id, !work.openedAsNew,
             [&] {
-                db_.transaction([&] {
-                    suite::lockClaimForSave(db_, id);
-                    // A new filing is stored as a claim of its own number, from an empty claim;
-                    // one stored under that number meanwhile is never overwritten.
-                    if (work.openedAsNew && suite::ClaimLib().Open(id))
-                        throw db::Error(QStringLiteral("Claim %1 was stored at another workstation meanwhile. Please enter another number in Admission No.").arg(id));
-                    LoadSaveInfo(work);
-                    suite::ClaimLib().Save();
-                    direct::saveParticulars(db_, id, {work.txtDirectReason, work.optTBDots == YesNo::Yes, days, suite::ClaimLib().PatientName()});
-                    if (what == Store::Form2)
-                        suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
-                    if (site_.transmittalCategory && what != Store::Waiver)
-                        UpdateTransmittalCategory(work, id);
-                });
+                // A new filing is stored as a claim of its own number, from an empty claim;
+                // one stored under that number meanwhile is never overwritten.
+                if (work.openedAsNew && suite::ClaimLib().Open(id))
+                    throw db::Error(QStringLiteral("Claim %1 was stored at another workstation meanwhile. Please enter another number in Admission No.").arg(id));
+                LoadSaveInfo(work);
+                suite::ClaimLib().Save();
+                direct::saveParticulars(db_, id, {work.txtDirectReason, work.optTBDots == YesNo::Yes, days, suite::ClaimLib().PatientName()});
+                if (what == Store::Form2)
+                    suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                if (site_.transmittalCategory && what != Store::Waiver)
+                    UpdateTransmittalCategory(work, id);
             },
             failed, QStringLiteral("Error")))
         return stopped;
@@ -251,11 +238,7 @@ EntryLogic::Outcome DirectEntryLogic::printForm2(DirectEntryData &d)
     const bool prePrinted = d.OptPrint == FormPaper::PrePrinted;
     claims::printing::PrePrintedForm = prePrinted;
     const int type = direct::form2PrintType(prePrinted, d.optTBDots == YesNo::Yes);
-    const QString number = d.IdNum.trimmed();
-    if (hooks_.printForm2)
-        hooks_.printForm2(number, type, false);
-    else
-        claims::printing::PrintForm2(number, type, false);
+    EntryLogic::printForm2(d.IdNum, type, false);
     return Outcome::Printed;
 }
 
@@ -274,6 +257,7 @@ EntryLogic::Outcome DirectEntryLogic::printWaiver(DirectEntryData &d)
     e.idNum = d.IdNum;
     // The amount is checked before anything is stored (ui::InputRefused).
     direct::waiverRequest(e, site_.confinementWaiverOnly);
+    d.WaiverSessionDates = direct::transactionDatesText(e.dates);
     if (const auto stopped = store(d, Store::Waiver))
         return *stopped;
     e.idNum = d.IdNum; // a new filing's own number once stored

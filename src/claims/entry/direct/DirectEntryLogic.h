@@ -33,6 +33,7 @@ struct DirectEntryData : EntryData {
     QString txtExaminations;
     QDate dtTransaction;
     QVector<direct::TransactionDate> lstTransDates;
+    QString WaiverSessionDates; // the transaction dates text of the last waiver print
     direct::WaiverTabShape waiverShape;
 };
 
@@ -71,6 +72,20 @@ public:
     // The waiver: checks the amount (ui::InputRefused naming "Amount"), stores as Save does
     // without recording a claim form 2 print, then shows the waiver of the chosen kind.
     Outcome printWaiver(DirectEntryData &d);
+
+    // Enter in the doctors grid changes no amount, whatever the site; a typed diagnosis code is not
+    // looked up, and the final diagnosis dialog is only shown; the employer number is typed in
+    // capitals; the days box is "Days", up to 9,999.
+    EntryScreenRules screenRules() const override
+    {
+        return {.doctorFeeArithmetic = false,
+                .doctorShareSum = false,
+                .typedIcdLookup = false,
+                .finalDiagnosisFills = false,
+                .employerNumberCapitals = true,
+                .daysField = QStringLiteral("Days"),
+                .maxDays = 9999};
+    }
 
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;

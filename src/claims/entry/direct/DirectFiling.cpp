@@ -79,7 +79,7 @@ NewNumber numberForNewFiling(db::Connection &c, const QString &boxText)
     return {number, {}};
 }
 
-std::optional<WaiverData> loadWaiver(db::Connection &c, const QString &idNum, WaiverKind kind)
+std::optional<WaiverData> LoadWaiverSessions(db::Connection &c, const QString &idNum, WaiverKind kind)
 {
     const db::Recordset rs = c.call(QStringLiteral("Medicare..MedicRep_Waiver"), {idNum.trimmed(), waiverCode(kind)});
     if (rs.isEmpty())
@@ -127,10 +127,15 @@ QString loadReason(db::Connection &c, const QString &idNum)
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("directFreason"));
 }
 
-std::optional<bool> loadTBDotsFlag(db::Connection &c, const QString &idNum)
+std::optional<bool> LoadSaveTBDotsFlag(db::Connection &c, const QString &idNum, const QString &mode, bool flag)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare..tbMedPatient WHERE IDNum = ?"),
-                                    {idNum.trimmed()});
+    const QString id = idNum.trimmed();
+    if (mode != QLatin1String("A")) {
+        if (c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = ? WHERE IDNum = ?"), {flag ? 1 : 0, id}) == 0)
+            return std::nullopt;
+        return flag;
+    }
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
     if (rs.isEmpty())
         return std::nullopt;
     return rs.toBool(QStringLiteral("isTBDotsPatient"));
@@ -141,8 +146,9 @@ void saveParticulars(db::Connection &c, const QString &idNum, const Particulars 
     const QString id = idNum.trimmed();
     // An empty reason is stored as an empty text, not as NULL.
     const QString reason = p.reason.trimmed();
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET directFreason = ?, DirectIdnum = ?, isTBDotsPatient = ?, PatientName = ? WHERE IDNum = ?"),
-              {reason.isNull() ? QStringLiteral("") : reason, directIdNum(id), p.tbDots ? 1 : 0, p.patientName, id});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET directFreason = ?, DirectIdnum = ?, PatientName = ? WHERE IDNum = ?"),
+              {reason.isNull() ? QStringLiteral("") : reason, directIdNum(id), p.patientName, id});
+    LoadSaveTBDotsFlag(c, id, QStringLiteral("B"), p.tbDots);
     if (p.patientDays)
         c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*p.patientDays, id});
 }

@@ -73,7 +73,7 @@ struct WaiverData {
     QString orNumber;
     QDate confinement;    // invalid when none
 };
-std::optional<WaiverData> loadWaiver(db::Connection &c, const QString &idNum, WaiverKind kind);
+std::optional<WaiverData> LoadWaiverSessions(db::Connection &c, const QString &idNum, WaiverKind kind);
 
 // The waiver tab and options as the clerk left them, for the waiver print.
 struct WaiverEntries {
@@ -99,11 +99,14 @@ struct Particulars {
     std::optional<int> patientDays; // written only when set (the hospital lets the clerk edit days)
     QString patientName;            // "LAST, FIRST MIDDLE": the lists name a direct filer by it
 };
-// Reads the stored reason ("" when none or NULL) and the TB-DOTS flag (none without a claim row).
+// Reads the stored reason ("" when none or NULL).
 QString loadReason(db::Connection &c, const QString &idNum);
-std::optional<bool> loadTBDotsFlag(db::Connection &c, const QString &idNum);
-// Writes them on the claim row, with the direct filer's number of the claim; nothing when the
-// claim has no row. Runs inside the caller's transaction.
+// The claim row's TB-DOTS flag: mode "A" reads it; any other mode ("B") writes `flag`. None
+// without a claim row.
+std::optional<bool> LoadSaveTBDotsFlag(db::Connection &c, const QString &idNum, const QString &mode, bool flag = false);
+// Writes them (the TB-DOTS flag through LoadSaveTBDotsFlag) on the claim row, with the direct
+// filer's number of the claim; nothing when the claim has no row. Runs inside the caller's
+// transaction.
 void saveParticulars(db::Connection &c, const QString &idNum, const Particulars &p);
 
 } // namespace claims::entry::direct

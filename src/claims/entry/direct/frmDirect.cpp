@@ -73,7 +73,9 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
                      .enterLooksUpMember = false,
                      .memberCaptionFollowsType = true,
                      .chargesRecomputed = false,
-                     .diagnosisRows = 6},
+                     .diagnosisRows = 6,
+                     .finalDiagnosisCaption = {},
+                     .printOptionsCloseAfterPrint = false},
                     site, parent)
 {
     logic_->showReport = [this](const reports::ReportRequest &request) {
@@ -99,7 +101,7 @@ frmDirect::frmDirect(const EntrySiteRules &site, QWidget *parent)
     stMed->addTab(scrolled(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
     stMed->addTab(scrolled(buildChargesTab(false)), QStringLiteral("&3. Charges"));
     // The ten rows of this screen's grid, edited directly; no doctor order to refill them from.
-    stMed->addTab(scrolled(buildDoctorsTab(shared::directDoctorGrid(), [] {})), QStringLiteral("&4. Doctors"));
+    stMed->addTab(scrolled(buildDoctorsTab(shared::directDoctorGrid())), QStringLiteral("&4. Doctors"));
     doctorsPanel->setObjectName(QStringLiteral("fraDoctors"));
     doctorsPanel->setTitle(QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
     doctorsPanel->cmdOrder->hide();
@@ -224,8 +226,6 @@ QWidget *frmDirect::buildCommandBar()
     auto *bar = new QWidget;
     auto *v = new QVBoxLayout(bar);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *frames = new QHBoxLayout;
-    frames->addStretch(1);
     EntryPrintFrame::Options print;
     print.doctorAndSheets = false;
     printFrame = new EntryPrintFrame(print);
@@ -238,9 +238,6 @@ QWidget *frmDirect::buildCommandBar()
     fraWaiver = optionsFrame(QStringLiteral("Waiver Option"), QStringLiteral("fraWaiver"),
                            {optWaiver[0], optWaiver[1], optWaiver[2], optWaiver[3], cmdPrintWaiver, cmdClose});
     fraWaiver->hide();
-    frames->addWidget(printFrame);
-    frames->addWidget(fraWaiver);
-    v->addLayout(frames);
 
     auto *row = new QHBoxLayout;
     makeCommandButtons(false);
@@ -251,6 +248,8 @@ QWidget *frmDirect::buildCommandBar()
     row->addWidget(cmdWaiver);
     row->addWidget(cmdCancel);
     v->addLayout(row);
+    floatAboveCommands(printFrame, bar);
+    floatAboveCommands(fraWaiver, bar);
     return bar;
 }
 
@@ -270,18 +269,6 @@ void frmDirect::connectRules()
         ui::connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
     for (QRadioButton *o : {optTBDotsYes, optTBDotsNo})
         ui::connect(o, &QRadioButton::clicked, this, [this] { hideTBDotsTab(); });
-    ui::connect(cmdMedDiag, &QPushButton::clicked, this, [this] {
-        // The medical records' final diagnosis into the empty lines.
-        frmDiagnosis dialog(this);
-        dialog.setIdNum(IdNum().trimmed());
-        dialog.exec();
-        for (int k = 1; k <= 5; ++k) {
-            if (geDx->TextMatrix(k, 2).isEmpty())
-                geDx->setTextMatrix(k, 2, dialog.ICD(k));
-            if (geDx->TextMatrix(k, 1).isEmpty())
-                geDx->setTextMatrix(k, 1, dialog.ICDDesc(k));
-        }
-    });
 }
 
 void frmDirect::cmdPrintClaim_Click()
@@ -429,9 +416,8 @@ void frmDirect::cmdSave_Click()
 void frmDirect::cmdPrint_Click()
 {
     const EntryLogic::Outcome outcome = write(QStringLiteral("Generating Form II..."), [this] { return logic_->printForm2(data_); });
-    // Printed: the claim is stored, so closing needs no question.
-    if (stored(outcome, EntryLogic::Outcome::Printed))
-        CloseWithoutAsking = true;
+    stored(outcome, EntryLogic::Outcome::Printed);
+    printRan(outcome);
 }
 
 void frmDirect::cmdPrintWaiver_Click()

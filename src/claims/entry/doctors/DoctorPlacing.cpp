@@ -35,7 +35,7 @@ const QVector<PlacingRule> &caseRatePrefillPlacing()
         {"S", S, {2, 0, 0, 14}},   {"S2", S, {0, 6, 10}},  {"S3", S, {0, 0, 10}}, {"S4", S, {0, 0, 0, 14}},
         {"A", A, {4, 0, 0, 16}},   {"A2", A, {0, 8}},      {"A3", A, {0, 0, 12}}, {"A4", A, {0, 0, 16}},
         {"C", C, {3, 0, 0, 15}},   {"C2", C, {0, 7}},      {"C3", C, {0, 0, 11}}, {"C4", C, {0, 0, 15}},
-        {"P2", P, {0, 5}},         {"P3", P, {0, 0, 9}},   {"P4", P, {0, 0, 13}}, {"*", P, {1, 5, 9}, 13},
+        {"P2", P, {0, 5}},         {"P3", P, {0, 0, 9}},   {"P4", P, {0, 0, 13}}, {"*", P, {1, 5, 9, 13}},
     };
     return rules;
 }
@@ -43,7 +43,7 @@ const QVector<PlacingRule> &caseRatePrefillPlacing()
 const QVector<PlacingRule> &caseRateVisitPlacing()
 {
     static const QVector<PlacingRule> rules{
-        {"S", S, {2, 6, 10, 14}}, {"A", A, {4, 8, 12, 16}}, {"C", C, {3, 7, 11, 15}}, {"*", P, {1, 5, 9}, 13},
+        {"S", S, {2, 6, 10, 14}}, {"A", A, {4, 8, 12, 16}}, {"C", C, {3, 7, 11, 15}}, {"*", P, {1, 5, 9, 13}},
     };
     return rules;
 }
@@ -53,7 +53,7 @@ const QVector<PlacingRule> &caseRateOrderPlacing()
     static const QVector<PlacingRule> rules{
         {"P2", P, {0, 5}},        {"P3", P, {0, 0, 9}},   {"S", S, {2, 0, 0, 14}}, {"S2", S, {0, 6, 10}}, {"S3", S, {0, 0, 10}},
         {"A", A, {4, 0, 0, 16}},  {"A2", A, {0, 8}},      {"A3", A, {0, 0, 12}},   {"C", C, {3, 0, 0, 15}}, {"C2", C, {0, 7}},
-        {"C3", C, {0, 0, 11}},    {"*", P, {1, 5, 9}, 13},
+        {"C3", C, {0, 0, 11}},    {"*", P, {1, 5, 9, 13}},
     };
     return rules;
 }
@@ -72,7 +72,7 @@ const QVector<PlacingRule> &legacyPlacing()
 const QVector<PlacingRule> &legacyVisitPlacing()
 {
     static const QVector<PlacingRule> rules{
-        {"S", S, {2, 5, 8, 11}}, {"A", A, {3, 6, 9, 12}}, {"*", P, {1, 4, 7}, 10},
+        {"S", S, {2, 5, 8, 11}}, {"A", A, {3, 6, 9, 12}}, {"*", P, {1, 4, 7, 10}, 13},
     };
     return rules;
 }

@@ -33,7 +33,8 @@ private:
 
 // The case-rate era's tables (rows of shared::caseRateDoctorGrid).
 // In-patient prefill: "S".."S4", "A".."A4", "C".."C4" by their rows; "P2".."P4" and every other
-// type as physicians ("A4", "C4" and "P4" take their row at ordinal 3).
+// type as physicians ("A4", "C4" and "P4" take their row at ordinal 3). A fifth doctor of a role
+// has no row: he is not placed over the fourth (the load names him to the clerk).
 const QVector<PlacingRule> &caseRatePrefillPlacing();
 // Out-patient prefill: "S", "A", "C" by ordinal; every other type as physicians.
 const QVector<PlacingRule> &caseRateVisitPlacing();
@@ -45,7 +46,8 @@ const QVector<PlacingRule> &caseRateOrderPlacing();
 // In-patient prefill and the refill after a new doctor order: every type of its own ordinal's
 // row, fifth doctors in the unlabelled rows 13 to 15; other types as physicians.
 const QVector<PlacingRule> &legacyPlacing();
-// Out-patient prefill: "S" and "A" by ordinal up to the fourth; every other type as physicians.
+// Out-patient prefill: "S" and "A" by ordinal up to the fourth; every other type as physicians,
+// a fifth one in the unlabelled row 13.
 const QVector<PlacingRule> &legacyVisitPlacing();
 
 } // namespace claims::doctors

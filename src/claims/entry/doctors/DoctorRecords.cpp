@@ -39,6 +39,7 @@ bool DoctorRoleRecord::load(db::Connection &c)
             if (rs.isNull(QLatin1String(col)))
                 throw DoctorRecordError(DoctorRecordError::Kind::InvalidNull, source_, QStringLiteral("Invalid use of Null"));
         Entry &e = entries_[size_t(n)];
+        e.docType = rs.text("DocType").trimmed();
         e.docCode = rs.text("DocCode");
         e.docName = rs.text("DoctorName");
         e.services = rs.text("ServicePerformed");

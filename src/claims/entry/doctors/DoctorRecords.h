@@ -33,6 +33,8 @@ public:
     bool load(db::Connection &c);
     short count() const { return count_; }
 
+    // The slot the doctor was stored in ("C", "C2", ...).
+    QString DocType(short i) const { return at(i).docType; }
     QString DocName(short i) const { return at(i).docName; }
     QString DocCode(short i) const { return at(i).docCode; }
     QString ServicePerformed(short i) const { return at(i).services; }
@@ -52,7 +54,7 @@ protected:
 
 private:
     struct Entry {
-        QString docName, docCode, services, tin, phic;
+        QString docType, docName, docCode, services, tin, phic;
         QDate datePerformed;
         shared::Money actual, medicare, patient;
     };

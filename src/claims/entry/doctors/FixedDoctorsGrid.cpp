@@ -177,6 +177,17 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
                         const shared::DoctorGridLayout &layout)
 {
     const QVector<int> rows = layout.rowsOfRole(record.roleCode());
+    // A stored doctor goes back into the row he was saved from (his slot, "C4" the fourth row),
+    // else into the role's first row no other stored doctor took; -1 when none is left.
+    QVector<bool> storedTaken(rows.size(), false);
+    auto storedRow = [&](const QString &docType) {
+        int k = int(rows.indexOf(layout.rowOfDocType(docType.trimmed())));
+        if (k < 0 || storedTaken[k])
+            k = int(storedTaken.indexOf(false));
+        if (k >= 0)
+            storedTaken[k] = true;
+        return k;
+    };
     // One stored doctor into the role's k-th row (from 0); amounts of 0 or less leave their cells.
     auto writeStored = [&](int k, const QString &code, const QString &name, Money actual, Money medicare, Money patient,
                            const QString &services, const QDate &performed) {
@@ -204,24 +215,31 @@ void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &
         // More doctors of the role than its record holds (the clerk may add any number): the
         // first four stored doctors take the role's rows, and the claim goes on loading.
         const db::Recordset all = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum, record.roleCode()});
-        for (int k = 4; k < all.RecordCount(); ++k)
-            refuseBeyondRows(db::valueText(all.valueAt(k, "DocCode")), record.source());
-        for (int k = 0; k < 4 && k < all.RecordCount(); ++k)
-            writeStored(k, db::valueText(all.valueAt(k, "DocCode")), db::valueText(all.valueAt(k, "DoctorName")),
-                        Money::fromVariant(all.valueAt(k, "ActualPF")), Money::fromVariant(all.valueAt(k, "MedicarePF")),
-                        Money::fromVariant(all.valueAt(k, "PatientPF")),
-                        db::valueText(all.valueAt(k, "ServicePerformed")), db::toDateTime(all.valueAt(k, "DatePerformed")).date());
+        for (int i = 0; i < all.RecordCount(); ++i) {
+            const int k = storedRow(db::valueText(all.valueAt(i, "DocType")));
+            if (k < 0) {
+                refuseBeyondRows(db::valueText(all.valueAt(i, "DocCode")), record.source());
+                continue;
+            }
+            writeStored(k, db::valueText(all.valueAt(i, "DocCode")), db::valueText(all.valueAt(i, "DoctorName")),
+                        Money::fromVariant(all.valueAt(i, "ActualPF")), Money::fromVariant(all.valueAt(i, "MedicarePF")),
+                        Money::fromVariant(all.valueAt(i, "PatientPF")),
+                        db::valueText(all.valueAt(i, "ServicePerformed")), db::toDateTime(all.valueAt(i, "DatePerformed")).date());
+        }
         return;
     }
     if (stored) {
         // A fifth doctor has no row of his own: he is not written over the fourth, and the
         // clerk is told.
-        const short n = std::min<short>(record.count(), 4);
-        for (short i = 1; i <= n; ++i)
-            writeStored(i - 1, record.DocCode(i), record.DocName(i), record.ActualPF(i), record.MedicarePF(i), record.PatientPF(i),
+        for (short i = 1; i <= record.count(); ++i) {
+            const int k = storedRow(record.DocType(i));
+            if (k < 0) {
+                refuseBeyondRows(record.DocCode(i), record.source());
+                continue;
+            }
+            writeStored(k, record.DocCode(i), record.DocName(i), record.ActualPF(i), record.MedicarePF(i), record.PatientPF(i),
                         record.ServicePerformed(i), record.DatePeformed(i));
-        for (short i = 5; i <= record.count(); ++i)
-            refuseBeyondRows(record.DocCode(i), record.source());
+        }
         return;
     }
     const db::Recordset rs = c.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
@@ -298,13 +316,16 @@ void enterPressed(ui::GridModel &grid, DoctorLookup &lookup, const ScreenValues 
         break;
     }
     case 3:
-        grid.setTextMatrix(r, 4, philhealthFee(screen.caseType, shared::val(screen.days), cellAmount(grid, r, 3)).text());
+        if (screen.feeArithmetic)
+            grid.setTextMatrix(r, 4, philhealthFee(screen.caseType, shared::val(screen.days), cellAmount(grid, r, 3)).text());
         break;
     case 4:
-        grid.setTextMatrix(r, 5, (cellAmount(grid, r, 3) - cellAmount(grid, r, 4)).text());
+        if (screen.feeArithmetic)
+            grid.setTextMatrix(r, 5, (cellAmount(grid, r, 3) - cellAmount(grid, r, 4)).text());
         break;
     case 5:
-        grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
+        if (screen.feeArithmetic)
+            grid.setTextMatrix(r, 3, (cellAmount(grid, r, 4) + cellAmount(grid, r, 5)).text());
         break;
     default:
         break;

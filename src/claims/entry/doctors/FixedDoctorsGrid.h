@@ -39,6 +39,9 @@ struct ScreenValues {
     QString days;
     QDate admission;
     QDate discharge;
+    // The screen's rule: Enter in Actual gives PhilHealth by the daily ceiling, in PhilHealth the
+    // Patient share, in Patient the Actual fee; off, Enter changes no amount.
+    bool feeArithmetic = true;
     bool totalFromShares = false; // the site's rule: the actual fee follows a changed share
 };
 
@@ -51,9 +54,10 @@ shared::Money philhealthFee(int caseType, double days, shared::Money actual);
 void loadDoctorInfo(db::Connection &c, const ScreenValues &screen, ui::GridModel &grid, DoctorLookup &lookup);
 
 // The cardiologist ("C"), obstetrician ("OB") or pediatrician ("PD") rows of the layout: from the
-// claim's stored doctors of the role, else from the computation's doctor lines (a numbered type
-// its own rank's row, the plain type the first row no earlier line took). A doctor past the
-// role's rows is not placed and the clerk is told.
+// claim's stored doctors of the role (each in the row of the slot he was stored in, a lone fourth
+// cardiologist in the fourth row), else from the computation's doctor lines (a numbered type its
+// own rank's row, the plain type the first row no earlier line took). A doctor past the role's
+// rows is not placed and the clerk is told.
 void loadSpecialistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup, DoctorRoleRecord &record,
                         const shared::DoctorGridLayout &layout = shared::currentDoctorGrid());
 void loadCardiologistRows(db::Connection &c, const QString &idNum, ui::GridModel &grid, DoctorLookup &lookup,

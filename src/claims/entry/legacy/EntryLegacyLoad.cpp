@@ -46,13 +46,6 @@ const shared::DoctorGridLayout &EntryLegacyLogic::doctorGrid() const
 
 void EntryLegacyLogic::layoutDiagnosisGrid(EntryData &d) { layoutDiagnosisModel(d, 20, 5); }
 
-void EntryLegacyLogic::DoctorsGrid_Init(ui::GridModel &g)
-{
-    g = ui::GridModel();
-    doctors::FixedDoctorsGrid::init(g, shared::hospital().IsAllowShowPerformedDate, doctors::FixedDoctorsGrid::kGridWidth,
-                                    shared::legacyDoctorGrid());
-}
-
 void EntryLegacyLogic::load(EntryLegacyData &d)
 {
     const auto &s = shared::hospital();
@@ -74,11 +67,7 @@ void EntryLegacyLogic::load(EntryLegacyData &d)
     d.txtFooter = GetFooterRemarks(id);
     LoadAdmMedicareType(d);
     d.chkCashMedsVisible = s.isAllowCashMeds;
-    d.fraTransVisible = false;
-    if (site_.transmittalCategory) {
-        Medic_GetTransmittalCategory(d, id.trimmed(), d.cmbTypeText.trimmed());
-        d.fraTransVisible = true;
-    }
+    loadTransmittalCategory(d);
     tellUnplaced();
 }
 

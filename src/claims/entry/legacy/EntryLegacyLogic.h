@@ -32,10 +32,9 @@ public:
     // charges' totals, filed status, footer, admitting type and transmittal category.
     void load(EntryLegacyData &d);
     static void layoutDiagnosisGrid(EntryData &d);
-    static void DoctorsGrid_Init(ui::GridModel &g);
     void LoadInfo(EntryLegacyData &d);
     // The grid again from the computation's doctor lines after a new doctor order.
-    void LoadDoctorInfo(EntryData &d);
+    void LoadDoctorInfo(EntryData &d) override;
 
     // --- Commands --------------------------------------------------------------------------------
     // Save: everything in one transaction; the screen closes after Saved.
@@ -49,6 +48,9 @@ public:
     // Physicians 3 and 4 (rows 7 and 10): their procedure with the rows' numbers.
     void SavePhysician(const EntryData &d);
 
+    // Enter in the doctors grid computes no fee; the site's share sum stays.
+    EntryScreenRules screenRules() const override { return {.doctorFeeArithmetic = false, .doctorShareSum = true}; }
+
 protected:
     const shared::DoctorGridLayout &doctorGrid() const override;
     void loadStoredSpecialists(EntryData &) override {}
@@ -56,7 +58,7 @@ protected:
 
 private:
     // The writes that the save and the print share, in the order each runs them.
-    void storeClaim(EntryLegacyData &d, bool doctorsFirst);
+    void writeClaim(EntryLegacyData &d, bool doctorsFirst);
 };
 
 } // namespace claims::entry

@@ -24,16 +24,8 @@ void EntryLegacyLogic::SavePhysician(const EntryData &d)
     doctors::FixedDoctorsGrid::saveRoleRows(db_, d.IdNum, d.geDoctors, QStringLiteral("P"), shared::legacyDoctorGrid());
 }
 
-void EntryLegacyLogic::storeClaim(EntryLegacyData &d, bool doctorsFirst)
+void EntryLegacyLogic::writeClaim(EntryLegacyData &d, bool doctorsFirst)
 {
-    const QString id = d.IdNum;
-    // The claim is locked before anything of it is written, as every save of a claim does.
-    suite::lockClaimForSave(db_, id.trimmed());
-    // A date performed that is not a date stops the store before the claim object takes it.
-    const shared::DoctorGridLayout &layout = shared::legacyDoctorGrid();
-    for (const char *role : {"P", "S", "A"})
-        doctors::FixedDoctorsGrid::checkPerformedDates(d.geDoctors, layout.rowsOfRole(QLatin1String(role), shared::DoctorRowSaver::ClaimObject),
-                                                      layout);
     LoadSaveInfo(d);
     suite::ClaimLib().Save();
     if (doctorsFirst) {
@@ -43,27 +35,21 @@ void EntryLegacyLogic::storeClaim(EntryLegacyData &d, bool doctorsFirst)
         SaveDiagnosis(d);
         SavePhysician(d);
     }
-    if (shared::hospital().isAllowCashMeds)
-        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {d.chkCashMeds ? 1 : 0, id});
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
-                {d.txtIllnessCode.trimmed(), d.txtRVS.trimmed(), id});
+    saveCashMedsAndCodes(d);
 }
 
 EntryLogic::Outcome EntryLegacyLogic::save(EntryLegacyData &d)
 {
     const QString id = d.IdNum;
     EntryLegacyData work = d;
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            id, true,
             [&] {
-                db_.transaction([&] {
-                    storeClaim(work, false);
-                    SaveFooterRemarks(id.trimmed(), work.txtFooter.trimmed());
-                    if (site_.qualityObjective)
-                        db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                                 {id, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), work.txtMemNumber.trimmed(), employeeCode()});
-                    if (site_.transmittalCategory)
-                        UpdateTransmittalCategory(work, id);
-                });
+                writeClaim(work, false);
+                SaveFooterRemarks(id.trimmed(), work.txtFooter.trimmed());
+                UpdateQualityObjective(work);
+                if (site_.transmittalCategory)
+                    UpdateTransmittalCategory(work, id);
             },
             QStringLiteral("The claim was not saved. "), QStringLiteral("Error")))
         return *stopped;
@@ -76,21 +62,16 @@ EntryLogic::Outcome EntryLegacyLogic::print(EntryLegacyData &d)
     const QString id = d.IdNum;
     const QString tid = id.trimmed();
     // The question of the unprinted list is asked before anything is written.
-    bool markPrinted = false;
-    if (site_.unprintedListQuestion && !shared::IsForm2Printed(id))
-        markPrinted = ui::Prompt::message(QStringLiteral("Do you want to delete this patient to the Unprinted List"), QStringLiteral("OPTION"),
-                                          ui::Prompt::Icon::None, ui::Prompt::Buttons::YesNo,
-                                          ui::Prompt::Answer::Yes) == ui::Prompt::Answer::Yes;
+    const bool markPrinted = askUnprintedList(id);
     EntryLegacyData work = d;
-    if (const auto stopped = storeOrTell(
+    if (const auto stopped = storeClaim(
+            tid, true,
             [&] {
-                db_.transaction([&] {
-                    storeClaim(work, true);
-                    suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
-                    SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                    if (markPrinted)
-                        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {id});
-                });
+                writeClaim(work, true);
+                suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
+                SaveFooterRemarks(tid, work.txtFooter.trimmed());
+                if (markPrinted)
+                    markForm2Printed(id);
             },
             QStringLiteral("The claim was not saved and claim form 2 was not printed. "), QStringLiteral("Error")))
         return *stopped;
@@ -100,13 +81,7 @@ EntryLogic::Outcome EntryLegacyLogic::print(EntryLegacyData &d)
     EntryData choose = d;
     choose.optHemo = FormSheet::First;
     choose.chkHideDoctor = 0;
-    const PrintChoice choice = printChoice(choose);
-    claims::printing::PrePrintedForm = choice.prePrinted;
-    claims::printing::IsMaternityClaim = choice.maternity;
-    if (hooks_.printForm2)
-        hooks_.printForm2(tid, choice.printType, false);
-    else
-        claims::printing::PrintForm2(tid, choice.printType, false);
+    printForm2(tid, printChoice(choose));
     return Outcome::Printed;
 }
 

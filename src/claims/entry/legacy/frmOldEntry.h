@@ -29,7 +29,4 @@ protected:
 
 private:
     QWidget *buildCommandBar();
-    void connectDiagnosisRules();
-    void geDx_DescribeCode(bool byEnter);
-    void reloadDoctors();
 };

@@ -8,47 +8,74 @@
 
 namespace claims::entry {
 
+namespace {
+constexpr int kValues = 31;
+
+void tellError(const QString &text) { ui::Prompt::message(text, QStringLiteral("ERROR"), ui::Prompt::Icon::Critical); }
+} // namespace
+
 void MaternityEntry::open(const QString &idNum, const QDateTime &now)
 {
     idNum_ = idNum;
+    if (!LoadMaternityInfo())
+        record.startClocks(now);
+}
+
+bool MaternityEntry::LoadMaternityInfo()
+{
     loadFailed_ = false;
     record = MaternityRecord();
     QString error;
-    MaternityLoad load = MaternityLoad::Absent;
     try {
-        load = loadMaternity(db_, idNum, record, &error);
+        const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {idNum_.trimmed()});
+        if (rs.isEmpty())
+            return false;
+        if (record.read(rs, &error))
+            return true;
     } catch (const db::Error &e) {
-        load = MaternityLoad::Failed;
         error = e.message();
     }
-    if (load == MaternityLoad::Found)
-        return;
-    if (load == MaternityLoad::Failed) {
-        loadFailed_ = true;
-        ui::Prompt::message(error, QStringLiteral("ERROR"), ui::Prompt::Icon::Critical);
+    loadFailed_ = true;
+    tellError(error);
+    return false;
+}
+
+void MaternityEntry::ClearMaternityValues() { values_ = QStringList(QVector<QString>(kValues).toList()); }
+
+bool MaternityEntry::SaveMaternityInfo()
+{
+    ClearMaternityValues();
+    try {
+        const QString bad = record.firstItemWithSeparator();
+        if (!bad.isEmpty())
+            throw db::Error(QStringLiteral("%1 holds a \";\", which separates the items of its row; please remove it.").arg(bad));
+        values_ = record.values();
+        QVariantList args{idNum_};
+        for (const QString &v : values_)
+            args << v;
+        db_.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+    } catch (const db::Error &e) {
+        tellError(e.message());
+        return false;
     }
-    // Without a whole record every picker shows today; the boxes keep what was read.
-    record.setToday(now);
+    return true;
 }
 
 bool MaternityEntry::saveAndPrint()
 {
+    // A visit date typed in part or naming no day is refused before anything, named to the clerk.
+    record.checkVisitDates();
     if (shared::hospital().isAllowUserVerification && hooks_.verifyUser)
         hooks_.verifyUser(QStringLiteral("Maternity Data Entry- Save"));
     if (!shared::session().UserValidated)
         return false;
     if (loadFailed_) {
-        ui::Prompt::message(QStringLiteral("The stored maternity record of this claim could not be read whole, so the screen does not show it "
-                                           "all. Saving now would overwrite it; nothing was saved."),
-                            QStringLiteral("ERROR"), ui::Prompt::Icon::Critical);
+        tellError(QStringLiteral("The stored maternity record of this claim could not be read whole, so the screen does not show it "
+                                 "all. Saving now would overwrite it; nothing was saved."));
         return false;
     }
-    try {
-        saveMaternity(db_, idNum_, record);
-    } catch (const db::Error &e) {
-        ui::Prompt::message(e.message(), QStringLiteral("ERROR"), ui::Prompt::Icon::Critical);
+    if (!SaveMaternityInfo())
         return false;
-    }
     ui::Prompt::message(QStringLiteral("Saved successfully!"), QString(), ui::Prompt::Icon::None);
     if (hooks_.showReport)
         hooks_.showReport(idNum_);

@@ -2,6 +2,7 @@
 #include "claims/entry/maternity/MaternityRecord.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <functional>
 
 namespace db {
@@ -24,15 +25,28 @@ public:
     explicit MaternityEntry(db::Connection &connection) : db_(connection) {}
     Hooks &hooks() { return hooks_; }
 
-    // Loads the claim's record. Without one, every picker shows `now`. A record that cannot be
-    // read whole is told ("ERROR"): the boxes keep what was read, every picker shows `now`, and
-    // saving is refused, so that the stored record is not overwritten with that.
+    // Opens the claim: LoadMaternityInfo; without a whole record the time pickers show `now` and
+    // every date stays empty for the clerk.
     void open(const QString &idNum, const QDateTime &now);
 
-    // Verification, then the whole record stored, "Saved successfully!" and the form printed.
-    // False when it stopped (refused code, a refused load, a value the record cannot hold, a
-    // failed statement; each but the first told to the clerk).
+    // The claim's stored record into `record`: true when one was found and read whole. A record
+    // that cannot be read whole is told ("ERROR"): the boxes keep what was read, and saving is
+    // refused, so that the stored record is not overwritten with that.
+    bool LoadMaternityInfo();
+
+    // The visit dates checked (ui::InputRefused naming the first box typed in part or holding no
+    // calendar day, before anything else), verification, then the whole record stored, "Saved
+    // successfully!" and the form printed. False when it stopped (refused code, a refused load, a
+    // value the record cannot hold, a failed statement; each but the first told to the clerk).
     bool saveAndPrint();
+
+    // The 31 values composed from `record` after ClearMaternityValues, then stored: false, told
+    // ("ERROR"), when the record cannot be stored.
+    bool SaveMaternityInfo();
+    // Empties the 31 values, so that nothing of an earlier save leaks into the next.
+    void ClearMaternityValues();
+    // The values the last save sent (after the claim).
+    const QStringList &values() const { return values_; }
 
     const QString &idNum() const { return idNum_; }
     bool loadFailed() const { return loadFailed_; }
@@ -42,6 +56,7 @@ private:
     db::Connection &db_;
     Hooks hooks_;
     QString idNum_;
+    QStringList values_;
     bool loadFailed_ = false;
 };
 

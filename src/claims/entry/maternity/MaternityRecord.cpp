@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,10 +15,13 @@ namespace {
 
 const QString kDate = QStringLiteral("MM/dd/yyyy");
 
-QString dateText(const QDate &d) { return d.toString(kDate); }
+// No date (nobody entered one) is the empty text.
+QString dateText(const QDate &d) { return d.isValid() ? d.toString(kDate) : QString(); }
 
 QString dateTimeText(const QDate &d, const QTime &t)
 {
+    if (!d.isValid())
+        return {};
     return dateText(d) + QLatin1Char(' ') + (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
 }
 
@@ -54,6 +58,8 @@ QString columnText(const db::Recordset &row, const char *column)
 QDate columnDate(const db::Recordset &row, const char *column)
 {
     const QString t = columnText(row, column).trimmed();
+    if (t.isEmpty())
+        return {}; // nobody entered the date
     QDate d = QLocale::c().toDate(t.left(10), kDate);
     if (!d.isValid())
         d = db::toDateTime(row.value(QString::fromLatin1(column))).date();
@@ -87,6 +93,13 @@ void readTicks(const db::Recordset &row, const char *column, std::array<int, N> 
     }
 }
 
+// What the visit-date boxes' mask lets a box hold: two digits or blanks, "/", two, "/", two.
+bool fitsVisitMask(const QString &item)
+{
+    static const QRegularExpression mask(QStringLiteral("^[\\d ]{2}/[\\d ]{2}/[\\d ]{2}$"));
+    return mask.match(item).hasMatch();
+}
+
 // The items of a ";" list: each box up to the next ";", the last box the whole rest.
 template <size_t N>
 void readList(const db::Recordset &row, const char *column, std::array<QString, N> &items, bool visitDates = false)
@@ -106,8 +119,8 @@ void readList(const db::Recordset &row, const char *column, std::array<QString, 
         if (visitDates) {
             if (item.trimmed().isEmpty())
                 item = MaternityRecord::emptyVisitDate();
-            else if (!QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d$")).match(item).hasMatch())
-                throw ReadError{QStringLiteral("The maternity record's visit date \"%1\" is no mm/dd/yy date.").arg(item)};
+            else if (!fitsVisitMask(item))
+                throw ReadError{QStringLiteral("The maternity record's visit date \"%1\" does not fit its box (mm/dd/yy).").arg(item)};
         }
         items[k] = item;
     }
@@ -115,12 +128,15 @@ void readList(const db::Recordset &row, const char *column, std::array<QString, 
 
 } // namespace
 
-void MaternityRecord::setToday(const QDateTime &now)
+QString MaternityRecord::consultation(int k)
 {
-    const QDate d = now.date();
-    const QTime t(now.time().hour(), now.time().minute());
-    prenatalDate = lmpDate = expectedDeliveryDate = deliveryDate = postpartumDate = dcrDate = d;
-    deliveryTime = dcrTime = t;
+    const int n = k + 2;
+    return QString::number(n) + (n == 2 ? QStringLiteral("nd") : n == 3 ? QStringLiteral("rd") : QStringLiteral("th"));
+}
+
+void MaternityRecord::startClocks(const QDateTime &now)
+{
+    deliveryTime = dcrTime = QTime(now.time().hour(), now.time().minute());
 }
 
 QStringList MaternityRecord::values() const
@@ -223,23 +239,14 @@ QString MaternityRecord::firstItemWithSeparator() const
     return {};
 }
 
-MaternityLoad loadMaternity(db::Connection &c, const QString &idNum, MaternityRecord &record, QString *error)
+void MaternityRecord::checkVisitDates() const
 {
-    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {idNum.trimmed()});
-    if (rs.isEmpty())
-        return MaternityLoad::Absent;
-    return record.read(rs, error) ? MaternityLoad::Found : MaternityLoad::Failed;
-}
-
-void saveMaternity(db::Connection &c, const QString &idNum, const MaternityRecord &record)
-{
-    const QString bad = record.firstItemWithSeparator();
-    if (!bad.isEmpty())
-        throw db::Error(QStringLiteral("%1 holds a \";\", which separates the items of its row; please remove it.").arg(bad));
-    QVariantList args{idNum};
-    for (const QString &v : record.values())
-        args << v;
-    c.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+    for (int k = 0; k < kVisits; ++k) {
+        const QString field = QStringLiteral("Date of visit of the %1 consultation").arg(consultation(k));
+        const auto date = ui::readShortDate(visitDate[size_t(k)], field);
+        if (!date)
+            throw ui::InputRefused(date.refusal, QStringLiteral("txtVisitDate_%1").arg(k));
+    }
 }
 
 } // namespace claims::entry

@@ -16,10 +16,14 @@ namespace claims::entry {
 // window: the screen copies it to and from its controls; this class maps it to the 31 texts the
 // record is stored as and back (dates "MM/dd/yyyy", date-times "MM/dd/yyyy hh:mm:ss", flags "1"/"0",
 // tick strings of digits 0 clear, 1 ticked, 2 greyed, and ";" lists, whose items cannot hold a ";").
+// A date nobody entered is no date (invalid): it is stored as an empty text, and a date-time
+// without its date as well.
 struct MaternityRecord {
     // The text of an empty visit-date box ("##/##/##" with blanks as prompt).
     static QString emptyVisitDate() { return QStringLiteral("  /  /  "); }
     static constexpr int kVisits = 11;
+    // The follow-up consultation of visit box k (0 to 10): "2nd" to "12th".
+    static QString consultation(int k);
 
     QDate prenatalDate;
     bool vitalSigns = false;
@@ -45,28 +49,24 @@ struct MaternityRecord {
 
     MaternityRecord() { visitDate.fill(emptyVisitDate()); }
 
-    // Every date picker on now's date and every time picker on now's time to the minute: the
-    // screen of a claim without a record.
-    void setToday(const QDateTime &now);
+    // The time pickers of a claim without a record: now, to the minute. Its dates stay empty.
+    void startClocks(const QDateTime &now);
 
     // The 31 values of Medic_SaveMaternity after the claim, in its order.
     QStringList values() const;
 
     // Fills the record from Medic_GetMaternityInfo's row, column by column. False with `error`
-    // when a column cannot be read (a null, a short list or tick string, a visit date that is
-    // no "##/##/##"): the fields read so far keep their values.
+    // when a column cannot be read (a null, a short list or tick string, a visit date that does
+    // not fit the box's mask, a date that is none): the fields read so far keep their values.
     bool read(const db::Recordset &row, QString *error);
 
     // Whether a text may stand as an item of a ";" list (it holds no ";").
     static bool fitsList(const QString &text) { return !text.contains(QLatin1Char(';')); }
     // The first list box whose text holds a ";" (its name and index), empty when none.
     QString firstItemWithSeparator() const;
+    // Throws ui::InputRefused, naming the box ("txtVisitDate_k"), for the first visit date typed in
+    // part or naming no calendar day ("13/45/10").
+    void checkVisitDates() const;
 };
-
-// The claim's stored record: found (and read whole), absent, or failed part-way (then `error`).
-enum class MaternityLoad { Found, Absent, Failed };
-MaternityLoad loadMaternity(db::Connection &c, const QString &idNum, MaternityRecord &record, QString *error);
-// Stores the whole record of the claim (insert or replace).
-void saveMaternity(db::Connection &c, const QString &idNum, const MaternityRecord &record);
 
 } // namespace claims::entry

@@ -8,6 +8,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView2.h"
 #include "shared/Numbers.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -56,13 +57,8 @@ private:
     bool listItem_;
 };
 
-QDateEdit *datePicker(const QString &name)
-{
-    auto *d = named(new QDateEdit, name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    return d;
-}
+// A date nobody entered shows blank and stays no date.
+QDateEdit *datePicker(const QString &name) { return claims::entry::widgets::dateEdit(name); }
 
 QTimeEdit *timePicker(const QString &name)
 {
@@ -291,7 +287,8 @@ QWidget *frmMaternity::buildFollowUpTab()
             } else {
                 box = textBox(idx(row.name, i), true);
             }
-            box->setMinimumWidth(56);
+            // Wide enough for a whole "mm/dd/yy" in the box's own font.
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 14);
             (*row.boxes)[i] = box;
             g->addWidget(box, r, i + 1);
         }
@@ -494,16 +491,24 @@ void frmMaternity::Form_Load()
 void frmMaternity::cmdSave_Click()
 {
     entry_->record = record();
-    entry_->saveAndPrint();
+    try {
+        entry_->saveAndPrint();
+    } catch (const ui::InputRefused &refused) {
+        auto *box = findChild<QLineEdit *>(refused.field());
+        if (box)
+            SSTab1->setCurrentIndex(1); // the follow-up consultations
+        ui::refuse(box, refused.message());
+    }
 }
 
 MaternityRecord frmMaternity::record() const
 {
     MaternityRecord r;
-    r.prenatalDate = dtpPrenatalDate->date();
+    using claims::entry::widgets::dateOf;
+    r.prenatalDate = dateOf(dtpPrenatalDate);
     r.vitalSigns = chkVitalSigns->isChecked();
     r.ascertain = chkAscertain->isChecked();
-    r.lmpDate = dtpLMPDate->date();
+    r.lmpDate = dateOf(dtpLMPDate);
     r.menarcheAge = txtMenarcheAge->text();
     for (int i = 0; i < 6; ++i)
         r.obstetricHist[i] = txtObstetricHist[i]->text();
@@ -513,7 +518,7 @@ MaternityRecord frmMaternity::record() const
         r.medSurgRisk[i] = stateOf(chkMedSurg[i]);
     r.admDiagnosis = txtAdmDiagnosis->toPlainText();
     r.benefitsAvailment = optYesNo[0]->isChecked() ? 0 : optYesNo[1]->isChecked() ? 1 : -1;
-    r.expectedDeliveryDate = dtpExpectedDeliveryDate->date();
+    r.expectedDeliveryDate = dateOf(dtpExpectedDeliveryDate);
     for (int i = 0; i < MaternityRecord::kVisits; ++i) {
         // The masked box as it shows: its blanks are the empty box.
         r.visitDate[i] = txtVisitDate[i]->displayText();
@@ -524,7 +529,7 @@ MaternityRecord frmMaternity::record() const
         r.bloodPressure[i] = txtBP[i]->text();
         r.temperature[i] = txtTemperature[i]->text();
     }
-    r.deliveryDate = dtpDeliveryDate->date();
+    r.deliveryDate = dateOf(dtpDeliveryDate);
     r.deliveryTime = dtpDeliveryTime->time();
     r.obstetricIndex = txtObstetricIndex->text();
     r.aogByLmp = txtAOGbyLMP->text();
@@ -534,8 +539,8 @@ MaternityRecord frmMaternity::record() const
     r.sex = txtSex->text();
     r.birthWeight = txtBirthWeight->text();
     r.apgarScore = txtAPGARScore->text();
-    r.postpartumDate = dtpPostpartumDate->date();
-    r.dcrDate = dtpDcrDate->date();
+    r.postpartumDate = dateOf(dtpPostpartumDate);
+    r.dcrDate = dateOf(dtpDcrDate);
     r.dcrTime = dtpDcrTime->time();
     for (int i = 0; i < 7; ++i) {
         r.postpartumCare[i] = stateOf(chkPostPartum[i]);
@@ -546,7 +551,7 @@ MaternityRecord frmMaternity::record() const
 
 void frmMaternity::showRecord(const MaternityRecord &r)
 {
-    auto date = [](QDateEdit *e, const QDate &d) { e->setDate(d.isValid() ? d : e->minimumDate()); };
+    auto date = [](QDateEdit *e, const QDate &d) { claims::entry::widgets::setDate(e, d); };
     date(dtpPrenatalDate, r.prenatalDate);
     chkVitalSigns->setChecked(r.vitalSigns);
     chkAscertain->setChecked(r.ascertain);
