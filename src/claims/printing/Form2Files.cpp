@@ -3,6 +3,7 @@
 #include "shared/HospitalSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace claims::printing {
 
@@ -72,10 +73,15 @@ Form2File multiSheetReportFile(bool preprinted, const QDate &admission, const QD
 
 QString form2FilePath(const Form2File &file, const QString &programFolder, const QString &siteCode)
 {
-    QDir reports(QDir(programFolder).filePath(QStringLiteral("REPORTS")));
-    if (file.siteFolder)
-        return QDir(reports.filePath(siteCode)).filePath(file.name);
-    return reports.filePath(file.name);
+    // A site's own copy comes first; a site without one prints the copy in the common folder, as
+    // every other report does.
+    if (file.siteFolder) {
+        bool usable = false;
+        const QString own = QDir(shared::siteReportPath(programFolder, siteCode, &usable)).filePath(file.name);
+        if (usable && QFileInfo::exists(own))
+            return own;
+    }
+    return QDir(QDir(programFolder).filePath(QStringLiteral("REPORTS"))).filePath(file.name);
 }
 
 } // namespace claims::printing

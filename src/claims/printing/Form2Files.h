@@ -31,7 +31,8 @@ Form2File form2ReportFile(int printType, const QDate &admission, const QDate &to
 // today.
 Form2File multiSheetReportFile(bool preprinted, const QDate &admission, const QDate &today, const shared::HospitalSettings &settings);
 
-// The file's full path under the program folder.
+// The file's full path under the program folder: a site-folder file from the site's own folder when
+// it keeps one, otherwise from the common folder.
 QString form2FilePath(const Form2File &file, const QString &programFolder, const QString &siteCode);
 
 } // namespace claims::printing

@@ -7,6 +7,8 @@
 #include "shared/HospitalSettings.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace claims::printing;
@@ -82,7 +84,25 @@ TEST(Form2Files, ReportFileByTypeAdmissionTodayAndSite)
     EXPECT_EQ(shared::formsEra(beforeForms, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date()), Form2Era::Early);
     EXPECT_EQ(multiSheetReportFile(false, acr, today, s), (Form2File{"NewClaimForm2ACR.rpt", false}));
     EXPECT_EQ(multiSheetReportFile(true, beforeForms, today, s), (Form2File{"NewClaimWithICD_PrePrinted.rpt", false}));
-    EXPECT_EQ(form2FilePath({"A.rpt", true}, "/opt/claims", "GUX"), "/opt/claims/REPORTS/GUX/A.rpt");
+}
+
+// A site-folder form comes from the site's own folder when the site keeps a copy there, otherwise
+// from the common folder (a hospital with its own site code prints the forms the program ships);
+// a common form never from a site folder, and a site code that names no folder reads none.
+TEST(Form2ReportFiles, ASiteFormComesFromTheSitesFolderOrElseTheCommonOne)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    QDir(program.path()).mkpath("REPORTS/GUX");
+    for (const char *f : {"REPORTS/A.rpt", "REPORTS/GUX/A.rpt", "REPORTS/B.rpt", "REPORTS/GUX/B.rpt"})
+        QFile(program.filePath(f)).open(QIODevice::WriteOnly);
+    QFile::remove(program.filePath("REPORTS/GUX/B.rpt"));
+    const QString common = program.filePath("REPORTS/");
+    EXPECT_EQ(form2FilePath({"A.rpt", true}, program.path(), "GUX"), common + "GUX/A.rpt");
+    EXPECT_EQ(form2FilePath({"B.rpt", true}, program.path(), "GUX"), common + "B.rpt");
+    EXPECT_EQ(form2FilePath({"A.rpt", true}, program.path(), "HOSP01"), common + "A.rpt");
+    EXPECT_EQ(form2FilePath({"A.rpt", false}, program.path(), "GUX"), common + "A.rpt");
+    EXPECT_EQ(form2FilePath({"A.rpt", true}, program.path(), ".."), common + "A.rpt");
 }
 
 namespace {
@@ -744,7 +764,7 @@ TEST(Form2ReportFiles, EveryClaimFormFileOpensAndLaysOutOnOnePage)
                                "NewClaimForm2_Preprinted.rpt", "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt",
                                "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_Preprinted_2.rpt", "NewClaimForm2_3.rpt",
                                "NewClaimForm2_Preprinted_3.rpt", "NewClaimForm2ACR.rpt", "GUX/NewClaimForm2ACR.rpt",
-                               "SAMPLE/NewClaimForm2ACR_Preprinted2.rpt", "BlankForm2.rpt", "NewClaimWithICDBlank.rpt"};
+                               "NewClaimForm2ACR_Preprinted2.rpt", "BlankForm2.rpt", "NewClaimWithICDBlank.rpt"};
     for (const QString &name : forms) {
         SCOPED_TRACE(name.toStdString());
         auto r = report::Report::open(QDir::current().filePath("REPORTS/" + name));

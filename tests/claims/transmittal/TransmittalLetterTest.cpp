@@ -28,14 +28,11 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(folder_.isValid());
-        // The report files with the site folders: SAMPLE's, and copies of it for the sites tried.
+        // The report files the program ships; the sites tried print the common letters, but for
+        // GUX's own letter with the hospital bill.
         testing_support::copyReportFiles(folder_.path());
-        for (const char *site : {"GUX", "KUVA"}) {
-            QDir().mkpath(folder_.filePath(QStringLiteral("REPORTS/") + site));
-            for (const QString &f : QDir(folder_.filePath("REPORTS/SAMPLE")).entryList(QDir::Files))
-                QFile::copy(folder_.filePath("REPORTS/SAMPLE/" + f), folder_.filePath(QStringLiteral("REPORTS/") + site + "/" + f));
-        }
-        QFile::copy(folder_.filePath("REPORTS/SAMPLE/Transmittal5.rpt"), folder_.filePath("REPORTS/GUX/Transmittal5withHB.rpt"));
+        QDir().mkpath(folder_.filePath("REPORTS/GUX"));
+        QFile::copy(folder_.filePath("REPORTS/Transmittal5.rpt"), folder_.filePath("REPORTS/GUX/Transmittal5withHB.rpt"));
         reports::resetViewerServices();
         reports::viewerServices().programFolder = [this] { return folder_.path(); };
         reports::viewerServices().outputFolder = [this] { return folder_.path(); };
@@ -67,16 +64,19 @@ TEST_P(TransmittalLetterTest, EachCodeOpensTheLetterOfItsSiteAndOptions)
         const char *file; // relative to REPORTS
     };
     const Case cases[] = {
-        {"SAMPLE", 3, false, false, "", 0, "SAMPLE/Transmittal3.rpt"},
-        {"SAMPLE", 3, false, true, "", 0, "SAMPLE/Transmittal3Refiled.rpt"},
+        {"SAMPLE", 3, false, false, "", 0, "Transmittal3.rpt"},
+        {"SAMPLE", 3, false, true, "", 0, "Transmittal3Refiled.rpt"},
         {"SAMPLE", 3, true, true, "", 0, "Transmittal3LongPaper.rpt"},
-        {"SAMPLE", 4, false, false, "", 0, "SAMPLE/Transmittal5.rpt"},
-        {"SAMPLE", 4, true, false, "", 0, "SAMPLE/Transmittal5Direct.rpt"},
-        {"KUVA", 4, false, true, "", 0, "KUVA/Transmittal5Refiled.rpt"},
+        {"SAMPLE", 4, false, false, "", 0, "Transmittal5.rpt"},
+        {"SAMPLE", 4, true, false, "", 0, "Transmittal5Direct.rpt"},
+        {"KUVA", 4, false, true, "", 0, "Transmittal5Refiled.rpt"},
         {"QELT", 4, true, true, "Medical", 0, "Transmittal5Medical.rpt"},
         {"QELT", 4, false, false, "MEDICAL", 0, "Transmittal5Surgical.rpt"},
         {"GUX", 4, true, false, "", 1, "GUX/Transmittal5withHB.rpt"},
-        {"GUX", 4, false, false, "", 0, "GUX/Transmittal5.rpt"},
+        {"GUX", 4, false, false, "", 0, "Transmittal5.rpt"},
+        // A hospital with a site code of its own prints the letters the program ships.
+        {"HOSP01", 3, false, false, "", 0, "Transmittal3.rpt"},
+        {"HOSP01", 4, false, true, "", 0, "Transmittal5Refiled.rpt"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.site) + " " + k.file);

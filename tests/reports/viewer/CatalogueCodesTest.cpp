@@ -76,10 +76,6 @@ protected:
     void SetUp() override
     {
         ViewerFixture::SetUp();
-        QDir site(QStringLiteral(CLAIMS_SOURCE_DIR "/reports/SAMPLE"));
-        QDir().mkpath(reportFolder() + "/SAMPLE");
-        for (const QString &f : site.entryList(QDir::Files))
-            QFile::copy(site.filePath(f), reportFolder() + "/SAMPLE/" + f);
         shared::hospital().ClientName = QStringLiteral("SAMPLE");
         shared::hospital().ACRFormsImplementationDate = QDateTime(QDate(2024, 3, 10), QTime(0, 0));
         frmReportOR() = {QStringLiteral("03/01/2024"), QString()};

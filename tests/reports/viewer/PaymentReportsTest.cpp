@@ -20,11 +20,6 @@ protected:
         ViewerFixture::SetUp();
         if (IsSkipped())
             return;
-        // The site's own report files.
-        QDir site(QStringLiteral(CLAIMS_SOURCE_DIR "/reports/SAMPLE"));
-        QDir().mkpath(reportFolder() + "/SAMPLE");
-        for (const QString &f : site.entryList(QDir::Files))
-            QFile::copy(site.filePath(f), reportFolder() + "/SAMPLE/" + f);
         shared::hospital().ClientName = QStringLiteral("SAMPLE");
         conn().execute("UPDATE Medicare..tbMedPatient SET MemberType = '1', TotalRefunded = 100 WHERE IDNum = '1001'");
         conn().execute("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, APVNum) VALUES "
