@@ -165,6 +165,9 @@ TEST_P(SampleDatabaseTest, AComputedClaimNotEnteredYetSavesAtTheFirstTry)
         EXPECT_FALSE(form.geDx->TextMatrix(1, 1).isEmpty());
         EXPECT_EQ(form.geDoctors->TextMatrix(1, 1), "D001");
         EXPECT_GT(form.geCharges->TextMatrix(1, 1).toDouble(), 0);
+        // Questions the clerk has not answered open unanswered.
+        EXPECT_FALSE(form.optReferred[0]->isChecked());
+        EXPECT_FALSE(form.optReferred[1]->isChecked());
         form.cmdSave->click();
     });
     EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
@@ -173,6 +176,22 @@ TEST_P(SampleDatabaseTest, AComputedClaimNotEnteredYetSavesAtTheFirstTry)
     EXPECT_EQ(saved.text("LastName"), "VILLANUEVA");
     EXPECT_EQ(saved.text("MemberNumber"), "02-000112233-4");
     EXPECT_EQ(saved.text("MemberType"), "6");
+    // Nothing chosen is stored as nothing chosen: no referral answer, no consent date without a signer.
+    EXPECT_TRUE(conn().scalar("SELECT isPatientReferred FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2400311'").isNull());
+    EXPECT_TRUE(conn().scalar("SELECT AprDateSigned FROM Medicare..tbMedPatient WHERE IDNum = '2400311'").isNull());
+
+    // Reopened, the question is still unanswered; answered NO, NO is stored and reopens as NO.
+    openFirstRow(w, [&](frmEntryACR &form) {
+        EXPECT_FALSE(form.optReferred[0]->isChecked());
+        EXPECT_FALSE(form.optReferred[1]->isChecked());
+        form.optReferred[1]->click();
+        form.cmdSave->click();
+    });
+    const QVariant no = conn().scalar("SELECT isPatientReferred FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2400311'");
+    EXPECT_FALSE(no.isNull());
+    EXPECT_EQ(no.toInt(), 0);
+    openFirstRow(w, [&](frmEntryACR &form) { EXPECT_TRUE(form.optReferred[1]->isChecked()); });
+    EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 // The charge look-ups, the statement (code 1) and the claim form parts (code 2) show the claim's
