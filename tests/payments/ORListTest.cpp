@@ -179,7 +179,7 @@ TEST_P(ORListTest, TheWindowListsAndGeneratesForTheCurrentRow)
 // as the empty one does (not "1", "2", "3").
 TEST_P(ORListTest, TheOptionsStandApartAndTheListsNameTheirColumns)
 {
-    frmORList w(conn(), payments::paymentSiteRules("SAMPLE"));
+    frmORList w(conn(), payments::paymentSiteRules("PEBRO")); // OR, APV and Date all offered
     w.ReportType = 2;
     w.show();
     QApplication::processEvents();
@@ -196,7 +196,8 @@ TEST_P(ORListTest, TheOptionsStandApartAndTheListsNameTheirColumns)
             out << g->horizontalHeaderItem(c)->text();
         return out;
     };
-    ASSERT_GT(w.flexMSHORList->rowCount(), 0);
+    w.chkAll->click(); // every member type
+    ASSERT_EQ(w.flexMSHORList->rowCount(), 3);
     EXPECT_EQ(headings(w.flexMSHORList), (QStringList{"OR. #", "Date", "Amount"}));
     EXPECT_EQ(headings(w.flexMSHORDetails), (QStringList{"Adm. #", "Patient Name", "Amount", "Confinement", "Hosp. #"}));
     w.optByAPV->click();

@@ -319,6 +319,36 @@ TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTh
     EXPECT_EQ(statuses, (QSet<int>{1, 2, 3, 4})) << "the month shows every payment status";
 }
 
+// Every sample claim reads in the lists that read the claim row as an entered claim does: with its
+// patient's name, its member's number and its date of claim (Form 1 Cancellation, Options > Logs,
+// the payment windows), and RAMOS's claim with his address.
+TEST_P(SampleDatabaseTest, EverySampleClaimNamesItsPatientMemberAndDateOfClaim)
+{
+    const db::Recordset cancellation = conn().call("Medicare..Medic_SearchListWithPHIC", {QString()});
+    ASSERT_GT(cancellation.RecordCount(), 0);
+    for (int r = 0; r < cancellation.RecordCount(); ++r) {
+        const QString id = cancellation.valueAt(r, QStringLiteral("IDNum")).toString();
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_FALSE(cancellation.valueAt(r, QStringLiteral("MemberNumber")).toString().trimmed().isEmpty());
+        EXPECT_FALSE(cancellation.valueAt(r, QStringLiteral("PatientName")).toString().trimmed().isEmpty());
+    }
+    const db::Recordset claims = conn().open("SELECT IDNum FROM Medicare..tbMedPatient ORDER BY IDNum");
+    for (int r = 0; r < claims.RecordCount(); ++r) {
+        const QString id = claims.valueAt(r, 0).toString();
+        SCOPED_TRACE(id.toStdString());
+        const db::Recordset logs = conn().call("Medicare..Medic_LoadPatients", {id, QStringLiteral("Code")});
+        ASSERT_GT(logs.RecordCount(), 0);
+        EXPECT_FALSE(logs.valueAt(0, QStringLiteral("Patient Name")).toString().trimmed().isEmpty());
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        EXPECT_FALSE(claims::patientHeader(claim).claimDateText().isEmpty()) << "the date of claim";
+    }
+    suite::ClaimLibrary ramos(&conn());
+    ASSERT_TRUE(ramos.Open(QStringLiteral("1006001")));
+    EXPECT_EQ(ramos.PatientStreet, "21 BONIFACIO ST.");
+    EXPECT_EQ(ramos.PatientBarangay, "SAN ANTONIO");
+}
+
 // The other sample settings change what their name says and nothing else; an unknown name
 // makes no sample.
 TEST_P(SampleDatabaseTest, EverySampleSettingsProfileLoads)

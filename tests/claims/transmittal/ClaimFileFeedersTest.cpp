@@ -184,6 +184,7 @@ TEST_P(ClaimFileFeedersTest, SlashedItemsAreLeftOutOfTheParticulars)
         claims::slashing::Item item;
         item.code = QString::fromLatin1(code);
         item.revenueId = QString::fromLatin1(revenue);
+        item.refNum = QStringLiteral(""); // as the work row holds it
         work.setFlag("2400002", "E01", item, true);
     };
     slash("PH-2", "PH");

@@ -11,6 +11,7 @@
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,6 +109,7 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
         {w.dtDeniedMan, "13452020", "Invalid date! \"Date Denied\" holds 13/45/2020: type a date from 01/01/1995 on, as mm/dd/yyyy."},
     };
     w.show();
+    QApplication::setActiveWindow(&w);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         for (QLineEdit *box : {w.dtAppeal, w.dtDeniedMan})

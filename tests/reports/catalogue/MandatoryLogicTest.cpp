@@ -333,7 +333,7 @@ TEST(frmMandatoryTest, ALongDescriptionKeepsTheCountsInSight)
     for (QDateEdit *box : {w.dpStart, w.dpEndDate}) {
         QLineEdit *text = box->findChild<QLineEdit *>();
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->textMargins().left() + 4, text->height() / 2));
-        QTest::keyClicks(text, box == w.dpStart ? QStringLiteral("11012024") : QStringLiteral("11302024"));
+        QTest::keyClicks(box, box == w.dpStart ? QStringLiteral("11012024") : QStringLiteral("11302024"));
     }
     w.cmdSearch->click();
     ASSERT_EQ(source.compiledFor.size(), 2);
