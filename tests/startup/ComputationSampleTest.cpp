@@ -4,6 +4,8 @@
 // as saved and prints Part 3 and 4 and the charges.
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include "claims/computation/fees/DoctorsFees.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/report/Report.h"
@@ -26,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace claims::computation;
 using shared::Money;
@@ -295,6 +299,58 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
                     texts << op.text.simplified();
         for (const QString &value : k.printed)
             EXPECT_TRUE(texts.contains(value)) << value.toStdString() << ": " << texts.join('|').toStdString();
+    }
+}
+
+// The older eras' sample stays with an operation: the clerk picks the operation's relative value
+// in the computation window, and the surgeon's and the anesthesiologist's PhilHealth fees are the
+// hospital's conversion of it (units x PCF, the anesthesiologist three tenths of it), believable
+// fees well below what the doctors charged.
+TEST_P(ComputationSampleTest, TheOlderErasRelativeValueFeesAreBelievable)
+{
+    ASSERT_TRUE(startProgram());
+    ui::ScriptedPrompt prompts;
+    const Money pcf = Money::fromVariant(conn().scalar("SELECT PCF FROM Medicare..tbMedHospital"));
+    struct Kind {
+        const char *claim, *lastName, *rvs;
+    };
+    for (const Kind &k : {Kind{"1000601", "RIVERA", "44950"}, Kind{"0800512", "RIVERA", "47562"}}) {
+        SCOPED_TRACE(k.claim);
+        bool found = false;
+        window_->ssTabMed->setCurrentIndex(startup::TabDischarge);
+        window_->txtSearch[startup::TabDischarge]->setText(QString::fromLatin1(k.lastName));
+        window_->LoadLists(startup::TabDischarge);
+        auto *model = window_->listModel(startup::TabDischarge);
+        for (int r = 0; r < model->rowCount() && !found; ++r) {
+            window_->flexMSHList[startup::TabDischarge]->setCurrentIndex(model->index(r, 0));
+            QAbstractItemModel *stays = window_->flexMSHSubList->model();
+            for (int st = 0; st < stays->rowCount() && !found; ++st) {
+                window_->flexMSHSubList->setCurrentIndex(stays->index(st, 0));
+                found = window_->selection().tabClaim() == QLatin1String(k.claim);
+            }
+        }
+        ASSERT_TRUE(found) << "the sample stay is not on its list";
+        const double units = conn().scalar("SELECT Unit FROM Medicare..tbMedRVS WHERE Node_Key = ?", {QString::fromLatin1(k.rvs)}).toDouble();
+        ASSERT_GT(units, 0);
+        QMap<QString, QPair<Money, Money>> fees; // role: actual fee, PhilHealth's
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            w.pickRVS = [&]() -> std::optional<std::pair<QString, double>> { return std::pair{QString::fromLatin1(k.rvs), units}; };
+            w.cmdRUV->click();
+            // the sample's surgeon D002 and anesthesiologist D003
+            ui::EntryGrid *grid = w.fraDoctors->geDoctor;
+            for (int r = 1; r < grid->Rows(); ++r) {
+                const QString code = grid->TextMatrix(r, fees::ColCode).trimmed();
+                if (code == QLatin1String("D002") || code == QLatin1String("D003"))
+                    fees.insert(code == QLatin1String("D002") ? QStringLiteral("S") : QStringLiteral("A"),
+                                {Money::readOrZero(grid->TextMatrix(r, fees::ColActual)), Money::readOrZero(grid->TextMatrix(r, fees::ColPhilHealth))});
+            }
+        })) << prompts.texts().join('|').toStdString();
+        const Money surgeon = pcf.times(qint64(std::llround(units * 100)), 100, shared::Rounding::HalfAway);
+        ASSERT_TRUE(fees.contains("S") && fees.contains("A")) << fees.keys().join(',').toStdString();
+        EXPECT_EQ(fees["S"].second, surgeon) << "units x PCF";
+        EXPECT_EQ(fees["A"].second, surgeon.times(3, 10, shared::Rounding::HalfAway));
+        for (const QString &r : {QStringLiteral("S"), QStringLiteral("A")})
+            EXPECT_LT(fees[r].second.centavos() * 2, fees[r].first.centavos()) << r.toStdString() << ": PhilHealth takes half the fee or more";
     }
 }
 

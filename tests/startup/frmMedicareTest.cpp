@@ -250,9 +250,12 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     prompt.clear();
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
-    // Medicare Fee Update stays disabled and says why to the pointer.
+    // Medicare Fee Update stays disabled and says why to the pointer; so does Individual Tagging
+    // away from the posted list.
     EXPECT_FALSE(w.tbButton[5]->isEnabled());
     EXPECT_TRUE(w.tbButton[5]->toolTip().contains("not offered")) << w.tbButton[5]->toolTip().toStdString();
+    EXPECT_FALSE(w.menuItem("mnuPHICReceived")->isEnabled());
+    EXPECT_TRUE(w.menuItem("mnuPHICReceived")->toolTip().contains("5. Posted")) << w.menuItem("mnuPHICReceived")->toolTip().toStdString();
     QStringList opened;
     startup::Targets::setRecorder([&](startup::TargetCall &call) { opened << call.target; });
     w.toolbarButtonClick(12);
