@@ -80,10 +80,11 @@ protected:
 TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClaim)
 {
     ASSERT_TRUE(startProgram());
-    const db::Recordset package =
-        conn().open("SELECT PackageID, Package FROM Medicare..tbMedPackage WHERE Status = 1 AND isacr = 1 AND PackageID <> '1' ORDER BY PackageID LIMIT 1");
+    // The pneumonia case rate as the picker lists it: its package and the code's description.
+    const db::Recordset package = conn().open("SELECT A.PackageID, B.Description FROM Medicare..tbMedPackage A JOIN Medicare..tbMed_MedicalCaseRates B "
+                                              "ON A.PackageID = B.PackageID WHERE B.ICDCode = 'J18.9' AND A.Status = 1 AND A.isacr = 1");
     ASSERT_FALSE(package.isEmpty());
-    const QString packageId = package.text("PackageID"), packageName = package.text("Package");
+    const QString packageId = package.text("PackageID"), packageName = package.text("Description");
     const CaseRatePickerCall picker = [&](int i, CaseRateHost &host) -> std::optional<QString> {
         host.setFirstProcMultiplier(1);
         host.setCaseRateDescription(i, packageName);
@@ -109,12 +110,17 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
         const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
         ASSERT_FALSE(claim.isEmpty()) << "no current-era claim without a computation in the list";
 
-        // Pick, see the spread, save: the window closes and the claim is computed.
+        // Before a case rate nothing shows as PhilHealth's; pick, see the spread, save: the window
+        // closes and the claim is computed.
         bool saved = false;
+        QVector<ComputeRow> computed;
         ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            EXPECT_EQ(w.lblCaseRates[0]->text(), "NONE");
+            EXPECT_TRUE(w.logic().totalPhilHealth().isZero()) << "PhilHealth shown before a case rate: " << w.logic().totalPhilHealth().text().toStdString();
             w.setCaseRatePicker(picker);
             w.cmdLookPackage[0]->click();
             const ComputationLogic &l = w.logic();
+            computed = l.rows();
             EXPECT_EQ(w.lblCaseRates[0]->text(), packageName);
             EXPECT_TRUE(l.totalPhilHealth().isPositive());
             for (const ComputeRow &r : l.rows())
@@ -135,8 +141,16 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
         ASSERT_EQ(selectRow(startup::TabComputed, [&](const QString &c) { return c == claim; }), claim);
         QVector<int> printed;
         ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            // Reopened as it was computed: the case rate's description and every column.
             EXPECT_EQ(w.lblCaseRates[0]->text(), packageName);
             EXPECT_EQ(w.IdNum().trimmed(), claim);
+            ASSERT_EQ(w.logic().rows().size(), computed.size());
+            for (int r = 0; r < computed.size(); ++r) {
+                SCOPED_TRACE(r);
+                EXPECT_EQ(w.logic().rows()[r].actualHB, computed[r].actualHB);
+                EXPECT_EQ(w.logic().rows()[r].philHealth, computed[r].philHealth);
+                EXPECT_EQ(w.logic().rows()[r].actual, computed[r].actual) << "the Actual column computed";
+            }
             w.setReportShower([&](const reports::ReportRequest &r) { printed << r.WhatReport; });
             w.cmdPrint34->click();
             w.cmdCharges->click();
@@ -150,8 +164,9 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
 }
 
 // Another user reopens claims that the sample's clerks computed (an in-patient claim of the money
-// path and one of the transmitted claims): every category shows the PhilHealth share and the
-// actual charges that were saved, not 0.00 under totals that say otherwise.
+// path and one of the transmitted claims): every category shows the PhilHealth share that was
+// saved, in the Actual column too as the case rate's spread put it, not 0.00 under totals that
+// say otherwise.
 TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
 {
     suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
@@ -184,9 +199,7 @@ TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
                 const Money phil = saved.money(QString::fromLatin1(detail::kPhilHealthColumns[r]));
                 EXPECT_EQ(w.txtHidePackage[r]->text(), phil.text()) << "the cover shows the saved share";
                 EXPECT_EQ(l.rows()[r].philHealth, phil);
-                const Money actual = Money::fromVariant(conn().scalar(
-                    "SELECT Amount FROM Medicare..tbMedTempActual WHERE IDNum = ? AND UserID = ? AND Category = ?", {claim, clerk, QString::number(r + 1)}));
-                EXPECT_EQ(l.rows()[r].actual, actual) << "the Actual column shows the computing clerk's charges";
+                EXPECT_EQ(l.rows()[r].actual, phil) << "the Actual column shows the case rate's spread, as computed";
             }
             EXPECT_TRUE(l.totalPhilHealth().isPositive());
             // The doctors with their whole names, fees and headings.
