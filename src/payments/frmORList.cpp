@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/frmView.h"
 #include "reports/viewer/frmView3.h"
 
@@ -66,6 +67,7 @@ frmORList::frmORList(db::Connection &c, const payments::PaymentSiteRules &site, 
     chkAll->setObjectName(QStringLiteral("chkAll"));
     chkAll->setVisible(false);
     cmbType = new QComboBox(typeFrame);
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setObjectName(QStringLiteral("cmbType"));
     tg->addWidget(chkAll);
     tg->addWidget(cmbType, 1);

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
 
@@ -206,6 +207,7 @@ TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
             auto *doctors = w.findChild<QTableView *>(QStringLiteral("geDoctor"));
             ASSERT_TRUE(doctors);
             testing_support::expectWholeColumns(doctors, "doctors grid");
+            EXPECT_LE(doctors->horizontalHeader()->length(), doctors->viewport()->width()) << "the last heading, \"Spec\", in sight";
         })) << prompts.texts().join('|').toStdString();
     }
     EXPECT_EQ(clerks.size(), 2) << "expected a reopened claim of each sample clerk, reopened those of: " << clerks.join(',').toStdString();

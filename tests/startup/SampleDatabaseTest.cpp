@@ -138,6 +138,8 @@ TEST_P(SampleDatabaseTest, AClerkFindsOpensAndSavesAnEnteredClaim)
         EXPECT_EQ(form.geDoctors->TextMatrix(1, 2), "VILLAREAL, ANTONIO MERCADO");
         for (int row = 1; row <= 3; ++row)
             EXPECT_GT(form.geCharges->TextMatrix(row, 1).toDouble(), 0) << row; // room, drugs, laboratory
+        const QString outside = form.geCharges->TextMatrix(5, 0); // "e. Meds bought & Lab performed outside hosp. during conf'nt"
+        EXPECT_GE(form.geCharges->columnWidth(0), form.geCharges->fontMetrics().horizontalAdvance(outside)) << "the category shows whole";
         EXPECT_TRUE(form.cmdPrintClaim->isVisibleTo(&form));
         EXPECT_FALSE(form.cmdChkMDR->isVisibleTo(&form));
         form.cmdSave->click();

@@ -98,7 +98,8 @@ void StatisticsWindow::keepHeadingsWhole(ui::EntryGrid *grid)
     ui::widenColumnsToContents(grid);
     QHeaderView *header = grid->horizontalHeader();
     int excess = header->length() - grid->viewport()->width();
-    if (excess <= 0)
+    // A grid not shown yet has no width of its own to fit: its first resize fits it.
+    if (excess <= 0 || !grid->isVisible())
         return;
     // The widest columns give first (a long description before the counts), none below its
     // heading: every column stays in sight, and a description longer than its column is cut
