@@ -1,6 +1,6 @@
 // Auto Search of the charge-item classification over a section of 20,000 items: each keystroke in
-// the search box reloads the tab's list (the item file's list, the rows, the grid). Target: one
-// keystroke's reload under 150 ms on SQLite.
+// the search box reloads the tab's list (its first page of rows, the grid). Target: one
+// keystroke's reload under 16 ms (a frame) on SQLite.
 //
 //   BM_AutoSearchKeystroke   a word typed letter by letter ("S" ... "SERUM"): from most of the
 //                            section to a few hundred items

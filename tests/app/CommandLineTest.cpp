@@ -1,5 +1,6 @@
 // The program's command line, run as the clerk's shell runs it: help, version and a wrong
 // argument answer on the terminal and end without opening or creating a database.
+#include "TestPaths.h"
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>

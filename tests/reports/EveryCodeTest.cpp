@@ -14,6 +14,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
+#include "platform/suite/ClaimLibrary.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Sample {
     QDate wardPaidOn;  // a day a ward patient's claim was paid
     QDate loggedOn;    // the last day of the activity log
     QDate dischargedOn; // the sample claim's discharge
+    QString letterClaim; // a claim with an underpayment letter
 };
 
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
@@ -117,7 +119,15 @@ const QVector<CodeRequest> &requests()
         {14, {}, [](ReportRequest &r, const Sample &s) {
              r.StartDate = QDate(s.today.year(), s.today.month(), 1).addMonths(-1).toString(QStringLiteral("yyyy/MM/dd"));
          }},
+        // the back portion of the month the sample stored
+        {15, {}, [](ReportRequest &r, const Sample &s) {
+             const QDate first = QDate(s.today.year(), s.today.month(), 1).addMonths(-1);
+             r.StartDate = mdy(first);
+             r.EndDate = mdy(first.addMonths(1).addDays(-1));
+         }, WithRows, "frmView"},
         {21, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("7001"); }},
+        // the letter saved for an underpaid claim
+        {23, {}, [](ReportRequest &r, const Sample &s) { r.IdNum = s.letterClaim; }},
         {22, {}, [](ReportRequest &r, const Sample &) { r.CompanyID = QString(); }},
         {29, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
         {12, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }},
@@ -133,6 +143,8 @@ const QVector<CodeRequest> &requests()
         {37, QStringLiteral("4"), [](ReportRequest &r, const Sample &) { r.MedicType = QStringLiteral("4"); }},
         {37, QStringLiteral("5"), [](ReportRequest &r, const Sample &) { r.MedicType = QStringLiteral("5"); }},
         {40, {}, [](ReportRequest &r, const Sample &) { r.strtype = QStringLiteral("1"); }},
+        // the possible benefit dialogs' code for both patient types of every member type
+        {53, {}, [](ReportRequest &r, const Sample &) { r.Title = QStringLiteral("4"); }},
         // a programme's ledger is asked for a claim of that programme's patient; the main window's
         // radiotherapy and chemotherapy items give no period
         {39, {}, [](ReportRequest &r, const Sample &s) {
@@ -179,6 +191,14 @@ const QVector<CodeRequest> &requests()
         {4, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("1102001"); }, WithRows, "frmView2"},
         {16, {}, [](ReportRequest &r, const Sample &s) { r.StartDate = monthOf(s.today.addDays(-400)); r.EndDate = monthOf(s.today); }, WithRows, "frmView2"},
         {19, {}, [](ReportRequest &r, const Sample &s) { r.strtype = QStringLiteral("1"); r.IdNum = s.programmeClaim[0]; }, WithRows, "frmView2"},
+        // the TB-DOTS window transmits the sample's TB-DOTS direct filer today, then asks for its letter
+        {13, {}, [](ReportRequest &r, const Sample &) { r.UserID = QStringLiteral("CLERK01"); }, WithRows, "frmView2",
+         [](db::Connection &c, const ReportRequest &r) {
+             const QString day = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+             suite::ClaimLibrary(&c).PrepareTransmittal(r.UserID, day);
+             c.call(QStringLiteral("Medic_UpdateTransmittal"), {QStringLiteral("2400501D"), r.UserID, day, false, 1, QStringLiteral("O")});
+             c.call(QStringLiteral("Medic_InsertTransmittal"), {QStringLiteral("2400501D"), r.UserID, day, false, 1});
+         }},
         {23, {}, nullptr, WithRows, "frmView2"},
         {33, QStringLiteral("out"), [](ReportRequest &r, const Sample &) { r.PatientType = QStringLiteral("O"); }, WithRows, "frmView2"},
         {33, QStringLiteral("in"), nullptr, WithRows, "frmView2"},
@@ -359,6 +379,7 @@ protected:
                                 .arg(QLatin1String(flags[k])),
                             {true, true})
                     .toString();
+        sample_.letterClaim = conn().scalar(QStringLiteral("SELECT MIN(Idnum) FROM Medicare..tbMedLetterOfUnderpaid")).toString();
         sample_.operatedOn = db::toDateTime(conn().scalar(QStringLiteral("SELECT MIN(COALESCE(d.DatePerformed, p.AdmDate)) FROM Medicare..tbMedDoctors d "
                                                                          "JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE d.DocType IN ('S', 'A')"))).date();
     }

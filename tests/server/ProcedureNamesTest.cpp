@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/SqlDialect.h"
 

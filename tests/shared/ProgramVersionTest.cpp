@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "shared/ProgramVersion.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteComponents.h"
 #include "platform/suite/UserAccount.h"

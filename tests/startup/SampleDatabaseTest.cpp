@@ -1,5 +1,6 @@
 // The sample database as a new clerk meets it: sign in, find a named patient, open the claim,
 // save it at once, and print the statement and the claim form parts with real amounts.
+#include "TestPaths.h"
 #include "admin/UserSetting.h"
 #include "claims/PatientHeader.h"
 #include "claims/computation/dialogs/CaseRatePicker.h"
@@ -349,6 +350,68 @@ TEST_P(SampleDatabaseTest, EverySampleClaimNamesItsPatientMemberAndDateOfClaim)
     ASSERT_TRUE(ramos.Open(QStringLiteral("1006001")));
     EXPECT_EQ(ramos.PatientStreet, "21 BONIFACIO ST.");
     EXPECT_EQ(ramos.PatientBarangay, "SAN ANTONIO");
+}
+
+// The sample agrees with itself: a computed claim's charges are its bill's and its claim form's;
+// every claim states the patient's age; PhilHealth receives no claim before it is transmitted;
+// every claim on a transmittal letter carries the letter's number; and an HMO covers no more of a
+// category than the discount and PhilHealth leave of it.
+TEST_P(SampleDatabaseTest, TheSampleAgreesWithItself)
+{
+    db::Connection &c = conn();
+    const auto ids = [&](const QString &sql) {
+        QStringList out;
+        const db::Recordset rs = c.open(sql);
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << rs.valueAt(r, 0).toString();
+        return out;
+    };
+    // the bill by category, of admissions and visits alike
+    const QString bill = QStringLiteral(
+        "(SELECT COALESCE(SUM(b.Amount), 0) FROM Billing..tbBillDailyBill b JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+        "WHERE b.IDNum = a.IDNum AND r.PHICCategory = '%1') + "
+        "(SELECT COALESCE(SUM(o.Amount), 0) FROM Billing..tbBillOPDailyOut o JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = o.RevenueID "
+        "WHERE o.IDNum = a.IDNum AND r.PHICCategory = '%1')");
+    const QString billed = QStringLiteral("EXISTS (SELECT 1 FROM Billing..tbBillDailyBill b WHERE b.IDNum = a.IDNum) "
+                                          "OR EXISTS (SELECT 1 FROM Billing..tbBillOPDailyOut o WHERE o.IDNum = a.IDNum)");
+    EXPECT_GE(ids(QStringLiteral("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE %1").arg(billed)).size(), 40);
+    EXPECT_EQ(ids(QStringLiteral("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE (%1) AND (a.ActualRoomBoard <> %2 OR a.ActualDrug <> %3 "
+                                 "OR a.ActualOthers <> %4 OR a.ActualOR <> %5) ORDER BY a.IDNum")
+                      .arg(billed, bill.arg(1), bill.arg(2), bill.arg(3), bill.arg(4))),
+              QStringList());
+    EXPECT_EQ(ids("SELECT a.IDNum FROM Medicare..tbMedActual a JOIN Medicare..tbMedClaim m ON m.IDNum = a.IDNum WHERE a.ActualRoomBoard <> m.ActualRoomBoard "
+                  "OR a.ActualDrug <> m.ActualDrugs OR a.ActualOthers <> m.ActualOthers OR a.ActualOR <> m.ActualOR ORDER BY a.IDNum"),
+              QStringList());
+    EXPECT_EQ(ids("SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(PatientAge, '') = '' ORDER BY IDNum"), QStringList());
+    // the day received is never before the day transmitted
+    QStringList early;
+    const db::Recordset received = c.open("SELECT IDNum, TransDate, PHICReceived FROM Medicare..tbMedPatient WHERE PHICReceived IS NOT NULL");
+    for (int r = 0; r < received.RecordCount(); ++r) {
+        const QDate sent = db::toDateTime(received.valueAt(r, 1)).date(), got = db::toDateTime(received.valueAt(r, 2)).date();
+        if (!sent.isValid() || got < sent)
+            early << received.valueAt(r, 0).toString();
+    }
+    EXPECT_EQ(early, QStringList());
+    EXPECT_GT(received.RecordCount(), 0);
+    EXPECT_EQ(ids("SELECT DISTINCT t.IDNum FROM Medicare..tbMedTransmittal t JOIN Medicare..tbMedPatient p ON p.IDNum = t.IDNum "
+                  "WHERE t.isRefiled = 0 AND COALESCE(p.TransmittalNum, '') = '' ORDER BY 1"),
+              QStringList());
+    // what each HMO line's category leaves after the discount and PhilHealth
+    const db::Recordset hmo = c.open("SELECT h.IDNum, r.PHICCategory, SUM(h.HMO) FROM Billing..tbBillHMOChargesDetailed h "
+                                     "JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = h.RevenueID GROUP BY h.IDNum, r.PHICCategory");
+    ASSERT_GT(hmo.RecordCount(), 0);
+    const char *benefits[] = {"", "MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int r = 0; r < hmo.RecordCount(); ++r) {
+        const QString id = hmo.valueAt(r, 0).toString();
+        const int category = hmo.valueAt(r, 1).toInt();
+        ASSERT_TRUE(category >= 1 && category <= 4);
+        const shared::Money left =
+            shared::Money::fromVariant(c.scalar("SELECT SUM(b.Amount - COALESCE(b.Discount, 0)) FROM Billing..tbBillDailyBill b JOIN Build_File..tbcoRevenueCode r "
+                                                "ON r.RevenueID = b.RevenueID WHERE b.IDNum = ? AND r.PHICCategory = ?",
+                                                {id, QString::number(category)}))
+            - shared::Money::fromVariant(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedActual WHERE IDNum = ?").arg(QLatin1String(benefits[category])), {id}));
+        EXPECT_LE(shared::Money::fromVariant(hmo.valueAt(r, 2)), left) << id.toStdString();
+    }
 }
 
 // The other sample settings change what their name says and nothing else; an unknown name

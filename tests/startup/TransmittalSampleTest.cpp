@@ -33,6 +33,29 @@
 
 namespace {
 
+// The numbers the transmitted claims of the first membership type carry, by day.
+QMap<QDate, QSet<QString>> numbersByDay(db::Connection &c)
+{
+    const db::Recordset numbers = c.open("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TagTransmittal = 1 AND MemberType = '1' "
+                                         "AND COALESCE(TransmittalNum, '') <> ''");
+    QMap<QDate, QSet<QString>> out;
+    for (int r = 0; r < numbers.RecordCount(); ++r)
+        out[db::toDateTime(numbers.valueAt(r, 0)).date()].insert(numbers.valueAt(r, 1).toString());
+    return out;
+}
+
+// The sample date with two numbers of the first membership type (the latest, should there be more).
+QDate dateWithTwoNumbers(db::Connection &c)
+{
+    const auto byDay = numbersByDay(c);
+    for (auto it = byDay.constEnd(); it != byDay.constBegin();) {
+        --it;
+        if (it.value().size() == 2)
+            return it.key();
+    }
+    return {};
+}
+
 class TransmittalSampleTest : public testing_support::SampleWithReportsTest {};
 
 TEST_P(TransmittalSampleTest, AClerkStagesGeneratesAndSeesTheLetterWithTheNewNumber)
@@ -44,15 +67,7 @@ TEST_P(TransmittalSampleTest, AClerkStagesGeneratesAndSeesTheLetterWithTheNewNum
     const QString id = ready.valueAt(0, 1).toString();
     const QString counter = conn().scalar("SELECT TransNum FROM Medicare..tbMedIndexNumber").toString();
     // A date with two numbers of the same class and programme for the first membership type.
-    const db::Recordset numbers = conn().open("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TagTransmittal = 1 AND MemberType = '1' "
-                                              "AND COALESCE(TransmittalNum, '') <> '' ORDER BY TransDate DESC");
-    ASSERT_FALSE(numbers.isEmpty());
-    const QDate day = numbers.toDateTime("TransDate").date();
-    QSet<QString> onDay;
-    for (int r = 0; r < numbers.RecordCount(); ++r)
-        if (db::toDateTime(numbers.valueAt(r, 0)).date() == day)
-            onDay.insert(numbers.valueAt(r, 1).toString());
-    EXPECT_EQ(onDay.size(), 2);
+    EXPECT_TRUE(dateWithTwoNumbers(conn()).isValid());
 
     QStringList letterTitles, letterNumbers;
     QTimer closer;
@@ -95,14 +110,6 @@ TEST_P(TransmittalSampleTest, AClerkStagesGeneratesAndSeesTheLetterWithTheNewNum
     EXPECT_EQ(letterNumbers, QStringList{counter});
     EXPECT_EQ(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), counter);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Open Transmittal Report'").toInt(), 1);
-}
-
-// The sample date with two numbers of the first membership type.
-QDate dateWithTwoNumbers(db::Connection &c)
-{
-    const db::Recordset numbers = c.open("SELECT TransDate, TransmittalNum FROM Medicare..tbMedPatient WHERE TagTransmittal = 1 AND MemberType = '1' "
-                                         "AND COALESCE(TransmittalNum, '') <> '' ORDER BY TransDate DESC");
-    return numbers.isEmpty() ? QDate() : numbers.toDateTime("TransDate").date();
 }
 
 // Runs `step` on the window of type W once it is the active modal window.

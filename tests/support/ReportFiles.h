@@ -1,5 +1,6 @@
 #pragma once
 // The program's report files copied where a test's report windows look for them.
+#include "TestPaths.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

@@ -37,12 +37,39 @@ ClassificationLogic::ClassificationLogic(suite::ReferenceFileLibrary &library, C
 
 void ClassificationLogic::LoadList(int tab, const QString &searchText)
 {
-    const ClassificationTab &t = classificationTabs()[tab];
-    const db::Recordset rs = t.listFile.isEmpty() ? c_.call(t.listProcedure, {searchText}) : library_.ItemFile(t.listFile).List(searchText);
-    if (rs.isEmpty()) {
+    search_[tab] = searchText;
+    QVector<ItemRow> rows = readPage(tab, nullptr);
+    if (rows.isEmpty()) {
         enabled_[tab] = false;
         return;
     }
+    more_[tab] = rows.size() == kPageRows;
+    rows_[tab] = std::move(rows);
+    enabled_[tab] = true;
+}
+
+QVector<ItemRow> ClassificationLogic::nextPage(int tab)
+{
+    if (!more_[tab] || rows_[tab].isEmpty())
+        return {};
+    QVector<ItemRow> rows = readPage(tab, &rows_[tab].constLast());
+    more_[tab] = rows.size() == kPageRows;
+    return rows;
+}
+
+void ClassificationLogic::appendRows(int tab, QVector<ItemRow> rows)
+{
+    rows_[tab].append(std::move(rows));
+}
+
+QVector<ItemRow> ClassificationLogic::readPage(int tab, const ItemRow *after)
+{
+    const ClassificationTab &t = classificationTabs()[tab];
+    // A row's key is its description and code, the list's order.
+    const db::PageRequest request = after ? db::PageRequest::pageAfter({(*after)[Description], (*after)[Code]}, kPageRows)
+                                          : db::PageRequest::firstPage(kPageRows);
+    const db::Recordset rs = t.listFile.isEmpty() ? c_.call(t.listProcedure, QVariantList{search_[tab]} + request.arguments())
+                                                  : library_.ItemFile(t.listFile).List(search_[tab], request);
     QVector<ItemRow> rows;
     rows.reserve(rs.RecordCount());
     const int columns = std::min(kColumns, rs.fieldCount());
@@ -52,7 +79,7 @@ void ClassificationLogic::LoadList(int tab, const QString &searchText)
             row[c] = r[c].toString();
         rows.append(std::move(row));
     }
-    if (profile_.compensableColumn(tab)) {
+    if (profile_.compensableColumn(tab) && !rows.isEmpty()) {
         // The classic window's "NC": the compensable mark of the other-revenue item.
         const db::Recordset marks = c_.open(QStringLiteral("SELECT OtherRevenueID, COALESCE(NM_Compensable, '') FROM Build_File..tbCoOtherRevenue"));
         QHash<QString, QString> byCode;
@@ -61,8 +88,7 @@ void ClassificationLogic::LoadList(int tab, const QString &searchText)
         for (ItemRow &row : rows)
             row[CatD] = byCode.value(row[Code]);
     }
-    rows_[tab] = std::move(rows);
-    enabled_[tab] = true;
+    return rows;
 }
 
 void ClassificationLogic::click(int tab, int row, int column)

@@ -44,8 +44,16 @@ public:
     // A list whose last load found nothing is disabled and keeps its earlier rows.
     bool listEnabled(int tab) const { return enabled_[tab]; }
 
-    // Fills a tab's list from its source with the search text.
+    // Fills a tab's list from its source with the search text: its first page of rows, in the
+    // order of the descriptions. A long section (thousands of laboratory items) is read a page at
+    // a time as its list is scrolled, so that a keystroke of Auto Search reads only what shows.
     void LoadList(int tab, const QString &searchText);
+    static constexpr int kPageRows = 200;
+    // Whether the tab's list has rows after those read, and the next page of them (empty at the
+    // end), which the caller appends with appendRows.
+    bool canFetchMore(int tab) const { return more_[tab]; }
+    QVector<ItemRow> nextPage(int tab);
+    void appendRows(int tab, QVector<ItemRow> rows);
 
     // A click on `column` of row `row` of a tab's list: the markers of the row, the store through
     // the item file (covered) or the tab's not-covered procedure, and the log row of a type or
@@ -67,8 +75,13 @@ private:
     suite::ReferenceFileLibrary &library_;
     ClassificationProfile profile_;
     QString user_;
+    // A page of a tab's source after the row `after` (none: the first page).
+    QVector<ItemRow> readPage(int tab, const ItemRow *after);
+
     std::array<QVector<ItemRow>, 13> rows_;
     std::array<bool, 13> enabled_{};
+    std::array<bool, 13> more_{};
+    std::array<QString, 13> search_;
 };
 
 } // namespace admin::buildfiles

@@ -22,7 +22,7 @@ using namespace admin::buildfiles;
 
 namespace admin::buildfiles {
 
-ClassificationModel::ClassificationModel(const ClassificationLogic &logic, int tab, QObject *parent)
+ClassificationModel::ClassificationModel(ClassificationLogic &logic, int tab, QObject *parent)
     : QAbstractTableModel(parent), logic_(logic), tab_(tab)
 {
 }
@@ -44,6 +44,22 @@ QVariant ClassificationModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= logic_.rows(tab_).size())
         return {};
     return logic_.rows(tab_)[index.row()][index.column()];
+}
+
+bool ClassificationModel::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && logic_.canFetchMore(tab_); }
+
+void ClassificationModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid())
+        return;
+    QVector<ItemRow> rows;
+    ui::guard(QStringLiteral("Medicare Build File Maintenance"), [&] { rows = logic_.nextPage(tab_); });
+    if (rows.isEmpty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    logic_.appendRows(tab_, std::move(rows));
+    endInsertRows();
 }
 
 QVariant ClassificationModel::headerData(int section, Qt::Orientation orientation, int role) const

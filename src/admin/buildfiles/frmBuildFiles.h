@@ -19,7 +19,7 @@ namespace admin::buildfiles {
 class ClassificationModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ClassificationModel(const ClassificationLogic &logic, int tab, QObject *parent);
+    ClassificationModel(ClassificationLogic &logic, int tab, QObject *parent);
     void reload();
     void rowChanged(int row);
 
@@ -27,9 +27,12 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The list's further pages, read as the view scrolls to them.
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
 
 private:
-    const ClassificationLogic &logic_;
+    ClassificationLogic &logic_;
     int tab_;
 };
 

@@ -28,25 +28,30 @@ ItemSource itemSource(const QString &fileSection)
             fileSection};
 }
 
-db::Recordset classifiedItems(db::Connection &c, const ItemSource &source, const QString &classSection, const QString &searchText)
+db::Recordset classifiedItems(db::Connection &c, const ItemSource &source, const QString &classSection, const QString &searchText,
+                              const db::PageRequest &request)
 {
     const QString text = searchText.trimmed();
-    QVariantList params{classSection};
-    QString where = QStringLiteral("i.%1 IS NOT NULL").arg(source.codeColumn);
+    db::ListQuery q;
+    q.columns = QStringLiteral("i.%1, i.%2, k.Coverage, k.TypeCode, k.CategoryCode").arg(source.codeColumn, source.descriptionColumn);
+    q.from = QStringLiteral("FROM %1 i LEFT OUTER JOIN Medicare..tbMedItemClass k ON k.Section = ? AND k.ItemID = i.%2 WHERE i.%2 IS NOT NULL")
+                 .arg(source.table, source.codeColumn);
+    q.params = {classSection};
     if (!source.sectionColumn.isEmpty()) {
-        where += QStringLiteral(" AND i.%1 = ?").arg(source.sectionColumn);
-        params << source.section;
+        q.from += QStringLiteral(" AND i.%1 = ?").arg(source.sectionColumn);
+        q.params << source.section;
     }
     if (!text.isEmpty()) {
-        where += QStringLiteral(" AND (UPPER(i.%1) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(i.%2, '')) LIKE UPPER(?) ESCAPE '\\')")
-                     .arg(source.codeColumn, source.descriptionColumn);
-        params << db::likeLiteral(text) + QLatin1Char('%') << QLatin1Char('%') + db::likeLiteral(text) + QLatin1Char('%');
+        q.from += QStringLiteral(" AND (UPPER(i.%1) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(i.%2, '')) LIKE UPPER(?) ESCAPE '\\')")
+                      .arg(source.codeColumn, source.descriptionColumn);
+        q.params << db::likeLiteral(text) + QLatin1Char('%') << QLatin1Char('%') + db::likeLiteral(text) + QLatin1Char('%');
     }
-    const db::Recordset rs = c.open(QStringLiteral("SELECT i.%1, i.%2, k.Coverage, k.TypeCode, k.CategoryCode FROM %3 i "
-                                                   "LEFT OUTER JOIN Medicare..tbMedItemClass k ON k.Section = ? AND k.ItemID = i.%1 "
-                                                   "WHERE %4 ORDER BY i.%2, i.%1")
-                                        .arg(source.codeColumn, source.descriptionColumn, source.table, where),
-                                    params);
+    // The order of the item tables' description index (src/server/schema/), so that a page is a
+    // walk of that index rather than a sort of the whole section.
+    q.keys = QStringList{QStringLiteral("COALESCE(i.%1, '')").arg(source.descriptionColumn), QStringLiteral("i.%1").arg(source.codeColumn)};
+    const db::Recordset rs = db::read(c, q, request);
+    if (request.kind == db::PageRequest::Kind::Count)
+        return rs;
     db::Recordset out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("M"), QStringLiteral("NM"), QStringLiteral("RB"),
                        QStringLiteral("PH"), QStringLiteral("OT"), QStringLiteral("OR"), QStringLiteral("A"), QStringLiteral("B"),
                        QStringLiteral("C"), QStringLiteral("D")});
@@ -88,9 +93,9 @@ void classifyItem(db::Connection &c, const QString &classSection, const QString 
     });
 }
 
-db::Recordset ReferenceItemFile::List(const QString &searchText) const
+db::Recordset ReferenceItemFile::List(const QString &searchText, const db::PageRequest &request) const
 {
-    return classifiedItems(connectionOf(lib_), itemSource(section_), section_, searchText);
+    return classifiedItems(connectionOf(lib_), itemSource(section_), section_, searchText, request);
 }
 
 void ReferenceItemFile::SetCategory(const QString &itemId, const QString &categoryCode)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
 
@@ -18,8 +19,9 @@ public:
     ReferenceItemFile(const LibraryBase *lib, QString section) : lib_(lib), section_(std::move(section)) {}
     QString Section() const { return section_; }
     // The section's items whose code starts with, or description contains, the text, with twelve
-    // columns: Code, Description, M, NM, RB, PH, OT, OR, A, B, C, D ("X" or empty markers).
-    db::Recordset List(const QString &searchText) const;
+    // columns: Code, Description, M, NM, RB, PH, OT, OR, A, B, C, D ("X" or empty markers); the
+    // whole list or a page of it (classifiedItems).
+    db::Recordset List(const QString &searchText, const db::PageRequest &request = {}) const;
     // Marks an item covered and records its type ("1" to "4", or empty) or category ("A" to "D").
     void SetCategory(const QString &itemId, const QString &categoryCode);
 
@@ -54,8 +56,12 @@ struct ItemSource {
 ItemSource itemSource(const QString &fileSection);
 
 // The items of a source whose code starts with, or description contains, the search text, in the
-// twelve columns of ReferenceItemFile::List, with their classification kept under `classSection`.
-db::Recordset classifiedItems(db::Connection &c, const ItemSource &source, const QString &classSection, const QString &searchText);
+// twelve columns of ReferenceItemFile::List, with their classification kept under `classSection`,
+// in the order of their descriptions and codes. The request reads the whole list, its count, or a
+// page after the item whose description and code are its key (a long section is read as its list
+// is scrolled).
+db::Recordset classifiedItems(db::Connection &c, const ItemSource &source, const QString &classSection, const QString &searchText,
+                              const db::PageRequest &request = {});
 
 // Records an item's coverage ("M" covered, "N" not covered) with a type ("1" to "4", or empty) or
 // a category ("A" to "D"). An item whose coverage changes starts without categories. Runs in one

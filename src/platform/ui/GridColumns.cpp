@@ -22,9 +22,10 @@ void fitColumnsToContents(QTableView *view, int sampleRows)
     }
 }
 
-void widenColumnsToContents(QTableView *view)
+void widenColumnsToContents(QTableView *view, int sampleRows)
 {
     QHeaderView *header = view->horizontalHeader();
+    header->setResizeContentsPrecision(sampleRows);
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c))
             continue;

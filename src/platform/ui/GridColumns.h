@@ -11,8 +11,10 @@ namespace ui {
 void fitColumnsToContents(QTableView *view, int sampleRows = 200);
 
 // Widens each shown column that its heading or cells do not fit in; columns wider than their
-// contents keep their designed width. For grids laid out with fixed widths.
-void widenColumnsToContents(QTableView *view);
+// contents keep their designed width. For grids laid out with fixed widths. As above, only the
+// first `sampleRows` rows (and those in view) are read, so that a long list costs no more than a
+// short one.
+void widenColumnsToContents(QTableView *view, int sampleRows = 200);
 
 // Gives a grid the height of its heading and `rows` rows (and of its horizontal scroll bar when
 // it may show one), so that a small fixed grid takes no more room than it needs.

@@ -11,6 +11,7 @@ public:
     DailySummaryDialog() : ReportDialog(QStringLiteral("frmDailyReport"), QStringLiteral("Daily Report"))
     {
         declareClaimProperties();
+        form.keyPreview = false;
         form.add(frame(QStringLiteral("Period"), QStringLiteral("&Report Period")));
         form.add(picker(QStringLiteral("dpStart"), QStringLiteral("Period"), QStringLiteral("Date:")));
         addGenerate(QStringLiteral("cmdGenerate_0"), QStringLiteral("Generate Report"), 0);
@@ -53,6 +54,7 @@ public:
     PatientTypeDialog() : ReportDialog(QStringLiteral("frmReportPatientType"), QStringLiteral("Medicare Reports"))
     {
         declareClaimProperties();
+        form.keyPreview = false;
         form.add(frame(QStringLiteral("Period"), QStringLiteral("&Report Period")));
         form.add(frame(QStringLiteral("fraType"), QStringLiteral("Type"), QStringLiteral("Period")));
         form.add(list(QStringLiteral("Combo1"), QStringLiteral("fraType")));

@@ -41,6 +41,9 @@ class DialogForm {
 public:
     QString caption;
     QString focus; // a control that a handler asked to receive the focus; the window takes it
+    // The window previews its controls' keys, so Escape closes it from any control; without the
+    // preview Escape closes it only while no control holds the focus.
+    bool keyPreview = true;
     QVector<Control> controls;
 
     Control &add(const Control &control);

@@ -26,6 +26,10 @@ std::unique_ptr<ReportDialog> makeReportByMonth();       // reports of one month
 std::unique_ptr<ReportDialog> makeReportMonthMember();   // reports of a range of months by member type
 std::unique_ptr<ReportDialog> makeReportWPatienttype();  // payment status by patient type
 
+// The largest starting number (first case, first page) a logbook takes: the widest number the
+// logbooks' numbering columns print.
+inline constexpr qint64 kLastLogbookNumber = 99999;
+
 // The common particulars of the report windows' requests.
 inline const QString kMain = QStringLiteral("frmView");
 inline const QString kSecond = QStringLiteral("frmView2");

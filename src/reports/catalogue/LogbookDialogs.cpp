@@ -4,8 +4,6 @@
 #include "reports/catalogue/Dialogs.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/Prompt.h"
-#include "reports/catalogue/TypedNumbers.h"
 #include "shared/Numbers.h"
 
 #include <QLocale>
@@ -28,6 +26,8 @@ void startingNumberFrame(DialogForm &form)
     form.add(box(QStringLiteral("txtNumber"), QStringLiteral("Frame1"), QString(), true));
 }
 
+const QString kStartingNumber = QStringLiteral("Starting Number");
+
 class AncillaryLogbookDialog : public ReportDialog {
 public:
     AncillaryLogbookDialog() : ReportDialog(QStringLiteral("frmReportLog"), QStringLiteral("Medicare Logbook"))
@@ -48,6 +48,9 @@ public:
 
     ReportRun generate(int) override
     {
+        const std::optional<QString> count = startingNumber(QStringLiteral("txtNumber"), kStartingNumber, kLastLogbookNumber);
+        if (!count)
+            return {};
         const int type = reportType();
         const QString emp = context().employeeCode;
         ReportRun run = viewerRun(kMain, 7);
@@ -63,7 +66,7 @@ public:
             run.feeders.append({QStringLiteral("Medicare.dbo.MedicRep_OrLogBook"), {start(), end(), emp}});
         }
         run.set(QStringLiteral("ReportType"), type)
-            .set(QStringLiteral("StartCount"), startingNumber(QStringLiteral("txtNumber")))
+            .set(QStringLiteral("StartCount"), *count)
             .set(QStringLiteral("Month"), monthText(form[QStringLiteral("dpEnd")].date))
             .set(QStringLiteral("StartDate"), start())
             .set(QStringLiteral("EndDate"), end());
@@ -90,9 +93,12 @@ public:
 
     ReportRun generate(int) override
     {
+        const std::optional<QString> count = startingNumber(QStringLiteral("txtNumber"), kStartingNumber, kLastLogbookNumber);
+        if (!count)
+            return {};
         ReportRun run = viewerRun(kMain, 34);
         run.set(QStringLiteral("ReportType"), reportType())
-            .set(QStringLiteral("StartCount"), startingNumber(QStringLiteral("txtNumber")))
+            .set(QStringLiteral("StartCount"), *count)
             .set(QStringLiteral("Month"), monthText(form[QStringLiteral("dpEnd")].date))
             .set(QStringLiteral("StartDate"), start())
             .set(QStringLiteral("EndDate"), end());
@@ -143,20 +149,20 @@ public:
         if (reportType() == 1) {
             run = viewerRun(kMain, 25);
         } else {
-            // the count the clerk may have typed over: a whole number the report can take
-            const std::optional<qint64> previous = readWholeNumber(form[QStringLiteral("txtPrevious")].text, QStringLiteral("Previous Month"),
-                                                                   TypedNumber::LeadingNumber, -32768, 32767);
-            if (!previous) {
-                form.focus = QStringLiteral("txtPrevious");
+            // the count the clerk may have typed over: a whole number of patients the report's
+            // 16-bit figure holds
+            const std::optional<qint64> previous = typedCount(QStringLiteral("txtPrevious"), QStringLiteral("Previous Month"), 0, 32767, ui::BlankIs::Refused);
+            if (!previous)
                 return {};
-            }
             run = viewerRun(kMain, 26);
             run.set(QStringLiteral("PreviousMonth"), int(*previous));
         }
         // "Generate" asks for the first part, "Generate Part 2" for the second.
         run.set(QStringLiteral("ReportType"), index == 0 ? 1 : 2);
-        const QString count = startingNumber(QStringLiteral("txtNumber"));
-        run.set(QStringLiteral("StartDate"), start()).set(QStringLiteral("EndDate"), end()).set(QStringLiteral("StartCount"), count);
+        const std::optional<QString> count = startingNumber(QStringLiteral("txtNumber"), kStartingNumber, kLastLogbookNumber);
+        if (!count)
+            return {};
+        run.set(QStringLiteral("StartDate"), start()).set(QStringLiteral("EndDate"), end()).set(QStringLiteral("StartCount"), *count);
         run.set(QStringLiteral("Signatory"), context().signatoryName ? context().signatoryName().toUpper() : QString());
         return run;
     }

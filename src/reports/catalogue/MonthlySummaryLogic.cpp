@@ -1,7 +1,8 @@
 #include "reports/catalogue/MonthlySummaryLogic.h"
 
 #include "platform/db/Connection.h"
-#include "reports/catalogue/TypedNumbers.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QLocale>
 
@@ -9,7 +10,12 @@ namespace reports::catalogue {
 
 namespace {
 const QString kProcedure = QStringLiteral("Medicare.dbo.MedicRep_MonthlySummaryActivity");
-}
+// The boxes as the clerk reads their labels.
+const QString kPrevious = QStringLiteral("Number of Patients Remaining Forwarded From Previous month");
+const QString kAdmitted = QStringLiteral("Number of Patients Admitted For The Month");
+const QString kDischarged = QStringLiteral("Number of Patients Discharge For The Month");
+const QString kRemaining = QStringLiteral("Number of Patients Remaining To Be Forwarded To The Succceeding Month");
+} // namespace
 
 void MonthlySummaryLogic::ClearText()
 {
@@ -47,36 +53,56 @@ bool MonthlySummaryLogic::GenerateData(const QString &day)
     return nhip.RecordCount() > 0;
 }
 
+std::optional<qint64> MonthlySummaryLogic::figure(const QString &text, const char *box, const QString &field)
+{
+    const auto n = ui::readCount(text, field);
+    if (n)
+        return *n;
+    ui::Prompt::warning(n.refusal);
+    refused = QString::fromLatin1(box);
+    return std::nullopt;
+}
+
+bool MonthlySummaryLogic::total()
+{
+    const auto nhip = figure(txtNHIP, "txtNHIP", QStringLiteral("A. NHIP"));
+    const auto nonNhip = nhip ? figure(txtDischaged, "txtDischaged", QStringLiteral("B. NON - NHIP")) : std::nullopt;
+    if (!nonNhip)
+        return false;
+    txtTotalDischaged = QString::number(*nhip + *nonNhip);
+    return true;
+}
+
 bool MonthlySummaryLogic::generate()
 {
     ClearText();
     printEnabled = false;
     if (!GenerateData(date.toString(QStringLiteral("MM/dd/yyyy"))))
         return false;
-    const auto nhip = readWholeNumber(txtNHIP, QStringLiteral("A. NHIP"), TypedNumber::Strict);
-    const auto nonNhip = nhip ? readWholeNumber(txtDischaged, QStringLiteral("B. NON - NHIP"), TypedNumber::Strict) : std::nullopt;
-    if (!nonNhip)
+    if (!total())
         return false;
-    txtTotalDischaged = QString::number(*nhip + *nonNhip);
     printEnabled = true;
     return true;
 }
 
 bool MonthlySummaryLogic::remaining()
 {
-    const auto admitted = readWholeNumber(txtAdmitted, QStringLiteral("Number of Patients Admitted For The Month"), TypedNumber::Strict);
-    const auto previous = admitted ? readWholeNumber(txtPrevMo, QStringLiteral("Number of Patients Remaining Forwarded From Previous month"), TypedNumber::Strict)
-                                   : std::nullopt;
-    const auto discharged = previous ? readWholeNumber(txtTotalDischaged, QStringLiteral("Number of Patients Discharge For The Month"), TypedNumber::Strict)
-                                     : std::nullopt;
+    const auto admitted = figure(txtAdmitted, "txtAdmitted", kAdmitted);
+    const auto previous = admitted ? figure(txtPrevMo, "txtPrevMo", kPrevious) : std::nullopt;
+    const auto discharged = previous ? figure(txtTotalDischaged, "txtTotalDischaged", kDischarged) : std::nullopt;
     if (!discharged)
         return false;
     txtRemaining = QString::number(*admitted + *previous - *discharged);
     return true;
 }
 
-ReportRun MonthlySummaryLogic::print() const
+ReportRun MonthlySummaryLogic::print()
 {
+    // The figures are checked as Enter checks them and the total follows the clerk's corrections
+    // of the two discharge figures, so the report prints only whole numbers that add up.
+    if (!figure(txtPrevMo, "txtPrevMo", kPrevious) || !figure(txtAdmitted, "txtAdmitted", kAdmitted) || !total()
+        || !figure(txtRemaining, "txtRemaining", kRemaining))
+        return {};
     ReportRun run = viewerRun(QStringLiteral("frmView"), 35);
     const QString month = (QLocale(QLocale::English).standaloneMonthName(date.month()) + QLatin1Char(' ') + date.toString(QStringLiteral("yyyy"))).toUpper();
     run.readBack = {{QStringLiteral("MonthlySummary.Month"), month},

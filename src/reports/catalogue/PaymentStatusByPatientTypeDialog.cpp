@@ -37,6 +37,7 @@ public:
     {
         declare(QStringLiteral("ReportType"), QString());
         declare(QStringLiteral("isUpdated"), false);
+        form.keyPreview = false;
         addMemberTypes(false, true);
         addPeriod();
         form.add(frame(QStringLiteral("Frame2"), QStringLiteral("Patient Type")));

@@ -17,6 +17,7 @@ public:
           byYear_(byYear)
     {
         declare(QStringLiteral("ReportType"), QString());
+        form.keyPreview = false;
         addMemberTypes(false, true);
         form.add(frame(QStringLiteral("Frame2"), QStringLiteral("Patient Type")));
         Control types = list(QStringLiteral("cmbPatientType"), QStringLiteral("Frame2"));

@@ -1,7 +1,8 @@
 #include "reports/catalogue/ReportDialog.h"
 
-#include "shared/Numbers.h"
+#include "platform/ui/Prompt.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace reports::catalogue {
@@ -150,11 +151,30 @@ QString ReportDialog::memberTypeName() const
 
 QString ReportDialog::day(const QString &picker) const { return form[picker].date.toString(QStringLiteral("MM/dd/yyyy")); }
 
-QString ReportDialog::startingNumber(const QString &boxName)
+std::optional<qint64> ReportDialog::typedCount(const QString &boxName, const QString &field, qint64 minimum, qint64 maximum, ui::BlankIs blank)
+{
+    const auto n = ui::readCount(form[boxName].text, field, minimum, maximum, blank);
+    if (n)
+        return *n;
+    ui::Prompt::warning(n.refusal);
+    form.focus = boxName;
+    return std::nullopt;
+}
+
+std::optional<QString> ReportDialog::startingNumber(const QString &boxName, const QString &field, qint64 limit)
 {
     Control &c = form[boxName];
-    if (shared::val(c.text.trimmed()) == 0)
+    if (ui::readCount(c.text, field, 0, 0)) { // empty, "0", "000"
         c.text = QStringLiteral("1");
+        return c.text;
+    }
+    const std::optional<qint64> n = typedCount(boxName, field, 1, limit);
+    if (!n)
+        return std::nullopt;
+    const QString typed = c.text.trimmed();
+    const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    // "007" stays as typed; "+12" or "1,200" becomes the number's own digits, as the report reads it
+    c.text = digits ? typed : QString::number(*n);
     return c.text;
 }
 

@@ -3,8 +3,11 @@
 #include "reports/catalogue/DialogForm.h"
 #include "reports/catalogue/ReportRun.h"
 
+#include "platform/ui/TypedInput.h"
+
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 namespace reports::catalogue {
 
@@ -83,9 +86,15 @@ protected:
     QString day(const QString &picker) const;
     QString start() const { return day(QStringLiteral("dpStart")); }
     QString end() const { return day(QStringLiteral("dpEnd")); }
+    // A whole number from `minimum` to `maximum` typed into a box, read by the program's typed-input
+    // reader; otherwise the clerk is told (naming the box as `field`), the box takes the focus and
+    // nothing is answered. A blank box is 0 where `blank` allows it.
+    std::optional<qint64> typedCount(const QString &box, const QString &field, qint64 minimum, qint64 maximum,
+                                     ui::BlankIs blank = ui::BlankIs::Zero);
     // The starting-number rule of the logbooks: a box whose number is 0 (or empty) becomes "1";
-    // answers the box's text.
-    QString startingNumber(const QString &box);
+    // any other text must be a whole number from 1 to `limit` (refused as typedCount does).
+    // Answers the box's text, written as plain digits.
+    std::optional<QString> startingNumber(const QString &box, const QString &field, qint64 limit);
     // A window's caption chosen by report type from a table; other types keep the caption.
     void captionFrom(std::initializer_list<std::pair<int, const char *>> table);
     // The captions of the older date-range reports (report types 1 to 9) that several dialogs share.

@@ -2,8 +2,6 @@
 // reports (for doctors, voucher summary and detailed) of every site.
 #include "reports/catalogue/Dialogs.h"
 
-#include "shared/Numbers.h"
-
 namespace reports::catalogue {
 
 namespace {
@@ -12,6 +10,7 @@ class SiteLogbookDialog : public ReportDialog {
 public:
     SiteLogbookDialog() : ReportDialog(QStringLiteral("frmReportLogTWQ"), QStringLiteral("Medicare Logbook"))
     {
+        form.keyPreview = false;
         addPeriod();
         addGenerate(QStringLiteral("cmdGenerate_0"), QStringLiteral("&Generate"), 0);
         addClose();
@@ -49,23 +48,21 @@ public:
             patientCaption();
     }
 
-    // A starting number as typed when it is a number, else "0".
-    QString numeric(const char *boxName) const
-    {
-        const QString t = form[QString::fromLatin1(boxName)].text;
-        return shared::isNumericText(t) ? t : QStringLiteral("0");
-    }
-
     ReportRun generate(int) override
     {
         const int type = reportType();
         ReportRun run;
         if (type == 1 || type == 2) {
+            // the first case and the first page: empty (or 0) is 1, as in the other logbooks
+            const std::optional<QString> cases = startingNumber(QStringLiteral("txtStartCase"), QStringLiteral("Case #"), kLastLogbookNumber);
+            const std::optional<QString> pages = cases ? startingNumber(QStringLiteral("txtStartPage"), QStringLiteral("Page #"), kLastLogbookNumber) : std::nullopt;
+            if (!pages)
+                return {};
             run = viewerRun(kMain, type == 1 ? 34 : 69);
             run.set(QStringLiteral("StartDate"), start()).set(QStringLiteral("EndDate"), end());
             if (type == 2)
                 run.set(QStringLiteral("RevenueID"), QStringLiteral("LB"));
-            run.set(QStringLiteral("StartCount"), numeric("txtStartCase")).set(QStringLiteral("PageCount"), numeric("txtStartPage"));
+            run.set(QStringLiteral("StartCount"), *cases).set(QStringLiteral("PageCount"), *pages);
             run.set(QStringLiteral("ReportType"), type == 1 ? 3 : inpatient() ? 1 : 2);
         } else if (type >= 3 && type <= 5) {
             run = viewerRun(kSecond, 32 + type);

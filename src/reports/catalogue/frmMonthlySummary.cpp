@@ -93,6 +93,7 @@ frmMonthlySummary::frmMonthlySummary(db::Connection &c, const QString &site, con
         take();
         ui::guard(QStringLiteral("The remaining patients"), [this] { logic_.remaining(); }, this);
         display();
+        focusRefused();
     });
     ui::connect(cmdGenerate, &QPushButton::clicked, this, &frmMonthlySummary::generate);
     ui::connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::print);
@@ -139,6 +140,7 @@ void frmMonthlySummary::generate()
     cmdGenerate->setEnabled(true);
     cmdExit->setEnabled(true);
     display();
+    focusRefused();
     if (done)
         ui::Prompt::message(QStringLiteral("Finished Processing..."), QStringLiteral("Message"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
                             ui::Prompt::Answer::Ok, this);
@@ -147,7 +149,22 @@ void frmMonthlySummary::generate()
 void frmMonthlySummary::print()
 {
     take();
-    runner(logic_.print());
+    const ReportRun run = logic_.print();
+    display();
+    focusRefused();
+    if (!run.isEmpty())
+        runner(run);
+}
+
+void frmMonthlySummary::focusRefused()
+{
+    if (logic_.refused.isEmpty())
+        return;
+    if (auto *box = findChild<QLineEdit *>(logic_.refused)) {
+        box->setFocus();
+        box->selectAll();
+    }
+    logic_.refused.clear();
 }
 
 } // namespace reports::catalogue

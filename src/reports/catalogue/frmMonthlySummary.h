@@ -37,6 +37,7 @@ public:
 private:
     void take(); // the boxes into the logic
     void display(); // the logic into the boxes
+    void focusRefused(); // the focus into the box of a refused figure
     MonthlySummaryLogic logic_;
     bool showing_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,8 @@ QGridLayout *gridOf(QWidget *frame)
 frmReportDialog::frmReportDialog(std::unique_ptr<ReportDialog> logic, QWidget *parent) : QDialog(parent), logic_(std::move(logic))
 {
     setObjectName(logic_->name());
+    // a dialog's frame: the title and the close box, no minimize or maximize button
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
     sync();
     runner = [this](const ReportRun &run) {
@@ -209,6 +212,19 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
     }
     w->setObjectName(name);
     return w;
+}
+
+void frmReportDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Without the key preview the window sees Escape only while no control holds the focus.
+    if (event->key() == Qt::Key_Escape && !logic_->form.keyPreview) {
+        const QWidget *focus = focusWidget();
+        if (focus && focus != this) {
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // A handler's step, then the window shows what it changed; a failure is told to the clerk.

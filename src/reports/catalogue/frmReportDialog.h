@@ -10,7 +10,8 @@ namespace reports::catalogue {
 
 // The window of a report parameter dialog: it shows the dialog's controls (each widget named as
 // its control), writes the clerk's input back into them, hands clicks, changes and Enter to the
-// dialog's logic and runs the request of each Generate. Close, Cancel and Escape close it.
+// dialog's logic and runs the request of each Generate. Close, Cancel and Escape close it (Escape
+// from a control only where the dialog previews its controls' keys).
 class frmReportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
     // What runs a request; answers whether the dialog closes. The default is runReport on the
     // program's connection; tests replace it.
     std::function<bool(const ReportRun &run)> runner;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void build();

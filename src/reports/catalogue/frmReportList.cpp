@@ -21,7 +21,9 @@ frmReportList::frmReportList(const LoadStep &loadStep, QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("frmReportList"));
     setWindowTitle(QStringLiteral("Reports And Logbooks"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    // Title and close box only: without CustomizeWindowHint the window manager adds minimize and
+    // maximize buttons of its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto *layout = new QVBoxLayout(this);
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));

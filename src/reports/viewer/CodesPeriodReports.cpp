@@ -85,7 +85,9 @@ void addCode5(ReportCatalogue &c)
                                        value("HOSPITALNAME", hospitalName()), value("HOSPITALADDRESS", hospitalAddress())};
     const QVector<ParameterValue> D = {startDate(), endDate(), text("AGENCY", &ReportRequest::Agency), text("@MEDTYPE", &ReportRequest::MedicType)};
     const QVector<ParameterValue> E = {startDate(), endDate(), text("@MEMBERTYPE", &ReportRequest::MedicType), text("TITLE", &ReportRequest::Agency)};
-    const QVector<ParameterValue> F = {startDate(), endDate(), text("@MEMBERTYPE", &ReportRequest::MedicType)};
+    // The general ledger and the monthly summary take the dialog's "ALL" too: with "View All
+    // Member Type" ticked the member-type number is the one left selected, not the report's.
+    const QVector<ParameterValue> F = {startDate(), endDate(), text("@MEMBERTYPE", &ReportRequest::MedicType), text("AGENCY", &ReportRequest::Agency)};
     const QVector<ParameterValue> G = {startDate(), endDate(), text("@MEMBERTYPE", &ReportRequest::MedicType), text("@PATIENTTYPE", &ReportRequest::PatientName),
                                        text("@DOCTORID", &ReportRequest::CompanyID)};
     const QVector<ParameterValue> H = {startDate(), endDate(), text("@MEMBERTYPE", &ReportRequest::MedicType), text("MEMBERTITLE", &ReportRequest::Agency)};

@@ -9,6 +9,7 @@
 #include "shared/HospitalSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace reports {
@@ -57,8 +58,14 @@ report::Error noReportFor(const ReportRequest &request)
 
 QString reportPath(const ReportEntry &entry)
 {
-    const QString folder = entry.folder == ReportFolder::Site ? siteReportFolder() : commonReportFolder();
-    return QDir(folder).filePath(entry.file);
+    // A site's own copy of a site report comes first; a site without one (every site but those
+    // that keep their own layouts) prints the copy the program ships in the common folder.
+    if (entry.folder == ReportFolder::Site) {
+        const QString own = QDir(siteReportFolder()).filePath(entry.file);
+        if (QFileInfo::exists(own))
+            return own;
+    }
+    return QDir(commonReportFolder()).filePath(entry.file);
 }
 
 LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &connection)

@@ -33,7 +33,8 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
 // load's database (the location's part from its first "." kept) and logged on for the user.
 void pointTablesAtDatabase(LoadedReport &loaded);
 
-// The path a report file of an entry opens from.
+// The path a report file of an entry opens from: the common folder, or for a site report the
+// site's folder when the site keeps its own copy there, else the common folder.
 QString reportPath(const ReportEntry &entry);
 
 // The file name of the automatic Excel copy: program folder + stem + "MMddyyyy" + ".xlsx";

@@ -57,6 +57,9 @@ frmView::frmView(const ReportCatalogue &catalogue, const QString &objectName, QW
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdMore = new QPushButton(QStringLiteral("&More"), this);
     cmdMore->setObjectName(QStringLiteral("cmdMore"));
+    // Neither is a default button: Enter in the page (the page box, the zoom) prints nothing.
+    for (QPushButton *b : {cmdPrint, cmdMore})
+        b->setAutoDefault(false);
     bar->addWidget(cmdPrint);
     bar->addWidget(cmdMore);
 

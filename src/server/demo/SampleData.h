@@ -23,6 +23,8 @@ QVariant amountValue(Centavos amount);
 
 // A date `daysAgo` days before `today`, at the given time.
 QDateTime daysAgo(const QDate &today, int days, int hour, int minute = 0);
+// A patient's age in whole years on a day, as claim form 2 states it.
+int yearsAt(const QDate &birth, const QDate &on);
 
 // The sample doctors of Build_File..tbcoDoctor. Accreditation ends `validForDays` from the day the
 // sample is made (negative: already expired; 0: no accreditation number at all).

@@ -18,6 +18,14 @@ QVariant amountValue(Centavos amount) { return shared::Money::fromCentavos(amoun
 
 QDateTime daysAgo(const QDate &today, int days, int hour, int minute) { return QDateTime(today.addDays(-days), QTime(hour, minute)); }
 
+int yearsAt(const QDate &birth, const QDate &on)
+{
+    int years = on.year() - birth.year();
+    if (QDate(on.year(), birth.month(), std::min(birth.day(), 28)) > on)
+        --years;
+    return years;
+}
+
 const QVector<SamplePackage> &samplePackages()
 {
     static const QVector<SamplePackage> packages = {
@@ -181,14 +189,6 @@ Stay stayOf(db::Connection &c, const QString &id)
     const QString history = s.outPatient ? QStringLiteral("Patient_Data..tbOutPatientHistory") : QStringLiteral("Patient_Data..tbPatientHistory");
     s.admDiagnosis = c.scalar(QStringLiteral("SELECT AdmDiagnosis FROM %1 WHERE IDNum = ?").arg(history), {id}).toString();
     return s;
-}
-
-int yearsAt(const QDate &birth, const QDate &on)
-{
-    int years = on.year() - birth.year();
-    if (QDate(on.year(), birth.month(), std::min(birth.day(), 28)) > on)
-        --years;
-    return years;
 }
 
 // Splits `total` over the weights, every part rounded down and the centavos left going to the

@@ -8,6 +8,8 @@
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
 
+#include <algorithm>
+
 namespace server::demo {
 
 namespace {
@@ -19,13 +21,22 @@ void seedFollowUp(db::Connection &c, const SampleOptions &)
     QStringList transmitted;
     for (int r = 0; r < sent.RecordCount(); ++r)
         transmitted << db::valueText(sent.valueAt(r, 0));
-    // Two computed, untransmitted claims go out today: the first a refiled claim.
-    const db::Recordset computed = c.open(QStringLiteral("SELECT t.IDNum FROM Medicare..tbMedPatient t JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
+    // Two computed, untransmitted claims go out today: the first is refiled today, after its first
+    // filing two days after its discharge, which PhilHealth received three days later.
+    const db::Recordset computed = c.open(QStringLiteral("SELECT t.IDNum, t.dcrdate FROM Medicare..tbMedPatient t JOIN Medicare..tbMedActual a ON a.IDNum = t.IDNum "
                                                          "WHERE t.TransDate IS NULL ORDER BY t.IDNum LIMIT 2"));
     for (int r = 0; r < computed.RecordCount(); ++r) {
         const QString id = db::valueText(computed.valueAt(r, 0));
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransDate = ?, TagRefiled = ?, PHICReceived = ? WHERE IDNum = ?"),
-                  {daysAgo(today, 0, 9, 30), r == 0 ? 1 : 0, r == 0 ? QVariant(daysAgo(today, 40, 10)) : QVariant(), id});
+        if (r == 0) {
+            const QDate discharged = db::toDateTime(computed.valueAt(r, 1)).date();
+            const QDate filed = std::min(discharged.addDays(2), today.addDays(-4)), received = std::min(filed.addDays(3), today.addDays(-1));
+            c.call(QStringLiteral("Medic_UpdateTransmittal"), {id, QStringLiteral("CLERK01"), filed.toString(QStringLiteral("MM/dd/yyyy")), false, 1, QStringLiteral("O")});
+            c.call(QStringLiteral("Medic_UpdateTransmittal"), {id, QStringLiteral("CLERK01"), today.toString(QStringLiteral("MM/dd/yyyy")), true, 1, QStringLiteral("O")});
+            // as the window of the date received records it
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"), {QDateTime(received, QTime(10, 0)), id});
+        } else {
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransDate = ?, TagRefiled = 0 WHERE IDNum = ?"), {daysAgo(today, 0, 9, 30), id});
+        }
         transmitted << id;
     }
     if (!transmitted.isEmpty()) {

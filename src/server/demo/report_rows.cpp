@@ -8,8 +8,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace server::demo {
 
@@ -81,6 +86,36 @@ void seedTransmittals(db::Connection &c, const QDate &today)
     }
 }
 
+// The transmittal numbers of the letters: a transmitted claim that carries none takes the number of
+// its letter (its day, class, programme and membership type), which is the number a claim of that
+// letter already carries or else the next one the transmittal window draws from the counter; the
+// counter then stands past every number given.
+void seedTransmittalNumbers(db::Connection &c)
+{
+    const db::Recordset sent = c.open(QStringLiteral(
+        "SELECT IDNum, TransDate, COALESCE(TransBatch, 1) AS TransBatch, COALESCE(BatchType, 'O') AS BatchType, COALESCE(MemberType, '') AS MemberType, "
+        "COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL ORDER BY TransDate, IDNum"));
+    auto letter = [&](int r) {
+        return QStringList{db::toDateTime(sent.valueAt(r, QStringLiteral("TransDate"))).date().toString(Qt::ISODate), text(sent, r, "TransBatch"),
+                           text(sent, r, "BatchType"), text(sent, r, "MemberType")}
+            .join(QLatin1Char('|'));
+    };
+    QHash<QString, QString> numbers;
+    for (int r = 0; r < sent.RecordCount(); ++r)
+        if (!text(sent, r, "TransmittalNum").isEmpty() && !numbers.contains(letter(r)))
+            numbers.insert(letter(r), text(sent, r, "TransmittalNum"));
+    int next = std::max(c.scalar(QStringLiteral("SELECT TransNum FROM Medicare..tbMedIndexNumber")).toString().trimmed().toInt(), lastTransmittalNumber(c) + 1);
+    for (int r = 0; r < sent.RecordCount(); ++r) {
+        if (!text(sent, r, "TransmittalNum").isEmpty())
+            continue;
+        QString &number = numbers[letter(r)];
+        if (number.isEmpty())
+            number = QString::number(next++);
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET TransmittalNum = ? WHERE IDNum = ?"), {number, text(sent, r, "IDNum")});
+    }
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedIndexNumber SET TransNum = ?"), {QString::number(next)});
+}
+
 // The doctors' fees PhilHealth paid with a claim, under the claim's receipt, less the doctor's
 // withholding tax (10%); an out-patient visit's doctor among them.
 void seedDoctorPayments(db::Connection &c)
@@ -122,27 +157,19 @@ void seedCaseRateClaim(db::Connection &c)
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"), {id});
     c.execute(QStringLiteral("UPDATE Billing..tbBillDailyBill SET Discount = ROUND(Amount * 0.2, 2) WHERE IDNum = ? AND RevenueID = 'PH'"), {id});
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOAccount (IDNum, HMOCode) VALUES (?, 'HMO-01')"), {id});
+    // within what PhilHealth leaves of the laboratory (its 455.00 less the 318.50 benefit)
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES (?, 'LB001', 'LB', ?)"),
-              {id, amountValue(php(150))});
+              {id, amountValue(php(100))});
     c.call(QStringLiteral("Medicare..Medic_SaveDiscount"), {id});
     c.call(QStringLiteral("Medicare..Medic_SaveHMO"), {id});
 }
 
-// The pharmacy's items of two claims as the slashing screen leaves them for the sample clerk: every
-// item a work row, one slashed and one allowed less than was given.
+// The pharmacy's items of two claims (billed with the stay, before its computation) as the slashing
+// screen leaves them for the sample clerk: every item a work row, one slashed and one allowed less
+// than was given.
 void seedPharmacyWorkRows(db::Connection &c)
 {
-    const char *medicines[][3] = {{"INV001", "PARACETAMOL 500MG TAB", "24"}, {"INV003", "CEFTRIAXONE 1G VIAL", "6"}, {"INV006", "OMEPRAZOLE 40MG VIAL", "4"}};
     for (const QString &id : {QStringLiteral("7006"), QStringLiteral("7012")}) {
-        const QDateTime admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}));
-        int n = 0;
-        for (const auto &m : medicines) {
-            const double qty = QString::fromLatin1(m[2]).toDouble();
-            c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity, TransDate, LocationID, RefNum) "
-                                     "VALUES (?, ?, 'PH', ?, ?, ?, '20', ?)"),
-                      {id, QString::fromLatin1(m[0]), amountValue(php(45 * (++n) * int(qty))), qty, admitted.addSecs(7200 * n),
-                       QStringLiteral("IP-%1-PH").arg(QString::fromLatin1(m[0]))});
-        }
         const db::Recordset items = c.call(QStringLiteral("Medicare..Medic_GetCompensable"), {id, QStringLiteral("CLERK01")});
         for (int r = 0; r < items.RecordCount(); ++r) {
             if (text(items, r, "LocationID") != QLatin1String("20"))
@@ -203,12 +230,38 @@ void seedReportRows(db::Connection &c, const SampleOptions &)
     seedMembers(c);
     seedAccounts(c);
     seedTransmittals(c, today);
+    seedTransmittalNumbers(c);
     seedDoctorPayments(c);
     seedCaseRateClaim(c);
     seedPharmacyWorkRows(c);
     seedLetters(c);
     seedQualityObjective(c, today);
 }
+
+// Every claim states the patient's age at admission, as claim form 2 asks for it: a claim stored
+// without one takes it from the patient's birth date and admission, saved through the claim object
+// as the entry screen saves it.
+void seedAges(db::Connection &c, const SampleOptions &)
+{
+    const db::Recordset rs = c.open(QStringLiteral(
+        "SELECT t.IDNum, COALESCE(t.AdmDate, a.AdmDate, v.AdmDate) AS AdmDate, m.BirthDate FROM Medicare..tbMedPatient t "
+        "LEFT JOIN Patient_Data..tbPatient a ON a.IDNum = t.IDNum LEFT JOIN Patient_Data..tbOutPatient v ON v.IDNum = t.IDNum "
+        "JOIN Patient_Data..tbMaster m ON m.HospNum = COALESCE(NULLIF(t.HospNum, ''), a.HospNum, v.HospNum) "
+        "WHERE COALESCE(t.PatientAge, '') = '' AND m.BirthDate IS NOT NULL ORDER BY t.IDNum"));
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QDate admitted = db::toDateTime(rs.valueAt(r, QStringLiteral("AdmDate"))).date();
+        const QDate born = db::toDateTime(rs.valueAt(r, QStringLiteral("BirthDate"))).date();
+        if (!admitted.isValid() || !born.isValid() || born > admitted)
+            continue;
+        suite::ClaimLibrary claim(&c);
+        if (!claim.Open(text(rs, r, "IDNum")))
+            continue;
+        claim.PatientAge = QString::number(yearsAt(born, admitted));
+        claim.Save();
+    }
+}
+
+const SeedRegistrar kAges(480, "sample ages of the claims stored without one", &seedAges);
 
 const SeedRegistrar kReportRows(460, "sample rows behind the reports: profile, members, transmittal letters, doctors' taxes, pharmacy work rows, letters",
                                 &seedReportRows);

@@ -102,9 +102,10 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         const QString account = companies[i % companies.size()];
         const auto &dx = kDiagnoses[hemo ? 5 : (i - 1) % 8];
 
-        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, Barangay) "
-                                 "VALUES (?, ?, ?, 'SAMPLE', ?, ?, 'POBLACION')"),
-                  {hospNum, lastName, firstName, i % 2 ? QStringLiteral("F") : QStringLiteral("M"), QStringLiteral("%1 SAMPLE STREET").arg(i)});
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, Barangay, BirthDate) "
+                                 "VALUES (?, ?, ?, 'SAMPLE', ?, ?, 'POBLACION', ?)"),
+                  {hospNum, lastName, firstName, i % 2 ? QStringLiteral("F") : QStringLiteral("M"), QStringLiteral("%1 SAMPLE STREET").arg(i),
+                   QDateTime(QDate(1948 + (i * 7) % 55, 1 + i % 12, 1 + (i * 5) % 28), QTime(0, 0))});
         if (outPatient)
             c.execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, IsHemodialysis, HemoNum) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -114,8 +115,9 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                       {id, hospNum, account, admitted, discharged, QStringLiteral("W-%1").arg(200 + i % 6)});
 
         // The bill: room, drugs, laboratory and X-ray for every stay, the operating room for some.
-        const Money room = Money::fromPesos(outPatient ? 0 : 1200 * stay), drugs = Money::fromPesos(850 + 137 * i) + Money::fromCentavos(i * 25),
-                    lab = Money::fromPesos(420 + 35 * (i % 9)), xray = Money::fromPesos(i % 2 ? 650 : 0), orRoom = Money::fromPesos(i % 5 == 0 ? 6500 : 0);
+        const Money room = Money::fromPesos(outPatient ? 0 : 1200 * stay), lab = Money::fromPesos(420 + 35 * (i % 9)),
+                    xray = Money::fromPesos(i % 2 ? 650 : 0), orRoom = Money::fromPesos(i % 5 == 0 ? 6500 : 0);
+        Money drugs = Money::fromPesos(850 + 137 * i) + Money::fromCentavos(i * 25);
         auto bill = [&](const char *revenue, const QString &item, Money amount, int qty) {
             if (amount.isPositive())
                 c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity, TransDate) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -126,6 +128,24 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         bill("LB", QStringLiteral("LB001"), lab, 1 + i % 3);
         bill("XR", QStringLiteral("XR-CHEST"), xray, 1);
         bill("OR", QStringLiteral("OR-MINOR"), orRoom, 1);
+        // Two stays also drew medicines from the pharmacy (location 20), which its slashing rows
+        // list; they are on the bill before the claim is computed, so computation, claim form and
+        // statement count them alike.
+        if (i == 6 || i == 12) {
+            const struct {
+                const char *item;
+                int quantity;
+            } issues[] = {{"INV001", 24}, {"INV003", 6}, {"INV006", 4}};
+            int n = 0;
+            for (const auto &m : issues) {
+                const Money amount = Money::fromPesos(45 * (++n) * m.quantity);
+                c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity, TransDate, LocationID, RefNum) "
+                                         "VALUES (?, ?, 'PH', ?, ?, ?, '20', ?)"),
+                          {id, QString::fromLatin1(m.item), amount.toVariant(), m.quantity, admitted.addSecs(7200 * n),
+                           QStringLiteral("IP-%1-PH").arg(QString::fromLatin1(m.item))});
+                drugs += amount;
+            }
+        }
 
         // PhilHealth's benefit: most of room and laboratory, part of the drugs and the room.
         const Money medRoom = pct(room, 80), medDrug = pct(drugs, 60), medOthers = pct((lab + xray), 70), medOR = pct(orRoom, 75);

@@ -13,21 +13,21 @@ using db::Connection;
 using db::Recordset;
 
 // The operating-room items: the other-revenue items of the operating-room section, classified as
-// other-revenue items.
+// other-revenue items. Arguments: the search text, then optionally a page request (db::PageRequest).
 Recordset buildOR(Connection &c, const QVariantList &a)
 {
     const suite::ItemSource source{QStringLiteral("Build_File..tbCoOtherRevenue"), QStringLiteral("OtherRevenueID"), QStringLiteral("Description"),
                                    QStringLiteral("SectionID"), QStringLiteral("OR")};
-    return suite::classifiedItems(c, source, QStringLiteral("OTH"), argText(a, 0));
+    return suite::classifiedItems(c, source, QStringLiteral("OTH"), argText(a, 0), db::PageRequest::fromArguments(a, 1));
 }
 
 // The supplies: the central-supply items of the reference files, classified with the drugs and
-// supplies.
+// supplies. Arguments as the operating-room items.
 Recordset buildSupplies(Connection &c, const QVariantList &a)
 {
     const suite::ItemSource source{QStringLiteral("Build_File..tbCoReferenceItem"), QStringLiteral("ItemID"), QStringLiteral("Description"),
                                    QStringLiteral("Section"), QStringLiteral("CS")};
-    return suite::classifiedItems(c, source, QStringLiteral("INV"), argText(a, 0));
+    return suite::classifiedItems(c, source, QStringLiteral("INV"), argText(a, 0), db::PageRequest::fromArguments(a, 1));
 }
 
 // The not-covered mark of an item file (item code, type or category code).

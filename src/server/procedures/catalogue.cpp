@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
+#include "server/procedures/NhipStays.h"
 
 #include <QMap>
 #include <QSet>
@@ -88,18 +89,17 @@ qint64 confinedAt(Connection &c, const QDateTime &moment)
 }
 
 // MedicRep_MonthlySummaryActivity (any day of the month, category): one row with one figure of
-// the month's in-patients: 1 "PHICBenefit" discharged with a PhilHealth claim (NHIP), 2 "No.
-// Admitted", 3 "No. Discharge" discharged without a claim (non-NHIP), 4 "No. Remaining" confined
-// at the month's end, 5 "No. PrevMonth" confined at its start.
+// the month's in-patients: 1 "PHICBenefit" the NHIP discharges, 2 "No. Admitted", 3 "No.
+// Discharge" the non-NHIP discharges, 4 "No. Remaining" confined at the month's end, 5 "No.
+// PrevMonth" confined at its start. NHIP is the mandatory report's definition (NhipStays.h).
 Recordset monthlySummary(Connection &c, const QVariantList &a)
 {
     const QDateTime day = dayOf(a, 0, "MedicRep_MonthlySummaryActivity");
     const QDateTime first(QDate(day.date().year(), day.date().month(), 1), QTime(0, 0)), next = first.addMonths(1);
     const int category = argText(a, 1).trimmed().toInt();
-    const QString claimed = QStringLiteral("EXISTS (SELECT 1 FROM Medicare..tbMedPatient m WHERE m.IDNum = p.IDNum)");
-    const auto discharged = [&](bool withClaim) {
+    const auto discharged = [&](bool nhip) {
         return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbPatient p WHERE p.DcrDate >= ? AND p.DcrDate < ? AND %1%2")
-                            .arg(withClaim ? QString() : QStringLiteral("NOT "), claimed),
+                            .arg(nhip ? QString() : QStringLiteral("NOT "), server::nhipStayCondition(QStringLiteral("p"))),
                         {first, next})
             .toLongLong();
     };

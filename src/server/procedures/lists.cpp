@@ -84,8 +84,11 @@ ListQuery server::computedListQuery(Connection &c, const QVariantList &a, bool b
         q.params << sexCode(sex);
     }
     if (today) {
+        // As a set of claims rather than a filter on the joined rows: PostgreSQL then reads the
+        // day's claims by their date index and each one's admission by its key, where a filter
+        // let it hash the whole admission table.
         const QDate d = c.serverToday();
-        q.from += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
+        q.from += QStringLiteral(" AND a.IDNum IN (SELECT x.IDNum FROM Medicare..tbMedActual x WHERE x.ComputedDate >= ? AND x.ComputedDate < ?)");
         q.params << QDateTime(d, QTime(0, 0)) << QDateTime(d.addDays(1), QTime(0, 0));
     }
     q.keys = byName("a.IDNum");

@@ -3,11 +3,11 @@
 // others (NONPHIC); the stored report of a period and its writer; and the front portion's
 // summary of the month (admissions, discharges, deaths, patient days, newborns).
 //
-// A stay is an in-patient admission of Patient_Data discharged in the period. It counts as a
-// PhilHealth stay when the claims module holds a claim for it or it was admitted under a
-// PhilHealth admitting type.
+// A stay is an in-patient admission of Patient_Data discharged in the period; whether it is a
+// PhilHealth (NHIP) stay is the one definition of NhipStays.h.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "server/procedures/NhipStays.h"
 
 #include <QMap>
 #include <algorithm>
@@ -49,16 +49,15 @@ QVector<Stay> stays(Connection &c, const QDateTime &from, const QDateTime &to, c
 {
     const Recordset rs = c.open(
         QStringLiteral("SELECT p.IDNum, p.Condition, p.AdmDate, p.DcrDate, "
-                       "(SELECT COUNT(*) FROM Medicare..tbMedPatient m WHERE m.IDNum = p.IDNum) AS Claims, "
+                       "CASE WHEN %2 THEN 1 ELSE 0 END AS NHIP, "
                        "(SELECT COUNT(*) FROM Medicare..tbMedPatient m WHERE m.IDNum = p.IDNum AND m.Condition = 'E') AS ClaimDied, "
-                       "(SELECT COUNT(*) FROM Medicare..tbAdmPHICTable t WHERE t.PHICCode = p.MedicareType AND t.Member = 1) AS PhilHealthType, "
                        "(SELECT d.ICDDiagnosis FROM Patient_Data..tbMRDiagnosis d WHERE d.IDNum = p.IDNum ORDER BY d.LineNum LIMIT 1) AS MRDiagnosis, "
                        "(SELECT d.ICDDescription FROM Patient_Data..tbMRDiagnosis d WHERE d.IDNum = p.IDNum ORDER BY d.LineNum LIMIT 1) AS MRDescription, "
                        "(SELECT d.Diagnosis FROM Medicare..tbMedDiagnosis d WHERE d.IDNum = p.IDNum ORDER BY d.DiagID LIMIT 1) AS ClaimDiagnosis, "
                        "(SELECT h.FinalDiagnosis FROM Patient_Data..tbPatientHistory h WHERE h.IDNum = p.IDNum LIMIT 1) AS FinalDiagnosis, "
                        "(SELECT h.Procedures FROM Patient_Data..tbPatientHistory h WHERE h.IDNum = p.IDNum LIMIT 1) AS HistoryProcedures "
                        "FROM Patient_Data..tbPatient p WHERE p.%1 >= ? AND p.%1 < ? ORDER BY p.IDNum")
-            .arg(QLatin1String(dateColumn)),
+            .arg(QLatin1String(dateColumn), server::nhipStayCondition(QStringLiteral("p"))),
         {from, to});
     QVector<Stay> out;
     QStringList ids;
@@ -66,7 +65,7 @@ QVector<Stay> stays(Connection &c, const QDateTime &from, const QDateTime &to, c
         auto v = [&](const char *col) { return rs.valueAt(r, QLatin1String(col)); };
         Stay s;
         s.idNum = db::valueText(v("IDNum")).trimmed();
-        s.philHealth = v("Claims").toInt() > 0 || v("PhilHealthType").toInt() > 0;
+        s.philHealth = v("NHIP").toInt() > 0;
         s.died = db::valueText(v("Condition")).trimmed() == QLatin1String("4") || v("ClaimDied").toInt() > 0;
         s.diagnosis = firstText({v("MRDiagnosis"), v("MRDescription"), v("ClaimDiagnosis"), v("FinalDiagnosis")});
         s.admitted = db::toDateTime(v("AdmDate"));

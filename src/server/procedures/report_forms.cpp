@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 using db::Connection;
@@ -86,17 +88,66 @@ Recordset saveDiscount(Connection &c, const QVariantList &a)
     return {};
 }
 
-// Medic_SaveHMO (claim): what the claim's HMO covers.
-Recordset saveHMO(Connection &c, const QVariantList &a)
-{
-    const QString idNum = db::argText(a, 0).trimmed();
-    storeDeduction(c, idNum, QStringLiteral("HMO"), sumOf(c, QStringLiteral("SELECT HMO FROM Billing..tbBillHMOChargesDetailed WHERE IDNum = ?"), idNum));
-    return {};
-}
-
 const char *const kCategories[] = {"ROOM AND BOARD", "DRUGS AND MEDICINES", "X-RAY, LABORATORY AND OTHERS", "OPERATING ROOM", "PROFESSIONAL FEES"};
 
 int printOrder(shared::ChargeCategory category) { return category == shared::ChargeCategory::ProfessionalFee ? 5 : int(category); }
+
+// A claim's statement by print order (1 to 5): the bill, its discounts, PhilHealth's benefit and
+// what the HMO covers. The HMO pays only what the discount and PhilHealth leave of a category, so
+// its share never exceeds that and the patient's excess is never negative because of it.
+struct StatementShares {
+    Money amount[6], discount[6], hmo[6], phic[6];
+    Money firstCaseRate, secondCaseRate;
+};
+
+StatementShares statementShares(Connection &c, const QString &idNum)
+{
+    StatementShares s;
+    QHash<QString, int> orderOf; // revenue -> print order
+    const Recordset codes = c.open(QStringLiteral("SELECT RevenueID, %1 AS Category FROM Build_File..tbcoRevenueCode").arg(shared::revenueCategoryColumn()));
+    for (int r = 0; r < codes.RecordCount(); ++r) {
+        const QString rev = db::valueText(codes.valueAt(r, 0)).trimmed().toUpper();
+        if (!orderOf.contains(rev))
+            orderOf.insert(rev, printOrder(shared::chargeCategory(codes.valueAt(r, 1))));
+    }
+    auto order = [&](const QVariant &rev) { return orderOf.value(db::valueText(rev).trimmed().toUpper(), 3); };
+    const Recordset bill = c.open(QStringLiteral("SELECT RevenueID, Amount, Discount FROM %1 WHERE IDNum = ?").arg(billTable(idNum)), {idNum});
+    for (int r = 0; r < bill.RecordCount(); ++r) {
+        const int o = order(bill.valueAt(r, 0));
+        s.amount[o] += Money::fromVariant(bill.valueAt(r, 1));
+        s.discount[o] += Money::fromVariant(bill.valueAt(r, 2));
+    }
+    Money covered[6];
+    const Recordset hmoLines = c.open(QStringLiteral("SELECT RevenueID, HMO FROM Billing..tbBillHMOChargesDetailed WHERE IDNum = ?"), {idNum});
+    for (int r = 0; r < hmoLines.RecordCount(); ++r)
+        covered[order(hmoLines.valueAt(r, 0))] += Money::fromVariant(hmoLines.valueAt(r, 1));
+    const Recordset med = c.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, FirstCaseRate, SecondCaseRate "
+                                                "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                 {idNum});
+    s.phic[1] = med.money(QStringLiteral("MedRoomBoard"));
+    s.phic[2] = med.money(QStringLiteral("MedDrug"));
+    s.phic[3] = med.money(QStringLiteral("MedOthers"));
+    s.phic[4] = med.money(QStringLiteral("MedOR"));
+    s.firstCaseRate = med.money(QStringLiteral("FirstCaseRate"));
+    s.secondCaseRate = med.money(QStringLiteral("SecondCaseRate"));
+    for (int o = 1; o <= 5; ++o) {
+        const Money left = s.amount[o] - s.discount[o] - s.phic[o];
+        s.hmo[o] = std::max(Money(), std::min(covered[o], left));
+    }
+    return s;
+}
+
+// Medic_SaveHMO (claim): what the claim's HMO covers, as the summarized statement shows it.
+Recordset saveHMO(Connection &c, const QVariantList &a)
+{
+    const QString idNum = db::argText(a, 0).trimmed();
+    const StatementShares s = statementShares(c, idNum);
+    Money total;
+    for (int o = 1; o <= 5; ++o)
+        total += s.hmo[o];
+    storeDeduction(c, idNum, QStringLiteral("HMO"), total);
+    return {};
+}
 
 enum class Split { None, CaseRates, Xml };
 
@@ -108,34 +159,11 @@ Recordset loadSOA(Connection &c, const QVariantList &a, Split split)
     const QString user = db::argText(a, 3).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Billing..tbBillSOASummary WHERE IDNum = ? AND UserID = ?"), {idNum, user});
-        QHash<QString, int> orderOf; // revenue -> print order
-        const Recordset codes = c.open(QStringLiteral("SELECT RevenueID, %1 AS Category FROM Build_File..tbcoRevenueCode").arg(shared::revenueCategoryColumn()));
-        for (int r = 0; r < codes.RecordCount(); ++r) {
-            const QString rev = db::valueText(codes.valueAt(r, 0)).trimmed().toUpper();
-            if (!orderOf.contains(rev))
-                orderOf.insert(rev, printOrder(shared::chargeCategory(codes.valueAt(r, 1))));
-        }
-        auto order = [&](const QVariant &rev) { return orderOf.value(db::valueText(rev).trimmed().toUpper(), 3); };
-        Money amount[6], discount[6], hmo[6], phic[6];
-        const Recordset bill = c.open(QStringLiteral("SELECT RevenueID, Amount, Discount FROM %1 WHERE IDNum = ?").arg(billTable(idNum)), {idNum});
-        for (int r = 0; r < bill.RecordCount(); ++r) {
-            const int o = order(bill.valueAt(r, 0));
-            amount[o] += Money::fromVariant(bill.valueAt(r, 1));
-            discount[o] += Money::fromVariant(bill.valueAt(r, 2));
-        }
-        const Recordset hmoLines = c.open(QStringLiteral("SELECT RevenueID, HMO FROM Billing..tbBillHMOChargesDetailed WHERE IDNum = ?"), {idNum});
-        for (int r = 0; r < hmoLines.RecordCount(); ++r)
-            hmo[order(hmoLines.valueAt(r, 0))] += Money::fromVariant(hmoLines.valueAt(r, 1));
-        const Recordset med = c.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, FirstCaseRate, SecondCaseRate "
-                                                    "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-                                     {idNum});
-        phic[1] = med.money(QStringLiteral("MedRoomBoard"));
-        phic[2] = med.money(QStringLiteral("MedDrug"));
-        phic[3] = med.money(QStringLiteral("MedOthers"));
-        phic[4] = med.money(QStringLiteral("MedOR"));
+        const StatementShares s = statementShares(c, idNum);
+        const Money *amount = s.amount, *discount = s.discount, *hmo = s.hmo, *phic = s.phic;
         // The split statements share each category's benefit between the two case rates by their
         // amounts; without a second case rate the first takes it all.
-        QVector<std::int64_t> weights{med.money(QStringLiteral("FirstCaseRate")).centavos(), med.money(QStringLiteral("SecondCaseRate")).centavos()};
+        QVector<std::int64_t> weights{s.firstCaseRate.centavos(), s.secondCaseRate.centavos()};
         if (weights[0] <= 0 && weights[1] <= 0)
             weights = {1, 0};
         weights[0] = std::max<std::int64_t>(weights[0], 0);

@@ -172,8 +172,8 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
 // --- The claim ledger ---------------------------------------------------------------------
 
 // One claim as the payment, receivable and aging reports see it: what was claimed from
-// PhilHealth (the hospital's part and the doctors' fees), what was paid (net amount and the tax
-// withheld) and what is left.
+// PhilHealth (the hospital's part and the doctors' fees), what was paid to both (net amount and the
+// tax withheld) and what is left.
 struct ClaimLine {
     QString idNum, hospNum, patientName, memberType, memberName, patientType, reasonDenied, account;
     QDateTime admDate, dcrDate, transDate, lastPaid;
@@ -233,6 +233,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS DoctorsPaid, "
+                       "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS DoctorsTax, "
                        "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Tax, "
                        "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS LastPaid, "
                        "(SELECT COUNT(*) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1) AS Hemo, "
@@ -264,9 +265,11 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         l.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
         l.pfClaim = shared::Money::fromVariant(v("PFClaim"));
         // the claim covers the doctors' fees too: what PhilHealth paid them counts beside the
-        // hospital's receipts
-        l.paid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("DoctorsPaid"));
-        l.tax = shared::Money::fromVariant(v("Tax"));
+        // hospital's receipts. A doctor's payment is gross; the tax withheld from it is tax, as
+        // the hospital's is, so that Paid is net everywhere and Claimed - Paid - Tax = Balance.
+        const shared::Money doctorsTax = shared::Money::fromVariant(v("DoctorsTax"));
+        l.paid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("DoctorsPaid")) - doctorsTax;
+        l.tax = shared::Money::fromVariant(v("Tax")) + doctorsTax;
         l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
         l.account = db::valueText(v("Account")).trimmed();
         out.append(l);
@@ -293,11 +296,12 @@ QString statusName(int status)
     return QString::fromLatin1(names[qBound(0, status, 4)]);
 }
 
-// Days from the claim's transmittal (its discharge when not transmitted) to the day given.
+// Days from the claim's transmittal to the day given. A claim not yet transmitted on that day
+// ages from its discharge, and one discharged after it is 0 days old, so every claim has a bucket.
 int ageInDays(const ClaimLine &l, const QDate &asOf)
 {
-    const QDateTime start = l.transDate.isValid() ? l.transDate : l.dcrDate;
-    return start.isValid() ? int(start.date().daysTo(asOf)) : 0;
+    const QDateTime start = l.transDate.isValid() && l.transDate.date() <= asOf ? l.transDate : l.dcrDate;
+    return start.isValid() ? std::max(0, int(start.date().daysTo(asOf))) : 0;
 }
 
 const QStringList kLedgerColumns = {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
@@ -548,7 +552,9 @@ Recordset patientInfoForSOA(Connection &c, const QVariantList &args)
 // user's logbook rows (Kind "P"); the user's earlier rows go, other users' rows stay.
 Recordset logBook(Connection &c, const QVariantList &args)
 {
-    const auto [from, to] = period(args, "MedicRep_LogBook");
+    // Plain names rather than a structured binding: lambdas below capture them.
+    const QPair<QDateTime, QDateTime> range = period(args, "MedicRep_LogBook");
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = 'P'"), {user});
@@ -567,7 +573,8 @@ Recordset logBook(Connection &c, const QVariantList &args)
 // user's logbook rows of that kind.
 Recordset examLogBook(Connection &c, const QVariantList &args, const char *procedure, const QString &kind, const QString &revenue)
 {
-    const auto [from, to] = period(args, procedure);
+    const QPair<QDateTime, QDateTime> range = period(args, procedure);
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = ?"), {user, kind});
@@ -602,7 +609,8 @@ Recordset deleteLogBook(Connection &c, const QVariantList &args, const QString &
 // period's claims of one payment status become the user's rows of that report type.
 Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status, const char *procedure)
 {
-    const auto [from, to] = period(args, procedure);
+    const QPair<QDateTime, QDateTime> range = period(args, procedure);
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 3).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ? AND ReportType = ?"), {user, QString::number(status)});
@@ -629,7 +637,8 @@ Recordset deleteUnderPaid(Connection &c, const QVariantList &args)
 // of kind "D" (deductions) or "A" (actual charges).
 Recordset dailyMedicare(Connection &c, const QVariantList &args, const QString &kind, const char *procedure)
 {
-    const auto [from, to] = period(args, procedure);
+    const QPair<QDateTime, QDateTime> range = period(args, procedure);
+    const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepDailyMedicare WHERE UserID = ? AND Kind = ?"), {user, kind});

@@ -38,12 +38,14 @@ const db::schema::Registrar kTables{
      {},
      {}},
     // The reference files' items by section.
+    // The classification window reads a section's list a page at a time in the order of the
+    // descriptions: the second index walks it.
     {s("Build_File"), s("tbCoReferenceItem"),
      {{s("Section"), Type::Text},
       {s("ItemID"), Type::Text},
       {s("Description"), Type::Text}},
      {s("Section"), s("ItemID")},
-     {},
+     {{s("Section"), s("COALESCE(Description, '')"), s("ItemID")}},
      {}},
     // Revenue centres and the PhilHealth category of their charges ("1" room and board, "2" drugs,
     // "3" x-ray/lab/others, "4" operating room, "0" professional fees, not a hospital charge):

@@ -16,7 +16,7 @@ const db::schema::Registrar kTables{
       {s("OtherSectionID"), Type::Text, {}, 6},
       {s("NM_Compensable"), Type::Text, {}, 6}},
      {s("OtherRevenueID")},
-     {{s("SectionID")}},
+     {{s("SectionID")}, {s("SectionID"), s("COALESCE(Description, '')"), s("OtherRevenueID")}},
      {}},
     // The change log of the charge-item classification: one row per changed type or category,
     // with the item's description when it was changed.

@@ -243,6 +243,60 @@ TEST_P(ClassificationTest, WindowsLoadAsTheClerkTypesAndClicks)
     EXPECT_EQ(logs.flexMSHList[kLab]->horizontalHeaderItem(0)->text(), "Code");
 }
 
+// A long section shows its first page at once and the rest as the clerk scrolls: every item once,
+// in the order of the descriptions, as the whole list orders them; a search pages the same way.
+TEST_P(ClassificationTest, ALongSectionIsReadAPageAtATimeAsTheListScrolls)
+{
+    const int items = 2 * ClassificationLogic::kPageRows + 37;
+    conn().transaction([&] {
+        for (int i = 0; i < items; ++i)
+            conn().execute("INSERT INTO Build_File..tbCoReferenceItem (Section, ItemID, Description) VALUES ('LB', ?, ?)",
+                           // Descriptions repeat, so that the code tells rows of one description apart.
+                           {QStringLiteral("LX%1").arg(items - i, 4, 10, QLatin1Char('0')),
+                            QStringLiteral("%1 %2").arg(i % 2 ? QStringLiteral("SERUM") : QStringLiteral("PANEL")).arg(i % 50, 2, 10, QLatin1Char('0'))});
+    });
+    QStringList whole;
+    const db::Recordset all = library.ItemFile("LB").List({});
+    for (int r = 0; r < all.RecordCount(); ++r)
+        whole << all.valueAt(r, "Code").toString();
+    ASSERT_EQ(whole.size(), items + 2);
+
+    frmBuildFilesNew w(library, QStringLiteral("SAMPLE"), QStringLiteral("CLERK01"));
+    w.resize(1000, 600);
+    w.show();
+    w.sstabBF->setCurrentIndex(kLab);
+    QTableView *grid = w.flexMSHList[kLab];
+    EXPECT_EQ(w.logic().rows(kLab).size(), ClassificationLogic::kPageRows);
+    auto shown = [&] {
+        QStringList codes;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            codes << grid->model()->index(r, Code).data().toString();
+        return codes;
+    };
+    // The clerk scrolls down with the keyboard to the last row, page after page.
+    grid->setFocus();
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(shown(), whole);
+
+    // Auto Search: "panel" typed key by key finds every other item, more than a page of them.
+    QTest::keyClicks(w.txtSearch[kLab], "panel");
+    EXPECT_EQ(grid->model()->rowCount(), ClassificationLogic::kPageRows);
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    const QStringList found = shown();
+    QStringList expected;
+    for (int r = 0; r < all.RecordCount(); ++r)
+        if (all.valueAt(r, "Description").toString().startsWith(QLatin1String("PANEL")))
+            expected << all.valueAt(r, "Code").toString();
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found.size(), (items + 1) / 2);
+}
+
 INSTANTIATE_DB_TEST(ClassificationTest);
 
 } // namespace

@@ -1,5 +1,6 @@
 // A workstation killed during its claim saves leaves every database file sound and the claim
 // wholly as one save left it, in the Medicare and the Patient_Data files alike.
+#include "TestPaths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 

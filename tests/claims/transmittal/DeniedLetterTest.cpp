@@ -1,5 +1,6 @@
 // "Denied Claims" prints its letter through the second report window: the window opens code 29
 // with the letter the clerk chose, showing what was just saved, and the printed flag follows.
+#include "TestPaths.h"
 #include "FollowUpFixture.h"
 
 #include "claims/transmittal/frmDenied.h"

@@ -2,6 +2,8 @@
 // site, a rendered letter listing its claims, and the second window's TB-DOTS letter.
 #include "TransmittalFixture.h"
 
+#include "claims/transmittal/TransmittalTBDots.h"
+
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
 #include "platform/suite/UserAccount.h"
@@ -167,6 +169,7 @@ TEST_P(TransmittalLetterTest, AGeneratedLetterListsItsClaims)
 TEST_P(TransmittalLetterTest, TheSecondWindowOpensTheTbDotsLetter)
 {
     claim("1101");
+    conn().execute("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum = '1101'");
     conn().call("Medic_InsertTransmittal", {"1101", "E01", "01/15/2015", false, 1});
     ui::ScriptedPrompt prompts;
     reports::frmView2 view;
@@ -190,6 +193,70 @@ TEST_P(TransmittalLetterTest, TheSecondWindowOpensTheTbDotsLetter)
     reports::frmView first;
     first.WhatReport = 13;
     EXPECT_FALSE(first.load());
+}
+
+// The TB-DOTS letter lists each TB-DOTS claim its window transmitted for the letter's date, once:
+// not a claim of an earlier TB-DOTS letter, not a claim the transmittal screen sent the same day,
+// and not the refiling another window recorded for one of its claims.
+TEST_P(TransmittalLetterTest, TheTbDotsLetterListsTheTbDotsClaimsOfItsDateOnce)
+{
+    for (const char *id : {"1101", "1102", "1103", "1104"})
+        claim(id);
+    conn().execute("UPDATE Medicare..tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum IN ('1101', '1102', '1103')");
+    TransmittalTBDots window(conn(), *claims_, windows_);
+    window.employeeCode = "E01";
+    window.open();
+    const auto transmit = [&](const QDate &day, std::initializer_list<const char *> ids) {
+        window.transDate = day;
+        window.LoadList(day);
+        for (const char *id : ids) {
+            window.txtAdmNum = QLatin1String(id);
+            window.add();
+        }
+        window.generate();
+    };
+    ui::ScriptedPrompt prompts;
+    transmit(QDate(2015, 1, 10), {"1103"});
+    // the same day: the screen transmits 1104, the batch window records a refiling of 1101
+    conn().call("Medic_UpdateTransmittal", {"1104", "E01", "01/15/2015", false, 1, "O"});
+    conn().call("Medic_InsertTransmittal", {"1104", "E01", "01/15/2015", false, 1});
+    conn().call("Medic_InsertTransmittal", {"1101", "E01", "01/15/2015", true, 1});
+    QStringList printed; // the letter's data texts
+    QVector<double> counted; // the numbers of its footer
+    windows_.onLayOut = [&](const reports::ReportRequest &request) {
+        reports::frmView2 view;
+        static_cast<reports::ReportRequest &>(view) = request;
+        ASSERT_TRUE(view.load()) << prompts.texts().join('|').toStdString();
+        printed.clear();
+        counted.clear();
+        const report::Document &doc = view.currentReport()->document();
+        for (const auto &page : doc.pages)
+            for (const report::DrawOp &op : page) {
+                if (op.kind != report::DrawOp::Kind::Text || !op.fromData)
+                    continue;
+                printed << op.text;
+                const int type = op.value.typeId();
+                if (op.band >= 0 && doc.bands[op.band].kind == report::SectionKind::ReportFooter
+                    && (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double))
+                    counted << op.value.toDouble();
+            }
+    };
+    transmit(QDate(2015, 1, 15), {"1101", "1102"});
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+
+    const db::Recordset expected = conn().open("SELECT DISTINCT t.IDNum FROM Medicare..tbMedTransmittal t JOIN Medicare..tbMedPatient p ON p.IDNum = t.IDNum "
+                                               "WHERE t.UserID = 'E01' AND t.TransDate = ? AND t.isRefiled = 0 AND p.isTBDotsPatient = 1 ORDER BY 1",
+                                               {QDateTime(QDate(2015, 1, 15), QTime(0, 0))});
+    QStringList claims;
+    for (int r = 0; r < expected.RecordCount(); ++r)
+        claims << expected.valueAt(r, 0).toString();
+    ASSERT_EQ(claims, (QStringList{"1101", "1102"}));
+    QStringList listed;
+    for (const QString &t : printed)
+        if (QStringList{"1101", "1102", "1103", "1104"}.contains(t))
+            listed << t;
+    EXPECT_EQ(listed, claims);
+    EXPECT_EQ(counted, QVector<double>{double(claims.size())}) << printed.join('|').toStdString(); // "Number of claims:"
 }
 
 INSTANTIATE_DB_TEST(TransmittalLetterTest);

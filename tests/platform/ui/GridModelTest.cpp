@@ -96,7 +96,7 @@ TEST(GridModel, TypedAmountsAreNumbersKeptWithTwoDecimalsAndCodesKeepTheirLength
 TEST(GridModel, FixedLockedAndHiddenCellsRefuseTheClerkButNotTheProgram)
 {
     DoctorsLikeGrid g;
-    for (const auto &[row, col] : {QPair{0, 1}, QPair{1, 0}, QPair{1, 2}, QPair{1, 7}})
+    for (const auto &[row, col] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 2}, std::pair{1, 7}})
         EXPECT_FALSE(g.isCellEditable(row, col)) << row << "," << col;
     EXPECT_TRUE(g.isCellEditable(1, 3));
     g.at(1, 2);

@@ -173,6 +173,11 @@ TEST(ReportCatalogueWindow, BannerMenusAndTheLoadStepAtEachOpening)
     }
     frmReportList again([&](ReportListMenu &) { ++loads; });
     EXPECT_EQ(loads, 2);
+    // a title and the close box only: without the customize hint the window manager adds its own
+    // minimize and maximize buttons
+    const Qt::WindowFlags flags = again.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
     again.show();
     QTest::keyClick(&again, Qt::Key_Escape); // no keys of its own: only the close box closes it
     EXPECT_TRUE(again.isVisible());

@@ -173,12 +173,26 @@ TEST_P(DialogLookUpsTest, MedicareLogbookPreviousMonthAndItsTwoParts)
     // "Generate Part 2" asks for the second part.
     EXPECT_EQ(d->generate(1).property("ReportType"), 2);
 
-    // A count the report cannot take is refused with a message naming the box.
+    // What is not a whole number of patients the report takes is refused, naming the box, never
+    // read as its leading number.
     ui::ScriptedPrompt prompt;
-    d->form["txtPrevious"].text = "40000";
-    EXPECT_TRUE(d->generate(0).isEmpty());
-    EXPECT_TRUE(prompt.asked("\"Previous Month\" must hold a whole number from -32768 to 32767."));
-    EXPECT_EQ(d->form.focus, "txtPrevious");
+    for (const char *typed : {"abc", "12abc", "1e3", "", "-1", "12.0", "40000"}) {
+        prompt.clear();
+        d->form.focus.clear();
+        d->form["txtPrevious"].text = typed;
+        EXPECT_TRUE(d->generate(0).isEmpty()) << typed;
+        ASSERT_EQ(prompt.texts().size(), 1) << typed;
+        EXPECT_TRUE(prompt.texts()[0].startsWith("Previous Month")) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(d->form.focus, "txtPrevious");
+    }
+    EXPECT_TRUE(prompt.asked("Previous Month must be a whole number from 0 to 32767."));
+    // its starting number follows the logbooks' rule
+    d->form["txtPrevious"].text = "12";
+    d->form["txtNumber"].text = "100000";
+    prompt.clear();
+    EXPECT_TRUE(d->generate(1).isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{"Starting Number must be a whole number from 1 to 99999."});
+    EXPECT_EQ(d->form.focus, "txtNumber");
 
     auto detailed = open("frmReportLogOthers", {{"ReportType", 1}});
     EXPECT_EQ(describe(detailed->generate(1)), "frmView WhatReport=25 ReportType=2 StartDate=S EndDate=E StartCount=1 Signatory=DR. ANA SANTOS");

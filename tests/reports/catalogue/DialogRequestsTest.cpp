@@ -2,6 +2,8 @@
 // its properties in order, the feeders with their arguments and the clean-up.
 #include "CatalogueFixture.h"
 
+#include "platform/ui/Prompt.h"
+
 using namespace catalogue_test;
 
 namespace {
@@ -414,10 +416,53 @@ TEST(LogbookDialogs, StartingNumberAndMonthText)
     EXPECT_EQ(er->generate(0).property("Month").toString(), " March 2010");
 }
 
+// A starting number is a whole number from 1 to what the logbooks print; empty or 0 is 1.
+// Anything else is refused with a message naming the box, the box takes the focus and no report
+// is asked for, in every logbook dialog (the Medicare logbook's, which reads the database as it
+// opens, with the dialog look-ups).
+TEST(LogbookDialogs, StartingNumbersAreWholeNumbersTheLogbookPrints)
+{
+    ui::ScriptedPrompt prompt;
+    const struct {
+        const char *dialog;
+        int type;
+        const char *box, *name;
+    } boxes[] = {{"frmReportLog", 1, "txtNumber", "Starting Number"},   {"frmReportLogNew", 2, "txtNumber", "Starting Number"},
+                 {"frmReportLogTWQ", 1, "txtStartCase", "Case #"},
+                 {"frmReportLogTWQ", 2, "txtStartPage", "Page #"}};
+    const struct {
+        const char *typed, *passed; // passed: nullptr when refused
+    } texts[] = {{"99999", "99999"}, {"007", "007"},       {"", "1"},         {"000", "1"},      {"100000", nullptr},
+                 {"99999999999999999999", nullptr},  {"-7", nullptr},       {"12.5", nullptr}, {"1e300", nullptr},
+                 {"1e400", nullptr},                 {"abc", nullptr},      {"&H10", nullptr}, {"12abc", nullptr}};
+    for (const auto &b : boxes)
+        for (const auto &t : texts) {
+            SCOPED_TRACE(std::string(b.dialog) + " " + b.box + " \"" + t.typed + "\"");
+            auto d = opened(b.dialog, {{"ReportType", b.type}});
+            d->form[b.box].text = t.typed;
+            prompt.clear();
+            const ReportRun run = d->generate(0);
+            if (t.passed) {
+                const char *property = QLatin1String(b.box) == QLatin1String("txtStartPage") ? "PageCount" : "StartCount";
+                EXPECT_EQ(run.property(property).toString(), t.passed);
+                EXPECT_EQ(d->form[b.box].text, t.passed);
+                EXPECT_TRUE(prompt.requests().isEmpty());
+            } else {
+                EXPECT_TRUE(run.isEmpty());
+                ASSERT_EQ(prompt.requests().size(), 1);
+                EXPECT_TRUE(prompt.texts()[0].startsWith(QLatin1String(b.name))) << prompt.texts()[0].toStdString();
+                if (QLatin1String(t.typed) == QLatin1String("100000"))
+                    EXPECT_EQ(prompt.texts()[0], QLatin1String(b.name) + " must be a whole number from 1 to 99999.");
+                EXPECT_EQ(d->form.focus, b.box);
+            }
+        }
+}
+
 TEST(SiteLogbookDialog, StartingNumbersLayoutsAndRemittances)
 {
+    // empty boxes number the first case and the first page 1, as the other logbooks do
     expectRequests("frmReportLogTWQ",
-                   {{1, "frmView WhatReport=34 StartDate=S EndDate=E StartCount=0 PageCount=0 ReportType=3"},
+                   {{1, "frmView WhatReport=34 StartDate=S EndDate=E StartCount=1 PageCount=1 ReportType=3"},
                     {3, "frmView2 WhatReport=35 StartDate=S EndDate=E"},
                     {4, "frmView2 WhatReport=36 StartDate=S EndDate=E"},
                     {5, "frmView2 WhatReport=37 StartDate=S EndDate=E"},
@@ -426,8 +471,8 @@ TEST(SiteLogbookDialog, StartingNumbersLayoutsAndRemittances)
     EXPECT_EQ(d->form.caption, "Medicare LogBook");
     EXPECT_FALSE(d->form["fraPatientType"].visible);
     d->form["txtStartCase"].text = "120";
-    d->form["txtStartPage"].text = "1x";
-    EXPECT_EQ(describe(d->generate(0)), "frmView WhatReport=34 StartDate=S EndDate=E StartCount=120 PageCount=0 ReportType=3");
+    d->form["txtStartPage"].text = "15";
+    EXPECT_EQ(describe(d->generate(0)), "frmView WhatReport=34 StartDate=S EndDate=E StartCount=120 PageCount=15 ReportType=3");
 
     auto lab = opened("frmReportLogTWQ", {{"ReportType", 2}});
     EXPECT_EQ(lab->form.caption, "Lab LogBook In Patient");
@@ -437,7 +482,7 @@ TEST(SiteLogbookDialog, StartingNumbersLayoutsAndRemittances)
     lab->clicked("optPatientType_1");
     EXPECT_EQ(lab->form.caption, "Lab LogBook Out Patient");
     lab->form["txtStartPage"].text = "15";
-    EXPECT_EQ(describe(lab->generate(0)), "frmView WhatReport=69 StartDate=S EndDate=E RevenueID=LB StartCount=0 PageCount=15 ReportType=2");
+    EXPECT_EQ(describe(lab->generate(0)), "frmView WhatReport=69 StartDate=S EndDate=E RevenueID=LB StartCount=1 PageCount=15 ReportType=2");
 
     auto remit = opened("frmReportLogTWQ", {{"ReportType", 5}});
     EXPECT_EQ(remit->form.caption, "Medicare Logbook");

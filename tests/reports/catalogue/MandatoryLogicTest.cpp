@@ -347,6 +347,36 @@ TEST(frmMandatoryTest, ALongDescriptionKeepsTheCountsInSight)
     EXPECT_EQ(w.geConfinement->TextMatrix(2, 3), "2");
 }
 
+// Enter in a picker generates nothing, in the mandatory report window and the older statistics
+// window: each portion is stored and shown only on its own button's click.
+TEST(frmMandatoryTest, EnterInAPickerGeneratesNothing)
+{
+    FakeSource source;
+    frmMandatory mandatory(nullptr, &source);
+    frmStatistics statistics(nullptr, &source);
+    for (StatisticsWindow *w : std::initializer_list<StatisticsWindow *>{&mandatory, &statistics}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QVector<reports::ReportRequest> shown;
+        w->hooks().verifyUser = [](const QString &) { return true; };
+        w->hooks().showReport = [&](const reports::ReportRequest &r) { shown << r; };
+        source.saves.clear();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        for (QDateEdit *picker : {w->dpStart, w->dpEndDate}) {
+            picker->setFocus();
+            QTest::keyClick(picker, Qt::Key_Return);
+            QTest::keyClick(picker, Qt::Key_Enter);
+        }
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_TRUE(source.saves.isEmpty());
+        EXPECT_TRUE(w->isVisible());
+        w->cmdFront->click();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(source.saves.size(), 1);
+        w->close();
+    }
+}
+
 // The older window's four lists under its own letters.
 TEST(StatisticsLogicTest, ListsFollowTheStoredReportAndTheSaveRefusesTheMandatoryWindowsPeriods)
 {

@@ -94,14 +94,31 @@ TEST_P(MonthlySummaryTest, GenerateTotalRemainingAndPrint)
     ui::ScriptedPrompt prompt;
     m.txtPrevMo = "1O";
     EXPECT_FALSE(m.remaining());
-    EXPECT_TRUE(prompt.asked("\"Number of Patients Remaining Forwarded From Previous month\" must hold a whole number."));
+    EXPECT_TRUE(prompt.asked("Number of Patients Remaining Forwarded From Previous month: \"1O\" is not a whole number."));
+    EXPECT_EQ(m.refused, "txtPrevMo");
     EXPECT_EQ(m.txtRemaining, "39958");
 
+    // Print checks every figure as Enter does: nothing is printed while one is not a whole number.
+    m.txtPrevMo = "";
+    for (const auto &[box, typed] : std::initializer_list<std::pair<QString *, const char *>>{
+             {&m.txtPrevMo, "abc"}, {&m.txtAdmitted, "1e3"}, {&m.txtNHIP, "-2"}, {&m.txtDischaged, "12abc"}, {&m.txtRemaining, "2.5"}}) {
+        const QString kept = *box;
+        *box = typed;
+        prompt.clear();
+        EXPECT_TRUE(m.print().isEmpty()) << typed;
+        EXPECT_EQ(prompt.texts().size(), 1) << typed;
+        *box = kept;
+    }
+    EXPECT_EQ(m.refused, "txtRemaining");
+    // The clerk corrected the NHIP figure after Generate: the printed total follows it.
+    m.txtNHIP = "5";
     const ReportRun print = m.print();
     EXPECT_EQ(describe(print), "frmView WhatReport=35; no hourglass");
     EXPECT_EQ(settingValue(print.readBack, "MonthlySummary.Month"), "MARCH 2024");
     EXPECT_EQ(settingValue(print.readBack, "MonthlySummary.Director"), "DR. JOSE RIZAL");
     EXPECT_EQ(settingValue(print.readBack, "MonthlySummary.Admitted"), "40000");
+    EXPECT_EQ(settingValue(print.readBack, "MonthlySummary.TotalDischarges"), "6"); // 5 NHIP + 1 non-NHIP
+    EXPECT_EQ(m.txtTotalDischaged, "6");
 
     // A new date clears the figures (not the director) and disables Print.
     m.dateChanged(QDate(2024, 4, 1));
@@ -144,6 +161,28 @@ TEST_P(MonthlySummaryTest, TheWindowGeneratesAndPrintsThroughItsButtons)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(settingValue(printed[0].readBack, "MonthlySummary.Director"), "Dr. Cruz");
     EXPECT_EQ(settingValue(printed[0].readBack, "MonthlySummary.PrevMonth"), "5");
+
+    // A text typed over a figure is refused at Print, which puts the clerk back in the box; a
+    // corrected discharge figure carries into the total.
+    w.txtPrevMo->setFocus();
+    w.txtPrevMo->selectAll();
+    QTest::keyClicks(w.txtPrevMo, "abc");
+    QTest::keyClick(w.txtPrevMo, Qt::Key_Tab);
+    prompt.clear();
+    w.cmdPrint->click();
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_EQ(prompt.texts(), QStringList{"Number of Patients Remaining Forwarded From Previous month: \"abc\" is not a whole number."});
+    EXPECT_EQ(w.focusWidget(), w.txtPrevMo);
+    QTest::keyClicks(w.txtPrevMo, "4");
+    w.txtDischaged->setFocus();
+    w.txtDischaged->selectAll();
+    QTest::keyClicks(w.txtDischaged, "7");
+    QTest::keyClick(w.txtDischaged, Qt::Key_Tab);
+    w.cmdPrint->click();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(settingValue(printed[1].readBack, "MonthlySummary.PrevMonth"), "4");
+    EXPECT_EQ(settingValue(printed[1].readBack, "MonthlySummary.TotalDischarges"), "9"); // 2 NHIP + 7
+    EXPECT_EQ(w.txtTotalDischaged->text(), "9");
 }
 
 INSTANTIATE_DB_TEST(MonthlySummaryTest);

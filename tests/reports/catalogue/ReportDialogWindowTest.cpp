@@ -3,6 +3,7 @@
 #include "CatalogueFixture.h"
 
 #include "reports/catalogue/frmReportDialog.h"
+#include "platform/ui/Prompt.h"
 #include "support/WindowFit.h"
 
 #include <QCheckBox>
@@ -74,6 +75,85 @@ TEST(ReportDialogWindow, TheStartingNumberTakesDigitsOnlyAndEnterDoesNotGenerate
     QTest::keyClick(number, Qt::Key_Escape);
     EXPECT_FALSE(d.w.isVisible());
     EXPECT_EQ(d.w.result(), QDialog::Rejected);
+}
+
+// A starting number the logbook cannot print is refused at Generate: the clerk is told which box,
+// is put back into it, and no report is asked for until it holds one.
+TEST(ReportDialogWindow, ARefusedStartingNumberPutsTheClerkBackInItsBox)
+{
+    ui::ScriptedPrompt prompt;
+    Window d("frmReportLogTWQ", {{"ReportType", 1}});
+    auto *cases = d.find<QLineEdit>("txtStartCase");
+    auto *pages = d.find<QLineEdit>("txtStartPage");
+    cases->setFocus();
+    QTest::keyClicks(cases, "-7");
+    QTest::keyClick(cases, Qt::Key_Tab);
+    EXPECT_EQ(d.w.focusWidget(), pages);
+    QTest::mouseClick(d.find<QPushButton>("cmdGenerate_0"), Qt::LeftButton);
+    EXPECT_TRUE(d.runs.isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{"Case # must be a whole number from 1 to 99999."});
+    EXPECT_EQ(d.w.focusWidget(), cases);
+    cases->selectAll();
+    QTest::keyClicks(cases, "120");
+    QTest::mouseClick(d.find<QPushButton>("cmdGenerate_0"), Qt::LeftButton);
+    ASSERT_EQ(d.runs.size(), 1);
+    EXPECT_EQ(d.runs[0].property("StartCount"), "120");
+    EXPECT_EQ(d.runs[0].property("PageCount"), "1");
+    EXPECT_EQ(pages->text(), "1");
+
+    // the digits-only box takes any number of digits; Generate refuses what no page prints
+    Window log("frmReportLog", {{"ReportType", 1}});
+    auto *number = log.find<QLineEdit>("txtNumber");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, "12345678901234567890");
+    prompt.clear();
+    log.find<QPushButton>("cmdGenerate")->click();
+    EXPECT_TRUE(log.runs.isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{"Starting Number must be a whole number from 1 to 99999."});
+    EXPECT_EQ(log.w.focusWidget(), number);
+}
+
+// Every dialog has a title and a close box, no minimize or maximize button. Escape closes a dialog
+// from any of its controls where the dialog previews its controls' keys; the others see Escape
+// only while no control has the focus. Every dialog is tried from a control.
+TEST(ReportDialogWindow, TitleAndCloseBoxOnlyAndEscapeFromAControlWhereTheDialogPreviewsKeys)
+{
+    const QStringList withoutPreview = {"frmReportNew", "frmReportByYearNew", "frmReportWPatienttype", "frmReportLogTWQ", "frmDailyReport",
+                                        "frmReportPatientType"};
+    for (const QString &name : reportDialogNames()) {
+        // the dialogs whose load reads the database are tried where the database is (both preview keys)
+        if (name == QLatin1String("frmReportCompany") || name == QLatin1String("frmReportLogOthers"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const QVariant type = name == QLatin1String("frmReportDate")           ? QVariant("C")
+                              : name == QLatin1String("frmReportWPatienttype") ? QVariant("5")
+                              : name == QLatin1String("frmReportOR")           ? QVariant(2)
+                              : name == QLatin1String("frmReportFinancial")    ? QVariant(11)
+                                                                               : QVariant(1);
+        Window d(name, {{"ReportType", type}});
+        const Qt::WindowFlags flags = d.w.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QWidget *control = nullptr;
+        for (QWidget *w : d.w.findChildren<QWidget *>())
+            if (w->isVisible() && w->isEnabled() && (qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w))) {
+                control = w;
+                break;
+            }
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_EQ(d.w.isVisible(), withoutPreview.contains(name));
+        if (d.w.isVisible()) {
+            // with no control holding the focus Escape closes it
+            d.w.focusWidget()->clearFocus();
+            ASSERT_EQ(d.w.focusWidget(), nullptr);
+            QTest::keyClick(&d.w, Qt::Key_Escape);
+            EXPECT_FALSE(d.w.isVisible());
+        }
+        EXPECT_TRUE(d.runs.isEmpty());
+    }
 }
 
 TEST(ReportDialogWindow, AnEmptyStartingNumberBecomesOneInTheBox)

@@ -3,12 +3,15 @@
 // many workstations), and the back portion printing what was saved.
 #include "../viewer/ViewerFixture.h"
 
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
+#include "reports/catalogue/MonthlySummaryLogic.h"
 #include "reports/catalogue/mandatory/MandatoryLogic.h"
 #include "reports/catalogue/mandatory/StatisticsLogic.h"
 #include "reports/viewer/ReportLoad.h"
 #include "server/Database.h"
+#include "support/PrintedFigures.h"
 
 #include <QTemporaryDir>
 #include <atomic>
@@ -221,6 +224,84 @@ TEST_P(StatisticsStoreTest, TheBackPortionPrintsEveryGridOfTheSavedPeriod)
     for (const char *expect : {"CAUSE ONE", "PROCEDURE ONE", "MOTHER'S REQUEST", "DEATH ONE", "REFERRAL ONE", "VASECTOMY", "41",
                                "TOTAL NUMBER OF DELIVERIES", "52"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(expect))) << expect << " in " << texts.join('|').toStdString();
+}
+
+// The back portion prints the figures saved for exactly its period, as the window's own loads read
+// them: a period saved that starts inside it (1 to 15 March) stays out of March's report.
+TEST_P(StatisticsStoreTest, TheBackPortionPrintsOnlyThePeriodItSaved)
+{
+    DatabaseStatistics source(conn());
+    MandatoryLogic window(pointers_, source);
+    window.setUpGrids({7400, 7400, 6000, 6000, 6000, 6000, 6000, 6000});
+    reports::ReportRequest request;
+    MandatoryHooks hooks;
+    hooks.verifyUser = [](const QString &) { return true; };
+    hooks.showReport = [&](const reports::ReportRequest &r) { request = r; };
+    // the clerk searches a period, types its first cause and generates the back portion
+    const auto generate = [&](const Period &period, const char *cause, const char *nhip) {
+        window.LoadMandatoryData(period);
+        grids_[Confinement].setTextMatrix(1, 1, QString::fromLatin1(cause));
+        grids_[Confinement].setTextMatrix(1, 2, QString::fromLatin1(nhip));
+        return window.generate(Portion::Back, period, false, hooks);
+    };
+    ASSERT_TRUE(generate({QDate(2024, 3, 1), QDate(2024, 3, 15)}, "CAUSE OF THE FIRST HALF", "3"));
+    ASSERT_TRUE(generate(kMarch, "CAUSE OF THE MONTH", "7"));
+
+    reports::LoadedReport back = reports::openRequestedReport(request, conn());
+    const report::Document &doc = back.report->document();
+    const QStringList texts = viewer_test::texts(doc);
+    EXPECT_TRUE(texts.contains("CAUSE OF THE MONTH"));
+    EXPECT_FALSE(texts.contains("CAUSE OF THE FIRST HALF"));
+    // the causes' NHIP total is the month's stored figure
+    const int stored = conn().scalar("SELECT SUM(NHIP) FROM Medicare..tbMedStatisticsReport WHERE TransType = 'A' AND StartDate = ? AND EndDate = ?",
+                                     {QDateTime(kMarch.start, QTime(0, 0)), QDateTime(kMarch.end, QTime(0, 0))})
+                           .toInt();
+    EXPECT_EQ(stored, 7);
+    const QVector<double> totals = testing_support::printedAmounts(doc, "NHIP", report::SectionKind::ReportFooter);
+    ASSERT_FALSE(totals.isEmpty());
+    EXPECT_EQ(totals.first(), stored);
+}
+
+// One definition of an NHIP discharge: the monthly summary of activities counts the month's NHIP
+// and other discharges as the mandatory report's front portion does (a claim, or a PhilHealth
+// member's admitting type), and both count them as the stays stand in the database.
+TEST_P(StatisticsStoreTest, TheMonthlySummaryAndTheFrontPortionCountTheSameNhipDischarges)
+{
+    conn().execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member) VALUES ('MEM', 'MEMBER', 1), ('NN', 'NON-PHIC', 0)");
+    const QDate d(2024, 3, 10);
+    admit("9001", "NN", d, "PNEUMONIA", "", false);  // its claim follows
+    admit("9002", "MEM", d, "PNEUMONIA", "", false); // a member whose claim is not made yet
+    admit("9003", "MEM", d, "PNEUMONIA", "", true);
+    admit("9004", "NN", d, "PNEUMONIA", "", false);
+    admit("9005", "NN", d, "PNEUMONIA", "", true);
+    suite::ClaimLibrary claim(&conn());
+    claim.Open(QStringLiteral("9001"));
+    claim.HospNum = QStringLiteral("H-9001");
+    claim.PatientLastName = QStringLiteral("DELA CRUZ");
+    claim.Save();
+
+    const auto count = [&](bool nhip) {
+        return conn()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbPatient p WHERE p.DcrDate >= ? AND p.DcrDate < ? AND %1 "
+                                   "(EXISTS (SELECT 1 FROM Medicare..tbMedPatient c WHERE c.IDNum = p.IDNum) "
+                                   "OR EXISTS (SELECT 1 FROM Medicare..tbAdmPHICTable t WHERE t.PHICCode = p.MedicareType AND t.Member = 1))")
+                        .arg(nhip ? QString() : QStringLiteral("NOT")),
+                    {QDateTime(kMarch.start, QTime(0, 0)), QDateTime(kMarch.end.addDays(1), QTime(0, 0))})
+            .toInt();
+    };
+    ASSERT_EQ(count(true), 3);
+    ASSERT_EQ(count(false), 2);
+
+    reports::catalogue::MonthlySummaryLogic summary(conn());
+    summary.dateChanged(d);
+    ASSERT_TRUE(summary.generate());
+    EXPECT_EQ(summary.txtNHIP.toInt(), count(true));
+    EXPECT_EQ(summary.txtDischaged.toInt(), count(false));
+
+    // the front portion: discharged alive (row 2) and deaths (row 3)
+    const db::Recordset front = conn().call("Medicare..MedicRep_MandatoryFront", {"03/01/2024"});
+    EXPECT_EQ(front.valueAt(1, "NHIP").toInt() + front.valueAt(2, "NHIP").toInt(), count(true));
+    EXPECT_EQ(front.valueAt(1, "NONNHIP").toInt() + front.valueAt(2, "NONNHIP").toInt(), count(false));
 }
 
 // The older window stores its 16 rows, and refuses a period the mandatory window stored.

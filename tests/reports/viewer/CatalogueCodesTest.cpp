@@ -1,6 +1,7 @@
 // Report codes 37 to 93: every variant opens its file with real rows, prints and exports; the
 // variants and parameters that carry rules; the statements the codes run, in order and bound,
 // and none on a refused request.
+#include "TestPaths.h"
 #include "ViewerFixture.h"
 
 #include "platform/db/Procedures.h"
@@ -167,7 +168,7 @@ protected:
             view.Title = QStringLiteral("2");
         if (r.code == 53) {
             view.MedicType.clear();
-            view.Title = QStringLiteral("O");
+            view.Title = QStringLiteral("2"); // the dialogs' code of the out-patients
         }
         EXPECT_TRUE(view.load()) << what << " " << prompts.texts().join('|').toStdString();
         auto rpt = view.currentReport();

@@ -25,12 +25,14 @@ protected:
         if (IsSkipped())
             return;
         copySiteFolders();
-        // the sites the cases name hold the sample site's files
-        const QDir sample(reportFolder() + QStringLiteral("/SAMPLE"));
+        // QJ, VLQ and GUX keep their own copies of the site reports; the sample site keeps none
+        const QDir common(reportFolder());
         for (const char *site : {"QJ", "VLQ", "GUX"}) {
             QDir().mkpath(reportFolder() + "/" + site);
-            for (const QString &f : sample.entryList(QDir::Files))
-                QFile::copy(sample.filePath(f), reportFolder() + "/" + site + "/" + f);
+            for (const reports::ReportCatalogue *c : {&reports::ReportCatalogue::second(), &reports::ReportCatalogue::third()})
+                for (const reports::ReportEntry &e : c->entries())
+                    if (e.folder == reports::ReportFolder::Site)
+                        QFile::copy(common.filePath(e.file), reportFolder() + "/" + site + "/" + e.file);
         }
         suite::resetLibraries();
         reports::viewerServices().ReportSignatory = [] { return std::pair<QString, QString>(QStringLiteral("DR. SIGN"), QStringLiteral("Medical Director")); };
@@ -121,9 +123,10 @@ TEST_P(OtherViewerCodesTest, SecondWindowRequestsOpenTheirFilesWithTheirParamete
         {2, 26, 0, "", [](ReportRequest &) { shared::hospital().IsAllowPart23Signatory = false; }, "Form 3 and 4", "Part3And4.rpt", {{"SIGNATORY", unfilled}}},
         {2, 29, 1, "", nullptr, "Letter", "RTHLetter.rpt", {{"@STRIDNO", "1001"}}},
         {2, 29, 2, "", nullptr, "Letter", "DeniedLetter.rpt", {}},
-        // the registry by exact "O", from the site folder, offered as an Excel copy everywhere (twice at VLQ)
-        {2, 33, 0, "SAMPLE", [](ReportRequest &r) { r.PatientType = "O"; }, "PATIENT ADMISSION REGISTRY", "SAMPLE/PxAdmissionRegistryOut.rpt", {{"@PATIENTTYPE", "O"}}, {}, 1},
-        {2, 33, 0, "SAMPLE", [](ReportRequest &r) { r.PatientType = "o"; }, "PATIENT ADMISSION REGISTRY", "SAMPLE/PxAdmissionRegistry.rpt", {}, {}, 1},
+        // the registry by exact "O", from the site folder (the common one for a site without its
+        // own copy), offered as an Excel copy everywhere (twice at VLQ)
+        {2, 33, 0, "SAMPLE", [](ReportRequest &r) { r.PatientType = "O"; }, "PATIENT ADMISSION REGISTRY", "PxAdmissionRegistryOut.rpt", {{"@PATIENTTYPE", "O"}}, {}, 1},
+        {2, 33, 0, "SAMPLE", [](ReportRequest &r) { r.PatientType = "o"; }, "PATIENT ADMISSION REGISTRY", "PxAdmissionRegistry.rpt", {}, {}, 1},
         {2, 33, 0, "VLQ", [](ReportRequest &r) { r.PatientType = "O"; }, "PATIENT ADMISSION REGISTRY", "VLQ/PxAdmissionRegistryOut.rpt", {}, {}, 2},
         {2, 28, 0, "VLQ", nullptr, "Claims Without Payments", "ClaimsWithoutPayments.rpt", {}, {}, 2},
         {2, 28, 0, "", nullptr, "Claims Without Payments", "ClaimsWithoutPayments.rpt", {}, {}, 1},
@@ -175,9 +178,9 @@ TEST_P(OtherViewerCodesTest, ThirdWindowRequestsOpenTheirFilesWithTheirParameter
         {3, 17, 2, "", nullptr, "", "AgingReportByTransYear.rpt", {}},
         {3, 20, 0, "", [](ReportRequest &r) { r.PatientType = "5"; }, "Availments per Patient Type", "ListOfPatientsPerAvailment.rpt", {{"@TYPE", "5"}}},
         {3, 21, 0, "QJ", nullptr, "Departmental Income Report", "QJ/MonthlyDepartmentalReceivable.rpt", {{"@ENDDATE", "03/31/2024"}}},
-        {3, 23, 0, "SAMPLE", nullptr, "Daily Summary of PhilHealth Claims", "SAMPLE/Daily Summary PHIC Claims.rpt",
+        {3, 23, 0, "SAMPLE", nullptr, "Daily Summary of PhilHealth Claims", "Daily Summary PHIC Claims.rpt",
          {{"@DATE", "03/01/2024"}, {"TITLE", "Daily Summary of PhilHealth Claims"}, {"USERNAME", "CLERK, ANA"}}},
-        {3, 24, 0, "SAMPLE", nullptr, "TRANSMITTAL SUMMARY", "SAMPLE/TransmittalSummaryPerTransDate.rpt", {{"@STARTDATE", "03/01/2024"}},
+        {3, 24, 0, "SAMPLE", nullptr, "TRANSMITTAL SUMMARY", "TransmittalSummaryPerTransDate.rpt", {{"@STARTDATE", "03/01/2024"}},
          {"TransmittalSummaryPerTransDatePart1.RPT", "TransmittalSummaryPerTransDatePart2.rpt"}},
         // the waivers: the kind (ReportType) chooses the file whatever the waiver code; the claim
         // goes untrimmed, the receipt type as a Boolean, the amount as a number; the sessions only

@@ -1,4 +1,5 @@
 // The payment report codes: each code's file and parameters, on a claim with payments.
+#include "TestPaths.h"
 #include "ViewerFixture.h"
 
 #include "platform/report/Report.h"

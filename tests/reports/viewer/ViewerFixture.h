@@ -1,4 +1,5 @@
 #pragma once
+#include "TestPaths.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"

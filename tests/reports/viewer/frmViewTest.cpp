@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QScrollArea>
+#include <QTest>
 #include <QTreeWidget>
 #include <QToolButton>
 
@@ -33,18 +34,26 @@ QVariant parameterValue(report::Report &r, const char *name)
     return p && p->hasCurrentValue() ? p->currentValue() : QVariant();
 }
 
-class FrmViewTest : public ViewerFixture {};
+class FrmViewTest : public ViewerFixture {
+protected:
+    // The statement of accounts of the claim (code 1), its rows prepared as the computation
+    // window prepares them, loaded into `view`.
+    bool loadStatement(frmView &view)
+    {
+        conn().call("Medicare..Medic_ChargesClearTable", {"1001", "E042"});
+        conn().call("Medicare..Medic_ChargesPatient", {"1001", "E042"});
+        view.WhatReport = 1;
+        view.IdNum = "1001";
+        view.UserID = "E042";
+        return view.load();
+    }
+};
 
 TEST_P(FrmViewTest, StatementOfAccountsOpensPagesPrintsAndExports)
 {
-    conn().call("Medicare..Medic_ChargesClearTable", {"1001", "E042"});
-    conn().call("Medicare..Medic_ChargesPatient", {"1001", "E042"});
     ui::ScriptedPrompt prompts;
     frmView view;
-    view.WhatReport = 1;
-    view.IdNum = "1001";
-    view.UserID = "E042";
-    ASSERT_TRUE(view.load()) << prompts.texts().join('|').toStdString();
+    ASSERT_TRUE(loadStatement(view)) << prompts.texts().join('|').toStdString();
     EXPECT_TRUE(prompts.requests().isEmpty());
     EXPECT_EQ(view.windowTitle(), "Statement of Accounts");
     auto rpt = view.currentReport();
@@ -105,6 +114,29 @@ TEST_P(FrmViewTest, StatementOfAccountsOpensPagesPrintsAndExports)
     EXPECT_EQ(prints_, 1);
     EXPECT_TRUE(QFileInfo(folder_.filePath("print1.pdf")).size() > 1000);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 0);
+}
+
+// Enter in the page (its page box, the page itself, the zoom) prints nothing and leaves the window
+// open: the window has no default button. Print prints only on its own click, then closes.
+TEST_P(FrmViewTest, EnterInThePageDoesNotPrint)
+{
+    ui::ScriptedPrompt prompts;
+    frmView view;
+    ASSERT_TRUE(loadStatement(view)) << prompts.texts().join('|').toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const char *name : {"viewerPage", "viewerZoom", "CRViewer1"}) {
+        auto *w = view.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        EXPECT_EQ(prints_, 0) << name;
+        EXPECT_TRUE(view.isVisible()) << name;
+    }
+    view.cmdPrint->click();
+    EXPECT_EQ(prints_, 1);
+    EXPECT_FALSE(view.isVisible());
 }
 
 TEST_P(FrmViewTest, AFailedExportSaysSoAndACancelledOneDoesNothing)

@@ -59,6 +59,9 @@ StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &cap
     cmdFront->setObjectName(QStringLiteral("cmdFront"));
     cmdBack = new QPushButton(QStringLiteral("Generate &Back Part"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    // No default button: Enter in a picker generates nothing; each portion only on its own click.
+    for (QPushButton *b : {cmdFront, cmdBack})
+        b->setAutoDefault(false);
 
     hooks_.verifyUser = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     hooks_.showReport = [this](const ReportRequest &request) {

@@ -22,6 +22,7 @@ frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
     Frame1[0] = periodFrame;
     cmdSearch = new QPushButton(QStringLiteral("Search"), periodFrame);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch->setAutoDefault(false);
     periodRow()->addWidget(cmdSearch);
 
     const auto &layouts = mandatoryGrids();
