@@ -4,6 +4,8 @@
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
 
+#include <QHash>
+
 namespace payments {
 
 namespace {
@@ -17,6 +19,20 @@ QVector<QStringList> textRows(const db::Recordset &rs)
             row << (col == 2 ? shared::Money::fromVariant(rs.valueAt(r, col)).text() : rs.valueAt(r, col).toString());
         out.append(row);
     }
+    return out;
+}
+
+// The grid's headings for the columns a list brings: the captions the empty lists show.
+QStringList headingsOf(const db::Recordset &rs)
+{
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("ORNUMBER"), QStringLiteral("OR. #")},   {QStringLiteral("APVNUM"), QStringLiteral("APV #")},
+        {QStringLiteral("DATEPAID"), QStringLiteral("Date")},    {QStringLiteral("AMOUNT"), QStringLiteral("Amount")},
+        {QStringLiteral("IDNUM"), QStringLiteral("Adm. #")},     {QStringLiteral("PATIENTNAME"), QStringLiteral("Patient Name")},
+        {QStringLiteral("CONFINEMENT"), QStringLiteral("Confinement")}, {QStringLiteral("HOSPNUM"), QStringLiteral("Hosp. #")}};
+    QStringList out;
+    for (const QString &field : rs.fieldNames())
+        out << captions.value(field.toUpper(), field);
     return out;
 }
 } // namespace
@@ -45,7 +61,9 @@ void ORListLogic::LoadORList(const QString &memberTypeNumber, const QString &sea
         procedure += QStringLiteral("ByDateRange");
         args << startText << endText;
     }
-    rows = textRows(c_.call(procedure, args));
+    const db::Recordset list = c_.call(procedure, args);
+    rows = textRows(list);
+    rowHeadings = headingsOf(list);
     if (rows.isEmpty()) {
         generateEnabled = false;
         return; // the details keep what they showed
@@ -67,7 +85,9 @@ void ORListLogic::loadDetails(bool voucher, const QString &number, const QString
         procedure += QStringLiteral("All");
     else
         args << memberTypeNumber;
-    details = textRows(c_.call(procedure, args));
+    const db::Recordset claims = c_.call(procedure, args);
+    details = textRows(claims);
+    detailHeadings = headingsOf(claims);
 }
 
 ORListLogic::Request ORListLogic::generate(int row) const

@@ -35,6 +35,7 @@ public:
 
     QVector<QStringList> rows;    // the list: number, date, amount
     QVector<QStringList> details; // the claims under the current number
+    QStringList rowHeadings, detailHeadings; // the captions of the columns the lists brought
     bool generateEnabled = false;
 
     // Loads the list; with rows, the details of the first one. Empty dates: no range.

@@ -31,10 +31,13 @@ Money PaymentListLogic::GetDoctorClaimTotal(db::Connection &c, const QString &id
         c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()}));
 }
 
+// Read again whenever a payment window closes, so the hospital's and the doctors' deductions
+// show what was just saved.
 void PaymentListLogic::computeTotals()
 {
     BillingMedicareAmount = GetHospitalClaimTotal(c_, IdNum);
     MedicarePaymentAmount = shared::GetPaymentTotal(IdNum);
+    DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
 }
 
 void PaymentListLogic::load()
@@ -45,7 +48,6 @@ void PaymentListLogic::load()
         computeTotals();
         accountNumber = shared::GetAccountNumber(IdNum);
         DoctorMedicareAmount = GetDoctorClaimTotal(c_, IdNum);
-        DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
         isDenied = claim.IsDenied();
         isRefunded = claim.IsRefunded();
         refundDate = claim.RefundDate();

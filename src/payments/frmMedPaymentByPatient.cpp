@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/frmView.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ frmMedPaymentByPatient::frmMedPaymentByPatient(db::Connection &c, QString user, 
     (new QVBoxLayout(frame2))->addWidget(cmbPatientType);
     auto *frame1 = new QGroupBox(QStringLiteral("Type"), frame3);
     cmbType = new QComboBox(frame1);
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setObjectName(QStringLiteral("cmbType"));
     (new QVBoxLayout(frame1))->addWidget(cmbType);
     cmdSearch = new QPushButton(QStringLiteral("Search"), frame3);

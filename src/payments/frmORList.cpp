@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/ScreenFit.h"
 #include "reports/viewer/frmView.h"
 #include "reports/viewer/frmView3.h"
 
@@ -34,16 +35,19 @@ QTableWidget *grid(QWidget *parent, const char *name)
     g->verticalHeader()->setVisible(false);
     return g;
 }
-void fill(QTableWidget *g, const QVector<QStringList> &rows, const QStringList &emptyHeader)
+// A list's rows under the headings of the columns it brought; an empty list shows `emptyHeader`.
+void fill(QTableWidget *g, const QVector<QStringList> &rows, const QStringList &headings, const QStringList &emptyHeader)
 {
     g->clear();
     if (rows.isEmpty()) {
         g->setColumnCount(int(emptyHeader.size()));
         g->setRowCount(1);
         g->setHorizontalHeaderLabels(emptyHeader);
+        g->resizeColumnsToContents();
         return;
     }
     g->setColumnCount(int(rows.first().size()));
+    g->setHorizontalHeaderLabels(headings);
     g->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int col = 0; col < rows[r].size(); ++col)
@@ -63,6 +67,7 @@ frmORList::frmORList(db::Connection &c, const payments::PaymentSiteRules &site, 
     chkAll->setObjectName(QStringLiteral("chkAll"));
     chkAll->setVisible(false);
     cmbType = new QComboBox(typeFrame);
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setObjectName(QStringLiteral("cmbType"));
     tg->addWidget(chkAll);
     tg->addWidget(cmbType, 1);
@@ -94,17 +99,17 @@ frmORList::frmORList(db::Connection &c, const payments::PaymentSiteRules &site, 
     }
     for (QWidget *w : {static_cast<QWidget *>(lblFrom), static_cast<QWidget *>(lblTo), static_cast<QWidget *>(dpStart), static_cast<QWidget *>(dpEnd)})
         w->setVisible(false);
-    // APV and Date share one place: where both show, the later covers the earlier.
+    // Each option in a place of its own, so the clerk can see and click every one.
     sg->addWidget(OptByOR, 0, 0);
     sg->addWidget(optByAPV, 0, 1);
-    sg->addWidget(OptByDate, 0, 1);
-    sg->addWidget(chkDate, 0, 2);
-    sg->addWidget(chkAllOR, 0, 3);
-    sg->addWidget(txtSearch, 1, 0, 1, 4);
+    sg->addWidget(OptByDate, 0, 2);
+    sg->addWidget(chkDate, 0, 3);
+    sg->addWidget(chkAllOR, 0, 4);
+    sg->addWidget(txtSearch, 1, 0, 1, 5);
     sg->addWidget(lblFrom, 2, 0);
-    sg->addWidget(dpStart, 2, 1);
-    sg->addWidget(lblTo, 2, 2);
-    sg->addWidget(dpEnd, 2, 3);
+    sg->addWidget(dpStart, 2, 1, 1, 2);
+    sg->addWidget(lblTo, 2, 3);
+    sg->addWidget(dpEnd, 2, 4);
 
     fraList = new QGroupBox(QStringLiteral("&O.R. List"), this);
     flexMSHORList = grid(fraList, "flexMSHORList");
@@ -221,9 +226,9 @@ void frmORList::load()
     loaded_ = true;
     loading_ = true;
     logic_.ReportType = ReportType;
-    fill(flexMSHORList, {}, {QStringLiteral("OR. #"), QStringLiteral("APV"), QStringLiteral("Date")});
-    fill(flexMSHORDetails, {}, {QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("Amount"), QStringLiteral("Confinement"),
-                                QStringLiteral("Index #")});
+    fill(flexMSHORList, {}, {}, {QStringLiteral("OR. #"), QStringLiteral("APV"), QStringLiteral("Date")});
+    fill(flexMSHORDetails, {}, {}, {QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("Amount"), QStringLiteral("Confinement"),
+                                    QStringLiteral("Index #")});
     if (site_.orListPeriod) {
         if (site_.orListAllReceipts) {
             optByAPV->setVisible(false);
@@ -270,7 +275,7 @@ void frmORList::reload(bool withDates)
 void frmORList::showList()
 {
     loading_ = true;
-    fill(flexMSHORList, logic_.rows, {QStringLiteral("OR. #"), QStringLiteral("Date")});
+    fill(flexMSHORList, logic_.rows, logic_.rowHeadings, {QStringLiteral("OR. #"), QStringLiteral("Date")});
     loading_ = false;
     cmdGenerate->setEnabled(logic_.generateEnabled);
     showDetails();
@@ -278,8 +283,8 @@ void frmORList::showList()
 
 void frmORList::showDetails()
 {
-    fill(flexMSHORDetails, logic_.details, {QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("Amount"),
-                                            QStringLiteral("Confinement"), QStringLiteral("Index #")});
+    fill(flexMSHORDetails, logic_.details, logic_.detailHeadings,
+         {QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("Amount"), QStringLiteral("Confinement"), QStringLiteral("Index #")});
 }
 
 void frmORList::rowEntered(int row)

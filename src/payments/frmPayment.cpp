@@ -296,6 +296,9 @@ void frmPayment::viewDoctors()
     dialog.logic().DatePaid = dtPayment->date();
     dialog.logic().ORNumber = txtPayment->text();
     dialog.exec();
+    // The list behind shows the doctors' deduction just saved.
+    if (reloadList)
+        reloadList();
 }
 
 void frmPayment::save()

@@ -415,7 +415,10 @@ void frmPaymentList::openEntry(int row)
     } else {
         p.DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
     }
-    entry.reloadList = [this] { LoadList(); };
+    entry.reloadList = [this] {
+        logic_.computeTotals();
+        LoadList();
+    };
     entry.exec();
     logic_.computeTotals();
     LoadList();

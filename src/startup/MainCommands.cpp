@@ -358,6 +358,20 @@ void MainCommands::OpenUsers(const CommandHost &host)
     open(QStringLiteral("frmUserSetting"), host, {});
 }
 
+void MainCommands::ManualPosting(const CommandHost &host)
+{
+    ui::Prompt::message(QStringLiteral("PhilHealth's payments are posted by hand with Payment Entry (the claim chosen on the 5. Posted list) "
+                                       "or, for one receipt over many claims, with Data Entry > Batch Payment Entry."),
+                        QStringLiteral("Manual Posting"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, host.parent);
+}
+
+void MainCommands::Employers(const CommandHost &host)
+{
+    ui::Prompt::message(QStringLiteral("Employers are entered with their member on PhilHealth Form 1 Entry (the employer's number, name and "
+                                       "address, or one picked with its \"...\" button) and removed with Data Entry > Delete Employer."),
+                        QStringLiteral("Employers"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, host.parent);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Dispatch
 
@@ -388,6 +402,7 @@ bool MainCommands::handles(const QString &item)
     static const QStringList others = {
         QStringLiteral("mnuAutomaticComputation"), QStringLiteral("mnuHemoLedger"), QStringLiteral("mnuChemoLedger"),
         QStringLiteral("mnuRadioLedger"), QStringLiteral("mnuUserSetting"), QStringLiteral("mnuBuildFilesClassification"),
+        QStringLiteral("mnu_Employer"),
     };
     if (rowCommands().contains(item) || others.contains(item))
         return true;
@@ -415,6 +430,10 @@ bool MainCommands::run(const QString &item, const Selection &selection, const Co
     }
     if (item == QLatin1String("mnuUserSetting")) {
         OpenUsers(host);
+        return true;
+    }
+    if (item == QLatin1String("mnu_Employer")) {
+        Employers(host);
         return true;
     }
     if (windowCommand(item, host))

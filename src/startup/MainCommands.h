@@ -90,6 +90,10 @@ public:
     static void ExamResults(const Selection &s, const CommandHost &host);
     // The user-rights gate, then the user-rights screen.
     static void OpenUsers(const CommandHost &host);
+    // Commands that open no window of their own tell the clerk where the work is done: toolbar
+    // button 1 "Manual Posting" (payments) and Build File > Employers (the employer file).
+    static void ManualPosting(const CommandHost &host);
+    static void Employers(const CommandHost &host);
 
     // --- Claim form parts and the statement ---
     enum class Part { OldFormat, NewFormat, ACRComplete, ACRPreprinted, SignatureForm45 };

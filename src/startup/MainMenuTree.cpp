@@ -48,7 +48,7 @@ const QVector<MainMenuItem> &mainMenuTree()
           << item("mnuPreviousMemberAvailment", "View Previous Member Availment", de)
           << item("mnuPreviousPatientAvailment", "View Previous Patient Availment", de) << sep("mnuSep3", de)
           << item("mnuReason", "&Reason for Underpayment", de) << hidden("mnuBatchUpdate", "&Batch Update Claims for Denial", de)
-          << sep("Separator", de) << inert("mnuExit", "E&xit", de);
+          << sep("Separator", de) << item("mnuExit", "E&xit", de);
 
         const char *rp = "mnuReports";
         t << item(rp, "&Reports", nullptr) << item("mnuSOA", "&Statement of Accounts", rp) << item("mnuSOAComplete", "SOA Complete", "mnuSOA")
@@ -93,7 +93,7 @@ const QVector<MainMenuItem> &mainMenuTree()
 
         const char *op = "mnuOptions";
         t << item(op, "Op&tions", nullptr) << item("mnu_BuildFile", "Build File", op) << item("mnuBuildCaseRates", "Case &Rates", "mnu_BuildFile")
-          << item("mnuBuildFilesClassification", "Classification", "mnu_BuildFile") << inert("mnu_Employer", "Employers", "mnu_BuildFile")
+          << item("mnuBuildFilesClassification", "Classification", "mnu_BuildFile") << item("mnu_Employer", "Employers", "mnu_BuildFile")
           << hidden("mnuBuildICDRVS", "ICD/RVS", "mnu_BuildFile") << item("mnuBuildFileLogs", "Logs", "mnu_BuildFile")
           << item("mnuBF_PHICAccreOfDr", "PHIC Accreditation of Doctor", "mnu_BuildFile") << item("mnuSignatories", "&Signatories", "mnu_BuildFile")
           << item("mnu_CheckList", "Checklist", op) << item("mnuCompenseMed", "Compensable Medicine", "mnu_CheckList")

@@ -94,8 +94,13 @@ void MainCommands::PrintComputedPart(Part part, const Selection &s, const Comman
         patientType = s.tab == ListComputed && s.outPatientOption ? 2 : 1;
     suite::ActualChargesCalculator &charges = suite::ClaimLib().ActualCharges;
     charges.Prepare(claim, user);
-    if (!charges.Compute(claim, user, patientType))
+    if (!charges.Compute(claim, user, patientType)) {
+        // Nothing to print from: say so rather than leave the click unanswered.
+        const QString item = caption.section(QStringLiteral(" > "), 1); // the path below "Reports"
+        ui::Prompt::message(QStringLiteral("\"%1\" of claim %2 cannot be printed: the claim has no charges on its bill to compute.").arg(item, claim.trimmed()),
+                            QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, host.parent);
         return;
+    }
     host.status(QStringLiteral("Generating Report"));
 
     const ClaimTotals totals = claimTotals(claim);
@@ -162,12 +167,27 @@ void MainCommands::ACRBlank(const CommandHost &host)
 
 void MainCommands::Part4And5(const CommandHost &host)
 {
-    const suite::ReportSignatory &signatory = suite::ClaimLib().Signatory;
+    const QString claim = shared::session().CurrentIdNum;
+    // The claim's figures as claim form 2 gives this form: the doctors' PhilHealth fees as the
+    // benefit claimed and the patients' share of the charges. Without a stored claim both stay
+    // empty, to be written by hand, rather than print 0.00.
+    QString benefit, share;
+    suite::ClaimLibrary &lib = suite::ClaimLib();
+    if (!claim.trimmed().isEmpty() && lib.Open(claim.trimmed())) {
+        share = lib.Amounts.Charges.TotalPatientClaim().plainText();
+        benefit = shared::Money::fromVariant(connection().scalar(
+                                                 QStringLiteral("SELECT COALESCE(SUM(COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
+                                                 {claim.trimmed()}))
+                      .plainText();
+    }
+    const suite::ReportSignatory &signatory = lib.Signatory;
     openView(QStringLiteral("frmView"), host,
              {{QStringLiteral("MedicType"), QStringLiteral("5")},
-              {QStringLiteral("IdNum"), shared::session().CurrentIdNum},
+              {QStringLiteral("IdNum"), claim},
               {QStringLiteral("Signatory"), signatory.Name().toUpper()},
               {QStringLiteral("OffCap"), signatory.Capacity()},
+              {QStringLiteral("TotalPF"), benefit},
+              {QStringLiteral("TotalDeduction"), share},
               {QStringLiteral("WhatReport"), 37}},
              true, mainMenuCaption(QStringLiteral("mnuPart4and5")));
 }

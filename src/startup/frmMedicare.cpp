@@ -293,6 +293,12 @@ void frmMedicare::buildMenus()
         action->setEnabled(!m.disabled);
         items_.insert(name, action);
     }
+    // Individual Tagging works on the posted list only (disabled on the other tabs): its menu
+    // tells why when the pointer rests on it.
+    QAction *tagging = items_.value(QStringLiteral("mnuPHICReceived"));
+    tagging->setToolTip(QStringLiteral("Individual Tagging: choose the claim on the 5. Posted list (it needs the right to tag claims)"));
+    tagging->setStatusTip(tagging->toolTip());
+    menus_.value(QStringLiteral("mnuPHICClaimReceived"))->setToolTipsVisible(true);
     // Auto Search carries a check mark; the five Search buttons follow it.
     QAction *autoSearchItem = items_.value(QStringLiteral("mnuAutoSearch"));
     autoSearchItem->setCheckable(true);
@@ -345,6 +351,8 @@ void frmMedicare::buildToolbar()
         tbButton[i] = a;
     }
     tbButton[ToolFeeUpdate]->setEnabled(false);
+    // Always disabled: the pointer over it tells why.
+    tbButton[ToolFeeUpdate]->setToolTip(QStringLiteral("Medicare Fee Update: PhilHealth fee adjustment is not offered by this program"));
 
     tbMedicare->addSeparator();
     auto addCheck = [this](QCheckBox *&box, const char *name, const char *text, Treatment which) {
@@ -834,8 +842,12 @@ QString frmMedicare::GetIDNUM() const
 void frmMedicare::setChecksFor(const QString &idNum)
 {
     const bool any = !idNum.isEmpty();
-    for (QCheckBox *b : {chkHemo, chkChemo, chkRT})
+    for (QCheckBox *b : {chkHemo, chkChemo, chkRT}) {
         b->setEnabled(any);
+        // No claim selected (an empty list): nothing is ticked, rather than the last claim's flags.
+        if (!any)
+            b->setChecked(false);
+    }
     if (!any)
         return;
     try {
@@ -1018,7 +1030,8 @@ void frmMedicare::toolbarButtonClick(int index)
     case ToolForm3And4: runMenuCommand(QStringLiteral("mnuNewFormat")); break;
     case ToolClaimForm2: runMenuCommand(QStringLiteral("mnuPPFNew")); break;
     case ToolTransmittalReport: runMenuCommand(QStringLiteral("mnuTransmittalReport")); break;
-    default: break; // 1, 2, 5, 6 and 8 do nothing
+    case ToolManualPosting: MainCommands::ManualPosting(commandHost()); break;
+    default: break; // 2, 5, 6 and 8 do nothing (5 stays disabled)
     }
 }
 
@@ -1105,6 +1118,11 @@ void frmMedicare::runMenuCommand(const QString &name)
         }
         if (name == QLatin1String("mnuLock")) {
             Lock(this);
+            return;
+        }
+        // Exit closes the program as the close box does, with the same question.
+        if (name == QLatin1String("mnuExit")) {
+            close();
             return;
         }
         if (name == QLatin1String("mnuPrinterSetup")) {

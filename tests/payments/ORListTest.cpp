@@ -4,6 +4,7 @@
 #include "shared/lookups/LookupValues.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,6 +173,35 @@ TEST_P(ORListTest, TheWindowListsAndGeneratesForTheCurrentRow)
     EXPECT_EQ(shown[0].request.ReportType, 2);
     w.optByAPV->click();
     EXPECT_EQ(w.flexMSHORList->item(0, 0)->text(), "APV-1");
+}
+
+// The clerk sees every search option apart from the others, and a filled list names its columns
+// as the empty one does (not "1", "2", "3").
+TEST_P(ORListTest, TheOptionsStandApartAndTheListsNameTheirColumns)
+{
+    frmORList w(conn(), payments::paymentSiteRules("PEBRO")); // OR, APV and Date all offered
+    w.ReportType = 2;
+    w.show();
+    QApplication::processEvents();
+    const QList<QWidget *> options{w.OptByOR, w.optByAPV, w.OptByDate};
+    for (QWidget *a : options)
+        for (QWidget *b : options)
+            if (a != b) {
+                ASSERT_TRUE(a->isVisible());
+                EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString() << " covers " << b->objectName().toStdString();
+            }
+    auto headings = [](const QTableWidget *g) {
+        QStringList out;
+        for (int c = 0; c < g->columnCount(); ++c)
+            out << g->horizontalHeaderItem(c)->text();
+        return out;
+    };
+    w.chkAll->click(); // every member type
+    ASSERT_EQ(w.flexMSHORList->rowCount(), 3);
+    EXPECT_EQ(headings(w.flexMSHORList), (QStringList{"OR. #", "Date", "Amount"}));
+    EXPECT_EQ(headings(w.flexMSHORDetails), (QStringList{"Adm. #", "Patient Name", "Amount", "Confinement", "Hosp. #"}));
+    w.optByAPV->click();
+    EXPECT_EQ(headings(w.flexMSHORList), (QStringList{"APV #", "Date", "Amount"}));
 }
 
 INSTANTIATE_DB_TEST(ORListTest);

@@ -322,6 +322,42 @@ TEST_P(PaymentWindowsTest, RefundAmountsTakeWhatTheClerkTypesOverTheirZero)
     EXPECT_EQ(list.txtRefunded->text().toStdString(), "300.0") << "Backspace after a click at the end";
 }
 
+// The doctor's payment saved from the payment entry (View Doctor, Add Payment, Save) shows as the
+// list's PF "Deduction" once the entry closes, without reopening the list.
+TEST_P(PaymentWindowsTest, TheDoctorsPaymentShowsInTheListWhenTheEntryCloses)
+{
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, MedicarePF, OrderNum, Payment) VALUES ('1001', 'D1', 'P', 'CRUZ, ANA', 800, 1, 0)");
+    exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, DatePaid, Amount) VALUES ('1001', 1, 'OR500', ?, 1500)",
+         {QDateTime(QDate::currentDate(), QTime(0, 0))});
+    ui::ScriptedPrompt prompt;
+    frmPaymentList list(conn(), payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E100"));
+    list.IdNum = QStringLiteral("1001");
+    list.show();
+    EXPECT_EQ(list.lblPFClaim->text(), " 800.00");
+    EXPECT_EQ(list.lblPFDeduction->text(), " 0.00");
+    bool paid = false;
+    QTimer::singleShot(0, [&] {
+        auto *entry = qobject_cast<frmPayment *>(QApplication::activeModalWidget());
+        ASSERT_NE(entry, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto *doctors = QApplication::activeModalWidget();
+            ASSERT_EQ(doctors->objectName(), "frmDoctorListPatient");
+            doctors->findChild<QPushButton *>("cmdAddPayment")->click();
+            auto *grid = doctors->findChild<QTableWidget *>("gridDoctors");
+            grid->item(0, 3)->setText(QStringLiteral("800"));
+            doctors->findChild<QPushButton *>("cmdSave")->click();
+            paid = conn().scalar("SELECT Payment FROM Medicare..tbMedDoctors WHERE IDNum = '1001'").toDouble() == 800.0;
+            doctors->findChild<QPushButton *>("cmdCancel")->click();
+        });
+        entry->findChild<QPushButton *>("cmdDoctor")->click();
+        entry->findChild<QPushButton *>("cmdClose")->click();
+    });
+    list.lstPayments->setCurrentCell(0, 0);
+    list.cmdEdit->click();
+    ASSERT_TRUE(paid) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(list.lblPFDeduction->text(), " 800.00");
+}
+
 INSTANTIATE_DB_TEST(PaymentWindowsTest);
 
 // Two workstations on one database.

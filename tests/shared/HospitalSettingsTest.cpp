@@ -17,7 +17,7 @@ TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
     shared::session().UserValidated = false;
     HospitalSettings s;
     shared::LoadStartupValues(conn(), s);
-    EXPECT_EQ(s.PCF, shared::Money::fromCentavos(123457));
+    EXPECT_EQ(s.PCF, shared::Money::fromCentavos(4000));
     EXPECT_EQ(s.HospitalCode, "H92000999");
     EXPECT_EQ(s.FormsImplementationDate.date(), QDate(2010, 1, 1));
     EXPECT_EQ(s.ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
@@ -40,7 +40,7 @@ TEST_P(HospitalSettingsTest, StartupValuesLoadFromTheSampleRow)
     EXPECT_TRUE(shared::GetSwitchValue(conn(), "2"));
     EXPECT_FALSE(shared::GetSwitchValue(conn(), "4"));
     EXPECT_EQ(shared::GetDaysToPromptPFExpiry(conn()), "30");
-    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "150");
+    EXPECT_EQ(shared::GetAuthorizedBeds(conn()), "100");
     EXPECT_EQ(shared::GetMSSD(conn()), "MARIA SAMPLE SANTOS");
 }
 

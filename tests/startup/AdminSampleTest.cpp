@@ -15,6 +15,7 @@
 #include "shared/ActivityLog.h"
 #include "startup/PatientLists.h"
 #include "SampleFixture.h"
+#include "support/GridColumnsCheck.h"
 #include "support/ReportFiles.h"
 
 #include <QAction>
@@ -247,6 +248,9 @@ TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
         v.reject();
     });
     onModal<admin::frmSearchLogs>(logs, [&](admin::frmSearchLogs &w) {
+        // Opened, it lists every claim with whole claim numbers (0800512, 2400…).
+        ASSERT_GT(w.flxPatList->rowCount(), 1);
+        testing_support::expectWholeColumns(w.flxPatList, "list of patients");
         w.chkByCode->setChecked(true);
         w.txtSearch->setText(claim);
         w.loadRow(0);

@@ -6,6 +6,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/slashing/SlashingScreen.h"
+#include "claims/computation/fees/DoctorsFees.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/report/Report.h"
@@ -28,9 +29,12 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace claims::computation;
 using shared::Money;
@@ -81,10 +85,11 @@ protected:
 TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClaim)
 {
     ASSERT_TRUE(startProgram());
-    const db::Recordset package =
-        conn().open("SELECT PackageID, Package FROM Medicare..tbMedPackage WHERE Status = 1 AND isacr = 1 AND PackageID <> '1' ORDER BY PackageID LIMIT 1");
+    // The pneumonia case rate as the picker lists it: its package and the code's description.
+    const db::Recordset package = conn().open("SELECT A.PackageID, B.Description FROM Medicare..tbMedPackage A JOIN Medicare..tbMed_MedicalCaseRates B "
+                                              "ON A.PackageID = B.PackageID WHERE B.ICDCode = 'J18.9' AND A.Status = 1 AND A.isacr = 1");
     ASSERT_FALSE(package.isEmpty());
-    const QString packageId = package.text("PackageID"), packageName = package.text("Package");
+    const QString packageId = package.text("PackageID"), packageName = package.text("Description");
     const CaseRatePickerCall picker = [&](int i, CaseRateHost &host) -> std::optional<QString> {
         host.setFirstProcMultiplier(1);
         host.setCaseRateDescription(i, packageName);
@@ -110,12 +115,17 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
         const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
         ASSERT_FALSE(claim.isEmpty()) << "no current-era claim without a computation in the list";
 
-        // Pick, see the spread, save: the window closes and the claim is computed.
+        // Before a case rate nothing shows as PhilHealth's; pick, see the spread, save: the window
+        // closes and the claim is computed.
         bool saved = false;
+        QVector<ComputeRow> computed;
         ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            EXPECT_EQ(w.lblCaseRates[0]->text(), "NONE");
+            EXPECT_TRUE(w.logic().totalPhilHealth().isZero()) << "PhilHealth shown before a case rate: " << w.logic().totalPhilHealth().text().toStdString();
             w.setCaseRatePicker(picker);
             w.cmdLookPackage[0]->click();
             const ComputationLogic &l = w.logic();
+            computed = l.rows();
             EXPECT_EQ(w.lblCaseRates[0]->text(), packageName);
             EXPECT_TRUE(l.totalPhilHealth().isPositive());
             for (const ComputeRow &r : l.rows())
@@ -136,8 +146,16 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
         ASSERT_EQ(selectRow(startup::TabComputed, [&](const QString &c) { return c == claim; }), claim);
         QVector<int> printed;
         ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            // Reopened as it was computed: the case rate's description and every column.
             EXPECT_EQ(w.lblCaseRates[0]->text(), packageName);
             EXPECT_EQ(w.IdNum().trimmed(), claim);
+            ASSERT_EQ(w.logic().rows().size(), computed.size());
+            for (int r = 0; r < computed.size(); ++r) {
+                SCOPED_TRACE(r);
+                EXPECT_EQ(w.logic().rows()[r].actualHB, computed[r].actualHB);
+                EXPECT_EQ(w.logic().rows()[r].philHealth, computed[r].philHealth);
+                EXPECT_EQ(w.logic().rows()[r].actual, computed[r].actual) << "the Actual column computed";
+            }
             w.setReportShower([&](const reports::ReportRequest &r) { printed << r.WhatReport; });
             w.cmdPrint34->click();
             w.cmdCharges->click();
@@ -151,8 +169,9 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
 }
 
 // Another user reopens claims that the sample's clerks computed (an in-patient claim of the money
-// path and one of the transmitted claims): every category shows the PhilHealth share and the
-// actual charges that were saved, not 0.00 under totals that say otherwise.
+// path and one of the transmitted claims): every category shows the PhilHealth share that was
+// saved, in the Actual column too as the case rate's spread put it, not 0.00 under totals that
+// say otherwise.
 TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
 {
     suite::UserAccount::setSignIn([](suite::UserStore &store, const QString &dept) {
@@ -185,15 +204,14 @@ TEST_P(ComputationSampleTest, AnotherUserReopensWhatWasSaved)
                 const Money phil = saved.money(QString::fromLatin1(detail::kPhilHealthColumns[r]));
                 EXPECT_EQ(w.txtHidePackage[r]->text(), phil.text()) << "the cover shows the saved share";
                 EXPECT_EQ(l.rows()[r].philHealth, phil);
-                const Money actual = Money::fromVariant(conn().scalar(
-                    "SELECT Amount FROM Medicare..tbMedTempActual WHERE IDNum = ? AND UserID = ? AND Category = ?", {claim, clerk, QString::number(r + 1)}));
-                EXPECT_EQ(l.rows()[r].actual, actual) << "the Actual column shows the computing clerk's charges";
+                EXPECT_EQ(l.rows()[r].actual, phil) << "the Actual column shows the case rate's spread, as computed";
             }
             EXPECT_TRUE(l.totalPhilHealth().isPositive());
             // The doctors with their whole names, fees and headings.
             auto *doctors = w.findChild<QTableView *>(QStringLiteral("geDoctor"));
             ASSERT_TRUE(doctors);
             testing_support::expectWholeColumns(doctors, "doctors grid");
+            EXPECT_LE(doctors->horizontalHeader()->length(), doctors->viewport()->width()) << "the last heading, \"Spec\", in sight";
         })) << prompts.texts().join('|').toStdString();
     }
     EXPECT_EQ(clerks.size(), 2) << "expected a reopened claim of each sample clerk, reopened those of: " << clerks.join(',').toStdString();
@@ -405,6 +423,58 @@ TEST_P(ComputationSampleTest, OlderWindowsStoreWhatTheClerkSaw)
         EXPECT_EQ(column(again.geCompute, 3, categories.size()), patient);
         EXPECT_EQ(column(again.fraDoctors->geDoctor, 3, again.fraDoctors->geDoctor->Rows() - 1), fees);
         again.hide();
+    }
+}
+
+// The older eras' sample stays with an operation: the clerk picks the operation's relative value
+// in the computation window, and the surgeon's and the anesthesiologist's PhilHealth fees are the
+// hospital's conversion of it (units x PCF, the anesthesiologist three tenths of it), believable
+// fees well below what the doctors charged.
+TEST_P(ComputationSampleTest, TheOlderErasRelativeValueFeesAreBelievable)
+{
+    ASSERT_TRUE(startProgram());
+    ui::ScriptedPrompt prompts;
+    const Money pcf = Money::fromVariant(conn().scalar("SELECT PCF FROM Medicare..tbMedHospital"));
+    struct Kind {
+        const char *claim, *lastName, *rvs;
+    };
+    for (const Kind &k : {Kind{"1000601", "RIVERA", "44950"}, Kind{"0800512", "RIVERA", "47562"}}) {
+        SCOPED_TRACE(k.claim);
+        bool found = false;
+        window_->ssTabMed->setCurrentIndex(startup::TabDischarge);
+        window_->txtSearch[startup::TabDischarge]->setText(QString::fromLatin1(k.lastName));
+        window_->LoadLists(startup::TabDischarge);
+        auto *model = window_->listModel(startup::TabDischarge);
+        for (int r = 0; r < model->rowCount() && !found; ++r) {
+            window_->flexMSHList[startup::TabDischarge]->setCurrentIndex(model->index(r, 0));
+            QAbstractItemModel *stays = window_->flexMSHSubList->model();
+            for (int st = 0; st < stays->rowCount() && !found; ++st) {
+                window_->flexMSHSubList->setCurrentIndex(stays->index(st, 0));
+                found = window_->selection().tabClaim() == QLatin1String(k.claim);
+            }
+        }
+        ASSERT_TRUE(found) << "the sample stay is not on its list";
+        const double units = conn().scalar("SELECT Unit FROM Medicare..tbMedRVS WHERE Node_Key = ?", {QString::fromLatin1(k.rvs)}).toDouble();
+        ASSERT_GT(units, 0);
+        QMap<QString, QPair<Money, Money>> fees; // role: actual fee, PhilHealth's
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            w.pickRVS = [&]() -> std::optional<std::pair<QString, double>> { return std::pair{QString::fromLatin1(k.rvs), units}; };
+            w.cmdRUV->click();
+            // the sample's surgeon D002 and anesthesiologist D003
+            ui::EntryGrid *grid = w.fraDoctors->geDoctor;
+            for (int r = 1; r < grid->Rows(); ++r) {
+                const QString code = grid->TextMatrix(r, fees::ColCode).trimmed();
+                if (code == QLatin1String("D002") || code == QLatin1String("D003"))
+                    fees.insert(code == QLatin1String("D002") ? QStringLiteral("S") : QStringLiteral("A"),
+                                {Money::readOrZero(grid->TextMatrix(r, fees::ColActual)), Money::readOrZero(grid->TextMatrix(r, fees::ColPhilHealth))});
+            }
+        })) << prompts.texts().join('|').toStdString();
+        const Money surgeon = pcf.times(qint64(std::llround(units * 100)), 100, shared::Rounding::HalfAway);
+        ASSERT_TRUE(fees.contains("S") && fees.contains("A")) << fees.keys().join(',').toStdString();
+        EXPECT_EQ(fees["S"].second, surgeon) << "units x PCF";
+        EXPECT_EQ(fees["A"].second, surgeon.times(3, 10, shared::Rounding::HalfAway));
+        for (const QString &r : {QStringLiteral("S"), QStringLiteral("A")})
+            EXPECT_LT(fees[r].second.centavos() * 2, fees[r].first.centavos()) << r.toStdString() << ": PhilHealth takes half the fee or more";
     }
 }
 

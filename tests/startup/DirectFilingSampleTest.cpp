@@ -148,11 +148,19 @@ TEST_P(DirectFilingSampleTest, DirectFilingWithoutARowStartsANewFilingListedByNa
         QTest::keyClicks(number, "2400601D");
         QTest::keyClicks(form.patient->txtPatInfo[PatInfo::LastName], "DELA CRUZ");
         QTest::keyClicks(form.patient->txtPatInfo[PatInfo::FirstName], "JUAN");
+        QTest::keyClicks(form.member->txtMemNumber, "19-076543210-8");
+        QTest::keyClick(form.member->txtMemNumber, Qt::Key_Tab);
         QTest::keyClicks(form.txtDirectReason, "Filed by the member");
         form.cmdSave->click();
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
     EXPECT_TRUE(directFilers().contains("2400601D=DELA CRUZ, JUAN")) << directFilers().join('|').toStdString();
+    // listed with the member number the filing carries (it has no claim form 1)
+    ASSERT_TRUE(selectFiler("2400601D"));
+    const QModelIndex row = window_->flexMSHList[kPosted]->currentIndex();
+    EXPECT_EQ(window_->listModel(kPosted)->index(row.row(), 1).data().toString(), "19-076543210-8");
+    // the claim is dated the day it was entered (the payment windows' "Date of Claim")
+    EXPECT_EQ(db::toDateTime(conn().scalar("SELECT ClaimDate FROM Medicare..tbMedPatient WHERE IDNum = '2400601D'")).date(), conn().serverToday());
 }
 
 // An admission and a visit that the computation left but nobody entered (the sample's 1009001 and

@@ -140,10 +140,16 @@ TEST_P(PrintCommandsTest, ComputedPartsSendTheirRequestsUnderTheReportUser)
     MainCommands::PrintComputedPart(MainCommands::Part::NewFormat, row(1, "2500002B"), host);
     EXPECT_EQ(calls, QStringList{"frmView2{WhatReport=26;UserID=CLERK9;IdNum=2500002B;PatientName=DELA CRUZ, JUAN;TotalDeduction=;TotalPF=}"});
 
-    // The old format computes the out-patient list's claim as an in-patient: no bill, no print.
+    // The old format computes the out-patient list's claim as an in-patient: no bill, no print,
+    // and the clerk is told why.
     calls.clear();
     statusTexts.clear();
-    MainCommands::PrintComputedPart(MainCommands::Part::OldFormat, row(1, "2500002B"), host);
+    {
+        ui::ScriptedPrompt prompt;
+        MainCommands::PrintComputedPart(MainCommands::Part::OldFormat, row(1, "2500002B"), host);
+        EXPECT_EQ(prompt.texts(), QStringList{"\"Claim Form III and IV > Old Format\" of claim 2500002B cannot be printed: the claim has no "
+                                              "charges on its bill to compute."});
+    }
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(statusTexts, (QStringList{"Gathering Data...", ""}));
     // ... and the computed list's with "O.P" as an out-patient, under the signed-in user.

@@ -139,6 +139,8 @@ TEST_P(SampleDatabaseTest, AClerkFindsOpensAndSavesAnEnteredClaim)
         EXPECT_EQ(form.geDoctors->TextMatrix(1, 2), "VILLAREAL, ANTONIO MERCADO");
         for (int row = 1; row <= 3; ++row)
             EXPECT_GT(form.geCharges->TextMatrix(row, 1).toDouble(), 0) << row; // room, drugs, laboratory
+        const QString outside = form.geCharges->TextMatrix(5, 0); // "e. Meds bought & Lab performed outside hosp. during conf'nt"
+        EXPECT_GE(form.geCharges->columnWidth(0), form.geCharges->fontMetrics().horizontalAdvance(outside)) << "the category shows whole";
         EXPECT_TRUE(form.cmdPrintClaim->isVisibleTo(&form));
         EXPECT_FALSE(form.cmdChkMDR->isVisibleTo(&form));
         form.cmdSave->click();
@@ -166,6 +168,9 @@ TEST_P(SampleDatabaseTest, AComputedClaimNotEnteredYetSavesAtTheFirstTry)
         EXPECT_FALSE(form.geDx->TextMatrix(1, 1).isEmpty());
         EXPECT_EQ(form.geDoctors->TextMatrix(1, 1), "D001");
         EXPECT_GT(form.geCharges->TextMatrix(1, 1).toDouble(), 0);
+        // Questions the clerk has not answered open unanswered.
+        EXPECT_FALSE(form.optReferred[0]->isChecked());
+        EXPECT_FALSE(form.optReferred[1]->isChecked());
         form.cmdSave->click();
     });
     EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
@@ -174,6 +179,22 @@ TEST_P(SampleDatabaseTest, AComputedClaimNotEnteredYetSavesAtTheFirstTry)
     EXPECT_EQ(saved.text("LastName"), "VILLANUEVA");
     EXPECT_EQ(saved.text("MemberNumber"), "02-000112233-4");
     EXPECT_EQ(saved.text("MemberType"), "6");
+    // Nothing chosen is stored as nothing chosen: no referral answer, no consent date without a signer.
+    EXPECT_TRUE(conn().scalar("SELECT isPatientReferred FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2400311'").isNull());
+    EXPECT_TRUE(conn().scalar("SELECT AprDateSigned FROM Medicare..tbMedPatient WHERE IDNum = '2400311'").isNull());
+
+    // Reopened, the question is still unanswered; answered NO, NO is stored and reopens as NO.
+    openFirstRow(w, [&](frmEntryACR &form) {
+        EXPECT_FALSE(form.optReferred[0]->isChecked());
+        EXPECT_FALSE(form.optReferred[1]->isChecked());
+        form.optReferred[1]->click();
+        form.cmdSave->click();
+    });
+    const QVariant no = conn().scalar("SELECT isPatientReferred FROM Medicare..tbMedConfinementInfo WHERE IDNum = '2400311'");
+    EXPECT_FALSE(no.isNull());
+    EXPECT_EQ(no.toInt(), 0);
+    openFirstRow(w, [&](frmEntryACR &form) { EXPECT_TRUE(form.optReferred[1]->isChecked()); });
+    EXPECT_TRUE(prompt.requests().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 // The charge look-ups, the statement (code 1) and the claim form parts (code 2) show the claim's
@@ -299,6 +320,36 @@ TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTh
         EXPECT_FALSE(header.claimDateText().isEmpty()) << "the date of claim";
     }
     EXPECT_EQ(statuses, (QSet<int>{1, 2, 3, 4})) << "the month shows every payment status";
+}
+
+// Every sample claim reads in the lists that read the claim row as an entered claim does: with its
+// patient's name, its member's number and its date of claim (Form 1 Cancellation, Options > Logs,
+// the payment windows), and RAMOS's claim with his address.
+TEST_P(SampleDatabaseTest, EverySampleClaimNamesItsPatientMemberAndDateOfClaim)
+{
+    const db::Recordset cancellation = conn().call("Medicare..Medic_SearchListWithPHIC", {QString()});
+    ASSERT_GT(cancellation.RecordCount(), 0);
+    for (int r = 0; r < cancellation.RecordCount(); ++r) {
+        const QString id = cancellation.valueAt(r, QStringLiteral("IDNum")).toString();
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_FALSE(cancellation.valueAt(r, QStringLiteral("MemberNumber")).toString().trimmed().isEmpty());
+        EXPECT_FALSE(cancellation.valueAt(r, QStringLiteral("PatientName")).toString().trimmed().isEmpty());
+    }
+    const db::Recordset claims = conn().open("SELECT IDNum FROM Medicare..tbMedPatient ORDER BY IDNum");
+    for (int r = 0; r < claims.RecordCount(); ++r) {
+        const QString id = claims.valueAt(r, 0).toString();
+        SCOPED_TRACE(id.toStdString());
+        const db::Recordset logs = conn().call("Medicare..Medic_LoadPatients", {id, QStringLiteral("Code")});
+        ASSERT_GT(logs.RecordCount(), 0);
+        EXPECT_FALSE(logs.valueAt(0, QStringLiteral("Patient Name")).toString().trimmed().isEmpty());
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        EXPECT_FALSE(claims::patientHeader(claim).claimDateText().isEmpty()) << "the date of claim";
+    }
+    suite::ClaimLibrary ramos(&conn());
+    ASSERT_TRUE(ramos.Open(QStringLiteral("1006001")));
+    EXPECT_EQ(ramos.PatientStreet, "21 BONIFACIO ST.");
+    EXPECT_EQ(ramos.PatientBarangay, "SAN ANTONIO");
 }
 
 // The sample agrees with itself: a computed claim's charges are its bill's and its claim form's;

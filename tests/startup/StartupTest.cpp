@@ -130,7 +130,7 @@ TEST_P(StartupTest, SuccessfulStartupConnectsLoadsAppliesAndShowsTheMainWindow)
 
     EXPECT_EQ(shared::hospital().ClientName, "SAMPLE");
     EXPECT_EQ(shared::hospital().ACRFormsImplementationDate.date(), QDate(2011, 9, 1));
-    EXPECT_EQ(shared::hospital().PCF, shared::Money::fromCentavos(123457));
+    EXPECT_EQ(shared::hospital().PCF, shared::Money::fromCentavos(4000));
     EXPECT_TRUE(shared::session().UserValidated);
     EXPECT_EQ(QDir::cleanPath(shared::hospital().SiteReportPath), QDir::cleanPath(startup::programFolder() + "/REPORTS/SAMPLE"));
 

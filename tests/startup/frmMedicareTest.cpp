@@ -243,16 +243,35 @@ TEST_P(frmMedicareTest, ToolbarRunsTheMenuCommands)
     w.toolbarButtonClick(4);
     EXPECT_EQ(computations, 1);
     ui::ScriptedPrompt prompt;
+    // Manual Posting tells where payments are posted; a separator does nothing.
     w.toolbarButtonClick(1);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("Payment Entry")) << prompt.texts().first().toStdString();
+    prompt.clear();
     w.toolbarButtonClick(2);
     EXPECT_TRUE(prompt.requests().isEmpty());
+    // Medicare Fee Update stays disabled and says why to the pointer; so does Individual Tagging
+    // away from the posted list.
+    EXPECT_FALSE(w.tbButton[5]->isEnabled());
+    EXPECT_TRUE(w.tbButton[5]->toolTip().contains("not offered")) << w.tbButton[5]->toolTip().toStdString();
+    EXPECT_FALSE(w.menuItem("mnuPHICReceived")->isEnabled());
+    EXPECT_TRUE(w.menuItem("mnuPHICReceived")->toolTip().contains("5. Posted")) << w.menuItem("mnuPHICReceived")->toolTip().toStdString();
     QStringList opened;
     startup::Targets::setRecorder([&](startup::TargetCall &call) { opened << call.target; });
     w.toolbarButtonClick(12);
     startup::Targets::setRecorder({});
     EXPECT_EQ(opened, QStringList{"frmTransmittalReport"});
-    w.runMenuCommand("mnuExit");
-    EXPECT_TRUE(prompt.requests().isEmpty());
+    // Exit closes the program as the close box does: it asks first, and No keeps it open.
+    w.show();
+    prompt.answer(Answer::No);
+    w.menuItem("mnuExit")->trigger();
+    EXPECT_EQ(prompt.texts(), QStringList{"Are you sure to close the Medicare program?"});
+    EXPECT_TRUE(w.isVisible());
+    // Build File > Employers tells where employers are kept.
+    prompt.clear();
+    w.runMenuCommand("mnu_Employer");
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().contains("Delete Employer")) << prompt.texts().first().toStdString();
 }
 
 TEST_P(frmMedicareTest, SearchBoxesFiltersAndAutoSearch)
@@ -332,6 +351,15 @@ TEST_P(frmMedicareTest, TreatmentBoxesWriteTheSelectedClaimsOwnTable)
     selectRow(w.flexMSHSubList, 0);
     w.subListFocus();
     w.chkHemo->click();
+    EXPECT_EQ(conn().scalar("SELECT IsHemodialysis FROM Patient_Data..tbPatient WHERE IDNum = '2400304'").toInt(), 1);
+
+    // A search that lists nobody: no claim is selected, so nothing shows ticked (and nothing is written).
+    ASSERT_TRUE(w.chkHemo->isChecked());
+    w.txtSearch[2]->setText(QStringLiteral("ZZNOBODY"));
+    w.cmdSearch[2]->click();
+    w.listFocus();
+    EXPECT_FALSE(w.chkHemo->isEnabled());
+    EXPECT_FALSE(w.chkHemo->isChecked());
     EXPECT_EQ(conn().scalar("SELECT IsHemodialysis FROM Patient_Data..tbPatient WHERE IDNum = '2400304'").toInt(), 1);
 }
 

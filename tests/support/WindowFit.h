@@ -2,13 +2,16 @@
 // Whether a window fits the smallest screen the program is made for (1366x768): the size it opens
 // at is on the screen with its frame and title bar, and its least size leaves room for a 40-pixel
 // panel, an 8-pixel frame on each side and a 30-pixel title bar; it can be resized; every caption's "&" letter is underlined (the label has a
-// buddy); every grid's headings are whole as it opens.
+// buddy); every grid's headings are whole as it opens, and so is the Type box's longest type.
 #include "support/GridColumnsCheck.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextDocument>
 #include <QWidget>
@@ -72,6 +75,22 @@ inline void expectFitsSmallScreen(QWidget *w)
             EXPECT_NE(label->buddy(), nullptr) << "label \"" << label->text().toStdString() << "\" shows its &";
     for (QTableView *grid : w->findChildren<QTableView *>())
         expectWholeColumns(grid, grid->objectName().toStdString());
+    // The Type box at its least size shows the longest membership type ("INDIVIDUALLY PAYING") whole.
+    for (QComboBox *type : w->findChildren<QComboBox *>(QStringLiteral("cmbType"))) {
+        QString longest;
+        for (int i = 0; i < type->count(); ++i)
+            if (type->fontMetrics().horizontalAdvance(type->itemText(i)) > type->fontMetrics().horizontalAdvance(longest))
+                longest = type->itemText(i);
+        if (longest.isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(type);
+        option.editable = type->isEditable();
+        const QSize text(type->fontMetrics().horizontalAdvance(longest), type->fontMetrics().height());
+        const int needed = type->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, type).width();
+        const int least = type->minimumWidth() > 0 ? type->minimumWidth() : type->minimumSizeHint().width(); // as a layout reads it
+        EXPECT_GE(least, needed) << "the Type box cuts \"" << longest.toStdString() << "\"";
+    }
 }
 
 } // namespace testing_support

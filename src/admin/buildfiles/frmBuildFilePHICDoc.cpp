@@ -1,5 +1,6 @@
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
 
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
@@ -110,8 +111,8 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc(db::Connection &c, QWidget *parent) : Q
     ui::connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     // Opening: every doctor by name, the entry empty.
-    readList(this, [this] { search(); });
     InitGridDoctorList();
+    readList(this, [this] { search(); });
     ClearAccreditationInfo();
     cmdSearch[0]->setEnabled(true);
 }
@@ -136,7 +137,8 @@ void frmBuildFilePHICDoc::LoadDoctorList(const QString &text, const QString &mod
     bindRows(flxDocList, rs, 1, 6);
     for (int c = 0; c < rs.fieldCount(); ++c)
         flxDocList->setHorizontalHeaderItem(c + 1, new QTableWidgetItem(rs.fieldName(c)));
-    setTwipWidths(flxDocList, {0, 800, 3300, 1800, 1800, 2500});
+    // Whole names and specializations ("OBSTETRICS AND GYNECOLOGY"), the last column taking what is left.
+    ui::fitColumnsToContents(flxDocList);
 }
 
 void frmBuildFilePHICDoc::InitGridDoctorList()

@@ -347,7 +347,8 @@ bool BuildIcdLogic::save(const QString &user)
         r = editCaseRateCode(c_, *entry, fields.packageIdLabel, user);
     else
         return false;
-    ui::Prompt::message(r.message, kMessage, ui::Prompt::Icon::Warning);
+    // A code stored is news, not a warning; a code refused (already there, or gone) warns.
+    ui::Prompt::message(r.message, kMessage, r.stored ? ui::Prompt::Icon::Information : ui::Prompt::Icon::Warning);
     if (r.stored)
         ClearCaseRateFields();
     return r.stored;

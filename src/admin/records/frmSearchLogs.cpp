@@ -110,8 +110,10 @@ frmSearchLogs::frmSearchLogs(db::Connection &c, QWidget *parent) : QDialog(paren
         request.IdNum = idNum;
         admin::showReport(request, this);
     };
-    ui::guard(QStringLiteral("Search Logs"), [this] { search(); }, this);
+    // The grid's columns laid out first, then fitted to what the first search lists (whole
+    // claim numbers and names).
     InitGridPatientList();
+    ui::guard(QStringLiteral("Search Logs"), [this] { search(); }, this);
     ClearPatientInfo();
     cmdSearch[0]->setEnabled(true);
 

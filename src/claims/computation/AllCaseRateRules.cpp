@@ -18,6 +18,19 @@ namespace {
 
 QString mdy(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
+// The description the case-rate picker shows for a package's ICD or RVS code; empty when the
+// package has no such code.
+QString codeDescription(db::Connection &db, const QString &code, const QString &packageId)
+{
+    for (const char *sql : {"SELECT Description FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = ? AND PackageID = ?",
+                            "SELECT Description FROM Medicare..tbMed_procedures WHERE rvscode = ? AND PackageID = ?"}) {
+        const QString d = db.scalar(QString::fromLatin1(sql), {code.trimmed(), packageId.trimmed()}).toString().trimmed();
+        if (!d.isEmpty())
+            return d;
+    }
+    return {};
+}
+
 class AllCaseRateRules : public EraRules {
 public:
     std::optional<CaseTypeRates> rates(const ComputationLogic &l, const QDateTime &ratesDate) const override;
@@ -147,6 +160,12 @@ void AllCaseRateRules::finishOpening(ComputationLogic &l)
                                         {l.claimNumber()});
     c.caseRates[0].code = codes.isEmpty() ? QString() : codes.text(QStringLiteral("FirstICDRVS"));
     c.caseRates[1].code = codes.isEmpty() ? QString() : codes.text(QStringLiteral("SecondICDRVS"));
+    // A saved case rate reads as it was picked: the description of its saved code, not the
+    // package's own name.
+    for (int i = 0; i < 2; ++i)
+        if (c.caseRates[i].caption != kNone && !c.caseRates[i].code.trimmed().isEmpty())
+            if (const QString d = codeDescription(db, c.caseRates[i].code, c.caseRates[i].packageId); !d.isEmpty())
+                l.setCaseRateDescription(i, d);
     c.commands.save = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ? AND COALESCE(FirstICDRVS,'') <> ''"),
                                 {l.claimNumber()})
                           .toInt()
@@ -165,8 +184,18 @@ void AllCaseRateRules::computeByCaseType(ComputationLogic &l, bool roomOnly)
         c.commands.slashing = false;
         c.commands.print34 = c.commands.save = true;
     }
-    if (computeFresh)
-        l.computeFromRates(roomOnly);
+    if (computeFresh) {
+        // PhilHealth pays this era's claims by case rate alone: until one is chosen nothing shows
+        // as PhilHealth's (the case type's old ceilings would show a benefit nobody claims).
+        if (noPackage(c.caseRates[0].packageId)) {
+            for (ComputeRow &r : c.rows) {
+                r.philHealth = Money();
+                r.patient = r.actualHB;
+            }
+        } else {
+            l.computeFromRates(roomOnly);
+        }
+    }
     // The in-patient window runs its grid pass; the out-patient computation only totals.
     if (l.inPatient())
         l.recompute();
@@ -176,6 +205,12 @@ void AllCaseRateRules::savedAmountsShown(ComputationLogic &l)
 {
     if (l.inPatient())
         reloadWithoutAsking_ = true;
+    // A computation saved under a case rate reopens as it was computed: the spread of the case
+    // rate in the Actual column as in the PhilHealth column, not the charges.
+    OpenClaim &c = l.claim();
+    if (!noPackage(c.caseRates[0].packageId) && c.caseRates[0].caption != kNone)
+        for (ComputeRow &r : c.rows)
+            r.actual = r.philHealth;
 }
 
 // A hospital claim (every out-patient claim) with its filing status and patient type, with the

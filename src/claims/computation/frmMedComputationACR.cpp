@@ -9,6 +9,7 @@
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/entry/ClinicalDialogs.h"
 #include "claims/entry/DoctorDialogs.h"
+#include "platform/ui/ScreenFit.h"
 #include "shared/lookups/PatientLookups.h"
 
 #include "platform/db/Connection.h"
@@ -309,6 +310,7 @@ void ComputationWindow::build()
     options->addWidget(fraCompute0);
     auto *typeBox = named(new QGroupBox(QStringLiteral("Ty&pe"), this), QStringLiteral("fraCompute_2"));
     cmbType = named(new QComboBox(typeBox), QStringLiteral("cmbType"));
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setPlaceholderText(QStringLiteral("NON-PHIC"));
     (new QHBoxLayout(typeBox))->addWidget(cmbType);
     options->addWidget(typeBox);

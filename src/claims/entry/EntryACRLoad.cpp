@@ -421,7 +421,8 @@ void EntryACRLogic::LoadConfinementInfo(EntryACRData &d)
             const QDate v = rs.toDate(QString::fromLatin1(c));
             return shared::isUnsetDate(v) ? QDate() : v;
         };
-        d.optReferred = b("isPatientReferred") ? YesNo::Yes : YesNo::No;
+        // The referral question as answered; never answered (no value stored) opens unanswered.
+        d.optReferred = rs.isNull(QStringLiteral("isPatientReferred")) ? -1 : b("isPatientReferred") ? YesNo::Yes : YesNo::No;
         const QString disp = t("PatientDisposition");
         // An empty (never chosen) disposition or accommodation opens with nothing selected.
         const QString codes = QStringLiteral("IRHAET");

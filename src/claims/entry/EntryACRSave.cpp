@@ -133,7 +133,9 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 
     QVariantList a;
-    a << d.IdNum << flag(d.optReferred == YesNo::Yes) << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
+    // The referral question unanswered is stored as no answer, not as "NO".
+    const QVariant referred = d.optReferred == YesNo::Yes ? QVariant(QStringLiteral("1")) : d.optReferred == YesNo::No ? QVariant(QStringLiteral("0")) : QVariant();
+    a << d.IdNum << referred << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
       << disposition << accomodation;
     for (int i = 0; i < 8; ++i)
         a << flag(d.chkProcedure[i]);
@@ -170,7 +172,9 @@ void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
         db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
                                    "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, APRAuthRep = ? "
                                    "WHERE IDNum = ?"),
-                    {d.dtpConsentDateSigned.isValid() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
+                    // Signed when someone signed: with neither the patient nor a representative
+                    // chosen no date is stored (the picker only shows today's).
+                    {d.dtpConsentDateSigned.isValid() && !signedBy.isEmpty() ? QVariant(d.dtpConsentDateSigned) : QVariant(), relCode,
                      d.txtRelationshipDescription, reason, d.txtReasonforSigning, thumb, signedBy, d.txtConsentARName, d.IdNum});
     } catch (const db::Error &e) {
         throw db::Error(QStringLiteral("Error occured while saving the consent. ") + e.message());

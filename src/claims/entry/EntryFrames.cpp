@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ReadOnlyText.h"
+#include "platform/ui/ScreenFit.h"
 #include "shared/Numbers.h"
 
 #include <QCheckBox>
@@ -101,6 +102,7 @@ EntryPatientFrame::EntryPatientFrame(const Options &options, QWidget *parent)
     dpDcrTime = timeEdit(QStringLiteral("dpDcrTime"));
     dpbdate_5 = dateEdit(QStringLiteral("dpbdate_5"));
     cmbType = named(new QComboBox, QStringLiteral("cmbType"));
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     if (options.typeEditable) {
         cmbType->setEditable(true);
         cmbType->setInsertPolicy(QComboBox::NoInsert);

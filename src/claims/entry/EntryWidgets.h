@@ -225,7 +225,12 @@ inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, 
     grid->setFormatString(loaded.FormatString());
     grid->setChargesGridFlag(true);
     grid->setColWidth(2, 16000 / 7);
-    grid->setColWidth(0, 4 * 1300 - 175);
+    // The category column at least as wide as its longest label ("e. Meds bought & Lab performed
+    // outside hosp. during conf'nt"), the grid having room for it.
+    int labels = 0;
+    for (int r = 0; r < loaded.Rows(); ++r)
+        labels = std::max(labels, grid->fontMetrics().horizontalAdvance(loaded.TextMatrix(r, 0)) + 16);
+    grid->setColWidth(0, std::max(4 * 1300 - 175, labels * 15));
     grid->setColWidth(1, grid->ColWidth(2) + 50);
     grid->setColWidth(3, grid->ColWidth(2));
     for (int c = 1; c <= 3; ++c) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ReadOnlyText.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/StatusText.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
@@ -318,6 +319,7 @@ void frmForm1Entry::buildUi()
     mg->addWidget(txtMemNumber, 0, 1);
     mg->addWidget(cmdMemberList, 0, 2);
     auto *typeCombo = named(new TypeCombo, QStringLiteral("cmbType"));
+    ui::keepItemsWhole(typeCombo); // the longest membership type whole ("INDIVIDUALLY PAYING")
     typeCombo->beforePopup = [this] { guarded([this] { LoadMemberInfo(); }); };
     cmbType = typeCombo;
     auto *typeCaption = new QLabel(QStringLiteral("T&ype"));

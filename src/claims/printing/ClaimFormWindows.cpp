@@ -216,6 +216,7 @@ void frmContinuousPrint::Grid_Init()
         }
     }
     ui::widenColumnsToContents(grdPrint);
+    ui::fitWidthToColumns(grdPrint); // the last heading, "Computed By", not cut at the grid's edge
     grdPrint->setUpdatesEnabled(true);
 }
 

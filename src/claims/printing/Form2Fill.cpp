@@ -30,7 +30,8 @@ QString deathTimeText(const QString &disposition, const QVariant &deathDate)
 
 namespace {
 
-enum class Take { AsRead, Flag, First255, Hyphens, HyphensFirst255, Package };
+// Answer: a yes/no question, given as a Boolean, or as no value when it was never answered.
+enum class Take { AsRead, Flag, Answer, First255, Hyphens, HyphensFirst255, Package };
 
 struct ConfinementColumn {
     int position;
@@ -40,7 +41,7 @@ struct ConfinementColumn {
 
 // The confinement section in the order its values are given.
 const ConfinementColumn kConfinement[] = {
-    {110, "PatientDisposition", Take::AsRead},  {111, "isPatientReferred", Take::Flag},     {112, "NameOfReferralHCI", Take::First255},
+    {110, "PatientDisposition", Take::AsRead},  {111, "isPatientReferred", Take::Answer},     {112, "NameOfReferralHCI", Take::First255},
     {113, "ReferralAddress", Take::First255},   {114, "ReferralReason", Take::First255},    {115, "AccomodationType", Take::AsRead},
     {116, "isHemoProcedure", Take::Flag},       {117, "isPDProcedure", Take::Flag},         {118, "isRLINACProcedure", Take::Flag},
     {119, "isRCOBALTProcedure", Take::Flag},    {120, "isBTProcedure", Take::Flag},         {121, "isBrachyProcedure", Take::Flag},
@@ -106,6 +107,11 @@ Form2Values confinementValues(const db::Recordset &rs)
         switch (c.take) {
         case Take::AsRead: out.append({c.position, columnText(rs, c.column)}); break;
         case Take::Flag: out.append({c.position, columnFlag(rs, c.column)}); break;
+        case Take::Answer: {
+            const int i = rs.fieldIndex(QString::fromLatin1(c.column));
+            out.append({c.position, i < 0 || rs.valueAt(0, i).isNull() ? QVariant() : QVariant(columnFlag(rs, c.column))});
+            break;
+        }
         case Take::First255: out.append({c.position, cut(columnText(rs, c.column), 255)}); break;
         case Take::Hyphens: out.append({c.position, columnText(rs, c.column).replace('/', '-')}); break;
         case Take::HyphensFirst255: out.append({c.position, cut(columnText(rs, c.column).replace('/', '-'), 255)}); break;

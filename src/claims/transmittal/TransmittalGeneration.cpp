@@ -8,6 +8,8 @@
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 
+#include <QSet>
+
 namespace claims::transmittal {
 
 using ui::Prompt;
@@ -18,6 +20,12 @@ namespace {
 struct LaidOut {};
 
 } // namespace
+
+bool TransmittalReport::isRecordedFiling(const QString &idNum)
+{
+    const QString tag = opt.refiled ? QStringLiteral("TagRefiled") : QStringLiteral("TagTransmittal");
+    return c_.scalar(QStringLiteral("SELECT COALESCE(%1, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(tag), {idNum.trimmed()}).toInt() == 1;
+}
 
 bool TransmittalReport::ThereAreEntries() const
 {
@@ -37,12 +45,12 @@ void TransmittalReport::InsertTransmittal_PBEF(const QString &id, const QString 
     c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, user, date, refiled, batch, pbef});
 }
 
-int TransmittalReport::letterCount() const
+int TransmittalReport::letterCount(const QSet<QString> *recorded) const
 {
     int n = 0;
     for (int r = 1; r < grid.rows(); ++r) {
         const QString id = grid.text(r, 1);
-        if (id.isEmpty())
+        if (id.isEmpty() || (recorded && !recorded->contains(id.trimmed())))
             continue;
         switch (opt.patientClassOption) {
         case 1: n += isNumericId(id) ? 1 : 0; break;
@@ -129,6 +137,14 @@ void TransmittalReport::generate()
     const bool newBatch = strBatchMode == QLatin1String("NEW");
     const bool continuing = strBatchMode.isEmpty();
     const bool loadedRows = CheckRow();
+
+    // A continuing batch's own number: the first number its claims already carry.
+    QString batchNumber;
+    if (continuing && loadedRows)
+        for (int r = 1; r < grid.rows() && batchNumber.isEmpty(); ++r)
+            if (!grid.text(r, 1).trimmed().isEmpty())
+                batchNumber = checkIfTransmitted(grid.text(r, 1).trimmed()).trimmed();
+
     bool askedForNumber = false;
     if (continuing && !loadedRows)
         askedForNumber = Prompt::message(QStringLiteral("Do you want to create Transmittal Number?"), QString(), Prompt::Icon::None, Prompt::Buttons::YesNo,
@@ -142,14 +158,9 @@ void TransmittalReport::generate()
     const QString letter = opt.generationLetter();
     const int pbefNumber = opt.pbefNumber();
 
-    // A continuing batch's own number: the first number its claims already carry.
-    QString batchNumber;
-    if (continuing && loadedRows)
-        for (int r = 1; r < grid.rows() && batchNumber.isEmpty(); ++r)
-            if (!grid.text(r, 1).trimmed().isEmpty())
-                batchNumber = checkIfTransmitted(grid.text(r, 1).trimmed()).trimmed();
-
     QString letterNumber;
+    QSet<QString> recorded;   // the claims recorded for the letter
+    QStringList notRecorded; // the claims left out, with why
     // The draw, the per-claim procedures and the stamps: all or nothing.
     c_.transaction([&] {
         QString drawn;
@@ -169,8 +180,14 @@ void TransmittalReport::generate()
             const QString id = grid.text(r, 1).trimmed();
             if (id.isEmpty())
                 continue;
-            if (!checkUserPatient(id) && checkIfTransmitted(id).isEmpty())
+            // The clerk's staged claims and the claims already recorded in this filing (the
+            // batch the transmitted list brought back, numbered or not); a claim that is neither
+            // is someone else's.
+            if (!checkUserPatient(id) && checkIfTransmitted(id).isEmpty() && !isRecordedFiling(id)) {
+                notRecorded << (isAdded(id) ? QStringLiteral("Claim %1 was not transmitted: another clerk staged it, so it is not in your batch.").arg(id)
+                                            : QStringLiteral("Claim %1 was not transmitted: it is no longer staged; add it to the batch again.").arg(id));
                 continue;
+            }
             if (pbef)
                 c_.call(QStringLiteral("Medic_UpdateTransmittal2015"), {id, employeeCode, date, opt.refiled, batch, QString::number(pbefNumber), letter});
             else
@@ -199,12 +216,15 @@ void TransmittalReport::generate()
                 c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {strIndexNumber.trimmed(), id});
             c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET CaseRateType = ? WHERE IDNum = ?"), {caseRate, id});
             letterNumber = n;
+            recorded.insert(id);
             if (pbef)
                 InsertTransmittal_PBEF(id, employeeCode, date, opt.refiled, batch, pbefNumber);
             else
                 InsertTransmittal(id, employeeCode, date, opt.refiled, batch);
         }
     });
+    if (!notRecorded.isEmpty())
+        Prompt::message(notRecorded.join(QLatin1Char('\n')), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
 
     if (handOver) {
         BatchRequest b;
@@ -229,7 +249,7 @@ void TransmittalReport::generate()
         blnGenerated = true;
         windows_.showBatchWindow(b);
     } else {
-        const int count = letterCount();
+        const int count = letterCount(&recorded);
         if (rules().typedLetterNumber)
             letterNumber = windows_.askTransmittalNumber();
         const reports::ReportRequest request = letterRequest(count, letterNumber, false);

@@ -4,6 +4,7 @@
 #include "reports/viewer/ReportRequest.h"
 #include "platform/db/Money.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -156,6 +157,9 @@ public:
     bool isAdded(const QString &idNum);
     bool checkUserPatient(const QString &idNum);
     QString checkIfTransmitted(const QString &idNum);
+    // Whether the claim is already recorded in this filing (transmitted, or refiled in refiling
+    // mode), with or without a number.
+    bool isRecordedFiling(const QString &idNum);
     bool CheckRow() const;
     shared::Money ClaimAmount() const;
 
@@ -176,7 +180,9 @@ private:
     void bindStaging(const QString &sql, const QVariantList &params, bool emptyRow);
     void writeClaimToGrid(bool briqMemberPath);
     void closingStep();
-    int letterCount() const;
+    // The claims of the letter: the grid's rows of the chosen patient class; with `recorded`,
+    // only those recorded by the generation.
+    int letterCount(const QSet<QString> *recorded = nullptr) const;
     void clearNumberOf(const QString &entry);
     QString counterColumn() const;
 

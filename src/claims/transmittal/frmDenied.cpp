@@ -3,6 +3,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -112,8 +113,10 @@ bool frmDenied::checkDate(QLineEdit *box)
 {
     if (DeniedLogic::ValidDate(box->displayText()))
         return true;
-    ui::Prompt::message(QStringLiteral("Invalid date!"), shared::dialogs::programTitle(), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
-                        ui::Prompt::Answer::Ok, this);
+    // The window has four date boxes: the message names the one refused and what it holds.
+    ui::Prompt::message(QStringLiteral("Invalid date! \"%1\" holds %2: type a date from 01/01/1995 on, as mm/dd/yyyy.")
+                            .arg(ui::boxName(box), box->displayText().trimmed()),
+                        shared::dialogs::programTitle(), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
     box->setFocus();
     return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "shared/lookups/PatientLookups.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims(db::Connection &c, QWidget *paren
     setObjectName(QStringLiteral("frmNearlyElapsedClaims"));
     setWindowTitle(QStringLiteral("Nearly Elapsed Patient"));
     cmbType = new QComboBox(this);
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setEditable(true);
     grdElapsed = newListGrid(QStringLiteral("grdElapsed"), this);

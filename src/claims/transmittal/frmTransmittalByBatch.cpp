@@ -4,6 +4,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/ScreenFit.h"
 #include "shared/HospitalSettings.h"
 
 #include <QButtonGroup>
@@ -72,6 +73,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(const BatchRequest &request, QWidge
     auto *label2 = new QLabel(caseTypes ? QStringLiteral("Case Type") : QStringLiteral("Medicare Type"), this);
     label2->setObjectName(QStringLiteral("Label2"));
     cmbType = new QComboBox(this);
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setObjectName(QStringLiteral("cmbType"));
     auto *label1 = new QLabel(QStringLiteral("Transmittal Date"), this);
     label1->setObjectName(QStringLiteral("Label1"));

@@ -80,6 +80,7 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : QDialog(parent)
     fraType = named(new QGroupBox(QStringLiteral("&4. Medicare Type"), this), "fraType");
     auto *tl = new QHBoxLayout(fraType);
     cmbType = named(new QComboBox(fraType), "cmbType");
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setEditable(true);
     tl->addWidget(cmbType);
     auto *top = new QHBoxLayout;

@@ -86,6 +86,21 @@ private:
     double zoom_ = 1;
 };
 
+// The report's groups, no wider than their names need (a list of short group numbers leaves the
+// page its room), nor than a quarter of the viewer.
+class GroupTree : public QTreeWidget {
+public:
+    explicit GroupTree(QWidget *parent) : QTreeWidget(parent) {}
+    QSize sizeHint() const override
+    {
+        QSize hint = QTreeWidget::sizeHint();
+        const int names = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 8;
+        const int room = parentWidget() ? parentWidget()->width() / 4 : hint.width();
+        hint.setWidth(std::clamp(names, 60, std::max(60, room)));
+        return hint;
+    }
+};
+
 ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
 {
     auto *outer = new QVBoxLayout(this);
@@ -136,9 +151,11 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     outer->addLayout(bar);
 
     splitter_ = new QSplitter(this);
-    groupTree_ = new QTreeWidget(splitter_);
+    groupTree_ = new GroupTree(splitter_);
     groupTree_->setObjectName(QStringLiteral("viewerGroupTree"));
     groupTree_->header()->hide();
+    groupTree_->header()->setStretchLastSection(false);
+    groupTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     groupTree_->hide();
     scroll_ = new QScrollArea(splitter_);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,12 +1,13 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 
 #include <QWidget>
 
 namespace ui {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) { installDateBoxTyping(*this); }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

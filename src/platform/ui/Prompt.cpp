@@ -1,6 +1,10 @@
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -80,17 +84,45 @@ Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
     if (!parent)
         parent = QApplication::activeWindow();
     if (req.input) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(parent, req.title, req.text,
-                                                   req.password ? QLineEdit::Password : QLineEdit::Normal, req.defaultText, &ok);
-        return ok ? Prompt::Reply{Prompt::Answer::Ok, text} : Prompt::Reply{Prompt::Answer::Cancel, {}};
+        QInputDialog box(parent);
+        box.setWindowTitle(req.title);
+        box.setLabelText(req.text);
+        box.setTextEchoMode(req.password ? QLineEdit::Password : QLineEdit::Normal);
+        box.setTextValue(req.defaultText);
+        Prompt::keepTitleWhole(&box);
+        return box.exec() == QDialog::Accepted ? Prompt::Reply{Prompt::Answer::Ok, box.textValue()} : Prompt::Reply{Prompt::Answer::Cancel, {}};
     }
     QMessageBox box(toIcon(req.icon), req.title, req.text, toButtons(req.buttons), parent);
     box.setDefaultButton(toButton(req.defaultAnswer));
+    Prompt::keepTitleWhole(&box);
     return {fromButton(box.exec()), {}};
 }
 
 } // namespace
+
+void Prompt::keepTitleWhole(QDialog *dialog)
+{
+    // The title bar's font is the window manager's, commonly a bold one a little larger than the
+    // program's; its buttons and icon take about 130 pixels beside the text.
+    QFont font = dialog->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.1);
+    const int width = QFontMetrics(font).horizontalAdvance(dialog->windowTitle()) + 130;
+    // These dialogs size themselves from their layout (an input box makes its own when first
+    // measured): a spacer in it holds the width.
+    (void)dialog->sizeHint();
+    auto *spacer = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout())) {
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+        return;
+    }
+    if (auto *box = qobject_cast<QBoxLayout *>(dialog->layout())) {
+        box->addItem(spacer);
+        return;
+    }
+    delete spacer;
+    dialog->setMinimumWidth(std::max(dialog->minimumWidth(), width));
+}
 
 Prompt::Answer Prompt::message(const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer,
                                QWidget *parent)

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+class QDialog;
+
 namespace ui {
 
 // Every message box and input box of the program goes through here, so that tests can answer
@@ -50,6 +52,11 @@ public:
     // Answers in place of a real dialog whenever no responder is set: a test program has nobody
     // to answer a dialog, so one asked outside a test's script must not wait for ever.
     static void setUnattendedResponder(Responder responder);
+
+    // Makes a dialog at least as wide as its title needs, so that the window manager does not cut
+    // a short message's title ("MEDICARE", "Patient XML File") in the title bar. The real dialogs
+    // of the prompt seam are made so.
+    static void keepTitleWhole(QDialog *dialog);
 };
 
 // A responder for tests: answers from a script in order (then with the request's default) and

@@ -1,6 +1,7 @@
 #pragma once
 #include <QSize>
 
+class QComboBox;
 class QWidget;
 
 namespace ui {
@@ -11,5 +12,9 @@ void resizeWithinScreen(QWidget *window, const QSize &preferred);
 
 // Places a window at the top edge of its screen's free area, centred across it.
 void placeAtTopCentre(QWidget *window);
+
+// Keeps a list box at least as wide as its longest item, whenever its items are filled or
+// changed, so that no layout squeezes a chosen item ("INDIVIDUALLY PAYING") short.
+void keepItemsWhole(QComboBox *box);
 
 } // namespace ui

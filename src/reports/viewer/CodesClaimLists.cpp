@@ -68,6 +68,17 @@ void preparePartialPart34(const ReportRequest &r, LoadState &state, db::Connecti
     p.append({QStringLiteral("DCRDATE"), discharged});
 }
 
+// An amount text of the request as a number; a parameter the caller gave no amount is left unset.
+ParameterValue givenAmount(const char *name, QString ReportRequest::*member)
+{
+    ParameterValue p = param(name, {});
+    p.fromState = [member](const ReportRequest &r, const LoadState &) {
+        const QString text = r.*member;
+        return text.trimmed().isEmpty() ? QVariant() : shared::Money::readOrZero(text).toVariant();
+    };
+    return p;
+}
+
 // The variant text of the account-status reports: the number with one sign character before it.
 QString signedNumberText(int n) { return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(qint64(n))); }
 
@@ -80,9 +91,10 @@ void addClaimListCodes(ReportCatalogue &c)
     const QVector<ParameterValue> part5Parameters = {
         param("OPTIONTYPE", [](const ReportRequest &r) { return QVariant(r.Title); }),
         param("@IDNUM", idNum()),
-        // The amounts the caller formatted ("1,234.50"), read whole.
-        param("TOTALPF", [](const ReportRequest &r) { return shared::Money::readOrZero(r.TotalPF).toVariant(); }),
-        param("TOTALCASHMEDS", [](const ReportRequest &r) { return shared::Money::readOrZero(r.TotalDeduction).toVariant(); }),
+        // The amounts the caller formatted ("1,234.50"), read whole; one the caller did not give
+        // stays unset, so the form leaves it blank rather than print 0.00.
+        givenAmount("TOTALPF", &ReportRequest::TotalPF),
+        givenAmount("TOTALCASHMEDS", &ReportRequest::TotalDeduction),
         param("CAPACITY", [](const ReportRequest &r) { return QVariant(r.OffCap); }),
         param("SIGNATORY", [](const ReportRequest &r) { return QVariant(r.Signatory); })};
     for (int i = 0; i < 5; ++i) {

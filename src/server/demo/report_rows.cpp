@@ -26,11 +26,13 @@ QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
 QString text(const db::Recordset &rs, int row, const char *column) { return db::valueText(rs.valueAt(row, QLatin1String(column))).trimmed(); }
 
-// The profile's parts the hospital settings leave empty: its category and accredited beds.
+// The profile's parts the hospital settings leave empty: its category (the level as the claim
+// forms and the mandatory report read it, "2" for a level 2 hospital) and accredited beds, the
+// same 100 beds as the hospital's authorized beds.
 void seedProfile(db::Connection &c)
 {
     c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET AccreditedBeds = ?, Category = ? WHERE COALESCE(AccreditedBeds, '') = ''"),
-              {QStringLiteral("100"), QStringLiteral("LEVEL 2")});
+              {QStringLiteral("100"), QStringLiteral("2")});
 }
 
 // The member of a claim that has none on file is its patient.

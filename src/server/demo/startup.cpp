@@ -35,9 +35,10 @@ void seedHospital(db::Connection &c, const server::SampleOptions &options)
                   // The computation works out the patient's share of hospital and direct claims.
                   "isAllowPatientAutomaticCompute, isAllowDirectAutomaticCompute) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, 1, 1, 1, 5, 0, 1, 1, 1, 1, 1, ?, 1, 1, 1, 1, ?, ?, 1, ?, ?, ?, 1, ?, 1, 1, 1, ?, 1, 1)"),
-              {QStringLiteral("H92000999"), server::demo::amountValue(server::demo::php(1234, 57)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
+              {QStringLiteral("H92000999"), server::demo::amountValue(server::demo::php(40)), QStringLiteral("REGION IV-A"), QStringLiteral("SAMPLE-ACCT-001"),
                QStringLiteral("DR. JUANA SAMPLE DELA CRUZ"), QStringLiteral("Medical Director (sample)"), QStringLiteral("MARIA SAMPLE SANTOS"), 30,
-               150,
+               // The beds the hospital's profile gives as accredited (report_rows.cpp).
+               100,
                // The electronic-claims phase: the member check of claim form 1, the tracking number
                // before claim form 2 prints, the benefit eligibility form.
                eclaims, eclaims, QStringLiteral(""), formsDate, acrDate, QDate(2011, 9, 1), QDate(2018, 1, 1), eclaims, QDate(2014, 1, 1),

@@ -61,7 +61,9 @@ Recordset saveConfinementInfo(Connection &c, const QVariantList &args)
     QVariantList values;
     for (int i = 0; i < cols.size(); ++i) {
         const QVariant v = args.value(i + 1);
-        values << (isFlagColumn(cols[i]) ? flagValue(v) : v);
+        // The referral question is an answer, not a box: no answer stays no answer (NULL).
+        const bool unanswered = cols[i] == QLatin1String("isPatientReferred") && db::valueText(v).trimmed().isEmpty();
+        values << (unanswered ? QVariant() : isFlagColumn(cols[i]) ? flagValue(v) : v);
     }
     if (exists(c, QStringLiteral("SELECT IDNum FROM Medicare..tbMedConfinementInfo WHERE IDNum = ?"), {id})) {
         QStringList sets;

@@ -122,9 +122,11 @@ ListQuery server::postedListQuery(const QVariantList &a, bool byId)
     ListQuery q;
     QString nameKey;
     if (patientType == 3) {
-        // Direct filers have no patient record: their name is on the claim.
+        // Direct filers have no patient record: their name is on the claim, and so is the member
+        // number of a filing without a claim form 1.
         nameKey = QStringLiteral("UPPER(COALESCE(t.PatientName, ''))");
-        q.columns = QStringLiteral("COALESCE(t.PatientName, '') AS \"Patient Name\", COALESCE(f.MemberNumber, '') AS \"Member Number\", "
+        q.columns = QStringLiteral("COALESCE(t.PatientName, '') AS \"Patient Name\", "
+                                   "COALESCE(NULLIF(f.MemberNumber, ''), t.MemberNumber, '') AS \"Member Number\", "
                                    "t.AdmDate AS \"Admitted\", t.dcrdate AS \"Discharged\", t.IDNum AS \"Admission #\", "
                                    "COALESCE(t.TransmittalNum, '') AS \"Transmittal\", COALESCE(t.RefiledNum, '') AS \"Refiled\"");
         q.from = QStringLiteral("FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedForm1 f ON f.IDNum = t.IDNum "

@@ -5,7 +5,8 @@
 // writer reads from a claim row.
 // MedicRep_PatientXML_Multiple(PxID, section '1'..'7'): the repeating rows of one claim:
 //   1 ICD codes, 2 RVS codes, 3 attending doctors, 4 case rates (first and second on one row),
-//   5 prenatal consultations, 6 drugs and medicines, 7 diagnostic examinations.
+//   5 prenatal consultations, 6 drugs and medicines, 7 diagnostic examinations (6 and 7 without
+//   the items slashed from the claim).
 //
 // Text forms, one per kind: dates "MM-dd-yyyy", times "hh:mm:ssAP", flags "Y"/"N", amounts
 // two decimals without grouping (shared::Money::text), quantities as plain numbers. An unset date
@@ -160,7 +161,10 @@ Recordset medicRepPatientXml(Connection &c, const QVariantList &args)
         const bool isMember = row.text("Relationship").trimmed().isEmpty();
         const bool hasInfo = !row.isNull("CIID");
         auto info = [&](const char *column) { return hasInfo ? textOf(row, column) : QVariant(); };
-        auto infoFlag = [&](const char *column) { return hasInfo ? QVariant(flag(row.toInt(QLatin1String(column)) != 0)) : QVariant(); };
+        // A flag never set (NULL: the referral question left unanswered) is no value, not "N".
+        auto infoFlag = [&](const char *column) {
+            return hasInfo && !row.isNull(QLatin1String(column)) ? QVariant(flag(row.toInt(QLatin1String(column)) != 0)) : QVariant();
+        };
         auto infoDate = [&](const char *column) { return dateText(row.value(QLatin1String(column))); };
 
         const Money hciActual = row.money("ActualRoomBoard") + row.money("ActualDrugs") + row.money("ActualOthers") + row.money("ActualOR");
@@ -245,14 +249,18 @@ const QStringList &sectionColumns(int section)
 // The diagnosis lines in their order ("1", "2", ... "10").
 const QString kDiagnosisOrder = QStringLiteral(" ORDER BY LENGTH(DiagID), DiagID");
 
-// The bill lines of a claim in one charge category (drugs, or the x-ray, laboratory and others).
+// The bill lines of a claim in one charge category (drugs, or the x-ray, laboratory and others)
+// that the claim claims: an item slashed from the claim (its compensable row marks it
+// non-compensable) is not PhilHealth's to pay and is left out.
 void addBillLines(Connection &c, const QString &id, bool drugs, Recordset &out)
 {
     const bool admission = !id.isEmpty() && id.back().isDigit();
     const Recordset rs = c.open(QStringLiteral("SELECT b.ItemID, b.Quantity, r.PHICCategory, r.ItemName, i.Description FROM %1 b "
                                                "LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
                                                "LEFT JOIN Build_File..tbCoReferenceItem i ON i.ItemID = b.ItemID AND i.Section = b.RevenueID "
-                                               "WHERE b.IDNum = ? ORDER BY b.ItemID")
+                                               "WHERE b.IDNum = ? AND NOT EXISTS (SELECT 1 FROM Medicare..Medic_Compensable k WHERE k.IDNum = b.IDNum "
+                                               "AND k.isCompensable = 1 AND k.Code = b.ItemID AND k.RevenueID = b.RevenueID "
+                                               "AND COALESCE(k.RefNum, '') = COALESCE(b.RefNum, '')) ORDER BY b.ItemID")
                                     .arg(admission ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut")),
                                 {id});
     for (int r = 0; r < rs.RecordCount(); ++r) {

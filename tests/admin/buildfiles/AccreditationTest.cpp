@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "shared/lookups/DoctorLookups.h"
+#include "support/GridColumnsCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QDateEdit>
@@ -26,7 +27,7 @@ protected:
     {
         DbTest::SetUp();
         conn().execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialization, PhilHealthNum, PHICValidFrom, "
-                       "PHICExpireDate) VALUES ('D001', 'VILLAREAL', 'ANTONIO', 'M', 'INTERNAL MEDICINE', '1100-0451236-8', ?, ?), "
+                       "PHICExpireDate) VALUES ('D001', 'VILLAREAL', 'ANTONIO', 'M', 'OBSTETRICS AND GYNECOLOGY', '1100-0451236-8', ?, ?), "
                        "('D002', 'ESPIRITU', 'CARMEN', 'T', 'SURGERY', '', NULL, NULL)",
                        {QDateTime(QDate(2022, 1, 1), QTime(0, 0)), QDateTime(QDate(2023, 12, 31), QTime(0, 0))});
     }
@@ -102,6 +103,7 @@ TEST_P(AccreditationTest, WindowLoadsAndSavesADoctor)
     EXPECT_EQ(w.dpPHICValidEnd->text().trimmed(), QString());
     EXPECT_EQ(w.flxDocList->rowCount(), 2);
     EXPECT_TRUE(w.flxDocList->isColumnHidden(0));
+    testing_support::expectWholeColumns(w.flxDocList, "list of doctors");
     QTest::keyClicks(w.txtSearch, "ESP");
     ASSERT_EQ(w.flxDocList->rowCount(), 1);
     EXPECT_EQ(w.flxDocList->item(0, 1)->text(), "D002");

@@ -174,6 +174,7 @@ TEST_P(CaseRateCodeTest, AddingBindsToAPickedPackageOrMakesOne)
     fillNew();
     ASSERT_TRUE(logic->save(QStringLiteral("CLERK01")));
     EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.0 has been successfully inserted...");
+    EXPECT_EQ(prompt.requests().last().icon, ui::Prompt::Icon::Information) << "a stored code is no warning";
     EXPECT_EQ(rows("SELECT ICDCode, Description, CaseType, PackageID, Status, IsSinglePeriodCon, Is45DaysAnnualBenefit FROM Medicare..tbMed_MedicalCaseRates"),
               QStringList{"J18.0|BRONCHOPNEUMONIA|BRONCHOPNEUMONIA PACKAGE|8|1|1|0"});
     const db::Recordset p = conn().open("SELECT * FROM Medicare..tbMedPackage WHERE PackageID = '8'");
@@ -234,6 +235,7 @@ TEST_P(CaseRateCodeTest, AnActiveCodeIsNotAddedTwiceButAnInactiveOneIs)
     fillNew();
     EXPECT_FALSE(logic->save(QStringLiteral("CLERK01")));
     EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.0 is already exist in the database...");
+    EXPECT_EQ(prompt.requests().last().icon, ui::Prompt::Icon::Warning);
     EXPECT_EQ(logic->fields.code, "J18.0") << "the refused entry stays";
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), QStringList{"1"});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM Medicare..tbMedPackage"), QStringList{"3"});

@@ -89,6 +89,7 @@ TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
     QTest::keyClicks(w.txtCR, "1500");
     w.cmdTodo[0]->click();
     EXPECT_EQ(prompt.texts().last(), "ICDCode :J18.0 has been successfully inserted...");
+    EXPECT_EQ(prompt.requests().last().icon, ui::Prompt::Icon::Information);
     EXPECT_EQ(one("SELECT PackageID FROM Medicare..tbMed_MedicalCaseRates WHERE ICDCode = 'J18.0'"), "1");
     EXPECT_EQ(one("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = '1'"), "BRONCHOPNEUMONIA PACKAGE");
     EXPECT_TRUE(w.txtCode->text().isEmpty());

@@ -104,8 +104,9 @@ TEST_P(ComputationGuardsTest, CataractChoiceSwitchesTheButtons)
     EXPECT_TRUE(l.commands().slashing);
 }
 
-// Out-patient: the case type's ceilings capped at the charges, not fitted to a case rate; the
-// rates follow the member type stored for the claim; a hemodialysis patient has 90 days.
+// Out-patient, all case rates: PhilHealth pays by case rate alone, so until one is chosen no
+// category shows a share, whichever case type or member type (the 2009 window computes these,
+// Rates2009Test); a hemodialysis patient has 90 days.
 TEST_P(ComputationGuardsTest, OutPatientComputationByCaseType)
 {
     conn().execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '2', 'I', 0, 900, 400)",
@@ -117,17 +118,17 @@ TEST_P(ComputationGuardsTest, OutPatientComputationByCaseType)
                    "('2001B', 'E1', '3', 3000), ('2001B', 'E1', '4', 1000)");
     ComputationLogic l(PatientKind::OutPatient, conn(), QStringLiteral("E1"), site);
     l.open(QStringLiteral("2001B"));
-    // Case A, member type 1: drugs 1500 (charges 6000), others 1000 (charges 3000); nothing fitted away.
-    EXPECT_EQ(phil(l).section(QLatin1Char(' '), 0, 1), QStringLiteral("1500.00 1000.00"));
-    // Case B: type 1 ceilings above the charges give the charges (the Actual column).
+    auto nothingPaid = [&] {
+        EXPECT_TRUE(l.totalPhilHealth().isZero()) << phil(l).toStdString();
+        for (const ComputeRow &r : l.rows())
+            EXPECT_EQ(r.patient, r.actualHB);
+    };
+    nothingPaid();
     l.setCaseType(1);
-    EXPECT_EQ(l.rows()[0].philHealth, l.rows()[0].actual);
-    // A member type chosen in the window counts only once stored.
-    l.setMemberType(1);
-    EXPECT_EQ(l.rows()[0].philHealth, l.rows()[0].actual);
+    nothingPaid();
     conn().execute("UPDATE Medicare..tbMedPatient SET MemberType = '2' WHERE IDNum = '2001B'");
     l.setMemberType(1);
-    EXPECT_EQ(phil(l).section(QLatin1Char(' '), 0, 1), QStringLiteral("900.00 400.00"));
+    nothingPaid();
 
     for (bool hemo : {false, true}) {
         SCOPED_TRACE(hemo);

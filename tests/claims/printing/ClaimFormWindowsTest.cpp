@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,6 +76,10 @@ TEST_P(ClaimFormWindowsTest, ContinuousPrintingListsInUpperCaseMarksRowsAndPrint
         w.cmdSearch->click();
         ASSERT_EQ(w.grdPrint->rowCount(), 2);
         EXPECT_EQ(w.grdPrint->item(0, 1)->text(), "5001");
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(w.grdPrint->horizontalHeader()->length(), w.grdPrint->viewport()->width()) << "the last heading, \"Computed By\", in sight";
+        w.hide();
         EXPECT_EQ(w.grdPrint->item(1, 1)->background().color(), c.printed); // listed as printed
         EXPECT_NE(w.grdPrint->item(0, 1)->background().color(), c.printed);
         w.grdPrint_Click(0);

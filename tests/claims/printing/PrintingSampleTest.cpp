@@ -2,6 +2,7 @@
 #include "claims/printing/Form2Print.h"
 #include "platform/db/Connection.h"
 #include "platform/report/LayoutCheck.h"
+#include "platform/db/Money.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "platform/suite/Suite.h"
@@ -88,6 +89,33 @@ TEST_P(PrintingSampleTest, EachErasSampleClaimPrintsItsForms)
     EXPECT_EQ(values(*sheets_[0], 33), QVariantList{"16,000.00"}); // the operating room's actual charge
     EXPECT_TRUE(values(*sheets_[0], 109).first().toString().contains("1006001-CF2-0003")) << values(*sheets_[0], 109).first().toString().toStdString();
     EXPECT_TRUE(sheets_[0]->document().notices.isEmpty()) << sheets_[0]->document().notices.join(QChar(10)).toStdString();
+    {
+        // The doctors' block as the clerk reads it: the anesthesiologist's share beside the fees, the
+        // cardiologist's valid-until date and accreditation number inside the block's frame.
+        const report::Document &doc = sheets_[0]->document();
+        auto textOp = [&](const QString &t) -> const report::DrawOp * {
+            for (const report::DrawOp &op : doc.pages.first())
+                if (op.kind == report::DrawOp::Kind::Text && op.text.simplified() == t)
+                    return &op;
+            return nullptr;
+        };
+        const shared::Money share = shared::Money::fromVariant(
+            conn().scalar("SELECT actualPF - MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '1006001' AND DocType = 'A'"));
+        EXPECT_TRUE(textOp(share.format(u"#,##0.00"))) << "the anesthesiologist's share " << share.text().toStdString();
+        const QString number = conn().scalar("SELECT PhilHealthNum FROM Build_File..tbcoDoctor WHERE DoctorID = 'D006'").toString();
+        const QString until = db::toDateTime(conn().scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D006'"))
+                                  .toString(QStringLiteral("MM/dd/yyyy"));
+        const report::DrawOp *accreditation = textOp(number);
+        const report::DrawOp *name = textOp(QStringLiteral("ILAGAN, TERESA DIZON"));
+        ASSERT_TRUE(accreditation && name) << number.toStdString();
+        EXPECT_TRUE(textOp(until)) << "the cardiologist's valid-until " << until.toStdString();
+        const report::DrawOp *frame = nullptr;
+        for (const report::DrawOp &op : doc.pages.first())
+            if (op.kind == report::DrawOp::Kind::Box && op.rect.contains(name->rect) && (!frame || op.rect.height() < frame->rect.height()))
+                frame = &op;
+        ASSERT_TRUE(frame);
+        EXPECT_LE(accreditation->rect.bottom(), frame->rect.bottom()) << "the accreditation number crosses the frame's line";
+    }
 
     // the early era: two surgeons open the multi-sheet dialog with two sheets
     sheets_.clear();

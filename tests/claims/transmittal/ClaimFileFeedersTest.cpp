@@ -4,6 +4,7 @@
 
 #include "claims/transmittal/ClaimFile.h"
 #include "claims/transmittal/ClaimFileCommand.h"
+#include "claims/computation/slashing/WorkRows.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
 #include "platform/db/Money.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -122,6 +125,12 @@ TEST_P(ClaimFileFeedersTest, TheClaimFeederGivesOneRowPerClaimOfTheTransmittal)
     EXPECT_EQ(column(rs, "MemberLastName").value(0), "<null>");
     EXPECT_EQ(column(rs, "AdmissionDate").value(0), "<null>");
     EXPECT_EQ(column(rs, "PatientReferred").value(0), "<null>");
+    // Its confinement saved with the referral question unanswered: still no answer, not "N".
+    QVariantList confinement{"2400001"};
+    for (int i = 0; i < 56; ++i)
+        confinement << QString();
+    conn().call("Medicare..Medic_SaveConfinementInfo", confinement);
+    EXPECT_EQ(column(conn().call("MEDICARE..MedicRep_PatientXML", {"T-1"}), "PatientReferred").value(0), "<null>");
 
     EXPECT_EQ(conn().call("MEDICARE..MedicRep_PatientXML", {"NO-SUCH"}).RecordCount(), 0);
 }
@@ -161,6 +170,28 @@ TEST_P(ClaimFileFeedersTest, TheSectionFeederGivesEachSectionsRows)
     EXPECT_EQ(column(exams, "DiagnosticName"), QStringList{"CBC <PLATELET>"});
     EXPECT_EQ(column(exams, "XLOQuantity"), QStringList{"2"});
     EXPECT_THROW(section(8), db::Error);
+}
+
+// A drug or an examination the clerk slashed from the claim (the slashing screen's flag, kept in
+// the claim's compensable rows) is not listed among the particulars the claim claims.
+TEST_P(ClaimFileFeedersTest, SlashedItemsAreLeftOutOfTheParticulars)
+{
+    seedTransmittal(conn());
+    claims::slashing::WorkRows work(conn());
+    for (const auto &[code, revenue, category] : {std::tuple{"PH-1", "PH", "2"}, std::tuple{"PH-2", "PH", "2"}, std::tuple{"LB001", "LB", "3"}})
+        conn().call("Medicare..Medic_InsertCompensable", {code, code, 1, money(100), revenue, category, "2400002", "E01", QDateTime(), "", "", "", ""});
+    auto slash = [&](const char *code, const char *revenue) {
+        claims::slashing::Item item;
+        item.code = QString::fromLatin1(code);
+        item.revenueId = QString::fromLatin1(revenue);
+        item.refNum = QStringLiteral(""); // as the work row holds it
+        work.setFlag("2400002", "E01", item, true);
+    };
+    slash("PH-2", "PH");
+    slash("LB001", "LB");
+    auto section = [&](int n) { return conn().call("MEDICARE..MedicRep_PatientXML_Multiple", {"2400002", QString::number(n)}); };
+    EXPECT_EQ(column(section(6), "DrugCode"), QStringList{"PH-1"});
+    EXPECT_EQ(section(7).RecordCount(), 0);
 }
 
 // "&Reports" > "Patient XML File": Cancel or an empty answer writes nothing; a number writes that

@@ -11,11 +11,13 @@
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace claims::transmittal;
 using namespace followup_test;
@@ -98,9 +100,29 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
     w.txtReasonForDenial->setText("X");
     EXPECT_FALSE(w.save());
     allow = true;
-    w.dtAppeal->setText("12/31/1994");
-    EXPECT_FALSE(w.save());
-    EXPECT_TRUE(prompt.asked("Invalid date!"));
+    // Of the four date boxes, the message names the one refused; the focus goes back into it.
+    struct Case {
+        QLineEdit *box;
+        const char *typed, *message;
+    } cases[] = {
+        {w.dtAppeal, "12311994", "Invalid date! \"Date of Appeal to Manila\" holds 12/31/1994: type a date from 01/01/1995 on, as mm/dd/yyyy."},
+        {w.dtDeniedMan, "13452020", "Invalid date! \"Date Denied\" holds 13/45/2020: type a date from 01/01/1995 on, as mm/dd/yyyy."},
+    };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (QLineEdit *box : {w.dtAppeal, w.dtDeniedMan})
+            box->clear();
+        c.box->setFocus();
+        c.box->home(false);
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        prompt.clear();
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible()) << "a refused date closes nothing";
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_TRUE(c.box->hasFocus());
+    }
     EXPECT_EQ(db::valueText(conn().scalar("SELECT COALESCE(ReasonDenied, '') FROM Medicare..tbMedPatient WHERE IDNum = 'A1'")), "");
 }
 

@@ -207,6 +207,65 @@ TEST_P(TransmittalGenerationTest, AContinuingBatchWithoutNumbersAsksAndWritesNoE
     EXPECT_EQ(windows_.letters.first().TransmittalNum, "");
 }
 
+// A claim recorded earlier that day without a number comes back as the loaded batch; the clerk
+// adds another claim to it ("another batch?" No) and generates: both claims are numbered, both are
+// recorded for the letter, and the letter's count is theirs.
+TEST_P(TransmittalGenerationTest, ALoadedBatchWithoutANumberIsNumberedWholeWithTheClaimAdded)
+{
+    const QDate day(2015, 1, 15);
+    screen_->opt.patientClassOption = 0;
+    ui::ScriptedPrompt prompts;
+    claim("602");
+    stage("602");
+    batchOf({"602"});
+    screen_->strBatchMode = "";
+    prompts.answer(ui::Prompt::Answer::No); // no number for it then
+    screen_->generate();
+    ASSERT_TRUE(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '602'").isNull());
+
+    screen_->LoadList(day, "1", false);
+    ASSERT_TRUE(screen_->blnBatchLoaded);
+    ASSERT_EQ(screen_->grid.text(1, 1), "602");
+    claim("601");
+    screen_->txtAdmNum = "601";
+    prompts.clear();
+    prompts.answer(ui::Prompt::Answer::No);  // "Do you want to create another batch?"
+    prompts.answer(ui::Prompt::Answer::Yes); // "Do you want to create Transmittal Number?"
+    QString recorded;
+    windows_.letters.clear();
+    windows_.onLayOut = [&](const reports::ReportRequest &) {
+        recorded = text("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE UserID = 'E01'");
+    };
+    screen_->add();
+    screen_->generate();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Do you want to create another batch?", "Do you want to create Transmittal Number?"}));
+    EXPECT_EQ(text("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '601'"), "12");
+    EXPECT_EQ(text("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '602'"), "12");
+    ASSERT_EQ(windows_.letters.size(), 1);
+    EXPECT_EQ(windows_.letters.first().TransmittalNum, "12");
+    EXPECT_EQ(windows_.letters.first().StartCount, "2");
+    EXPECT_EQ(recorded, "2") << "the letter lists every claim it counts";
+}
+
+// A claim on the grid that is neither the clerk's nor transmitted (another clerk staged it) is not
+// transmitted by this clerk: the letter counts only what was recorded and the clerk is told.
+TEST_P(TransmittalGenerationTest, AClaimNotTheClerksIsNamedAndNotCounted)
+{
+    claim("611");
+    claim("612");
+    stage("611");
+    stage("612", "E99");
+    batchOf({"611", "612"});
+    screen_->opt.patientClassOption = 0;
+    ui::ScriptedPrompt prompts;
+    screen_->generate();
+    EXPECT_EQ(prompts.texts(), QStringList{"Claim 612 was not transmitted: another clerk staged it, so it is not in your batch."});
+    EXPECT_EQ(text("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '611'"), "12");
+    EXPECT_TRUE(conn().scalar("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = '612'").isNull());
+    ASSERT_EQ(windows_.letters.size(), 1);
+    EXPECT_EQ(windows_.letters.first().StartCount, "1");
+}
+
 TEST_P(TransmittalGenerationTest, TwepPrintsTheTypedNumberAndYokraNamesTheProgramme)
 {
     shared::hospital().ClientName = "TWEP";

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,7 +155,7 @@ TEST_F(MandatoryLogicTest, CountsAndDescriptionsShowAsEachLoadWritesThem)
                       {"G", line("NO BED", 1, 1)}, {"A", line("STORED CAUSE", 7, 0)}, {"X", line("UNKNOWN TYPE", 9, 9)}};
     source_.born = line("", 0, 3);
     logic_->LoadMandatoryData(kMarch);
-    // compiled: backticks become apostrophes, counts as returned (0 stays "0", a null is empty)
+    // compiled: backticks show as apostrophes, counts as returned (0 stays "0", a null is empty)
     EXPECT_EQ(cell(Confinement, 1, 1), "CHILD'S PNEUMONIA");
     EXPECT_EQ(cell(Confinement, 1, 2), "0");
     EXPECT_EQ(cell(Confinement, 1, 3), "");
@@ -169,7 +171,7 @@ TEST_F(MandatoryLogicTest, CountsAndDescriptionsShowAsEachLoadWritesThem)
     EXPECT_EQ(cell(Newborn, 1, 2), "");
 
     logic_->LoadMandatoryData_Exists(kMarch);
-    EXPECT_EQ(cell(Ceasarian, 1, 1), "MOTHER`S REQUEST");
+    EXPECT_EQ(cell(Ceasarian, 1, 1), "MOTHER'S REQUEST") << "the stored report shows what was typed, not its backtick";
     EXPECT_EQ(cell(Confinement, 1, 1), "STORED CAUSE");
     EXPECT_EQ(cell(Confinement, 1, 2), "7");
     EXPECT_EQ(cell(Mortality, 1, 1), "SEPSIS");
@@ -319,6 +321,32 @@ TEST(frmMandatoryTest, OpensWithTodayCompiledSearchesThePickersPeriodAndClosesWi
     EXPECT_FALSE(w.isVisible());
 }
 
+// A period whose causes have a long description: every column of the causes stays within the
+// grid, none narrower than its heading; the period is typed into the pickers after a click.
+TEST(frmMandatoryTest, ALongDescriptionKeepsTheCountsInSight)
+{
+    FakeSource source;
+    frmMandatory w(nullptr, &source);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    source.causes = {line("ACUTE APPENDICITIS", 5, 1), line("COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK, WITH PLEURAL EFFUSION", 3, 2)};
+    for (QDateEdit *box : {w.dpStart, w.dpEndDate}) {
+        QLineEdit *text = box->findChild<QLineEdit *>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->textMargins().left() + 4, text->height() / 2));
+        QTest::keyClicks(box, box == w.dpStart ? QStringLiteral("11012024") : QStringLiteral("11302024"));
+    }
+    w.cmdSearch->click();
+    ASSERT_EQ(source.compiledFor.size(), 2);
+    EXPECT_TRUE(source.compiledFor[1] == (Period{QDate(2024, 11, 1), QDate(2024, 11, 30)}));
+    QHeaderView *header = w.geConfinement->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        SCOPED_TRACE(header->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), w.geConfinement->viewport()->width()) << "a column beyond the grid's edge";
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "a heading cut";
+    }
+    EXPECT_EQ(w.geConfinement->TextMatrix(2, 3), "2");
+}
+
 // Enter in a picker generates nothing, in the mandatory report window and the older statistics
 // window: each portion is stored and shown only on its own button's click.
 TEST(frmMandatoryTest, EnterInAPickerGeneratesNothing)
@@ -366,7 +394,7 @@ TEST(StatisticsLogicTest, ListsFollowTheStoredReportAndTheSaveRefusesTheMandator
     logic.LoadMandatoryData(kMarch);
     EXPECT_EQ(models[Delivery].TextMatrix(1, 0), "DELIVERIES");
     EXPECT_EQ(models[Delivery].TextMatrix(1, 1), "9");
-    EXPECT_EQ(models[CeasarianCase].TextMatrix(1, 1), "FAILED`INDUCTION");
+    EXPECT_EQ(models[CeasarianCase].TextMatrix(1, 1), "FAILED'INDUCTION");
     EXPECT_EQ(models[AdverseDrug].TextMatrix(1, 3), "");
     EXPECT_EQ(models[Referral].TextMatrix(1, 2), "");
     EXPECT_EQ(models[Referral].TextMatrix(3, 0), "3");

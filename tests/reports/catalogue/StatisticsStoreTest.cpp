@@ -130,9 +130,9 @@ TEST_P(StatisticsStoreTest, ASavedPeriodReadsBackAndHoldsOneSetHoweverOftenItIsS
     EXPECT_TRUE(source.hasStoredRows(kMarch, {"B"}));
     EXPECT_FALSE(source.hasStoredRows({QDate(2024, 3, 1), QDate(2024, 3, 30)}, {"B"}));
 
-    // back through the stored-report load, the description keeps its backtick
+    // back through the stored-report load, the description reads as typed (stored with a backtick)
     window.LoadMandatoryData_Exists(kMarch);
-    EXPECT_EQ(grids_[Ceasarian].TextMatrix(1, 1), "MOTHER`S REQUEST");
+    EXPECT_EQ(grids_[Ceasarian].TextMatrix(1, 1), "MOTHER'S REQUEST");
     EXPECT_EQ(grids_[Ceasarian].TextMatrix(1, 3), "");
 }
 

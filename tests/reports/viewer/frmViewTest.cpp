@@ -7,7 +7,10 @@
 #include "shared/HospitalSettings.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QScrollArea>
 #include <QTest>
+#include <QTreeWidget>
 #include <QToolButton>
 
 using namespace reports;
@@ -75,6 +78,19 @@ TEST_P(FrmViewTest, StatementOfAccountsOpensPagesPrintsAndExports)
     for (const char *t : {"SAMPLE GENERAL HOSPITAL", "STATEMENT OF ACCOUNT", "DELA CRUZ, JUAN SANTOS", "PHARMACY", "2,500.50", "7,700.50",
                           "SUMMARY OF CHARGES AND PHILHEALTH BENEFITS", "6,000.00", "1,700.50"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+
+    // Shown, the group tree takes what its group numbers need and leaves the page its whole width
+    // (the amount column in sight).
+    view.show();
+    QCoreApplication::processEvents();
+    auto *tree = view.findChild<QTreeWidget *>("viewerGroupTree");
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(tree->isVisible());
+    EXPECT_LT(tree->width(), 120);
+    auto *page = view.findChild<QScrollArea *>();
+    ASSERT_TRUE(page);
+    EXPECT_LE(page->widget()->width(), page->viewport()->width());
+    view.hide();
 
     // exports through the window's own buttons
     const QString xlsx = folder_.filePath("soa.xlsx"), rtf = folder_.filePath("soa");

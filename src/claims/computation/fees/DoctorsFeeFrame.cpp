@@ -143,8 +143,10 @@ void DoctorsFeeFrame::showLabels()
     lblRVS->setText(fees_->lblRVS);
     lblRUV->setText(fees_->lblRUV);
     lblAmt->setText(fees_->lblAmt);
-    // Whole names, amounts and headings: a column its contents do not fit in is widened.
+    // Whole names, amounts and headings: a column its contents do not fit in is widened, and the
+    // grid is kept as wide as its columns (the last one, "Spec", not cut at its edge).
     ui::widenColumnsToContents(geDoctor);
+    ui::fitWidthToColumns(geDoctor);
 }
 
 void DoctorsFeeFrame::syncMenu()

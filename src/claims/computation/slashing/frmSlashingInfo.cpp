@@ -6,6 +6,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/ScreenFit.h"
 #include "shared/lookups/PatientLookups.h"
 
 #include <QCheckBox>
@@ -65,6 +66,7 @@ frmSlashingInfo::frmSlashingInfo(db::Connection &connection, QWidget *parent)
     auto *typeBox = new QGroupBox(QStringLiteral("Ty&pe"), this);
     auto *tl = new QHBoxLayout(typeBox);
     cmbType = new QComboBox(typeBox);
+    ui::keepItemsWhole(cmbType); // the longest membership type whole ("INDIVIDUALLY PAYING")
     cmbType->setObjectName(QStringLiteral("cmbType"));
     tl->addWidget(cmbType);
     layout->addWidget(typeBox);

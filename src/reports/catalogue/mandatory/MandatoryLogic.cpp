@@ -126,7 +126,7 @@ void MandatoryLogic::search(const Period &period)
         LoadMandatoryData_Exists(period);
 }
 
-void MandatoryLogic::fillStoredTypes(const QVector<StatisticsSource::StoredLine> &stored, const QVector<Grid> &grids, bool backticksToApostrophes)
+void MandatoryLogic::fillStoredTypes(const QVector<StatisticsSource::StoredLine> &stored, const QVector<Grid> &grids)
 {
     for (Grid g : grids) {
         const GridLayout &layout = mandatoryGrids()[g];
@@ -134,7 +134,7 @@ void MandatoryLogic::fillStoredTypes(const QVector<StatisticsSource::StoredLine>
         for (const StatisticsSource::StoredLine &s : stored)
             if (s.type == layout.type)
                 lines.append(s.line);
-        fillGrid(grid(g), layout, lines, Counts::ZeroBlank, backticksToApostrophes);
+        fillGrid(grid(g), layout, lines, Counts::ZeroBlank);
     }
 }
 
@@ -142,10 +142,10 @@ void MandatoryLogic::LoadMandatoryData(const Period &period)
 {
     const Hourglass wait;
     const auto &g = mandatoryGrids();
-    fillGrid(grid(Confinement), g[Confinement], source_.causesOfConfinement(period), Counts::AsReturned, true);
-    fillGrid(grid(Surgical), g[Surgical], source_.surgicalOutput(period), Counts::AsReturned, true);
-    fillGrid(grid(Mortality), g[Mortality], source_.mortalityCensus(period), Counts::AsReturned, true);
-    fillStoredTypes(source_.storedReport(period), {Sterilization, Obstetrical, Ceasarian, Referrals}, true);
+    fillGrid(grid(Confinement), g[Confinement], source_.causesOfConfinement(period), Counts::AsReturned);
+    fillGrid(grid(Surgical), g[Surgical], source_.surgicalOutput(period), Counts::AsReturned);
+    fillGrid(grid(Mortality), g[Mortality], source_.mortalityCensus(period), Counts::AsReturned);
+    fillStoredTypes(source_.storedReport(period), {Sterilization, Obstetrical, Ceasarian, Referrals});
     loaded_ = period;
 }
 
@@ -153,10 +153,10 @@ void MandatoryLogic::LoadMandatoryData_Exists(const Period &period)
 {
     const Hourglass wait;
     const auto &g = mandatoryGrids();
-    fillGrid(grid(Confinement), g[Confinement], source_.causesOfConfinement(period), Counts::AsReturned, false);
-    fillGrid(grid(Mortality), g[Mortality], source_.mortalityCensus(period), Counts::AsReturned, false);
+    fillGrid(grid(Confinement), g[Confinement], source_.causesOfConfinement(period), Counts::AsReturned);
+    fillGrid(grid(Mortality), g[Mortality], source_.mortalityCensus(period), Counts::AsReturned);
     const QVector<StatisticsSource::StoredLine> stored = source_.storedReport(period);
-    fillStoredTypes(stored, {Surgical, Sterilization, Obstetrical, Ceasarian, Referrals}, false);
+    fillStoredTypes(stored, {Surgical, Sterilization, Obstetrical, Ceasarian, Referrals});
     // The stored causes and deaths replace the compiled ones row by row; rows past them (the
     // unnumbered last rows) keep the compiled figures.
     for (Grid over : {Confinement, Mortality}) {
@@ -165,7 +165,7 @@ void MandatoryLogic::LoadMandatoryData_Exists(const Period &period)
             if (s.type != g[over].type || row >= g[over].savedRows)
                 continue;
             ++row;
-            grid(over).setTextMatrix(row, 1, s.line.description);
+            grid(over).setTextMatrix(row, 1, shownDescription(s.line.description));
             grid(over).setTextMatrix(row, 2, countText(s.line.nhip, Counts::ZeroBlank));
             grid(over).setTextMatrix(row, 3, countText(s.line.nonNhip, Counts::ZeroBlank));
         }

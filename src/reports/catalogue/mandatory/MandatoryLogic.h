@@ -71,7 +71,7 @@ public:
 
 private:
     ui::GridModel &grid(Grid g) const { return *grids_[g]; }
-    void fillStoredTypes(const QVector<StatisticsSource::StoredLine> &stored, const QVector<Grid> &grids, bool backticksToApostrophes);
+    void fillStoredTypes(const QVector<StatisticsSource::StoredLine> &stored, const QVector<Grid> &grids);
 
     std::array<ui::GridModel *, GridCount> grids_;
     StatisticsSource &source_;

@@ -37,19 +37,15 @@ QString countText(const QVariant &count, Counts rule)
     return QString::number(std::llround(n));
 }
 
-void fillGrid(ui::GridModel &grid, const GridLayout &layout, const QVector<StatisticsLine> &lines, Counts rule, bool backticksToApostrophes)
+void fillGrid(ui::GridModel &grid, const GridLayout &layout, const QVector<StatisticsLine> &lines, Counts rule)
 {
     grid.SetReadOnly(false);
     const bool fixedLabels = !layout.labels.isEmpty() && layout.labelsFixed;
     for (int r = 1; r <= layout.dataRows; ++r) {
         const bool reached = r <= lines.size();
         const StatisticsLine line = reached ? lines[r - 1] : StatisticsLine{};
-        if (!fixedLabels && (reached || layout.blankUnreached)) {
-            QString description = line.description;
-            if (backticksToApostrophes)
-                description.replace(QLatin1Char('`'), QLatin1Char('\''));
-            grid.setTextMatrix(r, layout.descCol, description);
-        }
+        if (!fixedLabels && (reached || layout.blankUnreached))
+            grid.setTextMatrix(r, layout.descCol, shownDescription(line.description));
         grid.setTextMatrix(r, layout.nhipCol, countText(line.nhip, rule));
         grid.setTextMatrix(r, layout.nonNhipCol, countText(line.nonNhip, rule));
     }
@@ -59,6 +55,13 @@ QString storedDescription(const QString &text)
 {
     QString out = text;
     out.replace(QLatin1Char('\''), QLatin1Char('`'));
+    return out;
+}
+
+QString shownDescription(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('`'), QLatin1Char('\''));
     return out;
 }
 

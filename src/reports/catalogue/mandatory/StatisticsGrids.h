@@ -56,13 +56,16 @@ enum class Counts { AsReturned, ZeroBlank };
 QString countText(const QVariant &count, Counts rule);
 
 // Writes the lines into rows 1.. (at most the grid's data rows) and blanks the rows they do not
-// reach; fixed labels stay. The description's backticks become apostrophes when asked.
-void fillGrid(ui::GridModel &grid, const GridLayout &layout, const QVector<StatisticsLine> &lines, Counts rule, bool backticksToApostrophes);
+// reach; fixed labels stay. Descriptions show as the clerk typed them (shownDescription).
+void fillGrid(ui::GridModel &grid, const GridLayout &layout, const QVector<StatisticsLine> &lines, Counts rule);
 
 // The stored rows of a grid, in row order.
 QVector<SavedRow> savedRows(const ui::GridModel &grid, const GridLayout &layout);
 
 // The description as stored: every apostrophe a backtick.
 QString storedDescription(const QString &text);
+// A stored description as the grid shows it, compiled or reloaded alike: every backtick the
+// apostrophe it stands for ("Patient`s request" shows "Patient's request").
+QString shownDescription(const QString &text);
 
 } // namespace reports::mandatory

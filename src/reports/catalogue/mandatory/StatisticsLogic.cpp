@@ -70,7 +70,7 @@ void StatisticsLogic::LoadMandatoryData(const Period &period)
         // a later delivery row overwrites an earlier one
         if (g == Delivery && lines.size() > 1)
             lines = {lines.last()};
-        fillGrid(grid(StatisticsGrid(g)), layout, lines, Counts::ZeroBlank, false);
+        fillGrid(grid(StatisticsGrid(g)), layout, lines, Counts::ZeroBlank);
     }
 }
 

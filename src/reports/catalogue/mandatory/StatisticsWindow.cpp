@@ -101,9 +101,12 @@ void StatisticsWindow::keepHeadingsWhole(ui::EntryGrid *grid)
     ui::widenColumnsToContents(grid);
     QHeaderView *header = grid->horizontalHeader();
     int excess = header->length() - grid->viewport()->width();
-    if (excess <= 0)
+    // A grid not shown yet has no width of its own to fit: its first resize fits it.
+    if (excess <= 0 || !grid->isVisible())
         return;
-    // The widest columns give first, none below what it needs.
+    // The widest columns give first (a long description before the counts), none below its
+    // heading: every column stays in sight, and a description longer than its column is cut
+    // short in the cell rather than pushing the counts off the grid's edge.
     QList<int> columns;
     for (int c = 0; c < header->count(); ++c)
         if (!header->isSectionHidden(c))
@@ -113,8 +116,9 @@ void StatisticsWindow::keepHeadingsWhole(ui::EntryGrid *grid)
         if (excess <= 0)
             break;
         const int shown = header->sectionSize(c);
-        grid->resizeColumnToContents(c);
-        const int width = std::max(header->sectionSize(c), shown - excess);
+        const int width = std::max(header->sectionSizeHint(c), shown - excess);
+        if (width >= shown)
+            continue;
         header->resizeSection(c, width);
         excess -= shown - width;
     }
