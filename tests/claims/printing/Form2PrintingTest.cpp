@@ -758,7 +758,11 @@ TEST_P(Form2WholePrintTest, PrePrintedStockPrintsOnlyTheDataAtThePlainFormsPlace
 
 // Every claim form file opens, takes the 202 positions where it is a claim form 2, and lays out
 // on one page without notices, with no values as with a claim's.
-TEST(Form2ReportFiles, EveryClaimFormFileOpensAndLaysOutOnOnePage)
+// The middle era's forms read the cardiologist's accreditation from the doctors' file, so the
+// files are laid out on a database.
+class Form2ReportFilesTest : public DbTest {};
+
+TEST_P(Form2ReportFilesTest, EveryClaimFormFileOpensAndLaysOutOnOnePage)
 {
     const QStringList forms = {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimWithICD_PrePrinted.rpt", "NewClaimForm2.rpt",
                                "NewClaimForm2_Preprinted.rpt", "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt",
@@ -811,3 +815,4 @@ TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshRepor
 }
 
 INSTANTIATE_DB_TEST(Form2WholePrintTest);
+INSTANTIATE_DB_TEST(Form2ReportFilesTest);
