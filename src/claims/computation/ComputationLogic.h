@@ -464,7 +464,13 @@ public:
     void clearCaseRateCodes();
     // Whether the cover boxes lie over the PhilHealth cells of the category rows: while a first
     // case rate applies.
-    bool packageCovers() const { return !detail::noPackage(claim_.caseRates[0].packageId); }
+    // The PhilHealth cells of the category rows sit under read-only covers while a first case rate
+    // applies; at a site that asks it the current out-patient window keeps them covered from its opening.
+    bool packageCovers() const
+    {
+        return !detail::noPackage(claim_.caseRates[0].packageId)
+            || (site_.outPatientCoversShown && profile_.era == shared::RatesEra::AllCaseRate && !profile_.inPatient());
+    }
     // Whether the claim's PhilHealth amounts were distributed over its items (a distributed
     // compensable row of drugs, X-ray/lab/others or O.R.).
     bool CheckisDistribute() const;

@@ -31,6 +31,7 @@ ComputationSiteRules computationSiteRules(const shared::HospitalSettings &s)
     r.manualAllocation = site("TWQ");
     r.packageKeepsCommands = site("QELT");
     r.procedureCategoryValues = site("QJ");
+    r.outPatientCoversShown = site("GUX");
     r.lateChargesRefresh = site("QELT");
     r.companyAccountList = site("FOXT");
     r.billedDoctorLinesDropped = site("TWEP");

@@ -42,6 +42,7 @@ struct ComputationSiteRules {
     bool manualAllocation = false;         // case rates are allocated by hand: Manual Allocation, saved amounts kept (TWQ)
     bool packageKeepsCommands = false;     // a package choice leaves the commands as they were in the out-patient window (QELT)
     bool procedureCategoryValues = false;  // the procedure's own category values fill the spread and the split (QJ)
+    bool outPatientCoversShown = false;    // the current out-patient window opens with its category rows' PhilHealth cells covered (GUX)
     // Slashing.
     bool lateChargesRefresh = false;       // the late-charges slashing form ("3") gives its totals back to the 2009 windows (QELT)
     // The save.

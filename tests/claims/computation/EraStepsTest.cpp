@@ -385,6 +385,25 @@ TEST_P(EraStepsTest, CreditMemoOfAStoredComputation)
     }
 }
 
+// The PhilHealth cells' covers at the opening, before any case rate is chosen: only the current
+// out-patient window at GUX opens covered; every other window and site opens with them bare.
+TEST_P(EraStepsTest, CoversAtTheOpening)
+{
+    struct Case {
+        EraWindow w;
+        bool coveredAtGUX;
+    } cases[] = {{kPre, false}, {kPreOP, false}, {k2009, false}, {k2009OP, false}, {kACR, false}, {kACROP, true}};
+    for (const char *client : {"GUX", "TWQ"}) {
+        settings.ClientName = QString::fromLatin1(client);
+        applySettings();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.w.name) + " at " + client);
+            ScriptedPrompt prompt;
+            EXPECT_EQ(open(c.w)->packageCovers(), c.coveredAtGUX && settings.ClientName == QLatin1String("GUX"));
+        }
+    }
+}
+
 INSTANTIATE_DB_TEST(EraStepsTest);
 
 } // namespace
