@@ -28,8 +28,9 @@ QString sexCode(int code)
 }
 
 // What paints a computed or posted claim's row: a transmittal date (pink), else filed (yellow).
-const QStringList kClaimStatus{QStringLiteral("CASE WHEN t.TransDate >= '1901-01-01 00:00:00' THEN 1 ELSE 0 END AS Transmitted"),
-                               QStringLiteral("CASE WHEN COALESCE(t.isFiled, 0) <> 0 THEN 1 ELSE 0 END AS Filed")};
+const char *kTransmitted = "CASE WHEN t.TransDate >= '1901-01-01 00:00:00' THEN 1 ELSE 0 END";
+const char *kFiled = "CASE WHEN COALESCE(t.isFiled, 0) <> 0 THEN 1 ELSE 0 END";
+const QStringList kClaimStatus{QLatin1String(kTransmitted) + QStringLiteral(" AS Transmitted"), QLatin1String(kFiled) + QStringLiteral(" AS Filed")};
 
 // The order the lists page by: the upper-cased last and first names and the hospital number (the
 // patients' name index, Patient_Data..tbMaster in src/server/schema/), then the patient's claim. A
@@ -61,19 +62,22 @@ ListQuery server::computedListQuery(Connection &c, const QVariantList &a, bool b
     const bool today = argInt(a, 3) == 1;
     const QString table = type == 2 ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient");
     ListQuery q;
+    // The claim's own flags are read for the page's rows only (a value from a subquery that is no
+    // sort key is taken after the sort), not joined to every claim of the day before it is sorted.
+    const auto flag = [](const char *value, const char *otherwise) {
+        return QStringLiteral("COALESCE((SELECT %1 FROM Medicare..tbMedPatient t WHERE t.IDNum = a.IDNum), %2)")
+            .arg(QLatin1String(value), QLatin1String(otherwise));
+    };
     q.columns = QStringLiteral("%1 AS \"Patient Name\", a.IDNum AS \"Admission #\", COALESCE(p.AccountNum, '') AS \"Account #\", "
                                "p.DcrDate AS \"Discharged\", COALESCE(a.UserID, '') AS \"Computed by\", p.HospNum AS \"Hospital #\", "
-                               "CASE WHEN COALESCE(t.isForm2Printed, 0) = 1 THEN 'True' ELSE 'False' END AS \"Printed\", "
-                               "a.ComputedDate AS \"Date Computed\", "
-                               "CASE WHEN COALESCE(t.isCreditMemo, 0) = 1 THEN 'True' ELSE 'False' END AS \"Credit Memo\"")
-                    .arg(QLatin1String(kName));
+                               "%2 AS \"Printed\", a.ComputedDate AS \"Date Computed\", %3 AS \"Credit Memo\"")
+                    .arg(QLatin1String(kName), flag("CASE WHEN COALESCE(t.isForm2Printed, 0) = 1 THEN 'True' ELSE 'False' END", "'False'"),
+                         flag("CASE WHEN COALESCE(t.isCreditMemo, 0) = 1 THEN 'True' ELSE 'False' END", "'False'"));
     const bool claimsFirst = (byId && !search.isEmpty()) || today;
     q.from = claimsFirst ? QStringLiteral("FROM Medicare..tbMedActual a CROSS JOIN %1 p CROSS JOIN Patient_Data..tbMaster m "
-                                          "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum "
                                           "WHERE p.IDNum = a.IDNum AND m.HospNum = p.HospNum")
                                 .arg(table)
                          : QStringLiteral("FROM Patient_Data..tbMaster m CROSS JOIN %1 p CROSS JOIN Medicare..tbMedActual a "
-                                          "LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = a.IDNum "
                                           "WHERE p.HospNum = m.HospNum AND a.IDNum = p.IDNum")
                                 .arg(table);
     if (!search.isEmpty())
@@ -84,15 +88,15 @@ ListQuery server::computedListQuery(Connection &c, const QVariantList &a, bool b
         q.params << sexCode(sex);
     }
     if (today) {
-        // As a set of claims rather than a filter on the joined rows: PostgreSQL then reads the
-        // day's claims by their date index and each one's admission by its key, where a filter
-        // let it hash the whole admission table.
+        // The day's claims by their date index, then each one's admission and patient by their
+        // keys (with the claim's flags read for the page's rows only, PostgreSQL no longer hashes
+        // the whole admission table for them).
         const QDate d = c.serverToday();
-        q.from += QStringLiteral(" AND a.IDNum IN (SELECT x.IDNum FROM Medicare..tbMedActual x WHERE x.ComputedDate >= ? AND x.ComputedDate < ?)");
+        q.from += QStringLiteral(" AND a.ComputedDate >= ? AND a.ComputedDate < ?");
         q.params << QDateTime(d, QTime(0, 0)) << QDateTime(d.addDays(1), QTime(0, 0));
     }
     q.keys = byName("a.IDNum");
-    q.extras = kClaimStatus;
+    q.extras = QStringList{flag(kTransmitted, "0") + QStringLiteral(" AS Transmitted"), flag(kFiled, "0") + QStringLiteral(" AS Filed")};
     return q;
 }
 
