@@ -22,6 +22,7 @@
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TypedInput.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/frmRVS.h"
@@ -54,6 +55,8 @@ T *named(T *w, const QString &name)
     w->setObjectName(name);
     return w;
 }
+// The days the days box holds (its validator lets only digits in; a blank box is 0 days).
+int daysIn(const QLineEdit *box) { return int(ui::readCount(box->text(), QStringLiteral("Days")).value.value_or(0)); }
 // The claim's late-filing mark through the program's one late-submission object.
 class ProgramLateSubmission : public LateSubmissionCalls {
 public:
@@ -282,7 +285,7 @@ void ComputationWindow::build()
             days->addWidget(arrow);
             ui::connect(arrow, &QToolButton::clicked, this, [this, step] {
                 // Down only from 2 days on; up without a limit.
-                const int days = txtDays->text().toInt();
+                const int days = daysIn(txtDays);
                 if (step < 0 && days < 2)
                     return;
                 const int next = days + step;
@@ -619,7 +622,7 @@ void ComputationWindow::build()
         ui::connect(caseOptions[i], &QRadioButton::clicked, this, act([this, i] { logic_->setCaseType(i); }));
     ui::connect(cmbType, &QComboBox::activated, this, act([this] { logic_->setMemberType(cmbType->currentIndex()); }));
     if (txtDays)
-        ui::connect(txtDays, &QLineEdit::textEdited, this, act([this] { logic_->setDays(txtDays->text().toInt()); }));
+        ui::connect(txtDays, &QLineEdit::textEdited, this, act([this] { logic_->setDays(daysIn(txtDays)); }));
     ui::connect(optPTB[1], &QRadioButton::toggled, this, act([this] {
                     logic_->setHospClaim(optPTB[1]->isChecked());
                     // "&Package" is open to a claim that is not a hospital claim.
