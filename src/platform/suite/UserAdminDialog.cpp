@@ -232,8 +232,9 @@ bool UserAdminDialog::SaveUser()
     txtPassword->clear();
     txtConfirm->clear();
     LoadUsers();
+    const QString saved = adding_ ? UserStore::storedForm(u.EmployeeID) : u.EmployeeID; // a new ID is stored in upper case
     for (int row = 0; row < users_.size(); ++row)
-        if (users_[row].EmployeeID == u.EmployeeID) {
+        if (users_[row].EmployeeID == saved) {
             grdUsers->setCurrentCell(row, 0);
             ShowUser(row);
         }
