@@ -223,6 +223,10 @@ bool UserAdminDialog::SaveUser()
     } catch (const UserStoreError &e) {
         ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
                             ui::Prompt::Answer::Ok, this);
+        if (adding_) { // a new user is refused for its ID
+            txtUserID->setFocus();
+            txtUserID->selectAll();
+        }
         return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("The user could not be saved:\n%1").arg(e.message()), QLatin1String(kTitle),

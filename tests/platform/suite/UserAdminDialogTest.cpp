@@ -3,6 +3,7 @@
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,11 +112,13 @@ TEST_P(UserAdminDialogTest, UserIdsAreUniqueWhateverTheCaseOfTheirLetters)
     UserStore store(conn());
     UserAdminDialog dlg(store, "ADMIN");
     dlg.show();
+    QApplication::setActiveWindow(&dlg);
     auto add = [&](const char *id) {
         dlg.cmdNew->click();
         QTest::keyClicks(dlg.txtUserID, id);
         QTest::keyClicks(dlg.txtLastName, "Santos");
         QTest::keyClicks(dlg.txtPassword, "clerk-pass");
+        dlg.txtConfirm->setFocus(); // the clerk types the password last
         QTest::keyClicks(dlg.txtConfirm, "clerk-pass");
         prompt.clear();
         dlg.cmdSave->click();
@@ -131,6 +134,7 @@ TEST_P(UserAdminDialogTest, UserIdsAreUniqueWhateverTheCaseOfTheirLetters)
                                                : QStringLiteral("The user ID %1 is already in use as CLERK01: user IDs are the same whatever the "
                                                                 "case of their letters.")
                                                      .arg(QString::fromLatin1(typed).trimmed()));
+        EXPECT_EQ(dlg.focusWidget(), dlg.txtUserID);
     }
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Password..tbpasswordmain").toInt(), 2);
     for (const char *typed : {"CLERK01", "clerk01"})
