@@ -7,40 +7,40 @@ namespace suite {
 
 AddressParts splitAddress(const QString &line)
 {
-    QStringList pieces;
-    for (const QString &piece : line.split(QLatin1Char(',')))
-        if (const QString p = piece.simplified(); !p.isEmpty())
-            pieces << p;
+    QStringList segments;
+    for (const QString &segment : line.split(QLatin1Char(',')))
+        if (const QString p = segment.simplified(); !p.isEmpty())
+            segments << p;
     AddressParts out;
-    if (!pieces.isEmpty()) {
+    if (!segments.isEmpty()) {
         static const QRegularExpression zip(QStringLiteral("(?:^|\\s)(\\d{4})$"));
-        if (const QRegularExpressionMatch m = zip.match(pieces.last()); m.hasMatch()) {
+        if (const QRegularExpressionMatch m = zip.match(segments.last()); m.hasMatch()) {
             out.zipCode = m.captured(1);
-            pieces.last() = pieces.last().left(m.capturedStart()).trimmed();
-            if (pieces.last().isEmpty())
-                pieces.removeLast();
+            segments.last() = segments.last().left(m.capturedStart()).trimmed();
+            if (segments.last().isEmpty())
+                segments.removeLast();
         }
     }
-    const qsizetype n = pieces.size();
+    const qsizetype n = segments.size();
     if (n >= 3) {
-        out.province = pieces.takeLast();
-        out.municipality = pieces.takeLast();
+        out.province = segments.takeLast();
+        out.municipality = segments.takeLast();
         if (n >= 4)
-            out.barangay = pieces.takeLast();
+            out.barangay = segments.takeLast();
     } else if (n == 2) {
-        out.municipality = pieces.takeLast();
+        out.municipality = segments.takeLast();
     }
-    out.street = pieces.join(QStringLiteral(", "));
+    out.street = segments.join(QStringLiteral(", "));
     return out;
 }
 
 QString joinAddress(const AddressParts &parts)
 {
-    QStringList pieces;
+    QStringList segments;
     for (const QString &p : {parts.street, parts.barangay, parts.municipality, parts.province})
         if (!p.trimmed().isEmpty())
-            pieces << p.trimmed();
-    QString line = pieces.join(QStringLiteral(", "));
+            segments << p.trimmed();
+    QString line = segments.join(QStringLiteral(", "));
     if (!parts.zipCode.trimmed().isEmpty())
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + parts.zipCode.trimmed();
     return line;

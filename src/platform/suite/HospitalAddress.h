@@ -8,9 +8,9 @@ namespace suite {
 // print it in parts, read from that line as the address is written, "street, barangay, city or
 // municipality, province zip code":
 //   - a last word of four digits is the zip code;
-//   - of the pieces between commas, the last is the province, the one before it the city or
-//     municipality, the one before that the barangay (when there are four pieces or more), and
-//     what comes first the street; two pieces are the street and the city, one is the street.
+//   - of the segments between commas, the last is the province, the one before it the city or
+//     municipality, the one before that the barangay (when there are four segments or more), and
+//     what comes first the street; two segments are the street and the city, one is the street.
 struct AddressParts {
     QString street, barangay, municipality, province, zipCode;
     bool operator==(const AddressParts &) const = default;
