@@ -288,6 +288,7 @@ INSTANTIATE_DB_TEST(SignatoryTest);
 
 class DeleteMemberTest : public RecordsTest {
 protected:
+    bool sharedDatabase() const override { return true; }
     void SetUp() override
     {
         RecordsTest::SetUp();
@@ -337,12 +338,11 @@ TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
     QTest::keyClick(w->txtSearch, Qt::Key_Backspace);
     EXPECT_TRUE(w->cmdDelete->isEnabled());
 
+    // A member that claims name is refused before the question asks.
     prompt.clear();
     w->flexMSHList->setCurrentCell(0, 0);
-    prompt.answer(Prompt::Answer::Yes);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts(), (QStringList{"Are you sure you want to delete this PhilHealth member?",
-                                           "This PhilHealth member is named on claims and cannot be deleted."}));
+    EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted."});
     EXPECT_EQ(count("tbMedMember"), 3);
 
     w->flexMSHList->setCurrentCell(1, 0);
@@ -359,23 +359,36 @@ TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
 
 TEST_P(DeleteMemberTest, AMemberThatClaimForm1ListsInAnotherHospitalIsKept)
 {
-    // Claim form 1 of claim 5002 lists a confinement of member 01-333 in another hospital; no
-    // other table names her.
-    QVariantList args{"01-333", "01/02/2024 - 01/05/2024", "SAMPLE PROVINCIAL HOSPITAL"};
-    for (int i = 3; i < 7; ++i)
-        args << "100.00";
-    args << 1 << "0.00" << "0.00" << "0.00" << "J18.9" << "" << "PNEUMONIA" << "" << "" << "CLERK01" << "5002" << "H2";
-    conn().call("Medicare..sp_PHIC_OtherHospital", args);
-    ASSERT_EQ(count("tbPHICOtherHospital"), 1);
-    ScriptedPrompt prompt;
-    prompt.answer(Prompt::Answer::Yes);
+    // While the question is open, another workstation saves claim form 1 of claim 5002, which
+    // lists a confinement of member 01-333 in another hospital; no other table names her.
+    QStringList texts;
+    const std::unique_ptr<db::Connection> other = otherWorkstation();
+    Prompt::setResponder([&](const Prompt::Request &r) {
+        texts << r.text;
+        if (r.buttons == Prompt::Buttons::YesNo && count("tbPHICOtherHospital") == 0) {
+            QVariantList args{"01-333", "01/02/2024 - 01/05/2024", "SAMPLE PROVINCIAL HOSPITAL"};
+            for (int i = 3; i < 7; ++i)
+                args << "100.00";
+            args << 1 << "0.00" << "0.00" << "0.00" << "J18.9" << "" << "PNEUMONIA" << "" << "" << "CLERK01" << "5002" << "H2";
+            other->call("Medicare..sp_PHIC_OtherHospital", args);
+        }
+        return Prompt::Reply{r.buttons == Prompt::Buttons::YesNo ? Prompt::Answer::Yes : Prompt::Answer::Ok, {}};
+    });
+    struct Restore {
+        ~Restore() { Prompt::setResponder({}); }
+    } restore;
     auto w = window(true);
     QTest::keyClicks(w->txtSearch, "navarro");
     ASSERT_EQ(column(w->flexMSHList, 0), QStringList{"01-333"});
     w->flexMSHList->setCurrentCell(0, 0);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts().last(), "This PhilHealth member is named on claims and cannot be deleted.");
+    const QString refused = QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.");
+    EXPECT_EQ(texts, (QStringList{"Are you sure you want to delete this PhilHealth member?", refused}));
     EXPECT_EQ(count("tbMedMember"), 3);
+    // Asked again, she is refused at once.
+    texts.clear();
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(texts, QStringList{refused});
 }
 
 TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
@@ -389,9 +402,8 @@ TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
     for (const char *employer : {"E1", "E2"}) {
         prompt.clear();
         w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 0, employer), 0);
-        prompt.answer(Prompt::Answer::Yes);
         QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-        EXPECT_EQ(prompt.texts().value(1), refused) << employer;
+        EXPECT_EQ(prompt.texts(), QStringList{refused}) << employer;
     }
     w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 0, "E3"), 0);
     prompt.answer(Prompt::Answer::Yes);

@@ -434,27 +434,30 @@ bool ActualChargesCalculator::Compute(const QString &idNum, const QString &emplo
 
 // ---------------------------------------------------------------------------------------------
 namespace {
-const char *const kProfileColumns[] = {"HospitalName", "Address", "AccreditationNumber", "AccreditedBeds", "Category",
-                                       "Street",       "Barangay", "Municipality",        "Province",       "ZipCode"};
+// The profile's own columns, by field; the name and address (fields 0 and 1) are the hospital
+// information's.
+const char *const kProfileColumns[] = {"HospitalName", "Address", "AccreditationNumber", "AccreditedBeds", "Category"};
+constexpr int kProfileFields = 5;
 }
 
 void HospitalProfile::reload()
 {
     values_.clear();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kProfileFields; ++i)
         values_ << QString();
     loaded_ = true;
     db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedHospitalProfile LIMIT 1"));
-    for (int i = 0; i < 10; ++i)
-        values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
+    const db::Recordset rs = c.open(QStringLiteral("SELECT HospitalName, AccreditationNumber, AccreditedBeds, Category "
+                                                   "FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    for (int i = 0; i < kProfileFields; ++i)
+        if (i != 1)
+            values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
     // The hospital's name and address have one home, the hospital information every report reads;
-    // a profile of an older version that kept its own is read only where that one is empty.
+    // a profile of an older version that kept its own name is read only where that one is empty.
     const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
     if (!info.text("Company").trimmed().isEmpty())
         values_[0] = info.text("Company");
-    if (!info.text("Address1").trimmed().isEmpty())
-        values_[1] = info.text("Address1");
+    values_[1] = info.text("Address1");
     if (values_[2].isEmpty())
         values_[2] = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
 }
@@ -469,18 +472,6 @@ QString HospitalProfile::value(int field) const
         }
     }
     return values_.value(field);
-}
-
-QString HospitalProfile::Address() const
-{
-    const QString line = value(1);
-    if (!line.trimmed().isEmpty())
-        return line;
-    QStringList parts;
-    for (const QString &p : {Street(), Barangay(), Municipality(), Province()})
-        if (!p.trimmed().isEmpty())
-            parts << p.trimmed();
-    return parts.join(QStringLiteral(", "));
 }
 
 void HospitalProfile::store(int field, const QString &v)

@@ -788,7 +788,7 @@ TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshRepor
 {
     suite::ClaimLib().Hospital.setAccreditationNumber("H12345678901");
     suite::ClaimLib().Hospital.setHospitalName("SAMPLE GENERAL HOSPITAL");
-    suite::ClaimLib().Hospital.setZipCode("4027");
+    suite::ClaimLib().Hospital.setAddress("NATIONAL HIGHWAY, PARIAN, CALAMBA CITY, LAGUNA 4027");
     suite::ClaimLib().Signatory.setName("DR. JOSE RIZAL");
     suite::ClaimLib().Signatory.setCapacity("MEDICAL DIRECTOR");
     for (int type = 1; type <= 5; ++type)
@@ -807,6 +807,9 @@ TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshRepor
             EXPECT_EQ(values(r, 1), QVariantList{"DR. JOSE RIZAL"});
         else
             EXPECT_EQ(values(r, 3), QVariantList{"SAMPLE GENERAL HOSPITAL"});
+        if (type < 4) // the address's parts, read from its one line
+            for (const auto &[p, part] : std::vector<std::pair<int, QString>>{{4, "NATIONAL HIGHWAY"}, {5, "PARIAN"}, {6, "CALAMBA CITY"}, {7, "LAGUNA"}, {8, "4027"}})
+                EXPECT_EQ(values(r, p), QVariantList{part}) << p;
     }
     // a second separate Part 4 is a fresh report, not the first one's values twice
     EXPECT_NE(blank_[4].get(), blank_[5].get());
