@@ -46,7 +46,7 @@ struct PrintClaim {
 QVector<PrintClaim> printClaims(const QDate &today)
 {
     return {
-        {"2400901", "S-000101", today.addDays(-40), 6, "P-301", "HIGH-GRADE FEVER FOR 4 DAYS WITH PETECHIAE", "ACR-A90", "2400901-CF2-0012", true,
+        {"2400901", "S-000101", today.addDays(-40), 6, "P-301", "HIGH-GRADE FEVER FOR 4 DAYS WITH PETECHIAE", server::demo::packages::Dengue, "2400901-CF2-0012", true,
          {php(18000), php(9650, 50), php(7200), 0},
          {php(3500), php(2100), php(1400), 0},
          {{"D001", "P", php(6000), php(2000), "DAILY ROUNDS AND MANAGEMENT OF DENGUE WITH WARNING SIGNS"},

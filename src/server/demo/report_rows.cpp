@@ -146,8 +146,8 @@ void seedDoctorPayments(db::Connection &c)
 void seedCaseRateClaim(db::Connection &c)
 {
     const QString id = QStringLiteral("7010");
-    const SamplePackage *first = samplePackage(QStringLiteral("ACR-44950"));
-    const SamplePackage *second = samplePackage(QStringLiteral("ACR-A09"));
+    const SamplePackage *first = samplePackage(QString::fromLatin1(packages::Appendectomy));
+    const SamplePackage *second = samplePackage(QString::fromLatin1(packages::Gastroenteritis));
     if (!first || !second)
         return;
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstCaseRate = ?, FirstPF = ?, "
