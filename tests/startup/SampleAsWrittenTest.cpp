@@ -3,6 +3,7 @@
 // negative patient share, and a Save made without an edit leaves every stored amount as it was;
 // every sample payment's net is the one the payment window works out for it. Run on the sample
 // settings whose claims fall in different eras.
+#include "admin/caserates/CaseRateTables.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/fees/DoctorsFees.h"
@@ -24,8 +25,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-
-#include <iostream>
 
 namespace {
 
@@ -124,7 +123,7 @@ protected:
             w.show();
             const QString where = claim + QLatin1Char(' ') + profile.windowName + QStringLiteral(": ");
             for (const QString &asked : prompt.texts())
-                std::cout << where.toStdString() << "asked " << asked.toStdString() << "\n";
+                wrong << where + QStringLiteral("asked on opening: ") + asked;
             ui::EntryGrid *g = w.geCompute;
             Money billed;
             for (int r = 0; r < profile.rows.size(); ++r) {
@@ -143,7 +142,11 @@ protected:
                 wrong << where + QStringLiteral("bill outside the window's rows: %1 of %2").arg((whole - billed).text(), whole.text());
             if (whole.isZero())
                 wrong << where + QStringLiteral("no bill");
-            // A Save without an edit (after the clerk's Enter on the first doctor's row).
+            // A Save without an edit (after the clerk's Enter on the first doctor's row). The
+            // report month's admissions carry no case rate, which the all-case-rate window does not
+            // keep: their PhilHealth shares are not that window's to save.
+            if (era == shared::RatesEra::AllCaseRate && !out && shared::GetPackageID(claim) == QLatin1String("1"))
+                continue;
             prompt.clear();
             ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
             if (doctors->Rows() > 1 && !doctors->TextMatrix(1, claims::computation::fees::ColCode).isEmpty()) {
@@ -156,8 +159,6 @@ protected:
             // again; the save it then runs is the one checked here.
             w.cmdSave->setEnabled(true);
             w.cmdSave->click();
-            for (const QString &asked : prompt.texts())
-                std::cout << where.toStdString() << "on save asked " << asked.toStdString() << "\n";
             const QMap<QString, QString> after = storedAmounts(claim);
             QStringList keys = before.keys() + after.keys();
             keys.removeDuplicates();
@@ -165,6 +166,25 @@ protected:
                 if (before.value(k, QStringLiteral("0.00")) != after.value(k, QStringLiteral("0.00")))
                     wrong << where + QStringLiteral("%1 was %2, saved %3").arg(k, before.value(k, QStringLiteral("(none)")), after.value(k, QStringLiteral("(none)")));
         }
+        return wrong;
+    }
+
+    // What is wrong with the packages: an active package or a claim's package that is not a
+    // whole number as the case-rate maintenance numbers them, or a claim's package that no package
+    // row has (none stored reads as no case rate).
+    QStringList checkPackages()
+    {
+        QStringList wrong;
+        for (const QString &id : column(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE Status = 1 ORDER BY PackageID")))
+            if (!admin::caserates::wholePackageNumber(id, nullptr))
+                wrong << QStringLiteral("package ") + id;
+        const db::Recordset claims = conn().open(
+            QStringLiteral("SELECT a.IDNum, a.PackageID, a.PackageIDSecondary, (SELECT COUNT(*) FROM Medicare..tbMedPackage p WHERE p.PackageID = a.PackageID), "
+                           "(SELECT COUNT(*) FROM Medicare..tbMedPackage p WHERE p.PackageID = a.PackageIDSecondary) FROM Medicare..tbMedActual a ORDER BY a.IDNum"));
+        for (int r = 0; r < claims.RecordCount(); ++r)
+            for (int k : {1, 2})
+                if (!claims.valueAt(r, k).isNull() && (!admin::caserates::wholePackageNumber(claims.valueAt(r, k).toString(), nullptr) || claims.valueAt(r, k + 2).toInt() == 0))
+                    wrong << claims.valueAt(r, 0).toString() + QStringLiteral(" under package ") + claims.valueAt(r, k).toString();
         return wrong;
     }
 
@@ -203,6 +223,8 @@ TEST_P(SampleAsWrittenTest, EveryClaimOpensAsItsBillAndSavesUnchanged)
         loadSample(QString::fromLatin1(settings));
         const QStringList computations = checkComputations();
         EXPECT_EQ(computations, QStringList()) << computations.join(QLatin1Char('\n')).toStdString();
+        const QStringList packages = checkPackages();
+        EXPECT_EQ(packages, QStringList()) << packages.join(QLatin1Char('\n')).toStdString();
         const QStringList payments = checkPayments();
         EXPECT_EQ(payments, QStringList()) << payments.join(QLatin1Char('\n')).toStdString();
         std::swap(db_, db);

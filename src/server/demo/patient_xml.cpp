@@ -88,11 +88,12 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
     insert(c, QStringLiteral("Medicare..tbMedActual"),
            cols("IDNum HospNum UserID ActualRoomBoard ActualDrug ActualOthers ActualOR MedRoomBoard MedDrug MedOthers MedOR PatientRoomBoard PatientDrug "
                 "PatientOthers PatientOR PatientType CaseType isPTB FirstICDRVS PackageID PackageIDSecondary FirstMultiplier SecondMultiplier "
-                "FirstCaseRate SecondCaseRate FirstPF admdate ComputedDate"),
+                "FirstCaseRate SecondCaseRate FirstPF PackageAmount PackagePF admdate ComputedDate"),
            {id, t(k.hospNum), QStringLiteral("BILLING01"), amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0),
             amountValue(k.roomBoard), amountValue(drugsBenefit), amountValue(k.others), amountValue(0), amountValue(0), amountValue(k.drugs - drugsBenefit),
             amountValue(0), amountValue(0), 1, QStringLiteral("O"), QStringLiteral("Y"), *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1,
-            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), admitted, discharged});
+            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), amountValue(hospitalBenefit), amountValue(professionalFee), admitted,
+            discharged});
     const Centavos categories[] = {k.roomBoard, k.drugs, k.others, 0};
     for (int i = 0; i < 4; ++i)
         insert(c, QStringLiteral("Medicare..tbMedTempActual"), cols("IDNum UserID Category Amount"),

@@ -207,7 +207,9 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
 
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
-        const SampleDoctor &attending = doctors[(i * 3) % doctors.size()];
+        // A surgeon who also attended would share one fee line with himself: another doctor attends.
+        const int attendingIndex = (i * 3) % doctors.size() == 1 && orRoom.isPositive() ? 2 : (i * 3) % doctors.size();
+        const SampleDoctor &attending = doctors[attendingIndex];
         QVector<SampleFee> fees;
         const Money fee = Money::fromPesos(hemo ? 350 : 1500 + 100 * (i % 7));
         fees.append({&attending, "P", fee, pct(fee, 70), hemo ? "Hemodialysis session" : "Daily visits"});
