@@ -159,6 +159,8 @@ protected:
             // again; the save it then runs is the one checked here.
             w.cmdSave->setEnabled(true);
             w.cmdSave->click();
+            if (!w.SavedEntry())
+                wrong << where + QStringLiteral("not saved: ") + prompt.texts().join(QStringLiteral(" | "));
             const QMap<QString, QString> after = storedAmounts(claim);
             QStringList keys = before.keys() + after.keys();
             keys.removeDuplicates();
@@ -215,6 +217,8 @@ protected:
 
 TEST_P(SampleAsWrittenTest, EveryClaimOpensAsItsBillAndSavesUnchanged)
 {
+    // The current settings hold claims of every era; under the case-rate settings the recent
+    // claims open in the 2009-rate windows (the legacy settings differ only in the claim forms).
     for (const char *settings : {"current", "case-rate"}) {
         SCOPED_TRACE(settings);
         auto db = testing_support::TestDatabase::create(GetParam());
