@@ -96,6 +96,13 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
     };
     for (const ComputedClaim &k : claims)
         storeComputedClaim(c, k);
+    // The hemodialysis session's claim form 2 as its entry was begun: the session's one day of
+    // confinement (the era's entry leaves a visit's days to the clerk) and its diagnosis; the rest
+    // of the claim row is completed with the other claim rows.
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType, PatientDays) VALUES (?, ?, '1', '', 1)"),
+              {QStringLiteral("1104001B"), QStringLiteral("S-000107")});
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES (?, '1', ?, ?)"),
+              {QStringLiteral("1104001B"), QStringLiteral("ESRD ON HEMODIALYSIS"), QStringLiteral("N18.0")});
     // The first mother's record, as the maternity screen saves it.
     c.call(QStringLiteral("Medicare..Medic_SaveMaternity"), motherRecord(QStringLiteral("1102001"), QDate(2011, 2, 11)));
 }
