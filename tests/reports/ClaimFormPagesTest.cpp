@@ -3,6 +3,7 @@
 // records certified by the attending physician, and the clerk of a transmittal letter by name.
 #include "SampleReportsFixture.h"
 
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "support/PrintedTexts.h"
 
@@ -39,7 +40,12 @@ protected:
         settingsFor(entry);
         loaded_ = reports::openRequestedReport(r, conn());
         reports::pointTablesAtDatabase(loaded_);
-        return loaded_.report->document();
+        const report::Document &doc = loaded_.report->document();
+        // CLAIMS_REPORT_DUMP names a folder to write the pages to, to look at them
+        if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+            report::writePdf(doc, qEnvironmentVariable("CLAIMS_REPORT_DUMP") + QLatin1Char('/') + loaded_.report->fileName() + QLatin1Char('-') + r.IdNum +
+                                      QLatin1Char('-') + r.MedicType + QStringLiteral(".pdf"));
+        return doc;
     }
     QString fileName() const { return loaded_.report->fileName(); }
 

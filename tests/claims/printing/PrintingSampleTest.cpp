@@ -164,6 +164,8 @@ TEST_P(PrintingSampleTest, EveryDoctorsBlockPrintsThePatientsShare)
         sheets_.clear();
         printForm2Sheets(QStringLiteral("2400306"), prePrinted ? 4 : 3, false, prePrinted, false);
         ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+            report::writePdf(sheets_[0]->document(), qEnvironmentVariable("CLAIMS_REPORT_DUMP") + "/cf2-2400306" + (prePrinted ? "-pre" : "") + ".pdf");
         QStringList texts;
         for (const auto &page : sheets_[0]->document().pages)
             for (const report::DrawOp &op : page)
