@@ -1,6 +1,7 @@
 // The report catalogue's Payment Register on the sample database: the window it opens lists the
 // sample's receipts, and the report of the first one shows its rows. The Reports menu's "Part 4
 // and 5" of a sample claim prints the claim's figures.
+#include "SampleCaseRate.h"
 #include "SampleFixture.h"
 
 #include "claims/computation/ComputationCommon.h"
@@ -122,10 +123,7 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
     auto *main = startProgram();
     ASSERT_TRUE(main);
     const QString claim = QStringLiteral("2400305");
-    const db::Recordset package = conn().open("SELECT A.PackageID, B.Description FROM Medicare..tbMedPackage A JOIN Medicare..tbMed_MedicalCaseRates B "
-                                              "ON A.PackageID = B.PackageID WHERE B.ICDCode = 'I10' AND A.Status = 1 AND A.isacr = 1");
-    ASSERT_FALSE(package.isEmpty());
-    const QString packageId = package.text("PackageID"), packageName = package.text("Description");
+    const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
     ui::ScriptedPrompt prompts;
     prompts.answer(ui::Prompt::Answer::Yes);
     const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
@@ -134,18 +132,7 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
         w.setIdNum(claim);
         w.show();
         QApplication::setActiveWindow(&w);
-        w.setCaseRatePicker([&](int i, cc::CaseRateHost &host) -> std::optional<QString> {
-            host.setFirstProcMultiplier(1);
-            host.setCaseRateDescription(i, packageName);
-            bool numeric = false;
-            const int n = packageId.toInt(&numeric);
-            // the look-up hands a numeric package back less one, any other as it stands
-            QString handed = numeric ? QString::number(n - 1) : packageId;
-            host.ComputePackage(i, handed);
-            host.setCaseRateCode(i, QStringLiteral("I10"));
-            host.setCaseRateGridCode(i, QStringLiteral("I10"));
-            return QStringLiteral("I10");
-        });
+        w.setCaseRatePicker(hypertension.picker);
         w.cmdLookPackage[0]->click();
         ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
         const int row = doctors->Rows() - 1;
