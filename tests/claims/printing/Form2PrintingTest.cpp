@@ -221,6 +221,15 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 
 namespace {
 
+// The text of a claim form 2 file's formula "{@Options}", the tracking-number switch.
+QString optionsText(const report::Report &r)
+{
+    for (report::FormulaFieldDefinition *f : const_cast<report::Report &>(r).FormulaFields())
+        if (f->Name() == QLatin1String("{@Options}"))
+            return f->Text();
+    return QStringLiteral("<no {@Options}>");
+}
+
 const QString kReferral = QString("PROVINCIAL HOSPITAL OF THE NORTHERN MOUNTAIN DISTRICT, REFERRED FOR CT SCAN AND SURGICAL CARE ").repeated(3).left(255);
 
 class Form2WholePrintTest : public DbTest {
@@ -507,7 +516,7 @@ TEST_P(Form2WholePrintTest, MiddleEraSheetsCarryTheTrackingBarcodeTheSwitchAndTw
         printForm2Sheets("7001", c.preprinted ? 6 : 5, false, c.preprinted, true);
         ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
         report::Report &r = *sheets_[0];
-        EXPECT_EQ(r.FormulaFields().first()->Text(), c.formula);
+        EXPECT_EQ(optionsText(r), c.formula);
         bool found = false;
         for (const report::DrawOp &op : r.document().pages[0])
             found = found || op.text == c.shown;
@@ -598,7 +607,7 @@ TEST_P(Form2WholePrintTest, AnOlderClaimWithManyDoctorsPrintsTheKthDoctorOfEachR
     EXPECT_EQ(values(second, 119), QVariantList{true});
     EXPECT_EQ(values(second, 113), QVariantList{false});
     EXPECT_EQ(values(second, 116), QVariantList{""});
-    EXPECT_EQ(const_cast<report::Report &>(second).FormulaFields().first()->Text(), "BooleanVar ShowTrackingNumber:=false");
+    EXPECT_EQ(optionsText(second), "BooleanVar ShowTrackingNumber:=false");
     // no stored hospital-claim flag: asked at every sheet
     EXPECT_EQ(prompt_.texts(), (QStringList{"Is it Hospital Claim?", "Is it Hospital Claim?"}));
     // Part V follows every sheet of the middle era, without the total deduction
