@@ -6,6 +6,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
+#include "support/HalfWaySave.h"
 #include "support/ProgramState.h"
 
 #include <QCheckBox>
@@ -17,10 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 using namespace admin;
 using testing_support::ProgramStateTest;
@@ -400,29 +398,13 @@ TEST_P(SignatoryTwoWorkstationsTest, ACodeTakenAtTheSameMomentElsewhereIsRefused
 {
     ScriptedPrompt prompt;
     auto w = list();
-    std::atomic<bool> halfWay{false};
-    std::string error;
-    std::thread first([&] {
-        try {
-            auto c = otherWorkstation();
-            c->transaction([&] {
-                c->call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E5"});
-                halfWay = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            });
-        } catch (const db::Error &e) {
-            error = e.message().toStdString();
-        }
-        halfWay = true;
-    });
-    while (!halfWay)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    testing_support::HalfWaySave first([this] { return otherWorkstation(); },
+                                       [](db::Connection &c) { c.call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E5"}); });
     bool stayedOpen = false;
     QWidget *focused = nullptr;
     fillEntry(*w, "Dr. Ana Cruz", "Medical Director", "E5", &stayedOpen, &focused);
     QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
-    first.join();
-    ASSERT_EQ(error, "");
+    ASSERT_EQ(first.join(), "");
     EXPECT_EQ(prompt.texts(), QStringList{kCodeListed.arg("E5")});
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");

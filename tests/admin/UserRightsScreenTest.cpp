@@ -6,6 +6,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/Session.h"
+#include "support/HalfWaySave.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -16,10 +17,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 using admin::frmUserSetting;
 using admin::UserRightsLogic;
@@ -362,33 +359,20 @@ TEST_P(UserRightsTwoWorkstationsTest, TwoSupervisorsSavingAtOnceLeaveTheFirstsRi
     ASSERT_TRUE(second.chooseEmployee(clerks[0]));
     for (int g = 0; g < admin::kRightsGroups; ++g)
         second.selectAll(g, false);
-    std::atomic<bool> halfWay{false};
-    std::string error;
-    std::thread first([&] {
-        try {
-            auto c = otherWorkstation();
-            UserRightsLogic a(*c);
-            a.applyRights = nullptr;
-            if (!a.chooseEmployee(clerks[0]))
-                error = "not chosen";
-            for (int g = 0; g < admin::kRightsGroups; ++g)
-                a.selectAll(g, true);
-            c->transaction([&] {
-                if (!a.Save())
-                    error = "refused";
-                halfWay = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            });
-        } catch (const db::Error &e) {
-            error = e.message().toStdString();
-        }
-        halfWay = true;
-    });
-    while (!halfWay)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool firstSaved = false;
+    testing_support::HalfWaySave first([this] { return otherWorkstation(); },
+                                       [&](db::Connection &c) {
+                                           UserRightsLogic a(c);
+                                           a.applyRights = nullptr;
+                                           if (!a.chooseEmployee(clerks[0]))
+                                               return;
+                                           for (int g = 0; g < admin::kRightsGroups; ++g)
+                                               a.selectAll(g, true);
+                                           firstSaved = a.Save();
+                                       });
     const bool saved = second.Save();
-    first.join();
-    ASSERT_EQ(error, "");
+    ASSERT_EQ(first.join(), "");
+    ASSERT_TRUE(firstSaved);
     EXPECT_FALSE(saved);
     ASSERT_EQ(prompt.requests().size(), 1);
     EXPECT_TRUE(prompt.texts().first().startsWith("The rights of CLERK, SAMPLE were saved at another workstation"));
