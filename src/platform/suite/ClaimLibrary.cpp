@@ -530,31 +530,25 @@ QString ReportSignatory::Capacity() const
     return capacity_;
 }
 
-namespace {
-void storeSignatory(db::Connection &c, const QString &col, const QString &v, const QString &otherCol, const QString &other)
+// The one row is made on the first store, holding what was read until then (the administrator's
+// name and title when nothing was stored).
+void ReportSignatory::store(const QString &column, const QString &v)
 {
+    db::Connection &c = connectionOf(lib_);
     c.transaction([&] {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory")).toInt() == 0)
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (%1, %2) VALUES (?, ?)").arg(col, otherCol), {v, other});
-        else
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET %1 = ?").arg(col), {v});
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory")).toInt() == 0) {
+            load();
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES (?, ?)"), {name_, capacity_});
+        }
+        // The column is one of the three fixed names of the setters, never input.
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET %1 = ?").arg(column), {v});
     });
-}
-} // namespace
-
-void ReportSignatory::setName(const QString &v)
-{
-    const QString capacity = Capacity();
-    storeSignatory(connectionOf(lib_), QStringLiteral("Name"), v, QStringLiteral("Capacity"), capacity);
     load();
 }
 
-void ReportSignatory::setCapacity(const QString &v)
-{
-    const QString name = Name();
-    storeSignatory(connectionOf(lib_), QStringLiteral("Capacity"), v, QStringLiteral("Name"), name);
-    load();
-}
+void ReportSignatory::setName(const QString &v) { store(QStringLiteral("Name"), v); }
+void ReportSignatory::setCapacity(const QString &v) { store(QStringLiteral("Capacity"), v); }
+void ReportSignatory::setCode(const QString &v) { store(QStringLiteral("SignatoryID"), v); }
 
 Money ClaimPayments::TotalPayments() const
 {

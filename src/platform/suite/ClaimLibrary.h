@@ -372,11 +372,15 @@ public:
     QString Capacity() const;
     void setName(const QString &v);
     void setCapacity(const QString &v);
+    // Stores the employee code of the listed signatory the name and capacity were taken from:
+    // deleting that signatory clears what is printed, whatever its name is by then.
+    void setCode(const QString &v);
     void reload();
 
 private:
     friend class ClaimLibrary;
     void load() const;
+    void store(const QString &column, const QString &v);
     const LibraryBase *lib_ = nullptr;
     mutable bool loaded_ = false;
     mutable QString name_, capacity_;

@@ -853,7 +853,9 @@ const db::schema::Registrar kTables{
      {}},
     {s("Medicare"), s("tbMedReportSignatory"),
      {{s("Name"), Type::Text},
-      {s("Capacity"), Type::Text}},
+      {s("Capacity"), Type::Text},
+      // the employee code of the signatory it was set from, which a rename or a deletion follows
+      {s("SignatoryID"), Type::Text, {}, 8}},
      {},
      {},
      {}},
