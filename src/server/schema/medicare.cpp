@@ -855,7 +855,7 @@ const db::schema::Registrar kTables{
      {{s("Name"), Type::Text},
       {s("Capacity"), Type::Text},
       // the employee code of the signatory it was set from, which a rename or a deletion follows
-      {s("SignatoryID"), Type::Text, {}, 8}},
+      {s("SignatoryID"), Type::Text, {}, 9}},
      {},
      {},
      {}},
