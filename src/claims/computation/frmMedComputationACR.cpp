@@ -1089,7 +1089,10 @@ void ComputationWindow::showState()
             sizes[i]->setAutoExclusive(true);
         }
     }
-    ShowPackageCovers();
+    if (profile_.era == shared::RatesEra::Rates2009)
+        in ? ShowPackageBoxes() : ShowPackageOverlay();
+    else
+        ShowPackageCovers();
     for (int r = 0; r < txtHidePackage.size() && r < rows.size(); ++r)
         txtHidePackage[r]->setText(rows[r].philHealth.text());
     for (QWidget *w : laterOnly_)
@@ -1278,9 +1281,11 @@ void ComputationWindow::Form_Activate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    // While an RVS is shown, the RVS and RUV recorded on the server come back where the era's
-    // window reloads them (at every activation, or at the first only); the fees stay as they are.
-    if (!fraDoctors->fees().lblRVS.isEmpty() && logic_->reloadsRvsOnActivation(a == ComputationLogic::Activation::First)) {
+    // While the labels show the claim's recorded RVS, the RVS and RUV recorded on the server come
+    // back where the era's window reloads them (at every activation, or at the first only); an RVS
+    // the clerk picked and has not saved stays, and so do the fees.
+    const fees::DoctorsFees &fees = fraDoctors->fees();
+    if (!fees.lblRVS.isEmpty() && fees.showsRecorded() && logic_->reloadsRvsOnActivation(a == ComputationLogic::Activation::First)) {
         fraDoctors->LoadAutomaticRUV(idNum_, false);
         syncFees();
     }

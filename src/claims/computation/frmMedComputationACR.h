@@ -188,6 +188,10 @@ private:
     template <class Dialog>
     void showClaimDialog();
     void ShowPackageCovers();
+    // The same step as the 2009 windows name it: in-patient ShowPackageBoxes, out-patient
+    // ShowPackageOverlay.
+    void ShowPackageBoxes() { ShowPackageCovers(); }
+    void ShowPackageOverlay() { ShowPackageCovers(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
     class FeeAdapter;
     class ScreenDialogs;

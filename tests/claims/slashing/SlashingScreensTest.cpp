@@ -149,6 +149,43 @@ public:
     bool save = true, print34 = true, distribute = true;
 };
 
+// The late-charges screen's legend: "Legend:" with the picture of each mark beside its meaning,
+// the very pictures the rows show (a slashed drug its cross, the others their check); the other
+// screens keep their one-line hint.
+TEST_P(SlashingScreensTest, LateChargesLegendShowsTheMarksOfTheRows)
+{
+    ui::ScriptedPrompt prompt;
+    SlashingEnvironment env;
+    env.employeeCode = QStringLiteral("CLERK09");
+    SlashingScreen late(Profile::LateCharges, conn(), env);
+    late.logic().IdNum = kClaim;
+    late.logic().load();
+    late.show();
+    late.cmdActivate->click();
+    int drug = -1, other = -1;
+    for (int r = 0; r < late.logic().rows().size(); ++r)
+        (late.logic().rows()[r].position == QLatin1String("2") && drug < 0 ? drug : other) = r;
+    ASSERT_GE(drug, 0);
+    ASSERT_GE(other, 0);
+    emit late.grdCompensable->cellDoubleClicked(drug, 1);
+    ASSERT_TRUE(late.imgCheck && late.imgCross);
+    QStringList captions;
+    for (const QLabel *label : late.findChildren<QLabel *>())
+        if (label->isVisible())
+            captions << label->text();
+    for (const char *caption : {"Legend:", "Compensable", "Non Compensable", "Double Click the selected Items to tag Non-Compensable  Item"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+    EXPECT_TRUE(late.imgCheck->isVisible());
+    EXPECT_TRUE(late.imgCross->isVisible());
+    EXPECT_EQ(late.imgCross->text(), late.grdCompensable->item(drug, 0)->text());
+    EXPECT_EQ(late.imgCheck->text(), late.grdCompensable->item(other, 0)->text());
+    EXPECT_NE(late.imgCheck->text(), late.imgCross->text());
+
+    SlashingScreen base(Profile::Base, conn(), env);
+    EXPECT_EQ(base.imgCheck, nullptr);
+    EXPECT_EQ(base.imgCross, nullptr);
+}
+
 // Escape runs the close steps as Close does: the late-charges screen asks about the slashing not
 // yet saved and saves it on Yes; a screen viewing another clerk's computation locks the window's
 // Save, Part 3 and 4 and Distribute.
