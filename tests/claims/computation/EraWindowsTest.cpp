@@ -6,22 +6,29 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/report/Report.h"
+#include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/ViewerServices.h"
 #include "support/ReportFiles.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -141,7 +148,7 @@ TEST_P(EraWindowsTest, LeavingTheCodeCellKeepsTheRow)
     }
 }
 
-// A doctor's row emptied (F2, Backspace, Enter on its code) and given the same doctor again (the
+// A doctor's row emptied (its code erased, Enter) and given the same doctor again (the
 // code typed, then a click on another cell) is looked up again: the doctor's name and fees fill
 // the row (the PhilHealth fee of the case-share grid is its emptied shares' sum), and Save stores
 // them.
@@ -160,8 +167,9 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
         ui::EntryGrid *g = win->fraDoctors->geDoctor;
         const int surgeon = rowOf(g, "DR1");
         ASSERT_GT(surgeon, 0);
+        // The clerk types over the code, erases it and presses Enter (F2 is the window's Save).
         click(g, surgeon, ColCode);
-        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClicks(g, QStringLiteral("D"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(g->TextMatrix(surgeon, ColName), QString()) << "the row emptied";
@@ -182,16 +190,23 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
 }
 
 // The tentative Part 3 and 4 of the older windows prints what the window shows: a claim saved
-// under case A, reopened and computed under B (not saved again), prints B's PhilHealth amounts
-// as the grid shows them, category by category and in total; another clerk's work row of the
-// claim is not his.
+// under case A, reopened and a drugs amount typed (not saved again), prints the PhilHealth
+// amounts as the grid shows them, category by category and in total; another clerk's work row of
+// the claim is not his.
 TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
 {
     auto &c = conn();
-    c.execute("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom) VALUES "
-              "(1, 'B', 400, 1100, 2100, 2000)");
-    c.execute("INSERT INTO Medicare..tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES (?, '1', 'I', 400, 1100, 2100)",
-              {QDateTime(QDate(2013, 1, 1), QTime(0, 0))});
+    // The clerk E1, signed in, with his allowed amounts of both claims.
+    auto user = std::make_unique<suite::UserAccount>(&c);
+    suite::UserInfo info;
+    info.EmployeeID = QStringLiteral("E1");
+    user->signInAs(info);
+    suite::setActiveUser(std::move(user));
+    struct SignOut {
+        ~SignOut() { suite::setActiveUser(nullptr); }
+    } signOut;
+    workRows("1001", {{"1", 1000.00_php}, {"2", 2000.00_php}, {"3", 3000.00_php}, {"4", 4000.00_php}});
+    workRows("2001B", {{"2", 6000.00_php}, {"3", 3000.00_php}, {"4", 1000.00_php}});
     QTemporaryDir folder;
     testing_support::copyReportFiles(folder.path());
     reports::resetViewerServices();
@@ -229,14 +244,17 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         other.FillDumpActual();
 
         auto win = show(w);
-        win->optIntensive->click();
-        ASSERT_EQ(win->logic().caseIndex(), 1);
+        // The clerk types the drugs' PhilHealth amount, below their ceilings, and moves on.
+        const int drugs = win->logic().profile().rowOf(Category::Drugs) + 1;
+        type(win->geCompute, drugs, 2, QStringLiteral("500"));
+        win->cmbType->setFocus();
+        ASSERT_EQ(win->geCompute->TextMatrix(drugs, 2), QStringLiteral("500.00"));
         QVector<Money> shown(4);
         for (int r = 0; r < win->logic().categoryCount(); ++r)
             shown[int(win->logic().rows()[r].category)] = Money::readOrZero(win->geCompute->TextMatrix(r + 1, 2));
         const Money total = Money::readOrZero(win->geCompute->TextMatrix(win->logic().categoryCount() + 1, 2));
         ASSERT_NE(total, Money::fromVariant(c.scalar("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare..tbMedActual WHERE IDNum = ?", {claim})))
-            << "case B's figures differ from the saved ones";
+            << "the window's figures differ from the saved ones";
         QVector<reports::ReportRequest> printed;
         win->setReportShower([&](const reports::ReportRequest &r) { printed << r; });
         ASSERT_TRUE(win->cmdTentative->isVisible());
@@ -334,6 +352,86 @@ TEST_P(EraWindowsTest, ActivationKeepsThePickAndTypedFees)
         win->cmdSave->click();
         EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), Money::readOrZero(fee));
         EXPECT_EQ(conn().scalar("SELECT RVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString().trimmed(), QStringLiteral("44950"));
+    }
+}
+
+// Every computation window fits a 1366x768 screen as shown (with its frame and title bar, above a
+// 40-pixel panel), with every frame its clerk can open. The two notices and the benefits list (the
+// 2009 windows' Details, the current in-patient window's Confinement History) show whole, without
+// scrolling, and the window is as high as before once the list is closed; with every other frame
+// open too (the case-rate name, the split grid, the HBPS panel, QELT's operation size, processing
+// and credit memo, the specialization box) the columns scroll what the screen cannot hold.
+TEST_P(EraWindowsTest, EveryFrameFitsTheSmallScreen)
+{
+    settings.ClientName = QStringLiteral("QELT");
+    applySettings();
+    const QSize room(1366 - 16, 768 - 40 - 30 - 8);
+    // The frames' layout requests, then the window's growth they ask for.
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    const auto onScreen = [&](ComputationWindow &win) {
+        settle();
+        EXPECT_LE(win.width() + 16, 1366) << "shown " << win.width() << " px wide";
+        EXPECT_LE(win.height() + 40, 768) << "shown " << win.height() << " px high";
+        EXPECT_LE(win.minimumSizeHint().width(), room.width());
+        EXPECT_LE(win.minimumSizeHint().height(), room.height());
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        ScriptedPrompt prompt;
+        auto win = show(w);
+        auto *scroll = win->findChild<QScrollArea *>(QStringLiteral("scrColumns"));
+        ASSERT_TRUE(scroll);
+        const ComputationProfile &p = win->logic().profile();
+        const bool in = w.kind == PatientKind::InPatient;
+        win->applyLayout(NoticeLayout::BothNotices);
+        settle();
+        const int before = win->height();
+        const bool benefits = p.ninetyDayDetails == NinetyDayDetails::BenefitsList || (p.sections.caseRateTools && in);
+        if (p.ninetyDayDetails == NinetyDayDetails::BenefitsList) {
+            win->cmdDetails1->click();
+        } else if (benefits) {
+            // Confinement History: the history dialog first (closed), then the list.
+            QTimer::singleShot(0, [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    dialog->close();
+            });
+            win->cmdDetails->click();
+        }
+        onScreen(*win);
+        EXPECT_EQ(win->fraBenefitsLeft->isVisible(), benefits);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "the notices and the benefits list need scrolling" << " (" << scroll->widget()->height() << " px in " << scroll->viewport()->height() << ")";
+        if (benefits) {
+            win->findChild<QPushButton *>(QStringLiteral("cmdBenefitsExit"))->click();
+            settle();
+            EXPECT_FALSE(win->fraBenefitsLeft->isVisible());
+            // As high as before, or as its controls ask if they ask for more; not kept at the
+            // height the list needed.
+            EXPECT_EQ(win->height(), std::max(before, std::min(win->sizeHint().height(), 768 - 40))) << "the benefits list closed";
+            win->fraBenefitsLeft->show();
+        }
+
+        QList<QWidget *> frames{win->fraDoctors->fraDocSpec};
+        if (p.sections.caseRates)
+            frames << win->fraDescription;
+        if (p.sections.splitGrid)
+            frames << win->geCompute_Package;
+        if (p.sections.operationSize)
+            frames << win->fraOperation;
+        if (p.sections.laterControls)
+            frames << win->fraProcessing;
+        if (p.sections.creditMemo)
+            frames << win->chkCM << win->txtCM;
+        if (p.sections.caseRateTools && !in)
+            frames << win->fraHBPS;
+        for (QWidget *f : frames)
+            f->show();
+        onScreen(*win);
+        for (QWidget *f : frames)
+            EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+        win->hide();
     }
 }
 
