@@ -46,6 +46,14 @@ protected:
         DbTest::TearDown();
     }
     int count(const QString &sql) { return conn().scalar(sql).toInt(); }
+    // The screen's first drugs row (-1 without one).
+    static int firstDrug(SlashingScreen &s)
+    {
+        for (int r = 0; r < s.logic().rows().size(); ++r)
+            if (s.logic().rows()[r].position == QLatin1String("2"))
+                return r;
+        return -1;
+    }
     // the work rows of the claim under test (the sample holds other claims' rows too)
     int claimRows(const QString &where)
     {
@@ -120,10 +128,7 @@ TEST_P(SlashingScreensTest, BaseScreenActivatesSlashesAndCloses)
     const QString before = s.lblTotal1->text();
     s.cmdActivate->click();
     EXPECT_TRUE(s.cmdExit->isEnabled());
-    int drug = -1;
-    for (int r = 0; r < s.logic().rows().size() && drug < 0; ++r)
-        if (s.logic().rows()[r].position == QLatin1String("2"))
-            drug = r;
+    const int drug = firstDrug(s);
     ASSERT_GE(drug, 0);
     emit s.grdCompensable->cellDoubleClicked(drug, 1);
     EXPECT_NE(s.lblTOTAL->text(), "0.00");
@@ -162,9 +167,8 @@ TEST_P(SlashingScreensTest, LateChargesLegendShowsTheMarksOfTheRows)
     late.logic().load();
     late.show();
     late.cmdActivate->click();
-    int drug = -1, other = -1;
-    for (int r = 0; r < late.logic().rows().size(); ++r)
-        (late.logic().rows()[r].position == QLatin1String("2") && drug < 0 ? drug : other) = r;
+    const int drug = firstDrug(late);
+    const int last = int(late.logic().rows().size()) - 1, other = last == drug ? last - 1 : last;
     ASSERT_GE(drug, 0);
     ASSERT_GE(other, 0);
     emit late.grdCompensable->cellDoubleClicked(drug, 1);
@@ -203,10 +207,7 @@ TEST_P(SlashingScreensTest, EscapeRunsTheCloseStepsOnEveryScreen)
     late.logic().load();
     late.show();
     late.cmdActivate->click();
-    int drug = -1;
-    for (int r = 0; r < late.logic().rows().size() && drug < 0; ++r)
-        if (late.logic().rows()[r].position == QLatin1String("2"))
-            drug = r;
+    const int drug = firstDrug(late);
     ASSERT_GE(drug, 0);
     emit late.grdCompensable->cellDoubleClicked(drug, 1);
     ASSERT_FALSE(late.logic().isSaved());
@@ -248,10 +249,7 @@ TEST_P(SlashingScreensTest, SlashedClaimDistributesItsBudgetAndStoresTheSharesIt
     slashing.logic().IdNum = kClaim;
     slashing.logic().load();
     slashing.cmdActivate->click();
-    int drug = -1;
-    for (int r = 0; r < slashing.logic().rows().size() && drug < 0; ++r)
-        if (slashing.logic().rows()[r].position == QLatin1String("2"))
-            drug = r;
+    const int drug = firstDrug(slashing);
     ASSERT_GE(drug, 0);
     emit slashing.grdCompensable->cellDoubleClicked(drug, 1);
     slashing.cmdExit->click();
