@@ -884,7 +884,9 @@ void ComputationWindow::growToContent()
 {
     if (!isVisible() || !layout())
         return;
-    scroll_->updateGeometry(); // the columns' new size asked for
+    // The columns' new size, their nested layouts measured afresh, asked of the window.
+    body_->layout()->activate();
+    scroll_->updateGeometry();
     layout()->activate();
     const int wanted = sizeHint().height();
     if (wanted <= height())

@@ -28,8 +28,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
-
 namespace {
 
 using claims::computation::fees::ColActual;
@@ -407,9 +405,7 @@ TEST_P(EraWindowsTest, EveryFrameFitsTheSmallScreen)
             win->findChild<QPushButton *>(QStringLiteral("cmdBenefitsExit"))->click();
             settle();
             EXPECT_FALSE(win->fraBenefitsLeft->isVisible());
-            // As high as before, or as its controls ask if they ask for more; not kept at the
-            // height the list needed.
-            EXPECT_EQ(win->height(), std::max(before, std::min(win->sizeHint().height(), 768 - 40))) << "the benefits list closed";
+            EXPECT_EQ(win->height(), before) << "the benefits list closed";
             win->fraBenefitsLeft->show();
         }
 
