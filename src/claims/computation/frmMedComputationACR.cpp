@@ -27,8 +27,6 @@
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/frmRVS.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -49,6 +47,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace claims::computation {
 
