@@ -55,7 +55,7 @@ std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, 
 
 } // namespace
 
-std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate, OrBands bands)
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate)
 {
     const int caseIndex = l.claim().caseIndex;
     const QString letter = caseIndex >= 0 ? caseLetter(caseIndex) : QStringLiteral("O");
@@ -73,8 +73,7 @@ std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const Q
     if (!schedule.LoadNewRates(letter, type, mdy(appliedDate)))
         return std::nullopt;
     CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}, {}};
-    if (bands == OrBands::OfSchedule)
-        r.orBandsDate = appliedDate.date();
+    r.orBandsDate = appliedDate.date();
     for (int b = 0; b < 4; ++b)
         r.orRates[b] = schedule.ORRates(b + 1);
     return r;

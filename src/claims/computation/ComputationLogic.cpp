@@ -733,7 +733,7 @@ void ComputationLogic::setCataract(bool yes)
 
 std::optional<CaseTypeRates> ComputationLogic::ratesFor(const QDateTime &ratesDate) const { return rules_->rates(*this, ratesDate); }
 
-void ComputationLogic::loadSavedAmountsIntoGrid()
+void ComputationLogic::LoadTempActualAmount()
 {
     const db::Recordset rs = db_.open(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, "
                                                      "PatientOR, COALESCE(RUV,0) AS RUV, COALESCE(RVS,'') AS RVS FROM Medicare..tbMedActual WHERE IDNum = ?"),
@@ -777,14 +777,13 @@ QDateTime ComputationLogic::ceilingsDate() const
 
 std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate) const
 {
-    // With a schedule's date: the band of the latest schedule on or before it.
+    // The band of the latest schedule on or before the date, however the bands are stored.
+    if (!bandsDate.isValid())
+        return std::nullopt;
     const db::Recordset orRow =
-        bandsDate.isValid()
-            ? db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV AND AppliedDate <= ? "
-                                      "ORDER BY AppliedDate DESC LIMIT 1"),
-                       {type, shared::leadingNumber(ruv), QDateTime(bandsDate, QTime(23, 59, 59))})
-            : db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV LIMIT 1"),
-                       {type, shared::leadingNumber(ruv)});
+        db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV AND AppliedDate <= ? "
+                                "ORDER BY AppliedDate DESC LIMIT 1"),
+                 {type, shared::leadingNumber(ruv), QDateTime(bandsDate, QTime(23, 59, 59))});
     if (orRow.isEmpty())
         return std::nullopt;
     return orRow.money(QStringLiteral("RUVRate"));
@@ -792,7 +791,7 @@ std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QS
 
 bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking, const std::function<void()> &loadSaved)
 {
-    const auto load = [&] { loadSaved ? loadSaved() : loadSavedAmountsIntoGrid(); };
+    const auto load = [&] { loadSaved ? loadSaved() : LoadTempActualAmount(); };
     if (GetCase() == claim_.savedCaseType) {
         load();
         return false;
@@ -815,6 +814,7 @@ void ComputationLogic::LoadTypeFixedAmount()
 {
     if (claim_.caseIndex < 0)
         return;
+    rules_->reloadCaseRates(*this);
     if (const std::optional<CaseTypeRates> rates = ratesFor(claim_.admission))
         loadTypeFixedAmount(claim_.rows, *rates);
 }
@@ -823,6 +823,7 @@ void ComputationLogic::LoadMedAmount()
 {
     if (claim_.caseIndex < 0)
         return;
+    rules_->reloadCaseRates(*this);
     if (const std::optional<CaseTypeRates> rates = ratesFor(claim_.admission))
         loadMedAmount(claim_.rows, *rates);
 }

@@ -498,6 +498,10 @@ public:
 
     // The back-portion row of the claim form 2 (Medic_InsertDumpActual).
     db::calls::InsertDumpActual insertDumpActual() const;
+    // The window's work row of this user and claim: the grid's amounts, case letter, RVS and RUV
+    // as shown (Medic_InsertDumpActual), at TWQ with the member type and the maximize choice.
+    // What the back portion and the tentative Part 3 and 4 print.
+    void FillDumpActual();
 
     // --- printing: the report window's request of each print command ---
     // "Part 3 and 4": the save first (its own checks and messages; the print goes on whatever it
@@ -583,7 +587,7 @@ public:
     int storedMemberType() const;
     bool HasSavedComputation() const;
     // The saved PhilHealth and patient amounts, relative unit value and code into the grid.
-    void loadSavedAmountsIntoGrid();
+    void LoadTempActualAmount();
     // The compute trigger's choice for a claim with a saved computation: the saved amounts
     // again (under the grid's case letter, or once without asking while `reloadWithoutAsking`,
     // which it clears), or after the REMARKS question a fresh computation. True: compute afresh.
@@ -591,6 +595,10 @@ public:
     bool savedOrFresh(bool &reloadWithoutAsking, const std::function<void()> &loadSaved = {});
     // The saved PhilHealth amounts into the grid, the Actual column from the work rows.
     void LoadSavedAmounts();
+    // The same step as the 2009 windows name it: in-patient LoadPackageSplit, out-patient
+    // LoadSavedPackageShares.
+    void LoadPackageSplit() { LoadSavedAmounts(); }
+    void LoadSavedPackageShares() { LoadSavedAmounts(); }
     // Every row's bill to the patient, nothing to PhilHealth; the grid pass follows.
     void ResetComputationGrid();
     // The same for drugs, X-ray/lab/others and O.R., room and board kept (the 2009 in-patient
@@ -642,9 +650,9 @@ private:
     // The date the 2009 ceilings are looked up on: the admission's, the day's for a QELT
     // emergency-room visit in the in-patient window.
     QDateTime ceilingsDate() const;
-    // The O.R. rate of the relative-value band that holds the RUV text, for a member type (of the
-    // schedule applied on `bandsDate` when it is set); nullopt when no band holds it.
-    std::optional<Money> orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate = QDate()) const;
+    // The O.R. rate of the relative-value band that holds the RUV text, for a case index, of the
+    // band schedule in force on `bandsDate`; nullopt when no band holds it (or no date is given).
+    std::optional<Money> orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate) const;
     void writeSplit(const QVector<SplitRow> &split);
     void spreadAllocation(Money target);
     void splitPackageGrid(bool baseIsPhilHealth);

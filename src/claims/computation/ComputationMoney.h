@@ -75,7 +75,7 @@ struct CaseTypeRates {
     Money roomPerDay, drugs, others;
     int orRatesCount = 0;
     Money orRates[4];
-    // The applied date whose O.R. bands an RUV reads (unset: the first band that holds it).
+    // The applied date of the schedule whose O.R. bands an RUV reads (the 2009 rate tables').
     QDate orBandsDate;
 };
 enum class Category { RoomBoard, Drugs, Others, OperatingRoom };

@@ -54,13 +54,18 @@ void ComputationLogic::fillPart34Header(reports::ReportRequest &r) const
     r.PatientName = claim_.headerName;
 }
 
-reports::ReportRequest ComputationLogic::backPortionRequest()
+void ComputationLogic::FillDumpActual()
 {
     store_.insertDumpActual(insertDumpActual());
     // TWQ: the member type and the maximize flag go with the back portion's row.
     if (site_.backPortionMemberType)
         db_.execute(QStringLiteral("UPDATE Medicare..Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
                     {QString::number(claim_.memberTypeIndex + 1), claim_.maximize ? 1 : 0, claim_.idNum.trimmed()});
+}
+
+reports::ReportRequest ComputationLogic::backPortionRequest()
+{
+    FillDumpActual();
     reports::ReportRequest r;
     // The older eras print the grid's row as the tentative Part 3 and 4, unsaved.
     if (profile_.tentativePart34) {

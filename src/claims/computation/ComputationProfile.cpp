@@ -88,6 +88,7 @@ ComputationProfile preRates(PatientKind kind)
     p.doctors.rvuAmountProcedure = "Medic_GetRVUPts";
     p.doctors.cardiologist = false;
     p.doctors.runningAnesCap = true;
+    p.doctors.specializationCaption = in;
     p.billedFeeRevenue = QStringLiteral("MF");
     return p;
 }

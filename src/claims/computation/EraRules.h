@@ -11,7 +11,8 @@
 //   the clerk leaves the charges grid: geCompute_Validate
 //   the window is activated: activated (after the shared activation checks); the window asks
 //                    reloadsRvsOnActivation
-//   Slashing: slashingCaseType before the form, slashingRefreshes after it; Recompute:
+//   Slashing: slashingCaseType before the form, slashingRefreshes after it, reloadCaseRates
+//                    before the re-cap (also before LoadMedAmount's); Recompute:
 //                    cmdRecompute_Click; Part 3 and 4: part34Report
 //   storeComputation(): storeAmounts, storeChoices, the shared writes (case type, credit memo,
 //                    member type, late mark, statement of account), storeFigures, fee lines
@@ -82,9 +83,13 @@ public:
     virtual bool cmdRecompute_Click(ComputationLogic &l);
     // Part 3 and 4: the report code and type.
     virtual Part34Report part34Report(const ComputationLogic &l, bool packageTicked) const;
+    // The rates a re-cap (LoadTypeFixedAmount after slashing, LoadMedAmount) reads that the era
+    // loads anew each time, reopened claim or not: the oldest era's case D (CaseTypeD).
+    virtual void reloadCaseRates(ComputationLogic &) {}
     // Whether an activation of the window (the first, or a later one) shows the claim's recorded
-    // RVS and RUV again while an RVS is shown. An activation never shares the fees again: a fee
-    // the clerk typed stays.
+    // RVS and RUV again while the labels show the recorded ones (never over a code the clerk
+    // picked and has not saved). An activation never shares the fees again: a fee the clerk
+    // typed stays.
     virtual bool reloadsRvsOnActivation(bool first) const
     {
         Q_UNUSED(first);
@@ -121,10 +126,9 @@ std::unique_ptr<EraRules> preRatesRules();
 
 // The benefit schedule of the 2009 rate tables (Medicare..tbMedNewRates) that applies on a date,
 // for the claim's case letter ("O" without one) and stored member type: the rate source of the
-// 2009 and the all-case-rate eras. `bands`: whether an RUV reads the O.R. bands of that
-// schedule's applied date (the 2009 windows) or the first band that holds it.
-enum class OrBands { AnyDate, OfSchedule };
-std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate, OrBands bands = OrBands::AnyDate);
+// 2009 and the all-case-rate eras. An RUV reads the O.R. band of the schedule in force on that
+// schedule's applied date, whatever order the bands are stored in.
+std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate);
 
 // The benefit schedule of claims admitted before 5 April 2009: cases A to C and the O.R. list
 // from the membership type stored for the claim (nullopt when the type is unknown), case D from

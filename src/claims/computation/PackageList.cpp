@@ -100,7 +100,7 @@ void ComputationLogic::pickPackage(int listIndex)
             if (twq && shared::GetBillingCFAmount(claim_.idNum).isPositive())
                 rules_->resetComputation(*this);
             claim_.commands.caseTypeFrame = true;
-            LoadSavedAmounts();
+            inPatient() ? LoadPackageSplit() : LoadSavedPackageShares();
         }
         recompute();
     }

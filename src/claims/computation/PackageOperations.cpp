@@ -58,7 +58,7 @@ void ComputationLogic::LoadTempAmounts_Package(bool roomOnly)
                     else if (r.category == Category::Others)
                         r.philHealth = rates->others;
                     else if (r.category == Category::OperatingRoom)
-                        r.philHealth = rates->orRatesCount <= 0 ? rates->orRates[n] : orRateByRuv(QStringLiteral("1"), claim_.ruv).value_or(Money());
+                        r.philHealth = rates->orRatesCount <= 0 ? rates->orRates[n] : orRateByRuv(QStringLiteral("1"), claim_.ruv, rates->orBandsDate).value_or(Money());
                 }
                 if (r.actual < r.philHealth)
                     r.philHealth = r.actual;
@@ -81,7 +81,7 @@ void ComputationLogic::LoadTempAmounts_Package(bool roomOnly)
             if (rates->orRatesCount > 0) {
                 if (claim_.ruv.trimmed().isEmpty()) {
                     setPackageCell(g, 4, kPackageFirst, rates->orRates[n]);
-                } else if (const std::optional<Money> orRate = orRateByRuv(QString::number(n + 1), claim_.ruv.trimmed())) {
+                } else if (const std::optional<Money> orRate = orRateByRuv(QString::number(n + 1), claim_.ruv.trimmed(), rates->orBandsDate)) {
                     setPackageCell(g, 4, kPackageFirst, *orRate);
                 } else {
                     g.setTextMatrix(4, kPackageFirst, QString());

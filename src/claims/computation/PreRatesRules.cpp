@@ -75,6 +75,13 @@ public:
     void resetComputation(ComputationLogic &) override {}
     QString slashingCaseType(ComputationLogic &l) override;
     bool cmdRecompute_Click(ComputationLogic &l) override { return olderRecompute(l); }
+    // Case D's ceilings are read again wherever they cap, also on a claim reopened under D whose
+    // opening computed nothing afresh.
+    void reloadCaseRates(ComputationLogic &l) override
+    {
+        if (l.claim().caseIndex == 3)
+            l.CaseTypeD();
+    }
     Part34Report part34Report(const ComputationLogic &l, bool packageTicked) const override;
     void storeAmounts(ComputationLogic &l, ComputationStore &store) override;
     void storeChoices(ComputationLogic &l, ComputationStore &store) override;
@@ -85,7 +92,7 @@ private:
     void computeFresh(ComputationLogic &l, bool roomOnly);
     // The first run that meets the saved computation under another case type shows it without
     // asking; later ones ask.
-    bool loadSavedOnMismatch_ = true;
+    bool LoadSavedOnMismatch = true;
 };
 
 // The in-patient window selects case A at every site but QAH, the out-patient window only when the
@@ -98,7 +105,7 @@ void PreRatesRules::defaultCaseType(ComputationLogic &l, bool chargesComputed)
         return;
     l.claim().caseIndex = 0;
     if (l.HasSavedComputation())
-        loadSavedOnMismatch_ = false;
+        LoadSavedOnMismatch = false;
 }
 
 // The in-patient window passes the selected letter (none: empty) and keeps the stored one; the
@@ -125,7 +132,7 @@ void PreRatesRules::computeByCaseType(ComputationLogic &l, bool roomOnly)
     OpenClaim &c = l.claim();
     bool fresh = true;
     if (l.HasSavedComputation()) {
-        fresh = l.savedOrFresh(loadSavedOnMismatch_);
+        fresh = l.savedOrFresh(LoadSavedOnMismatch);
         c.savedComputationFound = true;
     }
     if (fresh)

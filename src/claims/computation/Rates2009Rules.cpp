@@ -19,7 +19,7 @@ class Rates2009Rules : public EraRules {
 public:
     std::optional<CaseTypeRates> rates(const ComputationLogic &l, const QDateTime &ratesDate) const override
     {
-        return newRatesSchedule(l, ratesDate, OrBands::OfSchedule);
+        return newRatesSchedule(l, ratesDate);
     }
     void loadPackages(ComputationLogic &l) override;
     void defaultCaseType(ComputationLogic &l, bool chargesComputed) override;
@@ -32,7 +32,8 @@ public:
     void beforeCompute(ComputationLogic &l) override;
     void openingCommands(ComputationLogic &l) override;
     void finishOpening(ComputationLogic &) override {}
-    void computeByCaseType(ComputationLogic &l, bool roomOnly) override;
+    // The compute trigger, ComputeCaseType as these windows name it.
+    void computeByCaseType(ComputationLogic &l, bool roomOnly) override { ComputeCaseType(l, roomOnly); }
     void savedAmountsShown(ComputationLogic &l) override;
     void activated(ComputationLogic &l) override;
     void gridPass(ComputationLogic &l) override { l.gridPass(ComputationLogic::GridPass::WithoutFit); }
@@ -41,6 +42,7 @@ public:
     void storeFigures(ComputationLogic &, ComputationStore &) override {}
 
 private:
+    void ComputeCaseType(ComputationLogic &l, bool roomOnly);
     // The saved amounts come back at the next other case type without the question: in-patient
     // after each activation and each time they were shown (ActivationDone), out-patient once,
     // granted at opening (SuppressCasePrompt) unless the opening's default case A spent it.
@@ -134,13 +136,13 @@ void Rates2009Rules::openingCommands(ComputationLogic &l)
     if (!l.site().manualAllocation)
         return;
     OpenClaim &c = l.claim();
-    l.LoadSavedAmounts();
+    l.inPatient() ? l.LoadPackageSplit() : l.LoadSavedPackageShares();
     c.commands.slashing = c.caseRates[0].allowSlashing;
     c.commands.manual = !c.caseRates[0].allowSlashing;
     c.commands.save = c.commands.print34 = false;
 }
 
-void Rates2009Rules::computeByCaseType(ComputationLogic &l, bool roomOnly)
+void Rates2009Rules::ComputeCaseType(ComputationLogic &l, bool roomOnly)
 {
     OpenClaim &c = l.claim();
     const bool saved = l.HasSavedComputation();

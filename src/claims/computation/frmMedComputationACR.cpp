@@ -42,9 +42,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace claims::computation {
 
@@ -69,6 +73,18 @@ ProgramLateSubmission &programLateSubmission()
     static ProgramLateSubmission instance;
     return instance;
 }
+
+// A frameless scroll area that asks for its content's whole size: the window opens showing every
+// control, within the screen, and scrolls only what the screen cannot hold.
+class ContentScrollArea : public QScrollArea {
+public:
+    explicit ContentScrollArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+};
 
 // Whether the HBPS button froze the layout, per window kind, for the run of the program.
 bool &hbpsFlag(PatientKind kind)
@@ -231,11 +247,18 @@ void ComputationWindow::build()
     const bool in = kind_ == PatientKind::InPatient;
     // Two columns under the tool buttons: the claim and its computation on the left, the
     // doctors' fees and the commands on the right, so that the window fits a laptop screen.
+    // The columns scroll when the frames the clerk opened are taller than the screen; otherwise
+    // the window grows to show them whole (growToContent).
     auto *outer = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
     outer->addLayout(tools);
-    auto *columns = new QHBoxLayout;
-    outer->addLayout(columns);
+    body_ = new QWidget(this);
+    auto *columns = new QHBoxLayout(body_);
+    columns->setContentsMargins(0, 0, 0, 0);
+    scroll_ = named(new ContentScrollArea(this), QStringLiteral("scrColumns"));
+    scroll_->setWidget(body_);
+    outer->addWidget(scroll_, 1);
+    body_->installEventFilter(this);
     auto *root = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     columns->addLayout(root, 3);
@@ -409,6 +432,7 @@ void ComputationWindow::build()
                          QPushButton *&button) {
         auto *strip = named(new QFrame(this), QString::fromLatin1(name));
         auto *row = new QHBoxLayout(strip);
+        row->setContentsMargins(row->contentsMargins().left(), 0, row->contentsMargins().right(), 0);
         auto *label = named(new QLabel(QString::fromLatin1(text), strip), QString::fromLatin1(labelName));
         label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(QLatin1String(color)));
         row->addWidget(label);
@@ -421,19 +445,20 @@ void ComputationWindow::build()
     Picture2 = notice("Picture2", "Label6", "This patient has previous confinement in other hospital", "navy", "cmdlist", "List", cmdlist);
     root->addWidget(Picture1);
     root->addWidget(Picture2);
-    // The benefits list: the patient's earlier confinements, shown from Confinement History.
+    // The benefits list: the patient's earlier confinements, shown from Confinement History (the
+    // 2009 windows' Details), under the commands where the right column has room for it.
     fraBenefitsLeft = named(new QGroupBox(QStringLiteral("Benefits List"), this), QStringLiteral("fraBenefitsLeft"));
-    auto *bl = new QVBoxLayout(fraBenefitsLeft);
+    auto *bl = new QHBoxLayout(fraBenefitsLeft);
     grdBenefits = named(new ui::EntryGrid(fraBenefitsLeft), QStringLiteral("grdBenefits"));
     grdBenefits->SetReadOnly(true);
     grdBenefits->setRows(1);
     ui::fitHeightToRows(grdBenefits, 4);
-    bl->addWidget(grdBenefits);
+    bl->addWidget(grdBenefits, 1);
     auto *benefitsExit = named(new QPushButton(QStringLiteral("x"), fraBenefitsLeft), QStringLiteral("cmdBenefitsExit"));
-    bl->addWidget(benefitsExit, 0, Qt::AlignRight);
+    benefitsExit->setMaximumWidth(benefitsExit->fontMetrics().horizontalAdvance(QStringLiteral("xx")) + 16);
+    bl->addWidget(benefitsExit, 0, Qt::AlignTop);
     fraBenefitsLeft->hide();
-    root->addWidget(fraBenefitsLeft);
-    ui::connect(benefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->hide(); });
+    ui::connect(benefitsExit, &QPushButton::clicked, this, [this] { showBenefitsList(false); });
 
     // Computation.
     auto *frame2 = named(new QGroupBox(QStringLiteral("&Computation"), this), QStringLiteral("Frame2"));
@@ -482,9 +507,12 @@ void ComputationWindow::build()
         geCaseRate->setScrollBars(0);
         ui::widenColumnsToContents(geCaseRate);
         ui::fitHeightToRows(geCaseRate, 3);
-        cg->addWidget(geCaseRate);
+        // The case rates' amount beside their grid, at its foot.
+        auto *caseRateRow = new QHBoxLayout;
+        caseRateRow->addWidget(geCaseRate, 1);
         lblPackageAmount = named(new QLabel(QStringLiteral("0.00"), frame2), QStringLiteral("lblPackageAmount"));
-        cg->addWidget(lblPackageAmount);
+        caseRateRow->addWidget(lblPackageAmount, 0, Qt::AlignBottom);
+        cg->addLayout(caseRateRow);
     }
     if (profile_.sections.splitGrid) {
         geCompute_Package = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute_Package"));
@@ -588,6 +616,7 @@ void ComputationWindow::build()
     (new QHBoxLayout(fraHBPS))->addWidget(txtHBPS);
     fraHBPS->hide();
     right->addWidget(fraHBPS);
+    right->addWidget(fraBenefitsLeft);
     if (!caseRateTools) {
         laterOnly_ << cmdHBPS << fraHBPS << cmdDetails;
         if (in)
@@ -784,6 +813,10 @@ void ComputationWindow::load()
     // always lays them out, even while the HBPS panel holds the arrangement, so that no notice is
     // missed.
     layOut();
+    // The window as large as its controls ask, within the screen.
+    scroll_->updateGeometry();
+    layout()->activate();
+    ui::resizeWithinScreen(this, sizeHint());
 }
 
 void ComputationWindow::layOut()
@@ -847,8 +880,31 @@ void ComputationWindow::lblCaseRates_Click(int index)
 
 void ComputationWindow::cmdHide_Click() { fraDescription->hide(); }
 
+void ComputationWindow::growToContent()
+{
+    if (!isVisible() || !layout())
+        return;
+    // The columns' new size, their nested layouts measured afresh, asked of the window.
+    body_->layout()->activate();
+    scroll_->updateGeometry();
+    layout()->activate();
+    const int wanted = sizeHint().height();
+    if (wanted <= height())
+        return;
+    ui::resizeWithinScreen(this, QSize(width(), wanted));
+    // Taller, it stays on the screen: its foot moves up no further than the screen's top.
+    if (const QScreen *screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const int below = frameGeometry().bottom() - free.bottom();
+        if (below > 0)
+            move(x(), std::max(free.top(), y() - below));
+    }
+}
+
 bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == body_ && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &ComputationWindow::growToContent, Qt::QueuedConnection);
     // Leaving the charges grid for another control validates what was typed into it.
     if (watched == geCompute && event->type() == QEvent::FocusOut && logic_ && !filling_) {
         QWidget *to = QApplication::focusWidget();
@@ -928,7 +984,7 @@ void ComputationWindow::cmdDetails1_Click()
         return;
     // The 2009 windows' Details shows their benefits list, and hides it again.
     if (profile_.ninetyDayDetails == NinetyDayDetails::BenefitsList) {
-        fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden());
+        showBenefitsList(fraBenefitsLeft->isHidden());
         return;
     }
     const QString claim = kind_ == PatientKind::InPatient ? logic_->headerIdNumber() : idNum_;
@@ -943,7 +999,24 @@ void ComputationWindow::cmdDetails_Click()
 {
     cmdDetails1_Click();
     if (kind_ == PatientKind::InPatient)
+        showBenefitsList(true);
+}
+
+void ComputationWindow::showBenefitsList(bool shown)
+{
+    if (shown == !fraBenefitsLeft->isHidden())
+        return;
+    if (shown) {
+        heightBeforeBenefits_ = height();
         fraBenefitsLeft->show();
+        return;
+    }
+    fraBenefitsLeft->hide();
+    // A window the list made taller takes its height back.
+    if (heightBeforeBenefits_ > 0 && height() > heightBeforeBenefits_) {
+        layout()->activate();
+        resize(width(), std::max(heightBeforeBenefits_, minimumSizeHint().height()));
+    }
 }
 
 void ComputationWindow::cmdlist_Click()
@@ -1089,7 +1162,10 @@ void ComputationWindow::showState()
             sizes[i]->setAutoExclusive(true);
         }
     }
-    ShowPackageCovers();
+    if (profile_.era == shared::RatesEra::Rates2009)
+        in ? ShowPackageBoxes() : ShowPackageOverlay();
+    else
+        ShowPackageCovers();
     for (int r = 0; r < txtHidePackage.size() && r < rows.size(); ++r)
         txtHidePackage[r]->setText(rows[r].philHealth.text());
     for (QWidget *w : laterOnly_)
@@ -1278,9 +1354,11 @@ void ComputationWindow::Form_Activate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    // While an RVS is shown, the RVS and RUV recorded on the server come back where the era's
-    // window reloads them (at every activation, or at the first only); the fees stay as they are.
-    if (!fraDoctors->fees().lblRVS.isEmpty() && logic_->reloadsRvsOnActivation(a == ComputationLogic::Activation::First)) {
+    // While the labels show the claim's recorded RVS, the RVS and RUV recorded on the server come
+    // back where the era's window reloads them (at every activation, or at the first only); an RVS
+    // the clerk picked and has not saved stays, and so do the fees.
+    const fees::DoctorsFees &fees = fraDoctors->fees();
+    if (!fees.lblRVS.isEmpty() && fees.showsRecorded() && logic_->reloadsRvsOnActivation(a == ComputationLogic::Activation::First)) {
         fraDoctors->LoadAutomaticRUV(idNum_, false);
         syncFees();
     }

@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace ui {
 class EntryGrid;
@@ -181,6 +182,11 @@ private:
     // The relative-value labels of the doctors frame into the logic, before it stores or prints.
     void syncFees();
     void LoadBenefitsGrid();
+    // The benefits list shown or hidden; hidden, the window takes back the height it had before.
+    void showBenefitsList(bool shown);
+    // A frame the clerk opened made the columns taller: the window grows to show them, as far as
+    // the screen lets it (the columns scroll beyond).
+    void growToContent();
     void fillBenefitsGrid(const db::Recordset &rs, const QString &format, const QVector<int> &widths);
     void showSplit();
     void layOut();
@@ -188,6 +194,10 @@ private:
     template <class Dialog>
     void showClaimDialog();
     void ShowPackageCovers();
+    // The same step as the 2009 windows name it: in-patient ShowPackageBoxes, out-patient
+    // ShowPackageOverlay.
+    void ShowPackageBoxes() { ShowPackageCovers(); }
+    void ShowPackageOverlay() { ShowPackageCovers(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
     class FeeAdapter;
     class ScreenDialogs;
@@ -207,6 +217,9 @@ private:
     bool closeAfterSave_ = true;
     bool filling_ = false;
     QList<QWidget *> laterOnly_; // controls of the later eras this profile's window keeps hidden
+    int heightBeforeBenefits_ = 0;
+    QWidget *body_ = nullptr; // the two columns under the tool buttons
+    QScrollArea *scroll_ = nullptr;
     bool packageEnabled_ = false; // "&Package": open at FOXT, then to a claim that is not a hospital claim
 };
 

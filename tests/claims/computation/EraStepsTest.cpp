@@ -260,6 +260,33 @@ TEST_P(EraStepsTest, LateChargesSlashingGivesItsTotalsBack)
     }
 }
 
+// The O.R. amount of an RUV under case B on the 2009 rate tables: the band of the schedule in
+// force on the claim's date (2013's for the fixture's 2024 claims) whatever order the band
+// schedules are stored in (2009's first here); in-patient the case's bands, out-patient type 1's.
+// The current era computes by case type under a case rate.
+TEST_P(EraStepsTest, OperatingRoomBandOfTheScheduleInForce)
+{
+    const QDateTime from2009(QDate(2009, 4, 5), QTime(0, 0)), from2013(QDate(2013, 1, 1), QTime(0, 0));
+    // Bands below every window's O.R. allowance (the current era's is the case rate's share of it).
+    conn().execute("INSERT INTO Medicare..tbMedNewORRates (Type, FromRUV, ToRUV, RUVRate, AppliedDate) VALUES ('1', 31, 80, 300, ?), ('2', 31, 80, 1000, ?), "
+                   "('1', 31, 80, 330, ?), ('2', 31, 80, 1100, ?)",
+                   {from2009, from2009, from2013, from2013});
+    struct Case {
+        EraWindow w;
+        Money orAmount;
+    } cases[] = {{k2009, 1100.00_php}, {k2009OP, 330.00_php}, {kACR, 1100.00_php}, {kACROP, 330.00_php}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w.name);
+        ScriptedPrompt prompt;
+        auto l = open(c.w);
+        if (c.w.era == shared::RatesEra::AllCaseRate)
+            pick(*l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
+        l->setRuv(QStringLiteral(" 50"), QStringLiteral(" 44950"));
+        l->setCaseType(1);
+        EXPECT_EQ(l->row(Category::OperatingRoom)->philHealth, c.orAmount);
+    }
+}
+
 // Recompute of a transmitted claim: the current era asks first, tells the clerk that the claim
 // left its batch, and logs the command; the older windows ask nothing and the claim keeps its
 // transmittal. The oldest windows' button (out-patient only) is open to every user, the others

@@ -5,15 +5,27 @@
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/doctors/DoctorLookup.h"
+#include "platform/report/Report.h"
+#include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
+#include "reports/viewer/ReportLoad.h"
+#include "reports/viewer/ViewerServices.h"
+#include "support/ReportFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -134,16 +146,172 @@ TEST_P(EraWindowsTest, LeavingTheCodeCellKeepsTheRow)
     }
 }
 
-// The window activated again (a dialog or message closed over it) shows the claim's recorded RVS
-// again in the oldest windows, and keeps the clerk's pick in the 2009 windows, whose reload
-// belongs to the first activation; no activation shares the fees again over a fee the clerk
-// typed. Save stores what the window shows.
-TEST_P(EraWindowsTest, ActivationKeepsTypedFees)
+// A doctor's row emptied (its code erased, Enter) and given the same doctor again (the
+// code typed, then a click on another cell) is looked up again: the doctor's name and fees fill
+// the row (the PhilHealth fee of the case-share grid is its emptied shares' sum), and Save stores
+// them.
+TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
 {
     struct Case {
         EraWindow w;
-        const char *rvsAfter;
-    } cases[] = {{kPre, "47562"}, {kPreOP, "47562"}, {k2009, "44950"}, {k2009OP, "44950"}};
+        const char *philHealth;
+    } cases[] = {{kPre, "850.00"}, {kPreOP, "850.00"}, {k2009, "850.00"}, {k2009OP, "850.00"}, {kACR, "0.00"}, {kACROP, "0.00"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w.name);
+        const QString claim = claimOf(c.w);
+        feeLines(claim);
+        ScriptedPrompt prompt;
+        auto win = show(c.w);
+        ui::EntryGrid *g = win->fraDoctors->geDoctor;
+        const int surgeon = rowOf(g, "DR1");
+        ASSERT_GT(surgeon, 0);
+        // The clerk types over the code, erases it and presses Enter (F2 is the window's Save).
+        click(g, surgeon, ColCode);
+        QTest::keyClicks(g, QStringLiteral("D"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(g->TextMatrix(surgeon, ColName), QString()) << "the row emptied";
+        ASSERT_EQ(g->TextMatrix(surgeon, ColActual), QString());
+        click(g, surgeon, ColCode);
+        QTest::keyClicks(g, QStringLiteral("D"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R1"));
+        click(g, surgeon, ColPhilHealth);
+        EXPECT_EQ(g->TextMatrix(surgeon, ColCode), QStringLiteral("DR1"));
+        EXPECT_FALSE(g->TextMatrix(surgeon, ColName).isEmpty()) << "the doctor looked up again";
+        EXPECT_EQ(g->TextMatrix(surgeon, ColActual), QStringLiteral("10000.00"));
+        EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), QString::fromLatin1(c.philHealth));
+        ASSERT_TRUE(win->cmdSave->isEnabled());
+        win->cmdSave->click();
+        EXPECT_EQ(stored(claim, "DR1", "ActualPF"), 10000.00_php);
+        EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), Money::readOrZero(QString::fromLatin1(c.philHealth)));
+    }
+}
+
+// The tentative Part 3 and 4 of the older windows prints what the window shows: a claim saved
+// under case A, reopened and a drugs amount typed (not saved again), prints the PhilHealth
+// amounts as the grid shows them, category by category and in total; another clerk's work row of
+// the claim is not his.
+TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
+{
+    auto &c = conn();
+    // The clerk E1, signed in, with his allowed amounts of both claims.
+    auto user = std::make_unique<suite::UserAccount>(&c);
+    suite::UserInfo info;
+    info.EmployeeID = QStringLiteral("E1");
+    user->signInAs(info);
+    suite::setActiveUser(std::move(user));
+    struct SignOut {
+        ~SignOut() { suite::setActiveUser(nullptr); }
+    } signOut;
+    workRows("1001", {{"1", 1000.00_php}, {"2", 2000.00_php}, {"3", 3000.00_php}, {"4", 4000.00_php}});
+    workRows("2001B", {{"2", 6000.00_php}, {"3", 3000.00_php}, {"4", 1000.00_php}});
+    QTemporaryDir folder;
+    testing_support::copyReportFiles(folder.path());
+    reports::resetViewerServices();
+    reports::viewerServices().programFolder = [&] { return folder.path(); };
+    struct Restore {
+        ~Restore() { reports::resetViewerServices(); }
+    } restore;
+    // The report file's lines of the PhilHealth column: the four categories, then the total.
+    QFile file(folder.filePath(QStringLiteral("REPORTS/PartialPart3And4.rpt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QVector<int> philHealthLines;
+    for (const char *field : {"{Actual.MedRoomBoard}", "{Actual.MedDrug}", "{Actual.MedOthers}", "{Actual.MedOR}", "{Actual.MedRoomBoard + "})
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QLatin1String(field)))
+                philHealthLines << i + 1;
+    ASSERT_EQ(philHealthLines.size(), 5);
+
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP}) {
+        SCOPED_TRACE(w.name);
+        const QString claim = claimOf(w);
+        c.execute("DELETE FROM Medicare..tbMedActual");
+        ScriptedPrompt prompt;
+        prompt.answer(Prompt::Answer::Yes);
+        {
+            auto win = show(w);
+            win->optOrdinary->click();
+            ASSERT_TRUE(win->cmdSave->isEnabled());
+            win->cmdSave->click();
+            ASSERT_TRUE(win->SavedEntry()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        }
+        // Another clerk's work row of the claim, under case A.
+        ComputationLogic other(computationProfile(w.era, w.kind), c, QStringLiteral("OTHER"), site);
+        other.open(claim);
+        other.FillDumpActual();
+
+        auto win = show(w);
+        // The clerk types the drugs' PhilHealth amount, below their ceilings, and moves on.
+        const int drugs = win->logic().profile().rowOf(Category::Drugs) + 1;
+        type(win->geCompute, drugs, 2, QStringLiteral("500"));
+        win->cmbType->setFocus();
+        ASSERT_EQ(win->geCompute->TextMatrix(drugs, 2), QStringLiteral("500.00"));
+        QVector<Money> shown(4);
+        for (int r = 0; r < win->logic().categoryCount(); ++r)
+            shown[int(win->logic().rows()[r].category)] = Money::readOrZero(win->geCompute->TextMatrix(r + 1, 2));
+        const Money total = Money::readOrZero(win->geCompute->TextMatrix(win->logic().categoryCount() + 1, 2));
+        ASSERT_NE(total, Money::fromVariant(c.scalar("SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM Medicare..tbMedActual WHERE IDNum = ?", {claim})))
+            << "the window's figures differ from the saved ones";
+        QVector<reports::ReportRequest> printed;
+        win->setReportShower([&](const reports::ReportRequest &r) { printed << r; });
+        ASSERT_TRUE(win->cmdTentative->isVisible());
+        win->cmdTentative->click();
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_EQ(printed[0].WhatReport, 44);
+        reports::LoadedReport page = reports::openRequestedReport(printed[0], c);
+        ASSERT_TRUE(page.report);
+        reports::pointTablesAtDatabase(page);
+        QVector<Money> figures;
+        for (int line : philHealthLines)
+            for (const auto &ops : page.report->document().pages)
+                for (const report::DrawOp &op : ops)
+                    if (op.kind == report::DrawOp::Kind::Text && op.source.endsWith(QStringLiteral(" line %1").arg(line)))
+                        figures << Money::readOrZero(op.text);
+        ASSERT_EQ(figures.size(), 5);
+        EXPECT_EQ(figures.mid(0, 4), shown);
+        EXPECT_EQ(figures[4], total);
+        win->hide();
+    }
+}
+
+// A click on a doctor's code shows his specialization code in the box: named as such in every
+// window but the oldest out-patient one, which shows the code alone; a doctor without one is
+// told to the clerk.
+TEST_P(EraWindowsTest, SpecializationBoxOfEachEra)
+{
+    conn().execute("UPDATE Build_File..tbCoDoctor SET PMCC = '110004528' WHERE DoctorID = 'DR1'");
+    const QString named = QStringLiteral("Specialization Code: 110004528");
+    struct Case {
+        EraWindow w;
+        QString shown;
+    } cases[] = {{kPre, named}, {kPreOP, QStringLiteral("110004528")}, {k2009, named}, {k2009OP, named}, {kACR, named}, {kACROP, named}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.w.name);
+        feeLines(claimOf(c.w));
+        ScriptedPrompt prompt;
+        auto win = show(c.w);
+        ui::EntryGrid *g = win->fraDoctors->geDoctor;
+        click(g, rowOf(g, "DR1"), ColCode);
+        EXPECT_TRUE(win->fraDoctors->fraDocSpec->isVisible());
+        EXPECT_EQ(win->fraDoctors->lblDocSpec->text(), c.shown);
+        click(g, rowOf(g, "DR2"), ColCode);
+        EXPECT_EQ(win->fraDoctors->lblDocSpec->text(), QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+    }
+}
+
+// The window activated again (a dialog or message closed over it) reloads the claim's recorded
+// RVS only while the labels still show it: another workstation's newer record comes in (where the
+// era reloads at that activation), an RVS the clerk picked and has not saved stays, in every era;
+// the pick's labels are written as the reload writes them; no activation shares the fees again
+// over a fee the clerk typed. Save stores what the window shows.
+TEST_P(EraWindowsTest, ActivationKeepsThePickAndTypedFees)
+{
+    struct Case {
+        EraWindow w;
+        bool reloadsLater; // a later activation reloads too, not the first alone
+        bool typesFees;    // the grid takes a typed PhilHealth fee
+    } cases[] = {{kPre, true, true}, {kPreOP, true, true}, {k2009, false, true}, {k2009OP, false, true}, {kACR, true, false}, {kACROP, true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.w.name);
         const QString claim = claimOf(c.w);
@@ -155,19 +323,111 @@ TEST_P(EraWindowsTest, ActivationKeepsTypedFees)
         ui::EntryGrid *g = win->fraDoctors->geDoctor;
         const int surgeon = rowOf(g, "DR1");
         win->Form_Activate();
-        EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), QStringLiteral("850.00")) << "an activation shares no fee";
-        // The clerk's pick (20 units of 1,000.00) shares the surgeon's fee; then he lowers it.
+        const QString recordedRVS = win->lblRVS->text(), recordedRUV = win->lblRUV->text();
+        ASSERT_EQ(recordedRVS.trimmed(), QStringLiteral("47562"));
+        const QString philHealth = g->TextMatrix(surgeon, ColPhilHealth);
+        // Another workstation records another RVS: a later activation brings it in while the
+        // labels show the recorded one.
+        conn().execute("UPDATE Medicare..tbMedActual SET RVS = '47600', RUV = 25 WHERE IDNum = ?", {claim});
+        win->Form_Activate();
+        EXPECT_EQ(win->lblRVS->text().trimmed(), c.reloadsLater ? QStringLiteral("47600") : QStringLiteral("47562"));
+        EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), philHealth) << "an activation shares no fee";
+        // The clerk's pick (20 units of 1,000.00), written as the reload writes its labels.
         win->pickRVS = [] { return std::make_optional(std::make_pair(QStringLiteral("44950"), 20.0)); };
         win->cmdRUV->click();
-        EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), QStringLiteral("10000.00"));
-        type(g, surgeon, ColPhilHealth, QStringLiteral("8000"));
+        EXPECT_EQ(win->lblRVS->text(), QString(recordedRVS).replace(QStringLiteral("47562"), QStringLiteral("44950")));
+        EXPECT_EQ(win->lblRUV->text(), recordedRUV);
+        if (c.typesFees) {
+            EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), QStringLiteral("10000.00"));
+            type(g, surgeon, ColPhilHealth, QStringLiteral("8000"));
+        }
+        const QString fee = g->TextMatrix(surgeon, ColPhilHealth);
         win->Form_Activate();
-        EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), QStringLiteral("8000.00"));
-        EXPECT_EQ(win->lblRVS->text().trimmed(), QString::fromLatin1(c.rvsAfter));
+        EXPECT_EQ(win->lblRVS->text().trimmed(), QStringLiteral("44950")) << "the unsaved pick stays";
+        EXPECT_EQ(win->lblRUV->text().trimmed(), QStringLiteral("20"));
+        EXPECT_EQ(g->TextMatrix(surgeon, ColPhilHealth), fee);
         ASSERT_TRUE(win->cmdSave->isEnabled());
         win->cmdSave->click();
-        EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), 8000.00_php);
-        EXPECT_EQ(conn().scalar("SELECT RVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString().trimmed(), QString::fromLatin1(c.rvsAfter));
+        EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), Money::readOrZero(fee));
+        EXPECT_EQ(conn().scalar("SELECT RVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString().trimmed(), QStringLiteral("44950"));
+    }
+}
+
+// Every computation window fits a 1366x768 screen as shown (with its frame and title bar, above a
+// 40-pixel panel), with every frame its clerk can open. The two notices and the benefits list (the
+// 2009 windows' Details, the current in-patient window's Confinement History) show whole, without
+// scrolling, and the window is as high as before once the list is closed; with every other frame
+// open too (the case-rate name, the split grid, the HBPS panel, QELT's operation size, processing
+// and credit memo, the specialization box) the columns scroll what the screen cannot hold.
+TEST_P(EraWindowsTest, EveryFrameFitsTheSmallScreen)
+{
+    settings.ClientName = QStringLiteral("QELT");
+    applySettings();
+    const QSize room(1366 - 16, 768 - 40 - 30 - 8);
+    // The frames' layout requests, then the window's growth they ask for.
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    const auto onScreen = [&](ComputationWindow &win) {
+        settle();
+        EXPECT_LE(win.width() + 16, 1366) << "shown " << win.width() << " px wide";
+        EXPECT_LE(win.height() + 40, 768) << "shown " << win.height() << " px high";
+        EXPECT_LE(win.minimumSizeHint().width(), room.width());
+        EXPECT_LE(win.minimumSizeHint().height(), room.height());
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        ScriptedPrompt prompt;
+        auto win = show(w);
+        auto *scroll = win->findChild<QScrollArea *>(QStringLiteral("scrColumns"));
+        ASSERT_TRUE(scroll);
+        const ComputationProfile &p = win->logic().profile();
+        const bool in = w.kind == PatientKind::InPatient;
+        win->applyLayout(NoticeLayout::BothNotices);
+        settle();
+        const int before = win->height();
+        const bool benefits = p.ninetyDayDetails == NinetyDayDetails::BenefitsList || (p.sections.caseRateTools && in);
+        if (p.ninetyDayDetails == NinetyDayDetails::BenefitsList) {
+            win->cmdDetails1->click();
+        } else if (benefits) {
+            // Confinement History: the history dialog first (closed), then the list.
+            QTimer::singleShot(0, [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    dialog->close();
+            });
+            win->cmdDetails->click();
+        }
+        onScreen(*win);
+        EXPECT_EQ(win->fraBenefitsLeft->isVisible(), benefits);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "the notices and the benefits list need scrolling" << " (" << scroll->widget()->height() << " px in " << scroll->viewport()->height() << ")";
+        if (benefits) {
+            win->findChild<QPushButton *>(QStringLiteral("cmdBenefitsExit"))->click();
+            settle();
+            EXPECT_FALSE(win->fraBenefitsLeft->isVisible());
+            EXPECT_EQ(win->height(), before) << "the benefits list closed";
+            win->fraBenefitsLeft->show();
+        }
+
+        QList<QWidget *> frames{win->fraDoctors->fraDocSpec};
+        if (p.sections.caseRates)
+            frames << win->fraDescription;
+        if (p.sections.splitGrid)
+            frames << win->geCompute_Package;
+        if (p.sections.operationSize)
+            frames << win->fraOperation;
+        if (p.sections.laterControls)
+            frames << win->fraProcessing;
+        if (p.sections.creditMemo)
+            frames << win->chkCM << win->txtCM;
+        if (p.sections.caseRateTools && !in)
+            frames << win->fraHBPS;
+        for (QWidget *f : frames)
+            f->show();
+        onScreen(*win);
+        for (QWidget *f : frames)
+            EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+        win->hide();
     }
 }
 

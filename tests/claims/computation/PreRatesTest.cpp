@@ -274,6 +274,40 @@ TEST_P(PreRatesTest, SlashingReloadsTheActualColumn)
     EXPECT_EQ(patient(*l), QStringLiteral("6400.00 1500.00 2200.00 7000.00"));
 }
 
+// A claim saved under case D, reopened and slashed without a change: drugs and X-ray/lab/others
+// are capped again at case D's ceilings (6,000.00 and 7,000.00 against the 900.00 and 800.00
+// allowed), not at rates the reopening never read; Save stores what the grid shows.
+TEST_P(PreRatesTest, ReopenedCaseDKeepsItsCeilingsAfterSlashing)
+{
+    struct Case {
+        PatientKind kind;
+        const char *claim;
+        const char *phil;
+    } cases[] = {{PatientKind::InPatient, "0901", "3200.00 900.00 800.00 5000.00"}, {PatientKind::OutPatient, "0902B", "900.00 800.00 5000.00"}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.claim);
+        const QString claim = QString::fromLatin1(k.claim);
+        ScriptedPrompt prompt;
+        {
+            auto l = open(k.kind, claim);
+            l->setCaseType(3);
+            ASSERT_TRUE(l->save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        }
+        auto l = open(k.kind, claim);
+        ASSERT_EQ(l->caseIndex(), 3);
+        ASSERT_EQ(phil(*l), QString::fromLatin1(k.phil)) << "the saved computation reopened";
+        FakeDialogs dialogs;
+        l->setDialogs(&dialogs);
+        l->cmdSlashing_Click();
+        ASSERT_EQ(dialogs.slashing.size(), 1);
+        EXPECT_EQ(phil(*l), QString::fromLatin1(k.phil));
+        ASSERT_TRUE(l->save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+        const db::Recordset rs = conn().open("SELECT MedDrug, MedOthers FROM Medicare..tbMedActual WHERE IDNum = ?", {claim});
+        EXPECT_EQ(rs.money("MedDrug"), 900.00_php);
+        EXPECT_EQ(rs.money("MedOthers"), 800.00_php);
+    }
+}
+
 // Part 3 and 4 saves first and asks for no access code; the in-patient form is the newborn
 // edition only with Package ticked; the visit's room is "OPD".
 TEST_P(PreRatesTest, Part34ReportsAfterTheSave)

@@ -46,6 +46,14 @@ protected:
         DbTest::TearDown();
     }
     int count(const QString &sql) { return conn().scalar(sql).toInt(); }
+    // The screen's first drugs row (-1 without one).
+    static int firstDrug(SlashingScreen &s)
+    {
+        for (int r = 0; r < s.logic().rows().size(); ++r)
+            if (s.logic().rows()[r].position == QLatin1String("2"))
+                return r;
+        return -1;
+    }
     // the work rows of the claim under test (the sample holds other claims' rows too)
     int claimRows(const QString &where)
     {
@@ -120,10 +128,7 @@ TEST_P(SlashingScreensTest, BaseScreenActivatesSlashesAndCloses)
     const QString before = s.lblTotal1->text();
     s.cmdActivate->click();
     EXPECT_TRUE(s.cmdExit->isEnabled());
-    int drug = -1;
-    for (int r = 0; r < s.logic().rows().size() && drug < 0; ++r)
-        if (s.logic().rows()[r].position == QLatin1String("2"))
-            drug = r;
+    const int drug = firstDrug(s);
     ASSERT_GE(drug, 0);
     emit s.grdCompensable->cellDoubleClicked(drug, 1);
     EXPECT_NE(s.lblTOTAL->text(), "0.00");
@@ -149,6 +154,42 @@ public:
     bool save = true, print34 = true, distribute = true;
 };
 
+// The late-charges screen's legend: "Legend:" with the picture of each mark beside its meaning,
+// the very pictures the rows show (a slashed drug its cross, the others their check); the other
+// screens keep their one-line hint.
+TEST_P(SlashingScreensTest, LateChargesLegendShowsTheMarksOfTheRows)
+{
+    ui::ScriptedPrompt prompt;
+    SlashingEnvironment env;
+    env.employeeCode = QStringLiteral("CLERK09");
+    SlashingScreen late(Profile::LateCharges, conn(), env);
+    late.logic().IdNum = kClaim;
+    late.logic().load();
+    late.show();
+    late.cmdActivate->click();
+    const int drug = firstDrug(late);
+    const int last = int(late.logic().rows().size()) - 1, other = last == drug ? last - 1 : last;
+    ASSERT_GE(drug, 0);
+    ASSERT_GE(other, 0);
+    emit late.grdCompensable->cellDoubleClicked(drug, 1);
+    ASSERT_TRUE(late.imgCheck && late.imgCross);
+    QStringList captions;
+    for (const QLabel *label : late.findChildren<QLabel *>())
+        if (label->isVisible())
+            captions << label->text();
+    for (const char *caption : {"Legend:", "Compensable", "Non Compensable", "Double Click the selected Items to tag Non-Compensable  Item"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
+    EXPECT_TRUE(late.imgCheck->isVisible());
+    EXPECT_TRUE(late.imgCross->isVisible());
+    EXPECT_EQ(late.imgCross->text(), late.grdCompensable->item(drug, 0)->text());
+    EXPECT_EQ(late.imgCheck->text(), late.grdCompensable->item(other, 0)->text());
+    EXPECT_NE(late.imgCheck->text(), late.imgCross->text());
+
+    SlashingScreen base(Profile::Base, conn(), env);
+    EXPECT_EQ(base.imgCheck, nullptr);
+    EXPECT_EQ(base.imgCross, nullptr);
+}
+
 // Escape runs the close steps as Close does: the late-charges screen asks about the slashing not
 // yet saved and saves it on Yes; a screen viewing another clerk's computation locks the window's
 // Save, Part 3 and 4 and Distribute.
@@ -166,10 +207,7 @@ TEST_P(SlashingScreensTest, EscapeRunsTheCloseStepsOnEveryScreen)
     late.logic().load();
     late.show();
     late.cmdActivate->click();
-    int drug = -1;
-    for (int r = 0; r < late.logic().rows().size() && drug < 0; ++r)
-        if (late.logic().rows()[r].position == QLatin1String("2"))
-            drug = r;
+    const int drug = firstDrug(late);
     ASSERT_GE(drug, 0);
     emit late.grdCompensable->cellDoubleClicked(drug, 1);
     ASSERT_FALSE(late.logic().isSaved());
@@ -211,10 +249,7 @@ TEST_P(SlashingScreensTest, SlashedClaimDistributesItsBudgetAndStoresTheSharesIt
     slashing.logic().IdNum = kClaim;
     slashing.logic().load();
     slashing.cmdActivate->click();
-    int drug = -1;
-    for (int r = 0; r < slashing.logic().rows().size() && drug < 0; ++r)
-        if (slashing.logic().rows()[r].position == QLatin1String("2"))
-            drug = r;
+    const int drug = firstDrug(slashing);
     ASSERT_GE(drug, 0);
     emit slashing.grdCompensable->cellDoubleClicked(drug, 1);
     slashing.cmdExit->click();

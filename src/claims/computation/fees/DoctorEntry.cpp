@@ -16,6 +16,8 @@ namespace {
 Money readMoney(const QString &text) { return Money::readOrZero(text, shared::Rounding::HalfAway); }
 } // namespace
 
+QString DoctorsFees::GetDocSpecialization(const QString &code) const { return shared::GetDoctorPMCC(code); }
+
 void DoctorsFees::fillFromDoctor()
 {
     auto &d = claims::doctors::doctorLookup();
@@ -63,6 +65,9 @@ void DoctorsFees::emptyRow(int row)
 {
     for (int c = ColName; c <= columns_.baseFeeColumn; ++c)
         setCell(row, c, QString());
+    // The row's fees belong to no doctor now: the next code typed there, the same one too, is
+    // looked up again.
+    rememberCode(row, QString());
     grid_.setCol(ColName);
 }
 
@@ -188,9 +193,11 @@ QString DoctorsFees::cellClick()
     const int r = grid_.Row();
     QString text;
     if (grid_.Col() == ColCode && r >= 1 && !cell(r, ColCode).isEmpty()) {
-        const QString pmcc = shared::GetDoctorPMCC(cell(r, ColCode));
-        text = pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
-                              : QStringLiteral("Specialization Code: ") + pmcc;
+        const QString pmcc = GetDocSpecialization(cell(r, ColCode));
+        if (pmcc.isEmpty())
+            text = QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!");
+        else
+            text = columns_.specializationCaption ? QStringLiteral("Specialization Code: ") + pmcc : pmcc;
     }
     recomputeRow();
     return text;

@@ -122,8 +122,8 @@ void DoctorsFeeFrame::setRVS(const QString &code, const QString &ruv)
 {
     fees_->lblRVS.clear();
     fees_->setRUV(QString());
-    fees_->lblRVS = QLatin1Char(' ') + (fees_->inPatient() ? code.trimmed() : code);
-    fees_->setRUV(QLatin1Char(' ') + ruv.trimmed());
+    fees_->lblRVS = fees_->relativeValueCaption(fees_->inPatient() ? code.trimmed() : code);
+    fees_->setRUV(fees_->relativeValueCaption(ruv.trimmed()));
     if (fees_->levelledRoles())
         fees_->relativeValueFees();
     else if (fees_->inPatient())
@@ -133,8 +133,7 @@ void DoctorsFeeFrame::setRVS(const QString &code, const QString &ruv)
 
 void DoctorsFeeFrame::showSavedRVS(const QString &code, const QString &ruv)
 {
-    fees_->lblRVS = code;
-    fees_->setRUV(ruv);
+    fees_->showRecorded(code, ruv);
     showLabels();
 }
 

@@ -644,19 +644,30 @@ bool DoctorsFees::LoadAutomaticRUV(const QString &IdNum, bool shareFees)
     const db::Recordset rs = conn().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {IdNum});
     if (rs.RecordCount() == 0)
         return false;
-    // The current era writes each value followed by a blank, the older eras' labels put the
-    // blank in front (as their RVS command does).
     auto caption = [&](const char *col) {
         const QVariant v = rs.valueAt(0, QString::fromLatin1(col));
-        if (v.isNull())
-            return QString();
-        return levelledRoles() ? QLatin1Char(' ') + db::valueText(v) : db::valueText(v) + QLatin1Char(' ');
+        return v.isNull() ? QString() : relativeValueCaption(db::valueText(v));
     };
     lblRVS = caption("code");
     setRUV(caption("Unit"));
+    recordedRVS_ = lblRVS;
+    recordedRUV_ = lblRUV;
     if (shareFees)
         relativeValueFees();
     return true;
+}
+
+QString DoctorsFees::relativeValueCaption(const QString &value) const
+{
+    return levelledRoles() ? QLatin1Char(' ') + value : value + QLatin1Char(' ');
+}
+
+void DoctorsFees::showRecorded(const QString &rvs, const QString &ruv)
+{
+    lblRVS = rvs;
+    setRUV(ruv);
+    recordedRVS_ = lblRVS;
+    recordedRUV_ = lblRUV;
 }
 
 void DoctorsFees::setRUV(const QString &caption)

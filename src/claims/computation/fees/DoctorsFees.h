@@ -90,6 +90,8 @@ public:
     // A click: the clicked doctor's specialization text for fraDocSpec (empty: the box hides);
     // the row's PhilHealth becomes 1st Case + 2nd Case.
     QString cellClick();
+    // The doctor's specialization code (PMCC) from the doctor master; "" without a record.
+    QString GetDocSpecialization(const QString &code) const;
     // The PhilHealth total against the case rates' fee (exact amounts): refused with a message
     // and cmdSave disabled when above it; false then.
     bool pfTotalCheck();
@@ -115,6 +117,15 @@ public:
     bool LoadAutomaticRUV(const QString &IdNum, bool shareFees = true);
     // Sets lblRUV and, when it changed, recomputes lblAmt.
     void setRUV(const QString &caption);
+    // An RVS code or RUV as this block's labels write it, whoever writes them (the reload or the
+    // RVS command): the current era follows the value with one blank, the older eras put it first.
+    QString relativeValueCaption(const QString &value) const;
+    // The claim's recorded RVS and RUV shown as they are (the saved computation's), remembered as
+    // what the claim records.
+    void showRecorded(const QString &rvs, const QString &ruv);
+    // Whether the labels still show what the claim records (as the reload or the saved computation
+    // last showed it), not a code the clerk picked since.
+    bool showsRecorded() const { return lblRVS == recordedRVS_ && lblRUV == recordedRUV_; }
     // "Are you sure to delete RUV?": on Yes empties the three labels.
     void clearRUV();
     // In-patient: the surgeon and anesthesiologist PhilHealth fees from the RUV's amount R (the
@@ -180,6 +191,7 @@ private:
     QVector<MenuItem> menu_;
     QVector<shared::Money> loadedActual_, filledActual_;
     QVector<QString> filledCode_;
+    QString recordedRVS_, recordedRUV_;
     QDate today_;
 };
 

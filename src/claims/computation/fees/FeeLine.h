@@ -39,6 +39,9 @@ struct DoctorGridProfile {
     // An anesthesiologist without an actual fee gets at most what the anesthesiologists' cap
     // still holds after the rows above it, not the whole cap.
     bool runningAnesCap = false;
+    // The specialization box names its code ("Specialization Code: " first); the oldest
+    // out-patient grid shows the code alone.
+    bool specializationCaption = true;
     bool hasCaseShares() const { return firstCaseColumn >= 0 && secondCaseColumn >= 0; }
     // Where the FARNEB fees keep a row's base fee: the second case's column, or the hidden one.
     int farnebBaseColumn() const { return hasCaseShares() ? secondCaseColumn : baseFeeColumn; }

@@ -11,6 +11,7 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +36,9 @@ T *named(T *w, const char *name)
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
+
+// The picture of a row's mark, as the grid shows it and the legend explains it.
+QString markPicture(Mark m) { return m == Mark::Cross ? QStringLiteral("X") : m == Mark::Check ? QStringLiteral("\u2713") : QString(); }
 
 } // namespace
 
@@ -154,7 +158,21 @@ SlashingScreen::SlashingScreen(Profile profile, db::Connection &connection, Slas
     auto *legend = new QLabel(late ? QStringLiteral("Double Click the selected Items to tag Non-Compensable  Item")
                                    : QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item"),
                               this);
-    bottom->addWidget(legend);
+    if (late) {
+        // The legend: each mark's picture beside what it means, above the double-click hint.
+        auto *block = new QGridLayout;
+        block->addWidget(new QLabel(QStringLiteral("Legend:"), this), 0, 0, 1, 4);
+        imgCheck = named(new QLabel(markPicture(Mark::Check), this), "imgCheck");
+        imgCross = named(new QLabel(markPicture(Mark::Cross), this), "imgCross");
+        block->addWidget(imgCheck, 1, 0);
+        block->addWidget(new QLabel(QStringLiteral("Compensable"), this), 1, 1);
+        block->addWidget(imgCross, 1, 2);
+        block->addWidget(new QLabel(QStringLiteral("Non Compensable"), this), 1, 3);
+        block->addWidget(legend, 2, 0, 1, 4);
+        bottom->addLayout(block);
+    } else {
+        bottom->addWidget(legend);
+    }
     bottom->addWidget(new QLabel(QStringLiteral("TOTAL OF NONCOMPENSABLE"), this));
     lblTOTAL = named(new QLabel(QStringLiteral("0.00"), this), "lblTOTAL");
     bottom->addWidget(lblTOTAL);
@@ -246,7 +264,7 @@ void SlashingScreen::fill(QTableWidget *grid, const QVector<Item> &items, bool m
             grid->setItem(r, c, new QTableWidgetItem(cells[c]));
         if (marks) {
             const Mark m = logic_->mark(r);
-            grid->item(r, 0)->setText(m == Mark::Cross ? QStringLiteral("X") : m == Mark::Check ? QStringLiteral("\u2713") : QString());
+            grid->item(r, 0)->setText(markPicture(m));
             grid->item(r, 0)->setToolTip(m == Mark::Cross ? QStringLiteral("Non Compensable") : m == Mark::Check ? QStringLiteral("Compensable") : QString());
             if (green)
                 for (int c = 1; c < cells.size(); ++c)

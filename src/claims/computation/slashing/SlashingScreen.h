@@ -43,6 +43,8 @@ public:
     QGroupBox *fraCompensable = nullptr, *fraLateCharges = nullptr;
     QWidget *fraActivate = nullptr, *picButton = nullptr;
     QLabel *lblTOTAL = nullptr, *lblTotal1 = nullptr, *sbInitials = nullptr, *sbMode = nullptr;
+    // The late-charges screen's legend pictures: the marks of a compensable and a slashed row.
+    QLabel *imgCheck = nullptr, *imgCross = nullptr;
     QProgressBar *pb1 = nullptr;
 
 protected:
