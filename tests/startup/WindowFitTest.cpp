@@ -246,9 +246,8 @@ TEST_F(WindowFitTest, EveryWindowFitsTheSmallScreenIsResizableAndUnderlinesItsMn
 }
 
 // Every computation window fits the small screen with its Details frame (the benefits and
-// confinements list) shown. DISABLED: the current-era windows grow past the screen's height when
-// it shows (806 and 783 px high); enable it with the mend of the computation windows' Details frame.
-TEST_F(WindowFitTest, DISABLED_EveryComputationWindowFitsWithItsDetailsShown)
+// confinements list) shown.
+TEST_F(WindowFitTest, EveryComputationWindowFitsWithItsDetailsShown)
 {
     namespace cc = claims::computation;
     const cc::ComputationSiteRules site;
