@@ -241,9 +241,9 @@ void DoctorsPanel::cmdOrder_Click()
 
 void DoctorsPanel::cmdServicesEntry_Click()
 {
-    // The dialog lists the doctors the clerk sees.
-    syncFixedRows();
     guarded(QStringLiteral("The service dates could not be opened: "), [this] {
+        // The dialog lists the doctors the clerk sees.
+        syncFixedRows();
         frmDoctorServices dlg(this, conn_);
         dlg.setIdNum(values().idNum);
         dlg.setGrdDoctors(&fixedGrid());

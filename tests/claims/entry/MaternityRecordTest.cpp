@@ -6,6 +6,7 @@
 #include "platform/ui/TypedInput.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
+#include "support/DateBoxCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -290,6 +291,26 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
     for (const char *column : {"MenstrualHistLMP", "ExpectedDeliveryDate", "DeliveryDate", "PostpartumDate", "DCRDate"})
         EXPECT_EQ(conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").arg(QLatin1String(column))).toString(), "")
             << column;
+}
+
+// Every date box of the screen is the program's: a whole date typed after a click on a picker's
+// day, or in the middle of a blank visit-date box, is that date.
+TEST_P(MaternityTest, EveryDateBoxTakesAWholeDateTypedAfterAClick)
+{
+    ui::ScriptedPrompt prompt;
+    frmMaternity form;
+    form.entry().hooks().showReport = [](const QString &) {};
+    form.setIdNum("1101");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(&form), 0);
+    testing_support::clickDayAndType(form.dtpPrenatalDate, "02102011");
+    EXPECT_EQ(form.dtpPrenatalDate->date(), QDate(2011, 2, 10));
+    form.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    testing_support::clickDayAndType(form.txtVisitDate[0], "011510");
+    EXPECT_EQ(form.txtVisitDate[0]->displayText(), "01/15/10");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
 INSTANTIATE_DB_TEST(MaternityTest);

@@ -82,6 +82,30 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     EXPECT_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, shared::Money::fromPesos(2000));
 }
 
+// A fee of the doctors grid that is no amount stops the save, named, instead of storing 0.00.
+TEST_P(frmEntryACRDoctorsTest, AFeeThatIsNoAmountStopsTheSaveNamingItsCell)
+{
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D001', 'DOC', 'D001', '')");
+    auto storedFees = [&] {
+        return conn().open("SELECT DocCode, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode").rows();
+    };
+    const auto before = storedFees();
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.show();
+    ui::EntryGrid *g = form.doctorsPanel->geDoctorsNew;
+    const QStringList physician{"Physician", "D001", "DOC, D001", "1500", "12abc", "600", "DAILY VISIT", ""};
+    for (int c = 0; c < 8; ++c)
+        g->setTextMatrix(1, c, physician[c]);
+    form.cmdSave->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("PhilHealth, Physician: \"12abc\" is not an amount")) << prompt.texts().first().toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(storedFees(), before);
+    form.SkipCloseQuestion = true;
+}
+
 TEST_P(frmEntryACRDoctorsTest, AClaimNotLoadedCompletelyIsNotSavedOverTheStoredOne)
 {
     // The claim's doctor rows cannot be read, so the load stops partway.

@@ -211,11 +211,13 @@ void frmEntry::cmbPackage_Click(int index)
     fraCase->setEnabled(data_.fraCaseEnabled);
 }
 
-// A blank confinement-days box is marked red: the save refuses it.
+// A blank confinement-days box is marked red, its frame "Conf." and its caption "Days": the save
+// refuses it.
 void frmEntry::markDays()
 {
     const bool blank = txtDays->text().trimmed().isEmpty();
-    Frame3->setStyleSheet(blank ? QStringLiteral("QGroupBox { color: red; }") : QString());
+    paintRed(Frame3, blank);
+    paintRed(patientFrame->lblPatInfo[PatInfo::DaysCaption], blank);
 }
 
 // ---------------------------------------------------------------------------------------------
