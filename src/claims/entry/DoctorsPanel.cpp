@@ -153,6 +153,7 @@ void DoctorsPanel::DoctorsNewGrid_Init()
     geDoctorsNew->setScrollBars(2);
     geDoctorsNew->setGridStyleOption(0);
     DoctorsNewGrid::init(*geDoctorsNew, shared::hospital().IsAllowShowPerformedDate);
+    geDoctorsNew->widenColumnsToHeadings(); // "PhilHealth" whole in the fees' width
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
 }
 

@@ -5,6 +5,7 @@
 // window-free models, and the charges grid's layout.
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 
@@ -232,7 +233,8 @@ inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded
 
 // The charges grid as every era lays it out: four columns (category, actual, hospital claim,
 // patient claim), the five category rows and the locked total row; row 1 locked as the load
-// decided (an out-patient visit has no room and board).
+// decided (an out-patient visit has no room and board). Without scroll bars, the grid is as tall
+// as its heading and six rows, so that the total is always in sight.
 inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, bool row1Locked)
 {
     grid->setCols(4);
@@ -258,6 +260,7 @@ inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, 
     grid->SetRowLocked(1, row1Locked);
     grid->SetRowLocked(6, true);
     grid->setScrollBars(0);
+    ui::fitHeightToRows(grid, grid->Rows() - grid->headerRows());
 }
 
 } // namespace claims::entry::widgets

@@ -562,7 +562,7 @@ TEST_P(EntryScreensTest, EachStoredCardiologistComesBackInHisOwnRow)
 }
 
 // The current era's screen, shown on claim 1001 (2024), its first tab current.
-static std::unique_ptr<frmEntryACR> openCurrent()
+std::unique_ptr<frmEntryACR> openCurrent()
 {
     auto w = std::make_unique<frmEntryACR>();
     w->setIdNum(QStringLiteral("1001"));
@@ -641,6 +641,31 @@ TEST_P(EntryScreensTest, NoChargeIsNegative)
     w->cmdSave->click();
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT DrugsOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'")), 5_php);
+}
+
+// The charges grid shows its heading and six rows, the total among them, on every screen at
+// 1366x768: the grid needs no scroll bar of its own and its total row is in the tab's sight.
+TEST_P(EntryScreensTest, TheChargesGridShowsItsTotalRow)
+{
+    auto check = [](QDialog *w, QTabWidget *tabs, ui::EntryGrid *grid) {
+        w->resize(w->width(), std::min(w->height(), 768 - 78));
+        tabs->setCurrentIndex(EntryPage::Charges);
+        QApplication::processEvents();
+        const int total = grid->Rows() - 1 - grid->headerRows(); // the view's row of the total
+        EXPECT_LE(grid->rowViewportPosition(total) + grid->rowHeight(total), grid->viewport()->height()) << "within the grid";
+        const QRect inTab(grid->viewport()->mapTo(tabs, QPoint(0, grid->rowViewportPosition(total))), QSize(1, grid->rowHeight(total)));
+        EXPECT_TRUE(tabs->rect().contains(inTab)) << "within the tab";
+    };
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        check(w.get(), w->stMed, w->geCharges);
+        closeWithoutAsking(*w);
+    }
+    SCOPED_TRACE("current era");
+    auto w = openCurrent();
+    check(w.get(), w->stMed, w->geCharges);
+    w->SkipCloseQuestion = true;
 }
 
 // The final diagnosis column of the older screens' diagnosis grid takes the grid's width less

@@ -6,7 +6,10 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/EntryGrid.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 
 using claims::doctors::DoctorsNewGrid::saveDoctors;
@@ -80,6 +83,25 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     EXPECT_EQ(codesOf(claim.Doctors.Surgeons), QStringList{"D002"});
     EXPECT_EQ(codesOf(claim.Doctors.Anesthesiologists), QStringList{"D003"});
     EXPECT_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, shared::Money::fromPesos(2000));
+}
+
+// Every heading of the doctors grid is whole as the doctors tab shows it ("PhilHealth" among the
+// fees).
+TEST_P(frmEntryACRDoctorsTest, EveryHeadingOfTheDoctorsGridIsWhole)
+{
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.show();
+    form.stMed->setCurrentIndex(claims::entry::EntryPage::Doctors);
+    QApplication::processEvents();
+    QHeaderView *header = form.doctorsPanel->geDoctorsNew->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        SCOPED_TRACE(header->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+    }
+    form.SkipCloseQuestion = true;
 }
 
 // A fee of the doctors grid that is no amount stops the save, named, instead of storing 0.00.
