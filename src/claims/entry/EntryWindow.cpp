@@ -146,7 +146,8 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
     auto *fraCharges = named(new QGroupBox(QStringLiteral("&Actual Charges and Medicare Claim Entry")), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
     (new QHBoxLayout(fraCharges))->addWidget(geCharges);
-    l->addWidget(fraCharges, 1);
+    // The grid is as tall as its rows: the frame takes no more, the room left stays below.
+    l->addWidget(fraCharges);
     if (footer) {
         txtFooter = edit(QStringLiteral("txtFooter"));
         auto *row = new QHBoxLayout;
@@ -154,6 +155,7 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
         row->addWidget(txtFooter);
         l->addLayout(row);
     }
+    l->addStretch(1);
     return page;
 }
 
