@@ -44,6 +44,14 @@ protected:
         r = entry.record;
         return !entry.loadFailed() && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity WHERE IDNum = ?", {idNum.trimmed()}).toInt() > 0;
     }
+    // The screen shown on claim 1101, its printing caught.
+    static void show(frmMaternity &form)
+    {
+        form.entry().hooks().showReport = [](const QString &) {};
+        form.setIdNum("1101");
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
 };
 
 // A claim without a record: no date anybody entered, nothing ticked, empty boxes and lists.
@@ -253,10 +261,7 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
 {
     ui::ScriptedPrompt prompt;
     frmMaternity form;
-    form.entry().hooks().showReport = [](const QString &) {};
-    form.setIdNum("1101");
-    form.show();
-    QApplication::setActiveWindow(&form);
+    show(form);
     for (QDateEdit *d : {form.dtpPrenatalDate, form.dtpLMPDate, form.dtpExpectedDeliveryDate, form.dtpDeliveryDate, form.dtpPostpartumDate,
                          form.dtpDcrDate})
         EXPECT_EQ(d->text().trimmed(), "") << d->objectName().toStdString();
@@ -299,10 +304,7 @@ TEST_P(MaternityTest, EveryDateBoxTakesAWholeDateTypedAfterAClick)
 {
     ui::ScriptedPrompt prompt;
     frmMaternity form;
-    form.entry().hooks().showReport = [](const QString &) {};
-    form.setIdNum("1101");
-    form.show();
-    QApplication::setActiveWindow(&form);
+    show(form);
     EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(&form), 0);
     testing_support::clickDayAndType(form.dtpPrenatalDate, "02102011");
     EXPECT_EQ(form.dtpPrenatalDate->date(), QDate(2011, 2, 10));

@@ -66,6 +66,15 @@ protected:
         shared::session().Form1HospNum = id;
         shared::session().Form1IdNum = id;
     }
+    // Shows the form on the tab of its confinements in other hospitals.
+    static void showOtherHospitals(frmForm1Entry &f)
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        for (int i = 0; i < f.SSTab1->count(); ++i)
+            if (f.SSTab1->tabText(i).startsWith("Conf. in"))
+                f.SSTab1->setCurrentIndex(i);
+    }
     ui::ScriptedPrompt prompt;
 };
 
@@ -387,11 +396,7 @@ TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
     const QString refusal = "Room and Board, row 1: \"1.2.3\" is not an amount. Type digits with a decimal point, such as 1,250.50.";
     handOver("5001");
     frmForm1Entry f(nullptr, &conn());
-    f.show();
-    QApplication::setActiveWindow(&f);
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
-            f.SSTab1->setCurrentIndex(i);
+    showOtherHospitals(f);
     f.geList->enterCell(1, ohg::ColPeriod);
     QTest::keyClicks(f.txtMBCondate, "0105202401102024");
     QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
@@ -647,11 +652,7 @@ TEST_P(Form1Test, TypedMemberNumberRefillsTheConfinementsOnlyWhenCompleteOrLeftA
     conn().execute("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, ConfinementPeriod, HospitalName) "
                    "VALUES ('5001', '123456789012', 1, '02/01/2021-02/03/2021', 'FAR')");
     frmForm1Entry f(nullptr, &conn());
-    f.show();
-    QApplication::setActiveWindow(&f);
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
-            f.SSTab1->setCurrentIndex(i);
+    showOtherHospitals(f);
     // A number filled by the program refills at once, without asking.
     f.txtMemNumber->setText("M1");
     ASSERT_EQ(f.geList->Rows(), 4);
@@ -794,11 +795,7 @@ TEST_P(Form1Test, ConfinementBoxesFloatOverTheListAndStoreOnlyOnEnter)
 {
     handOver("5001");
     frmForm1Entry f(nullptr, &conn());
-    f.show();
-    QApplication::setActiveWindow(&f);
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
-            f.SSTab1->setCurrentIndex(i);
+    showOtherHospitals(f);
     // The period takes the masked box; a period ending before it starts is refused and stays.
     f.geList->enterCell(1, ohg::ColPeriod);
     ASSERT_TRUE(f.txtMBCondate->isVisible());
@@ -840,9 +837,7 @@ TEST_P(Form1Test, EveryDateBoxTakesAWholeDateTypedAfterAClick)
     ASSERT_TRUE(f.dtpReceived->isVisible() && f.dtpReceived->isEnabled());
     testing_support::clickDayAndType(f.dtpReceived, "03152024");
     EXPECT_EQ(f.dtpReceived->date(), QDate(2024, 3, 15));
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
-            f.SSTab1->setCurrentIndex(i);
+    showOtherHospitals(f);
     f.geList->enterCell(1, ohg::ColPeriod);
     ASSERT_TRUE(f.txtMBCondate->isVisible());
     testing_support::clickDayAndType(f.txtMBCondate, "0105202401102024");
