@@ -83,9 +83,11 @@ private:
 
 } // namespace
 
-DateBox::DateBox(QWidget *parent) : DateBox(QDate::currentDate(), parent) {}
+DateBox::DateBox(QWidget *parent) : QDateEdit(parent) { setUp(); }
 
-DateBox::DateBox(const QDate &date, QWidget *parent) : QDateEdit(date, parent)
+DateBox::DateBox(const QDate &date, QWidget *parent) : QDateEdit(date, parent) { setUp(); }
+
+void DateBox::setUp()
 {
     setCalendarPopup(true);
     setDisplayFormat(kDateFormat);

@@ -32,6 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void setUp();
     bool blankable_ = false;
 };
 
