@@ -170,6 +170,13 @@ TEST_P(CaseRateEntrySampleTest, HemodialysisVisitPrintsWithItsClearanceRemarkAnd
         form.cmdPrint->click();
         EXPECT_TRUE(form.fraRemarks->isVisibleTo(&form)) << "the clearance remarks are asked first";
         EXPECT_TRUE(printed.isEmpty()) << "printed before the clearance remark";
+        // At the print options' left edge and no wider, leaving every button in sight.
+        const QRect remarks = form.fraRemarks->geometry();
+        const QRect options = form.fraPrint->geometry();
+        EXPECT_EQ(remarks.left(), options.left());
+        EXPECT_LE(remarks.width(), options.width());
+        for (QPushButton *b : {form.cmdPrint, form.Command3, form.cmdSave, form.cmdCancel, form.cmdPrintClaim})
+            EXPECT_FALSE(remarks.intersects(QRect(b->mapTo(&form, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
         form.optRemarks[claims::entry::ClearanceRemark::CompanyHmo]->click();
         form.Command4->click();
         ASSERT_EQ(printed.size(), 1) << prompt.texts().join('|').toStdString();

@@ -153,6 +153,7 @@ void DoctorsPanel::DoctorsNewGrid_Init()
     geDoctorsNew->setScrollBars(2);
     geDoctorsNew->setGridStyleOption(0);
     DoctorsNewGrid::init(*geDoctorsNew, shared::hospital().IsAllowShowPerformedDate);
+    geDoctorsNew->widenColumnsToHeadings(); // "PhilHealth" whole in the fees' width
     DoctorsNewGrid::load(conn(), values().idNum, *geDoctorsNew);
 }
 
@@ -241,9 +242,9 @@ void DoctorsPanel::cmdOrder_Click()
 
 void DoctorsPanel::cmdServicesEntry_Click()
 {
-    // The dialog lists the doctors the clerk sees.
-    syncFixedRows();
     guarded(QStringLiteral("The service dates could not be opened: "), [this] {
+        // The dialog lists the doctors the clerk sees.
+        syncFixedRows();
         frmDoctorServices dlg(this, conn_);
         dlg.setIdNum(values().idNum);
         dlg.setGrdDoctors(&fixedGrid());

@@ -221,9 +221,10 @@ std::optional<EntryACRLogic::Outcome> EntryACRLogic::checkBeforeWriting(EntryACR
         showValidation(v);
         return Outcome::Stopped;
     }
-    // The amounts paid outside are stored as typed: a text that is no amount is refused, never 0.00.
+    // The amounts paid outside are stored as typed: a text that is no amount, or a negative
+    // amount, is refused, never stored as 0.00 or less.
     for (const auto &[text, field] : {std::pair{d.txtTotalDrugs, outsideDrugsField()}, std::pair{d.txtTotalLab, outsideLabField()}}) {
-        const auto amount = ui::readAmount(text, field);
+        const auto amount = ui::readAmount(text, field, ui::BlankIs::Zero, false);
         if (!amount) {
             ui::Prompt::warning(amount.refusal);
             return Outcome::Stopped;

@@ -3,18 +3,18 @@
 // to and from them: named controls of the VB-style arrays ("txtPatInfo_3"), option groups as
 // indexes, date boxes whose lowest date stands for "no date", grids copied to and from their
 // window-free models, and the charges grid's layout.
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
 
 #include <QCloseEvent>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -91,6 +91,20 @@ inline QString memberNumberCaption(const QComboBox *type)
     return (type->currentIndex() >= 0 ? type->currentText() : type->itemText(0)) + QStringLiteral(" #");
 }
 
+// Marks a caption or frame red (a required entry missing) or back to black; a frame's captions
+// and boxes take its colour.
+inline void paintRed(QWidget *w, bool red)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+    w->setProperty("markedRed", red);
+}
+
 inline QLineEdit *edit(const QString &name) { return named(new QLineEdit, name); }
 // A command button that Enter never presses as the window's default.
 inline QPushButton *button(const QString &text, const QString &name)
@@ -101,48 +115,11 @@ inline QPushButton *button(const QString &text, const QString &name)
 }
 inline QRadioButton *radio(const QString &text, const QString &name) { return named(new QRadioButton(text), name); }
 
-// Lets the clerk type into a blank date box: the first digit typed starts from today's date with
-// the month taken, so "02102011" gives 02/10/2011; the calendar opens on today's month. Passing
-// through the box without typing or picking leaves it blank.
-class BlankDateTyping : public QObject {
-public:
-    explicit BlankDateTyping(QDateEdit *box) : QObject(box), box_(box), calendar_(box->calendarWidget())
-    {
-        box->installEventFilter(this);
-        calendar_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == box_ && event->type() == QEvent::KeyPress && blank()) {
-            const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (!text.isEmpty() && text.at(0).isDigit()) {
-                box_->setDate(QDate::currentDate());
-                box_->setSelectedSection(QDateTimeEdit::MonthSection);
-            }
-        } else if (watched == calendar_ && event->type() == QEvent::Show && blank()) {
-            calendar_->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
-        }
-        return false;
-    }
-
-private:
-    bool blank() const { return box_->date() == box_->minimumDate(); }
-    QDateEdit *box_;
-    QPointer<QCalendarWidget> calendar_;
-};
-
 // A date box whose lowest date (1 January 1900) shows blank and reads as no date.
-inline QDateEdit *dateEdit(const QString &name)
+inline ui::DateBox *dateEdit(const QString &name)
 {
-    auto *d = named(new QDateEdit, name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setMinimumDate(QDate(1900, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-    new BlankDateTyping(d);
+    auto *d = named(new ui::DateBox, name);
+    d->setBlankable();
     return d;
 }
 
@@ -195,9 +172,50 @@ inline void collectGrid(const ui::EntryGrid *grid, ui::GridModel &g)
             g.setTextMatrix(r, c, grid->TextMatrix(r, c));
 }
 
+// Keeps a column of a grid as wide as the grid less `lessTwips` (never narrower than 1500 twips)
+// whenever the grid is laid out anew or resized with its window.
+class ColumnFillingGrid : public QObject {
+public:
+    static void keep(ui::EntryGrid *grid, int col, int lessTwips)
+    {
+        auto *f = static_cast<ColumnFillingGrid *>(grid->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
+        if (!f)
+            f = new ColumnFillingGrid(grid);
+        f->col_ = col;
+        f->lessTwips_ = lessTwips;
+        f->apply();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            apply();
+        return false;
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("columnFillingGrid");
+    explicit ColumnFillingGrid(ui::EntryGrid *grid) : QObject(grid), grid_(grid)
+    {
+        setObjectName(kName);
+        grid->installEventFilter(this);
+    }
+    void apply()
+    {
+        const int twips = std::max(1500, grid_->widthTwips() - lessTwips_);
+        if (grid_->ColWidth(col_) != twips)
+            grid_->setColWidth(col_, twips);
+    }
+    ui::EntryGrid *grid_;
+    int col_ = 1;
+    int lessTwips_ = 0;
+};
+
 // The diagnosis grid of the older forms' screens: three columns (line, final diagnosis of up to
 // 250 characters as free text, ICD-10 code of up to 20), at least `minRows` rows or as many as
-// the load gave it.
+// the load gave it. The diagnosis column takes the grid's width less the other two and 100
+// twips (the grid's width less 2100).
 inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, int minRows)
 {
     grid->setCols(3);
@@ -206,7 +224,7 @@ inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded
     grid->setFixedRows(1);
     grid->setFormatString(loaded.FormatString());
     grid->setColWidth(0, 500);
-    grid->setColWidth(1, 9000);
+    ColumnFillingGrid::keep(grid, 1, 2100);
     grid->setColWidth(2, 1500);
     grid->SetColumnMaxLength(1, 250);
     grid->SetColumnMaxLength(2, 20);
@@ -215,7 +233,8 @@ inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded
 
 // The charges grid as every era lays it out: four columns (category, actual, hospital claim,
 // patient claim), the five category rows and the locked total row; row 1 locked as the load
-// decided (an out-patient visit has no room and board).
+// decided (an out-patient visit has no room and board). Without scroll bars, the grid is as tall
+// as its heading and six rows, so that the total is always in sight.
 inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, bool row1Locked)
 {
     grid->setCols(4);
@@ -235,11 +254,13 @@ inline void layoutChargesGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, 
     grid->setColWidth(3, grid->ColWidth(2));
     for (int c = 1; c <= 3; ++c) {
         grid->SetColumnType(c, ui::EntryGrid::Amount);
+        grid->SetColumnNonNegative(c, true); // no charge is negative
         grid->SetColumnMaxLength(c, 12);
     }
     grid->SetRowLocked(1, row1Locked);
     grid->SetRowLocked(6, true);
     grid->setScrollBars(0);
+    ui::fitHeightToRows(grid, grid->Rows() - grid->headerRows());
 }
 
 } // namespace claims::entry::widgets

@@ -146,7 +146,8 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
     auto *fraCharges = named(new QGroupBox(QStringLiteral("&Actual Charges and Medicare Claim Entry")), QStringLiteral("fraCharges"));
     geCharges = named(new ui::EntryGrid, QStringLiteral("geCharges"));
     (new QHBoxLayout(fraCharges))->addWidget(geCharges);
-    l->addWidget(fraCharges, 1);
+    // The grid is as tall as its rows: the frame takes no more, the room left stays below.
+    l->addWidget(fraCharges);
     if (footer) {
         txtFooter = edit(QStringLiteral("txtFooter"));
         auto *row = new QHBoxLayout;
@@ -154,6 +155,7 @@ QWidget *EntryWindow::buildChargesTab(bool footer)
         row->addWidget(txtFooter);
         l->addLayout(row);
     }
+    l->addStretch(1);
     return page;
 }
 
@@ -203,10 +205,16 @@ void EntryWindow::makeCommandButtons(bool charges)
 
 void EntryWindow::floatAboveCommands(QWidget *panel, QWidget *commandBar, QWidget *alignedWith)
 {
+    // Going with another panel, it is no wider than that one.
+    if (alignedWith)
+        panel->setMaximumWidth(alignedWith->sizeHint().width());
     ui::floatOver(panel, this, [commandBar, alignedWith](const QSize &size, const QSize &host) {
-        const int right = host.width() - size.width() - 8;
-        const int left = alignedWith ? std::min(right, host.width() - alignedWith->sizeHint().width() - 8) : right;
-        return QPoint(std::max(0, left), std::max(0, commandBar->geometry().top() - size.height()));
+        const int top = commandBar->geometry().top() - size.height();
+        if (!alignedWith)
+            return QPoint(std::max(0, host.width() - size.width() - 8), std::max(0, top));
+        // Just above the other panel, at its left edge: its buttons stay in sight.
+        const QSize other = alignedWith->sizeHint().expandedTo(alignedWith->minimumSizeHint());
+        return QPoint(std::max(0, host.width() - other.width() - 8), std::max(0, top - other.height()));
     });
 }
 

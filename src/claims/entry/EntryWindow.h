@@ -147,7 +147,8 @@ protected:
     // Connects the shared controls' rules; then finishSetup sizes the window and loads on show.
     void connectSharedRules();
     // `panel` (print options and the like) floats over the window just above `commandBar`, at
-    // its right end, or with its left edge at `alignedWith`'s when given: showing it never makes
+    // its right end; given `alignedWith` (a panel floating there), it floats just above that one,
+    // with the same left edge and no wider, leaving its buttons in sight. Showing it never makes
     // the window grow past the screen.
     void floatAboveCommands(QWidget *panel, QWidget *commandBar, QWidget *alignedWith = nullptr);
     void finishSetup();

@@ -6,6 +6,7 @@
 #include "claims/entry/EntryWidgets.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/LoadOnShow.h"
@@ -649,8 +650,7 @@ QWidget *frmEntryACR::buildConsentTab()
     Frame24 = group(QStringLiteral("Consent to Access Patients Record/s"), QStringLiteral("Frame24"));
     OptConsentSB = {radio(QStringLiteral("Patient"), idx("OptConsentSB", 0)), radio(QStringLiteral("Representative"), idx("OptConsentSB", 1))};
     txtConsentARName = edit(QStringLiteral("txtConsentARName"));
-    dtpConsentDateSigned = named(new QDateTimeEdit, QStringLiteral("dtpConsentDateSigned"));
-    dtpConsentDateSigned->setCalendarPopup(true);
+    dtpConsentDateSigned = named(new ui::DateTimeBox, QStringLiteral("dtpConsentDateSigned"));
     dtpConsentDateSigned->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     Frame25 = group(QStringLiteral("Relationship of the representative to the member/patient"), QStringLiteral("Frame25"));
     const char *rel[] = {"Spouse", "Child", "Parent", "Sibling", "Others", "N/A"};

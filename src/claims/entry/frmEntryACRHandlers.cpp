@@ -11,6 +11,7 @@
 #include "claims/entry/frmForm1Entry.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/ui/Guard.h"
 #include "reports/viewer/frmView.h"
@@ -416,17 +417,7 @@ void frmEntryACR::updateEnables()
     }
 }
 
-void frmEntryACR::setColour(QWidget *w, bool red)
-{
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-    w->setProperty("markedRed", red);
-}
+void frmEntryACR::setColour(QWidget *w, bool red) { paintRed(w, red); }
 
 void frmEntryACR::markRed(const QString &objectName)
 {
@@ -732,12 +723,16 @@ bool frmEntryACR::totalBoxValidate(QLineEdit *box)
 {
     // Read by the one reader of typed amounts, so that "1,2,3" or "1e9" is no number here either.
     const QString field = box == txtTotalDrugs ? EntryACRLogic::outsideDrugsField() : EntryACRLogic::outsideLabField();
-    if (ui::readAmount(box->text(), field, ui::BlankIs::Refused))
-        return true;
-    ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
-    box->clear();
-    box->setFocus();
-    return false;
+    if (!ui::readAmount(box->text(), field, ui::BlankIs::Refused)) {
+        ui::Prompt::message(QStringLiteral("Please enter numbers only."), kMedicare, ui::Prompt::Icon::Information);
+        box->clear();
+        box->setFocus();
+        return false;
+    }
+    // No cost paid outside is negative.
+    if (const auto cost = ui::readAmount(box->text(), field, ui::BlankIs::Refused, false); !cost)
+        return ui::refuse(box, cost.refusal);
+    return true;
 }
 
 void frmEntryACR::optRepresentativeRel_Click(int index)
@@ -1107,7 +1102,13 @@ bool frmEntryACR::readyToWrite()
     ensureLoaded();
     if (refuseIncompleteSave())
         return false;
-    doctorsPanel->syncFixedRows();
+    try {
+        doctorsPanel->syncFixedRows();
+    } catch (const db::Error &refused) {
+        // a doctor's fee that is no amount, named by its cell
+        ui::Prompt::warning(refused.message(), QStringLiteral("Warning"), this);
+        return false;
+    }
     collect();
     const claims::entry::Validation v = logic_->validate(data_);
     if (v.ok())

@@ -13,6 +13,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Calculator.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/GridColumns.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/ReadOnlyText.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Numbers.h"
@@ -332,9 +334,7 @@ void frmForm1Entry::buildUi()
     mg->addWidget(txtMember[Form1Member::FirstName], 1, 4);
     mg->addWidget(new QLabel(QStringLiteral("Middle Name")), 2, 0);
     mg->addWidget(txtMember[Form1Member::MiddleName], 2, 1);
-    dtpBday = named(new QDateEdit, QStringLiteral("dtpBday"));
-    dtpBday->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtpBday->setCalendarPopup(true);
+    dtpBday = named(new ui::DateBox, QStringLiteral("dtpBday"));
     mg->addWidget(new QLabel(QStringLiteral("Birthdate")), 2, 3);
     mg->addWidget(dtpBday, 2, 4);
     optPat[Sex::Male] = named(new QRadioButton(QStringLiteral("Male")), QStringLiteral("optPat_0"));
@@ -407,8 +407,8 @@ void frmForm1Entry::buildUi()
     recv->addWidget(new QLabel(QStringLiteral("Received By:")));
     recv->addWidget(txtMember[Form1Member::ReceivedBy], 1);
     recv->addWidget(new QLabel(QStringLiteral("Date:")));
-    dtpReceived = named(new QDateEdit, QStringLiteral("dtpReceived"));
-    dtpReceived->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpReceived = named(new ui::DateBox, QStringLiteral("dtpReceived"));
+    dtpReceived->setCalendarPopup(false);
     recv->addWidget(dtpReceived);
     mt->addLayout(recv);
     SSTab1->addTab(memberTab, QStringLiteral("Member Information"));
@@ -423,8 +423,7 @@ void frmForm1Entry::buildUi()
     // The rows are typed in two boxes floating over the current cell: the period in a masked box,
     // every other column in a text box.
     txtEntry = named(new QLineEdit, QStringLiteral("txtEntry"));
-    txtMBCondate = named(new QLineEdit, QStringLiteral("txtMBCondate"));
-    txtMBCondate->setInputMask(QStringLiteral("99/99/9999-99/99/9999;_"));
+    txtMBCondate = named(new ui::MaskedDateBox(QStringLiteral("99/99/9999-99/99/9999;_")), QStringLiteral("txtMBCondate"));
     geList->setFloatingEditor(txtEntry);
     geList->setFloatingEditor(txtMBCondate, ohg::ColPeriod);
     ohg::init(*geList);
@@ -1226,9 +1225,14 @@ void frmForm1Entry::openEditor() { geList->enterCell(geList->Row(), geList->Col(
 void frmForm1Entry::geList_Enter(const QString &text)
 {
     geList->dropEdit();
-    // A refused period stays typed in its cell, and its box stays where it is.
-    if (!ohg::enterPressed(*geList, text))
-        ui::Prompt::message(QStringLiteral("Invalid Date Format"), QString(), ui::Prompt::Icon::Information);
+    // A refused period stays typed in its cell, and its box stays where it is; a refused fee is
+    // not stored.
+    try {
+        if (!ohg::enterPressed(*geList, text))
+            ui::Prompt::message(QStringLiteral("Invalid Date Format"), QString(), ui::Prompt::Icon::Information);
+    } catch (const ui::InputRefused &refused) {
+        ui::Prompt::warning(refused.message(), QStringLiteral("Warning"), this);
+    }
     openEditor();
 }
 

@@ -189,6 +189,15 @@ void EntryGrid::settingsChanged()
     viewport()->update();
 }
 
+void EntryGrid::widenColumnsToHeadings()
+{
+    for (int c = 0; c < Cols(); ++c) {
+        const int heading = horizontalHeader()->sectionSizeHint(c) * 15;
+        if (ColWidth(c) > 0 && ColWidth(c) < heading)
+            setColWidth(c, heading);
+    }
+}
+
 void EntryGrid::applyColumnWidths()
 {
     for (int c = 0; c < Cols(); ++c) {

@@ -32,6 +32,9 @@ public:
 
     // The grid's own width in twips (15 twips a pixel).
     int widthTwips() const { return width() * 15; }
+    // Widens each shown column narrower than its heading to the heading's width (in ColWidth, so
+    // it stays when the grid's settings change); wider columns keep their width.
+    void widenColumnsToHeadings();
     // The current cell's rectangle in twips.
     int CellLeft() const;
     int CellTop() const;

@@ -24,6 +24,7 @@ GridModel &GridModel::operator=(const GridModel &other)
     lockedCols_ = other.lockedCols_;
     lockedRows_ = other.lockedRows_;
     lookupCols_ = other.lookupCols_;
+    nonNegativeCols_ = other.nonNegativeCols_;
     readOnly_ = other.readOnly_;
     skipLocked_ = other.skipLocked_;
     movesStore_ = other.movesStore_;
@@ -172,6 +173,14 @@ void GridModel::SetColumnLocked(int col, bool locked)
     else
         lockedCols_.remove(col);
     settingsChanged();
+}
+
+void GridModel::SetColumnNonNegative(int col, bool on)
+{
+    if (on)
+        nonNegativeCols_.insert(col);
+    else
+        nonNegativeCols_.remove(col);
 }
 
 void GridModel::SetRowLocked(int row, bool locked)
@@ -394,7 +403,7 @@ Typed<QString> GridModel::readNumberCell(int row, int col, const QString &text) 
         const auto count = readCount(text, cellName(row, col));
         return count ? Typed<QString>{QString::number(*count), {}} : Typed<QString>{std::nullopt, count.refusal};
     }
-    const auto amount = readAmount(text, cellName(row, col));
+    const auto amount = readAmount(text, cellName(row, col), BlankIs::Zero, !isColumnNonNegative(col));
     return amount ? Typed<QString>{amount->text(), {}} : Typed<QString>{std::nullopt, amount.refusal};
 }
 

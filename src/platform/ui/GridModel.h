@@ -102,6 +102,9 @@ public:
     int columnMaxLength(int col) const;
     void SetColumnLocked(int col, bool locked);
     bool isColumnLocked(int col) const { return lockedCols_.contains(col); }
+    // An amount column that refuses a negative amount (a charge, a fee).
+    void SetColumnNonNegative(int col, bool on);
+    bool isColumnNonNegative(int col) const { return nonNegativeCols_.contains(col); }
     void SetRowLocked(int row, bool locked);
     // The columns whose look-up F3 or a double-click asks for (lookupRequest).
     void SetColumnLookup(int col, int on);
@@ -204,6 +207,7 @@ private:
     QSet<int> lockedCols_;
     QSet<int> lockedRows_;
     QSet<int> lookupCols_;
+    QSet<int> nonNegativeCols_;
     bool readOnly_ = false;
     bool skipLocked_ = false;
     bool movesStore_ = true;

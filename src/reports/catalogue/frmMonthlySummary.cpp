@@ -1,5 +1,6 @@
 #include "reports/catalogue/frmMonthlySummary.h"
 
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
@@ -35,10 +36,8 @@ frmMonthlySummary::frmMonthlySummary(db::Connection &c, const QString &site, con
     };
     lblTitle = new QLabel(QStringLiteral("Summary of Activities for the Month"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    dtDate = new QDateEdit(this);
+    dtDate = new ui::DateBox(this);
     dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     line(lblTitle, dtDate);
     lblFirst = new QLabel(QStringLiteral("Number of Patients Remaining Forwarded From Previous month :"), this);
     lblFirst->setObjectName(QStringLiteral("lblFirst"));

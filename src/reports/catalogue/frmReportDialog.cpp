@@ -1,6 +1,7 @@
 #include "reports/catalogue/frmReportDialog.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "reports/catalogue/ReportRunner.h"
@@ -155,8 +156,7 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
         break;
     }
     case ControlKind::Date: {
-        auto *d = new QDateEdit(parent);
-        d->setCalendarPopup(true);
+        auto *d = new ui::DateBox(parent);
         d->setDisplayFormat(c.format);
         d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         ui::connect(d, &QDateEdit::dateChanged, this, [this, name](const QDate &date) {

@@ -9,6 +9,9 @@
 #include "shared/DoctorGridLayouts.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
+#include <utility>
+
 using namespace claims::doctors;
 using shared::Money;
 using testing_support::DbTest;
@@ -219,7 +222,7 @@ TEST_P(DoctorsDbTest, SavedFeesReadGroupedAmountsAndReloadAsShown)
     GridModel g;
     DoctorsNewGrid::init(g, false);
     putRow(g, 1, {"Cardiologist", "D1", "Santos, Ana", "1,500", "1,200.50", "", "ECG", "03/04/2024"});
-    putRow(g, 2, {"", "D2", "Reyes, Ben", "1234.5", "0", "abc", "", ""});
+    putRow(g, 2, {"", "D2", "Reyes, Ben", "1234.5", "0", "", "", ""});
     putRow(g, 3, {"Surgeon", "", "", "99", "", "", "", ""});
     DoctorsNewGrid::saveDoctors(conn(), "1001", g);
 
@@ -312,6 +315,31 @@ TEST_P(DoctorsDbTest, BadDatePerformedStoresNothingAndSaysWhich)
         FAIL() << "expected an error";
     } catch (const db::Error &e) {
         EXPECT_TRUE(e.message().contains("Reyes, Ben"));
+    }
+    EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "0");
+}
+
+// A fee that is no amount is refused naming its cell, never taken as 0.00: neither the save nor
+// the rows handed to the claim object go on, and nothing is stored.
+TEST_P(DoctorsDbTest, AFeeThatIsNoAmountIsRefusedNamingItsCell)
+{
+    GridModel g;
+    DoctorsNewGrid::init(g, false);
+    putRow(g, 1, {"Surgeon", "D1", "Santos, Ana", "100", "", "", "", ""});
+    putRow(g, 2, {"Cardiologist", "D2", "Reyes, Ben", "100", "1,2,3", "", "", ""});
+    const QString refusal = "PhilHealth, Cardiologist: \"1,2,3\" is not an amount. Type digits with a decimal point, such as 1,250.50.";
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"save", [&] { DoctorsNewGrid::saveDoctors(conn(), "1001", g); }},
+        {"rows", [&] { DoctorsNewGrid::lines(g); }},
+    };
+    for (const auto &[step, run] : steps) {
+        SCOPED_TRACE(step);
+        try {
+            run();
+            ADD_FAILURE() << "taken";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
     }
     EXPECT_EQ(shared::GetDoctorCount(conn(), "1001"), "0");
 }

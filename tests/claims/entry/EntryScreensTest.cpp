@@ -9,14 +9,18 @@
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/DirectEntryLogic.h"
 #include "claims/entry/direct/frmDirect.h"
+#include "claims/entry/frmEntryACR.h"
 #include "claims/entry/legacy/EntryLegacyLogic.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/PickerDialog.h"
 #include "platform/ui/EntryGrid.h"
+#include "support/DateBoxCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -555,6 +559,163 @@ TEST_P(EntryScreensTest, EachStoredCardiologistComesBackInHisOwnRow)
     EXPECT_EQ(again.data->geDoctors.TextMatrix(15, 1), "D3");
     EXPECT_EQ(again.data->geDoctors.TextMatrix(15, 3), "800");
     EXPECT_EQ(again.data->geDoctors.TextMatrix(3, 1), "");
+}
+
+// The current era's screen, shown on claim 1001 (2024), its first tab current.
+std::unique_ptr<frmEntryACR> openCurrent()
+{
+    auto w = std::make_unique<frmEntryACR>();
+    w->setIdNum(QStringLiteral("1001"));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+// Every date box of every era's screen is the program's date box: the birth date typed whole
+// after a click on its day is that date.
+TEST_P(EntryScreensTest, EveryDateBoxTakesAWholeDateTypedAfterAClickOnItsDay)
+{
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(w.get()), 0);
+        QDateEdit *birth = w->memberSections->dtpBday;
+        ASSERT_TRUE(birth->isVisible() && birth->isEnabled());
+        testing_support::clickDayAndType(birth, "02101971");
+        EXPECT_EQ(birth->date(), QDate(1971, 2, 10));
+        closeWithoutAsking(*w);
+    }
+    SCOPED_TRACE("current era");
+    auto w = openCurrent();
+    EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(w.get()), 0);
+    ASSERT_TRUE(w->dtpBday->isVisible() && w->dtpBday->isEnabled());
+    testing_support::clickDayAndType(w->dtpBday, "02101971");
+    EXPECT_EQ(w->dtpBday->date(), QDate(1971, 2, 10));
+    w->SkipCloseQuestion = true;
+}
+
+// No charge is negative: "-5" typed into a charges cell is refused naming the cell on every
+// screen, and the current screen's costs paid outside refuse it naming the box, when the box is
+// left and at the save; nothing negative is stored.
+TEST_P(EntryScreensTest, NoChargeIsNegative)
+{
+    const QString roomAndBoard = QStringLiteral("Actual Charges, a. Room and Board cannot be negative.");
+    auto typeNegative = [&](ui::EntryGrid *grid) {
+        ui::ScriptedPrompt prompt;
+        const QString before = grid->TextMatrix(1, 1);
+        ASSERT_TRUE(grid->isCellEditable(1, 1));
+        typeInCell(grid, 1, 1, "-5");
+        EXPECT_EQ(prompt.texts(), QStringList{roomAndBoard});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(grid->TextMatrix(1, 1), before);
+    };
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        w->stMed->setCurrentIndex(EntryPage::Charges);
+        typeNegative(w->geCharges);
+        closeWithoutAsking(*w);
+    }
+    SCOPED_TRACE("current era");
+    auto w = openCurrent();
+    w->stMed->setCurrentIndex(EntryPage::Charges);
+    typeNegative(w->geCharges);
+    ui::ScriptedPrompt prompt;
+    const QString drugs = claims::entry::EntryACRLogic::outsideDrugsField() + QStringLiteral(" cannot be negative.");
+    w->txtTotalDrugs->setFocus();
+    w->txtTotalDrugs->clear();
+    QTest::keyClicks(w->txtTotalDrugs, "-5");
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w->txtTotalDrugs, &leave);
+    EXPECT_EQ(prompt.texts(), QStringList{drugs});
+    EXPECT_EQ(w->txtTotalDrugs->text(), "-5") << "kept for the clerk to mend";
+    prompt.clear();
+    w->cmdSave->click();
+    EXPECT_EQ(prompt.texts(), QStringList{drugs});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE DrugsOutside < 0 OR LabOutside < 0").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedClaim WHERE ActualRoomBoard < 0").toInt(), 0);
+    // Mended, the claim saves with what the clerk typed.
+    w->txtTotalDrugs->setText("5");
+    prompt.clear();
+    w->cmdSave->click();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT DrugsOutside FROM Medicare..tbMedActual WHERE IDNum = '1001'")), 5_php);
+}
+
+// The charges grid shows its heading and six rows, the total among them, on every screen at
+// 1366x768: the grid needs no scroll bar of its own and its total row is in the tab's sight.
+TEST_P(EntryScreensTest, TheChargesGridShowsItsTotalRow)
+{
+    auto check = [](QDialog *w, QTabWidget *tabs, ui::EntryGrid *grid) {
+        w->resize(w->width(), std::min(w->height(), 768 - 78));
+        tabs->setCurrentIndex(EntryPage::Charges);
+        QApplication::processEvents();
+        const int total = grid->Rows() - 1 - grid->headerRows(); // the view's row of the total
+        EXPECT_LE(grid->rowViewportPosition(total) + grid->rowHeight(total), grid->viewport()->height()) << "within the grid";
+        const QRect inTab(grid->viewport()->mapTo(tabs, QPoint(0, grid->rowViewportPosition(total))), QSize(1, grid->rowHeight(total)));
+        EXPECT_TRUE(tabs->rect().contains(inTab)) << "within the tab";
+    };
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        check(w.get(), w->stMed, w->geCharges);
+        closeWithoutAsking(*w);
+    }
+    SCOPED_TRACE("current era");
+    auto w = openCurrent();
+    check(w.get(), w->stMed, w->geCharges);
+    w->SkipCloseQuestion = true;
+}
+
+// The final diagnosis column of the older screens' diagnosis grid takes the grid's width less
+// 2100 twips, as the window opens and as it is resized.
+TEST_P(EntryScreensTest, TheFinalDiagnosisColumnTakesTheGridsWidthLess2100Twips)
+{
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        w->resize(1000, 700);
+        w->stMed->setCurrentIndex(EntryPage::Diagnosis);
+        QApplication::processEvents();
+        ui::EntryGrid *dx = w->geDx;
+        EXPECT_EQ(dx->ColWidth(1), dx->width() * 15 - 2100);
+        EXPECT_EQ(dx->columnWidth(1), dx->width() - 140);
+        const int before = dx->width();
+        w->resize(1300, 700);
+        QApplication::processEvents();
+        ASSERT_GT(dx->width(), before);
+        EXPECT_EQ(dx->columnWidth(1), dx->width() - 140);
+        closeWithoutAsking(*w);
+    }
+}
+
+// A blank days box turns its frame "Conf." and its caption "Days" red, on the screens that mark
+// it; typed days turn both back.
+TEST_P(EntryScreensTest, BlankDaysTurnConfAndDaysRed)
+{
+    auto red = [](const QWidget *w) { return w->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
+    auto check = [&](QLineEdit *days, QGroupBox *frame, QLabel *caption) {
+        EXPECT_EQ(caption->text(), "Days");
+        days->setFocus();
+        days->clear();
+        EXPECT_TRUE(red(frame)) << "Conf.";
+        EXPECT_TRUE(red(caption)) << "Days";
+        QTest::keyClicks(days, "3");
+        EXPECT_FALSE(red(frame));
+        EXPECT_FALSE(red(caption));
+    };
+    {
+        SCOPED_TRACE(name(Screen::CaseRate));
+        auto w = open(Screen::CaseRate, "1101");
+        claims::entry::EntryPatientFrame &f = *w->patientFrame;
+        check(f.txtDays, f.Frame3, f.lblPatInfo[PatInfo::DaysCaption]);
+        closeWithoutAsking(*w);
+    }
+    SCOPED_TRACE("current era");
+    auto w = openCurrent();
+    check(w->txtDays, w->Frame3, w->lblPatInfo[PatInfo::DaysCaption]);
+    w->SkipCloseQuestion = true;
 }
 
 INSTANTIATE_DB_TEST(EntryScreensTest);

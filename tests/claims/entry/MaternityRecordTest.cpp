@@ -6,6 +6,7 @@
 #include "platform/ui/TypedInput.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
+#include "support/DateBoxCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -42,6 +43,14 @@ protected:
         entry.open(idNum, QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
         r = entry.record;
         return !entry.loadFailed() && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity WHERE IDNum = ?", {idNum.trimmed()}).toInt() > 0;
+    }
+    // The screen shown on claim 1101, its printing caught.
+    static void show(frmMaternity &form)
+    {
+        form.entry().hooks().showReport = [](const QString &) {};
+        form.setIdNum("1101");
+        form.show();
+        QApplication::setActiveWindow(&form);
     }
 };
 
@@ -252,10 +261,7 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
 {
     ui::ScriptedPrompt prompt;
     frmMaternity form;
-    form.entry().hooks().showReport = [](const QString &) {};
-    form.setIdNum("1101");
-    form.show();
-    QApplication::setActiveWindow(&form);
+    show(form);
     for (QDateEdit *d : {form.dtpPrenatalDate, form.dtpLMPDate, form.dtpExpectedDeliveryDate, form.dtpDeliveryDate, form.dtpPostpartumDate,
                          form.dtpDcrDate})
         EXPECT_EQ(d->text().trimmed(), "") << d->objectName().toStdString();
@@ -290,6 +296,23 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
     for (const char *column : {"MenstrualHistLMP", "ExpectedDeliveryDate", "DeliveryDate", "PostpartumDate", "DCRDate"})
         EXPECT_EQ(conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").arg(QLatin1String(column))).toString(), "")
             << column;
+}
+
+// Every date box of the screen is the program's: a whole date typed after a click on a picker's
+// day, or in the middle of a blank visit-date box, is that date.
+TEST_P(MaternityTest, EveryDateBoxTakesAWholeDateTypedAfterAClick)
+{
+    ui::ScriptedPrompt prompt;
+    frmMaternity form;
+    show(form);
+    EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(&form), 0);
+    testing_support::clickDayAndType(form.dtpPrenatalDate, "02102011");
+    EXPECT_EQ(form.dtpPrenatalDate->date(), QDate(2011, 2, 10));
+    form.SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    testing_support::clickDayAndType(form.txtVisitDate[0], "011510");
+    EXPECT_EQ(form.txtVisitDate[0]->displayText(), "01/15/10");
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 
 INSTANTIATE_DB_TEST(MaternityTest);

@@ -6,7 +6,10 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/EntryGrid.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 
 using claims::doctors::DoctorsNewGrid::saveDoctors;
@@ -80,6 +83,49 @@ TEST_P(frmEntryACRDoctorsTest, ASaveStoresTheDoctorsTheClerkSeesInBothPlaces)
     EXPECT_EQ(codesOf(claim.Doctors.Surgeons), QStringList{"D002"});
     EXPECT_EQ(codesOf(claim.Doctors.Anesthesiologists), QStringList{"D003"});
     EXPECT_EQ(claim.Doctors.Surgeons.Item(1).ActualFee, shared::Money::fromPesos(2000));
+}
+
+// Every heading of the doctors grid is whole as the doctors tab shows it ("PhilHealth" among the
+// fees).
+TEST_P(frmEntryACRDoctorsTest, EveryHeadingOfTheDoctorsGridIsWhole)
+{
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.show();
+    form.stMed->setCurrentIndex(claims::entry::EntryPage::Doctors);
+    QApplication::processEvents();
+    QHeaderView *header = form.doctorsPanel->geDoctorsNew->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        SCOPED_TRACE(header->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+    }
+    form.SkipCloseQuestion = true;
+}
+
+// A fee of the doctors grid that is no amount stops the save, named, instead of storing 0.00.
+TEST_P(frmEntryACRDoctorsTest, AFeeThatIsNoAmountStopsTheSaveNamingItsCell)
+{
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D001', 'DOC', 'D001', '')");
+    auto storedFees = [&] {
+        return conn().open("SELECT DocCode, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode").rows();
+    };
+    const auto before = storedFees();
+    ui::ScriptedPrompt prompt;
+    frmEntryACR form;
+    form.setIdNum(QStringLiteral("1001"));
+    form.show();
+    ui::EntryGrid *g = form.doctorsPanel->geDoctorsNew;
+    const QStringList physician{"Physician", "D001", "DOC, D001", "1500", "12abc", "600", "DAILY VISIT", ""};
+    for (int c = 0; c < 8; ++c)
+        g->setTextMatrix(1, c, physician[c]);
+    form.cmdSave->click();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("PhilHealth, Physician: \"12abc\" is not an amount")) << prompt.texts().first().toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(storedFees(), before);
+    form.SkipCloseQuestion = true;
 }
 
 TEST_P(frmEntryACRDoctorsTest, AClaimNotLoadedCompletelyIsNotSavedOverTheStoredOne)

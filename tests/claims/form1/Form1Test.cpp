@@ -10,8 +10,10 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TypedInput.h"
 #include "platform/suite/Suite.h"
 #include "shared/Session.h"
+#include "support/DateBoxCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -26,6 +28,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
+#include <utility>
 
 using namespace claims::form1;
 using ui::GridModel;
@@ -60,6 +65,15 @@ protected:
     {
         shared::session().Form1HospNum = id;
         shared::session().Form1IdNum = id;
+    }
+    // Shows the form on the tab of its confinements in other hospitals.
+    static void showOtherHospitals(frmForm1Entry &f)
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        for (int i = 0; i < f.SSTab1->count(); ++i)
+            if (f.SSTab1->tabText(i).startsWith("Conf. in"))
+                f.SSTab1->setCurrentIndex(i);
     }
     ui::ScriptedPrompt prompt;
 };
@@ -375,6 +389,57 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
     EXPECT_EQ(rs.valueAt(2, "OrderNum").toInt(), 3);
 }
 
+// A fee of the other hospitals' list that is no amount is refused naming its cell: typed, it is
+// not stored and the cursor stays; held by the list at a save, the save stores nothing.
+TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
+{
+    const QString refusal = "Room and Board, row 1: \"1.2.3\" is not an amount. Type digits with a decimal point, such as 1,250.50.";
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    showOtherHospitals(f);
+    f.geList->enterCell(1, ohg::ColPeriod);
+    QTest::keyClicks(f.txtMBCondate, "0105202401102024");
+    QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+    QTest::keyClicks(f.txtEntry, "far hospital");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    f.geList->enterCell(1, ohg::ColRoom);
+    ASSERT_TRUE(f.txtEntry->isVisible());
+    QTest::keyClicks(f.txtEntry, "1.2.3");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList{refusal});
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "");
+    EXPECT_EQ(f.geList->Col(), ohg::ColRoom);
+    QTest::keyClicks(f.txtEntry, "1,500.50");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "1500.50");
+    f.SSTab1->setCurrentIndex(0);
+
+    // The list's two savers.
+    GridModel g(2, ohg::kCols);
+    ohg::init(g);
+    g.setTextMatrix(1, ohg::ColHospital, "FAR HOSPITAL");
+    g.setTextMatrix(1, ohg::ColMember, "M1");
+    g.setTextMatrix(1, ohg::ColNumber, "1");
+    g.setTextMatrix(1, ohg::ColRoom, "1.2.3");
+    GridModel byMember(2, 12);
+    byMember.setTextMatrix(1, ohg::MemberList::ColHospital, "FAR HOSPITAL");
+    byMember.setTextMatrix(1, ohg::MemberList::ColRoom, "1.2.3");
+    const std::pair<const char *, std::function<void()>> savers[] = {
+        {"claim", [&] { conn().transaction([&] { ohg::save(conn(), "5001", "H100", "E01", g); }); }},
+        {"member", [&] { ohg::MemberList::save(conn(), "M1", byMember); }},
+    };
+    for (const auto &[saver, run] : savers) {
+        SCOPED_TRACE(saver);
+        try {
+            run();
+            ADD_FAILURE() << "saved";
+        } catch (const ui::InputRefused &refused) {
+            EXPECT_TRUE(refused.message().contains("\"1.2.3\" is not an amount")) << refused.message().toStdString();
+        }
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 0);
+    }
+}
+
 TEST_P(Form1Test, EarlierMemberListKeepsConfinementsByMemberNumber)
 {
     namespace ml = ohg::MemberList;
@@ -587,11 +652,7 @@ TEST_P(Form1Test, TypedMemberNumberRefillsTheConfinementsOnlyWhenCompleteOrLeftA
     conn().execute("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, ConfinementPeriod, HospitalName) "
                    "VALUES ('5001', '123456789012', 1, '02/01/2021-02/03/2021', 'FAR')");
     frmForm1Entry f(nullptr, &conn());
-    f.show();
-    QApplication::setActiveWindow(&f);
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
-            f.SSTab1->setCurrentIndex(i);
+    showOtherHospitals(f);
     // A number filled by the program refills at once, without asking.
     f.txtMemNumber->setText("M1");
     ASSERT_EQ(f.geList->Rows(), 4);
@@ -734,11 +795,7 @@ TEST_P(Form1Test, ConfinementBoxesFloatOverTheListAndStoreOnlyOnEnter)
 {
     handOver("5001");
     frmForm1Entry f(nullptr, &conn());
-    f.show();
-    QApplication::setActiveWindow(&f);
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->tabText(i).startsWith("Conf. in"))
-            f.SSTab1->setCurrentIndex(i);
+    showOtherHospitals(f);
     // The period takes the masked box; a period ending before it starts is refused and stays.
     f.geList->enterCell(1, ohg::ColPeriod);
     ASSERT_TRUE(f.txtMBCondate->isVisible());
@@ -763,6 +820,28 @@ TEST_P(Form1Test, ConfinementBoxesFloatOverTheListAndStoreOnlyOnEnter)
     QTest::keyClick(f.txtEntry, Qt::Key_Return);
     EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColHospital), "ST. LUKE'S");
     EXPECT_EQ(f.geList->Col(), ohg::ColMember);
+}
+
+// Every date box of claim form 1 is the program's: a whole date typed after a click on the day
+// of the received date, or of the period box over the other hospitals' list, is that date.
+TEST_P(Form1Test, EveryDateBoxTakesAWholeDateTypedAfterAClick)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(&f), 0);
+    for (int i = 0; i < f.SSTab1->count(); ++i)
+        if (f.SSTab1->widget(i)->isAncestorOf(f.dtpReceived))
+            f.SSTab1->setCurrentIndex(i);
+    ASSERT_TRUE(f.dtpReceived->isVisible() && f.dtpReceived->isEnabled());
+    testing_support::clickDayAndType(f.dtpReceived, "03152024");
+    EXPECT_EQ(f.dtpReceived->date(), QDate(2024, 3, 15));
+    showOtherHospitals(f);
+    f.geList->enterCell(1, ohg::ColPeriod);
+    ASSERT_TRUE(f.txtMBCondate->isVisible());
+    testing_support::clickDayAndType(f.txtMBCondate, "0105202401102024");
+    EXPECT_EQ(f.txtMBCondate->displayText(), "01/05/2024-01/10/2024");
 }
 
 INSTANTIATE_DB_TEST(Form1Test);

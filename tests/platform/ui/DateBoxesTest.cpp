@@ -1,12 +1,17 @@
-// A date box entered with the mouse takes typed digits as after Tab: the click selects the
-// section clicked, and the digits fill it and the sections after it.
+// A date typed after a click in a date box gives that date wherever the click landed; the
+// keyboard still chooses the part that typing edits.
+#include "platform/ui/DateBoxes.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -14,65 +19,186 @@ namespace {
 struct Window {
     QWidget window;
     QLineEdit *before = new QLineEdit(&window);
-    QDateEdit *date = new QDateEdit(QDate(2025, 12, 13), &window);
-    Window()
+    QWidget *box;
+    explicit Window(QWidget *dateBox) : box(dateBox)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(before);
-        layout->addWidget(date);
-        date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        date->setCalendarPopup(true);
+        layout->addWidget(box);
         window.show();
         QApplication::setActiveWindow(&window);
         before->setFocus();
     }
-    QLineEdit *line() const { return date->findChild<QLineEdit *>(); }
+    QLineEdit *line() const
+    {
+        if (auto *l = qobject_cast<QLineEdit *>(box))
+            return l;
+        return box->findChild<QLineEdit *>();
+    }
     // The point of the text's character `n` (0-based), inside the box.
     QPoint charAt(int n) const
     {
         QLineEdit *l = line();
-        const QString t = l->text();
+        const QString t = l->displayText();
         const int x = l->contentsRect().left() + l->textMargins().left() + 2 + l->fontMetrics().horizontalAdvance(t.left(n));
         return {x + l->fontMetrics().horizontalAdvance(t.mid(n, 1)) / 2, l->height() / 2};
     }
+    void click(int n) { QTest::mouseClick(line(), Qt::LeftButton, {}, charAt(n)); }
+    void type(const char *keys) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys)); }
 };
 
-TEST(DateBoxes, AClickSelectsTheSectionClickedAndTypingFillsIt)
+// The clerk's way into the box before typing: a click on a character, or Tab from the box
+// before and then Tab within the box `tabs` times.
+struct Entry {
+    int click = -1; // the character clicked (0-1 month, 3-4 day, 6-9 year), or -1 for Tab
+    int tabs = 0;   // Tabs after entering, each selecting the next part
+};
+
+const QDate kShown(2026, 12, 15);
+
+// The date box of each kind that windows build, holding 12/15/2026.
+struct Kind {
+    const char *name;
+    std::function<QDateTimeEdit *()> make;
+};
+const Kind kinds[] = {
+    {"date box", [] { return new ui::DateBox(kShown); }},
+    {"date box with a latest date (report dialogs)",
+     [] {
+         auto *b = new ui::DateBox(kShown);
+         b->setMaximumDate(QDate(2026, 12, 31));
+         return b;
+     }},
+    {"blankable date box", [] {
+         auto *b = new ui::DateBox;
+         b->setBlankable();
+         b->setDate(kShown);
+         return b;
+     }},
+    {"date and time box", [] {
+         auto *b = new ui::DateTimeBox;
+         b->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+         b->setDateTime(QDateTime(kShown, QTime(9, 30)));
+         return b;
+     }},
+    {"plain Qt date box of another window", [] {
+         auto *b = new QDateEdit(kShown);
+         b->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+         return b;
+     }},
+};
+
+TEST(DateBoxes, AWholeDateTypedAfterAClickGivesThatDateAndTheKeyboardChoosesAPart)
 {
     struct Case {
         const char *name;
-        int character; // clicked: 0-1 month, 3-4 day, 6-9 year
+        Entry entry;
         const char *keys;
         QDate expected;
     } cases[] = {
-        {"the month, then the whole date", 0, "11302026", QDate(2026, 11, 30)},
-        {"the month's second digit", 1, "07", QDate(2025, 7, 13)},
-        {"the day", 3, "05", QDate(2025, 12, 5)},
-        {"the year", 8, "2027", QDate(2027, 12, 13)},
+        {"a click on the month, the whole date", {0, 0}, "11302026", QDate(2026, 11, 30)},
+        {"a click on the day, the whole date", {3, 0}, "11302026", QDate(2026, 11, 30)},
+        {"a click on the day's second digit, the whole date", {4, 0}, "11302026", QDate(2026, 11, 30)},
+        {"a click on a separator, the whole date", {5, 0}, "01022026", QDate(2026, 1, 2)},
+        {"a click on the year, the whole date", {8, 0}, "11302026", QDate(2026, 11, 30)},
+        {"a click on the year, the month alone", {8, 0}, "07", QDate(2026, 7, 15)},
+        {"Tab, the whole date", {-1, 0}, "11302026", QDate(2026, 11, 30)},
+        {"Tab to the day, the day", {-1, 1}, "05", QDate(2026, 12, 5)},
+        {"Tab to the year, the year", {-1, 2}, "2025", QDate(2025, 12, 15)},
+        {"a click on the year, Tab to the day, the day", {8, 1}, "05", QDate(2026, 12, 5)},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        Window w;
-        QTest::mouseClick(w.line(), Qt::LeftButton, {}, w.charAt(c.character));
-        ASSERT_TRUE(w.date->hasFocus());
-        QTest::keyClicks(w.date, QString::fromLatin1(c.keys));
-        EXPECT_EQ(w.date->date(), c.expected) << w.line()->text().toStdString();
+    for (const Kind &kind : kinds) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            QDateTimeEdit *box = kind.make();
+            const QTime time = box->time();
+            Window w(box);
+            if (c.entry.click >= 0) {
+                w.click(c.entry.click);
+            } else {
+                QTest::keyClick(w.before, Qt::Key_Tab);
+            }
+            ASSERT_TRUE(box->hasFocus());
+            for (int i = 0; i < c.entry.tabs; ++i)
+                QTest::keyClick(box, Qt::Key_Tab);
+            w.type(c.keys);
+            EXPECT_EQ(box->date(), c.expected) << w.line()->text().toStdString();
+            EXPECT_EQ(box->time(), time) << "the time is not typed over";
+        }
     }
 }
 
-// A click in a box that already has the focus, and Tab, give the same: the section selected.
-TEST(DateBoxes, TabAndASecondClickTypeAlike)
+// A blank box clicked anywhere takes the whole date typed; left untyped it stays blank.
+TEST(DateBoxes, ABlankBoxTakesTheDateTypedAfterAClickAnywhere)
 {
-    Window tab;
-    QTest::keyClick(tab.before, Qt::Key_Tab);
-    QTest::keyClicks(tab.date, QStringLiteral("11302026"));
-    EXPECT_EQ(tab.date->date(), QDate(2026, 11, 30));
+    for (const int at : {0, 3, 8}) {
+        SCOPED_TRACE(at);
+        auto *box = new ui::DateBox;
+        box->setBlankable();
+        Window w(box);
+        ASSERT_TRUE(box->isBlank());
+        w.click(at);
+        w.type("02102011");
+        EXPECT_EQ(box->date(), QDate(2011, 2, 10));
+    }
+    auto *box = new ui::DateBox;
+    box->setBlankable();
+    Window w(box);
+    w.click(3);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(box->isBlank());
+}
 
-    Window twice;
-    QTest::mouseClick(twice.line(), Qt::LeftButton, {}, twice.charAt(8));
-    QTest::mouseClick(twice.line(), Qt::LeftButton, {}, twice.charAt(0));
-    QTest::keyClicks(twice.date, QStringLiteral("0102"));
-    EXPECT_EQ(twice.date->date(), QDate(2025, 1, 2));
+// A masked date box ("mm/dd/yy") clicked anywhere fills from its first digit; the arrows place
+// the cursor on one digit.
+TEST(DateBoxes, AMaskedDateBoxFillsFromItsStartAfterAClick)
+{
+    struct Case {
+        const char *shown;
+        int click;
+        int rights; // Right arrows after the click (Home first)
+        const char *keys;
+        const char *expected;
+    } cases[] = {
+        {"12/15/26", 3, -1, "113026", "11/30/26"},
+        {"12/15/26", 7, -1, "113026", "11/30/26"},
+        {"", 4, -1, "113026", "11/30/26"},
+        {"12/15/26", 7, 2, "05", "12/05/26"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " clicked at " + std::to_string(c.click));
+        auto *box = new ui::MaskedDateBox(QStringLiteral("99/99/99; "));
+        box->setText(QString::fromLatin1(c.shown));
+        Window w(box);
+        w.click(c.click);
+        if (c.rights >= 0) {
+            QTest::keyClick(box, Qt::Key_Home);
+            for (int i = 0; i < c.rights; ++i)
+                QTest::keyClick(box, Qt::Key_Right);
+        }
+        w.type(c.keys);
+        EXPECT_EQ(box->displayText(), QString::fromLatin1(c.expected));
+    }
+}
+
+// A time box keeps selecting the part clicked; a drag keeps its selection.
+TEST(DateBoxes, ATimeBoxSelectsThePartClickedAndADragStaysAsMade)
+{
+    auto *time = new QTimeEdit(QTime(9, 30));
+    time->setDisplayFormat(QStringLiteral("hh:mm"));
+    Window t(time);
+    t.click(4);
+    t.type("45");
+    EXPECT_EQ(time->time(), QTime(9, 45));
+
+    auto *box = new ui::DateBox(kShown);
+    Window d(box);
+    QTest::mousePress(d.line(), Qt::LeftButton, {}, d.charAt(6));
+    QMouseEvent move(QEvent::MouseMove, d.charAt(9), d.line()->mapToGlobal(d.charAt(9)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.line(), &move);
+    QTest::mouseRelease(d.line(), Qt::LeftButton, {}, d.charAt(9));
+    EXPECT_FALSE(d.line()->selectedText().isEmpty());
+    EXPECT_GE(d.line()->selectionStart(), 6) << "the drag's selection in the year";
 }
 
 } // namespace

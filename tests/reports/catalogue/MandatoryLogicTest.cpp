@@ -6,6 +6,7 @@
 #include "reports/catalogue/mandatory/frmMandatory.h"
 #include "reports/catalogue/mandatory/frmStatistics.h"
 #include "shared/HospitalSettings.h"
+#include "support/DateBoxCheck.h"
 #include "support/WindowFit.h"
 
 #include <QApplication>
@@ -376,6 +377,26 @@ TEST(frmMandatoryTest, OpenedOnLongDescriptionsItFitsTheSmallScreenWithEveryCont
                 << "column \"" << header->model()->headerData(c, Qt::Horizontal).toString().toStdString() << "\" beyond the grid's edge";
     }
     EXPECT_EQ(w.geReferrals->TextMatrix(1, 3), "1");
+}
+
+// The pickers of the mandatory report and the older statistics window are the program's date
+// boxes: a whole date typed after a click on the day is that date.
+TEST(frmMandatoryTest, APeriodTypedAfterAClickOnTheDayIsThatPeriod)
+{
+    FakeSource source;
+    frmMandatory mandatory(nullptr, &source);
+    frmStatistics statistics(nullptr, &source);
+    for (StatisticsWindow *w : std::initializer_list<StatisticsWindow *>{&mandatory, &statistics}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_EQ(testing_support::expectDateBoxesOfTheSeam(w), 2);
+        testing_support::clickDayAndType(w->dpStart, QStringLiteral("11012024"));
+        testing_support::clickDayAndType(w->dpEndDate, QStringLiteral("11302024"));
+        EXPECT_EQ(w->dpStart->date(), QDate(2024, 11, 1));
+        EXPECT_EQ(w->dpEndDate->date(), QDate(2024, 11, 30));
+        w->close();
+    }
 }
 
 // Enter in a picker generates nothing, in the mandatory report window and the older statistics

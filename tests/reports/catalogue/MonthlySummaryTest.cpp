@@ -6,6 +6,7 @@
 #include "platform/ui/Prompt.h"
 #include "reports/catalogue/MonthlySummaryLogic.h"
 #include "reports/catalogue/frmMonthlySummary.h"
+#include "support/DateBoxCheck.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -146,6 +147,7 @@ TEST_P(MonthlySummaryTest, TheWindowGeneratesAndPrintsThroughItsButtons)
     QVector<ReportRun> printed;
     w.runner = [&](const ReportRun &run) { printed << run; };
     EXPECT_EQ(w.Label8->text(), "Hospital Administrator:");
+    EXPECT_EQ(testing_support::expectDateBoxesOfTheSeam(&w), 1);
     EXPECT_FALSE(w.cmdPrint->isEnabled());
     w.cmdGenerate->click();
     EXPECT_TRUE(prompt.asked("Finished Processing..."));

@@ -4,6 +4,7 @@
 
 #include "reports/catalogue/frmReportDialog.h"
 #include "platform/ui/Prompt.h"
+#include "support/DateBoxCheck.h"
 #include "support/WindowFit.h"
 
 #include <QCheckBox>
@@ -228,4 +229,27 @@ TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
         SCOPED_TRACE(name.toStdString());
         testing_support::expectFitsSmallScreen(&w);
     }
+}
+
+// Every dialog's date boxes are the program's: a whole date typed after a click on the day of a
+// box that takes no day after today is that date.
+TEST(ReportDialogWindow, EveryDateBoxTakesAWholeDateTypedAfterAClick)
+{
+    const DialogContext c = testContext();
+    int boxes = 0;
+    for (const QString &name : reportDialogNames()) {
+        const int type = name == QLatin1String("frmReportOR") ? 2 : name == QLatin1String("frmReportFinancial") ? 11 : 1;
+        if (name == QLatin1String("frmReportCompany") || name == QLatin1String("frmReportLogOthers"))
+            continue;
+        const QVariant reportType = name == QLatin1String("frmReportDate") ? QVariant("C") : name == QLatin1String("frmReportWPatienttype") ? QVariant("5") : QVariant(type);
+        frmReportDialog w(prepareReportDialog(name, {{"ReportType", reportType}}, c));
+        SCOPED_TRACE(name.toStdString());
+        boxes += testing_support::expectDateBoxesOfTheSeam(&w);
+    }
+    EXPECT_GT(boxes, 0);
+    Window d("frmReportLog", {{"ReportType", 2}});
+    auto *to = d.find<QDateEdit>("dpEnd");
+    ASSERT_EQ(to->date(), kToday);
+    testing_support::clickDayAndType(to, QStringLiteral("03152024"));
+    EXPECT_EQ(to->date(), QDate(2024, 3, 15));
 }

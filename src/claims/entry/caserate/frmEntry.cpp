@@ -127,19 +127,20 @@ QWidget *frmEntry::buildCommandBar()
     v->setContentsMargins(0, 0, 0, 0);
 
     // The print options and, for a hemodialysis patient, the clearance remark: they float over the
-    // window above the command row when asked for, so the window never grows past the screen.
+    // window above the command row when asked for, so the window never grows past the screen. The
+    // remark's options stand in one column, so that it is no wider than the print options.
     fraRemarks = named(new QGroupBox(QStringLiteral("Clearance Remarks")), QStringLiteral("fraRemarks"));
     {
         const char *captions[] = {"Philhealth Covered Only", "Cash", "PDAF", "c/o Company/HMO", "Others"};
         auto *g = new QGridLayout(fraRemarks);
         for (int i = 0; i < ClearanceRemark::Count; ++i) {
             optRemarks[i] = radio(QString::fromLatin1(captions[i]), idx("optRemarks", i));
-            g->addWidget(optRemarks[i], i % 3, i / 3);
+            g->addWidget(optRemarks[i], i, 0, 1, 2);
         }
         Command4 = button(QStringLiteral("&Proceed"), QStringLiteral("Command4"));
         Command2 = button(QStringLiteral("&Cancel"), QStringLiteral("Command2"));
-        g->addWidget(Command4, 3, 0);
-        g->addWidget(Command2, 3, 1);
+        g->addWidget(Command4, ClearanceRemark::Count, 0);
+        g->addWidget(Command2, ClearanceRemark::Count, 1);
     }
     fraRemarks->hide();
     printFrame = new EntryPrintFrame(EntryPrintFrame::Options{});
@@ -177,7 +178,7 @@ QWidget *frmEntry::buildCommandBar()
     row->addWidget(cmdCancel);
     v->addLayout(row);
     floatAboveCommands(printFrame, bar);
-    // The clearance remark comes up with its left edge at the print options' left edge.
+    // The clearance remark comes up with its left edge at the print options' left edge, above them.
     floatAboveCommands(fraRemarks, bar, printFrame);
     return bar;
 }
@@ -211,11 +212,13 @@ void frmEntry::cmbPackage_Click(int index)
     fraCase->setEnabled(data_.fraCaseEnabled);
 }
 
-// A blank confinement-days box is marked red: the save refuses it.
+// A blank confinement-days box is marked red, its frame "Conf." and its caption "Days": the save
+// refuses it.
 void frmEntry::markDays()
 {
     const bool blank = txtDays->text().trimmed().isEmpty();
-    Frame3->setStyleSheet(blank ? QStringLiteral("QGroupBox { color: red; }") : QString());
+    paintRed(Frame3, blank);
+    paintRed(patientFrame->lblPatInfo[PatInfo::DaysCaption], blank);
 }
 
 // ---------------------------------------------------------------------------------------------

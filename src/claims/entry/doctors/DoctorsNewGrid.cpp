@@ -5,6 +5,7 @@
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/Numbers.h"
 
 #include <QMap>
@@ -13,6 +14,16 @@ namespace claims::doctors::DoctorsNewGrid {
 
 namespace {
 using shared::Money;
+
+// A fee cell read by the one reader of typed amounts: a text that is no amount stops the caller,
+// named by its cell, instead of passing as 0.00.
+Money fee(const ui::GridModel &grid, int row, int col)
+{
+    const auto amount = ui::readAmount(grid.TextMatrix(row, col), grid.cellName(row, col));
+    if (!amount)
+        throw db::Error(amount.refusal);
+    return *amount;
+}
 
 void clearFromCode(ui::GridModel &grid, int row)
 {
@@ -202,9 +213,9 @@ QVector<DoctorLine> lines(const ui::GridModel &grid)
         l.role = grid.TextMatrix(r, 0);
         l.code = grid.TextMatrix(r, 1);
         l.name = grid.TextMatrix(r, 2);
-        l.actual = Money::readOrZero(grid.TextMatrix(r, 3));
-        l.philhealth = Money::readOrZero(grid.TextMatrix(r, 4));
-        l.patient = Money::readOrZero(grid.TextMatrix(r, 5));
+        l.actual = fee(grid, r, 3);
+        l.philhealth = fee(grid, r, 4);
+        l.patient = fee(grid, r, 5);
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         out.append(l);
@@ -227,9 +238,9 @@ void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridMo
         DoctorLine l;
         l.role = grid.TextMatrix(r, 0);
         l.code = grid.TextMatrix(r, 1);
-        l.actual = Money::readOrZero(grid.TextMatrix(r, 3));
-        l.philhealth = Money::readOrZero(grid.TextMatrix(r, 4));
-        l.patient = Money::readOrZero(grid.TextMatrix(r, 5));
+        l.actual = fee(grid, r, 3);
+        l.philhealth = fee(grid, r, 4);
+        l.patient = fee(grid, r, 5);
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         QVariant date;

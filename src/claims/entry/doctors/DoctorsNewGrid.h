@@ -57,13 +57,14 @@ void codeChanged(ui::GridModel &grid);
 // Returns true when the doctor was removed.
 bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid);
 
-// The coded rows of the grid, in grid order, with fees read by the number rule ("1,500" is 1500).
+// The coded rows of the grid, in grid order, with fees read by the one reader of typed amounts
+// ("1,500" is 1500). Throws db::Error naming the cell for a fee that is no amount.
 QVector<DoctorLine> lines(const ui::GridModel &grid);
 
 // Stores every coded row through Medic_SaveDoctors, in one transaction. A row updates the stored
 // row it was loaded from in place (payment, OR number, attributes and remarks stay); a doctor the
 // clerk cleared from the grid stays stored (only Remove Doctor deletes). Throws db::Error
-// (nothing stored) when a Date Performed is not a date.
+// (nothing stored) when a Date Performed is not a date or a fee is no amount.
 void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridModel &grid);
 
 } // namespace DoctorsNewGrid

@@ -1,9 +1,26 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 
 #include "platform/db/Money.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/Numbers.h"
 
 namespace claims::form1::OtherHospitalGrid {
+
+namespace {
+
+// A fee typed in a cell, read by the one reader of typed amounts: a text that is no amount is
+// refused naming the cell, never stored as 0.00.
+shared::Money fee(const GridModel &grid, int row, int col, const QString &text)
+{
+    const auto amount = ui::readAmount(text, grid.cellName(row, col));
+    if (!amount)
+        throw ui::InputRefused(amount.refusal, grid.cellName(row, col));
+    return *amount;
+}
+
+QVariant storedFee(const GridModel &grid, int row, int col) { return fee(grid, row, col, grid.TextMatrix(row, col)).toVariant(); }
+
+} // namespace
 
 QString formatString()
 {
@@ -134,7 +151,7 @@ bool enterPressed(GridModel &grid, const QString &text)
         if (!checkFormatDate(text))
             return false;
     } else if (col >= ColRoom && col <= ColAnes) {
-        grid.setTextMatrix(row, col, shared::Money::readOrZero(text).text());
+        grid.setTextMatrix(row, col, fee(grid, row, col, text).text());
     } else if (col >= 1 && col <= ColRemarks) {
         grid.setTextMatrix(row, col, columnKind(col) == 1 ? text.toUpper() : text);
     }
@@ -190,7 +207,7 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
         if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
             continue;
         auto t = [&](int col) { return grid.TextMatrix(r, col).trimmed(); };
-        auto m = [&](int col) { return shared::Money::readOrZero(grid.TextMatrix(r, col)).toVariant(); };
+        auto m = [&](int col) { return storedFee(grid, r, col); };
         const QString ctr = grid.TextMatrix(r, ColCtr).trimmed().isEmpty() ? QString::number(r) : grid.TextMatrix(r, ColCtr);
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                {t(ColMember), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
@@ -231,7 +248,7 @@ void save(db::Connection &c, const QString &memberNumber, const GridModel &grid)
         for (int r = 1; r < grid.Rows(); ++r) {
             if (grid.TextMatrix(r, ColHospital).trimmed().isEmpty())
                 continue;
-            auto m = [&](int col) { return shared::Money::readOrZero(grid.TextMatrix(r, col)).toVariant(); };
+            auto m = [&](int col) { return storedFee(grid, r, col); };
             const QString order = grid.TextMatrix(r, ColOrder).trimmed();
             c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                    {memberNumber, grid.TextMatrix(r, ColPeriod), grid.TextMatrix(r, ColHospital), m(ColRoom), m(ColRoom + 1), m(ColRoom + 2),

@@ -30,6 +30,7 @@ void load(db::Connection &c, const QString &idNum, const QString &memberNumber, 
 
 // Enter in the editor of the current cell with the typed text. Returns false (and stores the
 // text) when a period is not two valid dates in order; the caller then shows "Invalid Date Format".
+// A fee that is no amount is not stored: throws ui::InputRefused naming the cell.
 bool enterPressed(GridModel &grid, const QString &text);
 // A typed character as the column accepts it; a null QChar when the column refuses it.
 QChar filterKey(int col, QChar ch);
@@ -40,7 +41,8 @@ void moveToNextCell(GridModel &grid);
 // "&Delete": takes the current row out of the grid and, when stored, out of the table,
 // renumbering the stored rows after it.
 void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid);
-// Stores every row with a hospital name.
+// Stores every row with a hospital name. A fee that is no amount throws ui::InputRefused naming
+// the cell (the caller's transaction keeps nothing of the save).
 void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridModel &grid);
 
 // The earlier twelve-column arrangement of the same list, kept by member number alone: column 1
@@ -52,7 +54,7 @@ enum Column { ColPeriod = 1, ColHospital = 2, ColRoom = 3, ColFirstFee = 7, ColA
 // order number the row's position.
 void load(db::Connection &c, const QString &memberNumber, GridModel &grid);
 // Stores every row with a hospital name under the member number, with the order number of
-// column 11 (or the row's position).
+// column 11 (or the row's position); a fee that is no amount throws ui::InputRefused, nothing stored.
 void save(db::Connection &c, const QString &memberNumber, const GridModel &grid);
 // Enter in the grid: on the last fee column a row with a period opens a new row (the cursor
 // goes to its column 0); a row without a period is taken out, unless it is the first.

@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/TypedInput.h"
@@ -280,9 +281,8 @@ QWidget *frmMaternity::buildFollowUpTab()
         for (int i = 0; i < MaternityRecord::kVisits; ++i) {
             QLineEdit *box = nullptr;
             if (row.boxes == &txtVisitDate) {
-                box = named(new QLineEdit, idx(row.name, i));
                 // Digits only, month/day/two-digit year, blanks as prompt.
-                box->setInputMask(QStringLiteral("99/99/99; "));
+                box = named(new ui::MaskedDateBox(QStringLiteral("99/99/99; ")), idx(row.name, i));
                 box->installEventFilter(this);
             } else {
                 box = textBox(idx(row.name, i), true);

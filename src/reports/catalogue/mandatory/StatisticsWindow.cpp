@@ -1,6 +1,7 @@
 #include "reports/catalogue/mandatory/StatisticsWindow.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "reports/viewer/frmView.h"
@@ -39,10 +40,8 @@ StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &cap
     periodRow_->setContentsMargins(6, 2, 6, 4);
     const QDate today = QDate::currentDate();
     auto picker = [&](const char *name, const char *label, int index) {
-        auto *edit = new QDateEdit(today, periodFrame);
+        auto *edit = new ui::DateBox(today, periodFrame);
         edit->setObjectName(QLatin1String(name));
-        edit->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        edit->setCalendarPopup(true);
         Star[size_t(index)] = new QLabel(QLatin1String(label), periodFrame);
         Star[size_t(index)]->setObjectName(QStringLiteral("Star_%1").arg(index));
         Star[size_t(index)]->setBuddy(edit);
