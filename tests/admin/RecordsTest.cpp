@@ -79,7 +79,7 @@ protected:
     // The entry window as the clerk fills it: the values typed over what it shows, then "&Save".
     // The code box is pasted into when `pasted` is set.
     void fillEntry(frmSignatory &w, const QString &name, const QString &capacity, const QString &code, bool *stayedOpen = nullptr,
-                   QWidget **focused = nullptr, bool pasted = false)
+                   QString *focused = nullptr, bool pasted = false)
     {
         w.showEntry = [=](frmEntrySignatory &entry) {
             entry.show();
@@ -96,8 +96,9 @@ protected:
             QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
             if (stayedOpen)
                 *stayedOpen = entry.isVisible();
+            // The name only: the entry window is gone once the list has it back.
             if (focused)
-                *focused = entry.focusWidget();
+                *focused = entry.focusWidget() ? entry.focusWidget()->objectName() : QString();
             return entry.Updated();
         };
     }
@@ -137,13 +138,13 @@ TEST_P(SignatoryTest, AddEditDeleteAndTheirLogRows)
 
     // The same code again is refused saying so, the cursor in the Employee Code box; the entry
     // window stays.
-    QWidget *focused = nullptr;
+    QString focused;
     fillEntry(*w, "Other", "Other", "E100", &stayedOpen, &focused);
     QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
     ASSERT_EQ(prompt.requests().size(), 1);
     EXPECT_EQ(prompt.texts(), QStringList{kCodeListed.arg("E100")});
     EXPECT_NE(prompt.requests().first().title, "Error");
-    EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");
+    EXPECT_EQ(focused, "txtSignatoryEmpCode");
     EXPECT_TRUE(stayedOpen);
 
     // Edit the current row: the entry shows it. The edit is of that row's signatory: a code typed
@@ -257,12 +258,12 @@ TEST_P(SignatoryTest, AnEditChangesTheSignatoryOfItsRowWhateverTheCodeBoxHolds)
     for (const bool pasted : {false, true}) {
         SCOPED_TRACE(pasted ? "pasted" : "typed");
         prompt.clear();
-        QWidget *focused = nullptr;
+        QString focused;
         fillEntry(*w, "Carla Uy", "Cashier", longCode, &stayedOpen, &focused, pasted);
         QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
         EXPECT_EQ(prompt.texts(), QStringList{"Employee Code takes at most 20 characters: \"EMP-2024-000123-BILLING\" has 23."});
         EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");
+        EXPECT_EQ(focused, "txtSignatoryEmpCode");
         EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 1);
     }
 }
@@ -401,13 +402,13 @@ TEST_P(SignatoryTwoWorkstationsTest, ACodeTakenAtTheSameMomentElsewhereIsRefused
     testing_support::HalfWaySave first([this] { return otherWorkstation(); },
                                        [](db::Connection &c) { c.call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E5"}); });
     bool stayedOpen = false;
-    QWidget *focused = nullptr;
+    QString focused;
     fillEntry(*w, "Dr. Ana Cruz", "Medical Director", "E5", &stayedOpen, &focused);
     QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
     ASSERT_EQ(first.join(), "");
     EXPECT_EQ(prompt.texts(), QStringList{kCodeListed.arg("E5")});
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");
+    EXPECT_EQ(focused, "txtSignatoryEmpCode");
     EXPECT_EQ(stored("Name", "E5").toString(), "Ben Reyes");
     EXPECT_TRUE(logs().isEmpty());
 }
