@@ -563,12 +563,9 @@ TEST_P(EntryScreensTest, SexAndConditionReopenAsStoredAndAnUnansweredOneStaysUna
         ui::ScriptedPrompt prompt;
         storeAnswers("1001", c);
         claims::entry::EntryACRLogic logic(conn(), {});
-        claims::entry::EntryACRData d = loaded("1001");
+        claims::entry::EntryACRData d = loadedForSave("1001");
         EXPECT_EQ(d.optPatSex, c.sexOption);
         EXPECT_EQ(d.optCondition, c.conditionOption);
-        d.cmbTypeText = QStringLiteral("SSS");
-        d.txtMedCode = QStringLiteral("SSS-E");
-        d.optDisposition = 0;
         ASSERT_EQ(logic.save(d), Outcome::Saved) << prompt.texts().join("|").toStdString();
         EXPECT_EQ(storedText("Sex", "1001"), c.sex);
         EXPECT_EQ(storedText("Condition", "1001"), c.condition);
@@ -593,10 +590,7 @@ TEST_P(EntryScreensTest, ASaveWithoutARelationshipAsksForItAndStoresNothing)
     }
     ui::ScriptedPrompt prompt;
     claims::entry::EntryACRLogic logic(conn(), {});
-    claims::entry::EntryACRData d = loaded("1001");
-    d.cmbTypeText = QStringLiteral("SSS");
-    d.txtMedCode = QStringLiteral("SSS-E");
-    d.optDisposition = 0;
+    claims::entry::EntryACRData d = loadedForSave("1001");
     d.optRel = -1;
     EXPECT_EQ(logic.save(d), Outcome::Stopped);
     EXPECT_TRUE(prompt.texts().join("|").contains("Relationship: please choose")) << prompt.texts().join("|").toStdString();
@@ -640,10 +634,7 @@ TEST_P(EntryScreensTest, DaysThatAreNoCountAreRefusedNamingTheBox)
         SCOPED_TRACE("current era");
         ui::ScriptedPrompt prompt;
         claims::entry::EntryACRLogic logic(conn(), {});
-        claims::entry::EntryACRData d = loaded("1001");
-        d.cmbTypeText = QStringLiteral("SSS");
-        d.txtMedCode = QStringLiteral("SSS-E");
-        d.optDisposition = 0;
+        claims::entry::EntryACRData d = loadedForSave("1001");
         d.txtDays = "abc";
         EXPECT_EQ(logic.save(d), Outcome::Stopped);
         ASSERT_EQ(prompt.texts().size(), 1);
