@@ -57,8 +57,18 @@ frmSearchOR::frmSearchOR(db::Connection &c, const payments::PaymentSiteRules &si
     }
     side->addStretch();
 
+    lblNoResult = new QLabel(QStringLiteral("Currently there are no search result to display."), this);
+    lblNoResult->setObjectName(QStringLiteral("lblNoResult"));
+    lblEnterTerm = new QLabel(QStringLiteral("Enter a term in the Search box above and press the search button."), this);
+    lblEnterTerm->setObjectName(QStringLiteral("lblEnterTerm"));
+    lblEnterTerm->setWordWrap(true);
+    auto *list = new QVBoxLayout;
+    list->addWidget(grdOR, 1);
+    list->addWidget(lblNoResult);
+    list->addWidget(lblEnterTerm);
+
     auto *body = new QHBoxLayout;
-    body->addWidget(grdOR, 1);
+    body->addLayout(list, 1);
     body->addLayout(side);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -91,6 +101,8 @@ void frmSearchOR::LoadORList()
         grdOR->setItem(r, 2, amount);
     }
     grdOR->setEnabled(!rows_.isEmpty());
+    lblNoResult->setVisible(rows_.isEmpty());
+    lblEnterTerm->setVisible(rows_.isEmpty());
     if (!rows_.isEmpty())
         grdOR->setCurrentCell(0, 0);
 }

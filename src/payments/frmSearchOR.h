@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QDateEdit;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -30,6 +31,9 @@ public:
     QPushButton *lblSearch = nullptr;
     QPushButton *lblCancel = nullptr;
     QPushButton *cmdExit = nullptr;
+    // Shown under the list while it has no receipt.
+    QLabel *lblNoResult = nullptr; // "Currently there are no search result to display."
+    QLabel *lblEnterTerm = nullptr; // "Enter a term in the Search box above and press the search button."
 
     void LoadORList();
     // Picks the current row when it holds a receipt number.

@@ -167,27 +167,14 @@ void MainCommands::ACRBlank(const CommandHost &host)
 
 void MainCommands::Part4And5(const CommandHost &host)
 {
+    // The form reads the claim's whole benefit and share from the claim itself.
     const QString claim = shared::session().CurrentIdNum;
-    // The claim's figures as claim form 2 gives this form: the doctors' PhilHealth fees as the
-    // benefit claimed and the patients' share of the charges. Without a stored claim both stay
-    // empty, to be written by hand, rather than print 0.00.
-    QString benefit, share;
-    suite::ClaimLibrary &lib = suite::ClaimLib();
-    if (!claim.trimmed().isEmpty() && lib.Open(claim.trimmed())) {
-        share = lib.Amounts.Charges.TotalPatientClaim().plainText();
-        benefit = shared::Money::fromVariant(connection().scalar(
-                                                 QStringLiteral("SELECT COALESCE(SUM(COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
-                                                 {claim.trimmed()}))
-                      .plainText();
-    }
-    const suite::ReportSignatory &signatory = lib.Signatory;
+    const suite::ReportSignatory &signatory = suite::ClaimLib().Signatory;
     openView(QStringLiteral("frmView"), host,
              {{QStringLiteral("MedicType"), QStringLiteral("5")},
               {QStringLiteral("IdNum"), claim},
               {QStringLiteral("Signatory"), signatory.Name().toUpper()},
               {QStringLiteral("OffCap"), signatory.Capacity()},
-              {QStringLiteral("TotalPF"), benefit},
-              {QStringLiteral("TotalDeduction"), share},
               {QStringLiteral("WhatReport"), 37}},
              true, mainMenuCaption(QStringLiteral("mnuPart4and5")));
 }

@@ -6,6 +6,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
+#include "support/HalfWaySave.h"
 #include "support/ProgramState.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace admin;
 using testing_support::ProgramStateTest;
@@ -58,6 +61,8 @@ protected:
 
 // --- Signatories -------------------------------------------------------------------------------
 
+const QString kCodeListed = QStringLiteral("A signatory with the employee code %1 is already listed.");
+
 class SignatoryTest : public RecordsTest {
 protected:
     std::unique_ptr<frmSignatory> list()
@@ -72,7 +77,9 @@ protected:
         return w;
     }
     // The entry window as the clerk fills it: the values typed over what it shows, then "&Save".
-    void fillEntry(frmSignatory &w, const QString &name, const QString &capacity, const QString &code, bool *stayedOpen = nullptr)
+    // The code box is pasted into when `pasted` is set.
+    void fillEntry(frmSignatory &w, const QString &name, const QString &capacity, const QString &code, bool *stayedOpen = nullptr,
+                   QWidget **focused = nullptr, bool pasted = false)
     {
         w.showEntry = [=](frmEntrySignatory &entry) {
             entry.show();
@@ -80,11 +87,17 @@ protected:
                                                              {entry.txtSignatoryEmpCode, code}};
             for (const auto &[box, text] : boxes) {
                 box->clear();
-                QTest::keyClicks(box, text);
+                if (pasted && box == entry.txtSignatoryEmpCode)
+                    box->insert(text);
+                else
+                    QTest::keyClicks(box, text);
             }
+            entry.txtSignatory[0]->setFocus();
             QTest::mouseClick(entry.cmdSave, Qt::LeftButton);
             if (stayedOpen)
                 *stayedOpen = entry.isVisible();
+            if (focused)
+                *focused = entry.focusWidget();
             return entry.Updated();
         };
     }
@@ -122,11 +135,15 @@ TEST_P(SignatoryTest, AddEditDeleteAndTheirLogRows)
     EXPECT_EQ(column(w->flexMSHList, 3), (QStringList{"E200", "E100"}));
     EXPECT_EQ(column(w->flexMSHList, 2), (QStringList{"", ""}));
 
-    // The same code again is refused; the entry window stays.
-    fillEntry(*w, "Other", "Other", "E100", &stayedOpen);
+    // The same code again is refused saying so, the cursor in the Employee Code box; the entry
+    // window stays.
+    QWidget *focused = nullptr;
+    fillEntry(*w, "Other", "Other", "E100", &stayedOpen, &focused);
     QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
     ASSERT_EQ(prompt.requests().size(), 1);
-    EXPECT_TRUE(prompt.texts().first().contains("A signatory with the employee code E100 is already listed."));
+    EXPECT_EQ(prompt.texts(), QStringList{kCodeListed.arg("E100")});
+    EXPECT_NE(prompt.requests().first().title, "Error");
+    EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");
     EXPECT_TRUE(stayedOpen);
 
     // Edit the current row: the entry shows it. The edit is of that row's signatory: a code typed
@@ -149,8 +166,7 @@ TEST_P(SignatoryTest, AddEditDeleteAndTheirLogRows)
     QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
     EXPECT_EQ(shownCaption, "Edit Signatory");
     EXPECT_EQ(shownName, "Dr. Ana Cruz");
-    ASSERT_EQ(prompt.requests().size(), 1);
-    EXPECT_TRUE(prompt.texts().first().contains("A signatory with the employee code E200 is already listed."));
+    EXPECT_EQ(prompt.texts(), QStringList{kCodeListed.arg("E200")});
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(stored("Name", "E200").toString(), "Ben Reyes");
     EXPECT_EQ(stored("Designation", "E200").toString(), "Chief of Billing");
@@ -233,14 +249,22 @@ TEST_P(SignatoryTest, AnEditChangesTheSignatoryOfItsRowWhateverTheCodeBoxHolds)
     EXPECT_EQ(prompt.texts(), QStringList{"No signatory has the employee code E15."});
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 1);
-    // A code longer than an employee code can be is refused; the box takes no more than that.
-    prompt.clear();
-    fillEntry(*w, "Carla Uy", "Cashier", QString(21, QLatin1Char('9')));
-    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
-    EXPECT_EQ(stored("Name", QString(20, QLatin1Char('9'))).toString(), "Carla Uy");
-    EXPECT_FALSE(w->logic().save(SignatoryLogic::Add, "Dan Go", "Clerk", QString(10000, QLatin1Char('7'))));
-    EXPECT_EQ(prompt.texts(), QStringList{"Employee Code: a code has at most 20 characters."});
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 2);
+    // The renamed code is logged with the code it had.
+    EXPECT_EQ(logs(), QStringList{"Edited Signatory: E15 (code changed from E1)"});
+    // A code longer than an employee code can be is refused naming the box, typed or pasted; the
+    // cursor goes back to the box.
+    const QString longCode = QStringLiteral("EMP-2024-000123-BILLING");
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        prompt.clear();
+        QWidget *focused = nullptr;
+        fillEntry(*w, "Carla Uy", "Cashier", longCode, &stayedOpen, &focused, pasted);
+        QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts(), QStringList{"Employee Code takes at most 20 characters: \"EMP-2024-000123-BILLING\" has 23."});
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 1);
+    }
 }
 
 TEST_P(SignatoryTest, ADeletedSignatoryIsNoLongerPrinted)
@@ -282,12 +306,119 @@ TEST_P(SignatoryTest, ADeletedSignatoryIsNoLongerPrinted)
     EXPECT_EQ(other.Signatory.Name(), "DR. JUANA ADMIN");
 }
 
+// The printed signatory is followed by its code: made inactive, renamed (name and code) and then
+// deleted, it prints nowhere.
+TEST_P(SignatoryTest, ASignatoryDeactivatedEditedAndDeletedPrintsNowhere)
+{
+    ScriptedPrompt prompt;
+    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. JUANA ADMIN', 'Medical Director')");
+    conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Chief of Clinics", "E100"});
+    auto w = list();
+    suite::ClaimLibrary printing(&conn());
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E100"), 2);
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E100"), 2);
+    ASSERT_EQ(column(w->flexMSHList, 2), QStringList{""});
+    ASSERT_EQ(printing.Signatory.Name(), "Dr. Ana Cruz");
+
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E100"), 0);
+    fillEntry(*w, "Dr. Ana Cruz-Reyes", "Medical Director", "E150");
+    QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
+    ASSERT_EQ(column(w->flexMSHList, 3), QStringList{"E150"});
+    EXPECT_EQ(printing.Signatory.Name(), "Dr. Ana Cruz") << "printed as it was made active until it is made active again";
+
+    w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, "E150"), 0);
+    prompt.answer(Prompt::Answer::Yes);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(printing.Signatory.Name(), "DR. JUANA ADMIN");
+    EXPECT_EQ(printing.Signatory.Capacity(), "Medical Director");
+}
+
 INSTANTIATE_DB_TEST(SignatoryTest);
+
+class SignatoryTwoWorkstationsTest : public SignatoryTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+// The list is shown here; at another workstation a signatory is then deleted, or renamed. Making
+// it active from the list as shown is refused saying why, nothing is switched (the active signatory
+// stays active and printed), and the list shows the signatories as they are now.
+TEST_P(SignatoryTwoWorkstationsTest, ActivatingARowDeletedOrChangedElsewhereIsRefusedAndTheListReloaded)
+{
+    ScriptedPrompt prompt;
+    conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Chief of Clinics", "E1"});
+    conn().call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E2"});
+    conn().call("Medic_SignatoryAdd", {"Carla Uy", "Cashier", "E3"});
+    auto w = list();
+    doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, "E2"), 2);
+    suite::ReportSignatory &printed = suite::ClaimLib().Signatory;
+    ASSERT_EQ(printed.Name(), "Ben Reyes");
+
+    auto c = otherWorkstation();
+    suite::ClaimLibrary otherClaims(c.get());
+    SignatoryLogic other(*c, otherClaims.Signatory);
+    other.validate = [](const QString &) { return true; };
+    other.employee = [] { return QStringLiteral("SUP02"); };
+
+    const struct {
+        const char *code;
+        std::function<void()> elsewhere;
+        const char *message;
+        QStringList names; // the list afterwards
+    } cases[] = {
+        {"E1",
+         [&] {
+             prompt.answer(Prompt::Answer::Yes);
+             ASSERT_TRUE(other.remove({"Dr. Ana Cruz", "Chief of Clinics", "", "E1"}));
+         },
+         "Signatory E1 was deleted at another workstation after the list was read here, so it was not made active. The list is shown again.",
+         {"Ben Reyes", "Carla Uy"}},
+        {"E3", [&] { ASSERT_TRUE(other.save(SignatoryLogic::Edit, "Carla Uy-Santos", "Chief Cashier", "E3", "E3")); },
+         "Signatory E3 was changed at another workstation after the list was read here, so it was not made active. The list shows it as it is "
+         "now.",
+         {"Ben Reyes", "Carla Uy-Santos"}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.code);
+        k.elsewhere();
+        prompt.clear();
+        doubleClick(w->flexMSHList, rowOf(w->flexMSHList, 3, k.code), 2);
+        EXPECT_EQ(prompt.texts(), QStringList{k.message});
+        EXPECT_EQ(conn().scalar("SELECT SignatoryID FROM Medicare..tbMedSignatory WHERE Active = 1").toString(), "E2");
+        EXPECT_EQ(printed.Name(), "Ben Reyes");
+        EXPECT_EQ(printed.Capacity(), "Chief of Billing");
+        EXPECT_EQ(column(w->flexMSHList, 0), k.names);
+    }
+    EXPECT_EQ(logs(), QStringList{"Updated Signatory E2 status to Active"});
+}
+
+// Another workstation adds a signatory under a code and has not finished its save when this one
+// adds another under the same code: this one waits for it and is told the code is listed.
+TEST_P(SignatoryTwoWorkstationsTest, ACodeTakenAtTheSameMomentElsewhereIsRefusedAsListed)
+{
+    ScriptedPrompt prompt;
+    auto w = list();
+    testing_support::HalfWaySave first([this] { return otherWorkstation(); },
+                                       [](db::Connection &c) { c.call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E5"}); });
+    bool stayedOpen = false;
+    QWidget *focused = nullptr;
+    fillEntry(*w, "Dr. Ana Cruz", "Medical Director", "E5", &stayedOpen, &focused);
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(first.join(), "");
+    EXPECT_EQ(prompt.texts(), QStringList{kCodeListed.arg("E5")});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(focused ? focused->objectName() : QString(), "txtSignatoryEmpCode");
+    EXPECT_EQ(stored("Name", "E5").toString(), "Ben Reyes");
+    EXPECT_TRUE(logs().isEmpty());
+}
+
+INSTANTIATE_DB_TEST(SignatoryTwoWorkstationsTest);
 
 // --- Members and employers ---------------------------------------------------------------------
 
 class DeleteMemberTest : public RecordsTest {
 protected:
+    bool sharedDatabase() const override { return true; }
     void SetUp() override
     {
         RecordsTest::SetUp();
@@ -337,12 +468,11 @@ TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
     QTest::keyClick(w->txtSearch, Qt::Key_Backspace);
     EXPECT_TRUE(w->cmdDelete->isEnabled());
 
+    // A member that claims name is refused before the question asks.
     prompt.clear();
     w->flexMSHList->setCurrentCell(0, 0);
-    prompt.answer(Prompt::Answer::Yes);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts(), (QStringList{"Are you sure you want to delete this PhilHealth member?",
-                                           "This PhilHealth member is named on claims and cannot be deleted."}));
+    EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted."});
     EXPECT_EQ(count("tbMedMember"), 3);
 
     w->flexMSHList->setCurrentCell(1, 0);
@@ -359,23 +489,36 @@ TEST_P(DeleteMemberTest, AMemberThatClaimsNameIsKept)
 
 TEST_P(DeleteMemberTest, AMemberThatClaimForm1ListsInAnotherHospitalIsKept)
 {
-    // Claim form 1 of claim 5002 lists a confinement of member 01-333 in another hospital; no
-    // other table names her.
-    QVariantList args{"01-333", "01/02/2024 - 01/05/2024", "SAMPLE PROVINCIAL HOSPITAL"};
-    for (int i = 3; i < 7; ++i)
-        args << "100.00";
-    args << 1 << "0.00" << "0.00" << "0.00" << "J18.9" << "" << "PNEUMONIA" << "" << "" << "CLERK01" << "5002" << "H2";
-    conn().call("Medicare..sp_PHIC_OtherHospital", args);
-    ASSERT_EQ(count("tbPHICOtherHospital"), 1);
-    ScriptedPrompt prompt;
-    prompt.answer(Prompt::Answer::Yes);
+    // While the question is open, another workstation saves claim form 1 of claim 5002, which
+    // lists a confinement of member 01-333 in another hospital; no other table names her.
+    QStringList texts;
+    const std::unique_ptr<db::Connection> other = otherWorkstation();
+    Prompt::setResponder([&](const Prompt::Request &r) {
+        texts << r.text;
+        if (r.buttons == Prompt::Buttons::YesNo && count("tbPHICOtherHospital") == 0) {
+            QVariantList args{"01-333", "01/02/2024 - 01/05/2024", "SAMPLE PROVINCIAL HOSPITAL"};
+            for (int i = 3; i < 7; ++i)
+                args << "100.00";
+            args << 1 << "0.00" << "0.00" << "0.00" << "J18.9" << "" << "PNEUMONIA" << "" << "" << "CLERK01" << "5002" << "H2";
+            other->call("Medicare..sp_PHIC_OtherHospital", args);
+        }
+        return Prompt::Reply{r.buttons == Prompt::Buttons::YesNo ? Prompt::Answer::Yes : Prompt::Answer::Ok, {}};
+    });
+    struct Restore {
+        ~Restore() { Prompt::setResponder({}); }
+    } restore;
     auto w = window(true);
     QTest::keyClicks(w->txtSearch, "navarro");
     ASSERT_EQ(column(w->flexMSHList, 0), QStringList{"01-333"});
     w->flexMSHList->setCurrentCell(0, 0);
     QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts().last(), "This PhilHealth member is named on claims and cannot be deleted.");
+    const QString refused = QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.");
+    EXPECT_EQ(texts, (QStringList{"Are you sure you want to delete this PhilHealth member?", refused}));
     EXPECT_EQ(count("tbMedMember"), 3);
+    // Asked again, she is refused at once.
+    texts.clear();
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(texts, QStringList{refused});
 }
 
 TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
@@ -389,9 +532,8 @@ TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
     for (const char *employer : {"E1", "E2"}) {
         prompt.clear();
         w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 0, employer), 0);
-        prompt.answer(Prompt::Answer::Yes);
         QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
-        EXPECT_EQ(prompt.texts().value(1), refused) << employer;
+        EXPECT_EQ(prompt.texts(), QStringList{refused}) << employer;
     }
     w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 0, "E3"), 0);
     prompt.answer(Prompt::Answer::Yes);

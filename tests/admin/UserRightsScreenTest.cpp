@@ -6,6 +6,7 @@
 #include "platform/ui/Prompt.h"
 #include "shared/ActivityLog.h"
 #include "shared/Session.h"
+#include "support/HalfWaySave.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -16,9 +17,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-
-#include <chrono>
-#include <thread>
 
 using admin::frmUserSetting;
 using admin::UserRightsLogic;
@@ -307,44 +305,83 @@ protected:
     bool sharedDatabase() const override { return true; }
 };
 
-TEST_P(UserRightsTwoWorkstationsTest, TwoSupervisorsSavingOneClerksRightsLeaveOneRowPerMenu)
+const QString kChangedThere = QStringLiteral("The rights of CLERK, SAMPLE were saved at another workstation after they were shown here, so they "
+                                             "were not saved: Payment Entry changed there. They are shown again as stored now; make your changes "
+                                             "again and save.");
+
+// Both supervisors choose the clerk; the other withdraws Payment Entry and saves; this one grants
+// Batch Payment Entry and saves: the withdrawal stands, this save is refused naming it, and the
+// screen shows the rights as stored, from which a new save goes through.
+TEST_P(UserRightsTwoWorkstationsTest, ASaveOverAnotherSupervisorsSaveIsRefusedAndShownAgain)
 {
-    // The first supervisor's save has stored the clerk's rights but not committed them when the
-    // second's starts: the second waits for it, its rights stand, and each menu keeps one row.
-    auto first = otherWorkstation();
-    UserRightsLogic a(*first);
-    a.applyRights = nullptr;
-    const QVector<admin::RightsEmployee> clerks = a.LoadEmployees(QStringLiteral("Clerk"));
+    ScriptedPrompt prompt;
+    auto w = screen();
+    w->show();
+    w->chooseEmployee(rowOf(w->grdUsers, "CLERK01"));
+    QTableWidget *file = w->grids[admin::GroupFile];
+
+    auto c = otherWorkstation();
+    UserRightsLogic other(*c);
+    other.applyRights = nullptr;
+    ASSERT_TRUE(other.chooseEmployee(other.LoadEmployees(QStringLiteral("Clerk")).value(0)));
+    other.toggle(admin::GroupFile, rightRow(file, "13"));
+    ASSERT_TRUE(other.Save());
+    ASSERT_EQ(status("CLERK01", "13").toInt(), 0);
+
+    click(file, rightRow(file, "12"), 0);
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(prompt.texts(), QStringList{kChangedThere});
+    EXPECT_EQ(status("CLERK01", "13").toInt(), 0) << "the other supervisor's withdrawal is not undone";
+    EXPECT_EQ(status("CLERK01", "12").toInt(), 0);
+    EXPECT_FALSE(ticked(file, rightRow(file, "13")));
+    EXPECT_FALSE(ticked(file, rightRow(file, "12")));
+
+    prompt.clear();
+    click(file, rightRow(file, "12"), 0);
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(status("CLERK01", "12").toInt(), 1);
+    EXPECT_EQ(status("CLERK01", "13").toInt(), 0);
+}
+
+// The first supervisor's save has stored the clerk's rights but not committed them when the
+// second's starts from the rights as they were: the second waits for it, is refused, and each menu
+// keeps one row holding the first's rights.
+TEST_P(UserRightsTwoWorkstationsTest, TwoSupervisorsSavingAtOnceLeaveTheFirstsRightsOneRowPerMenu)
+{
+    ScriptedPrompt prompt;
+    UserRightsLogic second(conn());
+    second.applyRights = nullptr;
+    const QVector<admin::RightsEmployee> clerks = second.LoadEmployees(QStringLiteral("Clerk"));
     ASSERT_EQ(clerks.size(), 1);
-    ASSERT_TRUE(a.chooseEmployee(clerks[0]));
+    ASSERT_TRUE(second.chooseEmployee(clerks[0]));
     for (int g = 0; g < admin::kRightsGroups; ++g)
-        a.selectAll(g, true);
-    std::string error;
-    std::thread second;
-    first->transaction([&] {
-        a.Save();
-        second = std::thread([&] {
-            try {
-                auto c = otherWorkstation();
-                UserRightsLogic b(*c);
-                b.applyRights = nullptr;
-                if (!b.chooseEmployee(clerks[0]))
-                    error = "not chosen";
-                for (int g = 0; g < admin::kRightsGroups; ++g)
-                    b.selectAll(g, false);
-                b.Save();
-            } catch (const db::Error &e) {
-                error = e.message().toStdString();
-            }
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    });
-    second.join();
-    ASSERT_EQ(error, "");
+        second.selectAll(g, false);
+    bool firstSaved = false;
+    testing_support::HalfWaySave first([this] { return otherWorkstation(); },
+                                       [&](db::Connection &c) {
+                                           UserRightsLogic a(c);
+                                           a.applyRights = nullptr;
+                                           if (!a.chooseEmployee(clerks[0]))
+                                               return;
+                                           for (int g = 0; g < admin::kRightsGroups; ++g)
+                                               a.selectAll(g, true);
+                                           firstSaved = a.Save();
+                                       });
+    const bool saved = second.Save();
+    ASSERT_EQ(first.join(), "");
+    ASSERT_TRUE(firstSaved);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().startsWith("The rights of CLERK, SAMPLE were saved at another workstation"));
     const int menus = conn().scalar("SELECT COUNT(DISTINCT MenuID) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01'").toInt();
     EXPECT_GT(menus, 10);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01'").toInt(), menus);
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01' AND Status = 1").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01' AND Status = 0").toInt(), 0);
+    for (const admin::MenuRight &r : second.rows(admin::GroupFile))
+        EXPECT_TRUE(r.granted) << "shown again as stored: " << r.code.toStdString();
 }
 
 INSTANTIATE_DB_TEST(UserRightsTwoWorkstationsTest);

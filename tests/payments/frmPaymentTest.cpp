@@ -140,6 +140,9 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
     ui::ScriptedPrompt prompt;
     frmSearchOR picker(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
     ASSERT_EQ(picker.grdOR->rowCount(), 2); // PHIC and PHGS lines of OR500; the XX line is no receipt
+    // The list's two notes show only while it has no receipt.
+    EXPECT_TRUE(picker.lblNoResult->isHidden());
+    EXPECT_TRUE(picker.lblEnterTerm->isHidden());
     int phic = picker.grdOR->item(0, 2)->text() == "5,000.00" ? 0 : 1;
     EXPECT_EQ(picker.grdOR->item(phic, 2)->text(), "5,000.00"); // both lines, the one at 23:59 included
     picker.grdOR->setCurrentCell(phic, 0);
@@ -156,6 +159,10 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
     again.dpEnd->setDate(QDate::currentDate().addDays(-5));
     EXPECT_EQ(again.grdOR->rowCount(), 0);
     EXPECT_FALSE(again.grdOR->isEnabled());
+    EXPECT_FALSE(again.lblNoResult->isHidden());
+    EXPECT_EQ(again.lblNoResult->text(), "Currently there are no search result to display.");
+    EXPECT_FALSE(again.lblEnterTerm->isHidden());
+    EXPECT_EQ(again.lblEnterTerm->text(), "Enter a term in the Search box above and press the search button.");
     again.lblCancel->click();
     EXPECT_FALSE(again.OK);
 }

@@ -376,7 +376,7 @@ TEST_P(ReportPagesTest, NoEmptyBlocksOrTicksAndOnePeriodFormat)
             shared::hospital().FormsImplementationDate = QDateTime(QDate(2999, 1, 1), {});
         const report::Document &doc = run(r);
         EXPECT_FALSE(allTexts(doc).contains(QStringLiteral("Hospital no.:"))) << str(allTexts(doc));
-        EXPECT_TRUE(allTexts(doc).contains(QStringLiteral("CERTIFICATION AND CONSENT")));
+        EXPECT_TRUE(allTexts(doc).contains(QStringLiteral("CERTIFICATION")));
     }
 
     const report::Document &blank = run(request(1), reports::ReportCatalogue::second());

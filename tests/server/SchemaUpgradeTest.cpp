@@ -334,6 +334,26 @@ TEST_P(SchemaUpgradeTest, RepeatedRightsGoAndTheHospitalsNameMovesToTheHospitalI
     EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
 }
 
+// A hospital whose address was only in the profile's parts (no address line anywhere) keeps
+// printing it: the parts become the one line the forms now read them from. (Where a line is
+// there, the test above shows it kept.)
+TEST_P(SchemaUpgradeTest, TheAddressKeptOnlyInItsPartsBecomesTheOneAddressLine)
+{
+    makeVersion1Database();
+    if (!lite())
+        run("CREATE SCHEMA patient_data");
+    run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
+        "Province TEXT, ZipCode TEXT)");
+    run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
+        "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
+    run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
+    run("INSERT INTO Patient_Data..tbHospitalInfo (Company, ClientName) VALUES ('SAMPLE HOSPITAL', 'SAMPLE')");
+    schema::ensure(conn());
+    EXPECT_EQ(texts("SELECT Company, Address1, ClientName FROM Patient_Data..tbHospitalInfo"),
+              QStringList{"SAMPLE HOSPITAL|National Highway, Parian, Calamba City, Laguna 4027|SAMPLE"});
+    EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

@@ -215,6 +215,39 @@ TEST_P(AdminSampleTest, ASignatoryAddedAndActivatedIsPrinted)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory WHERE Active = 1").toInt(), 1);
 }
 
+// The sample's printed signatory (stored before codes were kept with it) made inactive, renamed and
+// deleted: the papers print the hospital's administrator, not the deleted signatory.
+TEST_P(AdminSampleTest, TheSamplesSignatoryMadeInactiveEditedAndDeletedPrintsNowhere)
+{
+    signInAs("SUP01");
+    ASSERT_TRUE(startProgram());
+    const db::Recordset active = conn().open("SELECT SignatoryID, Name FROM Medicare..tbMedSignatory WHERE Active = 1");
+    ASSERT_EQ(active.RecordCount(), 1);
+    const QString code = active.text("SignatoryID");
+    ASSERT_EQ(suite::ClaimLib().Signatory.Name(), active.text("Name"));
+    ui::ScriptedPrompt prompt;
+    QTimer timer;
+    onModal<admin::frmSignatory>(timer, [&](admin::frmSignatory &w) {
+        w.toggleAt(rowWith(w.flexMSHList, 3, code), 2);
+        w.flexMSHList->setCurrentCell(rowWith(w.flexMSHList, 3, code), 0);
+        w.showEntry = [](admin::frmEntrySignatory &entry) {
+            entry.show();
+            entry.txtSignatory[0]->setText(entry.txtSignatory[0]->text() + " JR.");
+            entry.cmdSave->click();
+            return entry.Updated();
+        };
+        w.cdmEdit->click();
+        w.flexMSHList->setCurrentCell(rowWith(w.flexMSHList, 3, code), 0);
+        prompt.answer(Prompt::Answer::Yes);
+        w.cmdDelete->click();
+        w.Command1->click();
+    });
+    trigger("mnuSignatories");
+    EXPECT_EQ(prompt.texts(), QStringList{"Are you sure to delete?"});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory WHERE SignatoryID = ?", {code}).toInt(), 0);
+    EXPECT_EQ(suite::ClaimLib().Signatory.Name(), conn().scalar("SELECT Administrator FROM Medicare..tbMedHospital").toString());
+}
+
 TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
 {
     signInAs("SUP01");

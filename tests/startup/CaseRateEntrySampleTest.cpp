@@ -192,6 +192,22 @@ TEST_P(CaseRateEntrySampleTest, HemodialysisVisitPrintsWithItsClearanceRemarkAnd
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
+// The sample's hemodialysis session carries its day of confinement: its claim form 2 saves at
+// the first Save, without asking for the days.
+TEST_P(CaseRateEntrySampleTest, TheHemodialysisVisitSavesAtTheFirstSave)
+{
+    ui::ScriptedPrompt prompt;
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(selectClaim(QStringLiteral("FLORES"), QStringLiteral("1104001B")));
+    EXPECT_TRUE(drive<frmEntry>("mnuMedicareDataEntry", [&](frmEntry &form) {
+        EXPECT_EQ(form.txtDays->text(), "1");
+        form.cmdSave->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
+    }));
+    EXPECT_FALSE(prompt.asked(QStringLiteral("Please check (Confinement Days)!")));
+    EXPECT_EQ(conn().scalar("SELECT PatientDays FROM Medicare..tbMedPatient WHERE IDNum = '1104001B'").toInt(), 1);
+}
+
 INSTANTIATE_DB_TEST(CaseRateEntrySampleTest);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "reports/viewer/ViewerServices.h"
 #include "shared/lookups/PatientLookups.h"
 #include "startup/PatientLists.h"
+#include "SampleCaseRate.h"
 #include "SampleFixture.h"
 #include "support/GridColumnsCheck.h"
 #include "support/ReportFiles.h"
@@ -86,22 +87,9 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
 {
     ASSERT_TRUE(startProgram());
     // The pneumonia case rate as the picker lists it: its package and the code's description.
-    const db::Recordset package = conn().open("SELECT A.PackageID, B.Description FROM Medicare..tbMedPackage A JOIN Medicare..tbMed_MedicalCaseRates B "
-                                              "ON A.PackageID = B.PackageID WHERE B.ICDCode = 'J18.9' AND A.Status = 1 AND A.isacr = 1");
-    ASSERT_FALSE(package.isEmpty());
-    const QString packageId = package.text("PackageID"), packageName = package.text("Description");
-    const CaseRatePickerCall picker = [&](int i, CaseRateHost &host) -> std::optional<QString> {
-        host.setFirstProcMultiplier(1);
-        host.setCaseRateDescription(i, packageName);
-        // The look-up hands a numeric package back less one, any other as it stands.
-        bool numeric = false;
-        const int n = packageId.toInt(&numeric);
-        QString handed = numeric ? QString::number(n - 1) : packageId;
-        host.ComputePackage(i, handed);
-        host.setCaseRateCode(i, QStringLiteral("J18.9"));
-        host.setCaseRateGridCode(i, QStringLiteral("J18.9"));
-        return QStringLiteral("J18.9");
-    };
+    const testing_support::SampleCaseRate pneumonia = testing_support::sampleCaseRate(conn(), QStringLiteral("J18.9"));
+    const QString packageName = pneumonia.description;
+    const CaseRatePickerCall picker = pneumonia.picker;
     ui::ScriptedPrompt prompts;
 
     struct Kind {

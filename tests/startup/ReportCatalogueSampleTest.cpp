@@ -1,7 +1,20 @@
 // The report catalogue's Payment Register on the sample database: the window it opens lists the
 // sample's receipts, and the report of the first one shows its rows. The Reports menu's "Part 4
 // and 5" of a sample claim prints the claim's figures.
+#include "SampleCaseRate.h"
 #include "SampleFixture.h"
+
+#include "claims/computation/ComputationCommon.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include "claims/computation/fees/DoctorsFees.h"
+#include "claims/computation/frmMedComputationACR.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "support/PrintedTexts.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include "payments/ORListLogic.h"
 #include "platform/report/Report.h"
@@ -16,7 +29,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-class ReportCatalogueSampleTest : public testing_support::SampleWithReportsTest {};
+class ReportCatalogueSampleTest : public testing_support::SampleWithReportsTest {
+protected:
+    QStringList partFourAndFive(const QString &claim);
+};
 } // namespace
 
 TEST_P(ReportCatalogueSampleTest, PaymentRegisterListsTheSampleReceiptsAndReportsOne)
@@ -42,12 +58,9 @@ TEST_P(ReportCatalogueSampleTest, PaymentRegisterListsTheSampleReceiptsAndReport
     EXPECT_GT(loaded.report->document().recordCount, 0);
 }
 
-// "Total Benefit Claimed" and "Patient's Share" read the claim's doctors' PhilHealth fees and its
-// patients' share of the charges, as the base tables hold them.
-TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheClaimsBenefitAndShare)
+// The texts of the Part 4 and 5 form the main window's Reports menu prints for the current claim.
+QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
 {
-    ASSERT_TRUE(startProgram());
-    const QString claim = QStringLiteral("2400302");
     shared::session().CurrentIdNum = claim;
     QVector<QPair<QString, QVariant>> properties;
     startup::Targets::setRecorder([&](startup::TargetCall &call) { properties = call.properties; });
@@ -59,30 +72,98 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheClaimsBenefitAndShare)
             r.MedicType = value.toString();
         else if (name == QLatin1String("IdNum"))
             r.IdNum = value.toString();
-        else if (name == QLatin1String("TotalPF"))
-            r.TotalPF = value.toString();
-        else if (name == QLatin1String("TotalDeduction"))
-            r.TotalDeduction = value.toString();
         else if (name == QLatin1String("WhatReport"))
             r.WhatReport = value.toInt();
+        else if (name == QLatin1String("Signatory"))
+            r.Signatory = value.toString();
+        else if (name == QLatin1String("OffCap"))
+            r.OffCap = value.toString();
     }
-    ASSERT_EQ(r.WhatReport, 37);
+    EXPECT_EQ(r.WhatReport, 37);
     reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
     reports::pointTablesAtDatabase(loaded);
-    QStringList texts;
-    for (const auto &ops : loaded.report->document().pages)
-        for (const report::DrawOp &op : ops)
-            if (op.kind == report::DrawOp::Kind::Text)
-                texts << op.text.simplified();
-    const shared::Money benefit = shared::Money::fromVariant(conn().scalar("SELECT SUM(MedicarePF) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim}));
-    const shared::Money share = shared::Money::fromVariant(conn().scalar(
-        "SELECT COALESCE(PatientRoomBoard, 0) + COALESCE(PatientDrugs, 0) + COALESCE(PatientOthers, 0) + COALESCE(PatientOR, 0) + COALESCE(PatientOutside, 0) "
-        "FROM Medicare..tbMedClaim WHERE IDNum = ?", {claim}));
-    ASSERT_TRUE(benefit.isPositive());
-    ASSERT_TRUE(share.isPositive());
+    EXPECT_EQ(loaded.report->fileName(), "Part4And5.rpt");
+    EXPECT_TRUE(testing_support::layoutFindings(loaded.report->document()).isEmpty())
+        << testing_support::layoutFindings(loaded.report->document()).join('|').toStdString();
+    return testing_support::printedTexts(loaded.report->document());
+}
+
+// The member certifies, under "Total Benefit Claimed" and "Patient's Share", the claim's whole
+// benefit (PhilHealth's part of the hospital charges and of the doctors' fees) and whole share (the
+// rest of both); for a claim never computed (a direct filer's, 2400502D), as its claim form 2
+// holds them.
+TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheWholeBenefitAndShareOfAClaimNeverComputed)
+{
+    ASSERT_TRUE(startProgram());
+    const QString claim = QStringLiteral("2400502D");
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt(), 0);
+    const QStringList texts = partFourAndFive(claim);
+    const db::Recordset hospital = conn().open(
+        "SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) + COALESCE(MedOutside, 0) AS Benefit, "
+        "COALESCE(PatientRoomBoard, 0) + COALESCE(PatientDrugs, 0) + COALESCE(PatientOthers, 0) + COALESCE(PatientOR, 0) + COALESCE(PatientOutside, 0) AS Share "
+        "FROM Medicare..tbMedClaim WHERE IDNum = ?",
+        {claim});
+    const db::Recordset doctors = conn().open(
+        "SELECT COALESCE(SUM(MedicarePF), 0) AS Benefit, COALESCE(SUM(PatientPF), 0) AS Share FROM Medicare..tbMedDoctors WHERE IDNum = ?", {claim});
+    ASSERT_FALSE(hospital.isEmpty());
+    ASSERT_TRUE(doctors.money("Benefit").isPositive()) << "the sample claim's doctors have PhilHealth fees";
+    const shared::Money benefit = hospital.money("Benefit") + doctors.money("Benefit");
+    const shared::Money share = hospital.money("Share") + doctors.money("Share");
     EXPECT_TRUE(texts.contains(benefit.format(u"#,##0.00"))) << benefit.text().toStdString() << ": " << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(share.format(u"#,##0.00"))) << share.text().toStdString() << ": " << texts.join('|').toStdString();
-    EXPECT_FALSE(texts.contains("0.00"));
+}
+
+// RIVERA's stay (2400305) computed as the clerk does, with the hypertension case rate (6,300.00 for
+// the hospital, 2,700.00 for the doctor, typed as the attending doctor's first-case share) and the
+// doctor's fee of 5,000.00: the form prints what the computation holds, the whole benefit 9,000.00
+// and the whole share 12,536.00, not the doctor's or the hospital's part alone.
+TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBenefitAndShare)
+{
+    namespace cc = claims::computation;
+    auto *main = startProgram();
+    ASSERT_TRUE(main);
+    const QString claim = QStringLiteral("2400305");
+    const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
+    ui::ScriptedPrompt prompts;
+    prompts.answer(ui::Prompt::Answer::Yes);
+    const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
+    {
+        cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, main);
+        w.setIdNum(claim);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.setCaseRatePicker(hypertension.picker);
+        w.cmdLookPackage[0]->click();
+        ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
+        const int row = doctors->Rows() - 1;
+        for (const auto &[column, text] : {std::pair{int(cc::fees::ColCode), QStringLiteral("D006")}, std::pair{int(cc::fees::ColActual), QStringLiteral("5000")},
+                                           std::pair{int(cc::fees::ColFirstCase), QStringLiteral("2700")}}) {
+            QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
+            QTest::keyClicks(doctors, text.left(1));
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+    }
+    const db::Recordset hospital = conn().open(
+        "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS Benefit, PatientRoomBoard + PatientDrug + PatientOthers + PatientOR AS Share "
+        "FROM Medicare..tbMedActual WHERE IDNum = ?",
+        {claim});
+    const shared::Money fees = shared::Money::fromVariant(conn().scalar("SELECT SUM(ActualPF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim}));
+    const shared::Money shares = shared::Money::fromVariant(
+        conn().scalar("SELECT SUM(FirstCase + SecondCase) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim}));
+    ASSERT_FALSE(hospital.isEmpty());
+    const shared::Money benefit = hospital.money("Benefit") + shares;
+    const shared::Money share = hospital.money("Share") + fees - shares;
+    EXPECT_EQ(benefit.format(u"#,##0.00"), "9,000.00");
+    EXPECT_EQ(share.format(u"#,##0.00"), "12,536.00");
+    const QStringList texts = partFourAndFive(claim);
+    EXPECT_TRUE(texts.contains(benefit.format(u"#,##0.00"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(share.format(u"#,##0.00"))) << texts.join('|').toStdString();
+    for (const char *part : {"2,700.00", "10,236.00"})
+        EXPECT_FALSE(texts.contains(QLatin1String(part))) << "a part printed as the whole: " << part;
 }
 
 INSTANTIATE_DB_TEST(ReportCatalogueSampleTest);

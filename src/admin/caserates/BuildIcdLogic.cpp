@@ -286,14 +286,15 @@ std::optional<CaseRateCode> BuildIcdLogic::checkedEntry()
         ui::Prompt::message(QStringLiteral("Code Should be filled out..."), kMessage, ui::Prompt::Icon::Warning);
         return std::nullopt;
     }
-    if (f.code.trimmed().size() > kMaxCaseRateCode) {
-        required(QStringLiteral("CODE: a code has at most %1 characters.").arg(kMaxCaseRateCode));
+    const ui::Typed<QString> code = ui::readText(f.code, QStringLiteral("CODE"), kMaxCaseRateCode);
+    if (!code) {
+        required(code.refusal);
         fields.focusBox = QStringLiteral("txtCode");
         return std::nullopt;
     }
     CaseRateCode e;
     e.kind = f.kind;
-    e.code = f.code.trimmed();
+    e.code = *code;
     e.description = f.description.trimmed();
     e.caseType = f.caseType.trimmed();
     const auto amount = packageAmount(f.cr, QStringLiteral("CaseRate"), fields.focusBox, "txtCR");

@@ -1,6 +1,7 @@
 #include "admin/caserates/CaseRateTables.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RowLock.h"
 
 #include <limits>
 
@@ -11,13 +12,7 @@ namespace {
 constexpr qint64 kNumberingLock = 0x43524E;
 } // namespace
 
-void lockNumbering(db::Connection &c)
-{
-    if (!c.inTransaction())
-        throw db::Error(QStringLiteral("Package and term numbers can be drawn only inside the save's transaction."));
-    if (c.backend() == db::Backend::PostgreSQL)
-        c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kNumberingLock});
-}
+void lockNumbering(db::Connection &c) { db::lockKey(c, kNumberingLock); }
 
 bool wholePackageNumber(const QString &packageId, qint64 *number)
 {

@@ -3,6 +3,7 @@
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
+#include "platform/db/RowLock.h"
 #include "platform/ui/TypedInput.h"
 
 #include <algorithm>
@@ -51,6 +52,13 @@ db::Recordset PackageMaintenance::search(const QString &text)
 }
 
 std::optional<PackageEntry> PackageMaintenance::LoadPackageRow(const QString &packageId)
+{
+    loaded_ = readRow(packageId);
+    loadedId_ = packageId;
+    return loaded_;
+}
+
+std::optional<PackageEntry> PackageMaintenance::readRow(const QString &packageId)
 {
     const db::Recordset rs = c_.open(QStringLiteral("SELECT Package, Amount, PF, Status, Type, IsAllowSlashing, isZBenefit, isAllowSecondCR "
                                                     "FROM Medicare..tbMedPackage WHERE PackageID = ?"),
@@ -112,11 +120,32 @@ PackageSaveResult PackageMaintenance::save(const PackageEntry &e)
         });
         return {true, e.name + QStringLiteral(" has been added.")};
     }
-    const int changed = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, MedRoomBoard = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
-                                                  "IsAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
-                                   QVariantList(values) << SelectedPackageID);
-    if (changed == 0)
+    int updated = 0;
+    std::optional<PackageEntry> now; // the package as stored when it changed since it was loaded
+    c_.transaction([&] {
+        // The package as loaded, compared with the row as it is now, locked until the update.
+        if (loaded_ && loadedId_ == SelectedPackageID) {
+            db::openLocked(c_, QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID = ?"), {SelectedPackageID});
+            now = readRow(SelectedPackageID);
+            if (now && *now != *loaded_)
+                return;
+            now.reset();
+        }
+        updated = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, MedRoomBoard = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
+                                            "IsAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
+                             QVariantList(values) << SelectedPackageID);
+    });
+    if (now) {
+        PackageSaveResult r{false,
+                            QStringLiteral("Package %1 was changed at another workstation after it was loaded here, so it was not saved: it is now "
+                                           "\"%2\". It is shown again as stored now; make your changes again and save.")
+                                .arg(SelectedPackageID, now->name.trimmed())};
+        r.reload = true;
+        return r;
+    }
+    if (updated == 0)
         return {false, QStringLiteral("Package %1 no longer exists: it was deleted at another workstation. Nothing was saved.").arg(SelectedPackageID)};
+    loaded_.reset();
     return {true, e.name + QStringLiteral(" has been updated.")};
 }
 

@@ -18,6 +18,7 @@ struct PackageEntry {
     QString hospital; // txtHospital: the hospital care institution fee
     QString pf;       // txtPF: the professional fee
     Pick status = Pick::None, type = Pick::None, allowSlashing = Pick::None, zBenefit = Pick::None, allowSecondCR = Pick::None;
+    bool operator==(const PackageEntry &) const = default;
 };
 
 // What a save did: the status line's text, and whether a package was stored.
@@ -25,6 +26,7 @@ struct PackageSaveResult {
     bool stored = false;
     QString message;
     QString box; // the refused box's objectName, which takes the focus
+    bool reload = false; // the package changed at another workstation: show it as stored now
 };
 
 // The package window without its widgets: the lists, the loading of a package and the save.
@@ -42,7 +44,7 @@ public:
     // ignored): PackageID, Package, Hospital, PF, canMultiple.
     db::Recordset search(const QString &text);
     // A package's entry: its name, Amount less PF as the hospital fee, PF and its choices; nothing
-    // when there is no such package.
+    // when there is no such package. The entry is remembered as loaded, for the save to compare.
     std::optional<PackageEntry> LoadPackageRow(const QString &packageId);
 
     // The name, both fees and the Status, Type and Allow Slashing choices are there.
@@ -52,11 +54,17 @@ public:
     // the selected package: name trimmed, the two fees and their sum as Amount, flags 1 or 0, type
     // "S" or "M". Refused (nothing written, the entry and selection kept) when the entry is not
     // complete, a fee is not an amount (or is negative, or the two together are more than an
-    // amount can be), or the selected package no longer exists.
+    // amount can be), or the selected package no longer exists. A package changed at another
+    // workstation since LoadPackageRow read it is not saved over: the result names it and asks
+    // for it to be shown again.
     PackageSaveResult save(const PackageEntry &entry);
 
 private:
+    std::optional<PackageEntry> readRow(const QString &packageId);
+
     db::Connection &c_;
+    QString loadedId_;
+    std::optional<PackageEntry> loaded_;
 };
 
 } // namespace admin::caserates

@@ -162,6 +162,13 @@ PackageEntry frmBuildCaseRate::entry() const
 void frmBuildCaseRate::cmdAdd_Click()
 {
     const PackageSaveResult r = logic_.save(entry());
+    // A package changed at another workstation is shown as it is stored now, under the message.
+    if (r.reload) {
+        LoadPackageGrid();
+        loadPackage(logic_.SelectedPackageID);
+        lblMessage->setText(r.message);
+        return;
+    }
     lblMessage->setText(r.message);
     // A refused save keeps the entry and the package it edits; a refused fee takes the focus.
     if (!r.stored) {
@@ -178,6 +185,11 @@ void frmBuildCaseRate::flxPackage_DblClick()
     if (id.isEmpty())
         return;
     lblMessage->clear();
+    loadPackage(id);
+}
+
+void frmBuildCaseRate::loadPackage(const QString &id)
+{
     if (const auto e = logic_.LoadPackageRow(id)) {
         txtCaseRate->setText(e->name);
         txtPF->setText(e->pf);

@@ -41,6 +41,8 @@ private:
     void showList(const db::Recordset &rs, const QString &format, const QList<int> &twips);
     void search();
     admin::caserates::PackageEntry entry() const;
+    // Fills the entry from the stored package and makes Save update it.
+    void loadPackage(const QString &id);
 
     admin::caserates::PackageMaintenance logic_;
 };

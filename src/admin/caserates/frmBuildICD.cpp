@@ -78,7 +78,6 @@ frmBuildICD::frmBuildICD(db::Connection &c, QWidget *parent) : QDialog(parent), 
     // Code frame.
     fraCode = named(new QGroupBox(QStringLiteral("ICD"), this), QStringLiteral("fraCode"));
     txtCode = named(new QLineEdit(fraCode), QStringLiteral("txtCode"));
-    txtCode->setMaxLength(kMaxCaseRateCode);
     txtDescription = named(new QLineEdit(fraCode), QStringLiteral("txtDescription"));
     txtCaseType = named(new QLineEdit(fraCode), QStringLiteral("txtCaseType"));
     cmdCaseType = named(new QPushButton(QStringLiteral("S&earch"), fraCode), QStringLiteral("cmdCaseType"));

@@ -1,5 +1,6 @@
 #include "admin/caserates/frmCaserateTerms.h"
 
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
@@ -155,6 +156,8 @@ void frmCaserateTerms::FormatGrid()
 {
     flxCaseRateTerms->setColumnCount(6);
     setHeadings(flxCaseRateTerms, QStringLiteral("|^No. |^Age   |^Terms      |^Hours     |<Status          "));
+    // The rows were sized under the grid's former headings: size the columns to these.
+    ui::fitColumnsToContents(flxCaseRateTerms);
     flxCaseRateTerms->setColumnWidth(0, 12); // the blank fixed column
 }
 

@@ -3,7 +3,10 @@
 #include "admin/UserSetting.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
+#include "platform/db/RowLock.h"
 #include "platform/ui/Prompt.h"
+
+#include <QHash>
 
 namespace admin {
 
@@ -60,18 +63,23 @@ bool UserRightsLogic::chooseEmployee(const RightsEmployee &employee)
         return false;
     }
     employee_ = employee;
-    const QString code = employee.code.trimmed();
+    rows_ = loaded_ = readRights(employee.code.trimmed());
+    return true;
+}
+
+UserRightsLogic::Rights UserRightsLogic::readRights(const QString &employee)
+{
+    Rights rights;
     for (int g = 0; g < kRightsGroups; ++g) {
         if (!kGroups[g].listed)
             continue;
         const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_GetUserMenu"),
-                                         {code, QLatin1String(kGroups[g].letter), QLatin1String(kGroups[g].level)});
+                                         {employee, QLatin1String(kGroups[g].letter), QLatin1String(kGroups[g].level)});
         // Only the chosen employee's rights are shown (and saved): a group without rows is empty.
-        rows_[g].clear();
         for (int r = 0; r < rs.RecordCount(); ++r)
-            rows_[g].append({db::valueText(rs.valueAt(r, 0)), db::valueText(rs.valueAt(r, 1)), db::valueText(rs.valueAt(r, 2)) == QLatin1String("1")});
+            rights[g].append({db::valueText(rs.valueAt(r, 0)), db::valueText(rs.valueAt(r, 1)), db::valueText(rs.valueAt(r, 2)) == QLatin1String("1")});
     }
-    return true;
+    return rights;
 }
 
 void UserRightsLogic::toggle(int group, int row)
@@ -89,10 +97,37 @@ void UserRightsLogic::selectAll(int group, bool on)
     selectAll_[group] = on;
 }
 
-void UserRightsLogic::Save()
+namespace {
+// The key of the rights saves among the database's transaction locks ("RGT").
+constexpr qint64 kRightsLock = 0x524754;
+
+// The descriptions of the rights whose state differs between two readings.
+QStringList changedRights(const std::array<QVector<MenuRight>, kRightsGroups> &before, const std::array<QVector<MenuRight>, kRightsGroups> &now)
+{
+    QStringList changed;
+    for (int g = 0; g < kRightsGroups; ++g) {
+        QHash<QString, bool> was;
+        for (const MenuRight &r : before[g])
+            was.insert(r.code, r.granted);
+        for (const MenuRight &r : now[g])
+            if (!was.contains(r.code) || was.value(r.code) != r.granted)
+                changed << r.description.trimmed();
+    }
+    return changed;
+}
+} // namespace
+
+bool UserRightsLogic::Save()
 {
     const QString code = employee_.code.trimmed();
+    QStringList changed;
     c_.transaction([&] {
+        // The rights as stored now, compared with those this screen loaded, under the lock that
+        // every rights save takes, so that no other save comes between the check and the writes.
+        db::lockKey(c_, kRightsLock);
+        changed = changedRights(loaded_, readRights(code));
+        if (!changed.isEmpty())
+            return;
         for (int g = 0; g < kRightsGroups; ++g) {
             if (!kGroups[g].listed)
                 continue;
@@ -100,8 +135,22 @@ void UserRightsLogic::Save()
                 storeRight(code, r.code, r.granted);
         }
     });
+    if (!changed.isEmpty()) {
+        rows_ = loaded_ = readRights(code);
+        constexpr int kNamed = 5;
+        QString named = QStringList(changed.mid(0, kNamed)).join(QStringLiteral(", "));
+        if (changed.size() > kNamed)
+            named += QStringLiteral(" and %1 more").arg(changed.size() - kNamed);
+        ui::Prompt::message(QStringLiteral("The rights of %1 were saved at another workstation after they were shown here, so they were not saved: "
+                                           "%2 changed there. They are shown again as stored now; make your changes again and save.")
+                                .arg(employee_.name.trimmed().isEmpty() ? code : employee_.name.trimmed(), named),
+                            QStringLiteral("User Rights"), ui::Prompt::Icon::Warning);
+        return false;
+    }
+    loaded_ = rows_;
     if (applyRights)
         applyRights();
+    return true;
 }
 
 } // namespace admin

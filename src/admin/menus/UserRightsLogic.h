@@ -62,18 +62,25 @@ public:
     bool selectAllFlag(int group) const { return selectAll_[group]; }
 
     // Stores every listed right of the chosen employee, ticked or not, all or none; then the
-    // signed-in user's rights apply again (applyRights). Errors reach the caller with nothing
-    // stored.
-    void Save();
+    // signed-in user's rights apply again (applyRights). Rights saved at another workstation since
+    // this screen loaded them are never undone: the save is refused with a message naming the
+    // rights that changed there, and the rights are loaded again as stored. Errors reach the
+    // caller with nothing stored. True when saved.
+    bool Save();
     // Re-applies the signed-in user's rights (UserRights().Load_UserSetting by default).
     std::function<void()> applyRights;
     // Stores one right (Medic_SaveUserRights by default).
     std::function<void(const QString &employee, const QString &menu, bool granted)> storeRight;
 
 private:
+    using Rights = std::array<QVector<MenuRight>, kRightsGroups>;
+    // The employee's rights as stored now, group by group.
+    Rights readRights(const QString &employee);
+
     db::Connection &c_;
     RightsEmployee employee_;
-    std::array<QVector<MenuRight>, kRightsGroups> rows_;
+    Rights rows_;
+    Rights loaded_; // as read when the employee was chosen (or last saved)
     std::array<bool, kRightsGroups> selectAll_{};
 };
 

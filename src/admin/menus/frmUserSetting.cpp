@@ -235,8 +235,16 @@ void frmUserSetting::showGroup(int group)
 void frmUserSetting::cmdSave_Click()
 {
     // Nothing is stored when the save fails: the clerk is told and the screen stays.
-    if (ui::guard(ui::Failure{QStringLiteral("The rights were not saved:\n"), QStringLiteral("User Rights")}, [this] { logic_.Save(); }, this))
+    bool saved = false;
+    if (!ui::guard(ui::Failure{QStringLiteral("The rights were not saved:\n"), QStringLiteral("User Rights")}, [&] { saved = logic_.Save(); }, this))
+        return;
+    if (saved) {
         accept();
+        return;
+    }
+    // Saved at another workstation meanwhile: the rights as they are stored now.
+    for (int g = 0; g < kRightsGroups; ++g)
+        showGroup(g);
 }
 
 } // namespace admin

@@ -38,6 +38,22 @@ db::Recordset DeleteMemberLogic::search(const QString &text)
     return c_.call(members_ ? QStringLiteral("Medicare..Medic_MembersList") : QStringLiteral("Medicare..Medic_EmployersList"), {text});
 }
 
+bool DeleteMemberLogic::named(const QString &number)
+{
+    const QString uses = members_
+        ? QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE MemberNumber = ?) + "
+                         "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE MemberNumber = ?) + "
+                         "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE MemberNumber = ?) + "
+                         "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ?)")
+        : QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
+                         "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
+                         "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)");
+    QVariantList params{number, number, number};
+    if (members_)
+        params << number;
+    return c_.scalar(uses, params).toInt() > 0;
+}
+
 bool DeleteMemberLogic::remove(const QString &number)
 {
     if (!validate(QStringLiteral("Delete Member")))
@@ -46,40 +62,33 @@ bool DeleteMemberLogic::remove(const QString &number)
         Prompt::message(QStringLiteral("Select a patient first!"), shared::dialogs::programTitle(), Prompt::Icon::Information);
         return false;
     }
+    // A member or employer still named elsewhere is kept, so no claim loses its member: said
+    // before the question, and checked again with the deletion (another workstation may have
+    // named it since).
+    const auto refuse = [this] {
+        Prompt::message(members_ ? QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.")
+                                 : QStringLiteral("This employer is named on claims or members and cannot be deleted."),
+                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
+        return false;
+    };
+    if (named(number))
+        return refuse();
     const QString question =
         members_ ? QStringLiteral("Are you sure you want to delete this PhilHealth member?") : QStringLiteral("Are you sure you want to delete this employer?");
     if (Prompt::message(question, QStringLiteral("WARNING"), Prompt::Icon::Critical, Prompt::Buttons::YesNo, Prompt::Answer::No) !=
         Prompt::Answer::Yes)
         return false;
-    bool named = false;
+    bool namedSince = false;
     c_.transaction([&] {
-        // A member or employer still named elsewhere is kept, so no claim loses its member.
-        const QString uses = members_
-            ? QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE MemberNumber = ?) + "
-                             "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE MemberNumber = ?) + "
-                             "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE MemberNumber = ?) + "
-                             "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ?)")
-            : QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
-                             "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
-                             "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)");
-        QVariantList params{number, number, number};
-        if (members_)
-            params << number;
-        named = c_.scalar(uses, params).toInt() > 0;
-        if (named)
+        namedSince = named(number);
+        if (namedSince)
             return;
         if (members_)
             c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number});
         else
             c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
     });
-    if (named) {
-        Prompt::message(members_ ? QStringLiteral("This PhilHealth member is named on claims and cannot be deleted.")
-                                 : QStringLiteral("This employer is named on claims or members and cannot be deleted."),
-                        QStringLiteral("WARNING"), Prompt::Icon::Warning);
-        return false;
-    }
-    return true;
+    return namedSince ? refuse() : true;
 }
 
 } // namespace admin

@@ -31,13 +31,16 @@ public:
 
     // Deletes the member (employer) of that number after the access code and the warning. A
     // missing number says "Select a patient first!"; one that claims or members still name is
-    // refused with a message. True when deleted.
+    // refused with a message, before the warning asks, and again when named since. True when
+    // deleted.
     bool remove(const QString &number);
 
     // The supervisor check (frmTransaction_UserValidation::Validate by default).
     std::function<bool(const QString &remarks)> validate;
 
 private:
+    // Whether claims (or, for an employer, members) name the number.
+    bool named(const QString &number);
     db::Connection &c_;
     bool members_;
 };

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -27,39 +28,57 @@ QVector<SignatoryRow> SignatoryLogic::SignatoryList()
     return rows;
 }
 
+namespace {
+const QString kEmployeeCodeBox = QStringLiteral("txtSignatoryEmpCode");
+
+void tell(const QString &text) { Prompt::message(text, shared::dialogs::programTitle(), Prompt::Icon::Information); }
+} // namespace
+
 bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity, const QString &code, const QString &listedCode)
 {
+    refusedBox.clear();
     if (!validate(QStringLiteral("Save Signatory")))
         return false;
     // The code is the signatory's key: blanks alone are no code.
-    const QString key = code.trimmed();
-    if (key.isEmpty()) {
+    if (code.trimmed().isEmpty()) {
         Prompt::message(QStringLiteral("Employeed Code is required."), shared::dialogs::programTitle());
+        refusedBox = kEmployeeCodeBox;
         return false;
     }
-    if (key.size() > kMaxEmployeeCode) {
-        Prompt::message(QStringLiteral("Employee Code: a code has at most %1 characters.").arg(kMaxEmployeeCode), shared::dialogs::programTitle());
+    const ui::Typed<QString> read = ui::readText(code, QStringLiteral("Employee Code"), kMaxEmployeeCode);
+    if (!read) {
+        Prompt::message(read.refusal, shared::dialogs::programTitle());
+        refusedBox = kEmployeeCodeBox;
         return false;
     }
-    bool found = true;
+    const QString key = *read;
+    // The edit changes the signatory of the row it was opened on, whatever the code box now
+    // holds: a code typed over it renames that signatory's code.
+    const QString listed = listedCode.trimmed().isEmpty() ? key : listedCode.trimmed();
+    bool taken = false, found = true;
     c_.transaction([&] {
+        QString remarks;
         if (mode == Add) {
-            c_.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), capacity.trimmed(), key});
+            taken = c_.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), capacity.trimmed(), key}).toInt(QStringLiteral("Added")) == 0;
+            remarks = QStringLiteral("Added Signatory: ") + key;
         } else {
-            // The edit changes the signatory of the row it was opened on, whatever the code box
-            // now holds: a code typed over it renames that signatory's code.
-            const QString listed = listedCode.trimmed().isEmpty() ? key : listedCode.trimmed();
             const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"), {name.trimmed(), capacity.trimmed(), key, listed});
-            found = rs.toInt(QStringLiteral("Updated")) > 0;
-            if (!found)
-                return;
+            taken = rs.toInt(QStringLiteral("Taken")) > 0;
+            found = taken || rs.toInt(QStringLiteral("Updated")) > 0;
+            remarks = QStringLiteral("Edited Signatory: ") + key;
+            if (listed != key)
+                remarks += QStringLiteral(" (code changed from %1)").arg(listed);
         }
-        shared::SaveLog(c_, employee(), (mode == Add ? QStringLiteral("Added Signatory: ") : QStringLiteral("Edited Signatory: ")) + key);
+        if (!taken && found)
+            shared::SaveLog(c_, employee(), remarks);
     });
+    if (taken) {
+        tell(QStringLiteral("A signatory with the employee code %1 is already listed.").arg(key));
+        refusedBox = kEmployeeCodeBox;
+        return false;
+    }
     if (!found) {
-        const QString listed = listedCode.trimmed().isEmpty() ? key : listedCode.trimmed();
-        Prompt::message(QStringLiteral("No signatory has the employee code %1.").arg(listed), shared::dialogs::programTitle(),
-                        Prompt::Icon::Information);
+        tell(QStringLiteral("No signatory has the employee code %1.").arg(listed));
         return false;
     }
     return true;
@@ -89,9 +108,15 @@ bool SignatoryLogic::toggle(const SignatoryRow &row)
         return false;
     const QString active = row.active.trimmed();
     const bool activating = active != QLatin1String("X");
+    bool switched = false, changed = false;
     try {
         c_.transaction([&] {
-            c_.call(QStringLiteral("Medic_SignatoryUpdate"), {code, active});
+            // The procedure switches only the row as the list showed it: its state, name and capacity.
+            const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryUpdate"), {code, active, row.name, row.capacity});
+            switched = rs.toInt(QStringLiteral("Updated")) > 0;
+            changed = rs.toInt(QStringLiteral("Changed")) > 0;
+            if (!switched)
+                return;
             shared::SaveLog(c_, employee(),
                             QStringLiteral("Updated Signatory ") + code +
                                 (activating ? QStringLiteral(" status to Active") : QStringLiteral(" status to Inactive")));
@@ -99,6 +124,7 @@ bool SignatoryLogic::toggle(const SignatoryRow &row)
             if (activating) {
                 signatory_.setName(row.name.trimmed());
                 signatory_.setCapacity(row.capacity.trimmed());
+                signatory_.setCode(code);
             }
         });
     } catch (...) {
@@ -107,6 +133,15 @@ bool SignatoryLogic::toggle(const SignatoryRow &row)
         } catch (const db::Error &) {
         }
         throw;
+    }
+    if (!switched) {
+        const QString state = activating ? QStringLiteral("active") : QStringLiteral("inactive");
+        tell(changed ? QStringLiteral("Signatory %1 was changed at another workstation after the list was read here, so it was not made %2. "
+                                      "The list shows it as it is now.")
+                           .arg(code, state)
+                     : QStringLiteral("Signatory %1 was deleted at another workstation after the list was read here, so it was not made %2. "
+                                      "The list is shown again.")
+                           .arg(code, state));
     }
     return true;
 }

@@ -34,19 +34,26 @@ public:
 
     enum Mode { Add = 1, Edit = 2 };
     // The entry window's save: the access code, the employee code required ("Employeed Code is
-    // required.", at most kMaxEmployeeCode characters), then the add or edit and its log row in
-    // one transaction. An edit changes the signatory listed under `listedCode` (the row it was
-    // opened on; `code` when empty): a new code in the box renames its code, refused when it names
-    // another signatory; a listed code that names none any more is refused with a message. True
-    // when saved.
+    // required.", at most kMaxEmployeeCode characters, typed or pasted), then the add or edit and
+    // its log row in one transaction. An edit changes the signatory listed under `listedCode` (the
+    // row it was opened on; `code` when empty): a new code in the box renames its code, and the
+    // log names the old code and the new. A code that names another signatory (also one added at
+    // another workstation a moment before) is refused with a message, and so is a listed code
+    // that names none any more. After a refusal of the code, refusedBox names the Employee Code
+    // box. True when saved.
     bool save(int mode, const QString &name, const QString &capacity, const QString &code, const QString &listedCode = {});
     // Deletes the signatory of the row after the access code and the question; a row without a
     // code does nothing. The signatory that claim papers print goes with it (Medic_SignatoryDelete
     // clears the report signatory). True when deleted.
     bool remove(const SignatoryRow &row);
     // Switches the row's Active state and logs it; a signatory that becomes active becomes the
-    // report signatory. A row without a code does nothing. True when switched.
+    // report signatory. The row is read afresh first: one deleted or changed at another workstation
+    // since the list showed it is refused with a message and nothing is switched. A row without a
+    // code does nothing. True when the list is to be read again (switched or refused).
     bool toggle(const SignatoryRow &row);
+
+    // The objectName of the entry window's box that the last refusal was about; empty when none.
+    QString refusedBox;
 
     // The supervisor check (frmTransaction_UserValidation::Validate by default).
     std::function<bool(const QString &remarks)> validate;

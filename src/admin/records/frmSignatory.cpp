@@ -47,7 +47,6 @@ frmEntrySignatory::frmEntrySignatory(SignatoryLogic &logic, QWidget *parent) : Q
     txtSignatory[0] = box(QStringLiteral("txtSignatory_0"), frame);
     txtSignatory[1] = box(QStringLiteral("txtSignatory_1"), frame);
     txtSignatoryEmpCode = box(QStringLiteral("txtSignatoryEmpCode"), frame);
-    txtSignatoryEmpCode->setMaxLength(kMaxEmployeeCode);
     auto *form = new QFormLayout(frame);
     const std::pair<const char *, QLineEdit *> rows[] = {
         {"&Name", txtSignatory[0]}, {"&Official Capacity", txtSignatory[1]}, {"&Employee Code", txtSignatoryEmpCode}};
@@ -84,8 +83,11 @@ void frmEntrySignatory::load()
 void frmEntrySignatory::cmdSave_Click()
 {
     // An edit is of the signatory the entry was opened on (its code as listed), whatever the box holds.
-    if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text(), Mode == SignatoryLogic::Add ? QString() : code))
+    if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text(), Mode == SignatoryLogic::Add ? QString() : code)) {
+        // A refused code: the clerk types over it.
+        focusRefusedBox(this, logic_.refusedBox);
         return;
+    }
     updated_ = true;
     accept();
 }

@@ -2,6 +2,7 @@
 #include "claims/transmittal/TransmittalReport.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/ui/Prompt.h"
@@ -18,6 +19,9 @@ namespace {
 
 // Rolls a transaction back on purpose once the tentative letter is laid out.
 struct LaidOut {};
+
+// The key of the transmittal generation among the database's transaction locks ("TRG").
+constexpr qint64 kGenerationLock = 0x545247;
 
 } // namespace
 
@@ -138,13 +142,6 @@ void TransmittalReport::generate()
     const bool continuing = strBatchMode.isEmpty();
     const bool loadedRows = CheckRow();
 
-    // A continuing batch's own number: the first number its claims already carry.
-    QString batchNumber;
-    if (continuing && loadedRows)
-        for (int r = 1; r < grid.rows() && batchNumber.isEmpty(); ++r)
-            if (!grid.text(r, 1).trimmed().isEmpty())
-                batchNumber = checkIfTransmitted(grid.text(r, 1).trimmed()).trimmed();
-
     bool askedForNumber = false;
     if (continuing && !loadedRows)
         askedForNumber = Prompt::message(QStringLiteral("Do you want to create Transmittal Number?"), QString(), Prompt::Icon::None, Prompt::Buttons::YesNo,
@@ -161,21 +158,14 @@ void TransmittalReport::generate()
     QString letterNumber;
     QSet<QString> recorded;   // the claims recorded for the letter
     QStringList notRecorded; // the claims left out, with why
+    bool noClaim = false;     // every claim was left out
     // The draw, the per-claim procedures and the stamps: all or nothing.
     c_.transaction([&] {
-        QString drawn;
-        if (newBatch || askedForNumber)
-            drawn = TransNumber().trimmed();
-        if (!rules().caseTypeCombo)
-            types_.OpenType(opt.typeNumber());
-        claims_.PrepareTransmittal(employeeCode, date);
-        if (s_.IsAllowIndexNumber && strIndexNumber.isEmpty()) {
-            LoadClaimIndexNumber(grid.text(1, 1).trimmed());
-            if (strIndexNumber.isEmpty())
-                strIndexNumber = NewIndexNumber();
-        }
+        // One generation at a time on every workstation: what a claim carries is read and written
+        // with no other generation in between.
+        db::lockKey(c_, kGenerationLock);
         const QString numberColumn = opt.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
-        QString n;
+        QStringList ids; // the claims this generation records, in the grid's order
         for (int r = 1; r < grid.rows(); ++r) {
             const QString id = grid.text(r, 1).trimmed();
             if (id.isEmpty())
@@ -188,6 +178,41 @@ void TransmittalReport::generate()
                                             : QStringLiteral("Claim %1 was not transmitted: it is no longer staged; add it to the batch again.").arg(id));
                 continue;
             }
+            // A claim numbered at another workstation since this screen showed it stays in that
+            // number's letter: it is neither numbered again nor counted here.
+            const QString stored =
+                c_.scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(numberColumn), {id}).toString().trimmed();
+            if (!stored.isEmpty() && stored != loadedNumbers_.value(id)) {
+                notRecorded << QStringLiteral("Claim %1 was not transmitted again: it was given %2 %3 at another workstation after this screen "
+                                              "showed it, so it stays in that number's letter.")
+                                   .arg(id, opt.refiled ? QStringLiteral("refiling number") : QStringLiteral("transmittal number"), stored);
+                continue;
+            }
+            ids << id;
+        }
+        // Every claim left out: no number is drawn for none.
+        noClaim = ids.isEmpty();
+        if (noClaim)
+            return;
+        // A continuing batch's own number: the first number its claims already carry.
+        QString batchNumber;
+        if (continuing && loadedRows)
+            for (int i = 0; i < ids.size() && batchNumber.isEmpty(); ++i)
+                batchNumber = checkIfTransmitted(ids[i]).trimmed();
+
+        QString drawn;
+        if (newBatch || askedForNumber)
+            drawn = TransNumber().trimmed();
+        if (!rules().caseTypeCombo)
+            types_.OpenType(opt.typeNumber());
+        claims_.PrepareTransmittal(employeeCode, date);
+        if (s_.IsAllowIndexNumber && strIndexNumber.isEmpty()) {
+            LoadClaimIndexNumber(grid.text(1, 1).trimmed());
+            if (strIndexNumber.isEmpty())
+                strIndexNumber = NewIndexNumber();
+        }
+        QString n;
+        for (const QString &id : std::as_const(ids)) {
             if (pbef)
                 c_.call(QStringLiteral("Medic_UpdateTransmittal2015"), {id, employeeCode, date, opt.refiled, batch, QString::number(pbefNumber), letter});
             else
@@ -225,6 +250,10 @@ void TransmittalReport::generate()
     });
     if (!notRecorded.isEmpty())
         Prompt::message(notRecorded.join(QLatin1Char('\n')), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+    if (noClaim) {
+        caseTypeView(TransmittalReportOption());
+        return;
+    }
 
     if (handOver) {
         BatchRequest b;

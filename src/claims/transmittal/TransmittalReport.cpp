@@ -92,6 +92,7 @@ void TransmittalReport::setType(int index)
 
 void TransmittalReport::ClearGrid()
 {
+    loadedNumbers_.clear();
     grid.layout(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."), 2);
     grid.setCols(7);
     for (int col : {4, 5, 6})
@@ -100,6 +101,7 @@ void TransmittalReport::ClearGrid()
 
 void TransmittalReport::ClearGridNew()
 {
+    loadedNumbers_.clear();
     grid.layout(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"), 2);
     grid.setWidth(4, 0);
 }
@@ -375,6 +377,10 @@ void TransmittalReport::showList(const db::Recordset &rs)
         blnBatchLoaded = false;
     } else {
         grid.bind(rs.columns(), rs.rows());
+        // Column 4 holds the claim's number of the filing (transmittal or refiling) as read.
+        loadedNumbers_.clear();
+        for (int r = 1; r < grid.rows(); ++r)
+            loadedNumbers_.insert(grid.text(r, 1).trimmed(), grid.text(r, 4).trimmed());
         grid.addRow();
         grid.setCols(5);
         grid.setWidth(4, 0);

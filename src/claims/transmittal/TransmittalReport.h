@@ -4,6 +4,7 @@
 #include "reports/viewer/ReportRequest.h"
 #include "platform/db/Money.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -194,6 +195,9 @@ private:
     const TransmittalSiteRules *rules_;
     bool lastViewTransType_ = false; // which option group set TransmittalReportOption last
     bool joiningLoadedBatch_ = false; // a claim being added to the batch on the grid: no list reload
+    // The number each claim of the transmitted list carried when the list was read (by IDNum);
+    // a claim not listed (a staged one) carried none.
+    QHash<QString, QString> loadedNumbers_;
 };
 
 // The numbering rule of a counter: the number the text begins with (blanks skipped, 0 without a

@@ -13,4 +13,12 @@ Recordset openLocked(Connection &connection, const QString &sql, const QVariantL
     return connection.open(sql, params);
 }
 
+void lockKey(Connection &connection, qint64 key)
+{
+    if (!connection.inTransaction())
+        throw Error(QStringLiteral("A save's lock can be taken only inside the save's transaction."));
+    if (connection.backend() == Backend::PostgreSQL)
+        connection.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {key});
+}
+
 } // namespace db

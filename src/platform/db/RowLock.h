@@ -15,4 +15,11 @@ class Connection;
 // Throws db::Error when called outside a transaction.
 Recordset openLocked(Connection &connection, const QString &sql, const QVariantList &params = {});
 
+// Takes the lock named `key` (a constant of the caller's) until the caller's transaction ends, so
+// that the saves taking it run one after the other on every workstation: a check of what is stored
+// and the write that follows it are then never split by another save. An advisory lock on
+// PostgreSQL; on SQLite the transaction already holds the folder's write lock. Throws db::Error
+// when called outside a transaction.
+void lockKey(Connection &connection, qint64 key);
+
 } // namespace db

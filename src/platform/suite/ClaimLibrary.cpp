@@ -455,27 +455,30 @@ bool ActualChargesCalculator::Compute(const QString &idNum, const QString &emplo
 
 // ---------------------------------------------------------------------------------------------
 namespace {
-const char *const kProfileColumns[] = {"HospitalName", "Address", "AccreditationNumber", "AccreditedBeds", "Category",
-                                       "Street",       "Barangay", "Municipality",        "Province",       "ZipCode"};
+// The profile's own columns, by field; the name and address (fields 0 and 1) are the hospital
+// information's.
+const char *const kProfileColumns[] = {"HospitalName", "Address", "AccreditationNumber", "AccreditedBeds", "Category"};
+constexpr int kProfileFields = 5;
 }
 
 void HospitalProfile::reload()
 {
     values_.clear();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kProfileFields; ++i)
         values_ << QString();
     loaded_ = true;
     db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedHospitalProfile LIMIT 1"));
-    for (int i = 0; i < 10; ++i)
-        values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
+    const db::Recordset rs = c.open(QStringLiteral("SELECT HospitalName, AccreditationNumber, AccreditedBeds, Category "
+                                                   "FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    for (int i = 0; i < kProfileFields; ++i)
+        if (i != 1)
+            values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
     // The hospital's name and address have one home, the hospital information every report reads;
-    // a profile of an older version that kept its own is read only where that one is empty.
+    // a profile of an older version that kept its own name is read only where that one is empty.
     const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
     if (!info.text("Company").trimmed().isEmpty())
         values_[0] = info.text("Company");
-    if (!info.text("Address1").trimmed().isEmpty())
-        values_[1] = info.text("Address1");
+    values_[1] = info.text("Address1");
     if (values_[2].isEmpty())
         values_[2] = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
 }
@@ -490,18 +493,6 @@ QString HospitalProfile::value(int field) const
         }
     }
     return values_.value(field);
-}
-
-QString HospitalProfile::Address() const
-{
-    const QString line = value(1);
-    if (!line.trimmed().isEmpty())
-        return line;
-    QStringList parts;
-    for (const QString &p : {Street(), Barangay(), Municipality(), Province()})
-        if (!p.trimmed().isEmpty())
-            parts << p.trimmed();
-    return parts.join(QStringLiteral(", "));
 }
 
 void HospitalProfile::store(int field, const QString &v)
@@ -560,31 +551,25 @@ QString ReportSignatory::Capacity() const
     return capacity_;
 }
 
-namespace {
-void storeSignatory(db::Connection &c, const QString &col, const QString &v, const QString &otherCol, const QString &other)
+// The one row is made on the first store, holding what was read until then (the administrator's
+// name and title when nothing was stored).
+void ReportSignatory::store(const QString &column, const QString &v)
 {
+    db::Connection &c = connectionOf(lib_);
     c.transaction([&] {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory")).toInt() == 0)
-            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (%1, %2) VALUES (?, ?)").arg(col, otherCol), {v, other});
-        else
-            c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET %1 = ?").arg(col), {v});
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory")).toInt() == 0) {
+            load();
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES (?, ?)"), {name_, capacity_});
+        }
+        // The column is one of the three fixed names of the setters, never input.
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET %1 = ?").arg(column), {v});
     });
-}
-} // namespace
-
-void ReportSignatory::setName(const QString &v)
-{
-    const QString capacity = Capacity();
-    storeSignatory(connectionOf(lib_), QStringLiteral("Name"), v, QStringLiteral("Capacity"), capacity);
     load();
 }
 
-void ReportSignatory::setCapacity(const QString &v)
-{
-    const QString name = Name();
-    storeSignatory(connectionOf(lib_), QStringLiteral("Capacity"), v, QStringLiteral("Name"), name);
-    load();
-}
+void ReportSignatory::setName(const QString &v) { store(QStringLiteral("Name"), v); }
+void ReportSignatory::setCapacity(const QString &v) { store(QStringLiteral("Capacity"), v); }
+void ReportSignatory::setCode(const QString &v) { store(QStringLiteral("SignatoryID"), v); }
 
 Money ClaimPayments::TotalPayments() const
 {

@@ -3,6 +3,7 @@
 #include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
+#include "platform/suite/HospitalAddress.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -334,31 +335,28 @@ public:
 
 // The hospital's profile as claim forms and reports print it. The name and address are the
 // hospital information's (Patient_Data..tbHospitalInfo: Company, Address1), the one source every
-// report header reads; the rest is Medicare..tbMedHospitalProfile's one row, the accreditation
-// number falling back on the code of Medicare..tbMedHospital. Each setter stores at once.
+// report header reads; the address's parts are read from that one line (HospitalAddress.h), so
+// that every page prints the address last saved. The rest is Medicare..tbMedHospitalProfile's one
+// row, the accreditation number falling back on the code of Medicare..tbMedHospital. Each setter
+// stores at once.
 class HospitalProfile {
 public:
     QString HospitalName() const { return value(0); }
-    QString Address() const;       // one line; the parts below joined when none was set
+    QString Address() const { return value(1); } // one line
     QString AccreditationNumber() const { return value(2); }
     QString AccreditedBeds() const { return value(3); }
     QString Category() const { return value(4); }   // "1" primary, "2" secondary, "3" tertiary
-    QString Street() const { return value(5); }
-    QString Barangay() const { return value(6); }
-    QString Municipality() const { return value(7); }
-    QString Province() const { return value(8); }
-    QString ZipCode() const { return value(9); }
+    QString Street() const { return parts().street; }
+    QString Barangay() const { return parts().barangay; }
+    QString Municipality() const { return parts().municipality; }
+    QString Province() const { return parts().province; }
+    QString ZipCode() const { return parts().zipCode; }
 
     void setHospitalName(const QString &v) { store(0, v); }
     void setAddress(const QString &v) { store(1, v); }
     void setAccreditationNumber(const QString &v) { store(2, v); }
     void setAccreditedBeds(const QString &v) { store(3, v); }
     void setCategory(const QString &v) { store(4, v); }
-    void setStreet(const QString &v) { store(5, v); }
-    void setBarangay(const QString &v) { store(6, v); }
-    void setMunicipality(const QString &v) { store(7, v); }
-    void setProvince(const QString &v) { store(8, v); }
-    void setZipCode(const QString &v) { store(9, v); }
 
     // Reads the profile again from the database.
     void reload();
@@ -366,6 +364,7 @@ public:
 private:
     friend class ClaimLibrary;
     QString value(int field) const;
+    AddressParts parts() const { return splitAddress(Address()); }
     void store(int field, const QString &v);
     const LibraryBase *lib_ = nullptr;
     mutable bool loaded_ = false;
@@ -381,11 +380,15 @@ public:
     QString Capacity() const;
     void setName(const QString &v);
     void setCapacity(const QString &v);
+    // Stores the employee code of the listed signatory the name and capacity were taken from:
+    // deleting that signatory clears what is printed, whatever its name is by then.
+    void setCode(const QString &v);
     void reload();
 
 private:
     friend class ClaimLibrary;
     void load() const;
+    void store(const QString &column, const QString &v);
     const LibraryBase *lib_ = nullptr;
     mutable bool loaded_ = false;
     mutable QString name_, capacity_;

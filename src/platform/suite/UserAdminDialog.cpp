@@ -223,6 +223,10 @@ bool UserAdminDialog::SaveUser()
     } catch (const UserStoreError &e) {
         ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
                             ui::Prompt::Answer::Ok, this);
+        if (adding_) { // a new user is refused for its ID
+            txtUserID->setFocus();
+            txtUserID->selectAll();
+        }
         return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("The user could not be saved:\n%1").arg(e.message()), QLatin1String(kTitle),
@@ -232,8 +236,9 @@ bool UserAdminDialog::SaveUser()
     txtPassword->clear();
     txtConfirm->clear();
     LoadUsers();
+    const QString saved = adding_ ? UserStore::storedForm(u.EmployeeID) : u.EmployeeID; // a new ID is stored in upper case
     for (int row = 0; row < users_.size(); ++row)
-        if (users_[row].EmployeeID == u.EmployeeID) {
+        if (users_[row].EmployeeID == saved) {
             grdUsers->setCurrentCell(row, 0);
             ShowUser(row);
         }

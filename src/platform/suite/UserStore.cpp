@@ -139,9 +139,37 @@ std::optional<UserInfo> UserStore::load(const QString &userId, const QString &de
     return u;
 }
 
+QString UserStore::storedId(const QString &typed)
+{
+    const QString id = typed.trimmed();
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT EmployeeId FROM Password..tbpasswordmain WHERE UPPER(EmployeeId) = ?"),
+                                     {storedForm(id)});
+    QStringList found;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        found << rs.valueAt(r, 0).toString();
+    return found.contains(id) || found.size() != 1 ? id : found.first();
+}
+
+void UserStore::refuseTaken(const QString &typed)
+{
+    const QString id = typed.trimmed();
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT EmployeeId FROM Password..tbpasswordmain WHERE UPPER(EmployeeId) = ?"),
+                                     {storedForm(id)});
+    if (rs.isEmpty())
+        return;
+    QStringList found;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        found << rs.valueAt(r, 0).toString();
+    if (found.contains(id))
+        throw UserStoreError(QStringLiteral("The user ID %1 is already in use.").arg(id));
+    const QString stored = found.contains(storedForm(id)) ? storedForm(id) : found.first();
+    throw UserStoreError(QStringLiteral("The user ID %1 is already in use as %2: user IDs are the same whatever the case of their letters.")
+                             .arg(id, stored));
+}
+
 std::optional<UserInfo> UserStore::verifyUser(const QString &userId, const QString &password, const QString &deptCode)
 {
-    const QString id = userId.trimmed();
+    const QString id = storedId(userId);
     if (!passwordMatches(id, password))
         return std::nullopt;
     return load(id, deptCode, true);
@@ -150,7 +178,7 @@ std::optional<UserInfo> UserStore::verifyUser(const QString &userId, const QStri
 std::optional<UserInfo> UserStore::verifySupervisor(const QString &userId, const QString &password, const QStringList &departments,
                                                     const QString &rightCode1, const QString &rightCode2)
 {
-    const QString id = userId.trimmed();
+    const QString id = storedId(userId);
     if (!passwordMatches(id, password))
         return std::nullopt;
     std::optional<UserInfo> u = load(id, {}, false);
@@ -159,7 +187,7 @@ std::optional<UserInfo> UserStore::verifySupervisor(const QString &userId, const
     return u;
 }
 
-std::optional<UserInfo> UserStore::find(const QString &userId, const QString &deptCode) { return load(userId.trimmed(), deptCode, false); }
+std::optional<UserInfo> UserStore::find(const QString &userId, const QString &deptCode) { return load(storedId(userId), deptCode, false); }
 
 void UserStore::createUser(const NewUser &user, const QString &password)
 {
@@ -172,23 +200,26 @@ void UserStore::createUser(const NewUser &user, const QString &password)
 
 void UserStore::createUser(const NewUser &user, const PasswordHash &hash)
 {
-    const QString id = user.EmployeeID.trimmed();
+    const QString id = storedForm(user.EmployeeID);
     if (id.isEmpty())
         throw UserStoreError(QStringLiteral("The user ID must not be empty."));
-    if (c_.scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbpasswordmain WHERE EmployeeId = ?"), {id}).toInt() > 0)
-        throw UserStoreError(QStringLiteral("The user ID %1 is already in use.").arg(id));
-    const QByteArray &salt = hash.salt;
-    const int rounds = hash.rounds;
-    const QByteArray &key = hash.key;
-    c_.transaction([&] {
-        c_.execute(QStringLiteral("INSERT INTO Password..tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName, departmentid, "
-                                  "Right_Code1, Right_Code2, PasswordHash, PasswordSalt, PasswordRounds, Active) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                   {id, user.LastName.trimmed(), user.FirstName.trimmed(), user.MiddleName.trimmed(), user.DepartmentID.trimmed(),
-                    user.RightCode1.trimmed(), user.RightCode2.trimmed(), QString::fromLatin1(key.toBase64()),
-                    QString::fromLatin1(salt.toBase64()), rounds});
-        setDepartment(id, user.DepartmentID.trimmed(), user.Initial.trimmed(), user.Rights.trimmed(), user.UserSettings);
-    });
+    refuseTaken(user.EmployeeID);
+    // Two workstations adding one ID at once: the key on the stored (upper-case) ID lets one in;
+    // the other is told the ID is taken, not the database's words.
+    try {
+        c_.transaction([&] {
+            c_.execute(QStringLiteral("INSERT INTO Password..tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName, departmentid, "
+                                      "Right_Code1, Right_Code2, PasswordHash, PasswordSalt, PasswordRounds, Active) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+                       {id, user.LastName.trimmed(), user.FirstName.trimmed(), user.MiddleName.trimmed(), user.DepartmentID.trimmed(),
+                        user.RightCode1.trimmed(), user.RightCode2.trimmed(), QString::fromLatin1(hash.key.toBase64()),
+                        QString::fromLatin1(hash.salt.toBase64()), hash.rounds});
+            setDepartment(id, user.DepartmentID.trimmed(), user.Initial.trimmed(), user.Rights.trimmed(), user.UserSettings);
+        });
+    } catch (const db::Error &) {
+        refuseTaken(user.EmployeeID);
+        throw;
+    }
 }
 
 void UserStore::setDepartment(const QString &userId, const QString &deptCode, const QString &initial, const QString &rights,

@@ -91,8 +91,10 @@ public:
     // The user's details without a password check (names, initials on screens).
     std::optional<UserInfo> find(const QString &userId, const QString &deptCode = {});
 
-    // Adds a user with a password (stored only as a salted hash). Refuses an empty ID, an ID
-    // that exists, or a password shorter than minimumPasswordLength().
+    // Adds a user with a password (stored only as a salted hash). The ID is stored in upper case;
+    // refused are an empty ID, one that exists whatever the case of its letters ("clerk01" beside
+    // "CLERK01"), also when another workstation adds it at the same moment, and a password
+    // shorter than minimumPasswordLength().
     void createUser(const NewUser &user, const QString &password);
     // The same with a hash made beforehand (sample data reuses its hashes within one run).
     void createUser(const NewUser &user, const PasswordHash &hash);
@@ -109,6 +111,9 @@ public:
     // Every user with the home department's row, by ID.
     QVector<UserInfo> users();
 
+    // A user ID as it is stored: trimmed, in upper case.
+    static QString storedForm(const QString &userId) { return userId.trimmed().toUpper(); }
+
     static int minimumPasswordLength() { return 6; }
 
     // The key derivation: PBKDF2 with SHA-256 over the UTF-8 password.
@@ -118,6 +123,11 @@ public:
     static void setDefaultRounds(int rounds); // tests lower it to stay fast
 
 private:
+    // The stored ID a typed one names: itself when stored so, else the one stored ID that differs
+    // from it only in the case of its letters (IDs are stored in upper case; older ones as typed).
+    QString storedId(const QString &typed);
+    // Refuses, naming it, a typed ID that a stored one has whatever the case of its letters.
+    void refuseTaken(const QString &typed);
     std::optional<UserInfo> load(const QString &userId, const QString &deptCode, bool requireDepartment);
     bool passwordMatches(const QString &userId, const QString &password);
 

@@ -51,12 +51,28 @@ void fitHeightToRows(QTableView *view, int rows)
     view->setFixedHeight(height);
 }
 
-void fitWidthToColumns(QTableView *view)
+namespace {
+
+void setLeastWidth(QTableView *view, int columns)
 {
-    int width = view->horizontalHeader()->length() + 2 * view->frameWidth();
+    int width = columns + 2 * view->frameWidth();
     if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += view->verticalScrollBar()->sizeHint().width();
     view->setMinimumWidth(width);
+}
+
+} // namespace
+
+void fitWidthToColumns(QTableView *view) { setLeastWidth(view, view->horizontalHeader()->length()); }
+
+void fitWidthToHeadings(QTableView *view)
+{
+    const QHeaderView *header = view->horizontalHeader();
+    int headings = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            headings += header->sectionSizeHint(c);
+    setLeastWidth(view, headings);
 }
 
 } // namespace ui

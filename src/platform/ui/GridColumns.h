@@ -24,4 +24,9 @@ void fitHeightToRows(QTableView *view, int rows);
 // one), so that none of them is cut off.
 void fitWidthToColumns(QTableView *view);
 
+// Makes a grid at least as wide as its shown columns' headings need (and its vertical scroll bar
+// when it may show one): for a grid whose columns share the width it is given, so that its least
+// width does not follow what its cells happen to hold.
+void fitWidthToHeadings(QTableView *view);
+
 } // namespace ui

@@ -64,6 +64,14 @@ Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs 
     return {amount->isZero() ? shared::Money() : *amount, {}};
 }
 
+Typed<QString> readText(QStringView text, const QString &field, int maxLength)
+{
+    const QString t = text.trimmed().toString();
+    if (t.size() > maxLength)
+        return {std::nullopt, QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.").arg(field, QString::number(maxLength), shown(text), QString::number(t.size()))};
+    return {t, {}};
+}
+
 Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64_t min, std::int64_t max, BlankIs blank)
 {
     const QLocale c = QLocale::c();

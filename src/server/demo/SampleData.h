@@ -37,6 +37,33 @@ const SampleDoctor *sampleDoctor(const QString &id);
 // "LAST, FIRST MIDDLE" as the claim's doctor lines keep it.
 QString doctorName(const SampleDoctor &d);
 
+// The sample's package numbers (Medicare..tbMedPackage), whole numbers as the program keeps them:
+// "1" is no case rate; the packages of the 2009 rates keep the older numbering (up to 30); the
+// case-rate maintenance numbered every later package one above the highest, from 31 on.
+namespace packages {
+inline constexpr const char *None = "1";
+inline constexpr const char *AppendectomyPackage = "28"; // 2009 rates: a fixed split
+inline constexpr const char *PneumoniaPackage = "29";    // 2009 rates: a fixed split
+inline constexpr const char *BreastCancerZ = "30";       // 2009 rates: a Z-benefit
+inline constexpr const char *Pneumonia = "31";
+inline constexpr const char *Gastroenteritis = "32";
+inline constexpr const char *Dengue = "33";
+inline constexpr const char *Typhoid = "34";
+inline constexpr const char *UrinaryInfection = "35";
+inline constexpr const char *Hypertension = "36";
+inline constexpr const char *Infarction = "37";
+inline constexpr const char *Appendectomy = "38";
+inline constexpr const char *Cholecystectomy = "39";
+inline constexpr const char *Delivery = "40";
+inline constexpr const char *Cataract = "41";
+inline constexpr const char *Hemodialysis = "42";
+inline constexpr const char *PneumoniaOldRate = "43"; // inactive
+inline constexpr const char *BreastMass = "44";
+inline constexpr const char *Hernia = "45";
+inline constexpr const char *KidneyDisease = "46";
+inline constexpr const char *Asthma = "47";
+} // namespace packages
+
 // The all-case-rate packages of Medicare..tbMedPackage: the whole case rate and its
 // professional-fee part (the rest is the hospital's part).
 struct SamplePackage {
@@ -95,6 +122,18 @@ struct ComputedClaim {
     bool hemodialysis = false;
 };
 void storeComputedClaim(db::Connection &c, const ComputedClaim &k);
+
+// A doctor's fee line of a sample computation: the doctor, the role tag, the fee charged and
+// PhilHealth's part of it.
+struct SampleFeeLine {
+    QString doctor, role;
+    Centavos actual, philHealth;
+};
+// Writes the fee lines of a computation as the computation window's save writes them at the
+// sample site: each line, its actual fee and its case-rate split (the claim's first case rate
+// carries `firstCasePF` of professional fees; the windows of the all-case-rate forms, by the
+// hospital's date of them, keep each fee as its share under that case rate).
+void saveFeeLines(db::Connection &c, const QString &idNum, const QDate &admitted, const QVector<SampleFeeLine> &lines, Centavos firstCasePF);
 
 // The steps that fill the main window's lists: patients with their admissions, visits and claim
 // forms 1, and the claims of those stays (computations, bills, claim rows, payments).

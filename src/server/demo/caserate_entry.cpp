@@ -67,12 +67,12 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
     if (has(c, QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?"), {QStringLiteral("1103001")}))
         return;
     // The appendectomy package of the era, and 1006001 filed under it.
-    if (!has(c, QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = ?"), {QStringLiteral("SP-APP")}))
+    if (!has(c, QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = ?"), {QString::fromLatin1(packages::AppendectomyPackage)}))
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, MedRoomBoard, IsAllowSlashing, "
                                  "isAllowSecondCR, CaseType, CaseRatePercentage, HCIPercentage, PFPercentage, canMultiple, isZBenefit) "
                                  "VALUES (?, ?, 1, 0, ?, ?, ?, 0, 0, 1, 100, 100, 100, 0, 0)"),
-                  {QStringLiteral("SP-APP"), QStringLiteral("APPENDECTOMY PACKAGE"), amountValue(php(24000)), amountValue(php(8000)), amountValue(php(16000))});
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"), {QStringLiteral("SP-APP"), QStringLiteral("1006001")});
+                  {QString::fromLatin1(packages::AppendectomyPackage), QStringLiteral("APPENDECTOMY PACKAGE"), amountValue(php(24000)), amountValue(php(8000)), amountValue(php(16000))});
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = ?"), {QString::fromLatin1(packages::AppendectomyPackage), QStringLiteral("1006001")});
     // Its case B in the code the screens read (A "O", B "I", C "C", D "D").
     for (const char *table : {"Medicare..tbMedPatient", "Medicare..tbMedActual"})
         c.execute(QStringLiteral("UPDATE %1 SET CaseType = 'I' WHERE IDNum = ? AND CaseType = 'B'").arg(QLatin1String(table)), {QStringLiteral("1006001")});
@@ -96,6 +96,13 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
     };
     for (const ComputedClaim &k : claims)
         storeComputedClaim(c, k);
+    // The hemodialysis session's claim form 2 as its entry was begun: the session's one day of
+    // confinement (the era's entry leaves a visit's days to the clerk) and its diagnosis; the rest
+    // of the claim row is completed with the other claim rows.
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberType, CaseType, PatientDays) VALUES (?, ?, '1', '', 1)"),
+              {QStringLiteral("1104001B"), QStringLiteral("S-000107")});
+    c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES (?, '1', ?, ?)"),
+              {QStringLiteral("1104001B"), QStringLiteral("ESRD ON HEMODIALYSIS"), QStringLiteral("N18.0")});
     // The first mother's record, as the maternity screen saves it.
     c.call(QStringLiteral("Medicare..Medic_SaveMaternity"), motherRecord(QStringLiteral("1102001"), QDate(2011, 2, 11)));
 }

@@ -26,8 +26,8 @@ void seedPackagesAndCodes(db::Connection &c)
         server::demo::Centavos amount, fee;
         const char *code, *description;
     } packages[] = {
-        {"101", "CHRONIC KIDNEY DISEASE, STAGE 5 (N18.5)", 1, php(12000), php(2400), "N18.5", "CHRONIC KIDNEY DISEASE, STAGE 5"},
-        {"102", "BRONCHIAL ASTHMA IN ACUTE EXACERBATION (J45.9)", 1, php(9000), php(2700), "J45.9", "ASTHMA, UNSPECIFIED"},
+        {server::demo::packages::KidneyDisease, "CHRONIC KIDNEY DISEASE, STAGE 5 (N18.5)", 1, php(12000), php(2400), "N18.5", "CHRONIC KIDNEY DISEASE, STAGE 5"},
+        {server::demo::packages::Asthma, "BRONCHIAL ASTHMA IN ACUTE EXACERBATION (J45.9)", 1, php(9000), php(2700), "J45.9", "ASTHMA, UNSPECIFIED"},
         {"5_A", "PNEUMONIA, OLDER CASE RATE (SUPERSEDED)", 0, php(11000), php(3300), "", ""},
     };
     for (const auto &p : packages) {

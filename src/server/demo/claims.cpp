@@ -29,19 +29,19 @@ int yearsAt(const QDate &birth, const QDate &on)
 const QVector<SamplePackage> &samplePackages()
 {
     static const QVector<SamplePackage> packages = {
-        {"1", "NONE", 0, 0, false},
-        {"ACR-J189", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK (J18.9)", php(15000), php(4500), true},
-        {"ACR-A09", "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION (A09)", php(6000), php(1800), true},
-        {"ACR-A90", "DENGUE FEVER (A90)", php(10000), php(3000), true},
-        {"ACR-A010", "TYPHOID FEVER (A01.0)", php(14000), php(4200), true},
-        {"ACR-N390", "URINARY TRACT INFECTION (N39.0)", php(8000), php(2400), true},
-        {"ACR-I10", "HYPERTENSIVE URGENCY / ESSENTIAL HYPERTENSION (I10)", php(9000), php(2700), true},
-        {"ACR-I219", "ACUTE MYOCARDIAL INFARCTION (I21.9)", php(32000), php(9600), false},
-        {"ACR-44950", "APPENDECTOMY (44950)", php(24000), php(7200), true},
-        {"ACR-47562", "LAPAROSCOPIC CHOLECYSTECTOMY (47562)", php(31000), php(9300), true},
-        {"ACR-59400", "NORMAL SPONTANEOUS DELIVERY (59400)", php(6500), php(2600), false},
-        {"ACR-66984", "CATARACT EXTRACTION WITH INTRAOCULAR LENS (66984)", php(16000), php(5000), false},
-        {"ACR-90935", "HEMODIALYSIS, PER SESSION (90935)", php(2600), php(350), false},
+        {packages::None, "NONE", 0, 0, false},
+        {packages::Pneumonia, "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK (J18.9)", php(15000), php(4500), true},
+        {packages::Gastroenteritis, "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION (A09)", php(6000), php(1800), true},
+        {packages::Dengue, "DENGUE FEVER (A90)", php(10000), php(3000), true},
+        {packages::Typhoid, "TYPHOID FEVER (A01.0)", php(14000), php(4200), true},
+        {packages::UrinaryInfection, "URINARY TRACT INFECTION (N39.0)", php(8000), php(2400), true},
+        {packages::Hypertension, "HYPERTENSIVE URGENCY / ESSENTIAL HYPERTENSION (I10)", php(9000), php(2700), true},
+        {packages::Infarction, "ACUTE MYOCARDIAL INFARCTION (I21.9)", php(32000), php(9600), false},
+        {packages::Appendectomy, "APPENDECTOMY (44950)", php(24000), php(7200), true},
+        {packages::Cholecystectomy, "LAPAROSCOPIC CHOLECYSTECTOMY (47562)", php(31000), php(9300), true},
+        {packages::Delivery, "NORMAL SPONTANEOUS DELIVERY (59400)", php(6500), php(2600), false},
+        {packages::Cataract, "CATARACT EXTRACTION WITH INTRAOCULAR LENS (66984)", php(16000), php(5000), false},
+        {packages::Hemodialysis, "HEMODIALYSIS, PER SESSION (90935)", php(2600), php(350), false},
     };
     return packages;
 }
@@ -273,7 +273,8 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             QStringLiteral("admdate"), QStringLiteral("DrugsOutside"), QStringLiteral("LabOutside"), QStringLiteral("PaidBy"), QStringLiteral("DocPaidBy"),
             QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("FirstCaseRate"), QStringLiteral("SecondCaseRate"),
             QStringLiteral("FirstPF"), QStringLiteral("SecondPF"), QStringLiteral("PackageID"), QStringLiteral("PackageIDSecondary"),
-            QStringLiteral("FirstMultiplier"), QStringLiteral("SecondMultiplier"), QStringLiteral("ComputedDate")},
+            QStringLiteral("FirstMultiplier"), QStringLiteral("SecondMultiplier"), QStringLiteral("PackageAmount"), QStringLiteral("PackagePF"),
+            QStringLiteral("ComputedDate")},
            {id, s.hospNum, clerk, amountValue(actual[1]), amountValue(actual[2]), amountValue(actual[3]), amountValue(actual[4]),
             amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]), amountValue(benefit[4]), amountValue(patient[1]),
             amountValue(patient[2]), amountValue(patient[3]), amountValue(patient[4]), text(k.rvs), s.outPatient ? 2 : 1, text(k.caseType),
@@ -282,16 +283,15 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             // Medicines bought outside were paid by the member ("M"); nothing else was.
             amountValue(k.drugsOutside), amountValue(0), k.drugsOutside > 0 ? QStringLiteral("MBC") : QStringLiteral("ABC"), QStringLiteral("ABC"), QString::fromLatin1(k.rvs).isEmpty() ? text(k.icd) : text(k.rvs),
             QString(), amountValue(package->amount - package->professionalFee), amountValue(0), amountValue(package->professionalFee), amountValue(0), text(package->id),
-            QStringLiteral("1"), 1, 1, computed});
+            QStringLiteral("1"), 1, 1, amountValue(package->amount - package->professionalFee), amountValue(package->professionalFee), computed});
     // The computing clerk's work rows of the actual charges, by category.
     for (int i = 1; i <= 4; ++i)
         insert(c, QStringLiteral("Medicare..tbMedTempActual"), {QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("Category"), QStringLiteral("Amount")},
                {id, clerk, QString::number(i), amountValue(actual[i])});
+    QVector<SampleFeeLine> feeLines;
     for (int i = 0; i < k.doctors.size(); ++i)
-        insert(c, QStringLiteral("Medicare..tbMedActualDoctor"),
-               {QStringLiteral("IDNum"), QStringLiteral("DoctorID"), QStringLiteral("DocType"), QStringLiteral("ActualPF"), QStringLiteral("MedicarePF"),
-                QStringLiteral("OrderNum")},
-               {id, text(k.doctors[i].id), text(k.doctors[i].role), amountValue(k.doctors[i].fee), amountValue(doctorBenefit[i]), i + 1});
+        feeLines.append({text(k.doctors[i].id), text(k.doctors[i].role), k.doctors[i].fee, doctorBenefit[i]});
+    saveFeeLines(c, id, s.admitted.date(), feeLines, package->professionalFee);
 
     // The medical records' coded diagnosis and procedure of the stay.
     insert(c, QStringLiteral("Patient_Data..tbMRDiagnosis"),
@@ -380,27 +380,29 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
 
     if (p.paidDaysAgo < 0)
         return;
-    // The insurer's cheque: the hospital's benefit less 2 % withheld tax, and the doctors' fees,
-    // under one official receipt of the hospital.
+    // The insurer's cheque under one official receipt of the hospital: the case rate's hospital
+    // part and the doctors' fees, less 2 % withheld tax of the whole, as the payment window works
+    // out a case-rate claim's payment.
     const QString receipt = QStringLiteral("OR%1").arg(204500 + ++receiptSequence);
     const QDateTime paid = daysAgo(today, p.paidDaysAgo, 10, 30);
     const Centavos hospital = benefit[1] + benefit[2] + benefit[3] + benefit[4];
-    const Centavos tax = (hospital * 2 + 50) / 100;
+    Centavos doctorsPaid = 0;
+    for (const Centavos b : doctorBenefit)
+        doctorsPaid += b;
+    const Centavos tax = shared::Money::fromCentavos(hospital + doctorsPaid).percent(2, 1, shared::Rounding::HalfEven).centavos();
+    const Centavos net = hospital + doctorsPaid - tax;
     insert(c, QStringLiteral("Medicare..tbMedPayment"),
            {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder"), QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("Amount"),
             QStringLiteral("Tax"), QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"), QStringLiteral("OthersAmt"), QStringLiteral("ORAmt"),
             QStringLiteral("UserID"), QStringLiteral("APVNum")},
-           {id, 1, receipt, paid, amountValue(hospital - tax), amountValue(tax), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]),
+           {id, 1, receipt, paid, amountValue(net), amountValue(tax), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]),
             amountValue(benefit[4]), clerk, QStringLiteral("APV-%1").arg(receiptSequence, 4, 10, QLatin1Char('0'))});
-    Centavos doctorsPaid = 0;
-    for (const Centavos b : doctorBenefit)
-        doctorsPaid += b;
     c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET Payment = MedicarePF, Net = MedicarePF, TaxablePF = MedicarePF, ornumber = ?, DatePaid = ? "
                              "WHERE IDNum = ?"),
               {receipt, paid, id});
     insert(c, QStringLiteral("Billing..tbCashORMaster"),
            {QStringLiteral("RefNum"), QStringLiteral("RevenueID"), QStringLiteral("IDNum"), QStringLiteral("Amount"), QStringLiteral("CheckAmount")},
-           {receipt, QStringLiteral("PH"), QStringLiteral("PHIC"), amountValue(hospital - tax + doctorsPaid), amountValue(hospital - tax + doctorsPaid)});
+           {receipt, QStringLiteral("PH"), QStringLiteral("PHIC"), amountValue(net), amountValue(net)});
 }
 
 // The room of a stay: `days` days at the rate of its room.
@@ -436,21 +438,21 @@ QVector<ClaimSpec> listClaims()
     transmittedAndPaidOP.paidDaysAgo = 1;
 
     return {
-        {"2400302", "ACR-J189", 1, "O", "J18.9", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "", "", "", "I",
+        {"2400302", packages::Pneumonia, 1, "O", "J18.9", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "", "", "", "I",
          {room("RB-WARD", php(1200), 5), {"PH", "INV003", php(4850), 10}, {"PH", "INV004", php(1126, 50), 3}, {"PH", "INV001", php(142), 20},
           {"PH", "INV002", php(1470), 6}, {"LB", "LB001", php(760), 2}, {"LB", "LB004", php(1450), 1}, {"LB", "LB005", php(480), 1},
           {"XR", "XR001", php(650), 1}, {"CS", "CS002", php(385), 1}},
          {{"D001", "P", php(6000), 100, "DAILY VISITS, MANAGEMENT OF PNEUMONIA", 0}},
          0,
          printedWithCreditMemo},
-        {"2400304", "ACR-A09", 2, "O", "A09", "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "", "", "", "R",
+        {"2400304", packages::Gastroenteritis, 2, "O", "A09", "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "", "", "", "R",
          {room("RB-WARD", php(1200), 2), {"PH", "INV002", php(980), 4}, {"PH", "INV005", php(84), 6}, {"PH", "INV006", php(1150), 2},
           {"PH", "INV007", php(270), 3}, {"LB", "LB001", php(380), 1}, {"LB", "LB002", php(180), 1}, {"LB", "LB006", php(160), 1},
           {"LB", "LB007", php(950), 1}},
          {{"D001", "P", php(2400), 100, "DAILY VISITS, REHYDRATION", 0}},
          0,
          transmittedAndPaid},
-        {"2400306", "ACR-44950", 3, "O", "K35.8", "ACUTE APPENDICITIS", "44950", "APPENDECTOMY", "R", "R",
+        {"2400306", packages::Appendectomy, 3, "O", "K35.8", "ACUTE APPENDICITIS", "44950", "APPENDECTOMY", "R", "R",
          {room("RB-PRIV", php(3800), 6), {"PH", "INV011", php(3240), 6}, {"PH", "INV012", php(1380), 6}, {"PH", "INV013", php(960), 6},
           {"PH", "INV002", php(1960), 8}, {"PH", "INV001", php(71), 10}, {"LB", "LB001", php(760), 2}, {"LB", "LB002", php(180), 1},
           {"LB", "LB010", php(220), 1}, {"US", "US003", php(1800), 1}, {"CS", "CS001", php(4200), 1}, {"OR", "OR-MAJ", php(12500), 1},
@@ -458,37 +460,37 @@ QVector<ClaimSpec> listClaims()
          {{"D002", "S", php(25000), 70, "APPENDECTOMY", 0}, {"D003", "A", php(10000), 30, "GENERAL ANESTHESIA", 0}},
          php(1250),
          returned},
-        {"2400307", "ACR-A90", 1, "O", "A90", "DENGUE FEVER WITHOUT WARNING SIGNS", "", "", "", "I",
+        {"2400307", packages::Dengue, 1, "O", "A90", "DENGUE FEVER WITHOUT WARNING SIGNS", "", "", "", "I",
          {room("RB-WARD", php(1200), 3), {"PH", "INV002", php(1470), 6}, {"PH", "INV001", php(99, 40), 14}, {"LB", "LB001", php(2280), 6},
           {"LB", "LB011", php(1350), 1}, {"LB", "1938", php(3200), 2}, {"LB", "LB010", php(220), 1}},
          {{"D001", "P", php(3600), 100, "DAILY VISITS, MONITORING OF PLATELET COUNT", 0}},
          0,
          filed},
-        {"2400308", "ACR-N390", 5, "O", "N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED", "", "", "", "I",
+        {"2400308", packages::UrinaryInfection, 5, "O", "N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED", "", "", "", "I",
          {room("RB-WARD", php(1200), 1), {"PH", "INV014", php(1180), 2}, {"PH", "INV001", php(35, 50), 5}, {"PH", "INV002", php(490), 2},
           {"LB", "LB002", php(180), 1}, {"LB", "LB012", php(850), 1}, {"LB", "LB001", php(380), 1}, {"US", "US002", php(1500), 1}},
          {{"D004", "P", php(3000), 100, "CONSULTATION AND DAILY VISIT", 0}},
          0,
          filedLastWeek},
-        {"2400309", "ACR-I10", 1, "O", "I10", "HYPERTENSIVE URGENCY", "", "", "", "I",
+        {"2400309", packages::Hypertension, 1, "O", "I10", "HYPERTENSIVE URGENCY", "", "", "", "I",
          {room("RB-SEMI", php(2500), 5), {"PH", "INV008", php(120), 10}, {"PH", "INV015", php(180), 10}, {"PH", "INV016", php(4800), 4},
           {"PH", "INV002", php(980), 4}, {"LB", "LB001", php(380), 1}, {"LB", "LB008", php(260), 1}, {"LB", "LB007", php(950), 1},
           {"LB", "LB009", php(1100), 1}, {"LB", "LB014", php(1800), 1}, {"HS", "HS001", php(900), 2}, {"XR", "XR001", php(650), 1}},
          {{"D006", "P", php(7500), 100, "CARDIOLOGY CONSULTATION AND DAILY VISITS", 0}},
          0,
          printedLastWeek},
-        {"2400310", "ACR-A010", 4, "O", "A01.0", "TYPHOID FEVER", "", "", "", "H",
+        {"2400310", packages::Typhoid, 4, "O", "A01.0", "TYPHOID FEVER", "", "", "", "H",
          {room("RB-WARD", php(1200), 2), {"PH", "INV003", php(970), 2}, {"PH", "INV001", php(71), 10}, {"PH", "INV002", php(980), 4},
           {"LB", "LB001", php(380), 1}, {"LB", "LB015", php(1150), 1}, {"LB", "LB004", php(1450), 1}},
          {{"D001", "P", php(2400), 100, "DAILY VISITS", 0}},
          0,
          computedToday},
-        {"1100204B", "ACR-90935", 1, "O", "N18.5", "END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS", "90935", "HEMODIALYSIS", "", "I",
+        {"1100204B", packages::Hemodialysis, 1, "O", "N18.5", "END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS", "90935", "HEMODIALYSIS", "", "I",
          {{"KS", "DIAL-01", php(2600), 1}, {"PH", "INV018", php(1100), 1}, {"LB", "LB008", php(260), 1}, {"LB", "LB017", php(240), 1}},
          {{"D009", "P", php(500), 100, "HEMODIALYSIS SUPERVISION", 0}},
          0,
          transmittedAndPaidOP},
-        {"1100205B", "ACR-66984", 2, "O", "H25.1", "SENILE NUCLEAR CATARACT, LEFT EYE", "66984",
+        {"1100205B", packages::Cataract, 2, "O", "H25.1", "SENILE NUCLEAR CATARACT, LEFT EYE", "66984",
          "PHACOEMULSIFICATION WITH INTRAOCULAR LENS, LEFT EYE", "L", "I",
          {{"OR", "OR-MIN", php(6000), 1}, {"CS", "CS003", php(9500), 1}, {"PH", "INV021", php(640), 1}, {"LB", "LB001", php(380), 1},
           {"LB", "LB003", php(150), 1}, {"HS", "HS001", php(450), 1}},
@@ -523,32 +525,32 @@ QVector<ClaimSpec> moreClaims()
     Progress enteredToday;
 
     return {
-        {"2300301", "ACR-A09", 1, "O", "A09", "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "", "", "", "R",
+        {"2300301", packages::Gastroenteritis, 1, "O", "A09", "ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "", "", "", "R",
          {room("RB-WARD", php(1200), 4), {"PH", "INV002", php(1960), 8}, {"PH", "INV006", php(1150), 2}, {"PH", "INV005", php(84), 6},
           {"LB", "LB001", php(380), 1}, {"LB", "LB006", php(160), 1}, {"LB", "LB007", php(950), 1}},
          {{"D001", "P", php(4800), 100, "DAILY VISITS", 0}},
          0,
          paidLongAgo},
-        {"2300303", "ACR-A90", 2, "O", "A90", "DENGUE FEVER WITHOUT WARNING SIGNS", "", "", "", "R",
+        {"2300303", packages::Dengue, 2, "O", "A90", "DENGUE FEVER WITHOUT WARNING SIGNS", "", "", "", "R",
          {room("RB-WARD", php(1200), 3), {"PH", "INV002", php(1470), 6}, {"PH", "INV001", php(99, 40), 14}, {"LB", "LB001", php(1900), 5},
           {"LB", "LB011", php(1350), 1}, {"LB", "LB010", php(220), 1}},
          {{"D001", "P", php(3600), 100, "DAILY VISITS, MONITORING OF PLATELET COUNT", 0}},
          0,
          paidLastMonth},
-        {"2400311", "ACR-J189", 6, "O", "J18.9", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "", "", "", "I",
+        {"2400311", packages::Pneumonia, 6, "O", "J18.9", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "", "", "", "I",
          {room("RB-WARD", php(1200), 3), {"PH", "INV003", php(2910), 6}, {"PH", "INV004", php(1126, 50), 3}, {"PH", "INV001", php(71), 10},
           {"PH", "INV002", php(980), 4}, {"LB", "LB001", php(760), 2}, {"LB", "LB005", php(480), 1}, {"XR", "XR001", php(650), 1}},
          {{"D001", "P", php(4500), 100, "DAILY VISITS, MANAGEMENT OF PNEUMONIA", 0}},
          0,
          notEntered},
-        {"2400312", "ACR-I219", 1, "I", "I21.9", "ACUTE MYOCARDIAL INFARCTION", "", "", "", "E",
+        {"2400312", packages::Infarction, 1, "I", "I21.9", "ACUTE MYOCARDIAL INFARCTION", "", "", "", "E",
          {room("RB-SEMI", php(2500), 3), {"PH", "INV022", php(18500), 1}, {"PH", "INV023", php(3900), 6}, {"PH", "INV024", php(210), 3},
           {"PH", "INV025", php(270), 3}, {"PH", "INV002", php(980), 4}, {"LB", "LB014", php(3600), 2}, {"LB", "LB001", php(760), 2},
           {"LB", "LB007", php(950), 1}, {"HS", "HS001", php(1350), 3}, {"XR", "XR001", php(650), 1}},
          {{"D006", "P", php(15000), 100, "CARDIOLOGY MANAGEMENT, CRITICAL CARE", 0}},
          0,
          expired},
-        {"2400313", "ACR-59400", 5, "O", "O80", "SINGLE SPONTANEOUS DELIVERY, LIVE BIRTH", "59400", "NORMAL SPONTANEOUS DELIVERY", "", "R",
+        {"2400313", packages::Delivery, 5, "O", "O80", "SINGLE SPONTANEOUS DELIVERY, LIVE BIRTH", "59400", "NORMAL SPONTANEOUS DELIVERY", "", "R",
          {room("RB-WARD", php(1200), 2), {"DL", "DR-NSD", php(4500), 1}, {"PH", "INV026", php(240), 2}, {"PH", "INV027", php(252), 12},
           {"PH", "INV001", php(71), 10}, {"PH", "INV002", php(490), 2}, {"LB", "LB001", php(380), 1}, {"LB", "LB002", php(180), 1},
           {"LB", "LB010", php(220), 1}, {"LB", "LB018", php(350), 1}},

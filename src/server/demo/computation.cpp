@@ -27,11 +27,11 @@ void seedCaseRates(db::Connection &c, const server::SampleOptions &)
                              "WHERE COALESCE(MedRoomBoard,0) = 0 AND PackageID <> '1'"));
     const ExtraPackage extras[] = {
         // Inactive: not offered as a first case rate, still loadable as a second.
-        {"ACR-J158", "BACTERIAL PNEUMONIA, OLD RATE (J15.8) - INACTIVE", 0, php(12000), php(3600), php(8400), 100, 100, false},
+        {server::demo::packages::PneumoniaOldRate, "BACTERIAL PNEUMONIA, OLD RATE (J15.8) - INACTIVE", 0, php(12000), php(3600), php(8400), 100, 100, false},
         // A second case rate at half of the package amount, slashing allowed.
-        {"ACR-19120", "EXCISION OF BREAST MASS (19120) - 50% SECOND", 1, php(20000), php(6000), php(14000), 50, 50, true},
+        {server::demo::packages::BreastMass, "EXCISION OF BREAST MASS (19120) - 50% SECOND", 1, php(20000), php(6000), php(14000), 50, 50, true},
         // A second case rate at its full hospital part, slashing allowed.
-        {"ACR-49505", "INGUINAL HERNIA REPAIR (49505)", 1, php(21000), php(6300), php(14700), 100, 100, true},
+        {server::demo::packages::Hernia, "INGUINAL HERNIA REPAIR (49505)", 1, php(21000), php(6300), php(14700), 100, 100, true},
     };
     for (const ExtraPackage &p : extras) {
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = ?"), {QString::fromLatin1(p.id)}).toInt() > 0)
@@ -41,7 +41,8 @@ void seedCaseRates(db::Connection &c, const server::SampleOptions &)
                   {QString::fromLatin1(p.id), QString::fromLatin1(p.name), p.status, amountValue(p.amount), amountValue(p.fee), p.allowSlashing ? 1 : 0,
                    amountValue(p.roomBoard), p.hciPercent, p.pfPercent});
     }
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET IsAllowSlashing = 1 WHERE PackageID IN ('ACR-J189', 'ACR-A09')"));
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET IsAllowSlashing = 1 WHERE PackageID IN (?, ?)"),
+              {QString::fromLatin1(server::demo::packages::Pneumonia), QString::fromLatin1(server::demo::packages::Gastroenteritis)});
 
     // The benefit schedule by case type: two applied dates, every membership type, the four
     // stored case letters.

@@ -33,6 +33,12 @@ void storeComputedClaim(db::Connection &c, const ComputedClaim &k)
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES (?, ?, ?, ?)"),
                   {id, text(k.admDiagnosis), text(k.finalDiagnosis), QString()});
     }
+    // The bill behind the computation's charges, one line for each category charged.
+    const char *const revenues[4] = {"RB", "PH", "LB", "OR"};
+    const char *const items[4] = {"RB-WARD", "INV003", "LB001", outPatient ? "OR-MIN" : "OR-MAJ"};
+    for (int i = 0; i < 4; ++i)
+        if (k.actual[i] > 0)
+            billItems(c, outPatient, k.id, {{revenues[i], items[i], k.actual[i]}});
     QVariantList values{id, hosp, QStringLiteral("CLERK01")};
     for (int i = 0; i < 4; ++i)
         values << amountValue(k.actual[i]);
@@ -46,10 +52,11 @@ void storeComputedClaim(db::Connection &c, const ComputedClaim &k)
                              "MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientType, CaseType, isPTB, admdate, "
                              "PackageID, PackageIDSecondary, ComputedDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               values);
-    int order = 0;
+    QVector<SampleFeeLine> lines;
     for (const ComputedLine &l : k.doctors)
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {id, text(l.doctor), text(l.role), amountValue(l.fee), amountValue(l.benefit), ++order});
+        lines.append({text(l.doctor), text(l.role), l.fee, l.benefit});
+    const SamplePackage *package = samplePackage(text(k.package));
+    saveFeeLines(c, id, k.admitted, lines, package ? package->professionalFee : 0);
 }
 
 

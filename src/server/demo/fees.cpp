@@ -1,6 +1,7 @@
 // Sample case rates for the case-rate picker: the ICD and RVS codes of the sample packages, with
 // the descriptions the picker lists and searches. Every figure here is made up.
 #include "server/Database.h"
+#include "server/demo/SampleData.h"
 
 #include "platform/db/Connection.h"
 
@@ -13,16 +14,16 @@ void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
     const struct {
         const char *code, *description, *package;
     } medical[] = {
-        {"J18.9", "PNEUMONIA, UNSPECIFIED ORGANISM", "ACR-J189"},
-        {"J15.8", "PNEUMONIA DUE TO OTHER SPECIFIED BACTERIA", "ACR-J158"},
-        {"A09", "DIARRHEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN", "ACR-A09"},
-        {"A90", "DENGUE FEVER [CLASSICAL DENGUE]", "ACR-A90"},
-        {"A01.0", "TYPHOID FEVER", "ACR-A010"},
-        {"N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED", "ACR-N390"},
-        {"I10", "ESSENTIAL (PRIMARY) HYPERTENSION", "ACR-I10"},
-        {"I21.9", "ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED", "ACR-I219"},
-        {"H25.9", "SENILE CATARACT, UNSPECIFIED", "ACR-66984"},
-        {"N18.5", "CHRONIC KIDNEY DISEASE, STAGE 5", "ACR-90935"},
+        {"J18.9", "PNEUMONIA, UNSPECIFIED ORGANISM", server::demo::packages::Pneumonia},
+        {"J15.8", "PNEUMONIA DUE TO OTHER SPECIFIED BACTERIA", server::demo::packages::PneumoniaOldRate},
+        {"A09", "DIARRHEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN", server::demo::packages::Gastroenteritis},
+        {"A90", "DENGUE FEVER [CLASSICAL DENGUE]", server::demo::packages::Dengue},
+        {"A01.0", "TYPHOID FEVER", server::demo::packages::Typhoid},
+        {"N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED", server::demo::packages::UrinaryInfection},
+        {"I10", "ESSENTIAL (PRIMARY) HYPERTENSION", server::demo::packages::Hypertension},
+        {"I21.9", "ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED", server::demo::packages::Infarction},
+        {"H25.9", "SENILE CATARACT, UNSPECIFIED", server::demo::packages::Cataract},
+        {"N18.5", "CHRONIC KIDNEY DISEASE, STAGE 5", server::demo::packages::Hemodialysis},
     };
     for (const auto &m : medical)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMed_MedicalCaseRates (ICDCode, Description, PackageID, Status) VALUES (?, ?, ?, 1)"),
@@ -30,13 +31,13 @@ void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
     const struct {
         const char *code, *description, *package;
     } procedures[] = {
-        {"44950", "APPENDECTOMY", "ACR-44950"},
-        {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY", "ACR-47562"},
-        {"59400", "ROUTINE OBSTETRIC CARE, VAGINAL DELIVERY", "ACR-59400"},
-        {"19120", "EXCISION OF CYST OR TUMOR OF BREAST", "ACR-19120"},
-        {"49505", "REPAIR OF INITIAL INGUINAL HERNIA", "ACR-49505"},
-        {"66984", "CATARACT EXTRACTION WITH INTRAOCULAR LENS", "ACR-66984"},
-        {"90935", "HEMODIALYSIS, ONE EVALUATION", "ACR-90935"},
+        {"44950", "APPENDECTOMY", server::demo::packages::Appendectomy},
+        {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY", server::demo::packages::Cholecystectomy},
+        {"59400", "ROUTINE OBSTETRIC CARE, VAGINAL DELIVERY", server::demo::packages::Delivery},
+        {"19120", "EXCISION OF CYST OR TUMOR OF BREAST", server::demo::packages::BreastMass},
+        {"49505", "REPAIR OF INITIAL INGUINAL HERNIA", server::demo::packages::Hernia},
+        {"66984", "CATARACT EXTRACTION WITH INTRAOCULAR LENS", server::demo::packages::Cataract},
+        {"90935", "HEMODIALYSIS, ONE EVALUATION", server::demo::packages::Hemodialysis},
     };
     for (const auto &p : procedures) {
         const QString code = QString::fromLatin1(p.code);
@@ -48,7 +49,7 @@ void seedCaseRateCodes(db::Connection &c, const server::SampleOptions &)
                       {code, QString::fromLatin1(p.description), QString::fromLatin1(p.package)});
     }
     // Deliveries may be counted more than once (twins).
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET canMultiple = 1 WHERE PackageID = 'ACR-59400'"));
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET canMultiple = 1 WHERE PackageID = ?"), {QString::fromLatin1(server::demo::packages::Delivery)});
 }
 
 const server::SeedRegistrar kCaseRateCodes(365, "sample ICD and RVS case rates of the sample packages", &seedCaseRateCodes);

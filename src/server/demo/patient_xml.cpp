@@ -88,11 +88,12 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
     insert(c, QStringLiteral("Medicare..tbMedActual"),
            cols("IDNum HospNum UserID ActualRoomBoard ActualDrug ActualOthers ActualOR MedRoomBoard MedDrug MedOthers MedOR PatientRoomBoard PatientDrug "
                 "PatientOthers PatientOR PatientType CaseType isPTB FirstICDRVS PackageID PackageIDSecondary FirstMultiplier SecondMultiplier "
-                "FirstCaseRate SecondCaseRate FirstPF admdate ComputedDate"),
+                "FirstCaseRate SecondCaseRate FirstPF PackageAmount PackagePF admdate ComputedDate"),
            {id, t(k.hospNum), QStringLiteral("BILLING01"), amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0),
             amountValue(k.roomBoard), amountValue(drugsBenefit), amountValue(k.others), amountValue(0), amountValue(0), amountValue(k.drugs - drugsBenefit),
             amountValue(0), amountValue(0), 1, QStringLiteral("O"), QStringLiteral("Y"), *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1,
-            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), admitted, discharged});
+            amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), amountValue(hospitalBenefit), amountValue(professionalFee), admitted,
+            discharged});
     const Centavos categories[] = {k.roomBoard, k.drugs, k.others, 0};
     for (int i = 0; i < 4; ++i)
         insert(c, QStringLiteral("Medicare..tbMedTempActual"), cols("IDNum UserID Category Amount"),
@@ -118,10 +119,10 @@ void seedPatientXml(db::Connection &c, const SampleOptions &)
     const QString transmittal = QString::number(lastTransmittalNumber(c) + 1); // the counter's next number
     const XmlClaim claims[] = {
         {"2400951", "S-000951", "O'BRIEN", "KEVIN JR", "PEÑA", "M", "", {1980, 3, 14}, "19-095100001-7", "O'BRIEN", "KEVIN JR", "PEÑA", "M",
-         {1980, 3, 14}, 9, 4, "FEVER AND COUGH", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "J18.9", "", "", "ACR-J189", php(15000),
+         {1980, 3, 14}, 9, 4, "FEVER AND COUGH", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "J18.9", "", "", packages::Pneumonia, php(15000),
          php(4000), php(6200), php(3000)},
         {"2400952", "S-000952", "MUÑOZ", "SOFÍA", "DE LA PEÑA", "F", "C", {2014, 8, 2}, "19-095100002-5", "MUÑOZ", "CARLOS", "DE LA PEÑA", "M",
-         {1984, 5, 30}, 8, 3, "RIGHT LOWER QUADRANT PAIN", "ACUTE APPENDICITIS", "K35.8", "44950", "APPENDECTOMY", "ACR-44950", php(24000),
+         {1984, 5, 30}, 8, 3, "RIGHT LOWER QUADRANT PAIN", "ACUTE APPENDICITIS", "K35.8", "44950", "APPENDECTOMY", packages::Appendectomy, php(24000),
          php(3000), php(9800), php(4500)},
     };
     for (const XmlClaim &k : claims)

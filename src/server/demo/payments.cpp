@@ -53,8 +53,10 @@ void seedPayments(db::Connection &c, const SampleOptions &)
               {fresh, freshAmount.toVariant(), freshAmount.toVariant()});
     addCashierLine(c, fresh, freshAmount, daysAgo(today, 0, 9));
 
-    // Three paid in-patient claims become fully paid, over-paid by 500.00, and over-paid by 500.00
-    // with 200.00 of it refunded.
+    // Three paid claims are paid further up to their hospital claim (the second and third 500.00
+    // over it), and the third is refunded 200.00. A claim whose payments already reach its
+    // hospital claim is not paid further: a case-rate claim's payment carries its doctors' fees
+    // too, so the sample's paid case-rate claims read over-paid by those fees already.
     const db::Recordset paid = c.open(QStringLiteral("SELECT DISTINCT p.IDNum FROM Medicare..tbMedPayment p JOIN Medicare..tbMedClaim m ON m.IDNum = p.IDNum "
                                                      "WHERE COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrugs, 0) > 0 ORDER BY p.IDNum"));
     const QDateTime when = daysAgo(today, 1, 14);

@@ -46,7 +46,7 @@ struct PrintClaim {
 QVector<PrintClaim> printClaims(const QDate &today)
 {
     return {
-        {"2400901", "S-000101", today.addDays(-40), 6, "P-301", "HIGH-GRADE FEVER FOR 4 DAYS WITH PETECHIAE", "ACR-A90", "2400901-CF2-0012", true,
+        {"2400901", "S-000101", today.addDays(-40), 6, "P-301", "HIGH-GRADE FEVER FOR 4 DAYS WITH PETECHIAE", server::demo::packages::Dengue, "2400901-CF2-0012", true,
          {php(18000), php(9650, 50), php(7200), 0},
          {php(3500), php(2100), php(1400), 0},
          {{"D001", "P", php(6000), php(2000), "DAILY ROUNDS AND MANAGEMENT OF DENGUE WITH WARNING SIGNS"},
@@ -113,15 +113,19 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
             QStringLiteral("MedOR"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"), QStringLiteral("PatientOthers"),
             QStringLiteral("PatientOR"), QStringLiteral("PatientType"), QStringLiteral("CaseType"), QStringLiteral("isPTB"), QStringLiteral("admdate"),
             QStringLiteral("PackageID"), QStringLiteral("PackageIDSecondary"), QStringLiteral("ComputedDate"), QStringLiteral("FirstCaseRate"),
-            QStringLiteral("FirstPF")},
+            QStringLiteral("FirstPF"), QStringLiteral("PackageAmount"), QStringLiteral("PackagePF"), QStringLiteral("FirstICDRVS"),
+            QStringLiteral("FirstMultiplier"), QStringLiteral("SecondMultiplier")},
            {id, hosp, clerk, amountValue(k.actual[0]), amountValue(k.actual[1]), amountValue(k.actual[2]), amountValue(k.actual[3]),
             amountValue(k.benefit[0]), amountValue(k.benefit[1]), amountValue(k.benefit[2]), amountValue(k.benefit[3]),
             amountValue(k.actual[0] - k.benefit[0]), amountValue(k.actual[1] - k.benefit[1]), amountValue(k.actual[2] - k.benefit[2]),
-            amountValue(k.actual[3] - k.benefit[3]), 1, QStringLiteral("B"), QStringLiteral("Y"), admitted, package, QStringLiteral("1"),
+            // Case B in the letter the computation stores ("I").
+            amountValue(k.actual[3] - k.benefit[3]), 1, QStringLiteral("I"), QStringLiteral("Y"), admitted, package, QStringLiteral("1"),
             QDateTime(discharged.date(), QTime(14, 30)),
-            // The case rate's hospital and professional-fee shares, as the computation stores them.
+            // The case rate's hospital and professional-fee shares, and the code it was picked by,
+            // as the computation stores them.
             amountValue(casePackage ? casePackage->amount - casePackage->professionalFee : 0),
-            amountValue(casePackage ? casePackage->professionalFee : 0)});
+            amountValue(casePackage ? casePackage->professionalFee : 0), amountValue(casePackage ? casePackage->amount - casePackage->professionalFee : 0),
+            amountValue(casePackage ? casePackage->professionalFee : 0), casePackage ? text(k.diagnoses.first().icd) : QString(), 1, 1});
     // the claim form's charges: actual, the insurer's part and the patient's, by category
     insert(c, QStringLiteral("Medicare..tbMedClaim"),
            {QStringLiteral("IDNum"), QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrugs"), QStringLiteral("ActualOthers"), QStringLiteral("ActualOR"),

@@ -85,8 +85,8 @@ void seedRates2009Claims(db::Connection &c, const server::SampleOptions &)
         Centavos amount, fee, room, drugs, others, operatingRoom;
         bool zBenefit, slashing;
     } packages[] = {
-        {"PKG-CAP", "COMMUNITY-ACQUIRED PNEUMONIA PACKAGE", php(15000), php(3000), php(3000), php(5000), php(4000), 0, false, false},
-        {"Z-BRCA", "Z-BENEFIT: BREAST CANCER, EARLY STAGE", php(100000), php(20000), php(10000), php(40000), php(20000), php(10000), true, false},
+        {server::demo::packages::PneumoniaPackage, "COMMUNITY-ACQUIRED PNEUMONIA PACKAGE", php(15000), php(3000), php(3000), php(5000), php(4000), 0, false, false},
+        {server::demo::packages::BreastCancerZ, "Z-BENEFIT: BREAST CANCER, EARLY STAGE", php(100000), php(20000), php(10000), php(40000), php(20000), php(10000), true, false},
     };
     for (const auto &p : packages)
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF, IsAllowSlashing, MedRoomBoard, MedDrugs, "

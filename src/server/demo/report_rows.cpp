@@ -146,14 +146,17 @@ void seedDoctorPayments(db::Connection &c)
 void seedCaseRateClaim(db::Connection &c)
 {
     const QString id = QStringLiteral("7010");
-    const SamplePackage *first = samplePackage(QStringLiteral("ACR-44950"));
-    const SamplePackage *second = samplePackage(QStringLiteral("ACR-A09"));
+    const SamplePackage *first = samplePackage(QString::fromLatin1(packages::Appendectomy));
+    const SamplePackage *second = samplePackage(QString::fromLatin1(packages::Gastroenteritis));
     if (!first || !second)
         return;
+    // The case rates' hospital and professional-fee totals as the computation's save stores them beside.
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PackageID = ?, PackageIDSecondary = ?, FirstCaseRate = ?, FirstPF = ?, "
-                             "SecondCaseRate = ?, FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"),
+                             "SecondCaseRate = ?, FirstICDRVS = '44950', SecondICDRVS = 'A09', PackageAmount = ?, PackagePF = ? WHERE IDNum = ?"),
               {QString::fromLatin1(first->id), QString::fromLatin1(second->id), amountValue(first->amount - first->professionalFee),
-               amountValue(first->professionalFee), amountValue(second->amount / 2), id});
+               amountValue(first->professionalFee), amountValue(second->amount / 2),
+               amountValue(first->amount - first->professionalFee + second->amount - second->professionalFee),
+               amountValue(first->professionalFee + second->professionalFee), id});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"), {id});
     c.execute(QStringLiteral("UPDATE Billing..tbBillDailyBill SET Discount = ROUND(Amount * 0.2, 2) WHERE IDNum = ? AND RevenueID = 'PH'"), {id});
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOAccount (IDNum, HMOCode) VALUES (?, 'HMO-01')"), {id});

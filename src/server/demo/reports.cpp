@@ -42,6 +42,7 @@ struct SampleComputation {
     QString icd;
     int memberType;
     QVector<SampleFee> fees;
+    QDate admitted;
 };
 
 // Writes the computation through the procedures the window's save calls, in its order: the log
@@ -65,11 +66,10 @@ void saveComputation(db::Connection &c, const SampleComputation &k, const QDateT
     c.execute(choices + QStringLiteral(" WHERE IDNum = ?"), params << k.idNum);
     c.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), db::calls::UpdateCaseType{k.idNum, QStringLiteral("O")}.toArgs());
     c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), db::calls::UpdateMemberType{k.idNum, k.memberType}.toArgs());
-    for (const SampleFee &f : k.fees) {
-        const QString doctor = QString::fromLatin1(f.doctor->id);
-        c.call(QStringLiteral("Medic_SaveDoctorPF"), db::calls::SaveDoctorPF{k.idNum, doctor, f.benefit, clerk, QString::fromLatin1(f.role), f.actual}.toArgs());
-        c.call(QStringLiteral("Medic_SaveActualDoctorPF"), db::calls::SaveActualDoctorPF{k.idNum, doctor, f.actual, clerk}.toArgs());
-    }
+    QVector<SampleFeeLine> lines;
+    for (const SampleFee &f : k.fees)
+        lines.append({QString::fromLatin1(f.doctor->id), QString::fromLatin1(f.role), f.actual.centavos(), f.benefit.centavos()});
+    saveFeeLines(c, k.idNum, k.admitted, lines, 0);
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET ComputedDate = ? WHERE IDNum = ?"), {computedOn, k.idNum});
     // The computing clerk's gathered charges, by category (the Actual column of a reopened claim).
     for (int i = 0; i < 4; ++i)
@@ -85,6 +85,30 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
     if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {QStringLiteral("7001")}).toInt() > 0)
         return;
     const QStringList companies = {QString(), QStringLiteral("C0001"), QString(), QStringLiteral("C0002"), QStringLiteral("C0003")};
+    // The stay of the month's claim `i` (31 to 40 out-patient visits) and the day it was
+    // transmitted (invalid: never; every seventh claim).
+    struct MonthStay {
+        QDateTime admitted, discharged, transmitted;
+    };
+    const auto stayOf = [&](int i) {
+        MonthStay s;
+        const int days = i > 30 ? 0 : 1 + i % 5;
+        s.admitted = QDateTime(first.addDays((i * 3) % std::max(1, int(first.daysTo(last)) - 5)), QTime(8 + i % 8, 15));
+        s.discharged = QDateTime(s.admitted.date().addDays(days), QTime(i > 30 ? 15 : 11, 30));
+        if (i % 7 != 0)
+            s.transmitted = QDateTime(std::min(s.discharged.date().addDays(5 + i % 20), today), QTime(9, 0));
+        return s;
+    };
+    // PhilHealth pays four claims of the month under one receipt (claims 4 to 7 under OR7001, ...),
+    // all of them on one day as the payment windows post a receipt: twelve days after the last of
+    // its paid claims went out (every fifth claim is unpaid), at the latest today.
+    const auto receiptDay = [&](int i) {
+        QDate day;
+        for (int j = std::max(1, i / 4 * 4); j < i / 4 * 4 + 4 && j <= 40; ++j)
+            if (const MonthStay s = stayOf(j); s.transmitted.isValid() && j % 5 != 0)
+                day = std::max(day, s.transmitted.date().addDays(12));
+        return std::min(day, today);
+    };
     for (int i = 1; i <= 40; ++i) {
         const bool outPatient = i > 30;
         const bool hemo = outPatient && i % 3 == 0;
@@ -92,13 +116,10 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         const QString hospNum = QStringLiteral("HR-%1").arg(i, 4, 10, QLatin1Char('0'));
         const QString lastName = QString::fromLatin1(kLast[(i - 1) % 20]), firstName = QString::fromLatin1(kFirst[(i * 7) % 10]);
         const QString memberType = QString::number((i - 1) % 6 + 1);
-        const int stay = outPatient ? 0 : 1 + i % 5;
-        const QDateTime admitted(first.addDays((i * 3) % std::max(1, int(first.daysTo(last)) - 5)), QTime(8 + i % 8, 15));
-        const QDateTime discharged(admitted.date().addDays(stay), QTime(outPatient ? 15 : 11, 30));
-        const bool transmitted = i % 7 != 0;
-        QDateTime transDate = transmitted ? QDateTime(discharged.date().addDays(5 + i % 20), QTime(9, 0)) : QDateTime();
-        if (transDate.isValid() && transDate.date() > today)
-            transDate = QDateTime(today, QTime(9, 0));
+        const MonthStay monthStay = stayOf(i);
+        const int stay = int(monthStay.admitted.date().daysTo(monthStay.discharged.date()));
+        const QDateTime admitted = monthStay.admitted, discharged = monthStay.discharged, transDate = monthStay.transmitted;
+        const bool transmitted = transDate.isValid();
         const QString account = companies[i % companies.size()];
         const auto &dx = kDiagnoses[hemo ? 5 : (i - 1) % 8];
 
@@ -118,9 +139,11 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         const Money room = Money::fromPesos(outPatient ? 0 : 1200 * stay), lab = Money::fromPesos(420 + 35 * (i % 9)),
                     xray = Money::fromPesos(i % 2 ? 650 : 0), orRoom = Money::fromPesos(i % 5 == 0 ? 6500 : 0);
         Money drugs = Money::fromPesos(850 + 137 * i) + Money::fromCentavos(i * 25);
+        // An admission's bill lines are the in-patient bill's, a visit's the out-patient bill's.
         auto bill = [&](const char *revenue, const QString &item, Money amount, int qty) {
             if (amount.isPositive())
-                c.execute(QStringLiteral("INSERT INTO Billing..tbBillDailyBill (IDNum, ItemID, RevenueID, Amount, Quantity, TransDate) VALUES (?, ?, ?, ?, ?, ?)"),
+                c.execute(QStringLiteral("INSERT INTO %1 (IDNum, ItemID, RevenueID, Amount, Quantity, TransDate) VALUES (?, ?, ?, ?, ?, ?)")
+                              .arg(outPatient ? QStringLiteral("Billing..tbBillOPDailyOut") : QStringLiteral("Billing..tbBillDailyBill")),
                           {id, item, QString::fromLatin1(revenue), amount.toVariant(), qty, admitted.addSecs(3600)});
         };
         bill("RB", QStringLiteral("RB-WARD"), room, stay);
@@ -184,7 +207,9 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
 
         // Doctors: the attending doctor, and a surgeon where the operating room was used.
         const QVector<SampleDoctor> &doctors = sampleDoctors();
-        const SampleDoctor &attending = doctors[(i * 3) % doctors.size()];
+        // A surgeon who also attended would share one fee line with himself: another doctor attends.
+        const int attendingIndex = (i * 3) % doctors.size() == 1 && orRoom.isPositive() ? 2 : (i * 3) % doctors.size();
+        const SampleDoctor &attending = doctors[attendingIndex];
         QVector<SampleFee> fees;
         const Money fee = Money::fromPesos(hemo ? 350 : 1500 + 100 * (i % 7));
         fees.append({&attending, "P", fee, pct(fee, 70), hemo ? "Hemodialysis session" : "Daily visits"});
@@ -202,7 +227,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                   {id, QString::fromLatin1(dx[0]), QString::fromLatin1(dx[1])});
 
         // The computation, saved as the computation window saves it, the day after discharge.
-        saveComputation(c, {id, hospNum, amounts, !outPatient, QString::fromLatin1(dx[1]), memberType.toInt(), fees},
+        saveComputation(c, {id, hospNum, amounts, !outPatient, QString::fromLatin1(dx[1]), memberType.toInt(), fees, admitted.date()},
                         QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0)));
 
         // The hospital's payment: its share as the payment window posts it, spread over the
@@ -220,9 +245,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             paid = hospitalShare - tax;
         }
         if (paid.isPositive()) {
-            QDate paidOn = transDate.date().addDays(12);
-            if (paidOn > today)
-                paidOn = today;
+            const QDate paidOn = receiptDay(i);
             const QString receipt = QStringLiteral("OR7%1").arg(i / 4, 3, 10, QLatin1Char('0'));
             const QString day = paidOn.toString(QStringLiteral("MM/dd/yyyy"));
             const db::Recordset posted =

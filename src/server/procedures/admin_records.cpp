@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/RowLock.h"
 
 namespace {
 
@@ -38,57 +39,103 @@ Recordset signatoryList(Connection &c, const QVariantList &)
     return out;
 }
 
-// Medic_SignatoryAdd (name, capacity, employee code): a new, inactive signatory. A code that
-// already names one is refused.
+// Every change of the signatories takes this lock first, so that a check of what is stored (a code
+// taken, a row changed since the list showed it) and the change that follows are one step on
+// every workstation ("SGN").
+constexpr qint64 kSignatoryLock = 0x53474E;
+
+// Whether the signatory of `code` is the one claim papers print: the report signatory names it by
+// its code; a report signatory stored without a code (before codes were kept) is the active
+// signatory's, or the one whose name and capacity it holds.
+bool isPrinted(Connection &c, const QString &code, const Recordset &row)
+{
+    const Recordset printed = c.open(QStringLiteral("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory LIMIT 1"));
+    if (printed.isEmpty())
+        return false;
+    const QString linked = printed.text(QStringLiteral("SignatoryID")).trimmed();
+    if (!linked.isEmpty())
+        return linked == code;
+    return db::valueBool(row.value(QStringLiteral("Active")))
+           || (printed.text(QStringLiteral("Name")).trimmed() == row.text(QStringLiteral("Name")).trimmed()
+               && printed.text(QStringLiteral("Capacity")).trimmed() == row.text(QStringLiteral("Designation")).trimmed());
+}
+
+// The signatory of a code, read under the lock: Name, Designation, Active.
+Recordset signatoryRow(Connection &c, const QString &code)
+{
+    db::lockKey(c, kSignatoryLock);
+    return c.open(QStringLiteral("SELECT Name, Designation, COALESCE(Active, 0) AS Active FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code});
+}
+
+bool codeTaken(Connection &c, const QString &code)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code}).toInt() > 0;
+}
+
+Recordset oneRow(const QStringList &columns, const QVariantList &values)
+{
+    Recordset out(columns);
+    out.addRow(values);
+    return out;
+}
+
+// Medic_SignatoryAdd (name, capacity, employee code): a new, inactive signatory. Columns: Added (1,
+// or 0 when the code already names a signatory: nothing is written).
 Recordset signatoryAdd(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 2).trimmed();
+    int added = 0;
     c.transaction([&] {
-        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code}).toInt() > 0)
-            throw db::Error(QStringLiteral("A signatory with the employee code %1 is already listed.").arg(code));
+        db::lockKey(c, kSignatoryLock);
+        if (codeTaken(c, code))
+            return;
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSignatory (SignatoryID, Name, Designation, Active) VALUES (?, ?, ?, 0)"),
                   {code, argText(args, 0).trimmed(), argText(args, 1).trimmed()});
+        added = 1;
     });
-    return {};
+    return oneRow({QStringLiteral("Added")}, {added});
 }
 
 // Medic_SignatoryEdit (name, capacity, employee code[, the code it is listed under]): the name,
-// capacity and code of the signatory listed under the last code (the employee code itself when it
-// is not given). A new code that names another signatory is refused, nothing changed. Columns:
-// Updated (the number of signatories changed, 0 when the listed code names none).
+// capacity and code of the signatory listed under that code (the employee code itself when it is
+// not given). Nothing is changed when the listed code names none, or when a new code names another
+// signatory. When it is the printed signatory, the report signatory is tied to its code from then
+// on (a rename follows it). Columns: Updated (the number of signatories changed), Taken (1: the new
+// code is another signatory's).
 Recordset signatoryEdit(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 2).trimmed();
     const QString listed = args.size() > 3 ? argText(args, 3).trimmed() : code;
-    int n = 0;
+    int updated = 0, taken = 0;
     c.transaction([&] {
-        if (code != listed && c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code}).toInt() > 0)
-            throw db::Error(QStringLiteral("A signatory with the employee code %1 is already listed.").arg(code));
-        n = c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Name = ?, Designation = ?, SignatoryID = ? WHERE SignatoryID = ?"),
-                      {argText(args, 0).trimmed(), argText(args, 1).trimmed(), code, listed});
+        const Recordset row = signatoryRow(c, listed);
+        if (row.isEmpty())
+            return;
+        if (code != listed && codeTaken(c, code)) {
+            taken = 1;
+            return;
+        }
+        // The printed signatory keeps following it by its (new) code, whatever its name becomes.
+        const bool printed = isPrinted(c, listed, row);
+        updated = c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Name = ?, Designation = ?, SignatoryID = ? WHERE SignatoryID = ?"),
+                            {argText(args, 0).trimmed(), argText(args, 1).trimmed(), code, listed});
+        if (printed)
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET SignatoryID = ?"), {code});
     });
-    Recordset out(QStringList{QStringLiteral("Updated")});
-    out.addRow({n});
-    return out;
+    return oneRow({QStringLiteral("Updated"), QStringLiteral("Taken")}, {updated, taken});
 }
 
-// Medic_SignatoryDelete (employee code). When the signatory is the one claim papers print (the
-// active one, or the report signatory's name and capacity are its own), the report signatory is
-// cleared with it, so that papers print the hospital's administrator instead of a signatory who
-// is gone.
+// Medic_SignatoryDelete (employee code). When the signatory is the one claim papers print, the
+// report signatory is cleared with it, so that papers print the hospital's administrator instead
+// of a signatory who is gone.
 Recordset signatoryDelete(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 0).trimmed();
     c.transaction([&] {
-        const Recordset rs = c.open(QStringLiteral("SELECT Name, Designation, COALESCE(Active, 0) AS Active FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"),
-                                    {code});
-        if (rs.isEmpty())
+        const Recordset row = signatoryRow(c, code);
+        if (row.isEmpty())
             return;
-        const bool printed = db::valueBool(rs.value(QStringLiteral("Active")))
-            || c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedReportSignatory WHERE TRIM(COALESCE(Name, '')) = ? "
-                                       "AND TRIM(COALESCE(Capacity, '')) = ?"),
-                        {rs.text(QStringLiteral("Name")).trimmed(), rs.text(QStringLiteral("Designation")).trimmed()})
-                       .toInt() > 0;
+        const bool printed = isPrinted(c, code, row);
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code});
         if (printed)
             c.execute(QStringLiteral("DELETE FROM Medicare..tbMedReportSignatory"));
@@ -96,18 +143,34 @@ Recordset signatoryDelete(Connection &c, const QVariantList &args)
     return {};
 }
 
-// Medic_SignatoryUpdate (employee code, its Active text before the change): switches the state
-// that text shows. One signatory is active at a time: activating one makes the others inactive.
+// Medic_SignatoryUpdate (employee code, its Active text before the change[, its name and capacity
+// as listed]): switches the state that text shows. One signatory is active at a time: activating
+// one makes the others inactive. Nothing is switched when the code names no signatory, or when
+// the row's state (or the name and capacity given) is no longer what the list showed. Columns:
+// Updated (1 switched, 0 not), Changed (1: the row was changed since it was listed).
 Recordset signatoryUpdate(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 0).trimmed();
     const bool activate = argText(args, 1).trimmed() != QLatin1String("X");
+    int updated = 0, changed = 0;
     c.transaction([&] {
+        const Recordset row = signatoryRow(c, code);
+        if (row.isEmpty())
+            return;
+        const bool stale = db::valueBool(row.value(QStringLiteral("Active"))) == activate
+                           || (args.size() > 3
+                               && (row.text(QStringLiteral("Name")).trimmed() != argText(args, 2).trimmed()
+                                   || row.text(QStringLiteral("Designation")).trimmed() != argText(args, 3).trimmed()));
+        if (stale) {
+            changed = 1;
+            return;
+        }
         if (activate)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Active = 0 WHERE SignatoryID <> ?"), {code});
         c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Active = ? WHERE SignatoryID = ?"), {activate, code});
+        updated = 1;
     });
-    return {};
+    return oneRow({QStringLiteral("Updated"), QStringLiteral("Changed")}, {updated, changed});
 }
 
 // --- Members and employers ----------------------------------------------------------------------

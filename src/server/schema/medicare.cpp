@@ -834,8 +834,9 @@ const db::schema::Registrar kTables{
      {},
      {}},
     // The hospital's profile and the report signatory as the claim object gives them (one row each).
-    // The profile's name and address are those of older versions, read only where the hospital
-    // information (Patient_Data..tbHospitalInfo) has none: that is where they are kept now.
+    // The profile's name, address and the address's parts are those of older versions: the name
+    // is read only where the hospital information (Patient_Data..tbHospitalInfo) has none, and the
+    // address, parts included, is that one's Address1 line.
     {s("Medicare"), s("tbMedHospitalProfile"),
      {{s("HospitalName"), Type::Text},
       {s("Address"), Type::Text},
@@ -852,7 +853,9 @@ const db::schema::Registrar kTables{
      {}},
     {s("Medicare"), s("tbMedReportSignatory"),
      {{s("Name"), Type::Text},
-      {s("Capacity"), Type::Text}},
+      {s("Capacity"), Type::Text},
+      // the employee code of the signatory it was set from, which a rename or a deletion follows
+      {s("SignatoryID"), Type::Text, {}, 9}},
      {},
      {},
      {}},

@@ -3,6 +3,7 @@
 // the previous version (Schema.h says how to add one).
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/suite/HospitalAddress.h"
 
 #include <QHash>
 
@@ -158,6 +159,29 @@ void toVersion8(db::Connection &c)
         c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Address1 = ?"), {profile.text("Address")});
 }
 
+// Version 9: the hospital's address in one line. Claim forms printed the address from the
+// profile's street, barangay, municipality, province and zip code, which Hospital Information
+// never changed; they now read the parts from the one line it edits (Patient_Data..
+// tbHospitalInfo.Address1). Where that line is empty, it becomes the profile's parts joined, so
+// that a hospital whose address was only in its parts prints it as before.
+void toVersion9(db::Connection &c)
+{
+    if (!c.scalar(QStringLiteral("SELECT COALESCE(MAX(TRIM(Address1)), '') FROM Patient_Data..tbHospitalInfo")).toString().isEmpty())
+        return;
+    const db::Recordset profile = c.open(QStringLiteral("SELECT Address, Street, Barangay, Municipality, Province, ZipCode "
+                                                        "FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    QString line = profile.text("Address").trimmed();
+    if (line.isEmpty())
+        line = suite::joinAddress({profile.text("Street"), profile.text("Barangay"), profile.text("Municipality"), profile.text("Province"),
+                                   profile.text("ZipCode")});
+    if (line.isEmpty())
+        return;
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbHospitalInfo")).toInt() == 0)
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbHospitalInfo (Address1) VALUES (?)"), {line});
+    else
+        c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Address1 = ?"), {line});
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -166,6 +190,7 @@ const db::schema::UpgradeLadder kLadder{
     {6, "insurer payment columns named as the screens use them, repeated orders renumbered", &toVersion6},
     {7, "procedure codes keyed by code and package, case-rate terms in place of age ranges", &toVersion7},
     {8, "one row per employee and menu in the users' rights, the hospital's name and address in the hospital information", &toVersion8},
+    {9, "the hospital's address in one line, its parts read from it", &toVersion9},
 };
 
 } // namespace

@@ -85,8 +85,8 @@ TEST_P(CaseRateCodeTest, ChecksRunInOrderAndRefuseWithoutWriting)
         {"hciPercentage", "", "HCI Fee Percentage is a required field", ""},
         {"pfPercentage", "", "Professional Fee Percentage is a required field", ""},
         {"code", "   ", "Code Should be filled out...", ""},
-        {"code", QString(11, QLatin1Char('A')), "CODE: a code has at most 10 characters.", "txtCode"},
-        {"code", QString(10000, QLatin1Char('A')), "CODE: a code has at most 10 characters.", "txtCode"},
+        {"code", QString(11, QLatin1Char('A')), "CODE takes at most 10 characters: \"AAAAAAAAAAA\" has 11.", "txtCode"},
+        {"code", QString(10000, QLatin1Char('A')), "CODE takes at most 10 characters: \"" + QString(27, QLatin1Char('A')) + "...\" has 10000.", "txtCode"},
         // The amounts by the program's one reader: no other reading, no negative, no amount too
         // large to store.
         {"cr", "12abc", "CaseRate: \"12abc\" is not an amount. Type digits with a decimal point, such as 1,250.50.", "txtCR"},

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,21 @@ TEST_P(CaseRateTermsTest, HoursComeFromTheFirstTermInForceThatTheAgeMeets)
     add("Above", "1", "99", false, "A09");
     EXPECT_EQ(shared::GetCaseRateConditionHours(QStringLiteral("A09"), 40), 24);
     EXPECT_EQ(shared::GetCaseRateConditionHours(QStringLiteral("N39.0"), 40), 24);
+}
+
+// The list opens with every heading whole over its column ("Hours" over hours of two digits).
+TEST_P(CaseRateTermsTest, TheListOpensWithItsHeadingsWhole)
+{
+    add("Above", "10", "24");
+    add("All", "", "48");
+    frmCaserateTerms w(conn());
+    w.setCCode(QStringLiteral("J18.9"));
+    w.setCaseType(QStringLiteral("ICD"));
+    w.show();
+    const QHeaderView *h = w.flxCaseRateTerms->horizontalHeader();
+    ASSERT_EQ(h->count(), 6);
+    for (int c = 1; c < h->count(); ++c)
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << w.flxCaseRateTerms->horizontalHeaderItem(c)->text().toStdString();
 }
 
 TEST_P(CaseRateTermsTest, WindowAddsUpdatesAndDeletesUnderTheAccessCode)

@@ -131,6 +131,44 @@ TEST_P(CaseRateWindowsTest, IcdWindowAddsACodeWithANewPackageAsTyped)
     EXPECT_TRUE(w.txtCode->text().isEmpty());
 }
 
+// A code longer than the code column is refused naming the box, typed or pasted: neither the case
+// rates nor the ICD-10 list the other modules share get a code cut short.
+TEST_P(CaseRateWindowsTest, IcdWindowRefusesACodeLongerThanItsColumnTypedOrPasted)
+{
+    frmBuildICD w(conn());
+    w.show();
+    w.optKey[1]->click();
+    w.chkNewCaseType->click();
+    QTest::keyClicks(w.txtDescription, "pneumonia, severe");
+    QTest::keyClicks(w.txtCaseType, "pneumonia package");
+    const std::pair<QLineEdit *, const char *> typed[] = {{w.txtCR, "1500"},          {w.txtHCI, "1050"},          {w.txtPF, "450"},
+                                                          {w.txtCRPercentage, "100"}, {w.txtHCIPercentage, "100"}, {w.txtPFPercentage, "100"}};
+    for (const auto &[box, text] : typed)
+        QTest::keyClicks(box, QLatin1String(text));
+    w.optActive.buttons[0]->click();
+    const struct {
+        bool pasted;
+        const char *code, *message;
+    } cases[] = {
+        {false, "x18.9 pneumonia", "CODE takes at most 10 characters: \"X18.9 PNEUMONIA\" has 15."},
+        {true, "x18.9 pneumonia severe", "CODE takes at most 10 characters: \"x18.9 pneumonia severe\" has 22."},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.code);
+        ui::ScriptedPrompt prompt;
+        w.txtCode->clear();
+        if (k.pasted)
+            w.txtCode->insert(QLatin1String(k.code));
+        else
+            QTest::keyClicks(w.txtCode, QLatin1String(k.code));
+        w.cmdTodo[0]->click();
+        EXPECT_EQ(prompt.texts(), QStringList{QLatin1String(k.message)});
+        EXPECT_EQ(w.focusWidget(), w.txtCode);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM Medicare..tbMed_MedicalCaseRates"), "0");
+        EXPECT_EQ(one("SELECT COUNT(*) FROM Build_File..tbIcdDiagMain"), "0");
+    }
+}
+
 TEST_P(CaseRateWindowsTest, IcdWindowHidesTermsWhenTheHospitalHasNone)
 {
     frmBuildICD w(conn());
@@ -244,5 +282,51 @@ TEST_P(CaseRateWindowsTest, PackageWindowRefusesPastedFeesItCannotStore)
 }
 
 INSTANTIATE_DB_TEST(CaseRateWindowsTest);
+
+class PackageTwoWorkstationsTest : public CaseRateWindowsTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+// The package is loaded here; another workstation renames it and saves; a save from here is
+// refused naming it, and the package is shown as stored, from which a save goes through.
+TEST_P(PackageTwoWorkstationsTest, ASaveOverAPackageChangedElsewhereIsRefusedAndShownAgain)
+{
+    frmBuildCaseRate w(conn());
+    w.show();
+    QTest::keyClicks(w.txtSearch, "pneu");
+    ASSERT_EQ(w.flxPackage->rowCount(), 1);
+    w.flxPackage->setCurrentCell(0, 1);
+    w.flxPackage_DblClick();
+    ASSERT_EQ(w.txtCaseRate->text(), "PNEUMONIA");
+
+    auto c = otherWorkstation();
+    PackageMaintenance other(*c);
+    std::optional<PackageEntry> renamed = other.LoadPackageRow("ACR-J189");
+    ASSERT_TRUE(renamed);
+    renamed->name = "COMMUNITY-ACQUIRED PNEUMONIA";
+    renamed->allowSlashing = Pick::Second;
+    other.SelectedPackageID = "ACR-J189";
+    ASSERT_TRUE(other.save(*renamed).stored);
+
+    w.txtPF->setText(QStringLiteral("5000"));
+    w.optAllowSlashing.buttons[0]->click();
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), "Package ACR-J189 was changed at another workstation after it was loaded here, so it was not saved: it is now "
+                                    "\"COMMUNITY-ACQUIRED PNEUMONIA\". It is shown again as stored now; make your changes again and save.");
+    EXPECT_EQ(one("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'"), "COMMUNITY-ACQUIRED PNEUMONIA");
+    EXPECT_EQ(one("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'").toDouble(), 4500);
+    EXPECT_EQ(w.txtCaseRate->text(), "COMMUNITY-ACQUIRED PNEUMONIA");
+    EXPECT_EQ(w.txtPF->text(), "4500");
+    EXPECT_EQ(w.logic().SelectedPackageID, "ACR-J189");
+
+    w.txtPF->setText(QStringLiteral("5000"));
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), "COMMUNITY-ACQUIRED PNEUMONIA has been updated.");
+    EXPECT_EQ(one("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'").toDouble(), 5000);
+    EXPECT_EQ(one("SELECT IsAllowSlashing FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'"), "0");
+}
+
+INSTANTIATE_DB_TEST(PackageTwoWorkstationsTest);
 
 } // namespace

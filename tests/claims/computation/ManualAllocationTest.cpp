@@ -4,6 +4,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
+#include "server/demo/SampleData.h"
 #include "support/StoredClaim.h"
 #include "support/TestDatabase.h"
 
@@ -437,7 +438,7 @@ TEST_P(ManualAllocationSampleTest, SampleAdmissionAllocatesByHand)
     prompt.answer(Prompt::Answer::No); // should the saved package differ
     ManualAllocation m(conn(), QStringLiteral("E1"));
     m.IdNum = QStringLiteral("2400306");
-    m.PackageID = QStringLiteral("ACR-44950");
+    m.PackageID = QString::fromLatin1(server::demo::packages::Appendectomy); // the claim's own package
     m.PackageAmount = 100000.00_php;
     m.open();
     ASSERT_FALSE(m.revenueCentres().isEmpty());

@@ -221,6 +221,15 @@ INSTANTIATE_DB_TEST(ReprintGuardTest);
 
 namespace {
 
+// The text of a claim form 2 file's formula "{@Options}", the tracking-number switch.
+QString optionsText(const report::Report &r)
+{
+    for (report::FormulaFieldDefinition *f : const_cast<report::Report &>(r).FormulaFields())
+        if (f->Name() == QLatin1String("{@Options}"))
+            return f->Text();
+    return QStringLiteral("<no {@Options}>");
+}
+
 const QString kReferral = QString("PROVINCIAL HOSPITAL OF THE NORTHERN MOUNTAIN DISTRICT, REFERRED FOR CT SCAN AND SURGICAL CARE ").repeated(3).left(255);
 
 class Form2WholePrintTest : public DbTest {
@@ -541,7 +550,7 @@ TEST_P(Form2WholePrintTest, MiddleEraSheetsCarryTheTrackingBarcodeTheSwitchAndTw
         printForm2Sheets("7001", c.preprinted ? 6 : 5, false, c.preprinted, true);
         ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
         report::Report &r = *sheets_[0];
-        EXPECT_EQ(r.FormulaFields().first()->Text(), c.formula);
+        EXPECT_EQ(optionsText(r), c.formula);
         bool found = false;
         for (const report::DrawOp &op : r.document().pages[0])
             found = found || op.text == c.shown;
@@ -632,7 +641,7 @@ TEST_P(Form2WholePrintTest, AnOlderClaimWithManyDoctorsPrintsTheKthDoctorOfEachR
     EXPECT_EQ(values(second, 119), QVariantList{true});
     EXPECT_EQ(values(second, 113), QVariantList{false});
     EXPECT_EQ(values(second, 116), QVariantList{""});
-    EXPECT_EQ(const_cast<report::Report &>(second).FormulaFields().first()->Text(), "BooleanVar ShowTrackingNumber:=false");
+    EXPECT_EQ(optionsText(second), "BooleanVar ShowTrackingNumber:=false");
     // no stored hospital-claim flag: asked at every sheet
     EXPECT_EQ(prompt_.texts(), (QStringList{"Is it Hospital Claim?", "Is it Hospital Claim?"}));
     // Part V follows every sheet of the middle era, without the total deduction
@@ -822,7 +831,7 @@ TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshRepor
 {
     suite::ClaimLib().Hospital.setAccreditationNumber("H12345678901");
     suite::ClaimLib().Hospital.setHospitalName("SAMPLE GENERAL HOSPITAL");
-    suite::ClaimLib().Hospital.setZipCode("4027");
+    suite::ClaimLib().Hospital.setAddress("NATIONAL HIGHWAY, PARIAN, CALAMBA CITY, LAGUNA 4027");
     suite::ClaimLib().Signatory.setName("DR. JOSE RIZAL");
     suite::ClaimLib().Signatory.setCapacity("MEDICAL DIRECTOR");
     for (int type = 1; type <= 5; ++type)
@@ -841,6 +850,9 @@ TEST_P(Form2WholePrintTest, BlankFormsFillTheHospitalOrTheSignatoryOnAFreshRepor
             EXPECT_EQ(values(r, 1), QVariantList{"DR. JOSE RIZAL"});
         else
             EXPECT_EQ(values(r, 3), QVariantList{"SAMPLE GENERAL HOSPITAL"});
+        if (type < 4) // the address's parts, read from its one line
+            for (const auto &[p, part] : std::vector<std::pair<int, QString>>{{4, "NATIONAL HIGHWAY"}, {5, "PARIAN"}, {6, "CALAMBA CITY"}, {7, "LAGUNA"}, {8, "4027"}})
+                EXPECT_EQ(values(r, p), QVariantList{part}) << p;
     }
     // a second separate Part 4 is a fresh report, not the first one's values twice
     EXPECT_NE(blank_[4].get(), blank_[5].get());

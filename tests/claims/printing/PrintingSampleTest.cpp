@@ -149,4 +149,38 @@ TEST_P(PrintingSampleTest, EachErasFormPassesTheLayoutCheck)
     EXPECT_EQ(printed, 4) << prompt_.texts().join('|').toStdString();
 }
 
+// Claim form 2 of the current era, plain and pre-printed: each doctor's block prints the fee the
+// patient pays beside PhilHealth's, the anesthesiologist's as the physician's and the surgeon's
+// (2400306: all three).
+TEST_P(PrintingSampleTest, EveryDoctorsBlockPrintsThePatientsShare)
+{
+    const db::Recordset doctors = conn().open("SELECT DocType, actualPF - MedicarePF AS Share FROM Medicare..tbMedDoctors WHERE IDNum = '2400306' ORDER BY DocType");
+    QStringList roles;
+    for (int r = 0; r < doctors.RecordCount(); ++r)
+        roles << doctors.valueAt(r, QStringLiteral("DocType")).toString();
+    ASSERT_TRUE(roles.contains("A") && roles.contains("S")) << roles.join(',').toStdString();
+    for (bool prePrinted : {false, true}) {
+        SCOPED_TRACE(prePrinted ? "pre-printed" : "plain paper");
+        sheets_.clear();
+        printForm2Sheets(QStringLiteral("2400306"), prePrinted ? 4 : 3, false, prePrinted, false);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+            report::writePdf(sheets_[0]->document(), qEnvironmentVariable("CLAIMS_REPORT_DUMP") + "/cf2-2400306" + (prePrinted ? "-pre" : "") + ".pdf");
+        QStringList texts;
+        for (const auto &page : sheets_[0]->document().pages)
+            for (const report::DrawOp &op : page)
+                if (op.kind == report::DrawOp::Kind::Text)
+                    texts << op.text.simplified();
+        for (int r = 0; r < doctors.RecordCount(); ++r) {
+            const QString share = QStringLiteral("Patient ") + shared::Money::fromVariant(doctors.valueAt(r, QStringLiteral("Share"))).format(u"#,##0.00");
+            EXPECT_TRUE(texts.contains(share)) << doctors.valueAt(r, QStringLiteral("DocType")).toString().toStdString() << " " << share.toStdString() << ": "
+                                               << texts.join('|').toStdString();
+        }
+        QStringList findings;
+        for (const report::LayoutFinding &f : report::checkLayout(sheets_[0]->document()))
+            findings << f.describe();
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(QChar(10)).toStdString();
+    }
+}
+
 INSTANTIATE_DB_TEST(PrintingSampleTest);

@@ -3,10 +3,12 @@
 #include "platform/ui/Prompt.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using suite::UserAdminDialog;
 using suite::UserStore;
@@ -101,6 +103,51 @@ TEST_P(UserAdminDialogTest, AddEditPasswordAndDeactivate)
     dlg.cmdActive->click();
     EXPECT_FALSE(store.verifyUser("CLERK", "new-clerk-pass"));
     EXPECT_EQ(dlg.grdUsers->item(1, 5)->text(), "Inactive");
+}
+
+// A user ID is one whatever the case of its letters: a new one is stored in upper case, a look-alike
+// of a stored one is refused naming it, and the user signs in typing either case.
+TEST_P(UserAdminDialogTest, UserIdsAreUniqueWhateverTheCaseOfTheirLetters)
+{
+    UserStore store(conn());
+    UserAdminDialog dlg(store, "ADMIN");
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    auto add = [&](const char *id) {
+        dlg.cmdNew->click();
+        QTest::keyClicks(dlg.txtUserID, id);
+        QTest::keyClicks(dlg.txtLastName, "Santos");
+        QTest::keyClicks(dlg.txtPassword, "clerk-pass");
+        dlg.txtConfirm->setFocus(); // the clerk types the password last
+        QTest::keyClicks(dlg.txtConfirm, "clerk-pass");
+        prompt.clear();
+        dlg.cmdSave->click();
+    };
+    add("clerk01");
+    EXPECT_TRUE(prompt.asked("User saved.")) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(dlg.txtUserID->text(), "CLERK01");
+    EXPECT_EQ(conn().scalar("SELECT EmployeeId FROM Password..tbpasswordmain WHERE LastName = 'Santos'").toString(), "CLERK01");
+    for (const char *typed : {"CLERK01", "Clerk01", " clerk01 "}) {
+        add(typed);
+        EXPECT_EQ(prompt.texts().value(0), typed == QLatin1String("CLERK01")
+                                               ? QStringLiteral("The user ID CLERK01 is already in use.")
+                                               : QStringLiteral("The user ID %1 is already in use as CLERK01: user IDs are the same whatever the "
+                                                                "case of their letters.")
+                                                     .arg(QString::fromLatin1(typed).trimmed()));
+        EXPECT_EQ(dlg.focusWidget(), dlg.txtUserID);
+    }
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Password..tbpasswordmain").toInt(), 2);
+    for (const char *typed : {"CLERK01", "clerk01"})
+        EXPECT_TRUE(store.verifyUser(typed, "clerk-pass")) << typed;
+
+    // An ID an older version stored as typed keeps working and keeps out its look-alikes.
+    conn().execute("UPDATE Password..tbpasswordmain SET EmployeeId = 'nurse02' WHERE EmployeeId = 'CLERK01'");
+    conn().execute("UPDATE Password..tbPasswordMaster SET EmployeeID = 'nurse02' WHERE EmployeeID = 'CLERK01'");
+    add("NURSE02");
+    EXPECT_EQ(prompt.texts().value(0), "The user ID NURSE02 is already in use as nurse02: user IDs are the same whatever the case of their letters.");
+    const auto nurse = store.verifyUser("Nurse02", "clerk-pass");
+    ASSERT_TRUE(nurse);
+    EXPECT_EQ(nurse->EmployeeID, "nurse02");
 }
 
 INSTANTIATE_DB_TEST(UserAdminDialogTest);

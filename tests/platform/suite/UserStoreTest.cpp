@@ -75,7 +75,7 @@ TEST_P(UserStoreTest, VerifyChecksPasswordAndDepartment)
         bool ok;
     } cases[] = {
         {"CLERK", "clerk-pass", "8", true},   {" CLERK ", "clerk-pass", "8", true}, {"CLERK", "Clerk-pass", "8", false},
-        {"CLERK", "", "8", false},            {"CLERK", "clerk-pass", "12", false}, {"clerk", "clerk-pass", "8", false},
+        {"CLERK", "", "8", false},            {"CLERK", "clerk-pass", "12", false}, {"clerk", "clerk-pass", "8", true}, // one ID whatever its case
         {"NOBODY", "clerk-pass", "8", false}, {"NURSE", "nurse-pass", "8", true},   {"NURSE", "nurse-pass", "12", true},
         {"ADMIN", "admin-pass", "8", true},   {"ADMIN", "admin-pass", "46", true},  {"CLERK' OR '1'='1", "x", "8", false},
     };

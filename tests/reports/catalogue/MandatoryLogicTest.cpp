@@ -6,6 +6,7 @@
 #include "reports/catalogue/mandatory/frmMandatory.h"
 #include "reports/catalogue/mandatory/frmStatistics.h"
 #include "shared/HospitalSettings.h"
+#include "support/WindowFit.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -345,6 +346,36 @@ TEST(frmMandatoryTest, ALongDescriptionKeepsTheCountsInSight)
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "a heading cut";
     }
     EXPECT_EQ(w.geConfinement->TextMatrix(2, 3), "2");
+}
+
+// Opened on a day whose compiled lists hold long descriptions, the window as shown fits the small
+// screen, and every control is in sight: both Generate buttons, and the counts of every grid (the
+// deaths' and the referrals' NHIP and NONNHIP columns too) within their grids.
+TEST(frmMandatoryTest, OpenedOnLongDescriptionsItFitsTheSmallScreenWithEveryControlInSight)
+{
+    FakeSource source;
+    const char *longText = "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK, WITH PLEURAL EFFUSION AND SEPSIS, RIGHT LOWER LOBE";
+    source.causes = {line(longText, 3, 2), line("ACUTE APPENDICITIS", 5, 1)};
+    source.surgical = {line(longText, 1, 1)};
+    source.deaths = {line(longText, 1, 0)};
+    source.stored = {{QStringLiteral("G"), line(longText, 2, 1)}, {QStringLiteral("E"), line(longText, 1, 0)}};
+    frmMandatory w(nullptr, &source);
+    testing_support::expectFitsSmallScreen(&w);
+    const QRect inside = w.rect();
+    for (QPushButton *b : {w.cmdFront, w.cmdBack, w.cmdSearch}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(inside.contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size())));
+    }
+    for (ui::EntryGrid *grid : {w.geConfinement, w.geSurgical, w.geSterilization, w.geObstetrical, w.geCeasarian, w.geMortality, w.geReferrals, w.geNewborn}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_TRUE(inside.contains(QRect(grid->mapTo(&w, QPoint(0, 0)), grid->size())));
+        QHeaderView *header = grid->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width())
+                << "column \"" << header->model()->headerData(c, Qt::Horizontal).toString().toStdString() << "\" beyond the grid's edge";
+    }
+    EXPECT_EQ(w.geReferrals->TextMatrix(1, 3), "1");
 }
 
 // Enter in a picker generates nothing, in the mandatory report window and the older statistics

@@ -98,7 +98,7 @@ void runCases(const std::vector<Case> &cases, const QString &reportFolder, db::C
 TEST_P(OtherViewerCodesTest, SecondWindowRequestsOpenTheirFilesWithTheirParameters)
 {
     const QVariant unfilled;
-    suite::ClaimLib().Hospital.setProvince(QStringLiteral("BATANGAS"));
+    suite::ClaimLib().Hospital.setAddress(QStringLiteral("P. BURGOS STREET, LIPA CITY, BATANGAS 4217"));
     suite::ClaimLib().Hospital.setAccreditationNumber(QStringLiteral("H-0451"));
     const std::vector<Case> cases = {
         // only the exact "ALL" chooses the report of every membership type
@@ -144,7 +144,7 @@ TEST_P(OtherViewerCodesTest, SecondWindowRequestsOpenTheirFilesWithTheirParamete
         {2, 7, 0, "", [](ReportRequest &r) { r.Agency = "GSIS"; }, "", "UnpaidReport.rpt", {{"@AGENCY", unfilled}, {"AGENCY", "GSIS"}}},
         {2, 21, 1, "", nullptr, "", "AgingReportByYear.rpt", {{"@STARTDATE", "03/01/2024"}}},
         {2, 21, 0, "", nullptr, "", "AgingReportByTransYear.rpt", {{"@ENDDATE", "03/31/2024"}, {"@INTYEAR", unfilled}}},
-        {2, 38, 0, "", nullptr, "Claim Form 2 (ACR) - Front", "BlankNewClaimForm2ACR.rpt", {{"HOSPITAL PROVINCE", "BATANGAS"}, {"ACCREDITNUM", "H-0451"}}},
+        {2, 38, 0, "", nullptr, "Claim Form 2 (ACR) - Front", "BlankNewClaimForm2ACR.rpt", {{"HOSPITAL PROVINCE", "BATANGAS"}, {"HOSPITALMUNICIPALITY", "LIPA CITY"}, {"ACCREDITNUM", "H-0451"}}},
         {2, 40, 0, "", nullptr, "", "ReturnedToHospital.rpt", {{"@STARTDATE", "03/01/2024"}}},
     };
     runCases(cases, reportFolder(), conn());

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace reports::mandatory {
 
 frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
@@ -72,10 +74,11 @@ frmMandatory::frmMandatory(QWidget *parent, StatisticsSource *source)
 
     // The window opens with the figures of today compiled.
     ui::guard(QStringLiteral("Loading the mandatory report"), [this] { LoadMandatoryData(); }, this);
-    // Each grid at least as wide as its headings (the descriptions take what the window gives more).
+    // Each grid at least as wide as its headings, whatever its descriptions hold (they take what
+    // the window gives more), so that the window fits the small screen however long they are.
     wholeHeadings();
     for (ui::EntryGrid *grid : grids())
-        ui::fitWidthToColumns(grid);
+        ui::fitWidthToHeadings(grid);
 }
 
 frmMandatory::~frmMandatory() = default;
@@ -114,17 +117,23 @@ void frmMandatory::search()
     wholeHeadings();
 }
 
-// The description and the counts share each grid's width as the grid takes its size (the
-// causes' widths are fixed); no column gets narrower than its heading.
+// The description and the counts share each grid's width as the grid takes its size (the causes'
+// counts keep their fixed width and the description takes the rest); no column gets narrower than
+// its heading.
 bool frmMandatory::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
         const auto list = grids();
-        for (int g = 0; g < GridCount; ++g)
-            if (list[size_t(g)]->viewport() == watched && list[size_t(g)]->viewport()->width() > 100) {
-                MandatoryLogic::setColumnWidths(*list[size_t(g)], Grid(g), list[size_t(g)]->viewport()->width() * 15);
-                keepHeadingsWhole(list[size_t(g)]);
-            }
+        for (int g = 0; g < GridCount; ++g) {
+            ui::EntryGrid *grid = list[size_t(g)];
+            if (grid->viewport() != watched || grid->viewport()->width() <= 100)
+                continue;
+            const int twips = grid->viewport()->width() * 15;
+            MandatoryLogic::setColumnWidths(*grid, Grid(g), twips);
+            if (g == Confinement)
+                grid->setColWidth(1, std::max(0, twips - grid->ColWidth(0) - grid->ColWidth(2) - grid->ColWidth(3)));
+            keepHeadingsWhole(grid);
+        }
     }
     return StatisticsWindow::eventFilter(watched, event);
 }

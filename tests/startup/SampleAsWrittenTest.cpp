@@ -1,0 +1,241 @@
+// The sample database as the program's own writers leave it: every sample claim opens in the
+// computation window of its era and patient kind with its bill in the Actual HB column and no
+// negative patient share, and a Save made without an edit leaves every stored amount as it was;
+// every sample payment's net is the one the payment window works out for it. Run on the sample
+// settings whose claims fall in different eras.
+#include "admin/caserates/CaseRateTables.h"
+#include "claims/computation/frmMedComputationACR.h"
+#include "claims/computation/fees/DoctorsFeeFrame.h"
+#include "claims/computation/fees/DoctorsFees.h"
+#include "payments/PaymentEntryLogic.h"
+#include "payments/PaymentSiteRules.h"
+#include "platform/db/Connection.h"
+#include "platform/suite/Suite.h"
+#include "platform/suite/UserAccount.h"
+#include "platform/suite/UserStore.h"
+#include "platform/ui/EntryGrid.h"
+#include "platform/ui/Prompt.h"
+#include "server/Database.h"
+#include "shared/Eras.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Session.h"
+#include "shared/lookups/PackageLookups.h"
+#include "support/ProgramState.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using claims::computation::ComputationWindow;
+using claims::computation::PatientKind;
+using shared::Money;
+
+const QString kPassword = QStringLiteral("sample-pass-1");
+
+class SampleAsWrittenTest : public testing_support::ProgramStateTest {
+protected:
+    void TearDown() override
+    {
+        suite::setActiveUser(nullptr);
+        ProgramStateTest::TearDown();
+    }
+
+    // The sample made with the settings, and the clerk signed in on it.
+    void loadSample(const QString &settings)
+    {
+        server::loadSampleData(conn(), {kPassword, settings});
+        resetProgramState();
+        suite::libraries().useConnection(&conn());
+        shared::LoadStartupValues(conn());
+        shared::session().UserValidated = true;
+        auto clerk = std::make_unique<suite::UserAccount>(&conn());
+        suite::UserStore store(conn());
+        clerk->signInAs(*store.find(QStringLiteral("CLERK01"), QStringLiteral("8")));
+        suite::setActiveUser(std::move(clerk));
+    }
+
+    QStringList column(const QString &sql)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open(sql);
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << rs.valueAt(r, 0).toString();
+        return out;
+    }
+
+    // Every amount stored for a claim's computation, named by table, row and column (a missing
+    // amount reads 0.00).
+    QMap<QString, QString> storedAmounts(const QString &claim)
+    {
+        QMap<QString, QString> out;
+        const auto read = [&](const QString &table, const QString &key, const QStringList &columns) {
+            const db::Recordset rs = conn().open(QStringLiteral("SELECT %1, %2 FROM %3 WHERE IDNum = ?").arg(key, columns.join(QStringLiteral(", ")), table),
+                                                 {claim});
+            for (int r = 0; r < rs.RecordCount(); ++r) {
+                const QString row = table + QLatin1Char(' ') + rs.valueAt(r, 0).toString();
+                for (int c = 0; c < columns.size(); ++c)
+                    out.insert(row + QLatin1Char(' ') + columns[c], Money::fromVariant(rs.valueAt(r, c + 1)).text());
+            }
+        };
+        read(QStringLiteral("Medicare..tbMedActual"), QStringLiteral("IDNum"),
+             {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "PatientRoomBoard",
+              "PatientDrug", "PatientOthers", "PatientOR", "FirstCaseRate", "SecondCaseRate", "FirstPF", "SecondPF", "PackageAmount", "PackagePF"});
+        read(QStringLiteral("Medicare..tbMedActualDoctor"), QStringLiteral("DoctorID || '/' || COALESCE(DocType, '')"), {"ActualPF", "MedicarePF"});
+        read(QStringLiteral("Medicare..tbMedActualDoctor_Package"), QStringLiteral("DoctorID || '/' || COALESCE(DocType, '')"),
+             {"ActualPF", "MedicarePF", "FirstCase", "SecondCase"});
+        return out;
+    }
+
+    // The claim's bill by category (1 room and board to 4 O.R.), from the bill of its kind.
+    Money bill(const QString &claim, bool inPatient, int category)
+    {
+        return Money::fromVariant(conn().scalar(
+            QStringLiteral("SELECT COALESCE(SUM(b.Amount), 0) FROM %1 b JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                           "WHERE b.IDNum = ? AND r.PHICCategory = ?")
+                .arg(inPatient ? QStringLiteral("Billing..tbBillDailyBill") : QStringLiteral("Billing..tbBillOPDailyOut")),
+            {claim, QString::number(category)}));
+    }
+
+    // Opens every computed claim in its window and returns what is wrong with each.
+    QStringList checkComputations()
+    {
+        QStringList wrong;
+        const QStringList claims = column(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual ORDER BY IDNum"));
+        EXPECT_GT(claims.size(), 40);
+        for (const QString &claim : claims) {
+            const bool out = conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {claim}).toInt() > 0;
+            const QDateTime admitted = db::toDateTime(
+                conn().scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(out ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient")),
+                              {claim}));
+            const shared::RatesEra era = shared::ratesEra(admitted.date(), shared::hospital().ACRFormsImplementationDate.date());
+            if (era == shared::RatesEra::Unknown) {
+                wrong << claim + QStringLiteral(": no admission or visit");
+                continue;
+            }
+            const auto &profile = claims::computation::computationProfile(era, out ? PatientKind::OutPatient : PatientKind::InPatient);
+            const QMap<QString, QString> before = storedAmounts(claim);
+            ui::ScriptedPrompt prompt;
+            ComputationWindow w(profile, claims::computation::computationSiteRules(shared::hospital()));
+            w.setIdNum(claim);
+            w.load();
+            w.show();
+            const QString where = claim + QLatin1Char(' ') + profile.windowName + QStringLiteral(": ");
+            for (const QString &asked : prompt.texts())
+                wrong << where + QStringLiteral("asked on opening: ") + asked;
+            ui::EntryGrid *g = w.geCompute;
+            Money billed;
+            for (int r = 0; r < profile.rows.size(); ++r) {
+                const int category = int(profile.rows[r]) + 1;
+                const Money b = bill(claim, !out, category);
+                billed += b;
+                if (g->TextMatrix(r + 1, 1) != b.text())
+                    wrong << where + QStringLiteral("Actual HB of %1 reads %2, its bill %3").arg(g->TextMatrix(r + 1, 0), g->TextMatrix(r + 1, 1), b.text());
+                if (Money::readOrZero(g->TextMatrix(r + 1, 3)).isNegative())
+                    wrong << where + QStringLiteral("Patient of %1 reads %2").arg(g->TextMatrix(r + 1, 0), g->TextMatrix(r + 1, 3));
+            }
+            Money whole;
+            for (int k = 1; k <= 4; ++k)
+                whole += bill(claim, !out, k);
+            if (whole != billed)
+                wrong << where + QStringLiteral("bill outside the window's rows: %1 of %2").arg((whole - billed).text(), whole.text());
+            if (whole.isZero())
+                wrong << where + QStringLiteral("no bill");
+            // A Save without an edit (after the clerk's Enter on the first doctor's row). The
+            // report month's admissions carry no case rate, which the all-case-rate window does not
+            // keep: their PhilHealth shares are not that window's to save.
+            if (era == shared::RatesEra::AllCaseRate && !out && shared::GetPackageID(claim) == QLatin1String("1"))
+                continue;
+            prompt.clear();
+            ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
+            if (doctors->Rows() > 1 && !doctors->TextMatrix(1, claims::computation::fees::ColCode).isEmpty()) {
+                QApplication::setActiveWindow(&w);
+                const QRect cell = doctors->visualRect(doctors->model()->index(doctors->modelRow(1), claims::computation::fees::ColActual));
+                QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::keyClick(doctors, Qt::Key_Return);
+            }
+            // The sample site opens an in-patient's Save after slashing or a case rate picked
+            // again; the save it then runs is the one checked here.
+            w.cmdSave->setEnabled(true);
+            w.cmdSave->click();
+            if (!w.SavedEntry())
+                wrong << where + QStringLiteral("not saved: ") + prompt.texts().join(QStringLiteral(" | "));
+            const QMap<QString, QString> after = storedAmounts(claim);
+            QStringList keys = before.keys() + after.keys();
+            keys.removeDuplicates();
+            for (const QString &k : keys)
+                if (before.value(k, QStringLiteral("0.00")) != after.value(k, QStringLiteral("0.00")))
+                    wrong << where + QStringLiteral("%1 was %2, saved %3").arg(k, before.value(k, QStringLiteral("(none)")), after.value(k, QStringLiteral("(none)")));
+        }
+        return wrong;
+    }
+
+    // What is wrong with the packages: an active package or a claim's package that is not a
+    // whole number as the case-rate maintenance numbers them, or a claim's package that no package
+    // row has (none stored reads as no case rate).
+    QStringList checkPackages()
+    {
+        QStringList wrong;
+        for (const QString &id : column(QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE Status = 1 ORDER BY PackageID")))
+            if (!admin::caserates::wholePackageNumber(id, nullptr))
+                wrong << QStringLiteral("package ") + id;
+        const db::Recordset claims = conn().open(
+            QStringLiteral("SELECT a.IDNum, a.PackageID, a.PackageIDSecondary, (SELECT COUNT(*) FROM Medicare..tbMedPackage p WHERE p.PackageID = a.PackageID), "
+                           "(SELECT COUNT(*) FROM Medicare..tbMedPackage p WHERE p.PackageID = a.PackageIDSecondary) FROM Medicare..tbMedActual a ORDER BY a.IDNum"));
+        for (int r = 0; r < claims.RecordCount(); ++r)
+            for (int k : {1, 2})
+                if (!claims.valueAt(r, k).isNull() && (!admin::caserates::wholePackageNumber(claims.valueAt(r, k).toString(), nullptr) || claims.valueAt(r, k + 2).toInt() == 0))
+                    wrong << claims.valueAt(r, 0).toString() + QStringLiteral(" under package ") + claims.valueAt(r, k).toString();
+        return wrong;
+    }
+
+    // Every payment's net against the payment window's for it.
+    QStringList checkPayments()
+    {
+        QStringList wrong;
+        const db::Recordset rs =
+            conn().open(QStringLiteral("SELECT IDNum, ORNumber, PaymentOrder, Amount, DatePaid FROM Medicare..tbMedPayment ORDER BY IDNum, PaymentOrder"));
+        EXPECT_GT(rs.RecordCount(), 10);
+        for (int r = 0; r < rs.RecordCount(); ++r) {
+            const QString claim = rs.valueAt(r, 0).toString();
+            payments::PaymentEntryLogic window(conn(), payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+            window.IdNum = claim;
+            window.EntryMode = 2;
+            window.ORNumber = rs.valueAt(r, 1).toString();
+            window.PaymentOrder = rs.valueAt(r, 2).toInt();
+            window.Payment = Money::fromVariant(rs.valueAt(r, 3));
+            window.DatePaid = db::toDateTime(rs.valueAt(r, 4));
+            window.load(shared::HasCaseRatePackage(claim));
+            if (window.payment != window.Payment)
+                wrong << QStringLiteral("%1 %2: stored net %3, the window's %4 (tax %5)")
+                             .arg(claim, window.ORNumber, window.Payment.text(), window.payment.text(), window.tax.text());
+        }
+        return wrong;
+    }
+};
+
+TEST_P(SampleAsWrittenTest, EveryClaimOpensAsItsBillAndSavesUnchanged)
+{
+    // The current settings hold claims of every era; under the case-rate settings the recent
+    // claims open in the 2009-rate windows (the legacy settings differ only in the claim forms).
+    for (const char *settings : {"current", "case-rate"}) {
+        SCOPED_TRACE(settings);
+        auto db = testing_support::TestDatabase::create(GetParam());
+        db::setDefaultConnection(&db->conn());
+        std::swap(db_, db);
+        loadSample(QString::fromLatin1(settings));
+        const QStringList computations = checkComputations();
+        EXPECT_EQ(computations, QStringList()) << computations.join(QLatin1Char('\n')).toStdString();
+        const QStringList packages = checkPackages();
+        EXPECT_EQ(packages, QStringList()) << packages.join(QLatin1Char('\n')).toStdString();
+        const QStringList payments = checkPayments();
+        EXPECT_EQ(payments, QStringList()) << payments.join(QLatin1Char('\n')).toStdString();
+        std::swap(db_, db);
+        db::setDefaultConnection(&conn());
+    }
+}
+
+INSTANTIATE_DB_TEST(SampleAsWrittenTest);
+
+} // namespace
