@@ -162,6 +162,8 @@ TEST_P(CaseRateEntrySampleTest, HemodialysisVisitPrintsWithItsClearanceRemarkAnd
         EXPECT_EQ(form.txtPatInfo[claims::entry::PatInfo::LastName]->text(), "FLORES");
         diagnosis = form.geDx->TextMatrix(1, 1);
         EXPECT_FALSE(diagnosis.isEmpty());
+        // The visit has no relationship recorded yet: the clerk chooses it.
+        form.optRel[claims::entry::Relation::Self]->click();
         form.stMed->setCurrentIndex(2);
         form.txtFooter->clear();
         QTest::keyClicks(form.txtFooter, footer);

@@ -148,6 +148,7 @@ TEST_P(DirectFilingSampleTest, DirectFilingWithoutARowStartsANewFilingListedByNa
         QTest::keyClicks(number, "2400601D");
         QTest::keyClicks(form.patient->txtPatInfo[PatInfo::LastName], "DELA CRUZ");
         QTest::keyClicks(form.patient->txtPatInfo[PatInfo::FirstName], "JUAN");
+        form.patient->optRel[claims::entry::Relation::Self]->click();
         QTest::keyClicks(form.member->txtMemNumber, "19-076543210-8");
         QTest::keyClick(form.member->txtMemNumber, Qt::Key_Tab);
         QTest::keyClicks(form.txtDirectReason, "Filed by the member");

@@ -61,7 +61,23 @@ QStringList &EntryLogic::diagnosisCodes()
 
 QString EntryLogic::GetSex(const EntryData &d)
 {
-    return d.optPatSex == Sex::Female ? QStringLiteral("F") : QStringLiteral("M");
+    switch (d.optPatSex) {
+    case Sex::Female: return QStringLiteral("F");
+    case Sex::Male: return QStringLiteral("M");
+    default: return {};
+    }
+}
+
+void EntryLogic::showStoredAnswers(EntryData &d, const QString &sex, const QString &relationship, const QString &condition)
+{
+    d.optPatSex = sex == QLatin1String("F") ? Sex::Female : sex == QLatin1String("M") ? Sex::Male : -1;
+    // The claim of the member himself is stored with the empty code: it opens on "Self".
+    d.optRel = relationship.isEmpty()                ? Relation::Self
+               : relationship == QLatin1String("S") ? Relation::Spouse
+               : relationship == QLatin1String("C") ? Relation::Child
+               : relationship == QLatin1String("P") ? Relation::Parent
+                                                    : -1;
+    d.optCondition = condition == QLatin1String("D") ? Condition::Discharged : condition == QLatin1String("E") ? Condition::Expired : -1;
 }
 
 QString EntryLogic::GetRelationship(const EntryData &d)

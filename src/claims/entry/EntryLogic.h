@@ -222,8 +222,6 @@ public:
     // the refused values reach no later reader. An outcome when it stopped; none when stored.
     std::optional<Outcome> storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes, const QString &failedText,
                                       const QString &title);
-    // An admission, an out-patient visit or a stored claim has the number.
-    bool claimNumberKnown(const QString &idNum) const;
     static PrintChoice printChoice(const EntryData &d);
 
     // --- Storing --------------------------------------------------------------------------------
@@ -233,14 +231,17 @@ public:
     static shared::Money typedAmount(const QString &text, const QString &field);
     // The screen into the claim object (which holds the claim as the load left it) and the case
     // type into the claim's computation. The claim's key is d.IdNum. A doctor row's name and
-    // attributes come from the doctor master only when its code is found there.
+    // attributes come from the doctor master only when its code is found there. Throws db::Error
+    // naming the box, before the object takes anything, when no relationship is chosen or a typed
+    // date or amount is none.
     void LoadSaveInfo(EntryData &d);
     // Diagnoses 6 to 20 into the printing's values and Medic_SaveDiagnosis (the claim, texts 6 to
     // 15, codes 6 to 15, texts 16 to 20, codes 16 to 20: 31 values).
     void saveDiagnosisTexts(const QString &idNum, const ui::GridModel &dx);
     void SaveFooterRemarks(const QString &idNum, const QString &remarks);
     // The claim's admitting membership type from the code box, stored at once and logged, then
-    // read back into the boxes. An empty code is refused with a message and nothing is stored.
+    // read back into the boxes. An empty code, or a claim number that no admission, visit or
+    // claim has, is refused with a message and nothing is stored.
     bool UpdateMedicareType(EntryData &d);
     // The E-Claims exchange: the member's PIN and the claim's totals (the charges' total row and
     // txtPF) to the service, and the tracking number it answers stored on the claim without its
@@ -266,6 +267,11 @@ public:
     void printForm2(const QString &idNum, const PrintChoice &choice);
 
     // --- Code mappers ---------------------------------------------------------------------------
+    // A stored claim's sex, relationship and condition codes into their options: a code no option
+    // stands for (the empty sex or condition of a question never answered) selects none, so that
+    // a save stores it unanswered again. The empty relationship is the member himself ("Self").
+    static void showStoredAnswers(EntryData &d, const QString &sex, const QString &relationship, const QString &condition);
+    // Sex "F" or "M"; none chosen: empty.
     static QString GetSex(const EntryData &d);
     static QString GetRelationship(const EntryData &d);
     static QString GetCondition(const EntryData &d);

@@ -316,18 +316,9 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
     if (d.cmbTypeIndex >= 0 && d.cmbTypeIndex < d.memberTypes.size())
         d.cmbTypeText = d.memberTypes[d.cmbTypeIndex];
 
-    d.optPatSex = claim.PatientSex == QLatin1String("F") ? Sex::Female : Sex::Male;
-    if (claim.Relationship.isEmpty())
-        d.optRel = Relation::Self;
-    else if (claim.Relationship == QLatin1String("S"))
-        d.optRel = Relation::Spouse;
-    else if (claim.Relationship == QLatin1String("C"))
-        d.optRel = Relation::Child;
-    else if (claim.Relationship == QLatin1String("P"))
-        d.optRel = Relation::Parent;
+    showStoredAnswers(d, claim.PatientSex, claim.Relationship, claim.Condition);
     if (outPatient)
         d.fraConditionEnabled = true;
-    d.optCondition = claim.Condition == QLatin1String("D") ? Condition::Discharged : Condition::Expired;
     selectCase(d, claim.CaseType);
     d.optPTB = claim.IsPTB ? YesNo::Yes : YesNo::No;
     d.txtPatInfo[PatInfo::Age] = claim.PatientAge;

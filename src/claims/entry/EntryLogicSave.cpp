@@ -45,8 +45,11 @@ shared::Money EntryLogic::typedAmount(const QString &text, const QString &field)
 
 void EntryLogic::LoadSaveInfo(EntryData &d)
 {
-    // What the claim object takes is read before it takes anything: a date performed that is no
-    // date, or a charge or fee that is no amount, stops the save here, named to the clerk.
+    // What the claim object takes is read before it takes anything: a relationship nobody chose
+    // (its empty code would be stored as "Self"), a date performed that is no date, or a charge or
+    // fee that is no amount, stops the save here, named to the clerk.
+    if (d.optRel < 0)
+        throw db::Error(QStringLiteral("Relationship: please choose the patient's relationship to the member."));
     const shared::DoctorGridLayout &layout = doctorGrid();
     const auto inClaim = shared::DoctorRowSaver::ClaimObject;
     for (const char *role : {"P", "S", "A"})
@@ -234,8 +237,18 @@ bool EntryLogic::UpdateMedicareType(EntryData &d)
                             ui::Prompt::Icon::Information);
         return false;
     }
-    db_.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
-    writeLog(QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
+    // The admission's type of a number nothing knows is not "updated": refused, nothing written.
+    try {
+        db_.transaction([&] {
+            suite::requireKnownClaimNumber(db_, id);
+            db_.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {id, code});
+            writeLog(QStringLiteral("Data Entry: Update ") + id + QStringLiteral(" MedicareType to ") + code, id);
+        });
+    } catch (const db::Error &e) {
+        ui::Prompt::message(QStringLiteral("The membership type was not updated. ") + e.message(), QStringLiteral("MESSAGE"),
+                            ui::Prompt::Icon::Warning);
+        return false;
+    }
     ui::Prompt::message(QStringLiteral("Membership updated."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
     LoadAdmMedicareType(d);
     return true;
@@ -359,18 +372,6 @@ bool EntryLogic::readDays(const EntryData &d, std::optional<int> &days) const
     return true;
 }
 
-bool EntryLogic::claimNumberKnown(const QString &idNum) const
-{
-    const QString id = idNum.trimmed();
-    if (id.isEmpty())
-        return false;
-    return !db_.open(QStringLiteral("SELECT 1 AS known FROM Medicare..tbMedPatient WHERE IDNum = ? "
-                                    "UNION ALL SELECT 1 AS known FROM Patient_Data..tbPatient WHERE IDNum = ? "
-                                    "UNION ALL SELECT 1 AS known FROM Patient_Data..tbOutPatient WHERE IDNum = ?"),
-                     {id, id, id})
-                .isEmpty();
-}
-
 std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, bool mustBeKnown, const std::function<void()> &writes,
                                                           const QString &failedText, const QString &title)
 {
@@ -383,8 +384,8 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeClaim(const QString &idNum, 
                 suite::lockClaimForSave(db_, id);
                 // A row removed while the screen was open (or a number nothing ever knew) is never
                 // stored as a new claim.
-                if (mustBeKnown && !claimNumberKnown(id))
-                    throw db::Error(QStringLiteral("No admission, out-patient visit or claim has the number %1.").arg(id));
+                if (mustBeKnown)
+                    suite::requireKnownClaimNumber(db_, id);
                 writes();
             });
         },

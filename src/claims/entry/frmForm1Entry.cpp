@@ -477,6 +477,11 @@ void frmForm1Entry::buildUi()
     // The notice floats over the form while the internet check runs: the window does not grow.
     ui::floatOver(fraWait, this, ui::centred());
 
+    // Enter belongs to the box it is pressed in (the PhilHealth number's look-up, the search box's
+    // search): no button of the form is the dialog's default, so Enter never opens the search.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+
     // Wiring.
     ui::connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     ui::connect(TextSearch, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
@@ -902,7 +907,7 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
 
 void frmForm1Entry::txtMemNumber_Enter()
 {
-    guarded([this] { fillMember(txtMemNumber->text(), true); });
+    guarded([this] { fillMember(claims::form1::memberNumberAsStored(txtMemNumber->text()), true); });
 }
 
 void frmForm1Entry::cmdMemberList_Click()
@@ -1008,7 +1013,11 @@ void frmForm1Entry::LoadAdmMedicareType()
 
 void frmForm1Entry::UpdateMedicareType(const QString &idNum, const QString &code)
 {
-    conn().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum.trimmed(), code.trimmed().toUpper()});
+    // A number nothing knows is refused (db::Error) and nothing is written.
+    conn().transaction([&] {
+        suite::requireKnownClaimNumber(conn(), idNum);
+        conn().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum.trimmed(), code.trimmed().toUpper()});
+    });
 }
 
 void frmForm1Entry::cmdUpdateMedicare_Click()

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Numbers.h"
 #include "shared/ActivityLog.h"
 #include "shared/lookups/Lookups.h"
 
@@ -162,11 +163,17 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     if (cx.site.ageInYearsOnly) {
         bool numeric = false;
         ageText.toDouble(&numeric);
-        add(21, ageText.contains('M') || ageText.contains('D') || !numeric ? QStringLiteral("0") : ageText);
+        // An age never entered is not known: it prints empty, not 0.
+        add(21, ageText.isEmpty() ? QString() : ageText.contains('M') || ageText.contains('D') || !numeric ? QStringLiteral("0") : ageText);
     } else {
         bool numeric = false;
         const double years = ageText.toDouble(&numeric);
-        add(21, numeric && years != 0 ? ageText : shared::ComputeAgeMonths(birth, claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy"))));
+        // Months are counted from a known birth date only: without one the age is not known and
+        // prints empty (never the months from today).
+        const bool birthKnown = shared::parseDate(birth).isValid();
+        add(21, numeric && years != 0 ? ageText
+                : birthKnown          ? shared::ComputeAgeMonths(birth, claim.AdmissionDateTime.toString(QStringLiteral("MM/dd/yyyy")))
+                                      : QString());
     }
 
     // 6. member

@@ -66,6 +66,27 @@ qint64 claimVersion(db::Connection &c, const QString &idNum)
     return v.isNull() ? -1 : v.toLongLong();
 }
 
+bool claimNumberKnown(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        return false;
+    return !c.open(QStringLiteral("SELECT 1 AS known FROM Medicare..tbMedPatient WHERE IDNum = ? "
+                                  "UNION ALL SELECT 1 AS known FROM Patient_Data..tbPatient WHERE IDNum = ? "
+                                  "UNION ALL SELECT 1 AS known FROM Patient_Data..tbOutPatient WHERE IDNum = ?"),
+                   {id, id, id})
+                .isEmpty();
+}
+
+void requireKnownClaimNumber(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    if (id.isEmpty())
+        throw db::Error(QStringLiteral("The claim has no claim number."));
+    if (!claimNumberKnown(c, id))
+        throw db::Error(QStringLiteral("No admission, out-patient visit or claim has the number %1.").arg(id));
+}
+
 qint64 lockClaimForSave(db::Connection &c, const QString &idNum)
 {
     const QString id = idNum.trimmed();

@@ -56,6 +56,14 @@ void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 curr
 qint64 countClaimSave(db::Connection &c, const QString &idNum);
 // The claim's save counter as stored (-1 when it has no claim row).
 qint64 claimVersion(db::Connection &c, const QString &idNum);
+// An admission, an out-patient visit or a stored claim has the number (trimmed); an empty number
+// none has.
+bool claimNumberKnown(db::Connection &c, const QString &idNum);
+// The check of every save that writes rows of a claim, inside its transaction and before it
+// writes: throws db::Error when none has the number ("The claim has no claim number." for an
+// empty one, else "No admission, out-patient visit or claim has the number <n>."), so that a
+// number nothing knows is never saved.
+void requireKnownClaimNumber(db::Connection &c, const QString &idNum);
 
 // Every amount of the claim is an exact number of centavos.
 using shared::Money;

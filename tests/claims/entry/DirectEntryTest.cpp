@@ -173,6 +173,7 @@ TEST_P(DirectEntryTest, ANewFilingTakesAFreeNumberStartsEmptyAndIsListedByName)
     EXPECT_TRUE(d.tbDotsTabVisible);
     d.txtPatInfo[PatInfo::LastName] = "DELA CRUZ";
     d.txtPatInfo[PatInfo::FirstName] = "JUAN";
+    d.optRel = idx::Relation::Self;
     d.txtDirectReason = "Filed by the member";
     d.optTBDots = idx::YesNo::Yes;
     for (const char *box : {" NEW", "", "2400602", "2400601D"}) {
@@ -348,6 +349,7 @@ TEST_P(DirectEntryTest, WindowTakesANewFilingsNumberAndItsWaiverAmountKeyByKey)
     EXPECT_FALSE(form.stMed->isTabVisible(5));
     QTest::keyClicks(form.patient->txtPatInfo[PatInfo::LastName], "DELA CRUZ");
     QTest::keyClicks(form.patient->txtPatInfo[PatInfo::FirstName], "JUAN");
+    form.patient->optRel[idx::Relation::Self]->click();
     form.cmdSave->click();
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_TRUE(form.isVisible());
@@ -378,6 +380,59 @@ TEST_P(DirectEntryTest, WindowTakesANewFilingsNumberAndItsWaiverAmountKeyByKey)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(prompt.texts().isEmpty());
+}
+
+// A new filing saved with the questions the clerk did not answer: Save first asks for the
+// relationship; the filing is stored without sex or condition and without the " NEW" placeholder
+// as its hospital number, reopens so, and a plain Save keeps it so.
+TEST_P(DirectEntryTest, ANewFilingKeepsUnansweredWhatTheClerkDidNotEnter)
+{
+    ui::ScriptedPrompt prompt;
+    const QString id = "2400602D";
+    {
+        frmDirect form;
+        form.setIdNum("NEW");
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QLineEdit *number = form.patient->txtPatInfo[PatInfo::AdmissionNo];
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, id);
+        QTest::keyClick(number, Qt::Key_Tab);
+        EXPECT_EQ(form.patient->txtPatInfo[PatInfo::HospitalNo]->text(), " NEW");
+        QTest::keyClicks(form.patient->txtPatInfo[PatInfo::LastName], "DELA CRUZ");
+        QTest::keyClicks(form.patient->txtPatInfo[PatInfo::FirstName], "JUAN");
+        form.cmdSave->click();
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts().first().contains("Relationship: please choose")) << prompt.texts().first().toStdString();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toInt(), 0);
+        prompt.clear();
+        QTest::mouseClick(form.patient->optRel[idx::Relation::Spouse], Qt::LeftButton);
+        form.cmdSave->click();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+        EXPECT_FALSE(form.isVisible());
+    }
+    auto storedAnswers = [&] {
+        return QStringList{stored("COALESCE(HospNum, '')", id).toString(), stored("COALESCE(Sex, '')", id).toString(),
+                           stored("COALESCE(Condition, '')", id).toString(), stored("COALESCE(Relationship, '')", id).toString()};
+    };
+    EXPECT_EQ(storedAnswers(), (QStringList{"", "", "", "S"}));
+
+    suite::resetLibraries();
+    frmDirect again;
+    again.setIdNum(id);
+    again.show();
+    const auto *p = again.patient;
+    EXPECT_EQ(p->txtPatInfo[PatInfo::HospitalNo]->text(), "");
+    EXPECT_FALSE(p->optPatMale->isChecked());
+    EXPECT_FALSE(p->optPatFemale->isChecked());
+    EXPECT_FALSE(p->optCondition[idx::Condition::Discharged]->isChecked());
+    EXPECT_FALSE(p->optCondition[idx::Condition::Expired]->isChecked());
+    EXPECT_TRUE(p->optRel[idx::Relation::Spouse]->isChecked());
+    again.cmdSave->click();
+    EXPECT_FALSE(again.isVisible()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(storedAnswers(), (QStringList{"", "", "", "S"}));
 }
 
 // A filing whose load stopped partway is neither saved nor printed over the stored one, and the

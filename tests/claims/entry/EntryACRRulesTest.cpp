@@ -193,7 +193,7 @@ TEST(EntryACRCharges, PatientColumnAndTotalsFollowTheSettings)
 TEST(EntryACRMappers, CodesOfTheOptionGroups)
 {
     EntryACRData d;
-    EXPECT_EQ(EntryACRLogic::GetSex(d), "M");
+    EXPECT_EQ(EntryACRLogic::GetSex(d), ""); // no sex chosen is stored unanswered, not as "M"
     EXPECT_EQ(EntryACRLogic::GetRelationship(d), "");
     EXPECT_EQ(EntryACRLogic::GetCondition(d), "");
     EXPECT_EQ(EntryACRLogic::GetCase(d), "");

@@ -144,6 +144,16 @@ protected:
         claim.Save();
     }
 
+    // The current era's claim loaded, with what its save asks of the clerk besides: the
+    // membership and admitting types and the disposition.
+    claims::entry::EntryACRData loadedForSave(const QString &id)
+    {
+        claims::entry::EntryACRData d = loaded(id);
+        d.cmbTypeText = QStringLiteral("SSS");
+        d.txtMedCode = QStringLiteral("SSS-E");
+        d.optDisposition = 0;
+        return d;
+    }
     claims::entry::EntryACRData loaded(const QString &id)
     {
         claims::entry::EntryACRLogic logic(conn(), {});

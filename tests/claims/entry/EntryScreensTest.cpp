@@ -429,6 +429,64 @@ TEST_P(EntryScreensTest, AClaimNumberNothingKnowsIsNeverSaved)
     }
 }
 
+// "Update" of the admitting membership type on a claim number that no admission, visit or claim
+// has is refused, named, with nothing written and no log row; on a known admission it updates.
+TEST_P(EntryScreensTest, UpdateOfTheAdmittingTypeRefusesANumberNothingKnows)
+{
+    conn().execute("INSERT INTO Medicare..tbAdmPHICTable (PHICCode, PHICDescription, Member, status, Sequence) VALUES ('GSIS-E', 'GSIS EMPLOYED', 1, '1', 2)");
+    auto logRows = [&](const QString &id) { return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE IDNum = ?", {id}).toInt(); };
+    auto typeOf = [&] { return conn().scalar("SELECT MedicareType FROM Patient_Data..tbPatient WHERE IDNum = '1101'").toString(); };
+    auto update = [](QLineEdit *code, QPushButton *button) {
+        EXPECT_TRUE(button->isVisible());
+        code->setFocus();
+        code->selectAll();
+        QTest::keyClicks(code, "GSIS-E");
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    // (The direct filing screen does not show the admitting type's frame.)
+    for (const Screen s : {Screen::CaseRate, Screen::Legacy}) {
+        for (const char *id : {"9999", "1101"}) {
+            SCOPED_TRACE(std::string(name(s)) + " " + id);
+            const bool known = QLatin1String(id) == QLatin1String("1101");
+            conn().execute("UPDATE Patient_Data..tbPatient SET MedicareType = 'SSS-E' WHERE IDNum = '1101'");
+            ui::ScriptedPrompt prompt;
+            auto w = open(s, QString::fromLatin1(id));
+            prompt.clear();
+            const int logsBefore = logRows(QString::fromLatin1(id));
+            w->stMed->setCurrentIndex(EntryPage::Member);
+            update(w->memberSections->txtMedCode, w->memberSections->cmdUpdateMedicare);
+            ASSERT_EQ(prompt.texts().size(), 1);
+            if (known) {
+                EXPECT_EQ(prompt.texts().first(), "Membership updated.");
+                EXPECT_EQ(typeOf(), "GSIS-E");
+                EXPECT_EQ(logRows("1101"), logsBefore + 1);
+            } else {
+                EXPECT_EQ(prompt.texts().first(), "The membership type was not updated. No admission, out-patient visit or claim has the number 9999.");
+                EXPECT_EQ(logRows("9999"), logsBefore);
+            }
+            closeWithoutAsking(*w);
+        }
+    }
+    {
+        SCOPED_TRACE("current era");
+        ui::ScriptedPrompt prompt;
+        frmEntryACR form;
+        form.setIdNum(QStringLiteral("9999"));
+        form.ensureLoaded();
+        form.show();
+        prompt.clear();
+        for (int i = 0; i < form.stMed->count(); ++i)
+            if (form.stMed->widget(i)->isAncestorOf(form.cmdUpdateMedicare))
+                form.stMed->setCurrentIndex(i);
+        ASSERT_TRUE(form.cmdUpdateMedicare->isVisible());
+        update(form.txtMedCode, form.cmdUpdateMedicare);
+        EXPECT_EQ(prompt.texts(), QStringList{"The membership type was not updated. No admission, out-patient visit or claim has the number 9999."});
+        EXPECT_EQ(logRows("9999"), 0);
+        form.SkipCloseQuestion = true;
+        form.close();
+    }
+}
+
 // A save refused half-way (a date performed that is no date, an amount that is none) writes
 // nothing, names the row or cell, and leaves the program's claim object as the load left it.
 TEST_P(EntryScreensTest, ARefusedSaveStoresNothingAndLeavesTheClaimObjectAsLoaded)
@@ -460,6 +518,86 @@ TEST_P(EntryScreensTest, ARefusedSaveStoresNothingAndLeavesTheClaimObjectAsLoade
         EXPECT_EQ(suite::ClaimLib().PatientLastName, "SANTOS");
         EXPECT_EQ(suite::ClaimLib().Amounts.Charges.ActualRoomBoard, 1000_php);
     }
+}
+
+// Sex and condition as the claim object stored them: a question never answered (empty) reopens
+// with no option chosen on every screen and a plain Save stores it unanswered again; an answer
+// reopens and stays as stored.
+TEST_P(EntryScreensTest, SexAndConditionReopenAsStoredAndAnUnansweredOneStaysUnanswered)
+{
+    using claims::entry::Condition;
+    using claims::entry::Sex;
+    struct Case {
+        const char *sex, *condition;
+        int sexOption, conditionOption;
+    };
+    const Case cases[] = {{"", "", -1, -1}, {"M", "E", Sex::Male, Condition::Expired}, {"F", "D", Sex::Female, Condition::Discharged}};
+    auto storeAnswers = [&](const QString &id, const Case &c) {
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        claim.PatientSex = QString::fromLatin1(c.sex);
+        claim.Condition = QString::fromLatin1(c.condition);
+        claim.Save();
+        suite::resetLibraries();
+    };
+    auto storedText = [&](const char *column, const QString &id) {
+        return conn().scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)), {id}).toString();
+    };
+    for (const Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(name(s)) + " sex \"" + c.sex + "\" condition \"" + c.condition + "\"");
+            ui::ScriptedPrompt prompt;
+            storeAnswers("1101", c);
+            auto w = open(s, "1101");
+            const auto *p = w->patientFrame;
+            EXPECT_EQ(p->optPatMale->isChecked(), c.sexOption == Sex::Male);
+            EXPECT_EQ(p->optPatFemale->isChecked(), c.sexOption == Sex::Female);
+            EXPECT_EQ(p->optCondition[Condition::Discharged]->isChecked(), c.conditionOption == Condition::Discharged);
+            EXPECT_EQ(p->optCondition[Condition::Expired]->isChecked(), c.conditionOption == Condition::Expired);
+            w->cmdSave->click();
+            EXPECT_FALSE(w->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(storedText("Sex", "1101"), c.sex);
+            EXPECT_EQ(storedText("Condition", "1101"), c.condition);
+        }
+    }
+    // The current era's screen shares the step.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("current era sex \"") + c.sex + "\" condition \"" + c.condition + "\"");
+        ui::ScriptedPrompt prompt;
+        storeAnswers("1001", c);
+        claims::entry::EntryACRLogic logic(conn(), {});
+        claims::entry::EntryACRData d = loadedForSave("1001");
+        EXPECT_EQ(d.optPatSex, c.sexOption);
+        EXPECT_EQ(d.optCondition, c.conditionOption);
+        ASSERT_EQ(logic.save(d), Outcome::Saved) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(storedText("Sex", "1001"), c.sex);
+        EXPECT_EQ(storedText("Condition", "1001"), c.condition);
+    }
+}
+
+// No relationship chosen: every screen's save asks for it, naming the box, and writes nothing
+// (its empty code would be stored, and reopened, as "Self").
+TEST_P(EntryScreensTest, ASaveWithoutARelationshipAsksForItAndStoresNothing)
+{
+    for (const Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        suite::resetLibraries();
+        Loaded l = load(s, "1101");
+        l.data->optRel = -1;
+        l.data->txtPatInfo[PatInfo::LastName] = "CHANGED";
+        EXPECT_EQ(l.save(), Outcome::Stopped);
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts().first().contains("Relationship: please choose")) << prompt.texts().first().toStdString();
+        EXPECT_EQ(conn().scalar("SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = '1101'").toString(), "SANTOS");
+    }
+    ui::ScriptedPrompt prompt;
+    claims::entry::EntryACRLogic logic(conn(), {});
+    claims::entry::EntryACRData d = loadedForSave("1001");
+    d.optRel = -1;
+    EXPECT_EQ(logic.save(d), Outcome::Stopped);
+    EXPECT_TRUE(prompt.texts().join("|").contains("Relationship: please choose")) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT Relationship FROM Medicare..tbMedPatient WHERE IDNum = '1001'").toString(), "S");
 }
 
 // A case code the options do not list stays the claim's while the clerk chooses no case.
@@ -499,10 +637,7 @@ TEST_P(EntryScreensTest, DaysThatAreNoCountAreRefusedNamingTheBox)
         SCOPED_TRACE("current era");
         ui::ScriptedPrompt prompt;
         claims::entry::EntryACRLogic logic(conn(), {});
-        claims::entry::EntryACRData d = loaded("1001");
-        d.cmbTypeText = QStringLiteral("SSS");
-        d.txtMedCode = QStringLiteral("SSS-E");
-        d.optDisposition = 0;
+        claims::entry::EntryACRData d = loadedForSave("1001");
         d.txtDays = "abc";
         EXPECT_EQ(logic.save(d), Outcome::Stopped);
         ASSERT_EQ(prompt.texts().size(), 1);

@@ -28,6 +28,10 @@ protected:
     {
         DbTest::SetUp();
         shared::session().UserValidated = true;
+        // The admissions of the claims the tests open.
+        for (const char *id : {"1101", "1102"})
+            conn().execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate) VALUES (?, 'H1', ?)",
+                           {QString::fromLatin1(id), QDateTime(QDate(2011, 7, 1), QTime(8, 0))});
     }
     // The record as the screen's save stores it, and as its opening reads it back.
     bool save(const QString &idNum, const MaternityRecord &r)
@@ -313,6 +317,26 @@ TEST_P(MaternityTest, EveryDateBoxTakesAWholeDateTypedAfterAClick)
     testing_support::clickDayAndType(form.txtVisitDate[0], "011510");
     EXPECT_EQ(form.txtVisitDate[0]->displayText(), "01/15/10");
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+}
+
+// A claim number that no admission, visit or claim has gets no record: Save is refused, naming
+// the number, and the form is not printed.
+TEST_P(MaternityTest, AClaimNumberNothingKnowsGetsNoRecord)
+{
+    ui::ScriptedPrompt prompt;
+    frmMaternity form;
+    int shown = 0;
+    form.entry().hooks().showReport = [&](const QString &) { ++shown; };
+    form.setIdNum("9999");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.dtpPrenatalDate->setFocus();
+    QTest::keyClicks(form.dtpPrenatalDate, "02102011");
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"No admission, out-patient visit or claim has the number 9999."});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(form.isVisible());
 }
 
 INSTANTIATE_DB_TEST(MaternityTest);

@@ -332,6 +332,131 @@ TEST_P(Form1Test, FailedSaveKeepsTheWindowOpenWithItsDataAndSaysWhy)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 0);
 }
 
+// The attending doctor chosen in the window: an expiry that is no date names the doctor and why,
+// takes him off the form and leaves Save disabled; an accredited one enables it.
+TEST_P(Form1Test, AnAccreditationExpiryThatIsNoDateLeavesSaveDisabled)
+{
+    claims::lookups::settings().EnablePFPHICValidCF1 = true;
+    auto &c = conn();
+    for (const auto &[id, expiry] : {std::pair{"NA", QVariant("N/A")}, std::pair{"OK", QVariant(QDate(2099, 1, 1))}})
+        c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, PHICValidFrom, PHICExpireDate) "
+                  "VALUES (?, 'DOC', ?, 'PH1', ?, ?)",
+                  {QString::fromLatin1(id), QString::fromLatin1(id), QDate(2020, 1, 1), expiry});
+    claims::doctors::MasterDoctorLookup doctors(&c);
+    QString picked;
+    doctors.picker = [&](const QString &) { return picked; };
+    claims::doctors::setDoctorLookup(&doctors);
+    struct Restore {
+        ~Restore() { claims::doctors::setDoctorLookup(nullptr); }
+    } restore;
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    ASSERT_FALSE(f.cmdCheckMDR->isEnabled());
+    picked = "NA";
+    QTest::mouseClick(f.cmdAttdngDr, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"Dr. DOC, NA is not taken as PhilHealth accredited: the accreditation's expiry date \"N/A\" is not a date. "
+                                          "Please correct the doctor's validity period in Build File."});
+    EXPECT_FALSE(f.cmdCheckMDR->isEnabled());
+    EXPECT_EQ(f.txtAttdngDrCode->text(), "");
+    EXPECT_EQ(f.txtAttdngDr->text(), "");
+    prompt.clear();
+    picked = "OK";
+    QTest::mouseClick(f.cmdAttdngDr, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+    EXPECT_TRUE(f.cmdCheckMDR->isEnabled());
+    EXPECT_EQ(f.txtAttdngDrCode->text(), "OK");
+}
+
+// A PhilHealth number typed with its twelve digits, whatever its dashes, is the member stored as
+// 02-000475128-1: Enter finds him, and the save keeps one member row, under his number.
+TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
+{
+    handOver("7001B");
+    {
+        // The member as claim form 1 of another confinement stored him.
+        frmForm1Entry first(nullptr, &conn());
+        first.txtMemNumber->setText("02-000475128-1");
+        first.cmbType->setCurrentIndex(2);
+        first.txtMember[12]->setText("FLORES");
+        first.txtMember[5]->setText("ANA");
+        first.optRelative[0]->click();
+        first.cmdCheckMDR_Click();
+        ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = '7001B'").toInt(), 1) << prompt.texts().join("|").toStdString();
+    }
+    for (const char *typed : {"020004751281", "0200-0475-1281", "02-000475128-1"}) {
+        SCOPED_TRACE(typed);
+        prompt.clear();
+        handOver("5001");
+        frmForm1Entry f(nullptr, &conn());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.txtMemNumber->setFocus();
+        f.txtMemNumber->selectAll();
+        QTest::keyClicks(f.txtMemNumber, QString::fromLatin1(typed));
+        QTest::keyClick(f.txtMemNumber, Qt::Key_Return);
+        EXPECT_EQ(f.txtMemNumber->text(), "02-000475128-1");
+        EXPECT_EQ(f.txtMember[12]->text(), "FLORES");
+        f.cmbType->setCurrentIndex(2);
+        QTest::mouseClick(f.optRelative[1], Qt::LeftButton);
+        // Typed again as digits just before saving: stored under the same number all the same.
+        f.txtMemNumber->setFocus();
+        f.txtMemNumber->selectAll();
+        QTest::keyClicks(f.txtMemNumber, QString::fromLatin1(typed));
+        QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible()) << prompt.texts().join("|").toStdString();
+        auto &c = conn();
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 1);
+        EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedMember").toString(), "02-000475128-1");
+        EXPECT_EQ(c.scalar("SELECT MemberType FROM Medicare..tbMedMember").toInt(), 3);
+        EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toString(), "02-000475128-1");
+        EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedRelationship WHERE IDNum = '5001'").toString(), "02-000475128-1");
+        EXPECT_EQ(c.scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient WHERE IDNum = '5001'").toString(), "020004751281");
+    }
+    EXPECT_EQ(memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
+}
+
+// A claim number that no admission, visit or claim has (here the admission removed after the form
+// opened) is refused by the save and by "Update", named, and nothing is written.
+TEST_P(Form1Test, AClaimNumberNothingKnowsIsNeitherSavedNorUpdated)
+{
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    f.txtMemNumber->setText("12-345678901-2");
+    f.cmbType->setCurrentIndex(0);
+    f.optRelative[1]->click();
+    conn().execute("DELETE FROM Patient_Data..tbPatient WHERE IDNum = '5001'");
+    prompt.clear();
+    QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(prompt.texts(), QStringList{"Claim form 1 was not saved: No admission, out-patient visit or claim has the number 5001."});
+    for (const char *table : {"Medicare..tbMedForm1", "Medicare..tbMedMember", "Medicare..tbMedRelationship", "Patient_Data..tbAdmPatientInfoUpdate"})
+        EXPECT_EQ(conn().scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0) << table;
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Claim Form 1'").toInt(), 0);
+    // The logic refuses it too, and an empty number as the claim having none.
+    claims::form1::Form1Data d;
+    d.member.memberNumber = "12-345678901-2";
+    for (const auto &[id, message] : {std::pair{"5001", "No admission, out-patient visit or claim has the number 5001."},
+                                      std::pair{"", "The claim has no claim number."}}) {
+        d.idNum = QString::fromLatin1(id);
+        try {
+            saveForm1(conn(), d, {}, *f.geList);
+            ADD_FAILURE() << "saved " << id;
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), message);
+        }
+    }
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1").toInt(), 0);
+
+    prompt.clear();
+    f.txtMedCode->setText("D");
+    QTest::mouseClick(f.cmdUpdateMedicare, Qt::LeftButton);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().first().endsWith("No admission, out-patient visit or claim has the number 5001.")) << prompt.texts().first().toStdString();
+    EXPECT_FALSE(prompt.asked("Membership updated."));
+}
+
 TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
 {
     GridModel g(2, ohg::kCols);
@@ -518,6 +643,10 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
     // Texts the doctor file holds for "no date": the doctor is not accredited, never "expiring".
     doctor("NULLTEXT", QDate(2020, 1, 1), "NULL");
     doctor("BLANKMASK", QDate(2020, 1, 1), "  /  /    ");
+    // Texts that are no date: no accreditation, never "will be expired on : N/A".
+    doctor("NA", QDate(2020, 1, 1), "N/A");
+    doctor("NODAY", QDate(2020, 1, 1), "31/31/2030");
+    doctor("NOFROM", "N/A", QDate(2030, 1, 1));
     struct Case {
         const char *code;
         AccreditationOutcome outcome;
@@ -535,6 +664,15 @@ TEST_P(Form1Test, AccreditationIsCheckedAgainstConfinementAndToday)
         {"NONE", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NONE is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
         {"NULLTEXT", AccreditationOutcome::DoctorRemoved, "Dr. DOC, NULLTEXT is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
         {"BLANKMASK", AccreditationOutcome::DoctorRemoved, "Dr. DOC, BLANKMASK is a Non-Philhealth Accredited. No Philhealth Validity Period found."},
+        {"NA", AccreditationOutcome::DoctorRemoved,
+         "Dr. DOC, NA is not taken as PhilHealth accredited: the accreditation's expiry date \"N/A\" is not a date. "
+         "Please correct the doctor's validity period in Build File."},
+        {"NODAY", AccreditationOutcome::DoctorRemoved,
+         "Dr. DOC, NODAY is not taken as PhilHealth accredited: the accreditation's expiry date \"31/31/2030\" is not a date. "
+         "Please correct the doctor's validity period in Build File."},
+        {"NOFROM", AccreditationOutcome::DoctorRemoved,
+         "Dr. DOC, NOFROM is not taken as PhilHealth accredited: the accreditation's valid-from date \"N/A\" is not a date. "
+         "Please correct the doctor's validity period in Build File."},
     };
     for (const Case &k : cases) {
         prompt.clear();

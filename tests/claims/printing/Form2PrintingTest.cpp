@@ -315,7 +315,7 @@ protected:
         c.PatientLastName = "DELA CRUZ ";
         c.PatientFirstName = "JUAN";
         c.PatientMiddleName = "SANTOS";
-        c.PatientAge = "34";
+        c.PatientAge = age_;
         c.PatientSex = "M";
         c.CaseType = "";
         c.AdmissionDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 30));
@@ -342,6 +342,7 @@ protected:
     QVariantList values(const report::Report &r, int position) { return const_cast<report::Report &>(r).parameterAt(position)->currentValues(); }
 
     int diagnoses_ = 9;
+    QString age_ = "34";
     int physicians_ = 1, surgeons_ = 0, anesthesiologists_ = 0;
     QString services_ = "DAILY ROUNDS";
     bool discharged_ = true;
@@ -471,6 +472,39 @@ TEST_P(Form2WholePrintTest, AnUndischargedClaimLeavesItsDischargeBlankAndEachCla
     // slot 3 was never this claim's: it prints empty, whatever an earlier claim left
     EXPECT_EQ(values(*sheets_[0], 76), QVariantList{""});
     EXPECT_EQ(values(*sheets_[0], 197), QVariantList{""});
+}
+
+// The age box: an age in years prints as stored; months are counted from the registry's birth
+// date to the admission; an age nobody entered of a patient without a birth date prints empty
+// (never months counted from today), at OKPE too.
+TEST_P(Form2WholePrintTest, AnUnknownAgePrintsEmpty)
+{
+    diagnoses_ = 1;
+    seedDiagnoses();
+    struct Case {
+        const char *age;
+        bool birthDate; // the registry knows 05/10/2023
+        bool yearsOnly; // OKPE
+        const char *printed;
+    };
+    const Case cases[] = {
+        {"34", false, false, "34"}, {"", false, false, ""},  {"0", false, false, ""}, {"", true, false, "9M"},
+        {"", false, true, ""},      {"5M", false, true, "0"}, {"34", false, true, "34"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("age \"") + c.age + "\"" + (c.birthDate ? " born" : "") + (c.yearsOnly ? " OKPE" : ""));
+        conn().execute("DELETE FROM Patient_Data..tbMaster WHERE HospNum = 'H7'");
+        if (c.birthDate)
+            conn().execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, BirthDate) VALUES ('H7', 'DELA CRUZ', ?)",
+                           {QDateTime(QDate(2023, 5, 10), QTime(0, 0))});
+        age_ = QString::fromLatin1(c.age);
+        site_.ageInYearsOnly = c.yearsOnly;
+        sheets_.clear();
+        prompt_.answer(ui::Prompt::Answer::No);
+        printForm2Sheets("7001", 3, false, false, false);
+        ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        EXPECT_EQ(values(*sheets_[0], 21), QVariantList{QString::fromLatin1(c.printed)});
+    }
 }
 
 TEST_P(Form2WholePrintTest, AMissingReportFileIsShownNamingTheFailure)

@@ -191,6 +191,10 @@ std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, S
     std::optional<int> days;
     if (!readyToStore(work, days))
         return Outcome::Refused;
+    // " NEW" in Hospital No. marks a filing without one: it is never stored as a hospital number.
+    QString &hospNum = work.txtPatInfo[PatInfo::HospitalNo];
+    if (hospNum.trimmed() == kNew)
+        hospNum.clear();
     const QString id = work.IdNum.trimmed();
     const QString failed = what == Store::Save    ? QStringLiteral("The claim was not saved. ")
                            : what == Store::Form2 ? QStringLiteral("The claim was not saved and claim form 2 was not printed. ")

@@ -56,7 +56,17 @@ AccreditationOutcome checkDoctorAccreditation(db::Connection &c, const QString &
     }
     const QDate from = shared::parseDate(f);
     const QDate to = shared::parseDate(e);
-    if (from.isValid() && to.isValid() && (QDateTime(from, QTime(0, 0)) > a || QDateTime(to, QTime(0, 0)) < a)) {
+    // A period that is no date ("N/A", "31/31/2030") is no accreditation: the doctor is removed
+    // as one whose period is not set, and the clerk is told which date is wrong.
+    if (!from.isValid() || !to.isValid()) {
+        const QString bad = !to.isValid() ? QStringLiteral("expiry date \"%1\"").arg(e) : QStringLiteral("valid-from date \"%1\"").arg(f);
+        Prompt::message(QStringLiteral("Dr. %1 is not taken as PhilHealth accredited: the accreditation's %2 is not a date. "
+                                       "Please correct the doctor's validity period in Build File.")
+                            .arg(name, bad),
+                        reminders, Prompt::Icon::Warning);
+        return AccreditationOutcome::DoctorRemoved;
+    }
+    if (QDateTime(from, QTime(0, 0)) > a || QDateTime(to, QTime(0, 0)) < a) {
         Prompt::message(QStringLiteral("Patient's confinement is out of the  Philhealth Accreditation Validity Period of Dr. ") + name +
                             QStringLiteral(": ") + f + QStringLiteral(" to ") + e,
                         reminders, Prompt::Icon::Warning);

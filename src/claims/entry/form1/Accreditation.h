@@ -9,7 +9,7 @@ namespace claims::form1 {
 // today's date. Messages go through the prompt seam.
 enum class AccreditationOutcome {
     Unchanged,       // no message of its own, invalid admission date, or confinement outside the period
-    DoctorRemoved,   // not accredited, period not set, or expired: the doctor leaves the form, saving is disabled
+    DoctorRemoved,   // not accredited, period not set or not a date, or expired: the doctor leaves the form, saving is disabled
     SaveEnabled      // accredited (with or without the reminder)
 };
 

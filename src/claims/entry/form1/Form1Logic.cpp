@@ -126,14 +126,16 @@ QString replaceString(const QString &text, const QString &search, const QString 
 qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, const ui::GridModel &otherHospitals)
 {
     const QString id = d.idNum.trimmed();
-    const QString member = d.member.memberNumber.trimmed();
+    // The member is stored and found under the one form of his number, whatever dashes were typed.
+    const QString member = memberNumberAsStored(d.member.memberNumber);
     const QString hosp = d.hospNum.trimmed();
-    const QString memberDigits = replaceString(d.member.memberNumber, QStringLiteral("-"), QString());
+    const QString memberDigits = replaceString(member, QStringLiteral("-"), QString());
     const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
     qint64 version = -1;
     c.transaction([&] {
         // The claim first, as the claim form 2 save takes it: the two saves never wait on each other crosswise.
         const qint64 current = suite::lockClaimForSave(c, id);
+        suite::requireKnownClaimNumber(c, id);
         if (d.openedVersion)
             suite::checkClaimUnchanged(id, *d.openedVersion, current);
         if (o.qualityObjective && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
@@ -202,6 +204,18 @@ db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)
         }
     }
     return out;
+}
+
+QString memberNumberAsStored(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (!isCompleteMemberNumber(text))
+        return text;
+    QString digits;
+    for (const QChar ch : text)
+        if (ch.isDigit())
+            digits += ch;
+    return digits.left(2) + QLatin1Char('-') + digits.mid(2, 9) + QLatin1Char('-') + digits.mid(11);
 }
 
 bool isCompleteMemberNumber(const QString &text)

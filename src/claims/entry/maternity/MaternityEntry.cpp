@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
@@ -53,7 +54,11 @@ bool MaternityEntry::SaveMaternityInfo()
         QVariantList args{idNum_};
         for (const QString &v : values_)
             args << v;
-        db_.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+        // A claim number that no admission, visit or claim has gets no record.
+        db_.transaction([&] {
+            suite::requireKnownClaimNumber(db_, idNum_);
+            db_.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+        });
     } catch (const db::Error &e) {
         tellError(e.message());
         return false;

@@ -41,7 +41,7 @@ public:
     bool saveAndPrint();
 
     // The 31 values composed from `record` after ClearMaternityValues, then stored: false, told
-    // ("ERROR"), when the record cannot be stored.
+    // ("ERROR"), when the record cannot be stored or no admission, visit or claim has the number.
     bool SaveMaternityInfo();
     // Empties the 31 values, so that nothing of an earlier save leaks into the next.
     void ClearMaternityValues();
