@@ -279,10 +279,22 @@ TEST_P(ReportFlowTest, GroupHeadersRepeatOnEveryPageAndGroupsKeepTogether)
         EXPECT_EQ(t.count("Ward B"), 1);
     }
 
-    // without repeat, page 2 starts with a row; kept together, ward B (27 rows) cannot fit a page
-    // so it still starts after ward A, while a small group that would split moves whole
+    // the layout check takes a group going on under its heading printed again (the layout has no
+    // page header, which it reports apart)
+    const auto headingMissing = [](const Document &d) {
+        const QVector<LayoutFinding> found = checkLayout(d);
+        return std::any_of(found.begin(), found.end(), [](const LayoutFinding &f) {
+            return f.kind == LayoutFinding::Kind::MissingHeading && f.detail.startsWith(QLatin1String("the group"));
+        });
+    };
+    EXPECT_FALSE(headingMissing(doc));
+
+    // without repeat, page 2 starts with a row, which the layout check reports; kept together,
+    // ward B (27 rows) cannot fit a page so it still starts after ward A, while a small group that
+    // would split moves whole
     auto plain = open("Plain.rpt", QString::fromLatin1(layout).arg(kPayTableSql, "").toUtf8().constData());
     EXPECT_TRUE(texts(plain->document(), 1).first().startsWith("Pay ")) << str(texts(plain->document(), 1).join('|'));
+    EXPECT_TRUE(headingMissing(plain->document()));
 
     conn().execute(QStringLiteral("DELETE FROM Medicare..tbTestRptPay"));
     for (int i = 1; i <= 14; ++i)
