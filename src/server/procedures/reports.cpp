@@ -199,10 +199,12 @@ struct LedgerScope {
         s.paidTo = QDateTime(day.addDays(1), QTime(0, 0));
         return s;
     }
-    // an undated payment or refund counts whatever the scope
+    // an undated payment or refund counts as made before any day, so in no period of payments
     bool counts(const QDateTime &when) const
     {
-        return !when.isValid() || ((!paidFrom.isValid() || when >= paidFrom) && (!paidTo.isValid() || when < paidTo));
+        if (!when.isValid())
+            return !paidFrom.isValid();
+        return (!paidFrom.isValid() || when >= paidFrom) && (!paidTo.isValid() || when < paidTo);
     }
 };
 
@@ -259,12 +261,13 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         scope.paidTo = to;
     }
     const QString site = scope.receivables ? shared::storedClientName(c) : QString();
-    // the payments the scope counts, in the order their places appear in the statement
+    // the payments the scope counts (as LedgerScope::counts), in the order their places appear in
+    // the statement
     QVariantList params;
     auto dated = [&](const char *alias) {
         QString cond;
         if (scope.paidFrom.isValid()) {
-            cond += QStringLiteral(" AND (%1.DatePaid IS NULL OR %1.DatePaid >= ?)").arg(QLatin1String(alias));
+            cond += QStringLiteral(" AND %1.DatePaid >= ?").arg(QLatin1String(alias));
             params << scope.paidFrom;
         }
         if (scope.paidTo.isValid()) {
@@ -377,7 +380,7 @@ const QStringList kLedgerColumns = {QStringLiteral("IDNum"), QStringLiteral("Hos
                                     QStringLiteral("Account"), QStringLiteral("Company"), QStringLiteral("OverPaid"), QStringLiteral("Refundable"),
                                     QStringLiteral("DaysToTransmit"), QStringLiteral("AsOf")};
 
-// What an overpaid claim still owes back: the overpayment less what was refunded.
+// What an overpaid claim was paid beyond its claim, before any refund.
 shared::Money overPaid(const ClaimLine &l)
 {
     const shared::Money over = (l.paid + l.tax) - l.claimed();
