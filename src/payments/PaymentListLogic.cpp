@@ -7,23 +7,11 @@
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/DoctorLookups.h"
 #include "shared/lookups/PatientLookups.h"
+#include "shared/Receivables.h"
 
 namespace payments {
 
-Money PaymentListLogic::GetHospitalClaimTotal(db::Connection &c, const QString &idNum)
-{
-    const QString id = idNum.trimmed();
-    if (id.isEmpty())
-        return {};
-    // Billing keeps no line of the claim; the figure is the one claim form 2 and the payment
-    // window show.
-    const QString sql = id.back() == QLatin1Char('D')
-                            ? QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
-                                             "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?")
-                            : QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
-                                             "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
-    return Money::fromVariant(c.scalar(sql, {id}));
-}
+Money PaymentListLogic::GetHospitalClaimTotal(db::Connection &c, const QString &idNum) { return shared::hospitalClaimTotal(c, idNum); }
 
 Money PaymentListLogic::GetDoctorClaimTotal(db::Connection &c, const QString &idNum)
 {
@@ -85,15 +73,16 @@ void PaymentListLogic::LoadList()
     if (d.isPositive()) {
         status = Status::UnderPaid;
         balanceCaption = QStringLiteral("Balance");
-        balance = BillingMedicareAmount - MedicarePaymentAmount;
+        balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
     } else if (d.isZero()) {
         status = Status::FullyPaid;
         balanceCaption = QStringLiteral("Balance");
         balance = Money();
     } else {
+        // negative while part of the overpayment is still to be refunded
         status = Status::OverPaid;
         balanceCaption = QStringLiteral("Refund");
-        balance = BillingMedicareAmount - MedicarePaymentAmount + dblTotalRefunded;
+        balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
     }
     newEnabled = !(BillingMedicareAmount.isPositive() && d.isZero());
     editEnabled = !rows.isEmpty();

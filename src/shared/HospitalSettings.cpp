@@ -139,6 +139,13 @@ void LoadHospitalInfo(db::Connection &c, HospitalSettings &s)
     s.ClientName = rs.text(QStringLiteral("ClientName"));
 }
 
+QString storedClientName(db::Connection &c)
+{
+    HospitalSettings s;
+    LoadHospitalInfo(c, s);
+    return s.ClientName;
+}
+
 void LoadBuildFileSetting(db::Connection &c, HospitalSettings &s)
 {
     session().UserValidated = true;

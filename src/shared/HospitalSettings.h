@@ -90,6 +90,8 @@ void LoadHospitalCode(db::Connection &c, HospitalSettings &s = hospital());
 void LoadHospitalSettings(db::Connection &c, HospitalSettings &s = hospital());
 void LoadServerDate(db::Connection &c, HospitalSettings &s = hospital());
 void LoadHospitalInfo(db::Connection &c, HospitalSettings &s = hospital());
+// The site code (ClientName) of the hospital's own record, as LoadHospitalInfo reads it.
+QString storedClientName(db::Connection &c);
 // Also sets the session's UserValidated to true first.
 void LoadBuildFileSetting(db::Connection &c, HospitalSettings &s = hospital());
 void LoadReportSettings(db::Connection &c, HospitalSettings &s = hospital());

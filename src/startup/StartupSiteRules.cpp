@@ -1,5 +1,7 @@
 #include "startup/StartupSiteRules.h"
 
+#include "shared/Receivables.h"
+
 namespace startup {
 
 StartupSiteRules startupSiteRules(const QString &site)
@@ -10,7 +12,7 @@ StartupSiteRules startupSiteRules(const QString &site)
     r.printCreditMemo = is("QELT");
     r.dataEntryOnEveryList = is("QJ");
     r.computationWithoutForm1 = is("GUX");
-    r.paymentsForDirectFilers = is("TWQ");
+    r.paymentsForDirectFilers = shared::paymentsForDirectFilers(site);
     r.supervisorOpensUserRights = is("DYV") || is("QUIBRA") || is("TWEP") || is("QELT");
     r.yearlyConfinementLimit = is("VLQ");
     r.erVisitAsInPatient = is("QELT");

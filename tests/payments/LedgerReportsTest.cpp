@@ -4,19 +4,9 @@
 // the payment window's store, the doctors' payment dialog's store, the refund procedure; only the
 // admissions, bills and reference rows of the other modules by hand). Each report's printed figures
 // are compared with SQL written from the base tables.
-#include "claims/entry/EntryACRLogic.h"
-#include "payments/AdditionalClass.h"
-#include "payments/PaymentRecord.h"
-#include "platform/db/ComputationCalls.h"
-#include "platform/suite/ClaimLibrary.h"
-#include "reports/viewer/ReportCatalogue.h"
-#include "reports/viewer/ReportLoad.h"
-#include "reports/viewer/ViewerServices.h"
-#include "support/PrintedFigures.h"
-#include "reports/viewer/ViewerFixture.h"
+#include "LedgerFixture.h"
 
-#include <cmath>
-
+using namespace ledger_test;
 using namespace shared::money_literals;
 using shared::Money;
 using testing_support::printedAmounts;
@@ -25,212 +15,14 @@ using testing_support::printedTotal;
 
 namespace {
 
-const QString kClerk = QStringLiteral("E042");
-
-QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
-double pesos(Money m) { return double(m.centavos()) / 100.0; }
-
-// One claim of the month: its stay, its bill and computation by category (room and board, drugs,
-// X-ray/laboratory/others, operating room), its physician's fee, and how far it has gone.
-struct MonthClaim {
-    const char *id, *hospNum;
-    const char *lastName; // "": the claim names nobody, the patient master does
-    int memberType;
-    QDate admitted, discharged;
-    std::array<Money, 4> actual, benefit;
-    Money fee, feeBenefit;
-    QDate transmitted;
-    bool hemodialysis = false;
-    const char *diagnosis = "PNEUMONIA", *icd = "J18.9";
-    const char *rvs = "", *operation = "";
-};
-
-const MonthClaim kClaims[] = {
-    // discharged in December, transmitted after the year's end
-    {"2401", "H-01", "ABAD", 1, {2024, 12, 15}, {2024, 12, 20}, {3000_php, 2000_php, 0_php, 0_php}, {2400_php, 1200_php, 0_php, 0_php}, 1500_php, 1000_php,
-     {2025, 1, 10}},
-    // fully paid, the tax withheld from the hospital's and the doctor's payments
-    {"2402", "H-02", "BUENO", 2, {2024, 11, 1}, {2024, 11, 5}, {2000_php, 1000_php, 500_php, 0_php}, {1600_php, 600_php, 350_php, 0_php}, 1200_php, 800_php,
-     {2024, 11, 15}},
-    // overpaid by 500.00, 200.00 of it refunded
-    {"2403", "H-03", "CRUZ", 1, {2024, 11, 4}, {2024, 11, 8}, {1500_php, 0_php, 0_php, 0_php}, {1000_php, 0_php, 0_php, 0_php}, 0_php, 0_php, {2024, 11, 18}},
-    // a hemodialysis session billed on the out-patient bill; the claim names nobody
-    {"2404B", "H-04", "", 1, {2024, 11, 12}, {2024, 11, 12}, {0_php, 0_php, 3000_php, 0_php}, {0_php, 0_php, 2250_php, 0_php}, 350_php, 350_php, {},
-     true, "END-STAGE RENAL DISEASE", "N18.5"},
-    // a day surgery: an out-patient visit with an operation
-    {"2405B", "H-05", "ESPINO", 2, {2024, 11, 20}, {2024, 11, 20}, {0_php, 500_php, 0_php, 6000_php}, {0_php, 300_php, 0_php, 4000_php}, 5000_php, 3000_php,
-     {}, false, "SENILE CATARACT", "H25.1", "66984", "PHACOEMULSIFICATION"},
-    // an appendectomy, transmitted and unpaid
-    {"2406", "H-06", "FLORES", 1, {2024, 11, 21}, {2024, 11, 24}, {1200_php, 0_php, 0_php, 8000_php}, {900_php, 0_php, 0_php, 6000_php}, 4000_php,
-     2400_php, {2024, 11, 28}, false, "ACUTE APPENDICITIS", "K35.8", "44950", "APPENDECTOMY"},
-    // transmitted and unpaid, of the second type
-    {"2407", "H-07", "GARCIA", 2, {2024, 11, 20}, {2024, 11, 22}, {1000_php, 0_php, 0_php, 0_php}, {800_php, 0_php, 0_php, 0_php}, 0_php, 0_php,
-     {2024, 11, 25}},
-    // an HMO covers part of its laboratory
-    {"2408", "H-08", "HIZON", 1, {2024, 11, 24}, {2024, 11, 26}, {0_php, 0_php, 455_php, 0_php}, {0_php, 0_php, 318.50_php, 0_php}, 0_php, 0_php, {}},
-};
-
-class LedgerReportsTest : public viewer_test::ViewerFixture {
-protected:
-    void SetUp() override
-    {
-        withClaim_ = false;
-        ViewerFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        copySiteFolders();
-        shared::hospital().ClientName = QStringLiteral("SAMPLE");
-        shared::hospital().SiteReportPath = reports::siteReportFolder();
-        db::Connection &c = conn();
-        // reference rows of the build files
-        c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName) VALUES (1, 'SSS'), (2, 'GSIS')");
-        c.execute("INSERT INTO Build_File..tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES ('RB', 'ROOM', '1'), ('PH', 'PHARMACY', '2'), "
-                  "('LB', 'LABORATORY', '3'), ('KS', 'DIALYSIS', '3'), ('OR', 'OPERATING ROOM', '4')");
-        c.execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'REYES', 'MARIA')");
-        for (const MonthClaim &k : kClaims)
-            store(k);
-        // The receipt OR-1 of 1 December pays 2402 in full (2 % withheld) and 2403 500.00 too much;
-        // the doctor of 2402 is paid his share, 10 % withheld; 200.00 of 2403 goes back.
-        pay("2402", "OR-1", 2550_php, 51_php, {2024, 12, 1});
-        pay("2403", "OR-1", 1500_php, 0_php, {2024, 12, 1});
-        payDoctor("2402", "OR-1", 800_php, 80_php, {2024, 12, 1});
-        c.call("Medicare..Medic_UpdatePaymentRefund", {"2403", 1, "12/05/2024", (200_php).toVariant(), "V-1", "", Money().toVariant()});
-    }
-
-    // The claim as the program's windows leave it.
-    void store(const MonthClaim &k)
-    {
-        db::Connection &c = conn();
-        const QString id = QString::fromLatin1(k.id);
-        const bool visit = id.endsWith('B');
-        const QDateTime in(k.admitted, QTime(8, 0)), out(k.discharged, QTime(visit ? 15 : 11, 0));
-        // the admission desk's and the billing's rows
-        c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, BirthDate) VALUES (?, ?, 'JUAN', ?)",
-                  {k.hospNum, *k.lastName ? QString::fromLatin1(k.lastName) : QStringLiteral("HERRERA"), QDateTime(QDate(1970, 5, 1), QTime(0, 0))});
-        c.execute(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate, DcrDate, IsHemodialysis) VALUES (?, ?, ?, ?, ?)")
-                      .arg(visit ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient"),
-                  {id, k.hospNum, in, out, k.hemodialysis ? 1 : 0});
-        const char *revenues[] = {"RB", "PH", k.hemodialysis ? "KS" : "LB", "OR"};
-        for (int i = 0; i < 4; ++i)
-            if (k.actual[size_t(i)].isPositive())
-                c.execute(QStringLiteral("INSERT INTO %1 (IDNum, ItemID, RevenueID, Amount, Quantity) VALUES (?, ?, ?, ?, 1)")
-                              .arg(visit ? "Billing..tbBillOPDailyOut" : "Billing..tbBillDailyBill"),
-                          {id, QStringLiteral("I-%1").arg(i), QString::fromLatin1(revenues[i]), k.actual[size_t(i)].toVariant()});
-
-        // the computation window's save
-        db::calls::ComputedAmounts amounts;
-        for (size_t i = 0; i < 4; ++i) {
-            amounts.actual[i] = k.actual[i];
-            amounts.philHealth[i] = k.benefit[i];
-            amounts.patient[i] = k.actual[i] - k.benefit[i];
-        }
-        db::calls::SaveActualComputation computation{id, k.hospNum, amounts, kClerk};
-        computation.patientType = visit ? 2 : 1;
-        c.call("Medicare..Medic_SaveActualComputation_New", computation.toArgs());
-        if (k.fee.isPositive())
-            c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", k.feeBenefit, kClerk, "P", k.fee}.toArgs());
-
-        // claim form 2
-        suite::ClaimLibrary claim(&c);
-        claim.Open(id);
-        claim.HospNum = k.hospNum;
-        claim.PatientLastName = QString::fromLatin1(k.lastName);
-        claim.PatientFirstName = *k.lastName ? QStringLiteral("JUAN") : QString();
-        claim.AdmissionDateTime = in;
-        claim.DischargeDateTime = out.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
-        claim.Member.MemberNumber = QStringLiteral("M-") + id;
-        claim.Member.MemberType = QString::number(k.memberType);
-        claim.Diagnosis.FinalDiagnoses.Add(1, QString::fromLatin1(k.diagnosis), QString::fromLatin1(k.icd));
-        if (k.fee.isPositive())
-            claim.Doctors.Physicians.Add(1, QStringLiteral("REYES, MARIA"), QStringLiteral("D1"), QStringLiteral("DAILY VISITS"), in, k.fee, k.feeBenefit,
-                                         k.fee - k.feeBenefit, {}, {});
-        const auto &a = k.actual;
-        const auto &b = k.benefit;
-        claim.Amounts.Charges.SetAmounts(b[0], b[1], b[2], b[3], Money(), a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3], Money(), a[0], a[1], a[2], a[3],
-                                         Money());
-        claim.Audit.User.EmployeeCode = kClerk;
-        claim.Save();
-        // the entry screen's operation on the diagnosis line
-        if (*k.rvs) {
-            claims::entry::EntryACRLogic entry(c, {});
-            claims::entry::EntryACRData d;
-            d.IdNum = id;
-            d.geDx.setCols(10);
-            d.geDx.setRows(2);
-            const QString cells[] = {"1", k.diagnosis, k.icd, k.rvs, k.operation, mdy(k.admitted)};
-            for (int col = 0; col < 6; ++col)
-                d.geDx.setTextMatrix(1, col, cells[col]);
-            entry.SaveDiagnosis(d);
-        }
-        // the transmittal window
-        if (k.transmitted.isValid()) {
-            claim.PrepareTransmittal(kClerk, mdy(k.transmitted));
-            c.call("Medic_UpdateTransmittal", {id, kClerk, mdy(k.transmitted), false, 1, "O"});
-            c.call("Medic_InsertTransmittal", {id, kClerk, mdy(k.transmitted), false, 1});
-        }
-    }
-
-    // The payment window's save of a receipt's payment, its gross spread by the claim's shares.
-    void pay(const QString &id, const QString &receipt, Money gross, Money tax, const QDate &day)
-    {
-        payments::PaymentStore store(conn(), payments::paymentSiteRules(QString()));
-        const QDateTime when(day, QTime(0, 0));
-        conn().transaction([&] {
-            const int order = store.insertPayment({id, gross - tax, receipt, tax, when, kClerk});
-            const auto shares = store.GetPaymentAllocation(id);
-            ASSERT_TRUE(shares.has_value());
-            const QVector<Money> parts = gross.split({shares->roomBoard, shares->drugs, shares->others, shares->operatingRoom});
-            store.updateAllocation(id, receipt, {parts[0], parts[1], parts[2], parts[3]}, tax, when, kClerk, order, QStringLiteral("APV-1"));
-        });
-    }
-
-    // The doctors' payment dialog's save.
-    void payDoctor(const QString &id, const QString &receipt, Money payment, Money tax, const QDate &day)
-    {
-        payments::AdditionalClass(&conn()).storePaymentDoctor({id, receipt, "D1", payment, day, tax, payment - tax, Money(), payment, 10, kClerk},
-                                                              payments::paymentSiteRules(QString()));
-    }
-
-    const report::Document &run(const reports::ReportRequest &r, bool second = false)
-    {
-        loaded_ = reports::openRequestedReport(r, conn(), second ? reports::ReportCatalogue::second() : reports::ReportCatalogue::instance());
-        reports::pointTablesAtDatabase(loaded_);
-        return loaded_.report->document();
-    }
-
-    double sql(const QString &statement, const QVariantList &params = {}) { return pesos(Money::fromVariant(conn().scalar(statement, params))); }
-
-    reports::LoadedReport loaded_;
-};
-
-reports::ReportRequest request(int code, int type, const QString &start = QStringLiteral("11/01/2024"), const QString &end = QStringLiteral("11/30/2024"))
-{
-    reports::ReportRequest r;
-    r.WhatReport = code;
-    r.ReportType = type;
-    r.StartDate = start;
-    r.EndDate = end;
-    r.UserID = kClerk;
-    return r;
-}
-
-// What a claim still owes, from the base tables: PhilHealth's share and the doctors' fees it
-// covers, less what PhilHealth paid the hospital and the doctors (their tax withheld included).
-const char *const kBalanceOf =
-    "(SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
-    "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) "
-    "- (SELECT COALESCE(SUM(y.Amount + y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
-    "- (SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)";
-// What was paid net, and the tax withheld, hospital's and doctors'.
-const char *const kNetPaidOf = "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
-                               "+ (SELECT COALESCE(SUM(d.Payment - d.WTax), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)";
-const char *const kTaxOf = "(SELECT COALESCE(SUM(y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
-                           "+ (SELECT COALESCE(SUM(d.WTax), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)";
+class LedgerReportsTest : public LedgerFixture {};
 
 // A yearly aging puts each claim's whole balance in the bucket of its age, so the buckets of every
 // row add up to its balance; a claim not yet transmitted on the aging day (2401, discharged 20
-// December, transmitted in January) ages from its discharge: 11 days.
-TEST_P(LedgerReportsTest, YearlyAgingPutsEveryBalanceInABucketAndAgesAClaimNotYetTransmittedFromItsDischarge)
+// December, transmitted in January) ages from its discharge: 11 days. It is the receivables as
+// they stood at the year's end, which it names: the payments of the next year (2401's) do not
+// count, and the direct filer, whom PhilHealth pays himself, is none of them.
+TEST_P(LedgerReportsTest, YearlyAgingPutsEveryBalanceInABucketAsOfTheYearsEnd)
 {
     struct Case {
         const char *what;
@@ -261,10 +53,15 @@ TEST_P(LedgerReportsTest, YearlyAgingPutsEveryBalanceInABucketAndAgesAClaimNotYe
         for (int i = 0; i < balances.size(); ++i)
             EXPECT_NEAR(bucketSums[i], balances[i], 0.005) << "row " << i + 1;
         EXPECT_NEAR(printedInRow(doc, "2401", "0-30"), printedInRow(doc, "2401", "Balance"), 0.005);
-        EXPECT_GT(printedInRow(doc, "2401", "Balance"), 0);
-        const double expected = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ? AND (? = '' OR p.MemberType = ?)%2")
-                                        .arg(QLatin1String(kBalanceOf), k.openOnly ? QStringLiteral(" AND (%1) > 0").arg(QLatin1String(kBalanceOf)) : QString()),
-                                    {QDateTime(QDate(2024, 1, 1), {}), QDateTime(QDate(2025, 1, 1), {}), k.memberType, k.memberType});
+        const QString atYearEnd = balanceOf(QStringLiteral("2025-01-01"));
+        EXPECT_NEAR(printedInRow(doc, "2401", "Balance"), sql(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient p WHERE p.IDNum = '2401'").arg(atYearEnd)), 0.005);
+        EXPECT_NEAR(printedInRow(doc, "2401", "Balance"), 4600.0, 0.005); // 3,600.00 and the doctor's 1,000.00, paid only in 2025
+        EXPECT_TRUE(printedRow(doc, "2409D").isEmpty());
+        EXPECT_TRUE(viewer_test::texts(doc).join('|').contains(QStringLiteral("as of 12/31/2024"))) << viewer_test::texts(doc).join('|').toStdString();
+        const double expected =
+            sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ? AND (? = '' OR p.MemberType = ?) AND %2%3")
+                    .arg(atYearEnd, QLatin1String(kReceivable), k.openOnly ? QStringLiteral(" AND (%1) > 0").arg(atYearEnd) : QString()),
+                {QDateTime(QDate(2024, 1, 1), {}), QDateTime(QDate(2025, 1, 1), {}), k.memberType, k.memberType});
         ASSERT_TRUE(printedTotal(doc, "Balance").has_value());
         EXPECT_NEAR(*printedTotal(doc, "Balance"), expected, 0.005);
         double bucketTotal = 0;
@@ -275,8 +72,8 @@ TEST_P(LedgerReportsTest, YearlyAgingPutsEveryBalanceInABucketAndAgesAClaimNotYe
 }
 
 // Possible Medicare Benefit (code 53) by the dialogs' patient-type codes: 0 or 4 both patient
-// types, 1 or 5 in-patients, 2 or 6 out-patients, 3 day surgery; 4 to 6 every membership type,
-// 0 to 3 the one numbered. The claims are the period's unpaid ones.
+// types, 1 or 5 in-patients (no direct filer), 2 or 6 out-patients, 3 day surgery; 4 to 6 every
+// membership type, 0 to 3 the one numbered. The claims are the period's unpaid ones.
 TEST_P(LedgerReportsTest, PossibleBenefitFollowsThePatientTypeAndViewAll)
 {
     struct Case {
@@ -285,11 +82,11 @@ TEST_P(LedgerReportsTest, PossibleBenefitFollowsThePatientTypeAndViewAll)
     };
     const Case cases[] = {
         {"0", "1", "p.MemberType = '1'"},
-        {"1", "1", "p.MemberType = '1' AND p.IDNum NOT LIKE '%B'"},
+        {"1", "1", "p.MemberType = '1' AND p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'"},
         {"2", "1", "p.MemberType = '1' AND p.IDNum LIKE '%B'"},
         {"3", "2", "p.MemberType = '2' AND p.IDNum LIKE '%B' AND EXISTS (SELECT 1 FROM Medicare..tbMedDiagnosis x WHERE x.IDNum = p.IDNum AND x.RVSCode <> '')"},
         {"4", "1", "1 = 1"},
-        {"5", "1", "p.IDNum NOT LIKE '%B'"},
+        {"5", "1", "p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'"},
         {"6", "1", "p.IDNum LIKE '%B'"},
     };
     for (const Case &k : cases) {
@@ -321,18 +118,18 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
         int code, type;
         bool second;
         const char *heading;
-        const char *sum;   // over the claims of the report, on tbMedPatient p
+        QString sum;       // over the claims of the report, on tbMedPatient p
         QString where;     // which claims the report lists
     };
     const Case cases[] = {
-        {"Claims in Progress", 9, 15, true, "Balance", kBalanceOf,
-         QStringLiteral("p.TransDate >= ? AND p.TransDate < ? AND (%1) > 0").arg(QLatin1String(kBalanceOf))},
-        {"Breakdown of Withholding Tax", 25, 20, true, "Tax withheld", kTaxOf, "p.dcrdate >= ? AND p.dcrdate < ?"},
+        // the receivables transmitted in November with a balance, as they stood at its end
+        {"Claims in Progress", 9, 15, true, "Balance", balanceOf(QStringLiteral("2024-12-01")),
+         QStringLiteral("p.TransDate >= ? AND p.TransDate < ? AND (%1) > 0 AND %2").arg(balanceOf(QStringLiteral("2024-12-01")), QLatin1String(kReceivable))},
         {"Monthly Summary Report - PhilHealth", 5, 13, false, "Claimed",
          "(SELECT SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
          "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)",
          "p.dcrdate >= ? AND p.dcrdate < ?"},
-        {"General Ledger", 5, 10, false, "Balance", kBalanceOf, "p.dcrdate >= ? AND p.dcrdate < ?"},
+        {"General Ledger", 5, 10, false, "Balance", balanceOf(), QStringLiteral("p.dcrdate >= ? AND p.dcrdate < ? AND %1").arg(QLatin1String(kReceivable))},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -342,7 +139,7 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
             r.Agency = all ? QStringLiteral("ALL") : QStringLiteral("SSS");
             const report::Document &doc = run(r, k.second);
             const double expected = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE %2 %3")
-                                            .arg(QLatin1String(k.sum), k.where, all ? QString() : QStringLiteral("AND p.MemberType = '1'")),
+                                            .arg(k.sum, k.where, all ? QString() : QStringLiteral("AND p.MemberType = '1'")),
                                         {QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})});
             EXPECT_NEAR(printedTotal(doc, k.heading).value_or(-1), expected, 0.005) << (all ? "ALL" : "SSS");
         }
@@ -382,32 +179,53 @@ TEST_P(LedgerReportsTest, RegisterAndMonthlySummaryReconcileClaimedPaidTaxAndBal
         }
         EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kNetPaidOf)) + types, period), 0.005);
         EXPECT_NEAR(printedTotal(doc, "Tax").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kTaxOf)) + types, period), 0.005);
-        EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kBalanceOf)) + types, period), 0.005);
+        EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(balanceOf()) + types, period), 0.005);
         EXPECT_GT(printedTotal(doc, "Tax").value_or(0), 0);
     }
 }
 
-// Medicare Refundable (24/1) takes the claim as the payment windows do (PhilHealth's share on
-// claim form 2): the fully paid claim has nothing to refund, the overpaid one its overpayment less
-// what went back; Claimed and Refundable are totalled.
-TEST_P(LedgerReportsTest, RefundablePerReceiptTakesTheClaimAsThePaymentWindowsDo)
+// The refundable (24/1) and the underpayment schedule (24/3) of a receipt take each claim paid under
+// it as the payment windows do: PhilHealth's share on claim form 2, what every receipt paid it (the
+// tax withheld counted) and what was refunded. OR-1 paid 2402 in full and 2403 500.00 too much,
+// 200.00 of which went back: 300.00 to refund. OR-2 paid part of 2401, OR-3 more of it: either
+// receipt's schedule shows the 600.00 still owed, not what the one receipt left.
+TEST_P(LedgerReportsTest, ReceiptSchedulesJudgeEachClaimByAllItsReceipts)
 {
-    reports::ReportRequest r = request(24, 1);
-    r.ORNumber = QStringLiteral("OR-1");
-    const report::Document &doc = run(r);
     const QString claimed = QStringLiteral("(SELECT c.MedRoomBoard + c.MedDrugs + c.MedOthers + c.MedOR + c.MedOutside FROM Medicare..tbMedClaim c WHERE c.IDNum = p.IDNum)");
-    const QString paid = QStringLiteral("(SELECT SUM(y.Amount + y.Tax) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum AND y.ORNumber = 'OR-1')");
-    const QString onReceipt = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum AND y.ORNumber = 'OR-1')");
-    EXPECT_NEAR(printedTotal(doc, "Claimed").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(claimed) + onReceipt), 0.005);
-    const QString due = QStringLiteral("%1 - %2 - p.TotalRefunded").arg(paid, claimed);
-    const double refundable = sql(QStringLiteral("SELECT SUM(CASE WHEN %1 > 0 THEN %1 ELSE 0 END)").arg(due) + onReceipt);
-    EXPECT_NEAR(refundable, 300.0, 0.005);
-    EXPECT_NEAR(printedTotal(doc, "Refundable").value_or(-1), refundable, 0.005);
-    EXPECT_NEAR(printedInRow(doc, "2402", "Refundable"), 0.0, 0.005);
+    const QString paid = QStringLiteral("(SELECT SUM(y.Amount + y.Tax) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)");
+    const QString left = QStringLiteral("(%1 - %2)").arg(claimed, paid);
+    const QString balance = QStringLiteral("(CASE WHEN %1 < 0 THEN %1 + p.TotalRefunded ELSE %1 END)").arg(left);
+    const struct Case {
+        int type;
+        const char *receipt, *column;
+        QString figure; // of a claim, from the base tables
+        const char *claim;
+        double owed;    // what that claim prints in the column
+    } cases[] = {
+        {1, "OR-1", "Refundable", QStringLiteral("CASE WHEN %1 < 0 THEN -%1 ELSE 0 END").arg(balance), "2403", 300.0},
+        {1, "OR-2", "Refundable", QStringLiteral("CASE WHEN %1 < 0 THEN -%1 ELSE 0 END").arg(balance), "2401", 0.0},
+        {3, "OR-1", "Underpayment", QStringLiteral("CASE WHEN %1 > 0 THEN %1 ELSE 0 END").arg(balance), "2403", 0.0},
+        {3, "OR-2", "Underpayment", QStringLiteral("CASE WHEN %1 > 0 THEN %1 ELSE 0 END").arg(balance), "2401", 600.0},
+        {3, "OR-3", "Underpayment", QStringLiteral("CASE WHEN %1 > 0 THEN %1 ELSE 0 END").arg(balance), "2401", 600.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string("24/") + std::to_string(k.type) + " " + k.receipt);
+        reports::ReportRequest r = request(24, k.type);
+        r.ORNumber = QString::fromLatin1(k.receipt);
+        const report::Document &doc = run(r);
+        const QString onReceipt =
+            QStringLiteral(" FROM Medicare..tbMedPatient p WHERE EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum AND y.ORNumber = '%1')").arg(k.receipt);
+        EXPECT_EQ(doc.recordCount, conn().scalar(QStringLiteral("SELECT COUNT(*)") + onReceipt).toInt());
+        EXPECT_NEAR(printedTotal(doc, k.type == 1 ? "Claimed" : "PhilHealth Share").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(claimed) + onReceipt), 0.005);
+        EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(paid) + onReceipt), 0.005);
+        EXPECT_NEAR(printedTotal(doc, k.column).value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(k.figure) + onReceipt), 0.005);
+        EXPECT_NEAR(printedInRow(doc, k.claim, k.column), k.owed, 0.005);
+    }
 }
 
 // Monitoring of paid and unpaid claims (82) counts the tax withheld as paid: the fully paid claim
-// owes nothing, the overpaid one -500.00 as everywhere else; the balance column is totalled.
+// owes nothing, the overpaid one -300.00 as everywhere else (500.00 overpaid less the 200.00
+// refunded); the balance column is totalled.
 TEST_P(LedgerReportsTest, PaidAndUnpaidMonitoringCountsTheTaxAsPaid)
 {
     const report::Document &doc = run(request(82, 0));
@@ -416,26 +234,61 @@ TEST_P(LedgerReportsTest, PaidAndUnpaidMonitoringCountsTheTaxAsPaid)
     const QString sent = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.TransDate >= ? AND p.TransDate < ?");
     const QVariantList period{QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})};
     EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(paid) + sent, period), 0.005);
-    EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), sql(QStringLiteral("SELECT SUM(%1 - %2)").arg(benefit, paid) + sent, period), 0.005);
+    const QString left = QStringLiteral("(%1 - %2)").arg(benefit, paid);
+    EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1),
+                sql(QStringLiteral("SELECT SUM(CASE WHEN %1 < 0 THEN %1 + p.TotalRefunded ELSE %1 END)").arg(left) + sent, period), 0.005);
     EXPECT_NEAR(printedInRow(doc, "2402", "Balance"), 0.0, 0.005);
-    EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), -500.0, 0.005);
+    EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), -300.0, 0.005); // 500.00 overpaid, 200.00 of it refunded
 }
 
-// The breakdown of withholding tax (second window 25) counts the tax withheld from the doctors'
-// fees as well as the hospital's: Gross - Tax = Net, each the ledger's.
-TEST_P(LedgerReportsTest, WithholdingTaxCountsTheDoctorsTax)
+// The breakdown of withholding tax (second window 25) is a summary of the payments of its period,
+// whenever their claims were discharged: the November claims paid on 1 December fall in December,
+// 2401 (discharged in December) in January and February. It counts the tax withheld from the
+// doctors' fees as well as the hospital's: Gross - Tax = Net; of one membership type, or every
+// one with "View All Member Type".
+TEST_P(LedgerReportsTest, WithholdingTaxSummarisesThePaymentsOfItsPeriod)
 {
-    reports::ReportRequest r = request(25, 20);
-    r.Agency = QStringLiteral("ALL");
-    const report::Document &doc = run(r, true);
-    const QString paidClaims = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ? "
-                                              "AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)");
-    const QVariantList period{QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})};
-    const double tax = sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kTaxOf)) + paidClaims, period);
-    EXPECT_NEAR(tax, 131.0, 0.005); // 51.00 from the hospital, 80.00 from the doctor
-    EXPECT_NEAR(printedTotal(doc, "Tax withheld").value_or(-1), tax, 0.005);
-    EXPECT_NEAR(printedTotal(doc, "Net").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kNetPaidOf)) + paidClaims, period), 0.005);
-    EXPECT_NEAR(printedTotal(doc, "Gross").value_or(-1) - printedTotal(doc, "Tax withheld").value_or(-1), printedTotal(doc, "Net").value_or(0), 0.005);
+    struct Case {
+        const char *start, *end, *from, *to;
+        const char *agency, *type;
+        QStringList claims;
+    };
+    const Case cases[] = {{"11/01/2024", "11/30/2024", "2024-11-01", "2024-12-01", "ALL", "1", {}},
+                          {"12/01/2024", "12/31/2024", "2024-12-01", "2025-01-01", "ALL", "1", {"2402", "2403"}},
+                          {"12/01/2024", "12/31/2024", "2024-12-01", "2025-01-01", "GSIS", "2", {"2402"}},
+                          {"01/01/2025", "02/28/2025", "2025-01-01", "2025-03-01", "ALL", "1", {"2401"}}};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.start) + " " + k.agency);
+        reports::ReportRequest r = request(25, 20, QString::fromLatin1(k.start), QString::fromLatin1(k.end));
+        r.Agency = QString::fromLatin1(k.agency);
+        r.MedicType = QString::fromLatin1(k.type);
+        const report::Document &doc = run(r, true);
+        QStringList listed;
+        for (const QString &id : {"2401", "2402", "2403", "2404B", "2405B", "2406", "2407", "2408", "2409D"})
+            if (!testing_support::printedRow(doc, id).isEmpty())
+                listed << id;
+        EXPECT_EQ(listed, k.claims);
+        // the payments dated in the period, the hospital's and the doctors'
+        const QString type = QString::fromLatin1(k.agency) == QLatin1String("ALL") ? QString() : QStringLiteral(" AND p.MemberType = '%1'").arg(k.type);
+        const QString hospital = QStringLiteral(" FROM Medicare..tbMedPayment y JOIN Medicare..tbMedPatient p ON p.IDNum = y.IDNum WHERE y.DatePaid >= '%1' "
+                                                "AND y.DatePaid < '%2'%3").arg(k.from, k.to, type);
+        const QString doctors = QStringLiteral(" FROM Medicare..tbMedDoctors d JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE d.DatePaid >= '%1' "
+                                               "AND d.DatePaid < '%2'%3").arg(k.from, k.to, type);
+        const double tax = sql(QStringLiteral("SELECT COALESCE(SUM(y.Tax), 0)") + hospital) + sql(QStringLiteral("SELECT COALESCE(SUM(d.WTax), 0)") + doctors);
+        const double gross = sql(QStringLiteral("SELECT COALESCE(SUM(y.Amount + y.Tax), 0)") + hospital) + sql(QStringLiteral("SELECT COALESCE(SUM(d.Payment), 0)") + doctors);
+        if (k.claims.isEmpty()) {
+            EXPECT_EQ(doc.recordCount, 0);
+            EXPECT_NEAR(gross, 0.0, 0.005);
+            continue;
+        }
+        EXPECT_NEAR(printedTotal(doc, "Tax withheld").value_or(-1), tax, 0.005);
+        EXPECT_NEAR(printedTotal(doc, "Gross").value_or(-1), gross, 0.005);
+        EXPECT_NEAR(printedTotal(doc, "Net").value_or(-1), gross - tax, 0.005);
+    }
+    // December: 51.00 withheld from the hospital's payment of 2402, 80.00 from its doctor's
+    reports::ReportRequest december = request(25, 20, QStringLiteral("12/01/2024"), QStringLiteral("12/31/2024"));
+    december.Agency = QStringLiteral("ALL");
+    EXPECT_NEAR(printedTotal(run(december, true), "Tax withheld").value_or(-1), 131.0, 0.005);
 }
 
 // The hemodialysis ledger (39/1 and second window 19) takes a session's charges from the visit's
@@ -476,7 +329,8 @@ TEST_P(LedgerReportsTest, TransmittalSummaryDescribesAProcedureByItsOperation)
 
 // The summarized statements (57, 58) let the HMO cover no more than the discount and PhilHealth
 // leave of a category: its laboratory of 455.00 less PhilHealth's 318.50 leaves 136.50 for an HMO
-// line of 150.00, so the patient's excess is never negative, and the footer's HMO total agrees.
+// line of 150.00, so the patient's excess is never negative, and the footer's HMO total agrees,
+// whichever statement is printed first.
 TEST_P(LedgerReportsTest, SummarizedStatementsLetTheHmoCoverOnlyWhatPhilHealthLeaves)
 {
     conn().execute("INSERT INTO Billing..tbBillHMOChargesDetailed (IDNum, ItemID, RevenueID, HMO) VALUES ('2408', 'I-2', 'LB', 150)");
@@ -494,8 +348,8 @@ TEST_P(LedgerReportsTest, SummarizedStatementsLetTheHmoCoverOnlyWhatPhilHealthLe
         for (const double excess : printedAmounts(doc, "Excess", report::SectionKind::Detail))
             EXPECT_GE(excess, 0.0);
         EXPECT_NEAR(printedTotal(doc, "Excess").value_or(-1), 455.0 - 318.50 - hmo, 0.005);
-        if (type)
-            EXPECT_TRUE(viewer_test::texts(doc).contains(QStringLiteral("Total HMO: 136.50"))) << viewer_test::texts(doc).join('|').toStdString();
+        // the footer totals the HMO column it prints, code 57 (run first) as well as 58
+        EXPECT_TRUE(viewer_test::texts(doc).contains(QStringLiteral("Total HMO: 136.50"))) << viewer_test::texts(doc).join('|').toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Report.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -263,7 +264,8 @@ TEST_P(ReportPagesTest, AdmissionLogbookCountsEachDayAndKeepsDayHeadingsOverRows
     }
 }
 
-// The aging by year of one membership type, and the register of one, name the type they cover.
+// The aging by year of one membership type, and the register of one, name the type they cover; the
+// aging, the day it stands at too (today, within the year).
 TEST_P(ReportPagesTest, ReportsOfOneMembershipTypeNameIt)
 {
     const db::Recordset type = conn().open(QStringLiteral("SELECT TypeCode, TypeName FROM Medicare..tbMedMembershipType "
@@ -274,11 +276,12 @@ TEST_P(ReportPagesTest, ReportsOfOneMembershipTypeNameIt)
         ReportRequest r = request(11, variant);
         r.MedicType = code;
         r.YearNumber = today().year();
-        EXPECT_TRUE(allTexts(run(r)).contains(QStringLiteral("Year %1  -  %2").arg(today().year()).arg(name))) << str(allTexts(run(r)));
+        EXPECT_TRUE(allTexts(run(r)).contains(QStringLiteral("Year %1  -  %2  -  as of %3").arg(today().year()).arg(name, mdy(today()))))
+            << str(allTexts(run(r)));
     }
     ReportRequest everyType = request(11, 1);
     everyType.YearNumber = today().year();
-    EXPECT_TRUE(allTexts(run(everyType)).contains(QStringLiteral("Year %1  -  all membership types").arg(today().year())));
+    EXPECT_TRUE(allTexts(run(everyType)).contains(QStringLiteral("Year %1  -  all membership types  -  as of %2").arg(today().year()).arg(mdy(today()))));
 
     ReportRequest reg = request(92, 1);
     reg.MedicType = code;
@@ -393,6 +396,70 @@ TEST_P(ReportPagesTest, NoEmptyBlocksOrTicksAndOnePeriodFormat)
     deductions.StartDate = QStringLiteral("2026/11/01");
     deductions.EndDate = QStringLiteral("11/30/2026");
     EXPECT_TRUE(allTexts(run(deductions, reports::ReportCatalogue::second())).contains(QStringLiteral("For the period 11/01/2026 to 11/30/2026")));
+}
+
+// The period registers (92/1, 92/2) list their receipts in the order of the receipts' numbers,
+// OR9 before OR10, as the cashier issued them; a payment posted under a short number shows it.
+TEST_P(ReportPagesTest, PeriodRegistersListReceiptsByNumber)
+{
+    const QString claim = conn().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare..tbMedPayment")).toString();
+    conn().call(QStringLiteral("Medicare..Medic_InsertPayment"), {claim, QStringLiteral("100"), QStringLiteral("OR99"), QStringLiteral("0"),
+                                                                  mdy(today()), QStringLiteral("CLERK01")});
+    const QString type = conn().scalar(QStringLiteral("SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?"), {claim}).toString();
+    for (int variant : {1, 2}) {
+        SCOPED_TRACE(variant);
+        ReportRequest r = request(92, variant);
+        r.MedicType = type;
+        QStringList receipts = allTexts(run(r)).filter(QRegularExpression(QStringLiteral("^OR # "))).replaceInStrings(QStringLiteral("OR # "), QString());
+        receipts.removeDuplicates();
+        ASSERT_GT(receipts.size(), 1);
+        EXPECT_TRUE(receipts.contains(QStringLiteral("OR99")));
+        QStringList sorted = receipts;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.size() != b.size() ? a.size() < b.size() : a < b; });
+        EXPECT_EQ(receipts, sorted);
+    }
+}
+
+// The laboratory logbook (7/1) lists its lines in the order of the examination dates it prints,
+// whichever claim they belong to, numbered in that order.
+TEST_P(ReportPagesTest, LaboratoryLogbookListsItsLinesByExaminationDate)
+{
+    ReportRequest r = request(7, 1);
+    r.StartCount = QStringLiteral("1");
+    conn().call(QStringLiteral("Medicare..MedicRep_LabLogBook"), {r.StartDate, r.EndDate, QStringLiteral("CLERK01")});
+    const QVector<QStringList> rows = detailRows(run(r));
+    ASSERT_GT(rows.size(), 1);
+    QDate last;
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].value(0), QString::number(i + 1));
+        const QDate day = QDate::fromString(rows[i].value(1), QStringLiteral("MM/dd/yyyy"));
+        ASSERT_TRUE(day.isValid()) << str(rows[i]);
+        EXPECT_GE(day, last) << str(rows[i]);
+        last = day;
+    }
+}
+
+// The headings of the logbooks and the general ledger: logbook 6 names the month it lists, logbook
+// 25 and the general ledger, printed without the report window's hospital texts, the hospital.
+TEST_P(ReportPagesTest, LogbooksAndGeneralLedgerNameTheirMonthAndTheHospital)
+{
+    const QDate discharged = db::toDateTime(conn().scalar(QStringLiteral("SELECT MAX(dcrdate) FROM Medicare..tbMedPatient"))).date();
+    for (int type : {1, 2}) {
+        ReportRequest r = request(6, type);
+        r.Month = discharged.toString(QStringLiteral("MM/yyyy"));
+        const QStringList t = allTexts(run(r));
+        EXPECT_TRUE(t.contains(QStringLiteral("For the month of ") + QLocale::c().toString(discharged, QStringLiteral("MMMM yyyy")))) << str(t);
+    }
+    const QString hospital = conn().scalar(QStringLiteral("SELECT Company FROM Patient_Data..tbHospitalInfo")).toString();
+    ASSERT_FALSE(hospital.isEmpty());
+    for (const auto &[code, type] : {std::pair{25, 1}, std::pair{25, 2}, std::pair{5, 10}}) {
+        SCOPED_TRACE(code);
+        ReportRequest r = request(code, type);
+        r.Agency = QStringLiteral("ALL");
+        const report::Document &doc = run(r);
+        ASSERT_GT(doc.recordCount, 0);
+        EXPECT_TRUE(texts(doc, 0).contains(hospital)) << str(texts(doc, 0));
+    }
 }
 
 } // namespace

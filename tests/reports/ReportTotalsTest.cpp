@@ -8,6 +8,8 @@
 #include "platform/db/Money.h"
 #include "platform/report/Report.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -113,11 +115,14 @@ protected:
         return r;
     }
 
-    const report::Document &run(const ReportRequest &r)
+    // `prepare` sets what the requesting window leaves for the viewer to read back.
+    const report::Document &run(const ReportRequest &r, const std::function<void()> &prepare = {})
     {
         reports::ReportEntry any;
         any.code = r.WhatReport;
         settingsFor(any);
+        if (prepare)
+            prepare();
         loaded_ = reports::openRequestedReport(r, conn());
         reports::pointTablesAtDatabase(loaded_);
         return loaded_.report->document();
@@ -193,35 +198,56 @@ TEST_P(ReportTotalsTest, FooterTotalsAreTheSumsOfTheRowsShownAndOfTheDatabase)
 }
 
 // The grand total of a list says what it is and totals every column of amounts and counts the
-// list prints: no figure without its label, no column left without its total.
+// list prints: no figure without its label, no column left without its total; where the label
+// counts the claims, it counts those the list prints.
 TEST_P(ReportTotalsTest, GrandTotalsAreLabelledAndTotalEveryColumn)
 {
     const struct Case {
         int code, type;
-    } cases[] = {{50, 2}, {50, 3}, {52, 0}, {68, 3}, {32, 0}, {55, 0}, {71, 0}};
+        const char *patientType = nullptr; // the doctors' fee summaries' patient type (87, 88)
+        bool countsClaims = false;         // the label counts the claims whose numbers the rows print first
+    } cases[] = {{50, 2}, {50, 3}, {52, 0}, {68, 3}, {32, 0}, {55, 0}, {71, 0}, {66, 0}, {68, 2, nullptr, true}, {79, 0},
+                 {87, 0, "Inpatient"}, {87, 0, "Outpatient"}, {87, 0, "Dialysis"}, {87, 0, "All"},
+                 {88, 0, "Inpatient", true}, {88, 0, "Outpatient", true}, {88, 0, "Dialysis", true}, {88, 0, "All", true}};
+    static const QRegularExpression claimCount(QStringLiteral("\\((\\d+) claims?\\)"));
     for (const Case &k : cases) {
-        SCOPED_TRACE(QStringLiteral("code %1 type %2").arg(k.code).arg(k.type).toStdString());
+        SCOPED_TRACE(QStringLiteral("code %1 type %2 %3").arg(k.code).arg(k.type).arg(QLatin1String(k.patientType ? k.patientType : "")).toStdString());
         ReportRequest r = request(k.code, k.type);
         if (k.code == 50 && k.type == 2)
             r.StartDate = mdy(conn().serverToday());
-        if (k.code == 55)
+        if (k.code == 55 || k.code == 66)
             r.IdNum = conn().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare..tbMedPayment")).toString();
-        const report::Document &doc = run(r);
+        if (k.code == 79)
+            r.Title = QStringLiteral("TRANSMITTAL SUMMARY");
+        const report::Document &doc = run(r, [&] {
+            if (k.patientType)
+                reports::frmReportPatientType().Combo1 = QLatin1String(k.patientType);
+        });
         ASSERT_GT(doc.recordCount, 0);
         QSet<QPair<int, int>> rows, totals;
-        bool label = false;
+        QSet<QString> claims; // the claim numbers the rows print first
+        QString label;
         const auto bands = opsByBand(doc);
-        for (int b = 0; b < bands.size(); ++b)
+        for (int b = 0; b < bands.size(); ++b) {
+            const report::SectionKind kind = doc.bands[b].kind;
             for (const report::DrawOp *op : bands[b]) {
-                const report::SectionKind kind = doc.bands[b].kind;
                 // the rows, or the group lines of a summary that prints no detail
                 if ((kind == report::SectionKind::Detail || kind == report::SectionKind::GroupFooter) && isAmount(*op))
                     rows.insert(columnOf(*op));
                 if (kind == report::SectionKind::ReportFooter && isAmount(*op))
                     totals.insert(columnOf(*op));
-                label = label || (kind == report::SectionKind::ReportFooter && op->text.contains(QLatin1String("TOTAL")));
+                if (kind == report::SectionKind::ReportFooter && op->text.contains(QLatin1String("TOTAL")))
+                    label = op->text;
             }
-        EXPECT_TRUE(label) << "the grand total has no label";
+            if (kind == report::SectionKind::Detail && !bands[b].isEmpty())
+                claims.insert(bands[b].first()->text);
+        }
+        EXPECT_FALSE(label.isEmpty()) << "the grand total has no label";
+        if (k.countsClaims) {
+            const QRegularExpressionMatch counted = claimCount.match(label);
+            EXPECT_TRUE(counted.hasMatch()) << label.toStdString();
+            EXPECT_EQ(counted.captured(1).toInt(), claims.size()) << label.toStdString();
+        }
         for (const auto &column : rows)
             EXPECT_TRUE(totals.contains(column)) << "the column at " << column.first / 2.0 << " pt has no total";
         const QStringList wrong = totalsThatDisagree(doc);
@@ -280,7 +306,10 @@ TEST_P(ReportTotalsTest, AgingBucketsAddUpToTheBalanceOfAnOverpaidClaimToo)
         negative += balance < -0.004 ? 1 : 0;
     }
     EXPECT_GT(rows, 0);
-    EXPECT_GT(negative, 0) << "the report lists the overpaid claim";
+    // the aging stands at the year's end: the sample's overpayments (made yesterday) show when
+    // they were made in that year
+    if (conn().serverToday().addDays(-1).year() == r.YearNumber)
+        EXPECT_GT(negative, 0) << "the report lists the overpaid claim";
     const QStringList wrong = totalsThatDisagree(doc);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
 }

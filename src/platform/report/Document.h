@@ -55,6 +55,9 @@ struct BandInfo {
     BandRole role = BandRole::Plain;
     int flow = 0;            // the run of bands it belongs to: 0 the report's own, else one subreport or cross-tab
     bool repeated = false;   // a heading printed again on a page its run goes on over
+    // The main report's groups that hold the band, outermost first, as their marks
+    // (Document::groups); a group header's own group is its last.
+    QVector<int> groups;
 };
 
 struct GroupMark {

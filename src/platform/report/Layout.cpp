@@ -215,6 +215,8 @@ private:
     QVector<QVariant> runningStart_;       // each running total's value before any row
     QHash<qint64, QVector<int>> headerBlocks_;      // (level, first row of the group) -> its group header blocks
     QHash<qint64, QPair<int, int>> groupSpans_;     // (level, first row of the group) -> its first and last block
+    QHash<qint64, int> groupMarks_;                 // (level, first row of the group) -> its mark (Document::groups)
+    QVector<int> blockDepth_;                       // of each body block: how many groups hold it (0 outside every group)
 };
 
 QVariant LayoutEngine::Ctx::formula(const QString &name)
@@ -1229,10 +1231,13 @@ QVector<Block> LayoutEngine::bandsOfKind(SectionKind kind, const QString &group,
 QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> *blockRows, QVector<int> *markBlocks)
 {
     QVector<Block> out;
+    blockDepth_.clear();
+    int depth = 0;
     auto add = [&](QVector<Block> blocks, int row) {
         for (Block &b : blocks) {
             out.append(std::move(b));
             blockRows->append(row);
+            blockDepth_.append(depth);
         }
     };
     Ctx all(*this, 0, 0, recordTable_.isEmpty() ? 0 : rows_);
@@ -1250,9 +1255,11 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
                 }
             for (int l = first; l < g; ++l) {
                 Ctx cx(*this, r, groupBegin_[l][r], groupEnd_[l][r]);
+                groupMarks_.insert(groupKey(l, r), int(marks->size()));
                 marks->append({toText(groupKeys_[l][r]), l, 0});
                 markBlocks->append(int(out.size()));
                 const int from = int(out.size());
+                depth = l + 1;
                 add(bandsOfKind(SectionKind::GroupHeader, def_.groups[l].name, cx), r);
                 QVector<int> header(int(out.size()) - from);
                 std::iota(header.begin(), header.end(), from);
@@ -1260,11 +1267,13 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
                 groupSpans_.insert(groupKey(l, r), {from, from});
             }
             Ctx dcx(*this, r, g > 0 ? groupBegin_[g - 1][r] : 0, g > 0 ? groupEnd_[g - 1][r] : (recordTable_.isEmpty() ? 0 : rows_));
+            depth = g;
             add(bandsOfKind(SectionKind::Detail, {}, dcx), r);
             for (int l = g - 1; l >= 0; --l) {
                 if (groupEnd_[l][r] != r + 1)
                     break;
                 Ctx cx(*this, r, groupBegin_[l][r], groupEnd_[l][r]);
+                depth = l + 1;
                 add(bandsOfKind(SectionKind::GroupFooter, def_.groups[l].name, cx), r);
                 groupSpans_[groupKey(l, groupBegin_[l][r])].second = int(out.size()) - 1;
                 if (def_.groups[l].newPageAfter && r + 1 < rows_ && !out.isEmpty())
@@ -1275,6 +1284,7 @@ QVector<Block> LayoutEngine::bodyBlocks(QVector<GroupMark> *marks, QVector<int> 
         }
     }
     Ctx end(*this, std::max(0, rows_ - 1), 0, recordTable_.isEmpty() ? 0 : rows_);
+    depth = 0;
     add(bandsOfKind(SectionKind::ReportFooter, {}, end), -1);
     return out;
 }
@@ -1364,14 +1374,24 @@ Document LayoutEngine::runPages()
         pageHasBody = false;
     };
     QVector<int> blockPage(blocks.size());
+    const int groupCount = int(def_.groups.size());
     bool pendingBreak = false;
     bool freshPage = false; // nothing of the current block went on this page yet since it was started
     // the page on which each run placed its first band (-1: not yet)
     QVector<int> flowPage(flows_->parents.size(), -1);
+    // the marks of the groups that hold a band of the row, `depth` of them, outermost first
+    auto groupsOf = [&](int row, int depth) {
+        QVector<int> out;
+        if (row < 0 || recordTable_.isEmpty())
+            return out;
+        for (int l = 0; l < depth && l < groupCount; ++l)
+            out.append(groupMarks_.value(groupKey(l, groupBegin_[l][row]), -1));
+        return out;
+    };
     // moves the block's ops onto the page (a block placed twice, a repeated header, is a copy)
-    auto place = [&](Block &b, int row, bool repeated = false) {
+    auto place = [&](Block &b, int row, int depth, bool repeated = false) {
         const int band = int(doc.bands.size());
-        doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level, b.role, b.flow, repeated});
+        doc.bands.append({b.kind, int(doc.pages.size() - 1), y, b.level, b.role, b.flow, repeated, groupsOf(row, depth)});
         if (b.flow >= 0 && b.flow < flowPage.size() && flowPage[b.flow] < 0)
             flowPage[b.flow] = int(doc.pages.size() - 1);
         QVector<DrawOp> &page = doc.pages.last();
@@ -1392,7 +1412,6 @@ Document LayoutEngine::runPages()
             rec.lastRow = row;
         }
     };
-    const int groupCount = int(def_.groups.size());
     // The headings of each run (a subreport's report header, a cross-tab's column titles), kept
     // aside: they print again at the top of each page the run goes on over.
     QHash<int, QVector<Block>> runHeadings;
@@ -1436,7 +1455,7 @@ Document LayoutEngine::runPages()
                 for (int hb : *h)
                     if (y + blocks[hb].height <= bodyBottom + 0.01) {
                         Block again = blocks[hb];
-                        place(again, row, true);
+                        place(again, row, l + 1, true);
                     }
             }
         }
@@ -1444,7 +1463,7 @@ Document LayoutEngine::runPages()
             for (const Block &b : runHeadings.value(f))
                 if (y + b.height <= bodyBottom + 0.01) {
                     Block again = b;
-                    place(again, row, true);
+                    place(again, row, blockDepth_.value(i), true);
                 }
     };
     auto freshSpace = [&](int i) { return bodyBottom - def_.margins.top() - headerHeight(int(doc.pages.size()), lastRow) - repeatedHeight(i); };
@@ -1508,7 +1527,7 @@ Document LayoutEngine::runPages()
             newPageFor(i);
         for (;;) {
             if (y + cur.height <= bodyBottom + 0.01) {
-                place(cur, row);
+                place(cur, row, blockDepth_.value(i));
                 break;
             }
             if (pageHasBody && !freshPage && cur.height <= freshSpace(i) + 0.01) {
@@ -1518,7 +1537,7 @@ Document LayoutEngine::runPages()
             // taller than a page: a long text goes on over the next pages
             Block head, rest;
             if (splitBlock(cur, bodyBottom - y, &head, &rest)) {
-                place(head, row);
+                place(head, row, blockDepth_.value(i));
                 newPageFor(i);
                 cur = rest;
                 continue;

@@ -299,6 +299,34 @@ QVector<LayoutFinding> checkPaging(const Document &doc)
             }
         }
     }
+    // a group of the report that goes on over a new page prints its heading (its group header)
+    // again there, above the first of its bands on that page; a group whose heading printed
+    // nothing where it began has nothing to repeat
+    const auto ownGroup = [&](const BandInfo &band) { return band.level == 0 && band.kind == SectionKind::GroupHeader && !band.groups.isEmpty() ? band.groups.last() : -1; };
+    QHash<int, int> headedOn; // group mark -> the page its heading first printed on
+    for (int b = 0; b < doc.bands.size(); ++b) {
+        const int own = ownGroup(doc.bands[b]);
+        if (own >= 0 && !doc.bands[b].repeated && ink[b].any && !headedOn.contains(own))
+            headedOn.insert(own, doc.bands[b].page);
+    }
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        QSet<int> headedHere, reported;
+        for (int b : onPage[p]) {
+            const BandInfo &band = doc.bands[b];
+            if (!bodyBand(band) || !ink[b].any)
+                continue;
+            const int own = ownGroup(band);
+            if (own >= 0)
+                headedHere.insert(own);
+            for (int m : band.groups) {
+                if (m == own || !headedOn.contains(m) || headedOn.value(m) >= p || headedHere.contains(m) || reported.contains(m))
+                    continue;
+                reported.insert(m);
+                finding(LayoutFinding::Kind::MissingHeading, p, b,
+                        QStringLiteral("the group \"%1\" goes on from page %2 without its heading").arg(doc.groups.value(m).text).arg(headedOn.value(m) + 1));
+            }
+        }
+    }
     // a total at the top of a page, the rows it closes on the page before: bands in the order
     // they were laid out, headings printed again left aside
     int previous = -1;

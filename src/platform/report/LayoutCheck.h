@@ -27,8 +27,9 @@ namespace report {
 //             titles) that is the last thing printed at the foot of a page, the rows it heads
 //             on the next;
 //   MissingHeading  rows that go on over a new page without their headings there: a subreport
-//             or cross-tab whose headings do not print again above its rows, or the report's own
-//             rows on a page that prints no page header;
+//             or cross-tab whose headings do not print again above its rows, the report's own
+//             rows on a page that prints no page header, or a group of the report (its rows,
+//             footer or inner groups) without its group header printed again above them;
 //   EmptyPage  a page after the first that prints no text but its page header and footer (a
 //             rule or a total's room that did not fit);
 //   LoneTotal  a total (a group or report footer, a cross-tab's total row) at the top of a page,

@@ -110,8 +110,11 @@ public:
         default:
             return {};
         }
+        // The updated feeders have no all-types form: with "View All Member Type" they are given
+        // no type ("0"), so the list under "ALL" holds every type's claims.
         if (type >= 1 && type <= 4)
-            run.feeders.append({feeder(type), {start(), end(), memberTypeNumber(), context().employeeCode}});
+            run.feeders.append({feeder(type),
+                                {start(), end(), flag(QStringLiteral("isUpdated")) && viewAll() ? QStringLiteral("0") : memberTypeNumber(), context().employeeCode}});
         if (type != 6 && !(type >= 9 && type <= 20))
             run.cleanups.append({QStringLiteral("MedicRep_DeleteUnderPaid"), {context().employeeCode}});
         return run;

@@ -5,14 +5,16 @@
 //
 // A claim counts when it was discharged in the period and has at least one payment. Its benefit
 // is PhilHealth's four computed shares plus the doctors' PhilHealth fees; its payments are the
-// hospital's net amounts with the tax withheld and the doctors' fee payments; the balance is
-// payments less benefit (excess positive).
+// hospital's net amounts with the tax withheld and the doctors' fee payments. The list's balance is
+// its "Excess/Credit Bal": the claim's balance of every list and report with its sign turned, so an
+// overpayment is positive, less what was refunded of it, and an underpayment negative.
 // Patient type: 1 every claim, 2 admissions (number ending in a digit), 3 out-patient visits,
 // 4 directly filed claims (number ending in "D"). Accounts: individual claims have no employer
 // number, company claims have one.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
+#include "shared/Receivables.h"
 
 namespace {
 using db::argText;
@@ -36,7 +38,8 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
         "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) "
-        "+ (SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS Paid "
+        "+ (SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS Paid, "
+        "COALESCE(t.TotalRefunded, 0) AS Refunded "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
         "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum)");
     QVariantList values{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
@@ -61,8 +64,9 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
                 continue;
             const Money benefit = Money::fromVariant(rows.valueAt(r, 6)) + Money::fromVariant(rows.valueAt(r, 7));
             const Money paid = Money::fromVariant(rows.valueAt(r, 8));
-            const Money balance = paid - benefit;
-            const Status s = balance.isNegative() ? Status::Under : balance.isPositive() ? Status::Over : Status::Fully;
+            const Money left = benefit - paid;
+            const Status s = left.isPositive() ? Status::Under : left.isNegative() ? Status::Over : Status::Fully;
+            const Money balance = -shared::claimBalance(benefit, paid, Money::fromVariant(rows.valueAt(r, 9)));
             if (s != status)
                 continue;
             const auto day = [](const QVariant &v) {

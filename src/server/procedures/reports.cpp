@@ -5,6 +5,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/ChargeCategory.h"
+#include "shared/HospitalSettings.h"
+#include "shared/Receivables.h"
 
 #include <QHash>
 
@@ -180,7 +182,30 @@ struct ClaimLine {
     bool denied = false, hemodialysis = false;
     shared::Money hospitalClaim, pfClaim, paid, tax, refunded;
     shared::Money claimed() const { return hospitalClaim + pfClaim; }
-    shared::Money balance() const { return claimed() - paid - tax; }
+    shared::Money balance() const { return shared::claimBalance(claimed(), paid + tax, refunded); }
+};
+
+// Which claims a ledger reads and which of their payments count. By default every claim with
+// every payment and refund; a receivable report keeps the claims the hospital collects (a direct
+// filer's only at a site that takes payments for direct filers); an aging as of a day counts the
+// payments and refunds dated up to that day; a payment summary counts those of its period.
+struct LedgerScope {
+    bool receivables = false;
+    QDateTime paidFrom, paidTo; // payments and refunds dated in [paidFrom, paidTo); invalid: unbounded
+    static LedgerScope asOf(const QDate &day)
+    {
+        LedgerScope s;
+        s.receivables = true;
+        s.paidTo = QDateTime(day.addDays(1), QTime(0, 0));
+        return s;
+    }
+    // an undated payment or refund counts as made before any day, so in no period of payments
+    bool counts(const QDateTime &when) const
+    {
+        if (!when.isValid())
+            return !paidFrom.isValid();
+        return (!paidFrom.isValid() || when >= paidFrom) && (!paidTo.isValid() || when < paidTo);
+    }
 };
 
 QDateTime validDate(const QVariant &v)
@@ -208,40 +233,77 @@ bool memberTypeMatches(const QString &filter, const QString &code, const QString
     return f == code.trimmed() || f.compare(name.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-enum class Basis { Discharge, Transmittal, Admission };
+enum class Basis { Discharge, Transmittal, Admission, Payment };
 
+// "T" transmittal, "A" admission, "P" payment (the claims paid in the period, with the period's
+// payments only), anything else discharge.
 Basis basisOf(const QString &text)
 {
     const QString t = text.trimmed().toUpper();
-    return t == QLatin1String("T") ? Basis::Transmittal : t == QLatin1String("A") ? Basis::Admission : Basis::Discharge;
+    return t == QLatin1String("T")   ? Basis::Transmittal
+           : t == QLatin1String("A") ? Basis::Admission
+           : t == QLatin1String("P") ? Basis::Payment
+                                     : Basis::Discharge;
 }
 
 // The claims whose discharge (transmittal, admission) date lies in [from, to), in date and claim
-// order; every claim when `from` is not a date.
-QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateTime &to, const QString &memberType, Basis basis)
+// order, or, by payment, those PhilHealth paid in [from, to) (the hospital or a doctor), by claim;
+// every claim when `from` is not a date. The payments and refunds counted are the scope's.
+QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateTime &to, const QString &memberType, Basis basis,
+                              LedgerScope scope = {})
 {
     QMap<QString, QString> typeNames;
     const Recordset types = c.open(QStringLiteral("SELECT TypeCode, TypeName FROM Medicare..tbMedMembershipType"));
     for (int r = 0; r < types.RecordCount(); ++r)
         typeNames.insert(db::valueText(types.valueAt(r, 0)).trimmed(), db::valueText(types.valueAt(r, 1)).trimmed());
+    if (basis == Basis::Payment) {
+        scope.paidFrom = from;
+        scope.paidTo = to;
+    }
+    const QString site = scope.receivables ? shared::storedClientName(c) : QString();
+    // the payments the scope counts (as LedgerScope::counts), in the order their places appear in
+    // the statement
+    QVariantList params;
+    auto dated = [&](const char *alias) {
+        QString cond;
+        if (scope.paidFrom.isValid()) {
+            cond += QStringLiteral(" AND %1.DatePaid >= ?").arg(QLatin1String(alias));
+            params << scope.paidFrom;
+        }
+        if (scope.paidTo.isValid()) {
+            cond += QStringLiteral(" AND (%1.DatePaid IS NULL OR %1.DatePaid < ?)").arg(QLatin1String(alias));
+            params << scope.paidTo;
+        }
+        return cond;
+    };
+    const QString paid = dated("y"), doctorsPaid = dated("d"), doctorsTax = dated("d"), tax = dated("y"), lastPaid = dated("y");
     const QString column = basis == Basis::Transmittal ? QStringLiteral("p.TransDate") : basis == Basis::Admission ? QStringLiteral("p.AdmDate") : QStringLiteral("p.dcrdate");
+    QString where;
+    if (from.isValid() && basis == Basis::Payment) {
+        where = QStringLiteral("WHERE EXISTS (SELECT 1 FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum AND y.DatePaid >= ? AND y.DatePaid < ?) "
+                               "OR EXISTS (SELECT 1 FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum AND d.DatePaid >= ? AND d.DatePaid < ?)");
+        params << from << to << from << to;
+    } else if (from.isValid()) {
+        where = QStringLiteral("WHERE %1 >= ? AND %1 < ?").arg(column);
+        params << from << to;
+    }
     const Recordset rs = c.open(
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.PatientName, p.MemberType, p.AdmDate, p.dcrdate, p.TransDate, "
-                       "p.isDenied, p.ReasonDenied, p.TotalRefunded, "
+                       "p.isDenied, p.ReasonDenied, p.TotalRefunded, p.RefundDate, "
                        "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
                        " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
-                       "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Paid, "
-                       "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS DoctorsPaid, "
-                       "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS DoctorsTax, "
-                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS Tax, "
-                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) AS LastPaid, "
+                       "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
+                       "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
+                       "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%5) AS DoctorsTax, "
+                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%6) AS Tax, "
+                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%7) AS LastPaid, "
                        "(SELECT COUNT(*) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1) AS Hemo, "
                        "COALESCE((SELECT MAX(i.AccountNum) FROM Patient_Data..tbPatient i WHERE i.IDNum = p.IDNum), "
                        " (SELECT MAX(o.AccountNum) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum)) AS Account "
                        "FROM Medicare..tbMedPatient p %2 ORDER BY %1, p.IDNum")
-            .arg(column, from.isValid() ? QStringLiteral("WHERE %1 >= ? AND %1 < ?").arg(column) : QString()),
-        from.isValid() ? QVariantList{from, to} : QVariantList{});
+            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, doctorsTax, tax, lastPaid),
+        params);
     QVector<ClaimLine> out;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         auto v = [&](const char *col) { return rs.valueAt(r, rs.fieldIndex(QLatin1String(col))); };
@@ -251,6 +313,8 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         if (!memberTypeMatches(memberType, l.memberType, l.memberName))
             continue;
         l.idNum = db::valueText(v("IDNum")).trimmed();
+        if (scope.receivables && !shared::hospitalReceivable(l.idNum, site))
+            continue;
         l.hospNum = db::valueText(v("HospNum")).trimmed();
         const QString last = db::valueText(v("LastName")).trimmed(), first = db::valueText(v("FirstName")).trimmed();
         l.patientName = last.isEmpty() ? db::valueText(v("PatientName")).trimmed() : (first.isEmpty() ? last : last + QStringLiteral(", ") + first);
@@ -261,7 +325,8 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         l.lastPaid = validDate(v("LastPaid"));
         l.denied = db::valueText(v("isDenied")).trimmed() == QLatin1String("1");
         l.reasonDenied = db::valueText(v("ReasonDenied")).trimmed();
-        l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
+        if (scope.counts(validDate(v("RefundDate"))))
+            l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
         l.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
         l.pfClaim = shared::Money::fromVariant(v("PFClaim"));
         // the claim covers the doctors' fees too: what PhilHealth paid them counts beside the
@@ -313,20 +378,21 @@ const QStringList kLedgerColumns = {QStringLiteral("IDNum"), QStringLiteral("Hos
                                     QStringLiteral("Hemodialysis"), QStringLiteral("AgeDays"), QStringLiteral("Age30"), QStringLiteral("Age60"),
                                     QStringLiteral("Age90"), QStringLiteral("Age120"), QStringLiteral("AgeOver120"),
                                     QStringLiteral("Account"), QStringLiteral("Company"), QStringLiteral("OverPaid"), QStringLiteral("Refundable"),
-                                    QStringLiteral("DaysToTransmit")};
+                                    QStringLiteral("DaysToTransmit"), QStringLiteral("AsOf")};
 
-// What an overpaid claim still owes back: the overpayment less what was refunded.
+// What an overpaid claim was paid beyond its claim, before any refund.
 shared::Money overPaid(const ClaimLine &l)
 {
     const shared::Money over = (l.paid + l.tax) - l.claimed();
     return over.isPositive() ? over : shared::Money();
 }
 
-// What is still to be refunded: the overpayment less what was refunded, never below nothing.
+// What is still to be refunded: the overpayment less what was refunded (a negative balance),
+// never below nothing.
 shared::Money refundable(const ClaimLine &l)
 {
-    const shared::Money due = overPaid(l) - l.refunded;
-    return due.isPositive() ? due : shared::Money();
+    const shared::Money balance = l.balance();
+    return balance.isNegative() ? -balance : shared::Money();
 }
 
 // The order of a ledger's rows: "MEMBER" by membership type, "COMPANY" by company, otherwise as
@@ -363,7 +429,8 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
                     bucket(61, 90), bucket(91, 120), bucket(121, std::numeric_limits<int>::max()), l.account,
                     companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account), overPaid(l).toVariant(),
                     refundable(l).toVariant(),
-                    l.transDate.isValid() && l.dcrDate.isValid() ? QVariant(int(l.dcrDate.date().daysTo(l.transDate.date()))) : QVariant()});
+                    l.transDate.isValid() && l.dcrDate.isValid() ? QVariant(int(l.dcrDate.date().daysTo(l.transDate.date()))) : QVariant(),
+                    QDateTime(asOf, QTime(0, 0))});
     }
     return out;
 }
@@ -393,14 +460,27 @@ QVector<ClaimLine> kept(QVector<ClaimLine> lines, const QString &filter, const Q
     return out;
 }
 
-// MedicRep_ClaimLedger (start, end, membership type, basis "D"|"T"|"A", filter, account or
-// hospital number, order "MEMBER"|"COMPANY"|""): the claims of the period with their claim, payments, balance, status and
-// aging (as of the period's last day).
+// MedicRep_ClaimLedger (start, end, membership type, basis "D"|"T"|"A"|"P", filter, account or
+// hospital number, order "MEMBER"|"COMPANY"|"", scope ""|"RECEIVABLE"|"AGING"): the claims of the
+// period with their claim, payments, balance, status and aging (as of the period's last day).
+// "RECEIVABLE" keeps the claims the hospital collects; "AGING" those too, as they stood at the
+// end of the period's last day (today when it ends later): the payments and refunds dated up to it.
 Recordset claimLedger(Connection &c, const QVariantList &args)
 {
     const auto [from, to] = period(args, "MedicRep_ClaimLedger");
-    return ledgerOf(c, kept(claimLines(c, from, to, db::argText(args, 2), basisOf(db::argText(args, 3))), db::argText(args, 4), db::argText(args, 5)),
-                    to.date().addDays(-1), db::argText(args, 6));
+    const QString scopeName = db::argText(args, 7).trimmed().toUpper();
+    QDate asOf = to.date().addDays(-1);
+    LedgerScope scope;
+    if (scopeName == QLatin1String("AGING")) {
+        asOf = std::min(asOf, c.serverToday());
+        scope = LedgerScope::asOf(asOf);
+    } else if (scopeName == QLatin1String("RECEIVABLE")) {
+        scope.receivables = true;
+    } else if (!scopeName.isEmpty()) {
+        throw db::Error(QStringLiteral("MedicRep_ClaimLedger: \"%1\" is no scope of the ledger.").arg(db::argText(args, 7)));
+    }
+    return ledgerOf(c, kept(claimLines(c, from, to, db::argText(args, 2), basisOf(db::argText(args, 3)), scope), db::argText(args, 4), db::argText(args, 5)),
+                    asOf, db::argText(args, 6));
 }
 
 // MedicRep_LogBookRows (start, end, second start, second end, month): the logbook's claims of the
@@ -461,8 +541,9 @@ Recordset paymentsOfPeriod(Connection &c, const QVariantList &args)
     return out;
 }
 
-// MedicRep_ClaimLedgerByYear (year, membership type, basis, order): the claims of a calendar year, aged
-// as of the year's end (or today, within the current year).
+// MedicRep_ClaimLedgerByYear (year, membership type, basis, order): the receivables of a calendar
+// year as they stood at the year's end (or today, within the current year): aged, with the
+// payments and refunds dated up to that day.
 Recordset claimLedgerByYear(Connection &c, const QVariantList &args)
 {
     const int year = db::argInt(args, 0);
@@ -470,7 +551,7 @@ Recordset claimLedgerByYear(Connection &c, const QVariantList &args)
         throw db::Error(QStringLiteral("MedicRep_ClaimLedgerByYear: \"%1\" is not a year.").arg(db::argText(args, 0)));
     const QDateTime from(QDate(year, 1, 1), QTime(0, 0)), to(QDate(year + 1, 1, 1), QTime(0, 0));
     const QDate asOf = std::min(QDate(year, 12, 31), c.serverToday());
-    return ledgerOf(c, claimLines(c, from, to, db::argText(args, 1), basisOf(db::argText(args, 2))), asOf, db::argText(args, 3));
+    return ledgerOf(c, claimLines(c, from, to, db::argText(args, 1), basisOf(db::argText(args, 2)), LedgerScope::asOf(asOf)), asOf, db::argText(args, 3));
 }
 
 // MedicRep_DoctorsReceivable (start, end, membership type, patient type "I"|"O"|"" , doctor code
@@ -570,30 +651,49 @@ Recordset logBook(Connection &c, const QVariantList &args)
 }
 
 // The laboratory (LB), X-ray (XR) and operating-room (OR) lines of the period's claims become the
-// user's logbook rows of that kind.
+// user's logbook rows of that kind, numbered in the order of the examination dates they print (a
+// line without a date of its own is dated at its claim's discharge), then by claim and item.
 Recordset examLogBook(Connection &c, const QVariantList &args, const char *procedure, const QString &kind, const QString &revenue)
 {
     const QPair<QDateTime, QDateTime> range = period(args, procedure);
     const QDateTime from = range.first, to = range.second;
     const QString user = db::argText(args, 2).trimmed();
+    struct Line {
+        const ClaimLine *claim;
+        QDateTime examined;
+        QString name;
+        shared::Money amount;
+    };
+    const QVector<ClaimLine> claims = claimLines(c, from, to, QString(), Basis::Discharge);
+    QVector<Line> lines;
+    for (const ClaimLine &l : claims) {
+        const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, COALESCE(r.ItemName, b.ItemID) AS ExamName "
+                                                     "FROM Billing..tbBillDailyBill b LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                                     "WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
+                                      {l.idNum, revenue});
+        for (int r = 0; r < bill.RecordCount(); ++r) {
+            const QDateTime when = validDate(bill.valueAt(r, 2));
+            lines.append({&l, when.isValid() ? when : l.dcrDate,
+                          db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed(),
+                          shared::Money::fromVariant(bill.valueAt(r, 1))});
+        }
+    }
+    // undated lines last; the claims' own order otherwise
+    std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
+        if (a.examined.isValid() != b.examined.isValid())
+            return a.examined.isValid();
+        return a.examined.date() < b.examined.date();
+    });
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedRepLogBook WHERE UserID = ? AND Kind = ?"), {user, kind});
-        int line = 0;
-        for (const ClaimLine &l : claimLines(c, from, to, QString(), Basis::Discharge)) {
-            const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, COALESCE(r.ItemName, b.ItemID) AS ExamName "
-                                                         "FROM Billing..tbBillDailyBill b LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                                         "WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
-                                          {l.idNum, revenue});
-            for (int r = 0; r < bill.RecordCount(); ++r) {
-                const QDateTime when = validDate(bill.valueAt(r, 2));
-                c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepLogBook (UserID, Kind, LineNo, IDNum, HospNum, PatientName, MemberType, AdmDate, "
-                                         "DcrDate, ExamDate, ExamName, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {user, kind, ++line, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
-                           l.admDate.isValid() ? QVariant(l.admDate) : QVariant(), l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(),
-                           when.isValid() ? QVariant(when) : (l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant()),
-                           db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed(),
-                           shared::Money::fromVariant(bill.valueAt(r, 1)).toVariant()});
-            }
+        int number = 0;
+        for (const Line &line : lines) {
+            const ClaimLine &l = *line.claim;
+            c.execute(QStringLiteral("INSERT INTO Medicare..tbMedRepLogBook (UserID, Kind, LineNo, IDNum, HospNum, PatientName, MemberType, AdmDate, "
+                                     "DcrDate, ExamDate, ExamName, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {user, kind, ++number, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
+                       l.admDate.isValid() ? QVariant(l.admDate) : QVariant(), l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(),
+                       line.examined.isValid() ? QVariant(line.examined) : QVariant(), line.name, line.amount.toVariant()});
         }
     });
     return {};

@@ -129,13 +129,30 @@ QString GetActualOutside(const QString &IdNum)
 
 bool IsHMOAccount(const QString &IdNum) { return anyRow(lookupCall(QStringLiteral("Medicare..Medic_CheckIfHMOAccount"), {IdNum.trimmed()})); }
 
-Money GetPaymentTotal(const QString &IdNum)
+Money GetPaymentTotal(const QString &IdNum) { return claimPaymentTotal(lookupConnection(), lookupClientName(), IdNum); }
+
+Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum)
 {
-    const bool huq = lookupClientName() == QLatin1String("HUQ");
+    const bool huq = site == QLatin1String("HUQ");
     const QString expr = huq ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
                              : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
-    return firstAmount(lookupOpen(QStringLiteral("SELECT %1 AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ?").arg(expr), {IdNum.trimmed()}),
+    return firstAmount(c.open(QStringLiteral("SELECT %1 AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ?").arg(expr), {IdNum.trimmed()}),
                        QStringLiteral("Amount"));
+}
+
+Money hospitalClaimTotal(db::Connection &c, const QString &IdNum)
+{
+    const QString id = IdNum.trimmed();
+    if (id.isEmpty())
+        return {};
+    // Billing keeps no line of the claim; the figure is the one claim form 2 and the payment
+    // window show.
+    const QString sql = claimKindOf(id) == ClaimKind::DirectFiling
+                            ? QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
+                                             "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?")
+                            : QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
+                                             "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
+    return Money::fromVariant(c.scalar(sql, {id}));
 }
 
 QString NormalizedReceiptNumber(const QString &receiptNumber)

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // Charge, billing and payment look-ups. Categories "1" to "4" are room and board, drugs and
 // medicines, X-ray/laboratory/others and operating room ("5" the claim form 2 category).
 namespace shared {
@@ -22,6 +26,12 @@ QString GetActualOutside(const QString &IdNum);       // "#######.00", "0" witho
 bool IsHMOAccount(const QString &IdNum);
 
 Money GetPaymentTotal(const QString &IdNum);
+// The claim's payments as the payment windows total them, on the given connection for the given
+// site: Amount plus Tax of its payment rows, every receipt (Amount alone at HUQ).
+Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum);
+// The hospital's claim on PhilHealth as the payment windows take it: claim form 2's hospital-claim
+// charges of an in-patient or out-patient claim; a direct filer's actual charges.
+Money hospitalClaimTotal(db::Connection &c, const QString &IdNum);
 // The receipt number as it is looked up: "OR" in front unless it starts so (in either case),
 // and at site QELT an "N" at the end.
 QString NormalizedReceiptNumber(const QString &receiptNumber);

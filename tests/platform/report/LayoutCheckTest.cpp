@@ -161,9 +161,10 @@ struct Pages {
         doc.flowParents.append(parent);
         return int(doc.flowParents.size()) - 1;
     }
-    void band(int page, double top, SectionKind kind, BandRole role, const QString &text, int flow = 0, int level = 0)
+    void band(int page, double top, SectionKind kind, BandRole role, const QString &text, int flow = 0, int level = 0, QVector<int> groups = {},
+              bool repeated = false)
     {
-        doc.bands.append({kind, page, top, level, role, flow, false});
+        doc.bands.append({kind, page, top, level, role, flow, repeated, groups});
         DrawOp op;
         op.kind = text.isEmpty() ? DrawOp::Kind::Line : DrawOp::Kind::Text;
         op.rect = text.isEmpty() ? QRectF(36, top, 500, 0) : QRectF(36, top, 300, 12);
@@ -173,6 +174,17 @@ struct Pages {
         doc.pages[page].append(op);
     }
     void header(int page) { band(page, 36, SectionKind::PageHeader, BandRole::Plain, "LOGBOOK"); }
+    // A group of the report (its mark) and a band of it: its heading, its rows
+    int group(const QString &key)
+    {
+        doc.groups.append({key, 0, 0});
+        return int(doc.groups.size()) - 1;
+    }
+    void groupHeading(int page, double top, int group, bool repeated = false)
+    {
+        band(page, top, SectionKind::GroupHeader, BandRole::Heading, doc.groups[group].text, 0, 0, {group}, repeated);
+    }
+    void groupRow(int page, double top, int group, const QString &text) { band(page, top, SectionKind::Detail, BandRole::Row, text, 0, 0, {group}); }
 };
 
 QVector<LayoutFinding::Kind> pagingKinds(const Document &doc)
@@ -230,6 +242,38 @@ TEST(ReportLayoutCheck, FindsHeadingsAloneRunsWithoutHeadingsLoneTotalsAndEmptyP
          },
          {}},
         {"the report's rows on page 2 with no page header there", [](Pages &p) { p.band(1, 36, S::Detail, R::Row, "2400302"); }, {K::MissingHeading}},
+        {"a receipt's rows going on over page 2 without the receipt's heading there",
+         [](Pages &p) {
+             const int receipt = p.group("OR # OR204900");
+             p.groupHeading(0, 72, receipt);
+             p.groupRow(0, 84, receipt, "2400303");
+             p.header(1);
+             p.groupRow(1, 60, receipt, "2400304");
+             p.groupRow(1, 72, receipt, "2400305");
+         },
+         {K::MissingHeading},
+         "2400304",
+         1},
+        {"a receipt's rows going on over page 2 under its heading printed again",
+         [](Pages &p) {
+             const int receipt = p.group("OR # OR204900");
+             p.groupHeading(0, 72, receipt);
+             p.groupRow(0, 84, receipt, "2400303");
+             p.header(1);
+             p.groupHeading(1, 50, receipt, true);
+             p.groupRow(1, 62, receipt, "2400304");
+         },
+         {}},
+        {"the next receipt beginning on page 2 under its own heading",
+         [](Pages &p) {
+             const int first = p.group("OR # OR204900"), next = p.group("OR # OR204901");
+             p.groupHeading(0, 72, first);
+             p.groupRow(0, 84, first, "2400303");
+             p.header(1);
+             p.groupHeading(1, 50, next);
+             p.groupRow(1, 62, next, "2400304");
+         },
+         {}},
         {"a group's total at the top of page 2, its rows on page 1",
          [](Pages &p) {
              p.header(1);

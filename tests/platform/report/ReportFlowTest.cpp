@@ -279,10 +279,22 @@ TEST_P(ReportFlowTest, GroupHeadersRepeatOnEveryPageAndGroupsKeepTogether)
         EXPECT_EQ(t.count("Ward B"), 1);
     }
 
-    // without repeat, page 2 starts with a row; kept together, ward B (27 rows) cannot fit a page
-    // so it still starts after ward A, while a small group that would split moves whole
+    // the layout check takes a group going on under its heading printed again (the layout has no
+    // page header, which it reports apart)
+    const auto headingMissing = [](const Document &d) {
+        const QVector<LayoutFinding> found = checkLayout(d);
+        return std::any_of(found.begin(), found.end(), [](const LayoutFinding &f) {
+            return f.kind == LayoutFinding::Kind::MissingHeading && f.detail.startsWith(QLatin1String("the group"));
+        });
+    };
+    EXPECT_FALSE(headingMissing(doc));
+
+    // without repeat, page 2 starts with a row, which the layout check reports; kept together,
+    // ward B (27 rows) cannot fit a page so it still starts after ward A, while a small group that
+    // would split moves whole
     auto plain = open("Plain.rpt", QString::fromLatin1(layout).arg(kPayTableSql, "").toUtf8().constData());
     EXPECT_TRUE(texts(plain->document(), 1).first().startsWith("Pay ")) << str(texts(plain->document(), 1).join('|'));
+    EXPECT_TRUE(headingMissing(plain->document()));
 
     conn().execute(QStringLiteral("DELETE FROM Medicare..tbTestRptPay"));
     for (int i = 1; i <= 14; ++i)
@@ -339,15 +351,16 @@ end
 }
 
 // A heading stays with its first row and a total with its last (neither stands alone at a page's
-// foot or top), and a cross-tab or subreport that goes on over pages prints its headings again
-// at the top of each: the layout check finds nothing to reject in the paging.
+// foot or top), a group that goes on over a page prints its heading again there, and a cross-tab
+// or subreport that goes on over pages prints its headings again at the top of each: the layout
+// check finds nothing to reject in the paging.
 TEST_P(ReportFlowTest, HeadingsKeepTheirRowsTotalsTheirLastRowAndRunsRepeatTheirHeadings)
 {
     // a page holds 168 pt under its header: ward A's header, 10 rows and footer leave 20 pt, room
     // for ward B's header but not for its first row
     for (int i = 1; i <= 15; ++i)
         pay(i, i <= 10 ? "A" : "B", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
-    const QString layout = QString::fromLatin1(kWardLayout).arg(kPayTableSql, QString()) + QLatin1String(R"(
+    const QString layout = QString::fromLatin1(kWardLayout).arg(kPayTableSql, QStringLiteral("repeat")) + QLatin1String(R"(
 section pageheader height 12
   text 0 0 200 12 "PAYMENTS BY WARD"
 end
@@ -367,13 +380,14 @@ end
     EXPECT_EQ(body(headed->document(), 1).first(), "Ward B");
     EXPECT_TRUE(checkLayout(headed->document()).isEmpty());
 
-    // 12 rows fill the page but for their footer: the last row goes over with it
+    // 12 rows fill the page but for their footer: the last row goes over with it, under the ward's
+    // heading printed again
     conn().execute(QStringLiteral("DELETE FROM Medicare..tbTestRptPay"));
     for (int i = 1; i <= 12; ++i)
         pay(i, "A", "G", QDate(2024, 1, 1), shared::Money::fromCentavos(100));
     auto totalled = open("Totalled.rpt", layout.toUtf8().constData());
     ASSERT_EQ(totalled->document().pageCount(), 2);
-    EXPECT_EQ(body(totalled->document(), 1), (QStringList{"Pay 12", "Total A"}));
+    EXPECT_EQ(body(totalled->document(), 1), (QStringList{"Ward A", "Pay 12", "Total A"}));
     EXPECT_TRUE(checkLayout(totalled->document()).isEmpty());
 
     // 30 rows in a cross-tab and in a subreport: three pages each, every one under its headings

@@ -162,11 +162,16 @@ TEST(PaymentStatusDialog, FeedersByUpdatedAndViewAllAndTheRequests)
                         "feed MedicRep_GetUnPaidAll(S,E,1,E042); clean MedicRep_DeleteUnderPaid(E042)"},
                     {6, "frmView WhatReport=5 ReportType=8 PatientName= StartDate=S Category=2 EndDate=E Agency=ALL MedicType=1"}},
                    {}, all);
-    // Updated: the updated feeder with the selected type's number, whatever the box says.
+    // Updated: the updated feeder with the selected type's number, or no type ("0") with "View
+    // All Member Type", so that the list under "ALL" holds every type's claims.
     expectRequests("frmReport",
                    {{3, "frmView WhatReport=5 ReportType=3 PatientName= StartDate=S Category=2 EndDate=E Agency=ALL MedicType=1; "
-                        "feed MedicRep_GetFullyPaidUpdated(S,E,1,E042); clean MedicRep_DeleteUnderPaid(E042)"}},
+                        "feed MedicRep_GetFullyPaidUpdated(S,E,0,E042); clean MedicRep_DeleteUnderPaid(E042)"}},
                    {{"isUpdated", true}}, all);
+    expectRequests("frmReport",
+                   {{3, "frmView WhatReport=5 ReportType=3 PatientName= StartDate=S Category=2 EndDate=E Agency=EMPLOYED GOVERNMENT MedicType=2; "
+                        "feed MedicRep_GetFullyPaidUpdated(S,E,2,E042); clean MedicRep_DeleteUnderPaid(E042)"}},
+                   {{"isUpdated", true}}, second);
     const std::vector<Case> plain = {
         {6, "frmView WhatReport=5 ReportType=6 PatientName= StartDate=S Category=2 EndDate=E Agency=EMPLOYED PRIVATE MedicType=1"},
         {7, "frmView WhatReport=5 ReportType=7 PatientName= StartDate=S Category=2 EndDate=E Agency=EMPLOYED PRIVATE MedicType=1; "

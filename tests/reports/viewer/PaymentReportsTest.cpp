@@ -44,7 +44,7 @@ TEST_P(PaymentReportsTest, EachCodeOpensItsFileWithItsParameters)
         {24, 1, false, "RefundablePerOR.rpt", "DELA CRUZ, JUAN", nullptr},
         {24, 2, false, "PaymentRegister.rpt", "OR # OR'7", "APV-2"},
         {24, 2, true, "PaymentRegisterByAPV.rpt", "APV-2", "APV-1"},
-        {24, 3, false, "ScheduleOfUnderPaymentPerOR.rpt", "1,000.00", nullptr}, // 6,000.00 computed, 5,000.00 paid with the tax
+        {24, 3, false, "ScheduleOfUnderPaymentPerOR.rpt", "10,000.00", "5,000.00"}, // what both receipts paid the claim, not OR'7's alone
         {24, 4, false, "PaymentRegisterAll.rpt", "4,900.00", "5,000.00"},
         {24, 5, false, "PaymentRegisterAllMemberByOR.rpt", "4,900.00", "5,000.00"},
         {27, 0, false, "MedicarePaymentReportDetails.rpt", "4,900.00", "5,000.00"},

@@ -1,0 +1,174 @@
+// Receivables and balances on the hospital month of LedgerFixture.h, on both backends: one balance
+// rule on every list and report (an overpayment nets what was refunded of it), the receivable
+// reports without the claims the hospital does not collect (a direct filer's, but at TWQ), and the
+// "Updated" status lists of every membership type when the clerk asks for all of them. Each printed
+// figure is compared with SQL written from the base tables.
+#include "LedgerFixture.h"
+
+#include "payments/PaymentListLogic.h"
+#include "reports/catalogue/CatalogueFixture.h"
+#include "reports/catalogue/CatalogueCommands.h"
+#include "reports/catalogue/ReportRunner.h"
+#include "reports/catalogue/RequestProperties.h"
+
+using namespace ledger_test;
+
+namespace {
+
+class ReceivablesTest : public LedgerFixture {
+protected:
+    // The hospital's own record, as the hospital information keeps it for the site.
+    void atSite(const QString &site)
+    {
+        conn().execute("DELETE FROM Patient_Data..tbHospitalInfo");
+        conn().execute("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAMPLE GENERAL HOSPITAL', '1 Sample Street', ?)",
+                       {site});
+        shared::hospital().ClientName = site;
+    }
+};
+
+// The overpaid claim 2403 (500.00 too much, 200.00 of it refunded) owes -300.00 on every list and
+// report that shows its balance: what is left of the claim less what went back.
+TEST_P(ReceivablesTest, AnOverpaidClaimsBalanceNetsItsRefundEverywhere)
+{
+    const double expected = sql(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient p WHERE p.IDNum = '2403'").arg(balanceOf()));
+    EXPECT_NEAR(expected, -300.0, 0.005);
+    const struct Case {
+        const char *what;
+        int code, type;
+        bool second;
+        const char *feeder; // run first for the clerk, as the status dialogs do
+    } cases[] = {
+        {"General Ledger", 5, 10, false, nullptr},
+        {"Medicare Receivable", 5, 21, false, nullptr},
+        {"Account status, overpaid", 54, 4, false, nullptr},
+        {"Payment status, overpaid", 54, 6, false, nullptr},
+        {"Updated overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaidUpdated"},
+        {"Overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaid"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        reports::ReportRequest r = request(k.code, k.type);
+        r.Agency = QStringLiteral("ALL");
+        r.MedicType = QStringLiteral("1");
+        if (k.feeder)
+            conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
+        const report::Document &doc = run(r, k.second);
+        ASSERT_FALSE(printedRow(doc, "2403").isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
+        EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), expected, 0.005);
+    }
+
+    // the payment status list (by patient), whose "Excess/Credit Bal" is the balance with its sign
+    // turned, and the claim's payment list
+    conn().call("Medicare..MedicRep_GetPaymentOverPaid", {"11/01/2024", "11/30/2024", "1", kClerk, "1"});
+    EXPECT_NEAR(sql("SELECT Balance FROM Medicare..Medic_Underpaid WHERE IDnum = '2403'"), -expected, 0.005);
+    const payments::PaymentSiteRules rules = payments::paymentSiteRules(QStringLiteral("SAMPLE"));
+    payments::PaymentListLogic list(conn(), rules, kClerk);
+    list.IdNum = QStringLiteral("2403");
+    list.load();
+    EXPECT_EQ(list.status, payments::PaymentListLogic::Status::OverPaid);
+    EXPECT_EQ(list.balance, -300_php);
+}
+
+// The direct filer 2409D is the member's to collect from PhilHealth: no aging, ledger, receivable
+// total or claims-in-progress list counts it, but at TWQ, where the hospital takes the payments for
+// direct filers. The printed totals are the base tables' over the claims the hospital collects.
+TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
+{
+    const struct Case {
+        const char *what;
+        int code, type;
+        bool second;
+        const char *agency;
+        QString balance; // of a claim, as the report counts it
+        QString where;   // the claims the report lists, direct filers included
+    } cases[] = {
+        {"Aging, all patients, yearly", 10, 1, false, "ALL", balanceOf(QStringLiteral("2025-01-01")), QStringLiteral("p.dcrdate >= '2024-01-01' AND p.dcrdate < '2025-01-01'")},
+        {"Aging by range", 5, 5, false, "ALL", balanceOf(QStringLiteral("2024-12-01")),
+         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' AND %1 > 0").arg(balanceOf(QStringLiteral("2024-12-01")))},
+        {"General Ledger", 5, 10, false, "ALL", balanceOf(), QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01'")},
+        {"Receivable total, all types", 5, 9, false, "ALL", balanceOf(),
+         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND %1 > 0").arg(balanceOf())},
+        {"Receivable total, one type", 5, 9, false, "SSS", balanceOf(),
+         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' AND %1 > 0").arg(balanceOf())},
+        {"Medicare Receivable", 5, 21, false, "ALL", balanceOf(), QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01'")},
+        {"Claims in Progress", 9, 15, true, "ALL", balanceOf(QStringLiteral("2024-12-01")),
+         QStringLiteral("p.TransDate >= '2024-11-01' AND p.TransDate < '2024-12-01' AND %1 > 0").arg(balanceOf(QStringLiteral("2024-12-01")))},
+    };
+    for (const char *site : {"SAMPLE", "TWQ"}) {
+        atSite(QString::fromLatin1(site));
+        const bool collected = QLatin1String(site) == QLatin1String("TWQ");
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(site) + ": " + k.what);
+            reports::ReportRequest r = request(k.code, k.type);
+            r.YearNumber = 2024;
+            r.Agency = QString::fromLatin1(k.agency);
+            r.MedicType = QStringLiteral("1");
+            const report::Document &doc = run(r, k.second);
+            // the summary of every type prints a line per type, no claim
+            if (k.type != 9 || QLatin1String(k.agency) != QLatin1String("ALL"))
+                EXPECT_EQ(!printedRow(doc, "2409D").isEmpty(), collected);
+            const double expected = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE %2%3")
+                                            .arg(k.balance, k.where, collected ? QString() : QStringLiteral(" AND ") + QLatin1String(kReceivable)));
+            EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), expected, 0.005);
+        }
+    }
+}
+
+// The "Updated" status lists (first window 5, second window 6 for the unpaid) with "View All Member
+// Type" ticked list every type's claims under "ALL", whichever type was left selected: the clerk
+// leaves GSIS selected, and the SSS claims 2401 (underpaid), 2403 (overpaid) and 2406 (unpaid) are
+// listed with the GSIS ones. The transmittals of November to January.
+TEST_P(ReceivablesTest, UpdatedStatusListsOfAllMemberTypesListEveryTypesClaims)
+{
+    using namespace reports::catalogue;
+    const QString claimed = QStringLiteral("((SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+                                           "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum))");
+    const QString received = QStringLiteral("((SELECT COALESCE(SUM(y.Amount + y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
+                                            "+ (SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum))");
+    const struct Case {
+        const char *item;
+        QString status; // on tbMedPatient p
+        QStringList claims;
+    } cases[] = {
+        {"mnuUnderpaidUpdated", QStringLiteral("%1 > 0 AND %1 < %2").arg(received, claimed), {"2401"}},
+        {"mnuOverPaidUpdated", QStringLiteral("%1 > %2").arg(received, claimed), {"2403"}},
+        {"mnuFullyPaidUpdated", QStringLiteral("%1 > 0 AND %1 = %2").arg(received, claimed), {"2402"}},
+        {"mnuUpaidUpdated", QStringLiteral("%1 = 0").arg(received), {"2406", "2407", "2409D"}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.item);
+        const CatalogueCommand command = catalogueCommand(QString::fromLatin1(k.item), shared::hospital().ClientName);
+        DialogContext context = catalogue_test::testContext(&conn());
+        context.today = QDate(2025, 3, 1);
+        context.memberTypes = {QStringLiteral("SSS"), QStringLiteral("GSIS")};
+        auto dialog = prepareReportDialog(command.target, command.settings, context);
+        dialog->form.choose(QStringLiteral("cmbType"), 1);
+        dialog->form[QStringLiteral("chkViewAll")].checked = true;
+        dialog->form[QStringLiteral("dpStart")].date = QDate(2024, 11, 1);
+        dialog->form[QStringLiteral("dpEnd")].date = QDate(2025, 1, 31);
+        catalogue_test::RecordingTargets windows;
+        QStringList listed;
+        double balance = -1;
+        int rows = -1;
+        windows.onOpen = [&](TargetCall &call) {
+            const bool second = call.target == QLatin1String("frmView2");
+            const report::Document &doc = run(requestOf(call.settings), second);
+            rows = doc.recordCount;
+            for (const QString id : {"2401", "2402", "2403", "2404B", "2405B", "2406", "2407", "2408", "2409D"})
+                if (!printedRow(doc, id).isEmpty())
+                    listed << id;
+            balance = printedTotal(doc, "Balance").value_or(-1);
+        };
+        runReport(dialog->generate(0), conn(), dialog->form.caption);
+        const QString where = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.TransDate >= '2024-11-01' AND p.TransDate < '2025-02-01' AND %1 > 0 AND %2")
+                                  .arg(claimed, k.status);
+        EXPECT_EQ(listed, k.claims);
+        EXPECT_EQ(rows, conn().scalar(QStringLiteral("SELECT COUNT(*)") + where).toInt());
+        EXPECT_NEAR(balance, sql(QStringLiteral("SELECT SUM(%1)").arg(balanceOf()) + where), 0.005);
+    }
+}
+
+INSTANTIATE_DB_TEST(ReceivablesTest);
+
+} // namespace
