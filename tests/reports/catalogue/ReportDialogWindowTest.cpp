@@ -214,21 +214,27 @@ TEST(ReportDialogWindow, TheClaimStatusRunClosesTheDialog)
     EXPECT_EQ(d.w.result(), QDialog::Accepted);
 }
 
-TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
+// Opens every report dialog whose load reads no database (those that do are opened for a type
+// that does not, two are left out) and hands it to `check`.
+static void forEachDialogWithoutDatabase(const DialogContext &c, const std::function<void(frmReportDialog &)> &check)
 {
-    DialogContext c = testContext();
-    c.showDescription = true;
-    c.description = [](const QString &) { return QStringLiteral("What the report lists, in a sentence or two.-Report"); };
     for (const QString &name : reportDialogNames()) {
-        // the dialogs whose load reads the database are opened for a type that does not
         const int type = name == QLatin1String("frmReportOR") ? 2 : name == QLatin1String("frmReportFinancial") ? 11 : 1;
         if (name == QLatin1String("frmReportCompany") || name == QLatin1String("frmReportLogOthers"))
             continue;
         const QVariant reportType = name == QLatin1String("frmReportDate") ? QVariant("C") : name == QLatin1String("frmReportWPatienttype") ? QVariant("5") : QVariant(type);
         frmReportDialog w(prepareReportDialog(name, {{"ReportType", reportType}}, c));
         SCOPED_TRACE(name.toStdString());
-        testing_support::expectFitsSmallScreen(&w);
+        check(w);
     }
+}
+
+TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
+{
+    DialogContext c = testContext();
+    c.showDescription = true;
+    c.description = [](const QString &) { return QStringLiteral("What the report lists, in a sentence or two.-Report"); };
+    forEachDialogWithoutDatabase(c, [](frmReportDialog &w) { testing_support::expectFitsSmallScreen(&w); });
 }
 
 // Every dialog's date boxes are the program's: a whole date typed after a click on the day of a
@@ -237,15 +243,7 @@ TEST(ReportDialogWindow, EveryDateBoxTakesAWholeDateTypedAfterAClick)
 {
     const DialogContext c = testContext();
     int boxes = 0;
-    for (const QString &name : reportDialogNames()) {
-        const int type = name == QLatin1String("frmReportOR") ? 2 : name == QLatin1String("frmReportFinancial") ? 11 : 1;
-        if (name == QLatin1String("frmReportCompany") || name == QLatin1String("frmReportLogOthers"))
-            continue;
-        const QVariant reportType = name == QLatin1String("frmReportDate") ? QVariant("C") : name == QLatin1String("frmReportWPatienttype") ? QVariant("5") : QVariant(type);
-        frmReportDialog w(prepareReportDialog(name, {{"ReportType", reportType}}, c));
-        SCOPED_TRACE(name.toStdString());
-        boxes += testing_support::expectDateBoxesOfTheSeam(&w);
-    }
+    forEachDialogWithoutDatabase(c, [&](frmReportDialog &w) { boxes += testing_support::expectDateBoxesOfTheSeam(&w); });
     EXPECT_GT(boxes, 0);
     Window d("frmReportLog", {{"ReportType", 2}});
     auto *to = d.find<QDateEdit>("dpEnd");
