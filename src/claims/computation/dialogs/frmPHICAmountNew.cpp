@@ -160,6 +160,7 @@ void frmPHICAmountNew::fillGrid()
         g.setColWidth(c, widths[c]);
         g.SetColumnLocked(c, c != kPhicCol);
     }
+    g.widenColumnsToHeadings(); // every heading whole, whatever the workstation's font
     for (int r = 0; r < items.size(); ++r) {
         const DistributionItem &it = items[r];
         const QStringList cells{QString::number(r + 1), it.revenue, it.itemId, it.description, it.quantity,
