@@ -361,7 +361,7 @@ TEST_P(PhicDistributionDialogTest, DistributeTypeSaveAndPrint)
     EXPECT_EQ(stored("D2"), 400_php);
 }
 
-// The grid's headings show whole as the dialog opens ("#", "Quantity", "PHIC" and the others).
+// The grid's headings show whole and in sight as the dialog opens ("#", "Quantity", "PHIC", "Type").
 TEST_P(PhicDistributionDialogTest, HeadingsWholeAsShown)
 {
     item("D1", "2", 600);
@@ -375,6 +375,7 @@ TEST_P(PhicDistributionDialogTest, HeadingsWholeAsShown)
             continue;
         SCOPED_TRACE(dialog.grdPHICAmount->TextMatrix(0, c).toStdString());
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "a heading cut";
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), header->viewport()->width()) << "a column out of sight";
     }
 }
 
