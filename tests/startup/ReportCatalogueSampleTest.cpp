@@ -116,7 +116,9 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheWholeBenefitAndShareOf
 // RIVERA's stay (2400305) computed as the clerk does, with the hypertension case rate (6,300.00 for
 // the hospital, 2,700.00 for the doctor, typed as the attending doctor's first-case share) and the
 // doctor's fee of 5,000.00: the form prints what the computation holds, the whole benefit 9,000.00
-// and the whole share 12,536.00, not the doctor's or the hospital's part alone.
+// and the whole share 12,536.00, not the doctor's or the hospital's part alone. A second-case share
+// typed and left with Tab does not change the doctor's PhilHealth fee the window shows (only Enter
+// or a click sums the shares), so the form prints the fee as the window showed and stored it.
 TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBenefitAndShare)
 {
     namespace cc = claims::computation;
@@ -124,46 +126,59 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
     ASSERT_TRUE(main);
     const QString claim = QStringLiteral("2400305");
     const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
-    ui::ScriptedPrompt prompts;
-    prompts.answer(ui::Prompt::Answer::Yes);
     const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
-    {
-        cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, main);
-        w.setIdNum(claim);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        w.setCaseRatePicker(hypertension.picker);
-        w.cmdLookPackage[0]->click();
-        ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
-        const int row = doctors->Rows() - 1;
-        for (const auto &[column, text] : {std::pair{int(cc::fees::ColCode), QStringLiteral("D006")}, std::pair{int(cc::fees::ColActual), QStringLiteral("5000")},
-                                           std::pair{int(cc::fees::ColFirstCase), QStringLiteral("2700")}}) {
-            QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
-            QTest::keyClicks(doctors, text.left(1));
-            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    struct Case {
+        const char *name;
+        const char *secondShare; // typed into 2nd Case and left with Tab; nullptr: not typed
+    } cases[] = {{"first-case share only", nullptr}, {"a second-case share left with Tab", "500"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
+        conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim});
+        ui::ScriptedPrompt prompts;
+        prompts.answer(ui::Prompt::Answer::Yes);
+        {
+            cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, main);
+            w.setIdNum(claim);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            w.setCaseRatePicker(hypertension.picker);
+            w.cmdLookPackage[0]->click();
+            ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
+            const int row = doctors->Rows() - 1;
+            auto type = [&](int column, const QString &text, Qt::Key leave) {
+                QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
+                QTest::keyClicks(doctors, text.left(1));
+                QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+                QTest::keyClick(QApplication::focusWidget(), leave);
+            };
+            type(cc::fees::ColCode, QStringLiteral("D006"), Qt::Key_Return);
+            type(cc::fees::ColActual, QStringLiteral("5000"), Qt::Key_Return);
+            type(cc::fees::ColFirstCase, QStringLiteral("2700"), Qt::Key_Return);
+            if (c.secondShare)
+                type(cc::fees::ColSecondCase, QString::fromLatin1(c.secondShare), Qt::Key_Tab);
+            ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
+            ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
         }
-        ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+        const db::Recordset hospital = conn().open(
+            "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS Benefit, PatientRoomBoard + PatientDrug + PatientOthers + PatientOR AS Share "
+            "FROM Medicare..tbMedActual WHERE IDNum = ?",
+            {claim});
+        const db::Recordset doctors =
+            conn().open("SELECT SUM(ActualPF) AS Fees, SUM(MedicarePF) AS PhilHealth FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
+        ASSERT_FALSE(hospital.isEmpty());
+        const shared::Money benefit = hospital.money("Benefit") + doctors.money("PhilHealth");
+        const shared::Money share = hospital.money("Share") + doctors.money("Fees") - doctors.money("PhilHealth");
+        EXPECT_EQ(benefit.format(u"#,##0.00"), "9,000.00");
+        EXPECT_EQ(share.format(u"#,##0.00"), "12,536.00");
+        const QStringList texts = partFourAndFive(claim);
+        EXPECT_TRUE(texts.contains(benefit.format(u"#,##0.00"))) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains(share.format(u"#,##0.00"))) << texts.join('|').toStdString();
+        for (const char *part : {"2,700.00", "10,236.00"})
+            EXPECT_FALSE(texts.contains(QLatin1String(part))) << "a part printed as the whole: " << part;
     }
-    const db::Recordset hospital = conn().open(
-        "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS Benefit, PatientRoomBoard + PatientDrug + PatientOthers + PatientOR AS Share "
-        "FROM Medicare..tbMedActual WHERE IDNum = ?",
-        {claim});
-    const shared::Money fees = shared::Money::fromVariant(conn().scalar("SELECT SUM(ActualPF) FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim}));
-    const shared::Money shares = shared::Money::fromVariant(
-        conn().scalar("SELECT SUM(FirstCase + SecondCase) FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim}));
-    ASSERT_FALSE(hospital.isEmpty());
-    const shared::Money benefit = hospital.money("Benefit") + shares;
-    const shared::Money share = hospital.money("Share") + fees - shares;
-    EXPECT_EQ(benefit.format(u"#,##0.00"), "9,000.00");
-    EXPECT_EQ(share.format(u"#,##0.00"), "12,536.00");
-    const QStringList texts = partFourAndFive(claim);
-    EXPECT_TRUE(texts.contains(benefit.format(u"#,##0.00"))) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts.contains(share.format(u"#,##0.00"))) << texts.join('|').toStdString();
-    for (const char *part : {"2,700.00", "10,236.00"})
-        EXPECT_FALSE(texts.contains(QLatin1String(part))) << "a part printed as the whole: " << part;
 }
 
 INSTANTIATE_DB_TEST(ReportCatalogueSampleTest);

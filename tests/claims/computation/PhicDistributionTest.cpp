@@ -314,8 +314,10 @@ INSTANTIATE_DB_TEST(PhicDistributionStaleTest);
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
 #include "platform/ui/EntryGrid.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -357,6 +359,24 @@ TEST_P(PhicDistributionDialogTest, DistributeTypeSaveAndPrint)
     dialog.cmdPart34_Click();
     EXPECT_EQ(reports, QVector<int>{2});
     EXPECT_EQ(stored("D2"), 400_php);
+}
+
+// The grid's headings show whole and in sight as the dialog opens ("#", "Quantity", "PHIC", "Type").
+TEST_P(PhicDistributionDialogTest, HeadingsWholeAsShown)
+{
+    item("D1", "2", 600);
+    frmPHICAmountNew dialog(conn(), siteRules());
+    dialog.setIdNum("1001");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QHeaderView *header = dialog.grdPHICAmount->horizontalHeader();
+    for (int c = 0; c < dialog.grdPHICAmount->Cols(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        SCOPED_TRACE(dialog.grdPHICAmount->TextMatrix(0, c).toStdString());
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "a heading cut";
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), header->viewport()->width()) << "a column out of sight";
+    }
 }
 
 INSTANTIATE_DB_TEST(PhicDistributionDialogTest);

@@ -4,6 +4,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/frmView.h"
 #include "shared/ActivityLog.h"
@@ -160,6 +161,9 @@ void frmPHICAmountNew::fillGrid()
         g.setColWidth(c, widths[c]);
         g.SetColumnLocked(c, c != kPhicCol);
     }
+    // Every heading whole, whatever the workstation's font, and every column in sight.
+    g.widenColumnsToHeadings();
+    ui::fitWidthToColumns(&g);
     for (int r = 0; r < items.size(); ++r) {
         const DistributionItem &it = items[r];
         const QStringList cells{QString::number(r + 1), it.revenue, it.itemId, it.description, it.quantity,
