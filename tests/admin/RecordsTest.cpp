@@ -62,6 +62,8 @@ protected:
 // --- Signatories -------------------------------------------------------------------------------
 
 const QString kCodeListed = QStringLiteral("A signatory with the employee code %1 is already listed.");
+const QString kGoneElsewhere = QStringLiteral("Signatory %1 was deleted, or given another code, at another workstation after the list was read "
+                                              "here, so your edit was not saved. The list is shown again.");
 
 class SignatoryTest : public RecordsTest {
 protected:
@@ -247,9 +249,10 @@ TEST_P(SignatoryTest, AnEditChangesTheSignatoryOfItsRowWhateverTheCodeBoxHolds)
     fillEntry(*w, "Dr. Ana Cruz", "Director", "E15", &stayedOpen);
     conn().call("Medic_SignatoryDelete", {"E15"});
     QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
-    EXPECT_EQ(prompt.texts(), QStringList{"No signatory has the employee code E15."});
-    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(prompt.texts(), QStringList{kGoneElsewhere.arg("E15")});
+    EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedSignatory").toInt(), 1);
+    EXPECT_EQ(column(w->flexMSHList, 3), QStringList{"E2"}) << "the list shown again";
     // The renamed code is logged with the code it had.
     EXPECT_EQ(logs(), QStringList{"Edited Signatory: E15 (code changed from E1)"});
     // A code longer than an employee code can be is refused naming the box, typed or pasted; the
@@ -374,7 +377,7 @@ TEST_P(SignatoryTwoWorkstationsTest, ActivatingARowDeletedOrChangedElsewhereIsRe
          },
          "Signatory E1 was deleted at another workstation after the list was read here, so it was not made active. The list is shown again.",
          {"Ben Reyes", "Carla Uy"}},
-        {"E3", [&] { ASSERT_TRUE(other.save(SignatoryLogic::Edit, "Carla Uy-Santos", "Chief Cashier", "E3", "E3")); },
+        {"E3", [&] { ASSERT_TRUE(other.save(SignatoryLogic::Edit, "Carla Uy-Santos", "Chief Cashier", "E3", {"Carla Uy", "Cashier", "", "E3"})); },
          "Signatory E3 was changed at another workstation after the list was read here, so it was not made active. The list shows it as it is "
          "now.",
          {"Ben Reyes", "Carla Uy-Santos"}},
@@ -391,6 +394,69 @@ TEST_P(SignatoryTwoWorkstationsTest, ActivatingARowDeletedOrChangedElsewhereIsRe
         EXPECT_EQ(column(w->flexMSHList, 0), k.names);
     }
     EXPECT_EQ(logs(), QStringList{"Updated Signatory E2 status to Active"});
+}
+
+// The list is shown here; at another workstation a signatory is then renamed, given another
+// capacity, its code given to another signatory, or deleted, and that save is still half-way when
+// this workstation saves its edit of the row as listed: the edit waits for it, is refused naming
+// what changed, writes nothing, and the list shows the signatories as they are now.
+TEST_P(SignatoryTwoWorkstationsTest, EditingARowChangedOrDeletedElsewhereIsRefusedNamingWhatChanged)
+{
+    ScriptedPrompt prompt;
+    conn().call("Medic_SignatoryAdd", {"Dr. Ana Cruz", "Chief of Clinics", "E1"});
+    conn().call("Medic_SignatoryAdd", {"Ben Reyes", "Chief of Billing", "E2"});
+    conn().call("Medic_SignatoryAdd", {"Carla Uy", "Cashier", "E3"});
+    conn().call("Medic_SignatoryAdd", {"Dan Lim", "Nurse", "E4"});
+    auto w = list();
+    const QString changed = QStringLiteral("Signatory %1 was changed at another workstation after the list was read here, so your edit was not "
+                                           "saved: %2. The list shows it as it is now; edit it again to make your changes.");
+    using Save = std::function<void(db::Connection &)>;
+    const struct {
+        const char *code;
+        Save elsewhere;
+        QStringList typed; // name, capacity, code typed here over the row as listed
+        QString message;
+        QStringList now; // the row as the list then shows it (name, capacity); empty: not listed
+    } cases[] = {
+        {"E1", [](db::Connection &c) { c.call("Medic_SignatoryEdit", {"Dr. Ana Cruz-Reyes", "Chief of Clinics", "E1", "E1"}); },
+         {"Dr. Ana Cruz", "Medical Director", "E1"}, changed.arg("E1", "its name is now \"Dr. Ana Cruz-Reyes\""),
+         {"Dr. Ana Cruz-Reyes", "Chief of Clinics"}},
+        {"E2", [](db::Connection &c) { c.call("Medic_SignatoryEdit", {"Ben Reyes", "Billing Head", "E2", "E2"}); },
+         {"Ben S. Reyes", "Chief of Billing", "E2"}, changed.arg("E2", "its official capacity is now \"Billing Head\""),
+         {"Ben Reyes", "Billing Head"}},
+        {"E3",
+         [](db::Connection &c) {
+             c.call("Medic_SignatoryEdit", {"Carla Uy", "Cashier", "E9", "E3"});
+             c.call("Medic_SignatoryAdd", {"Eva Tan", "Nurse", "E3"});
+         },
+         {"Carla Uy", "Chief Cashier", "E3"}, changed.arg("E3", "its name is now \"Eva Tan\" and its official capacity is now \"Nurse\""),
+         {"Eva Tan", "Nurse"}},
+        {"E4", [](db::Connection &c) { c.call("Medic_SignatoryDelete", {"E4"}); }, {"Dan Lim", "Head Nurse", "E4"}, kGoneElsewhere.arg("E4"), {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.code);
+        prompt.clear();
+        w->flexMSHList->setCurrentCell(rowOf(w->flexMSHList, 3, k.code), 0);
+        bool stayedOpen = true;
+        fillEntry(*w, k.typed[0], k.typed[1], k.typed[2], &stayedOpen);
+        testing_support::HalfWaySave elsewhere([this] { return otherWorkstation(); }, k.elsewhere);
+        QTest::mouseClick(w->cdmEdit, Qt::LeftButton);
+        ASSERT_EQ(elsewhere.join(), "");
+        EXPECT_EQ(prompt.texts(), QStringList{k.message});
+        EXPECT_FALSE(stayedOpen);
+        const int row = rowOf(w->flexMSHList, 3, k.code);
+        if (k.now.isEmpty()) {
+            EXPECT_EQ(row, -1);
+            EXPECT_FALSE(stored("Name", k.code).isValid());
+            continue;
+        }
+        ASSERT_GE(row, 0);
+        EXPECT_EQ((QStringList{w->flexMSHList->item(row, 0)->text(), w->flexMSHList->item(row, 1)->text()}), k.now);
+        EXPECT_EQ((QStringList{stored("Name", k.code).toString(), stored("Designation", k.code).toString()}), k.now);
+    }
+    EXPECT_EQ(stored("Name", "E9").toString(), "Carla Uy");
+    EXPECT_EQ(stored("Designation", "E9").toString(), "Cashier");
+    EXPECT_TRUE(logs().isEmpty());
 }
 
 // Another workstation adds a signatory under a code and has not finished its save when this one

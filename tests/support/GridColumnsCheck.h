@@ -29,4 +29,16 @@ inline void expectWholeColumns(QTableView *view, const std::string &where)
     }
 }
 
+// Each shown column of a grid at least as wide as its heading needs (its cells may be cut).
+inline void expectWholeHeadings(QTableView *view, const std::string &where)
+{
+    QHeaderView *header = view->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+            continue;
+        const QString heading = view->model() ? view->model()->headerData(c, Qt::Horizontal).toString() : QString();
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << where << ": heading \"" << heading.toStdString() << "\" is cut";
+    }
+}
+
 } // namespace testing_support

@@ -34,9 +34,10 @@ const QString kEmployeeCodeBox = QStringLiteral("txtSignatoryEmpCode");
 void tell(const QString &text) { Prompt::message(text, shared::dialogs::programTitle(), Prompt::Icon::Information); }
 } // namespace
 
-bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity, const QString &code, const QString &listedCode)
+bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity, const QString &code, const SignatoryRow &listedRow)
 {
     refusedBox.clear();
+    listChanged = false;
     if (!validate(QStringLiteral("Save Signatory")))
         return false;
     // The code is the signatory's key: blanks alone are no code.
@@ -54,22 +55,28 @@ bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity
     const QString key = *read;
     // The edit changes the signatory of the row it was opened on, whatever the code box now
     // holds: a code typed over it renames that signatory's code.
-    const QString listed = listedCode.trimmed().isEmpty() ? key : listedCode.trimmed();
-    bool taken = false, found = true;
+    const QString listed = listedRow.code.trimmed().isEmpty() ? key : listedRow.code.trimmed();
+    bool taken = false, found = true, changed = false;
+    QString nowName, nowCapacity; // the row as stored, when it changed since it was listed
     c_.transaction([&] {
         QString remarks;
         if (mode == Add) {
             taken = c_.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), capacity.trimmed(), key}).toInt(QStringLiteral("Added")) == 0;
             remarks = QStringLiteral("Added Signatory: ") + key;
         } else {
-            const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"), {name.trimmed(), capacity.trimmed(), key, listed});
+            // The procedure changes only the row as the list showed it.
+            const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"),
+                                             {name.trimmed(), capacity.trimmed(), key, listed, listedRow.name.trimmed(), listedRow.capacity.trimmed()});
             taken = rs.toInt(QStringLiteral("Taken")) > 0;
-            found = taken || rs.toInt(QStringLiteral("Updated")) > 0;
+            changed = rs.toInt(QStringLiteral("Changed")) > 0;
+            found = taken || changed || rs.toInt(QStringLiteral("Updated")) > 0;
+            nowName = rs.text(QStringLiteral("Name"));
+            nowCapacity = rs.text(QStringLiteral("Capacity"));
             remarks = QStringLiteral("Edited Signatory: ") + key;
             if (listed != key)
                 remarks += QStringLiteral(" (code changed from %1)").arg(listed);
         }
-        if (!taken && found)
+        if (!taken && !changed && found)
             shared::SaveLog(c_, employee(), remarks);
     });
     if (taken) {
@@ -77,8 +84,23 @@ bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity
         refusedBox = kEmployeeCodeBox;
         return false;
     }
+    if (changed) {
+        QStringList what;
+        if (nowName != listedRow.name.trimmed())
+            what << QStringLiteral("its name is now \"%1\"").arg(nowName);
+        if (nowCapacity != listedRow.capacity.trimmed())
+            what << QStringLiteral("its official capacity is now \"%1\"").arg(nowCapacity);
+        tell(QStringLiteral("Signatory %1 was changed at another workstation after the list was read here, so your edit was not saved: %2. "
+                            "The list shows it as it is now; edit it again to make your changes.")
+                 .arg(listed, what.join(QStringLiteral(" and "))));
+        listChanged = true;
+        return false;
+    }
     if (!found) {
-        tell(QStringLiteral("No signatory has the employee code %1.").arg(listed));
+        tell(QStringLiteral("Signatory %1 was deleted, or given another code, at another workstation after the list was read here, so your "
+                            "edit was not saved. The list is shown again.")
+                 .arg(listed));
+        listChanged = true;
         return false;
     }
     return true;

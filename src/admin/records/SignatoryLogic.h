@@ -35,13 +35,14 @@ public:
     enum Mode { Add = 1, Edit = 2 };
     // The entry window's save: the access code, the employee code required ("Employeed Code is
     // required.", at most kMaxEmployeeCode characters, typed or pasted), then the add or edit and
-    // its log row in one transaction. An edit changes the signatory listed under `listedCode` (the
-    // row it was opened on; `code` when empty): a new code in the box renames its code, and the
+    // its log row in one transaction. An edit changes the signatory of `listed`, the row as the
+    // list showed it (its code; `code` when empty): a new code in the box renames its code, and the
     // log names the old code and the new. A code that names another signatory (also one added at
-    // another workstation a moment before) is refused with a message, and so is a listed code
-    // that names none any more. After a refusal of the code, refusedBox names the Employee Code
-    // box. True when saved.
-    bool save(int mode, const QString &name, const QString &capacity, const QString &code, const QString &listedCode = {});
+    // another workstation a moment before) is refused with a message; after it, refusedBox names
+    // the Employee Code box. A row deleted, given another code, renamed or given another capacity
+    // at another workstation since the list showed it is refused with a message naming what
+    // changed, nothing written; after it, listChanged is set. True when saved.
+    bool save(int mode, const QString &name, const QString &capacity, const QString &code, const SignatoryRow &listed = {});
     // Deletes the signatory of the row after the access code and the question; a row without a
     // code does nothing. The signatory that claim papers print goes with it (Medic_SignatoryDelete
     // clears the report signatory). True when deleted.
@@ -54,6 +55,9 @@ public:
 
     // The objectName of the entry window's box that the last refusal was about; empty when none.
     QString refusedBox;
+    // Whether the last save was refused because its row changed since the list was read: the list
+    // is to be read again.
+    bool listChanged = false;
 
     // The supervisor check (frmTransaction_UserValidation::Validate by default).
     std::function<bool(const QString &remarks)> validate;

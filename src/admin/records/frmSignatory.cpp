@@ -82,8 +82,14 @@ void frmEntrySignatory::load()
 
 void frmEntrySignatory::cmdSave_Click()
 {
-    // An edit is of the signatory the entry was opened on (its code as listed), whatever the box holds.
-    if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text(), Mode == SignatoryLogic::Add ? QString() : code)) {
+    // An edit is of the signatory the entry was opened on (as listed), whatever the boxes hold.
+    const SignatoryRow listed = Mode == SignatoryLogic::Add ? SignatoryRow{} : SignatoryRow{SignatoryName, OfficialCapacity, QString(), code};
+    if (!logic_.save(Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), txtSignatoryEmpCode->text(), listed)) {
+        // A row changed elsewhere since it was listed: the list shows it as it is now.
+        if (logic_.listChanged) {
+            reject();
+            return;
+        }
         // A refused code: the clerk types over it.
         focusRefusedBox(this, logic_.refusedBox);
         return;
@@ -170,7 +176,9 @@ void frmSignatory::cdmEdit_Click()
     entry.SignatoryName = row.name;
     entry.OfficialCapacity = row.capacity;
     entry.code = row.code.trimmed();
-    if (showEntry(entry))
+    logic_.listChanged = false;
+    // Saved, or refused because the row changed since it was listed: the list is read again.
+    if (showEntry(entry) || logic_.listChanged)
         SignatoryList();
 }
 

@@ -429,6 +429,10 @@ void EntryWindow::Form_Load()
     lblStatus->clear();
     loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { readClaim(); });
     layoutGrids();
+    // Every heading whole: a column narrower than its heading widens to it (the final diagnosis
+    // column keeps the grid's width less 2100 twips).
+    for (ui::EntryGrid *grid : {geDx, geDoctors})
+        grid->widenColumnsToHeadings();
     showLoaded();
     if (options_.memberCaptionFollowsType)
         memberSections->lblMemNum->setText(memberNumberCaption(patientFrame->cmbType));

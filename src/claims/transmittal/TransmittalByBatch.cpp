@@ -1,5 +1,6 @@
 #include "claims/transmittal/TransmittalByBatch.h"
 
+#include "claims/transmittal/ListedNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MembershipTypeLibrary.h"
@@ -145,6 +146,7 @@ void TransmittalByBatch::LoadTransmittalList()
     if (rs.isEmpty())
         return;
     grdTransmittalList.bind(rs.columns(), rs.rows(), true);
+    listedNumber_ = chosenNumber();
 }
 
 void TransmittalByBatch::Grid_InitTransmittal()
@@ -256,12 +258,25 @@ void TransmittalByBatch::update()
                         Prompt::Icon::Information);
         return;
     }
-    const QString column = props.Refiled == 1 ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+    const bool refiled = props.Refiled == 1;
+    const QString column = refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+    QStringList leftOut;
     c_.transaction([&] {
-        for (int r = 1; r < grdTransmittalList2.rows(); ++r)
-            if (grdTransmittalList2.text(r, 6) == QLatin1String("1"))
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {number, grdTransmittalList2.text(r, 1).trimmed()});
+        lockGenerations(c_);
+        for (int r = 1; r < grdTransmittalList2.rows(); ++r) {
+            if (grdTransmittalList2.text(r, 6) != QLatin1String("1"))
+                continue;
+            // The allocation list holds the date's claims without a number.
+            const QString id = grdTransmittalList2.text(r, 1).trimmed();
+            if (const ListedNumber n = readListedNumber(c_, id, refiled, QString()); n.renumbered()) {
+                leftOut << QStringLiteral("Claim %1 was not given number %2: %3.").arg(id, number, n.why());
+                continue;
+            }
+            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {number, id});
+        }
     });
+    if (!leftOut.isEmpty())
+        Prompt::message(leftOut.join(QLatin1Char('\n')), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
     for (int r = 1; r < grdBatch.rows(); ++r)
         grdBatch.setText(r, 2, r == target ? QStringLiteral("1") : QStringLiteral("0"));
     grdBatch.setCurrentRow(target);
@@ -278,34 +293,42 @@ void TransmittalByBatch::generate()
     if (!rules_->caseTypeCombo)
         types_.OpenType(QString::number(typeIndex + 1));
     int lastBatch = 0;
+    const bool refiled = props.Refiled == 1;
+    QSet<QString> recorded;  // the claims recorded for the letter
+    QStringList leftOut;     // the claims left out, with why
     // The claims are recorded together; the letter follows once they are stored.
     c_.transaction([&] {
+        lockGenerations(c_);
         claims_.PrepareTransmittal(employeeCode, date);
         for (int r = 1; r < grdTransmittalList.rows(); ++r) {
             const QString id = grdTransmittalList.text(r, 1).trimmed();
             if (id.isEmpty())
                 continue;
+            // A claim that no longer carries the number it was listed under belongs to no letter
+            // of this number.
+            if (const ListedNumber n = readListedNumber(c_, id, refiled, listedNumber_); n.renumbered() || n.takenOut()) {
+                leftOut << QStringLiteral("Claim %1 was not transmitted again: %2.").arg(id, n.why());
+                continue;
+            }
+            recorded.insert(id);
             lastBatch = batchCode();
             if (pbef)
-                c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, employeeCode, date, props.Refiled == 1, lastBatch, props.isPBEF < 0 ? 0 : props.isPBEF});
+                c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, employeeCode, date, refiled, lastBatch, props.isPBEF < 0 ? 0 : props.isPBEF});
             else
-                c_.call(QStringLiteral("Medic_InsertTransmittal"), {id, employeeCode, date, props.Refiled == 1, lastBatch});
+                c_.call(QStringLiteral("Medic_InsertTransmittal"), {id, employeeCode, date, refiled, lastBatch});
         }
     });
+    if (!leftOut.isEmpty()) {
+        Prompt::message(leftOut.join(QLatin1Char('\n')), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
+        // The list as it is now: the chosen number's claims.
+        LoadTransmittalList();
+        Grid_InitTransmittal();
+        if (recorded.isEmpty())
+            return;
+    }
     reports::ReportRequest r;
     r.ReportOption = patientClassOption < 0 ? 0 : patientClassOption;
-    int count = 0;
-    for (int row = 1; row < grdTransmittalList.rows(); ++row) {
-        const QString id = grdTransmittalList.text(row, 1);
-        if (id.isEmpty())
-            continue;
-        if (patientClassOption == 1)
-            count += isNumericId(id) ? 1 : 0;
-        else if (patientClassOption == 2)
-            count += isNumericId(id) ? 0 : 1;
-        else if (patientClassOption != 3)
-            ++count;
-    }
+    const int count = letterCount(grdTransmittalList, patientClassOption, &recorded);
     r.WhatReport = pbef ? 4 : 3;
     r.StartCount = QString::number(count);
     if (!rules_->caseTypeCombo) {
@@ -343,7 +366,7 @@ void TransmittalByBatch::generate()
     if (rules_->qualityObjective) {
         const QString userName = shared::GetUserName(c_, employeeCode);
         for (int row = 1; row < grdTransmittalList.rows(); ++row)
-            if (!grdTransmittalList.text(row, 1).isEmpty())
+            if (recorded.contains(grdTransmittalList.text(row, 1).trimmed()))
                 c_.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {grdTransmittalList.text(row, 1), userName, pickerDate.toString(Qt::ISODate)});
     }
     shared::SaveLog(c_, employeeCode, QStringLiteral("Trans#: ") + chosenNumber() + QStringLiteral(" - Generate Transmittal Report by Batch"), QString());

@@ -39,8 +39,14 @@ public:
     void exclude(int row);        // grdTransmittalList click
     void tickNumber(int row);     // grdBatch2 click
     void tickClaim(int row);      // grdTransmittalList2 click
-    void update();                // cmdUpdate
-    void generate();              // cmdGenerate
+    // cmdUpdate. A ticked claim given a number at another workstation since the allocation list
+    // was read keeps that number: it is left out, and the clerk told which and why.
+    void update();
+    // cmdGenerate. A listed claim that no longer carries the chosen number (given another at
+    // another workstation, or taken out of it, since the list was read) is neither recorded nor
+    // counted: the clerk is told which and why, and the list is read again. With every listed
+    // claim left out, no letter is printed.
+    void generate();
     QString chosenNumber() const;
     int batchCode() const;
     const TransmittalSiteRules &rules() const { return *rules_; }
@@ -54,6 +60,7 @@ private:
     suite::MembershipTypeLibrary &types_;
     TransmittalWindows &windows_;
     const TransmittalSiteRules *rules_;
+    QString listedNumber_; // the transmittal number whose claims grdTransmittalList shows
 };
 
 } // namespace claims::transmittal

@@ -1,8 +1,8 @@
 // Generating a transmittal and the tentative letter.
 #include "claims/transmittal/TransmittalReport.h"
 
+#include "claims/transmittal/ListedNumber.h"
 #include "platform/db/Connection.h"
-#include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/ui/Prompt.h"
@@ -19,9 +19,6 @@ namespace {
 
 // Rolls a transaction back on purpose once the tentative letter is laid out.
 struct LaidOut {};
-
-// The key of the transmittal generation among the database's transaction locks ("TRG").
-constexpr qint64 kGenerationLock = 0x545247;
 
 } // namespace
 
@@ -49,14 +46,14 @@ void TransmittalReport::InsertTransmittal_PBEF(const QString &id, const QString 
     c_.call(QStringLiteral("Medic_InsertTransmittal2015"), {id, user, date, refiled, batch, pbef});
 }
 
-int TransmittalReport::letterCount(const QSet<QString> *recorded) const
+int letterCount(const TransmittalGrid &grid, int patientClassOption, const QSet<QString> *recorded)
 {
     int n = 0;
     for (int r = 1; r < grid.rows(); ++r) {
         const QString id = grid.text(r, 1);
         if (id.isEmpty() || (recorded && !recorded->contains(id.trimmed())))
             continue;
-        switch (opt.patientClassOption) {
+        switch (patientClassOption) {
         case 1: n += isNumericId(id) ? 1 : 0; break;
         case 2: n += isNumericId(id) ? 0 : 1; break;
         case 3: break;
@@ -65,6 +62,8 @@ int TransmittalReport::letterCount(const QSet<QString> *recorded) const
     }
     return n;
 }
+
+int TransmittalReport::letterCount(const QSet<QString> *recorded) const { return transmittal::letterCount(grid, opt.patientClassOption, recorded); }
 
 reports::ReportRequest TransmittalReport::letterRequest(int count, const QString &number, bool tentative)
 {
@@ -163,7 +162,7 @@ void TransmittalReport::generate()
     c_.transaction([&] {
         // One generation at a time on every workstation: what a claim carries is read and written
         // with no other generation in between.
-        db::lockKey(c_, kGenerationLock);
+        lockGenerations(c_);
         const QString numberColumn = opt.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
         QStringList ids; // the claims this generation records, in the grid's order
         for (int r = 1; r < grid.rows(); ++r) {
@@ -180,12 +179,8 @@ void TransmittalReport::generate()
             }
             // A claim numbered at another workstation since this screen showed it stays in that
             // number's letter: it is neither numbered again nor counted here.
-            const QString stored =
-                c_.scalar(QStringLiteral("SELECT COALESCE(%1, '') FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(numberColumn), {id}).toString().trimmed();
-            if (!stored.isEmpty() && stored != loadedNumbers_.value(id)) {
-                notRecorded << QStringLiteral("Claim %1 was not transmitted again: it was given %2 %3 at another workstation after this screen "
-                                              "showed it, so it stays in that number's letter.")
-                                   .arg(id, opt.refiled ? QStringLiteral("refiling number") : QStringLiteral("transmittal number"), stored);
+            if (const ListedNumber n = readListedNumber(c_, id, opt.refiled, loadedNumbers_.value(id)); n.renumbered()) {
+                notRecorded << QStringLiteral("Claim %1 was not transmitted again: %2.").arg(id, n.why());
                 continue;
             }
             ids << id;

@@ -200,6 +200,11 @@ private:
     QHash<QString, QString> loadedNumbers_;
 };
 
+// The claims a transmittal letter counts: the grid's non-blank rows of the chosen patient class
+// (All every claim, I.P. the all-digit admission numbers, O.P. the others, Package none); with
+// `recorded`, only those the generation recorded.
+int letterCount(const TransmittalGrid &grid, int patientClassOption, const QSet<QString> *recorded = nullptr);
+
 // The numbering rule of a counter: the number the text begins with (blanks skipped, 0 without a
 // digit), its integer part plus 1, as plain digits.
 QString advancedCounter(const QString &text);

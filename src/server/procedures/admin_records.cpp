@@ -96,21 +96,31 @@ Recordset signatoryAdd(Connection &c, const QVariantList &args)
     return oneRow({QStringLiteral("Added")}, {added});
 }
 
-// Medic_SignatoryEdit (name, capacity, employee code[, the code it is listed under]): the name,
-// capacity and code of the signatory listed under that code (the employee code itself when it is
-// not given). Nothing is changed when the listed code names none, or when a new code names another
-// signatory. When it is the printed signatory, the report signatory is tied to its code from then
-// on (a rename follows it). Columns: Updated (the number of signatories changed), Taken (1: the new
-// code is another signatory's).
+// Medic_SignatoryEdit (name, capacity, employee code[, the code it is listed under[, its name and
+// capacity as listed]]): the name, capacity and code of the signatory listed under that code (the
+// employee code itself when it is not given). Nothing is changed when the listed code names none;
+// when the row's name or capacity is no longer the one given as listed (changed at another
+// workstation since the list showed it); or when a new code names another signatory. When it is
+// the printed signatory, the report signatory is tied to its code from then on (a rename follows
+// it). Columns: Updated (the number of signatories changed), Taken (1: the new code is another
+// signatory's), Changed (1: the row is no longer as listed), Name and Capacity (the row as stored
+// now; empty when the listed code names none).
 Recordset signatoryEdit(Connection &c, const QVariantList &args)
 {
     const QString code = argText(args, 2).trimmed();
     const QString listed = args.size() > 3 ? argText(args, 3).trimmed() : code;
-    int updated = 0, taken = 0;
+    int updated = 0, taken = 0, changed = 0;
+    QString name, capacity;
     c.transaction([&] {
         const Recordset row = signatoryRow(c, listed);
         if (row.isEmpty())
             return;
+        name = row.text(QStringLiteral("Name")).trimmed();
+        capacity = row.text(QStringLiteral("Designation")).trimmed();
+        if (args.size() > 5 && (name != argText(args, 4).trimmed() || capacity != argText(args, 5).trimmed())) {
+            changed = 1;
+            return;
+        }
         if (code != listed && codeTaken(c, code)) {
             taken = 1;
             return;
@@ -122,7 +132,8 @@ Recordset signatoryEdit(Connection &c, const QVariantList &args)
         if (printed)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET SignatoryID = ?"), {code});
     });
-    return oneRow({QStringLiteral("Updated"), QStringLiteral("Taken")}, {updated, taken});
+    return oneRow({QStringLiteral("Updated"), QStringLiteral("Taken"), QStringLiteral("Changed"), QStringLiteral("Name"), QStringLiteral("Capacity")},
+                  {updated, taken, changed, name, capacity});
 }
 
 // Medic_SignatoryDelete (employee code). When the signatory is the one claim papers print, the

@@ -110,10 +110,7 @@ void frmListPatients::showEvent(QShowEvent *event)
     fraRange->setEnabled(true);
     chkWithOutPayment->setChecked(true);
     MemberNumber.clear();
-    flexMSHList->clear();
-    setHeadings(flexMSHList, TypeName.isEmpty() ? QStringLiteral("Member # |<Name of Member |<Confinement")
-                                                : QStringLiteral("<") + TypeName.trimmed() + QStringLiteral(" # |<Name of Member"));
-    setEmptyRow(flexMSHList);
+    layoutList();
     cmdOK->setEnabled(false);
     // A search text loads the list at once (the text changes).
     txtSearch->setText(Search);
@@ -128,15 +125,8 @@ void frmListPatients::LoadList()
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
-    flexMSHList->clear();
-    const int columns = TypeName.isEmpty() ? 3 : 2;
-    flexMSHList->setColumnCount(columns);
-    setHeadings(flexMSHList, TypeName.isEmpty() ? QStringLiteral("Member # |<Name of Member |<Confinement")
-                                                : QStringLiteral("<") + TypeName.trimmed() + QStringLiteral(" # |<Name of Member"));
-    const int unit = (flexMSHList->width() * 15) / 6;
-    setTwipWidths(flexMSHList, {unit, unit * 3, unit * 2});
-    flexMSHList->setColumnCount(columns);
-    setEmptyRow(flexMSHList);
+    layoutList();
+    const int columns = flexMSHList->columnCount();
     db::Recordset rs;
     readList(this, [&] {
         rs = listPatientsByDischarges(*db::defaultConnection(), txtSearch->text(), dtStart->date(), dtEnd->date(), chkWithOutPayment->isChecked());
@@ -147,6 +137,19 @@ void frmListPatients::LoadList()
     } else {
         cmdOK->setEnabled(false);
     }
+}
+
+void frmListPatients::layoutList()
+{
+    flexMSHList->clear();
+    const int columns = TypeName.isEmpty() ? 3 : 2;
+    flexMSHList->setColumnCount(columns);
+    setHeadings(flexMSHList, TypeName.isEmpty() ? QStringLiteral("Member # |<Name of Member |<Confinement")
+                                                : QStringLiteral("<") + TypeName.trimmed() + QStringLiteral(" # |<Name of Member"));
+    const int unit = (flexMSHList->width() * 15) / 6;
+    setTwipWidths(flexMSHList, {unit, unit * 3, unit * 2});
+    flexMSHList->setColumnCount(columns);
+    setEmptyRow(flexMSHList);
 }
 
 void frmListPatients::choose()

@@ -38,5 +38,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The list without patients, its columns as the type name makes them: sixths of its width
+    // (1, 3 and 2), none narrower than its heading.
+    void layoutList();
     void choose();
 };

@@ -16,6 +16,7 @@
 #include "platform/suite/PickerDialog.h"
 #include "platform/ui/EntryGrid.h"
 #include "support/DateBoxCheck.h"
+#include "support/GridColumnsCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -821,6 +822,23 @@ TEST_P(EntryScreensTest, TheFinalDiagnosisColumnTakesTheGridsWidthLess2100Twips)
         QApplication::processEvents();
         ASSERT_GT(dx->width(), before);
         EXPECT_EQ(dx->columnWidth(1), dx->width() - 140);
+        closeWithoutAsking(*w);
+    }
+}
+
+// Every heading of the diagnosis and doctors grids is whole as each screen shows its tab; the final
+// diagnosis column keeps the grid's width less 2100 twips.
+TEST_P(EntryScreensTest, EveryHeadingOfTheDiagnosisAndDoctorsGridsIsWhole)
+{
+    for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        SCOPED_TRACE(name(s));
+        auto w = open(s, "1101");
+        for (const auto &[page, grid] : {std::pair{EntryPage::Diagnosis, w->geDx}, std::pair{EntryPage::Doctors, w->geDoctors}}) {
+            w->stMed->setCurrentIndex(page);
+            QApplication::processEvents();
+            testing_support::expectWholeHeadings(grid, grid->objectName().toStdString());
+        }
+        EXPECT_EQ(w->geDx->columnWidth(1), w->geDx->width() - 140);
         closeWithoutAsking(*w);
     }
 }

@@ -1,6 +1,9 @@
 // Two clerks at two workstations generate from the same loaded batch: a claim numbered at one is
-// neither numbered again nor counted at the other, also when both generate at the same moment.
+// neither numbered again nor counted at the other, also when both generate at the same moment; the
+// batch window's Generate and allocation likewise.
 #include "TransmittalFixture.h"
+
+#include "claims/transmittal/TransmittalByBatch.h"
 
 #include <atomic>
 #include <chrono>
@@ -169,6 +172,128 @@ TEST_P(TransmittalTwoWorkstationsTest, GeneratingAtTheSameMomentNumbersAClaimOnc
     expectEachClaimInOneLetter();
 }
 
+// The batch window: yesterday's numbers 7 (claims 1001, 1002 and 1004) and 8 (1003), and 2004B
+// transmitted without a number.
+class BatchWindowTwoWorkstationsTest : public TransmittalTwoWorkstationsTest {
+protected:
+    static QDate yesterday() { return day().addDays(-1); }
+    void SetUp() override
+    {
+        TransmittalTwoWorkstationsTest::SetUp();
+        if (IsSkipped())
+            return;
+        shared::hospital().IsAllowDeleteTransmittal = true;
+        for (const auto &[id, num] : {std::pair{"1001", "7"}, {"1002", "7"}, {"1004", "7"}, {"1003", "8"}, {"2004B", ""}})
+            transmitted(QLatin1String(id), yesterday(), QLatin1String(num));
+        conn().execute("UPDATE Medicare..tbMedActual SET PackageID = 'P1'");
+    }
+    // The window as the transmittal screen opens it, at this workstation (E01) or the other (E02).
+    std::unique_ptr<TransmittalByBatch> window(bool here)
+    {
+        BatchRequest r;
+        r.MedicType = 0;
+        r.TransDate = yesterday();
+        r.PatientType = 1;
+        r.BatchType = "O";
+        auto w = here ? std::make_unique<TransmittalByBatch>(conn(), shared::hospital(), *claims_, *types_, windows_, r)
+                      : std::make_unique<TransmittalByBatch>(*other_, shared::hospital(), *otherClaims_, *otherTypes_, otherWindows_, r);
+        w->employeeCode = here ? "E01" : "E02";
+        w->load();
+        return w;
+    }
+    static int rowOf(const TransmittalGrid &g, const QString &text)
+    {
+        for (int r = 1; r < g.rows(); ++r)
+            if (g.text(r, 1).trimmed() == text)
+                return r;
+        return 0;
+    }
+    static QStringList claimsOf(const TransmittalGrid &g)
+    {
+        QStringList out;
+        for (int r = 1; r < g.rows(); ++r)
+            out << g.text(r, 1);
+        return out;
+    }
+};
+
+// The other workstation opens the batch window on number 7. Here a claim of 7 is then taken out
+// of it, or taken out and transmitted again under a new number. The other's Generate leaves that
+// claim out, saying why: it is recorded and counted only in the letter of the number it carries.
+TEST_P(BatchWindowTwoWorkstationsTest, GenerateLeavesOutAClaimThatLeftTheNumberSinceTheListWasRead)
+{
+    ui::ScriptedPrompt prompts;
+    const struct {
+        const char *id;
+        bool transmittedAgain;
+        QStringList listed, listedAfter; // the other's list of number 7 before and after
+        const char *count, *message, *number;
+    } cases[] = {
+        {"1002", false, {"1001", "1002", "1004"}, {"1001", "1004"}, "2",
+         "Claim 1002 was not transmitted again: it was taken out of transmittal number 7 at another workstation after this screen showed it.", ""},
+        {"1004", true, {"1001", "1004"}, {"1001"}, "1",
+         "Claim 1004 was not transmitted again: it was given transmittal number 12 at another workstation after this screen showed it, so it "
+         "stays in that number's letter.",
+         "12"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.id);
+        const QString id = QLatin1String(k.id);
+        auto theirs = window(false);
+        ASSERT_EQ(claimsOf(theirs->grdTransmittalList), k.listed);
+        // Here: the claim excluded from 7 in the batch window, then perhaps added to a new batch
+        // and generated under a new number.
+        auto mine = window(true);
+        prompts.answer(ui::Prompt::Answer::Yes);
+        mine->exclude(rowOf(mine->grdTransmittalList, id));
+        ASSERT_EQ(number(k.id), "");
+        if (k.transmittedAgain) {
+            // Staged by the screen, then generated as a new batch of that claim.
+            screen_->txtAdmNum = id;
+            screen_->add();
+            ASSERT_EQ(text("SELECT UserID FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?", {id}), "E01");
+            batchOf({id});
+            screen_->generate();
+            ASSERT_EQ(number(k.id), k.number);
+            ASSERT_EQ(windows_.letters.size(), 1);
+        }
+        prompts.clear();
+        otherWindows_.letters.clear();
+        theirs->generate();
+        EXPECT_EQ(prompts.texts(), QStringList{QLatin1String(k.message)});
+        ASSERT_EQ(otherWindows_.letters.size(), 1);
+        EXPECT_EQ(otherWindows_.letters.first().TransmittalNum, "7");
+        EXPECT_EQ(otherWindows_.letters.first().StartCount, k.count);
+        EXPECT_EQ(text("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE UserID = 'E02'"), k.count) << "the letter's rows";
+        EXPECT_EQ(text("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE IDNum = ? AND UserID = 'E02'", {id}), "0");
+        EXPECT_EQ(number(k.id), k.number);
+        EXPECT_EQ(claimsOf(theirs->grdTransmittalList), k.listedAfter) << "the list read again";
+    }
+}
+
+// Both workstations' allocation tabs list 2004B without a number. Here it is given number 8; the
+// other then gives it number 7: refused, saying why, and 2004B keeps 8.
+TEST_P(BatchWindowTwoWorkstationsTest, AllocationLeavesOutAClaimNumberedSinceTheListWasRead)
+{
+    ui::ScriptedPrompt prompts;
+    auto theirs = window(false);
+    auto mine = window(true);
+    ASSERT_EQ(claimsOf(theirs->grdTransmittalList2), QStringList{"2004B"});
+    mine->tickNumber(rowOf(mine->grdBatch2, "8"));
+    mine->tickClaim(rowOf(mine->grdTransmittalList2, "2004B"));
+    mine->update();
+    ASSERT_EQ(number("2004B"), "8");
+    theirs->tickNumber(rowOf(theirs->grdBatch2, "7"));
+    theirs->tickClaim(rowOf(theirs->grdTransmittalList2, "2004B"));
+    theirs->update();
+    EXPECT_EQ(prompts.texts(), QStringList{"Claim 2004B was not given number 7: it was given transmittal number 8 at another workstation after "
+                                           "this screen showed it, so it stays in that number's letter."});
+    EXPECT_EQ(number("2004B"), "8");
+    EXPECT_EQ(claimsOf(theirs->grdTransmittalList), (QStringList{"1001", "1002", "1004"}));
+    EXPECT_FALSE(theirs->allocationTabEnabled);
+}
+
 INSTANTIATE_DB_TEST(TransmittalTwoWorkstationsTest);
+INSTANTIATE_DB_TEST(BatchWindowTwoWorkstationsTest);
 
 } // namespace

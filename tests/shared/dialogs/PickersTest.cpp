@@ -9,6 +9,7 @@
 #include "shared/dialogs/frmListPatients.h"
 #include "shared/dialogs/frmSearch.h"
 #include "shared/dialogs/frmSearcher.h"
+#include "support/GridColumnsCheck.h"
 #include "support/TestDatabase.h"
 #include "QtPrinters.h"
 
@@ -97,6 +98,24 @@ TEST_P(PickersTest, ListPatientsFiltersDischargesAndPayments)
     EXPECT_TRUE(w.chkWithOutPayment->isChecked());
     w.cmdCancel->click();
     EXPECT_TRUE(w.MemberNumber.isEmpty());
+}
+
+// The list's headings are whole as it opens, with or without a membership type's name in the
+// first heading, empty or with the patients a search text finds.
+TEST_P(PickersTest, ListPatientsShowsItsHeadingsWhole)
+{
+    for (const char *typeName : {"", "INDIVIDUALLY PAYING"}) {
+        for (const char *search : {"", "SAMPLE-"}) {
+            SCOPED_TRACE(std::string(typeName) + " / " + search);
+            frmListPatients w;
+            w.TypeName = QLatin1String(typeName);
+            w.Search = QLatin1String(search);
+            w.show();
+            QApplication::processEvents();
+            ASSERT_EQ(w.cmdOK->isEnabled(), *search != 0);
+            testing_support::expectWholeHeadings(w.flexMSHList, "flexMSHList");
+        }
+    }
 }
 
 TEST_P(PickersTest, ShowListReturnsTheChosenClaimOrNothing)
