@@ -181,4 +181,29 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
     }
 }
 
+// A claim never computed has no case rates: the forms that print the first and second case rates
+// beside each other leave the line empty rather than print a lone separator.
+TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimNeverComputedPrintNothing)
+{
+    const QString claim = QStringLiteral("2400502D");
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt(), 0);
+    struct Case {
+        int code;
+        const char *variant, *file;
+    } cases[] = {{37, "4", "Part5newPreprinted.rpt"}, {38, "", "NewClaimForm3.rpt"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        reports::ReportRequest r;
+        r.WhatReport = c.code;
+        r.MedicType = QString::fromLatin1(c.variant);
+        r.IdNum = claim;
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+        ASSERT_TRUE(loaded.report);
+        reports::pointTablesAtDatabase(loaded);
+        EXPECT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
+        const QStringList texts = testing_support::printedTexts(loaded.report->document());
+        EXPECT_FALSE(texts.contains(QStringLiteral("/"))) << texts.join('|').toStdString();
+    }
+}
+
 INSTANTIATE_DB_TEST(ReportCatalogueSampleTest);
