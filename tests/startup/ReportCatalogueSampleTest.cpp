@@ -188,14 +188,18 @@ TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimNeverComputedPrintNothing)
     const QString claim = QStringLiteral("2400502D");
     ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt(), 0);
     struct Case {
-        int code;
-        const char *variant, *file;
-    } cases[] = {{37, "4", "Part5newPreprinted.rpt"}, {38, "", "NewClaimForm3.rpt"}};
+        int code, type;
+        const char *text, *file;
+    } cases[] = {{37, 0, "4", "Part5newPreprinted.rpt"},   {38, 0, "", "NewClaimForm3.rpt"},       {45, 0, "", "NewClaimDiagnosis.rpt"},
+                 {46, 0, "", "NewClaimServices.rpt"},       {89, 1, "", "CourseInTheWard.rpt"},     {90, 2, "", "ClaimForm4Page2.rpt"},
+                 {90, 3, "", "CourseInTheWard_CF4.rpt"},    {90, 4, "", "DrugsandMeds_CF4.rpt"},    {64, 4, "", "NewClaimForm3NonMCP.rpt"},
+                 {64, 6, "", "NewClaimForm3PCR_2013.rpt"},  {64, 7, "", "NewClaimForm3MCP_2013.rpt"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         reports::ReportRequest r;
         r.WhatReport = c.code;
-        r.MedicType = QString::fromLatin1(c.variant);
+        r.ReportType = c.type;
+        r.MedicType = QString::fromLatin1(c.text);
         r.IdNum = claim;
         reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
         ASSERT_TRUE(loaded.report);
