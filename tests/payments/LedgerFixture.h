@@ -72,9 +72,10 @@ inline const MonthClaim kClaims[] = {
      {2024, 11, 25}},
     // an HMO covers part of its laboratory
     {"2408", "H-08", "HIZON", 1, {2024, 11, 24}, {2024, 11, 26}, {0_php, 0_php, 455_php, 0_php}, {0_php, 0_php, 318.50_php, 0_php}, 0_php, 0_php, {}},
-    // a direct filer: the member paid the hospital and files the claim himself; transmitted, unpaid
-    {"2409D", "H-09", "IBARRA", 1, {2024, 11, 10}, {2024, 11, 14}, {4000_php, 2000_php, 1000_php, 0_php}, {2000_php, 1000_php, 500_php, 0_php}, 0_php,
-     0_php, {2024, 11, 20}},
+    // a direct filer: the member paid the hospital and his doctor and files the claim himself;
+    // transmitted, unpaid
+    {"2409D", "H-09", "IBARRA", 1, {2024, 11, 10}, {2024, 11, 14}, {4000_php, 2000_php, 1000_php, 0_php}, {2000_php, 1000_php, 500_php, 0_php}, 1500_php,
+     600_php, {2024, 11, 20}},
 };
 
 // The hospital month, its claims written as the program writes them.

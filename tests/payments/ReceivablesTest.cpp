@@ -71,8 +71,8 @@ TEST_P(ReceivablesTest, AnOverpaidClaimsBalanceNetsItsRefundEverywhere)
 }
 
 // The direct filer 2409D is the member's to collect from PhilHealth: no aging, ledger, receivable
-// total or claims-in-progress list counts it, but at TWQ, where the hospital takes the payments for
-// direct filers. The printed totals are the base tables' over the claims the hospital collects.
+// total, claims-in-progress list, account status or doctors' receivable counts it, but at TWQ, where
+// the hospital takes the payments for direct filers. The printed totals are the base tables' over the claims the hospital collects.
 TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
 {
     const struct Case {
@@ -82,6 +82,7 @@ TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
         const char *agency;
         QString balance; // of a claim, as the report counts it
         QString where;   // the claims the report lists, direct filers included
+        const char *category = "";
     } cases[] = {
         {"Aging, all patients, yearly", 10, 1, false, "ALL", balanceOf(QStringLiteral("2025-01-01")), QStringLiteral("p.dcrdate >= '2024-01-01' AND p.dcrdate < '2025-01-01'")},
         {"Aging by range", 5, 5, false, "ALL", balanceOf(QStringLiteral("2024-12-01")),
@@ -94,6 +95,14 @@ TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
         {"Medicare Receivable", 5, 21, false, "ALL", balanceOf(), QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01'")},
         {"Claims in Progress", 9, 15, true, "ALL", balanceOf(QStringLiteral("2024-12-01")),
          QStringLiteral("p.TransDate >= '2024-11-01' AND p.TransDate < '2024-12-01' AND %1 > 0").arg(balanceOf(QStringLiteral("2024-12-01")))},
+        {"Account status, unpaid", 54, 1, false, "ALL", balanceOf(),
+         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' AND (%1) + (%2) = 0").arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf))},
+        // by doctor, each fee line with its claim; the hemodialysis sessions have their own variant
+        {"Doctors receivable", 5, 11, false, "ALL",
+         QStringLiteral("(SELECT COALESCE(SUM(d.MedicarePF - d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)"),
+         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' "
+                        "AND NOT EXISTS (SELECT 1 FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1)"),
+         "1"},
     };
     for (const char *site : {"SAMPLE", "TWQ"}) {
         atSite(QString::fromLatin1(site));
@@ -104,6 +113,7 @@ TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
             r.YearNumber = 2024;
             r.Agency = QString::fromLatin1(k.agency);
             r.MedicType = QStringLiteral("1");
+            r.Category = QString::fromLatin1(k.category);
             const report::Document &doc = run(r, k.second);
             // the summary of every type prints a line per type, no claim
             if (k.type != 9 || QLatin1String(k.agency) != QLatin1String("ALL"))

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Receivables.h"
 #include "platform/db/Money.h"
 
 #include <QDateTime>
@@ -166,12 +167,18 @@ void addClaimListCodes(ReportCatalogue &c)
                                             param("REPORTTYPE", [](const ReportRequest &r) { return QVariant(signedNumberText(r.ReportType)); }),
                                             param("PATIENTTYPE", [](const ReportRequest &r) { return QVariant(r.Title); }),
                                             param("MEDICTYPE", [](const ReportRequest &r) { return QVariant(r.MedicType); })};
+    // The account status lists the claims the hospital collects (a direct filer's only where it
+    // takes the payments for direct filers).
+    QVector<ParameterValue> accounts = status;
+    accounts << param("DIRECTFILERS", [](const ReportRequest &) {
+        return QVariant(shared::paymentsForDirectFilers(shared::hospital().ClientName) ? QStringLiteral("1") : QStringLiteral("0"));
+    });
     const char *states[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS", "FULLYPAID ACCOUNTS", "OVERPAID ACCOUNTS"};
     for (int t = 1; t <= 4; ++t)
-        c.add(entry(54, states[t - 1], "rptReceivableStatus.rpt", status, t));
+        c.add(entry(54, states[t - 1], "rptReceivableStatus.rpt", accounts, t));
     for (int t = 5; t <= 13; ++t)
         c.add(entry(54, "", "rptPaymentStatus.rpt", status, t));
-    c.add(entry(54, "", "rptReceivableStatus.rpt", status));
+    c.add(entry(54, "", "rptReceivableStatus.rpt", accounts));
 
     c.add(entry(56, "Doctors Services Performed", "NewClaimServicePerformed.rpt", {param("@IDNUM", idNum())}));
 }

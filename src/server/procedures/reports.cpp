@@ -556,7 +556,8 @@ Recordset claimLedgerByYear(Connection &c, const QVariantList &args)
 
 // MedicRep_DoctorsReceivable (start, end, membership type, patient type "I"|"O"|"" , doctor code
 // or "", hemodialysis "1"|"0"): the doctors' fee lines of the period's claims with what PhilHealth
-// paid on them; by doctor, then claim.
+// paid on them; by doctor, then claim. Only the claims the hospital collects: a direct filer's fees
+// are PhilHealth's to pay the member, but where the hospital takes payments for direct filers.
 Recordset doctorsReceivable(Connection &c, const QVariantList &args)
 {
     const auto [from, to] = period(args, "MedicRep_DoctorsReceivable");
@@ -564,7 +565,9 @@ Recordset doctorsReceivable(Connection &c, const QVariantList &args)
     const QString doctor = db::argText(args, 4).trimmed();
     const QString hemoFlag = db::argText(args, 5).trimmed(); // "1" hemodialysis only, "0" none, "" both
     QHash<QString, ClaimLine> claims;
-    for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge))
+    LedgerScope receivables;
+    receivables.receivables = true;
+    for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge, receivables))
         if ((hemoFlag.isEmpty() || l.hemodialysis == (hemoFlag == QLatin1String("1"))) && (patientType.isEmpty() || patientType == QLatin1String("A") || l.patientType == patientType))
             claims.insert(l.idNum, l);
     Recordset out(QStringList{QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("IDNum"), QStringLiteral("PatientName"),
