@@ -28,6 +28,30 @@ protected:
                        {site});
         shared::hospital().ClientName = site;
     }
+
+    // A report that prints a claim's balance, and the feeder the status dialogs run first for the
+    // clerk.
+    struct BalanceReport {
+        const char *what;
+        int code, type;
+        bool second;
+        const char *feeder;
+    };
+    // Each report prints the claim with the balance expected of it.
+    void expectBalance(const char *claim, double expected, std::initializer_list<BalanceReport> printed)
+    {
+        for (const BalanceReport &k : printed) {
+            SCOPED_TRACE(k.what);
+            reports::ReportRequest r = request(k.code, k.type);
+            r.Agency = QStringLiteral("ALL");
+            r.MedicType = QStringLiteral("1");
+            if (k.feeder)
+                conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
+            const report::Document &doc = run(r, k.second);
+            ASSERT_FALSE(printedRow(doc, claim).isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
+            EXPECT_NEAR(printedInRow(doc, claim, "Balance"), expected, 0.005);
+        }
+    }
 };
 
 // The overpaid claim 2403 (500.00 too much, 200.00 of it refunded) owes -300.00 on every list and
@@ -36,30 +60,13 @@ TEST_P(ReceivablesTest, AnOverpaidClaimsBalanceNetsItsRefundEverywhere)
 {
     const double expected = sql(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient p WHERE p.IDNum = '2403'").arg(balanceOf()));
     EXPECT_NEAR(expected, -300.0, 0.005);
-    const struct Case {
-        const char *what;
-        int code, type;
-        bool second;
-        const char *feeder; // run first for the clerk, as the status dialogs do
-    } cases[] = {
-        {"General Ledger", 5, 10, false, nullptr},
-        {"Medicare Receivable", 5, 21, false, nullptr},
-        {"Account status, overpaid", 54, 4, false, nullptr},
-        {"Payment status, overpaid", 54, 6, false, nullptr},
-        {"Updated overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaidUpdated"},
-        {"Overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaid"},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        reports::ReportRequest r = request(k.code, k.type);
-        r.Agency = QStringLiteral("ALL");
-        r.MedicType = QStringLiteral("1");
-        if (k.feeder)
-            conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
-        const report::Document &doc = run(r, k.second);
-        ASSERT_FALSE(printedRow(doc, "2403").isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
-        EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), expected, 0.005);
-    }
+    expectBalance("2403", expected,
+                  {{"General Ledger", 5, 10, false, nullptr},
+                   {"Medicare Receivable", 5, 21, false, nullptr},
+                   {"Account status, overpaid", 54, 4, false, nullptr},
+                   {"Payment status, overpaid", 54, 6, false, nullptr},
+                   {"Updated overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaidUpdated"},
+                   {"Overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaid"}});
 
     // the payment status list (by patient), whose "Excess/Credit Bal" is the balance with its sign
     // turned, and the claim's payment list
@@ -251,31 +258,21 @@ TEST_P(CaseRateReceivablesTest, ACaseRateClaimPaidWithItsDoctorsFeesIsFullyPaidE
                                                                                                                 "WHERE p.IDNum = '2410'").arg(received)),
                 0.005);
     EXPECT_NEAR(sql("SELECT Balance FROM Medicare..Medic_Underpaid WHERE IDnum = '2410'"), expected, 0.005);
+    // and so does the purging window's list of fully paid claims
+    const db::Recordset fullyPaid = conn().call("Medicare..Medic_PatientLoadForPurging", {"11/01/2024", "11/30/2024", 1, ""});
+    QStringList purgeable;
+    for (int r = 0; r < fullyPaid.RecordCount(); ++r)
+        purgeable << fullyPaid.valueAt(r, 1).toString();
+    EXPECT_TRUE(purgeable.contains("2410")) << purgeable.join(',').toStdString();
 
-    const struct Case {
-        const char *what;
-        int code, type;
-        const char *feeder; // run first for the clerk, as the status dialogs do
-    } cases[] = {
-        {"General Ledger", 5, 10, nullptr},
-        {"Medicare Receivable", 5, 21, nullptr},
-        {"Account status, fully paid", 54, 3, nullptr},
-        {"Payment status, fully paid", 54, 7, nullptr},
-        {"Fully paid claims", 5, 3, "Medicare..MedicRep_GetFullyPaid"},
-        {"Updated fully paid claims", 5, 3, "Medicare..MedicRep_GetFullyPaidUpdated"},
-        {"Paid and unpaid monitoring", 82, 0, nullptr},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        reports::ReportRequest r = request(k.code, k.type);
-        r.Agency = QStringLiteral("ALL");
-        r.MedicType = QStringLiteral("1");
-        if (k.feeder)
-            conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
-        const report::Document &doc = run(r);
-        ASSERT_FALSE(printedRow(doc, "2410").isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
-        EXPECT_NEAR(printedInRow(doc, "2410", "Balance"), expected, 0.005);
-    }
+    expectBalance("2410", expected,
+                  {{"General Ledger", 5, 10, false, nullptr},
+                   {"Medicare Receivable", 5, 21, false, nullptr},
+                   {"Account status, fully paid", 54, 3, false, nullptr},
+                   {"Payment status, fully paid", 54, 7, false, nullptr},
+                   {"Fully paid claims", 5, 3, false, "Medicare..MedicRep_GetFullyPaid"},
+                   {"Updated fully paid claims", 5, 3, false, "Medicare..MedicRep_GetFullyPaidUpdated"},
+                   {"Paid and unpaid monitoring", 82, 0, false, nullptr}});
 }
 
 INSTANTIATE_DB_TEST(CaseRateReceivablesTest);
