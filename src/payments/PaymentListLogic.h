@@ -67,7 +67,8 @@ public:
     void TotalRefunded();
 
     // The hospital's claim on PhilHealth as the program stores it: claim form 2's hospital-claim
-    // charges of an in-patient or out-patient claim; a direct filer's actual charges.
+    // charges of an in-patient or out-patient claim; a direct filer's actual charges; under a case
+    // rate with the doctors' PhilHealth fees, which its payments carry.
     static Money GetHospitalClaimTotal(db::Connection &c, const QString &idNum);
     static Money GetDoctorClaimTotal(db::Connection &c, const QString &idNum);
 

@@ -10,6 +10,13 @@ Money claimBalance(Money claimed, Money received, Money refunded)
     return left.isNegative() ? left + refunded : left;
 }
 
+bool isCaseRatePackage(const QString &packageId)
+{
+    bool ok = false;
+    const double n = packageId.trimmed().toDouble(&ok);
+    return ok && n > 1;
+}
+
 bool paymentsForDirectFilers(const QString &site) { return site == QLatin1String("TWQ"); }
 
 bool hospitalReceivable(const QString &idNum, const QString &site)

@@ -5,7 +5,10 @@
 // figure is compared with SQL written from the base tables.
 #include "LedgerFixture.h"
 
+#include "claims/entry/caserate/EntryCaseRateLogic.h"
+#include "payments/PaymentEntryLogic.h"
 #include "payments/PaymentListLogic.h"
+#include "platform/ui/Prompt.h"
 #include "reports/catalogue/CatalogueFixture.h"
 #include "reports/catalogue/CatalogueCommands.h"
 #include "reports/catalogue/ReportRunner.h"
@@ -25,6 +28,30 @@ protected:
                        {site});
         shared::hospital().ClientName = site;
     }
+
+    // A report that prints a claim's balance, and the feeder the status dialogs run first for the
+    // clerk.
+    struct BalanceReport {
+        const char *what;
+        int code, type;
+        bool second;
+        const char *feeder;
+    };
+    // Each report prints the claim with the balance expected of it.
+    void expectBalance(const char *claim, double expected, std::initializer_list<BalanceReport> printed)
+    {
+        for (const BalanceReport &k : printed) {
+            SCOPED_TRACE(k.what);
+            reports::ReportRequest r = request(k.code, k.type);
+            r.Agency = QStringLiteral("ALL");
+            r.MedicType = QStringLiteral("1");
+            if (k.feeder)
+                conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
+            const report::Document &doc = run(r, k.second);
+            ASSERT_FALSE(printedRow(doc, claim).isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
+            EXPECT_NEAR(printedInRow(doc, claim, "Balance"), expected, 0.005);
+        }
+    }
 };
 
 // The overpaid claim 2403 (500.00 too much, 200.00 of it refunded) owes -300.00 on every list and
@@ -33,30 +60,13 @@ TEST_P(ReceivablesTest, AnOverpaidClaimsBalanceNetsItsRefundEverywhere)
 {
     const double expected = sql(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient p WHERE p.IDNum = '2403'").arg(balanceOf()));
     EXPECT_NEAR(expected, -300.0, 0.005);
-    const struct Case {
-        const char *what;
-        int code, type;
-        bool second;
-        const char *feeder; // run first for the clerk, as the status dialogs do
-    } cases[] = {
-        {"General Ledger", 5, 10, false, nullptr},
-        {"Medicare Receivable", 5, 21, false, nullptr},
-        {"Account status, overpaid", 54, 4, false, nullptr},
-        {"Payment status, overpaid", 54, 6, false, nullptr},
-        {"Updated overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaidUpdated"},
-        {"Overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaid"},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        reports::ReportRequest r = request(k.code, k.type);
-        r.Agency = QStringLiteral("ALL");
-        r.MedicType = QStringLiteral("1");
-        if (k.feeder)
-            conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
-        const report::Document &doc = run(r, k.second);
-        ASSERT_FALSE(printedRow(doc, "2403").isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
-        EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), expected, 0.005);
-    }
+    expectBalance("2403", expected,
+                  {{"General Ledger", 5, 10, false, nullptr},
+                   {"Medicare Receivable", 5, 21, false, nullptr},
+                   {"Account status, overpaid", 54, 4, false, nullptr},
+                   {"Payment status, overpaid", 54, 6, false, nullptr},
+                   {"Updated overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaidUpdated"},
+                   {"Overpaid claims", 5, 2, false, "Medicare..MedicRep_GetOverPaid"}});
 
     // the payment status list (by patient), whose "Excess/Credit Bal" is the balance with its sign
     // turned, and the claim's payment list
@@ -180,5 +190,101 @@ TEST_P(ReceivablesTest, UpdatedStatusListsOfAllMemberTypesListEveryTypesClaims)
 }
 
 INSTANTIATE_DB_TEST(ReceivablesTest);
+
+// A case-rate claim, 2410: PhilHealth pays the doctor's fee with the hospital's payment. The
+// doctor's payment is recorded first (the doctors' dialog), then the hospital's under the same
+// receipt by the payment window, whose net amount carries the doctor's payment; paid so, the claim
+// is fully paid on the payment list and on every list and report that judges it.
+class CaseRateReceivablesTest : public ReceivablesTest {
+protected:
+    void SetUp() override
+    {
+        ReceivablesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db::Connection &c = conn();
+        c.execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'PNEUMONIA', 1, 1, 6000, 1800)");
+        store({"2410", "H-10", "JACINTO", 1, {2024, 11, 10}, {2024, 11, 13}, {3000_php, 2000_php, 1000_php, 0_php}, {2100_php, 1400_php, 700_php, 0_php},
+               2500_php, 1800_php, {2024, 11, 20}});
+        claims::entry::EntryCaseRateLogic entry(c, {});
+        claims::entry::EntryData d;
+        d.IdNum = QStringLiteral("2410");
+        d.cmbPackageID[0] = QStringLiteral("31");
+        entry.SavePackage(d);
+        // the cashier's receipt of PhilHealth's cheque: the hospital's part and the doctor's fee,
+        // less 2 % of the whole
+        c.execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR-4', 'PH', 'PHIC', 5880)");
+        payDoctor("2410", "OR-4", 1800_php, 0_php, {2024, 12, 3});
+        ui::ScriptedPrompt prompt;
+        payments::PaymentEntryLogic e(c, payments::paymentSiteRules(QString()), kClerk);
+        e.IdNum = QStringLiteral("2410");
+        e.DatePaid = QDateTime(QDate(2024, 12, 3), QTime(0, 0));
+        e.load(true);
+        e.receiptTyped(QStringLiteral("OR-4"));
+        ASSERT_TRUE(e.confirmReceipt());
+        e.setCategories({2100_php, 1400_php, 700_php, 0_php});
+        e.operatingRoomEntered();
+        ASSERT_EQ(e.payment, 5880_php); // 4,200.00 + 1,800.00 less 120.00
+        prompt.answer(ui::Prompt::Answer::No); // no re-receipt of the day's payments
+        ASSERT_EQ(e.save(), payments::PaymentEntryLogic::SaveResult::Saved);
+    }
+};
+
+TEST_P(CaseRateReceivablesTest, ACaseRateClaimPaidWithItsDoctorsFeesIsFullyPaidEverywhere)
+{
+    // From the base tables: the claim is the hospital's part and the doctor's PhilHealth fee; the
+    // hospital's receipts (the tax withheld counted) carry the doctor's payment, which is not
+    // counted a second time.
+    const QString claimed = QStringLiteral("(SELECT SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+                                           "+ (SELECT SUM(d.MedicarePF) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)");
+    const QString received = QStringLiteral("(SELECT SUM(y.Amount + y.Tax) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)");
+    const double expected = sql(QStringLiteral("SELECT %1 - (%2) FROM Medicare..tbMedPatient p WHERE p.IDNum = '2410'").arg(claimed, received));
+    EXPECT_NEAR(expected, 0.0, 0.005);
+    EXPECT_NEAR(sql("SELECT SUM(Payment) FROM Medicare..tbMedDoctors WHERE IDNum = '2410'"), 1800.0, 0.005);
+
+    // the claim's payment list: the hospital's claim with the doctor's fee its payments carry
+    const payments::PaymentSiteRules rules = payments::paymentSiteRules(QStringLiteral("SAMPLE"));
+    payments::PaymentListLogic list(conn(), rules, kClerk);
+    list.IdNum = QStringLiteral("2410");
+    list.load();
+    EXPECT_NEAR(pesos(list.BillingMedicareAmount),
+                sql(QStringLiteral("SELECT (SELECT MedRoomBoard + MedDrugs + MedOthers + MedOR + MedOutside FROM Medicare..tbMedClaim c WHERE c.IDNum = p.IDNum) "
+                                   "+ (SELECT SUM(d.MedicarePF) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) FROM Medicare..tbMedPatient p "
+                                   "WHERE p.IDNum = '2410'")),
+                0.005);
+    EXPECT_EQ(list.status, payments::PaymentListLogic::Status::FullyPaid);
+    EXPECT_EQ(list.balance, 0_php);
+    EXPECT_FALSE(list.newEnabled);
+
+    // the receipt's schedules judge the claim as the payment list does
+    const db::Recordset receipt = conn().call("Medicare..MedicRep_ClaimsOfReceipt", {"OR-4", ""});
+    ASSERT_EQ(receipt.RecordCount(), 1);
+    EXPECT_EQ(receipt.money("Claimed"), list.BillingMedicareAmount);
+    EXPECT_EQ(receipt.money("Balance"), 0_php);
+
+    // the payment status list (by patient) lists it among the fully paid
+    conn().call("Medicare..MedicRep_GetPaymentFullyPaidAll", {"11/01/2024", "11/30/2024", "1", kClerk});
+    EXPECT_NEAR(sql("SELECT Payments FROM Medicare..Medic_Underpaid WHERE IDnum = '2410'"), sql(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient p "
+                                                                                                                "WHERE p.IDNum = '2410'").arg(received)),
+                0.005);
+    EXPECT_NEAR(sql("SELECT Balance FROM Medicare..Medic_Underpaid WHERE IDnum = '2410'"), expected, 0.005);
+    // and so does the purging window's list of fully paid claims
+    const db::Recordset fullyPaid = conn().call("Medicare..Medic_PatientLoadForPurging", {"11/01/2024", "11/30/2024", 1, ""});
+    QStringList purgeable;
+    for (int r = 0; r < fullyPaid.RecordCount(); ++r)
+        purgeable << fullyPaid.valueAt(r, 1).toString();
+    EXPECT_TRUE(purgeable.contains("2410")) << purgeable.join(',').toStdString();
+
+    expectBalance("2410", expected,
+                  {{"General Ledger", 5, 10, false, nullptr},
+                   {"Medicare Receivable", 5, 21, false, nullptr},
+                   {"Account status, fully paid", 54, 3, false, nullptr},
+                   {"Payment status, fully paid", 54, 7, false, nullptr},
+                   {"Fully paid claims", 5, 3, false, "Medicare..MedicRep_GetFullyPaid"},
+                   {"Updated fully paid claims", 5, 3, false, "Medicare..MedicRep_GetFullyPaidUpdated"},
+                   {"Paid and unpaid monitoring", 82, 0, false, nullptr}});
+}
+
+INSTANTIATE_DB_TEST(CaseRateReceivablesTest);
 
 } // namespace

@@ -99,8 +99,9 @@ const QVector<CodeRequest> &requests()
              c.call(QStringLiteral("Medicare..Medic_ChargesPatient"), {r.IdNum, r.UserID});
          }},
         {2, QStringLiteral("before"), [](ReportRequest &, const Sample &) { shared::hospital().FormsImplementationDate = QDateTime(QDate(2999, 1, 1), {}); }},
-        // the sample's packages have text identifiers, which the TWEP test does not count
+        // the sample claim's package decides the form: each form asked for by the package test
         {2, QStringLiteral("after-package"), [](ReportRequest &, const Sample &) { reports::viewerServices().HasCaseRatePackage = [](const QString &) { return true; }; }},
+        {2, QStringLiteral("after-nopackage"), [](ReportRequest &, const Sample &) { reports::viewerServices().HasCaseRatePackage = [](const QString &) { return false; }; }},
         {3, QStringLiteral("direct"), [](ReportRequest &r, const Sample &) { r.Direct = true; }},
         {3, QStringLiteral("refiled"), [](ReportRequest &r, const Sample &) { r.Refiled = true; }},
         {3, {}, nullptr},

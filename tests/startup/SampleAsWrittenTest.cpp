@@ -142,11 +142,7 @@ protected:
                 wrong << where + QStringLiteral("bill outside the window's rows: %1 of %2").arg((whole - billed).text(), whole.text());
             if (whole.isZero())
                 wrong << where + QStringLiteral("no bill");
-            // A Save without an edit (after the clerk's Enter on the first doctor's row). The
-            // report month's admissions carry no case rate, which the all-case-rate window does not
-            // keep: their PhilHealth shares are not that window's to save.
-            if (era == shared::RatesEra::AllCaseRate && !out && shared::GetPackageID(claim) == QLatin1String("1"))
-                continue;
+            // A Save without an edit (after the clerk's Enter on the first doctor's row).
             prompt.clear();
             ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
             if (doctors->Rows() > 1 && !doctors->TextMatrix(1, claims::computation::fees::ColCode).isEmpty()) {

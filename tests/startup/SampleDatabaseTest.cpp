@@ -19,6 +19,7 @@
 #include "reports/viewer/frmView.h"
 #include "server/Database.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Receivables.h"
 #include "shared/Session.h"
 #include "shared/dialogs/SupervisorCheck.h"
 #include "shared/lookups/Lookups.h"
@@ -268,11 +269,11 @@ TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOve
     }
 }
 
-// The report month's claims as the program's own writers leave them: each computation without a
-// case rate (package "1") with its doctors' fee lines, and payments that read the same in the
-// payment window (the hospital's receipts against its share) and in the claim ledger (the
-// doctors' fee payments against their fees beside them); the patient frame names the member and
-// the date of claim.
+// The report month's claims as the program's own writers leave them: each admission's computation
+// under its case rate and each visit's without one (package "1"), with its doctors' fee lines, and
+// payments that read the same in the payment window and in the claim ledger (a case rate's receipts
+// carry the doctors' fees; without one the doctors' fee payments stand beside the hospital's); the
+// patient frame names the member and the date of claim.
 TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTheLedger)
 {
     db::setDefaultConnection(&conn());
@@ -293,7 +294,9 @@ TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTh
     for (int i = 0; i < claims.RecordCount(); ++i) {
         const QString id = claims.valueAt(i, 0).toString();
         SCOPED_TRACE(id.toStdString());
-        // no case rate is stored as package "1", never as an empty package
+        // an admission goes by a case rate; no case rate is stored as package "1", never as an
+        // empty package
+        EXPECT_EQ(shared::isCaseRatePackage(claims.valueAt(i, 1).toString()), !id.endsWith('B')) << "an admission's case rate";
         EXPECT_FALSE(claims.valueAt(i, 1).toString().isEmpty()) << "first case rate's package";
         EXPECT_FALSE(claims.valueAt(i, 2).toString().isEmpty()) << "second case rate's package";
         EXPECT_EQ(claims.valueAt(i, 3).toString().toStdString(), "CLERK01");

@@ -1,7 +1,8 @@
 // The sample month of the report window: forty PhilHealth claims discharged last month (every
 // membership type, in- and out-patients, hemodialysis), transmitted or not, unpaid, under-, fully
 // and over-paid with receipt and voucher numbers, some refunded or denied, with doctors' fees,
-// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Computations,
+// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Each admission
+// goes by the case rate of its diagnosis; the out-patient visits carry none. Computations,
 // payments and refunds are stored through the procedures the computation and payment windows save
 // with, so the rows are the ones those windows leave. Every name and number is made up.
 #include "platform/db/ComputationCalls.h"
@@ -22,9 +23,15 @@ Money pct(Money m, int percent) { return m.percent(percent, 1, shared::Rounding:
 const char *const kLast[] = {"ABELLA", "BAUTISTA", "CASTILLO", "DAVID", "ESTRADA", "FLORES", "GARCIA", "HERNANDEZ", "IGNACIO", "JAVIER",
                              "LIM", "MENDOZA", "NAVARRO", "OCAMPO", "PASCUAL", "QUIMPO", "RAMOS", "SALAZAR", "TORRES", "UMALI"};
 const char *const kFirst[] = {"ANA", "BENJAMIN", "CORAZON", "DANILO", "ELENA", "FERNANDO", "GLENDA", "HECTOR", "IMELDA", "JOSE"};
-const char *const kDiagnoses[][2] = {{"COMMUNITY-ACQUIRED PNEUMONIA", "J18.9"}, {"ACUTE GASTROENTERITIS", "A09"}, {"DENGUE FEVER", "A90"},
-                                     {"URINARY TRACT INFECTION", "N39.0"},       {"ESSENTIAL HYPERTENSION", "I10"}, {"END-STAGE RENAL DISEASE", "N18.6"},
-                                     {"ACUTE APPENDICITIS", "K35.8"},            {"NORMAL DELIVERY", "O80"}};
+// The month's diagnoses with the case rate an admission for each goes by.
+const char *const kDiagnoses[][3] = {{"COMMUNITY-ACQUIRED PNEUMONIA", "J18.9", packages::Pneumonia},
+                                     {"ACUTE GASTROENTERITIS", "A09", packages::Gastroenteritis},
+                                     {"DENGUE FEVER", "A90", packages::Dengue},
+                                     {"URINARY TRACT INFECTION", "N39.0", packages::UrinaryInfection},
+                                     {"ESSENTIAL HYPERTENSION", "I10", packages::Hypertension},
+                                     {"END-STAGE RENAL DISEASE", "N18.6", packages::Hemodialysis},
+                                     {"ACUTE APPENDICITIS", "K35.8", packages::Appendectomy},
+                                     {"NORMAL DELIVERY", "O80", packages::Delivery}};
 
 // A doctor's fee line of a claim: the fee, PhilHealth's part of it and the service.
 struct SampleFee {
@@ -34,7 +41,8 @@ struct SampleFee {
     const char *service;
 };
 
-// A claim's computation without a case rate, as the computation window's save writes it.
+// A claim's computation, as the computation window's save writes it: under its case rate (the
+// hospital's part and the professional-fee part of the package), or without one (package "1").
 struct SampleComputation {
     QString idNum, hospNum;
     db::calls::ComputedAmounts amounts;
@@ -43,12 +51,14 @@ struct SampleComputation {
     int memberType;
     QVector<SampleFee> fees;
     QDate admitted;
+    QString package = QString::fromLatin1(packages::None);
+    Money caseHospital, casePF;
 };
 
 // Writes the computation through the procedures the window's save calls, in its order: the log
-// row, the amounts, the choices (no case rate: package "1"), the case and membership types and
-// the doctors' fee lines. The procedures stamp the computed date with the server's time; the
-// sample's clerk computed the claim on `computedOn`.
+// row, the amounts, the choices and the case rate's figures, the case and membership types and
+// the doctors' fee lines (each with its share of the case rate). The procedures stamp the computed
+// date with the server's time; the sample's clerk computed the claim on `computedOn`.
 void saveComputation(db::Connection &c, const SampleComputation &k, const QDateTime &computedOn)
 {
     const QString clerk = QStringLiteral("CLERK01");
@@ -56,9 +66,11 @@ void saveComputation(db::Connection &c, const SampleComputation &k, const QDateT
     db::calls::SaveActualComputation amounts{k.idNum, k.hospNum, k.amounts, clerk};
     amounts.patientType = k.inPatient ? 1 : 2;
     c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), amounts.toArgs());
-    QString choices = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = 'Y', isCataract = 0, PackageID = '1', PackageIDSecondary = '1', FirstMultiplier = 1, "
-                                     "SecondMultiplier = 1, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?");
-    QVariantList params{Money().toVariant(), Money().toVariant()};
+    QString choices = QStringLiteral("UPDATE Medicare..tbMedActual SET isPTB = 'Y', isCataract = 0, PackageID = ?, PackageIDSecondary = '1', FirstMultiplier = 1, "
+                                     "SecondMultiplier = 1, FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, FirstCaseRate = ?, SecondCaseRate = ?, "
+                                     "FirstPF = ?, SecondPF = ?, PackageAmount = ?, PackagePF = ?");
+    QVariantList params{k.package, k.caseHospital.toVariant(), Money().toVariant(), k.caseHospital.toVariant(), Money().toVariant(), k.casePF.toVariant(),
+                        Money().toVariant(), k.caseHospital.toVariant(), k.casePF.toVariant()};
     if (k.inPatient) {
         choices += QStringLiteral(", FirstICDRVS = ?, OperationType = ''");
         params << k.icd;
@@ -69,7 +81,7 @@ void saveComputation(db::Connection &c, const SampleComputation &k, const QDateT
     QVector<SampleFeeLine> lines;
     for (const SampleFee &f : k.fees)
         lines.append({QString::fromLatin1(f.doctor->id), QString::fromLatin1(f.role), f.actual.centavos(), f.benefit.centavos()});
-    saveFeeLines(c, k.idNum, k.admitted, lines, 0);
+    saveFeeLines(c, k.idNum, k.admitted, lines, k.casePF.centavos());
     c.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET ComputedDate = ? WHERE IDNum = ?"), {computedOn, k.idNum});
     // The computing clerk's gathered charges, by category (the Actual column of a reopened claim).
     for (int i = 0; i < 4; ++i)
@@ -170,8 +182,27 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             }
         }
 
-        // PhilHealth's benefit: most of room and laboratory, part of the drugs and the room.
-        const Money medRoom = pct(room, 80), medDrug = pct(drugs, 60), medOthers = pct((lab + xray), 70), medOR = pct(orRoom, 75);
+        // PhilHealth's benefit. An admission's is its case rate's: the hospital's part spread over
+        // the charges in proportion to them (never above them), the professional-fee part over the
+        // doctors. A visit's is most of its laboratory and part of its drugs and room.
+        const bool caseRate = !outPatient;
+        const QString package = QString::fromLatin1(caseRate ? dx[2] : packages::None);
+        Money caseHospital, casePF, medRoom, medDrug, medOthers, medOR;
+        if (caseRate) {
+            const db::Recordset rate = c.open(QStringLiteral("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE PackageID = ?"), {package});
+            casePF = rate.money(QStringLiteral("PF"));
+            caseHospital = rate.money(QStringLiteral("Amount")) - casePF;
+            const QVector<Money> spread = std::min(caseHospital, room + drugs + lab + xray + orRoom).split(QVector<Money>{room, drugs, lab + xray, orRoom});
+            medRoom = spread[0];
+            medDrug = spread[1];
+            medOthers = spread[2];
+            medOR = spread[3];
+        } else {
+            medRoom = pct(room, 80);
+            medDrug = pct(drugs, 60);
+            medOthers = pct(lab + xray, 70);
+            medOR = pct(orRoom, 75);
+        }
         db::calls::ComputedAmounts amounts;
         amounts.actual = {room, drugs, lab + xray, orRoom};
         amounts.philHealth = {medRoom, medDrug, medOthers, medOR};
@@ -182,7 +213,8 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         // Payments by status: 0 unpaid, 1 under-paid, 2 fully paid, 3 over-paid (refunded in part
         // on every other one), 4 fully paid with tax withheld; nothing paid before transmittal.
         // PhilHealth pays the hospital its share under the hospital's receipt and the doctors
-        // their fees (each doctor's line records his payment).
+        // their fees (each doctor's line records his payment); under a case rate the hospital's
+        // payment carries the doctors' fees, as the payment window adds them to its net.
         const int status = transmitted ? i % 5 : 0;
         auto doctorPaid = [&](Money benefit) { return status == 0 ? Money() : status == 1 ? pct(benefit, 80) : benefit; };
 
@@ -217,6 +249,16 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             const Money surgery = Money::fromPesos(8000);
             fees.append({&doctors[1], "S", surgery, pct(surgery, 60), "Appendectomy"});
         }
+        // Under a case rate each doctor's benefit is his share of its professional-fee part (the
+        // surgeon 70 %, the attending doctor the rest), never above his fee.
+        if (caseRate) {
+            const QVector<Money> shares = casePF.split(fees.size() > 1 ? QVector<std::int64_t>{30, 70} : QVector<std::int64_t>{100});
+            for (int k = 0; k < fees.size(); ++k)
+                fees[k].benefit = std::min(shares[k], fees[k].actual);
+        }
+        Money doctorsPaid;
+        for (const SampleFee &f : fees)
+            doctorsPaid += doctorPaid(f.benefit);
         int order = 0;
         for (const SampleFee &f : fees)
             c.execute(QStringLiteral("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, DoctorName, actualPF, MedicarePF, PatientPF, ServicePerformed, "
@@ -227,30 +269,32 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                   {id, QString::fromLatin1(dx[0]), QString::fromLatin1(dx[1])});
 
         // The computation, saved as the computation window saves it, the day after discharge.
-        saveComputation(c, {id, hospNum, amounts, !outPatient, QString::fromLatin1(dx[1]), memberType.toInt(), fees, admitted.date()},
+        saveComputation(c, {id, hospNum, amounts, !outPatient, QString::fromLatin1(dx[1]), memberType.toInt(), fees, admitted.date(), package, caseHospital, casePF},
                         QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0)));
 
         // The hospital's payment: its share as the payment window posts it, spread over the
-        // categories in proportion to them.
-        Money paid, tax, refunded;
+        // categories in proportion to them, less the tax withheld; under a case rate its net
+        // carries the doctors' payments, and the tax is 2 % of both.
+        Money gross, tax, refunded;
         if (status == 1)
-            paid = pct(hospitalShare, 80);
-        else if (status == 2)
-            paid = hospitalShare;
+            gross = pct(hospitalShare, 80);
+        else if (status == 2 || status == 4)
+            gross = hospitalShare;
         else if (status == 3) {
-            paid = hospitalShare + Money::fromPesos(500);
+            gross = hospitalShare + Money::fromPesos(500);
             refunded = i % 2 ? Money::fromPesos(200) : Money();
-        } else if (status == 4) {
-            tax = pct(hospitalShare, 2);
-            paid = hospitalShare - tax;
         }
+        const Money carried = caseRate ? doctorsPaid : Money();
+        if (status == 4)
+            tax = caseRate ? (gross + carried).percent(2, 1, shared::Rounding::HalfEven) : pct(hospitalShare, 2);
+        const Money paid = gross.isPositive() ? gross - tax + carried : Money();
         if (paid.isPositive()) {
             const QDate paidOn = receiptDay(i);
             const QString receipt = QStringLiteral("OR7%1").arg(i / 4, 3, 10, QLatin1Char('0'));
             const QString day = paidOn.toString(QStringLiteral("MM/dd/yyyy"));
             const db::Recordset posted =
                 c.call(QStringLiteral("Medicare..Medic_InsertPayment"), {id, paid.toVariant(), receipt, tax.text(), day, QStringLiteral("CLERK01")});
-            const QVector<Money> parts = (paid + tax).split(QVector<Money>{medRoom, medDrug, medOthers, medOR});
+            const QVector<Money> parts = gross.split(QVector<Money>{medRoom, medDrug, medOthers, medOR});
             c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
                    {id, receipt, parts[0].toVariant(), parts[1].toVariant(), parts[2].toVariant(), parts[3].toVariant(), tax.toVariant(), day,
                     QStringLiteral("CLERK01"), posted.valueAt(0, 0).toString(), QStringLiteral("APV-7%1").arg(i / 4, 2, 10, QLatin1Char('0'))});

@@ -6,6 +6,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/RowLock.h"
 #include "platform/db/Schema.h"
+#include "shared/Receivables.h"
 
 namespace {
 
@@ -155,7 +156,8 @@ QString shortDate(const QVariant &v)
 // period whose patient's last name begins with the text, of one category: 1 fully paid, 2 paid
 // beyond the benefit (refundable to the patient), 3 paid below the benefit, 4 denied, 5 tagged for
 // purging. The benefit is PhilHealth's computed shares and the doctors' PhilHealth fees; the
-// payments are the hospital's receipts with the tax withheld and the doctors' fee payments. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
+// payments are the hospital's receipts with the tax withheld and the doctors' fee payments, as
+// shared::ClaimAccount counts them. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
 // Confinement.
 Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
 {
@@ -168,8 +170,8 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
         "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "(SELECT COUNT(*) FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum) AS Payments, "
-        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) "
-        "+ (SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS Paid "
+        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
+        "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, m.PackageID "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
         "WHERE t.dcrdate >= ? AND t.dcrdate < ?");
     QVariantList params{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
@@ -184,8 +186,13 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
     for (int r = 0; r < rs.RecordCount(); ++r) {
         auto v = [&](const char *col) { return rs.valueAt(r, QString::fromLatin1(col)); };
         const bool tagged = db::valueBool(v("ForPurging"));
-        const Money benefit = Money::fromVariant(v("Share")) + Money::fromVariant(v("PF"));
-        const Money paid = Money::fromVariant(v("Paid"));
+        shared::ClaimAccount account;
+        account.hospitalClaim = Money::fromVariant(v("Share"));
+        account.doctorsClaim = Money::fromVariant(v("PF"));
+        account.hospitalPaid = Money::fromVariant(v("Paid"));
+        account.doctorsPaid = Money::fromVariant(v("DoctorsPaid"));
+        account.caseRate = shared::isCaseRatePackage(db::valueText(v("PackageID")));
+        const Money benefit = account.claimed(), paid = account.received();
         const bool hasPayment = v("Payments").toInt() > 0;
         bool listed = false;
         switch (category) {

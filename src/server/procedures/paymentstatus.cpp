@@ -5,7 +5,8 @@
 //
 // A claim counts when it was discharged in the period and has at least one payment. Its benefit
 // is PhilHealth's four computed shares plus the doctors' PhilHealth fees; its payments are the
-// hospital's net amounts with the tax withheld and the doctors' fee payments. The list's balance is
+// hospital's net amounts with the tax withheld and the doctors' fee payments (under a case rate
+// the hospital's payments carry them: shared::ClaimAccount). The list's balance is
 // its "Excess/Credit Bal": the claim's balance of every list and report with its sign turned, so an
 // overpayment is positive, less what was refunded of it, and an underpayment negative.
 // Patient type: 1 every claim, 2 admissions (number ending in a digit), 3 out-patient visits,
@@ -37,9 +38,9 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
         "t.AdmDate, t.dcrdate, COALESCE(t.MemberNumber, '') AS MemberNumber, COALESCE(t.EmployerNum, '') AS EmployerNum, "
         "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
-        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) "
-        "+ (SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS Paid, "
-        "COALESCE(t.TotalRefunded, 0) AS Refunded "
+        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
+        "COALESCE(t.TotalRefunded, 0) AS Refunded, "
+        "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, m.PackageID "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
         "WHERE t.dcrdate >= ? AND t.dcrdate < ? AND EXISTS (SELECT 1 FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum)");
     QVariantList values{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
@@ -62,11 +63,17 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
             const bool company = !rows.valueAt(r, 5).toString().trimmed().isEmpty();
             if ((accounts == Accounts::Individual && company) || (accounts == Accounts::Company && !company))
                 continue;
-            const Money benefit = Money::fromVariant(rows.valueAt(r, 6)) + Money::fromVariant(rows.valueAt(r, 7));
-            const Money paid = Money::fromVariant(rows.valueAt(r, 8));
+            shared::ClaimAccount account;
+            account.hospitalClaim = Money::fromVariant(rows.valueAt(r, 6));
+            account.doctorsClaim = Money::fromVariant(rows.valueAt(r, 7));
+            account.hospitalPaid = Money::fromVariant(rows.valueAt(r, 8));
+            account.refunded = Money::fromVariant(rows.valueAt(r, 9));
+            account.doctorsPaid = Money::fromVariant(rows.valueAt(r, 10));
+            account.caseRate = shared::isCaseRatePackage(db::valueText(rows.valueAt(r, 11)));
+            const Money benefit = account.claimed(), paid = account.received();
             const Money left = benefit - paid;
             const Status s = left.isPositive() ? Status::Under : left.isNegative() ? Status::Over : Status::Fully;
-            const Money balance = -shared::claimBalance(benefit, paid, Money::fromVariant(rows.valueAt(r, 9)));
+            const Money balance = -account.balance();
             if (s != status)
                 continue;
             const auto day = [](const QVariant &v) {

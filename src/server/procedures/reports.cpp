@@ -175,7 +175,7 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
 
 // One claim as the payment, receivable and aging reports see it: what was claimed from
 // PhilHealth (the hospital's part and the doctors' fees), what was paid to both (net amount and the
-// tax withheld) and what is left.
+// tax withheld) and what is left, by the one rule of shared::ClaimAccount.
 struct ClaimLine {
     QString idNum, hospNum, patientName, memberType, memberName, patientType, reasonDenied, account;
     QDateTime admDate, dcrDate, transDate, lastPaid;
@@ -293,6 +293,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
                        " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
+                       "(SELECT MAX(a.PackageID) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS PackageID, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
                        "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%5) AS DoctorsTax, "
@@ -327,14 +328,20 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         l.reasonDenied = db::valueText(v("ReasonDenied")).trimmed();
         if (scope.counts(validDate(v("RefundDate"))))
             l.refunded = shared::Money::fromVariant(v("TotalRefunded"));
-        l.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
-        l.pfClaim = shared::Money::fromVariant(v("PFClaim"));
-        // the claim covers the doctors' fees too: what PhilHealth paid them counts beside the
-        // hospital's receipts. A doctor's payment is gross; the tax withheld from it is tax, as
-        // the hospital's is, so that Paid is net everywhere and Claimed - Paid - Tax = Balance.
-        const shared::Money doctorsTax = shared::Money::fromVariant(v("DoctorsTax"));
-        l.paid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("DoctorsPaid")) - doctorsTax;
+        shared::ClaimAccount account;
+        account.hospitalClaim = shared::Money::fromVariant(v("HospitalClaim"));
+        account.doctorsClaim = shared::Money::fromVariant(v("PFClaim"));
+        account.hospitalPaid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("Tax"));
+        account.doctorsPaid = shared::Money::fromVariant(v("DoctorsPaid"));
+        account.caseRate = shared::isCaseRatePackage(db::valueText(v("PackageID")));
+        l.hospitalClaim = account.hospitalClaim;
+        l.pfClaim = account.doctorsClaim;
+        // The claim covers the doctors' fees too. Paid apart, a doctor's payment is gross and the
+        // tax withheld from it is tax, as the hospital's is, so that Paid is net everywhere and
+        // Claimed - Paid - Tax = Balance; under a case rate the hospital's receipts carry them.
+        const shared::Money doctorsTax = account.doctorsPaidApart() ? shared::Money::fromVariant(v("DoctorsTax")) : shared::Money();
         l.tax = shared::Money::fromVariant(v("Tax")) + doctorsTax;
+        l.paid = account.received() - l.tax;
         l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
         l.account = db::valueText(v("Account")).trimmed();
         out.append(l);

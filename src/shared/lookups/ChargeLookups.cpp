@@ -1,6 +1,7 @@
 #include "shared/lookups/ChargeLookups.h"
 
 #include "platform/ui/Prompt.h"
+#include "shared/Receivables.h"
 #include "shared/lookups/ClaimId.h"
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/LookupSupport.h"
@@ -152,7 +153,13 @@ Money hospitalClaimTotal(db::Connection &c, const QString &IdNum)
                                              "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?")
                             : QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
                                              "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
-    return Money::fromVariant(c.scalar(sql, {id}));
+    ClaimAccount account;
+    account.hospitalClaim = Money::fromVariant(c.scalar(sql, {id}));
+    account.caseRate = isCaseRatePackage(db::valueText(c.scalar(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {id})));
+    if (account.caseRate)
+        account.doctorsClaim = Money::fromVariant(
+            c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {id}));
+    return account.hospitalReceivable();
 }
 
 QString NormalizedReceiptNumber(const QString &receiptNumber)

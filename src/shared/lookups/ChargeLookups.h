@@ -30,7 +30,8 @@ Money GetPaymentTotal(const QString &IdNum);
 // site: Amount plus Tax of its payment rows, every receipt (Amount alone at HUQ).
 Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum);
 // The hospital's claim on PhilHealth as the payment windows take it: claim form 2's hospital-claim
-// charges of an in-patient or out-patient claim; a direct filer's actual charges.
+// charges of an in-patient or out-patient claim; a direct filer's actual charges. Under a case rate
+// the doctors' PhilHealth fees too, which PhilHealth pays with the hospital's payment.
 Money hospitalClaimTotal(db::Connection &c, const QString &IdNum);
 // The receipt number as it is looked up: "OR" in front unless it starts so (in either case),
 // and at site QELT an "N" at the end.

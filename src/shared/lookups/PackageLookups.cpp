@@ -1,6 +1,7 @@
 #include "shared/lookups/PackageLookups.h"
 
 #include "platform/ui/Prompt.h"
+#include "shared/Receivables.h"
 #include "shared/lookups/LookupSupport.h"
 
 #include <limits>
@@ -48,11 +49,7 @@ int GetSecondMultiplier(const QString &IdNum) { return multiplierColumn(QStringL
 bool HasCaseRatePackage(const QString &IdNum)
 {
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {IdNum});
-    if (!anyRow(rs) || rs.isNull(QStringLiteral("PackageID")))
-        return false;
-    bool ok = false;
-    const double n = rs.text(QStringLiteral("PackageID")).trimmed().toDouble(&ok);
-    return ok && n > 1;
+    return anyRow(rs) && !rs.isNull(QStringLiteral("PackageID")) && isCaseRatePackage(rs.text(QStringLiteral("PackageID")));
 }
 
 QString GetPackageName(const QString &IdNum)
