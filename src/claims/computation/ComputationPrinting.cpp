@@ -70,6 +70,8 @@ reports::ReportRequest ComputationLogic::backPortionRequest()
     // The older eras print the grid's row as the tentative Part 3 and 4, unsaved.
     if (profile_.tentativePart34) {
         fillPart34Header(r);
+        // the page is the window's, unsaved: its PhilHealth total is the grid's, not the saved one
+        r.TotalDeduction = totalPhilHealth().displayOrBlank();
         r.WhatReport = 44;
     } else {
         r.WhatReport = 73;

@@ -271,6 +271,14 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         ASSERT_EQ(figures.size(), 5);
         EXPECT_EQ(figures.mid(0, 4), shown);
         EXPECT_EQ(figures[4], total);
+        // the footer's PhilHealth total is the window's too
+        QStringList footers;
+        for (const auto &ops : page.report->document().pages)
+            for (const report::DrawOp &op : ops)
+                if (op.kind == report::DrawOp::Kind::Text && op.text.startsWith(QLatin1String("PhilHealth ")) && op.text.contains(QLatin1String(" / fees")))
+                    footers << op.text;
+        ASSERT_EQ(footers.size(), 1);
+        EXPECT_TRUE(footers[0].startsWith(QStringLiteral("PhilHealth %1 /").arg(total.display()))) << footers[0].toStdString();
         win->hide();
     }
 }
