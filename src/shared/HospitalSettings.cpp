@@ -139,6 +139,17 @@ void LoadHospitalInfo(db::Connection &c, HospitalSettings &s)
     s.ClientName = rs.text(QStringLiteral("ClientName"));
 }
 
+void RefreshHospitalTexts(db::Connection &c, HospitalSettings &s)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
+    if (rs.RecordCount() <= 0)
+        return;
+    // an empty name leaves the one known (as the claim library reads it)
+    if (!rs.text(QStringLiteral("Company")).trimmed().isEmpty())
+        s.HospitalName = rs.text(QStringLiteral("Company"));
+    s.HospitalAddress = rs.text(QStringLiteral("Address1"));
+}
+
 QString storedClientName(db::Connection &c)
 {
     HospitalSettings s;

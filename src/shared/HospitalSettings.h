@@ -92,6 +92,9 @@ void LoadServerDate(db::Connection &c, HospitalSettings &s = hospital());
 void LoadHospitalInfo(db::Connection &c, HospitalSettings &s = hospital());
 // The site code (ClientName) of the hospital's own record, as LoadHospitalInfo reads it.
 QString storedClientName(db::Connection &c);
+// The hospital's name and address read again from its own record, so that a page printed after
+// another workstation changed them prints them as they are now.
+void RefreshHospitalTexts(db::Connection &c, HospitalSettings &s = hospital());
 // Also sets the session's UserValidated to true first.
 void LoadBuildFileSetting(db::Connection &c, HospitalSettings &s = hospital());
 void LoadReportSettings(db::Connection &c, HospitalSettings &s = hospital());

@@ -110,4 +110,44 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
 
 INSTANTIATE_DB_TEST(HospitalAddressTest);
 
+class HospitalAddressTwoWorkstationsTest : public HospitalAddressTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+// This workstation started before another one saved a new address in Hospital Information: the
+// pages it prints afterwards print the new address, not the one it read at start-up.
+TEST_P(HospitalAddressTwoWorkstationsTest, APagePrintedAfterAnotherWorkstationsChangePrintsTheNewAddress)
+{
+    const QString old = QStringLiteral("National Highway");
+    ASSERT_TRUE(shared::hospital().HospitalAddress.contains(old)) << "read at start-up";
+    {
+        std::unique_ptr<db::Connection> there = otherWorkstation();
+        suite::ClaimLibrary library(there.get());
+        shared::HospitalSettings settings = shared::hospital();
+        frmHospInfo w(*there, library.Hospital, settings);
+        w.validate = [](const QString &) { return true; };
+        w.logic().findAccount = [](const QString &search) { return std::optional<FoundCode>(FoundCode{search, QStringLiteral("SAMPLE ACCOUNT")}); };
+        w.logic().findPackage = [](const QString &search) { return std::optional<FoundCode>(FoundCode{search, QString()}); };
+        w.load();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QLineEdit *address = w.txtHospInfo[frmHospInfo::Address];
+        address->setFocus();
+        address->selectAll();
+        QTest::keyClick(address, Qt::Key_Delete);
+        QTest::keyClicks(address, "12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026");
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(w.result(), QDialog::Accepted) << prompt_.texts().join('|').toStdString();
+    }
+    const QStringList front = printed(14), back = printed(15);
+    EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
+    for (const QStringList *page : {&front, &back})
+        for (const QString &text : *page)
+            EXPECT_FALSE(text.contains(old, Qt::CaseInsensitive)) << text.toStdString();
+}
+
+INSTANTIATE_DB_TEST(HospitalAddressTwoWorkstationsTest);
+
 } // namespace

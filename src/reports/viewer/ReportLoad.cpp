@@ -81,6 +81,8 @@ LoadedReport openRequestedReport(const ReportRequest &request, db::Connection &c
     const QString site = shared::hospital().ClientName;
     if (!cat.hasVariant(request.WhatReport, request.ReportType, site))
         throw noReportFor(request);
+    // every page prints the hospital's name and address as they are now
+    shared::RefreshHospitalTexts(connection);
     if (const Preparation *prep = cat.preparation(request.WhatReport))
         (*prep)(request, out.state, connection);
     const ReportEntry *e = cat.find(request.WhatReport, request.ReportType, site, out.state.form);
