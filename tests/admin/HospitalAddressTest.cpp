@@ -65,16 +65,10 @@ protected:
         return pageTexts(loaded.report->document());
     }
 
-    QVector<std::shared_ptr<report::Report>> sheets_;
-    ui::ScriptedPrompt prompt_;
-};
-
-TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPagePrints)
-{
-    const QString old = QStringLiteral("National Highway");
-    ASSERT_TRUE(suite::ClaimLib().Hospital.Address().contains(old)) << "the sample's address";
+    // The clerk types a new address over the old one in Hospital Information and saves.
+    void saveAddress(db::Connection &c, suite::HospitalProfile &profile, shared::HospitalSettings &settings)
     {
-        frmHospInfo w(conn(), suite::ClaimLib().Hospital, shared::hospital());
+        frmHospInfo w(c, profile, settings);
         w.validate = [](const QString &) { return true; };
         w.logic().findAccount = [](const QString &search) { return std::optional<FoundCode>(FoundCode{search, QStringLiteral("SAMPLE ACCOUNT")}); };
         w.logic().findPackage = [](const QString &search) { return std::optional<FoundCode>(FoundCode{search, QString()}); };
@@ -89,6 +83,18 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         ASSERT_EQ(w.result(), QDialog::Accepted) << prompt_.texts().join('|').toStdString();
     }
+
+    QVector<std::shared_ptr<report::Report>> sheets_;
+    ui::ScriptedPrompt prompt_;
+};
+
+TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPagePrints)
+{
+    const QString old = QStringLiteral("National Highway");
+    ASSERT_TRUE(suite::ClaimLib().Hospital.Address().contains(old)) << "the sample's address";
+    saveAddress(conn(), suite::ClaimLib().Hospital, shared::hospital());
+    if (HasFatalFailure())
+        return;
 
     // Claim form 2 of a sample claim: the address in its boxes.
     claims::printing::printForm2Sheets(QStringLiteral("2400901"), 3, false, false, false);
@@ -125,20 +131,9 @@ TEST_P(HospitalAddressTwoWorkstationsTest, APagePrintedAfterAnotherWorkstationsC
         std::unique_ptr<db::Connection> there = otherWorkstation();
         suite::ClaimLibrary library(there.get());
         shared::HospitalSettings settings = shared::hospital();
-        frmHospInfo w(*there, library.Hospital, settings);
-        w.validate = [](const QString &) { return true; };
-        w.logic().findAccount = [](const QString &search) { return std::optional<FoundCode>(FoundCode{search, QStringLiteral("SAMPLE ACCOUNT")}); };
-        w.logic().findPackage = [](const QString &search) { return std::optional<FoundCode>(FoundCode{search, QString()}); };
-        w.load();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QLineEdit *address = w.txtHospInfo[frmHospInfo::Address];
-        address->setFocus();
-        address->selectAll();
-        QTest::keyClick(address, Qt::Key_Delete);
-        QTest::keyClicks(address, "12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026");
-        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-        ASSERT_EQ(w.result(), QDialog::Accepted) << prompt_.texts().join('|').toStdString();
+        saveAddress(*there, library.Hospital, settings);
+        if (HasFatalFailure())
+            return;
     }
     const QStringList front = printed(14), back = printed(15);
     EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
