@@ -78,6 +78,7 @@ inline void expectTakesTypedDate(QDateTimeEdit *box)
     QString digits = separated;
     digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     const QStringList keys = digits == separated ? QStringList{digits} : QStringList{digits, separated};
+    const auto inFormat = [&](const QDate &d) { return d.toString(format); };
     for (const QString &part : parts) {
         if (!format.contains(part))
             continue;
@@ -85,7 +86,6 @@ inline void expectTakesTypedDate(QDateTimeEdit *box)
             SCOPED_TRACE(box->objectName().toStdString() + ": a click on " + part.toStdString() + ", then " + typed.toStdString());
             box->setDateTime(start);
             clickAndType(box, int(format.indexOf(part)) + 1, typed);
-            const auto inFormat = [&](const QDate &d) { return d.toString(format); };
             EXPECT_EQ(inFormat(box->date()), separated) << textOf(box)->displayText().toStdString();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(inFormat(box->date()), separated) << "after Tab";
