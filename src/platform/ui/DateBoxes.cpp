@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace ui {
 
@@ -28,40 +29,59 @@ bool takeClick(QDateTimeEdit *box, QLineEdit *line, QEvent *event)
     return true;
 }
 
-// Takes the clicks for a box of the seam.
-class ClickTaker : public QObject {
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+// The clicks and keys of date and time boxes. A digit that fills a part moves the box on to the
+// next part by itself; the separator the clerk types next ("/" in "11/01/2026", ":" or a space
+// in a time) belongs to the part just filled, so it is taken without moving on again, which
+// would skip the part the box has just selected. A separator typed before a part is filled
+// still moves on to the next part.
+class BoxTyping : public QObject {
 public:
-    ClickTaker(QDateTimeEdit *box, QLineEdit *line) : QObject(box), box_(box)
-    {
-        line->installEventFilter(this);
-    }
+    // `plainOnly`: only the plain Qt boxes, not those of the seam (which have their own).
+    BoxTyping(QObject *parent, bool plainOnly) : QObject(parent), plainOnly_(plainOnly) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        return takeClick(box_, static_cast<QLineEdit *>(watched), event);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress)
+            return false;
+        auto *line = qobject_cast<QLineEdit *>(watched);
+        auto *box = qobject_cast<QDateTimeEdit *>(line ? line->parentWidget() : watched);
+        if (!box || (plainOnly_ && isDateBox(box)))
+            return false;
+        if (type == QEvent::MouseButtonPress) {
+            typedIn_ = nullptr;
+            return false;
+        }
+        if (type == QEvent::MouseButtonRelease)
+            return line && takeClick(box, line, event);
+        return !line && takeKey(box, static_cast<QKeyEvent *>(event));
     }
 
 private:
-    QDateTimeEdit *box_;
-};
-
-// The same for the plain Qt boxes of other windows.
-class PlainBoxClicks : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool takeKey(QDateTimeEdit *box, QKeyEvent *event)
     {
-        if (event->type() != QEvent::MouseButtonRelease)
+        if (isModifierKey(event->key()))
             return false;
-        auto *line = qobject_cast<QLineEdit *>(watched);
-        auto *box = line ? qobject_cast<QDateTimeEdit *>(line->parentWidget()) : nullptr;
-        if (!box || isDateBox(box))
-            return false;
-        return takeClick(box, line, event);
+        const QString text = event->text();
+        const bool separator = text.size() == 1 && !text.at(0).isLetterOrNumber() && box->displayFormat().contains(text);
+        // Moved on by itself: the next part is selected whole right after a digit or letter.
+        const bool movedOn = typedIn_ == box && box->findChild<QLineEdit *>()->hasSelectedText();
+        typedIn_ = !text.isEmpty() && text.at(0).isLetterOrNumber() ? box : nullptr;
+        if (separator && movedOn && !box->isReadOnly()) {
+            event->accept();
+            return true;
+        }
+        return false;
     }
+
+    bool plainOnly_;
+    QPointer<QDateTimeEdit> typedIn_; // the box whose last key typed a digit or a letter
 };
 
 // The calendar of a blank box opens on today's month.
@@ -81,6 +101,14 @@ private:
     DateBox *box_;
 };
 
+// A box of the seam takes its own clicks and keys.
+void takeTyping(QDateTimeEdit *box)
+{
+    auto *typing = new BoxTyping(box, false);
+    box->installEventFilter(typing);
+    box->findChild<QLineEdit *>()->installEventFilter(typing);
+}
+
 } // namespace
 
 DateBox::DateBox(QWidget *parent) : QDateEdit(parent) { setUp(); }
@@ -91,7 +119,7 @@ void DateBox::setUp()
 {
     setCalendarPopup(true);
     setDisplayFormat(kDateFormat);
-    new ClickTaker(this, lineEdit());
+    takeTyping(this);
 }
 
 void DateBox::setBlankable()
@@ -120,7 +148,7 @@ void DateBox::keyPressEvent(QKeyEvent *event)
 DateTimeBox::DateTimeBox(QWidget *parent) : QDateTimeEdit(parent)
 {
     setCalendarPopup(true);
-    new ClickTaker(this, lineEdit());
+    takeTyping(this);
 }
 
 MaskedDateBox::MaskedDateBox(const QString &mask, QWidget *parent) : QLineEdit(parent) { setInputMask(mask); }
@@ -137,6 +165,6 @@ bool isDateBox(const QWidget *box)
     return qobject_cast<const DateBox *>(box) || qobject_cast<const DateTimeBox *>(box) || qobject_cast<const MaskedDateBox *>(box);
 }
 
-void installDateBoxTyping(QApplication &app) { app.installEventFilter(new PlainBoxClicks(&app)); }
+void installDateBoxTyping(QApplication &app) { app.installEventFilter(new BoxTyping(&app, true)); }
 
 } // namespace ui

@@ -12,7 +12,9 @@ namespace ui {
 // so "11302026" typed after a click on the day or the year of "12/15/2026" gives 11/30/2026. The
 // keyboard still chooses a part: Tab, Shift+Tab and the arrows select the month, the day or the
 // year, and the digits typed then edit that part and the parts after it. A drag that selected
-// part of the text stays as made.
+// part of the text stays as made. The separators may be typed too: "11/01/2026" gives the same
+// date as "11012026", a "/" typed after a part filled by its digits being that part's own, not a
+// step over the next part (likewise ":" and the space of a time).
 
 // A date box: "MM/dd/yyyy" with a calendar to pick from, unless the window sets another format.
 class DateBox : public QDateEdit {
@@ -62,7 +64,8 @@ bool isDateBox(const QWidget *box);
 
 // The date and time boxes that windows build as plain Qt boxes (QDateEdit, QDateTimeEdit,
 // QTimeEdit) take a click by the same rule: one that shows a date starts at its first part, a
-// time box selects the part clicked. Installed once on the application (ui::Application does it).
+// time box selects the part clicked; and they take typed separators as the boxes above do.
+// Installed once on the application (ui::Application does it).
 void installDateBoxTyping(QApplication &app);
 
 } // namespace ui

@@ -707,26 +707,24 @@ std::unique_ptr<frmEntryACR> openCurrent()
     return w;
 }
 
-// Every date box of every era's screen is the program's date box: the birth date typed whole
-// after a click on its day is that date.
-TEST_P(EntryScreensTest, EveryDateBoxTakesAWholeDateTypedAfterAClickOnItsDay)
+// Every date box of every era's screen is the program's date box: a whole date typed after a
+// click anywhere in a box the page shows, with or without its slashes, is that date.
+TEST_P(EntryScreensTest, EveryDateBoxTakesAWholeDateTypedAfterAClickAnywhere)
 {
+    ui::ScriptedPrompt prompt;
     for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
         SCOPED_TRACE(name(s));
         auto w = open(s, "1101");
         EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(w.get()), 0);
-        QDateEdit *birth = w->memberSections->dtpBday;
-        ASSERT_TRUE(birth->isVisible() && birth->isEnabled());
-        testing_support::clickDayAndType(birth, "02101971");
-        EXPECT_EQ(birth->date(), QDate(1971, 2, 10));
+        ASSERT_TRUE(w->memberSections->dtpBday->isVisible());
+        EXPECT_GT(testing_support::expectEachPagesDateBoxesTakeTypedDates(w.get(), w->stMed), 0);
         closeWithoutAsking(*w);
     }
     SCOPED_TRACE("current era");
     auto w = openCurrent();
     EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(w.get()), 0);
-    ASSERT_TRUE(w->dtpBday->isVisible() && w->dtpBday->isEnabled());
-    testing_support::clickDayAndType(w->dtpBday, "02101971");
-    EXPECT_EQ(w->dtpBday->date(), QDate(1971, 2, 10));
+    ASSERT_TRUE(w->dtpBday->isVisible());
+    EXPECT_GT(testing_support::expectEachPagesDateBoxesTakeTypedDates(w.get(), w->stMed), 0);
     w->SkipCloseQuestion = true;
 }
 

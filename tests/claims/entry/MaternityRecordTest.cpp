@@ -302,20 +302,18 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
             << column;
 }
 
-// Every date box of the screen is the program's: a whole date typed after a click on a picker's
-// day, or in the middle of a blank visit-date box, is that date.
+// Every date box of the screen is the program's: a whole date typed after a click anywhere in a
+// picker or in a blank visit-date box, with or without its slashes, is that date.
 TEST_P(MaternityTest, EveryDateBoxTakesAWholeDateTypedAfterAClick)
 {
     ui::ScriptedPrompt prompt;
     frmMaternity form;
     show(form);
     EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(&form), 0);
-    testing_support::clickDayAndType(form.dtpPrenatalDate, "02102011");
-    EXPECT_EQ(form.dtpPrenatalDate->date(), QDate(2011, 2, 10));
+    EXPECT_GT(testing_support::expectEachPagesDateBoxesTakeTypedDates(&form, form.SSTab1), 0);
     form.SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
-    testing_support::clickDayAndType(form.txtVisitDate[0], "011510");
-    EXPECT_EQ(form.txtVisitDate[0]->displayText(), "01/15/10");
+    testing_support::expectTakesTypedDate(form.txtVisitDate[0], QStringLiteral("01/15/10"));
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
 }
 

@@ -960,8 +960,9 @@ TEST_P(Form1Test, ConfinementBoxesFloatOverTheListAndStoreOnlyOnEnter)
     EXPECT_EQ(f.geList->Col(), ohg::ColMember);
 }
 
-// Every date box of claim form 1 is the program's: a whole date typed after a click on the day
-// of the received date, or of the period box over the other hospitals' list, is that date.
+// Every date box of claim form 1 is the program's: a whole date typed after a click anywhere in
+// the received date, or in the period box over the other hospitals' list, with or without its
+// separators, is that date.
 TEST_P(Form1Test, EveryDateBoxTakesAWholeDateTypedAfterAClick)
 {
     handOver("5001");
@@ -969,17 +970,11 @@ TEST_P(Form1Test, EveryDateBoxTakesAWholeDateTypedAfterAClick)
     f.show();
     QApplication::setActiveWindow(&f);
     EXPECT_GT(testing_support::expectDateBoxesOfTheSeam(&f), 0);
-    for (int i = 0; i < f.SSTab1->count(); ++i)
-        if (f.SSTab1->widget(i)->isAncestorOf(f.dtpReceived))
-            f.SSTab1->setCurrentIndex(i);
-    ASSERT_TRUE(f.dtpReceived->isVisible() && f.dtpReceived->isEnabled());
-    testing_support::clickDayAndType(f.dtpReceived, "03152024");
-    EXPECT_EQ(f.dtpReceived->date(), QDate(2024, 3, 15));
+    EXPECT_GT(testing_support::expectEachPagesDateBoxesTakeTypedDates(&f, f.SSTab1), 0);
     showOtherHospitals(f);
     f.geList->enterCell(1, ohg::ColPeriod);
     ASSERT_TRUE(f.txtMBCondate->isVisible());
-    testing_support::clickDayAndType(f.txtMBCondate, "0105202401102024");
-    EXPECT_EQ(f.txtMBCondate->displayText(), "01/05/2024-01/10/2024");
+    testing_support::expectTakesTypedDate(f.txtMBCondate, QStringLiteral("01/05/2024-01/10/2024"));
 }
 
 INSTANTIATE_DB_TEST(Form1Test);

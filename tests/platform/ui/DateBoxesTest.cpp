@@ -1,6 +1,7 @@
-// A date typed after a click in a date box gives that date wherever the click landed; the
-// keyboard still chooses the part that typing edits.
+// A date typed after a click in a date box gives that date wherever the click landed, with or
+// without its separators; the keyboard still chooses the part that typing edits.
 #include "platform/ui/DateBoxes.h"
+#include "support/DateBoxCheck.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -29,20 +30,9 @@ struct Window {
         QApplication::setActiveWindow(&window);
         before->setFocus();
     }
-    QLineEdit *line() const
-    {
-        if (auto *l = qobject_cast<QLineEdit *>(box))
-            return l;
-        return box->findChild<QLineEdit *>();
-    }
+    QLineEdit *line() const { return testing_support::textOf(box); }
     // The point of the text's character `n` (0-based), inside the box.
-    QPoint charAt(int n) const
-    {
-        QLineEdit *l = line();
-        const QString t = l->displayText();
-        const int x = l->contentsRect().left() + l->textMargins().left() + 2 + l->fontMetrics().horizontalAdvance(t.left(n));
-        return {x + l->fontMetrics().horizontalAdvance(t.mid(n, 1)) / 2, l->height() / 2};
-    }
+    QPoint charAt(int n) const { return testing_support::charAt(line(), n); }
     void click(int n) { QTest::mouseClick(line(), Qt::LeftButton, {}, charAt(n)); }
     void type(const char *keys) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys)); }
 };
@@ -106,6 +96,12 @@ TEST(DateBoxes, AWholeDateTypedAfterAClickGivesThatDateAndTheKeyboardChoosesAPar
         {"Tab to the day, the day", {-1, 1}, "05", QDate(2026, 12, 5)},
         {"Tab to the year, the year", {-1, 2}, "2025", QDate(2025, 12, 15)},
         {"a click on the year, Tab to the day, the day", {8, 1}, "05", QDate(2026, 12, 5)},
+        {"a click on the month, the date with slashes", {0, 0}, "11/01/2026", QDate(2026, 11, 1)},
+        {"a click on the day, the date with slashes", {3, 0}, "11/30/2026", QDate(2026, 11, 30)},
+        {"a click on the year, the date with slashes", {8, 0}, "10/31/2025", QDate(2025, 10, 31)},
+        {"a click on the day, one-digit parts with slashes", {3, 0}, "2/5/2025", QDate(2025, 2, 5)},
+        {"Tab, the date with slashes", {-1, 0}, "03/04/2025", QDate(2025, 3, 4)},
+        {"Tab, a slash moves on to the day", {-1, 0}, "/05", QDate(2026, 12, 5)},
     };
     for (const Kind &kind : kinds) {
         for (const Case &c : cases) {
@@ -128,18 +124,21 @@ TEST(DateBoxes, AWholeDateTypedAfterAClickGivesThatDateAndTheKeyboardChoosesAPar
     }
 }
 
-// A blank box clicked anywhere takes the whole date typed; left untyped it stays blank.
+// A blank box clicked anywhere takes the whole date typed, with or without its slashes; left
+// untyped it stays blank.
 TEST(DateBoxes, ABlankBoxTakesTheDateTypedAfterAClickAnywhere)
 {
     for (const int at : {0, 3, 8}) {
-        SCOPED_TRACE(at);
-        auto *box = new ui::DateBox;
-        box->setBlankable();
-        Window w(box);
-        ASSERT_TRUE(box->isBlank());
-        w.click(at);
-        w.type("02102011");
-        EXPECT_EQ(box->date(), QDate(2011, 2, 10));
+        for (const char *keys : {"02102011", "02/10/2011", "2/10/2011"}) {
+            SCOPED_TRACE(std::to_string(at) + ": " + keys);
+            auto *box = new ui::DateBox;
+            box->setBlankable();
+            Window w(box);
+            ASSERT_TRUE(box->isBlank());
+            w.click(at);
+            w.type(keys);
+            EXPECT_EQ(box->date(), QDate(2011, 2, 10));
+        }
     }
     auto *box = new ui::DateBox;
     box->setBlankable();
@@ -164,6 +163,8 @@ TEST(DateBoxes, AMaskedDateBoxFillsFromItsStartAfterAClick)
         {"12/15/26", 7, -1, "113026", "11/30/26"},
         {"", 4, -1, "113026", "11/30/26"},
         {"12/15/26", 7, 2, "05", "12/05/26"},
+        {"12/15/26", 4, -1, "11/30/26", "11/30/26"},
+        {"", 4, -1, "01/02/03", "01/02/03"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " clicked at " + std::to_string(c.click));
@@ -179,6 +180,26 @@ TEST(DateBoxes, AMaskedDateBoxFillsFromItsStartAfterAClick)
         w.type(c.keys);
         EXPECT_EQ(box->displayText(), QString::fromLatin1(c.expected));
     }
+}
+
+// The time parts take their separators as the date parts do: a colon or a space typed after a
+// filled part is that part's own.
+TEST(DateBoxes, ATimeTypedWithItsSeparatorsIsThatTime)
+{
+    auto *both = new ui::DateTimeBox;
+    both->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    both->setDateTime(QDateTime(kShown, QTime(9, 30)));
+    Window b(both);
+    b.click(3);
+    b.type("11/30/2025 10:45:30 PM");
+    EXPECT_EQ(both->dateTime(), QDateTime(QDate(2025, 11, 30), QTime(22, 45, 30))) << b.line()->text().toStdString();
+
+    auto *time = new QTimeEdit(QTime(9, 30));
+    time->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+    Window t(time);
+    t.click(0);
+    t.type("10:45:30");
+    EXPECT_EQ(time->time(), QTime(10, 45, 30)) << t.line()->text().toStdString();
 }
 
 // A time box keeps selecting the part clicked; a drag keeps its selection.

@@ -380,8 +380,9 @@ TEST(frmMandatoryTest, OpenedOnLongDescriptionsItFitsTheSmallScreenWithEveryCont
 }
 
 // The pickers of the mandatory report and the older statistics window are the program's date
-// boxes: a whole date typed after a click on the day is that date.
-TEST(frmMandatoryTest, APeriodTypedAfterAClickOnTheDayIsThatPeriod)
+// boxes: a whole date typed after a click anywhere in a picker, with or without its slashes, is
+// that date.
+TEST(frmMandatoryTest, APeriodTypedAfterAClickAnywhereIsThatPeriod)
 {
     FakeSource source;
     frmMandatory mandatory(nullptr, &source);
@@ -391,10 +392,7 @@ TEST(frmMandatoryTest, APeriodTypedAfterAClickOnTheDayIsThatPeriod)
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         EXPECT_EQ(testing_support::expectDateBoxesOfTheSeam(w), 2);
-        testing_support::clickDayAndType(w->dpStart, QStringLiteral("11012024"));
-        testing_support::clickDayAndType(w->dpEndDate, QStringLiteral("11302024"));
-        EXPECT_EQ(w->dpStart->date(), QDate(2024, 11, 1));
-        EXPECT_EQ(w->dpEndDate->date(), QDate(2024, 11, 30));
+        EXPECT_EQ(testing_support::expectShownDateBoxesTakeTypedDates(w), 2);
         w->close();
     }
 }

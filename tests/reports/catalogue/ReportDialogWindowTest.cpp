@@ -237,17 +237,16 @@ TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
     forEachDialogWithoutDatabase(c, [](frmReportDialog &w) { testing_support::expectFitsSmallScreen(&w); });
 }
 
-// Every dialog's date boxes are the program's: a whole date typed after a click on the day of a
-// box that takes no day after today is that date.
-TEST(ReportDialogWindow, EveryDateBoxTakesAWholeDateTypedAfterAClick)
+// Every dialog's date boxes are the program's: a whole date typed after a click anywhere in a
+// box, with or without its slashes, is that date.
+TEST(ReportDialogWindow, EveryDateBoxTakesAWholeDateTypedAfterAClickAnywhere)
 {
     const DialogContext c = testContext();
     int boxes = 0;
-    forEachDialogWithoutDatabase(c, [&](frmReportDialog &w) { boxes += testing_support::expectDateBoxesOfTheSeam(&w); });
+    forEachDialogWithoutDatabase(c, [&](frmReportDialog &w) {
+        boxes += testing_support::expectDateBoxesOfTheSeam(&w);
+        w.show();
+        testing_support::expectShownDateBoxesTakeTypedDates(&w);
+    });
     EXPECT_GT(boxes, 0);
-    Window d("frmReportLog", {{"ReportType", 2}});
-    auto *to = d.find<QDateEdit>("dpEnd");
-    ASSERT_EQ(to->date(), kToday);
-    testing_support::clickDayAndType(to, QStringLiteral("03152024"));
-    EXPECT_EQ(to->date(), QDate(2024, 3, 15));
 }
