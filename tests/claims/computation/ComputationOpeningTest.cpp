@@ -136,7 +136,16 @@ TEST_P(ComputationOpeningTest, NinetyDayNoticeAfterAnEarlierComputedStay)
     w.load();
     EXPECT_TRUE(w.Picture1->isVisibleTo(&w));
     EXPECT_FALSE(w.Picture2->isVisibleTo(&w));
-    EXPECT_EQ(w.grdBenefits->TextMatrix(0, 0).trimmed(), QStringLiteral("IDNum"));
+    // The earlier stay under the list's headings: its claim under IDNum, its days under Days.
+    const auto under = [&](const QString &heading) {
+        for (int c = 0; c < w.grdBenefits->Cols(); ++c)
+            if (w.grdBenefits->TextMatrix(0, c).trimmed() == heading)
+                return w.grdBenefits->TextMatrix(1, c);
+        return QStringLiteral("(no heading %1)").arg(heading);
+    };
+    EXPECT_EQ(under(QStringLiteral("IDNum")), QStringLiteral("0901"));
+    EXPECT_EQ(under(QStringLiteral("Days")), QStringLiteral("5"));
+    EXPECT_EQ(w.grdBenefits->Cols(), 7) << "no column without a heading";
 }
 
 TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
