@@ -53,7 +53,6 @@
 #include "platform/suite/SignInDialog.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAdminDialog.h"
-#include "platform/suite/UserAccount.h"
 #include "platform/suite/UserStore.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
@@ -73,6 +72,7 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
+#include "support/SampleClerk.h"
 #include "support/WindowFit.h"
 #include "support/TestDatabase.h"
 
@@ -274,13 +274,7 @@ TEST_F(WindowFitTest, EverySampleClaimShowsWholeInItsComputationWindow)
     namespace cc = claims::computation;
     server::loadSampleData(conn(), {QStringLiteral("sample-pass-1"), QStringLiteral("current")});
     suite::resetLibraries();
-    suite::libraries().useConnection(&conn());
-    shared::LoadStartupValues(conn());
-    shared::session().UserValidated = true;
-    auto clerk = std::make_unique<suite::UserAccount>(&conn());
-    suite::UserStore store(conn());
-    clerk->signInAs(*store.find(QStringLiteral("CLERK01"), QStringLiteral("8")));
-    suite::setActiveUser(std::move(clerk));
+    testing_support::signInSampleClerk(conn());
     struct Kind {
         shared::RatesEra era;
         cc::PatientKind kind;
