@@ -12,7 +12,6 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
-#include "platform/suite/UserStore.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "server/Database.h"
@@ -21,6 +20,7 @@
 #include "shared/Session.h"
 #include "shared/lookups/PackageLookups.h"
 #include "support/ProgramState.h"
+#include "support/SampleClerk.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -47,13 +47,7 @@ protected:
     {
         server::loadSampleData(conn(), {kPassword, settings});
         resetProgramState();
-        suite::libraries().useConnection(&conn());
-        shared::LoadStartupValues(conn());
-        shared::session().UserValidated = true;
-        auto clerk = std::make_unique<suite::UserAccount>(&conn());
-        suite::UserStore store(conn());
-        clerk->signInAs(*store.find(QStringLiteral("CLERK01"), QStringLiteral("8")));
-        suite::setActiveUser(std::move(clerk));
+        testing_support::signInSampleClerk(conn());
     }
 
     QStringList column(const QString &sql)

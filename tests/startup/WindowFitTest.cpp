@@ -54,8 +54,11 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAdminDialog.h"
 #include "platform/suite/UserStore.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/frmView.h"
+#include "server/Database.h"
+#include "shared/Eras.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "shared/dialogs/AccountWindows.h"
@@ -69,6 +72,7 @@
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 #include "startup/frmMedicare.h"
 #include "startup/frmSplash.h"
+#include "support/SampleClerk.h"
 #include "support/WindowFit.h"
 #include "support/TestDatabase.h"
 
@@ -104,6 +108,7 @@ protected:
     void TearDown() override
     {
         windows_.clear();
+        suite::setActiveUser(nullptr);
         suite::resetLibraries();
         shared::hospital() = shared::HospitalSettings{};
         shared::session() = shared::Session{};
@@ -257,6 +262,70 @@ TEST_F(WindowFitTest, EveryComputationWindowFitsWithItsDetailsShown)
     for (cc::ComputationWindow *w : windows) {
         testing_support::expectFitsSmallScreen(w, {w->fraBenefitsLeft});
         w->hide();
+    }
+}
+
+// Every sample claim opened in the computation window of its era and patient kind, as the clerk
+// opens it from the list of computed claims, and with each frame the window can open: the window
+// takes the room its content needs (up to the screen), so that its columns scroll only what the
+// screen cannot hold and every grid heading and button caption is whole.
+TEST_F(WindowFitTest, EverySampleClaimShowsWholeInItsComputationWindow)
+{
+    namespace cc = claims::computation;
+    server::loadSampleData(conn(), {QStringLiteral("sample-pass-1"), QStringLiteral("current")});
+    suite::resetLibraries();
+    testing_support::signInSampleClerk(conn());
+    struct Kind {
+        shared::RatesEra era;
+        cc::PatientKind kind;
+    };
+    const Kind kinds[] = {{shared::RatesEra::Pre2009, cc::PatientKind::InPatient},     {shared::RatesEra::Pre2009, cc::PatientKind::OutPatient},
+                          {shared::RatesEra::Rates2009, cc::PatientKind::InPatient},   {shared::RatesEra::Rates2009, cc::PatientKind::OutPatient},
+                          {shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient}, {shared::RatesEra::AllCaseRate, cc::PatientKind::OutPatient}};
+    // The sample's claims, computed or still to compute, by era and patient kind as the opener
+    // routes them.
+    std::map<std::pair<shared::RatesEra, cc::PatientKind>, QStringList> claims;
+    const db::Recordset sample = conn().open(QStringLiteral(
+        "SELECT c.IDNum, o.AdmDate, p.AdmDate FROM (SELECT IDNum FROM Medicare..tbMedPatient UNION SELECT IDNum FROM Medicare..tbMedActual) c "
+        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = c.IDNum LEFT JOIN Patient_Data..tbPatient p ON p.IDNum = c.IDNum ORDER BY c.IDNum"));
+    for (int r = 0; r < sample.RecordCount(); ++r) {
+        const bool out = !sample.valueAt(r, 1).isNull();
+        const QDate admitted = db::toDateTime(sample.valueAt(r, out ? 1 : 2)).date();
+        const shared::RatesEra era = shared::ratesEra(admitted, shared::hospital().ACRFormsImplementationDate.date());
+        claims[{era, out ? cc::PatientKind::OutPatient : cc::PatientKind::InPatient}] << sample.valueAt(r, 0).toString();
+    }
+    for (const Kind &k : kinds) {
+        const cc::ComputationProfile &profile = cc::computationProfile(k.era, k.kind);
+        SCOPED_TRACE(profile.windowName.toStdString());
+        const QStringList ids = claims[{k.era, k.kind}];
+        EXPECT_FALSE(ids.isEmpty()) << "the sample has no claim for this window";
+        for (const QString &id : ids) {
+            SCOPED_TRACE(id.toStdString());
+            auto w = std::make_unique<cc::ComputationWindow>(profile, cc::computationSiteRules(shared::hospital()));
+            w->setIdNum(id);
+            testing_support::showAsOpened(w.get());
+            testing_support::expectShownWithinSmallScreen(w.get(), "as opened");
+            testing_support::expectContentWhole(w.get(), "as opened");
+            QList<QWidget *> frames;
+            for (QWidget *frame : QList<QWidget *>{w->fraDescription, w->fraHBPS, w->fraBenefitsLeft, w->Picture1, w->Picture2, w->geCompute_Package})
+                if (frame && frame->isHidden()) // a frame this window's kind has, and did not open with
+                    frames << frame;
+            for (QWidget *frame : frames) {
+                frame->show();
+                testing_support::showAsOpened(w.get());
+                const std::string with = "with " + frame->objectName().toStdString() + " shown";
+                testing_support::expectShownWithinSmallScreen(w.get(), with);
+                testing_support::expectContentWhole(w.get(), with);
+                frame->hide();
+            }
+            // All at once: taller than the screen, the columns scroll up and down, and only so.
+            for (QWidget *frame : frames)
+                frame->show();
+            testing_support::showAsOpened(w.get());
+            testing_support::expectShownWithinSmallScreen(w.get(), "with every frame shown");
+            testing_support::expectContentWhole(w.get(), "with every frame shown");
+            w->hide();
+        }
     }
 }
 

@@ -14,9 +14,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStringList>
 #include <QTableView>
 #include <QTextDocument>
 #include <QWidget>
@@ -92,6 +97,81 @@ inline void expectShownWithinSmallScreen(QWidget *w, const std::string &what)
     const QSize least = leastSizeOf(w);
     EXPECT_LE(least.width(), room.width()) << "needs at least " << least.width() << " px wide";
     EXPECT_LE(least.height(), room.height()) << "needs at least " << least.height() << " px high";
+}
+
+// The part of `rect` (in `w`'s coordinates) that the window shows, in the window's coordinates:
+// what each parent's edge does not cut off. Along an axis that a scroll area scrolls (its bar
+// shown) nothing from the area outwards cuts it, since the clerk scrolls to it.
+inline QRect shownPart(const QWidget *w, QRect rect)
+{
+    constexpr int far = 1 << 20;
+    bool sideways = false, upDown = false;
+    for (const QWidget *p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        const QWidget *parent = p->parentWidget();
+        rect.translate(p->pos());
+        if (const auto *area = qobject_cast<const QScrollArea *>(parent->parentWidget()); area && parent == area->viewport()) {
+            sideways = sideways || area->horizontalScrollBar()->isVisible();
+            upDown = upDown || area->verticalScrollBar()->isVisible();
+        }
+        QRect edge = parent->rect();
+        if (sideways) {
+            edge.setLeft(-far);
+            edge.setRight(far);
+        }
+        if (upDown) {
+            edge.setTop(-far);
+            edge.setBottom(far);
+        }
+        rect = rect.intersected(edge);
+        if (rect.isEmpty())
+            break;
+    }
+    return rect;
+}
+
+// What the shown window shows of its content: its scroll areas scroll only what the screen cannot
+// hold (no scroll bar while the window is smaller than the screen lets it be), and every grid
+// heading and button caption in view is whole (neither narrower than its text nor cut by an edge).
+inline void expectContentWhole(QWidget *w, const std::string &what)
+{
+    QStringList faults;
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(16, 40); // the frame and title bar
+    for (const QScrollArea *area : w->findChildren<QScrollArea *>()) {
+        if (!area->isVisibleTo(w))
+            continue;
+        if (w->width() < room.width() && area->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls sideways in a window %2 px wide, the screen has room for %3").arg(area->objectName()).arg(w->width()).arg(room.width());
+        if (w->height() < room.height() && area->verticalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls up and down in a window %2 px high, the screen has room for %3").arg(area->objectName()).arg(w->height()).arg(room.height());
+    }
+    for (const QPushButton *button : w->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(w) || button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (contents.width() < button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width())
+            faults << QStringLiteral("button \"%1\" is narrower than its caption").arg(button->text());
+        if (shownPart(button, button->rect()).size() != button->size())
+            faults << QStringLiteral("button \"%1\" is cut by an edge").arg(button->text());
+    }
+    for (QTableView *grid : w->findChildren<QTableView *>()) {
+        const QHeaderView *header = grid->horizontalHeader();
+        if (!grid->isVisibleTo(w) || header->isHidden())
+            continue;
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+                continue;
+            const QString heading = grid->model() ? grid->model()->headerData(c, Qt::Horizontal).toString().trimmed() : QString();
+            if (header->sectionSize(c) < header->sectionSizeHint(c))
+                faults << QStringLiteral("%1: heading \"%2\" is narrower than its text").arg(grid->objectName(), heading);
+            const QRect section(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
+            if (shownPart(header->viewport(), section).size() != section.size())
+                faults << QStringLiteral("%1: heading \"%2\" is cut by an edge").arg(grid->objectName(), heading);
+        }
+    }
+    EXPECT_EQ(faults, QStringList()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // `frames` are the frames the window can open over or inside itself (details, print options,

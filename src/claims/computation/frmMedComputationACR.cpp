@@ -44,6 +44,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,7 +75,8 @@ ProgramLateSubmission &programLateSubmission()
     return instance;
 }
 
-// A frameless scroll area that asks for its content's whole size: the window opens showing every
+// A frameless scroll area that asks for its content's whole size (and, while the screen is too
+// short for the content, the width of the bar it then scrolls with): the window opens showing every
 // control, within the screen, and scrolls only what the screen cannot hold.
 class ContentScrollArea : public QScrollArea {
 public:
@@ -83,7 +85,15 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
     }
-    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        QSize hint = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+        if (verticalScrollBar()->isVisible())
+            hint.rwidth() += verticalScrollBar()->sizeHint().width();
+        return hint;
+    }
 };
 
 // Whether the HBPS button froze the layout, per window kind, for the run of the program.
@@ -247,8 +257,8 @@ void ComputationWindow::build()
     const bool in = kind_ == PatientKind::InPatient;
     // Two columns under the tool buttons: the claim and its computation on the left, the
     // doctors' fees and the commands on the right, so that the window fits a laptop screen.
-    // The columns scroll when the frames the clerk opened are taller than the screen; otherwise
-    // the window grows to show them whole (growToContent).
+    // The window grows to show the columns whole, wider or taller as their contents and the
+    // frames the clerk opened ask (growToContent); they scroll only past the screen's room.
     auto *outer = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
     outer->addLayout(tools);
@@ -453,6 +463,7 @@ void ComputationWindow::build()
     grdBenefits->SetReadOnly(true);
     grdBenefits->setRows(1);
     ui::fitHeightToRows(grdBenefits, 4);
+    ui::fitWidthToColumns(grdBenefits);
     bl->addWidget(grdBenefits, 1);
     auto *benefitsExit = named(new QPushButton(QStringLiteral("x"), fraBenefitsLeft), QStringLiteral("cmdBenefitsExit"));
     benefitsExit->setMaximumWidth(benefitsExit->fontMetrics().horizontalAdvance(QStringLiteral("xx")) + 16);
@@ -517,8 +528,12 @@ void ComputationWindow::build()
     if (profile_.sections.splitGrid) {
         geCompute_Package = named(new ui::EntryGrid(frame2), QStringLiteral("geCompute_Package"));
         InitPackageGrid(*geCompute_Package, true);
+        // The columns past the patient's share hold nothing and have no heading.
+        for (int c = kPackagePatient + 1; c < geCompute_Package->Cols(); ++c)
+            geCompute_Package->setColumnHidden(c, true);
         geCompute_Package->setScrollBars(0);
         ui::widenColumnsToContents(geCompute_Package);
+        ui::fitWidthToColumns(geCompute_Package);
         ui::fitHeightToRows(geCompute_Package, 5);
         geCompute_Package->hide();
         cg->addWidget(geCompute_Package);
@@ -882,23 +897,30 @@ void ComputationWindow::cmdHide_Click() { fraDescription->hide(); }
 
 void ComputationWindow::growToContent()
 {
-    if (!isVisible() || !layout())
+    if (!isVisible() || !layout() || isMaximized() || isFullScreen())
         return;
-    // The columns' new size, their nested layouts measured afresh, asked of the window.
+    // The columns' new size, their nested layouts measured afresh, asked of the window: a longer
+    // doctor's name or an opened frame widens or lengthens the window up to the screen's room, so
+    // that the columns scroll only what the screen cannot hold.
     body_->layout()->activate();
     scroll_->updateGeometry();
     layout()->activate();
-    const int wanted = sizeHint().height();
-    if (wanted <= height())
+    const QSize wanted = sizeHint().expandedTo(size());
+    if (wanted == size())
         return;
-    ui::resizeWithinScreen(this, QSize(width(), wanted));
-    // Taller, it stays on the screen: its foot moves up no further than the screen's top.
+    ui::resizeWithinScreen(this, wanted);
+    // Larger, it stays on the screen: it moves left and up no further than the screen's edges.
     if (const QScreen *screen = this->screen()) {
         const QRect free = screen->availableGeometry();
-        const int below = frameGeometry().bottom() - free.bottom();
-        if (below > 0)
-            move(x(), std::max(free.top(), y() - below));
+        const QRect frame = frameGeometry();
+        const int right = frame.right() - free.right();
+        const int below = frame.bottom() - free.bottom();
+        if (right > 0 || below > 0)
+            move(right > 0 ? std::max(free.left(), x() - right) : x(), below > 0 ? std::max(free.top(), y() - below) : y());
     }
+    // Content taller than the screen scrolls with a bar that takes width: one more pass adds it.
+    if (scroll_->verticalScrollBar()->isVisible())
+        QMetaObject::invokeMethod(this, &ComputationWindow::growToContent, Qt::QueuedConnection);
 }
 
 bool ComputationWindow::eventFilter(QObject *watched, QEvent *event)
@@ -976,6 +998,9 @@ void ComputationWindow::fillBenefitsGrid(const db::Recordset &rs, const QString 
     grdBenefits->setFormatString(format);
     for (int c = 0; c < widths.size() && c < grdBenefits->Cols(); ++c)
         grdBenefits->setColWidth(c, widths[c]);
+    // Each heading and confinement whole, and the list as wide as its columns.
+    ui::widenColumnsToContents(grdBenefits);
+    ui::fitWidthToColumns(grdBenefits);
 }
 
 void ComputationWindow::cmdDetails1_Click()

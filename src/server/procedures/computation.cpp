@@ -427,8 +427,18 @@ Recordset confinedDaysDiffer(Connection &c, const QString &table, const QVariant
 }
 Recordset getConfinedDaysDiffer(Connection &c, const QVariantList &a) { return confinedDaysDiffer(c, QStringLiteral("Patient_Data..tbPatient"), a); }
 Recordset getOPConfinedDaysDiffer(Connection &c, const QVariantList &a) { return confinedDaysDiffer(c, QStringLiteral("Patient_Data..tbOutPatient"), a); }
-// (hospital no., visit): the benefits list of an out-patient visit, as the admission's.
-Recordset getBenefitsListOP(Connection &c, const QVariantList &a) { return c.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), a); }
+// (hospital no., visit): the benefits list of an out-patient visit, as the admission's, each
+// earlier visit with its membership type last (the out-patient window's Type column).
+Recordset getBenefitsListOP(Connection &c, const QVariantList &a)
+{
+    const Recordset visits = c.call(QStringLiteral("Medicare..Medic_GetBenefitsList"), a.mid(0, 2));
+    QStringList columns = visits.fieldNames();
+    columns << QStringLiteral("Type");
+    Recordset out(columns);
+    for (const QVariantList &r : visits.rows())
+        out.addRow(QVariantList(r) << c.scalar(QStringLiteral("SELECT MedicareType FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {r.value(0)}));
+    return out;
+}
 
 const db::ProcedureRegistrar r1("Medicare..Medic_CaseRateComputation", &caseRateComputation);
 const db::ProcedureRegistrar r2("Medicare..Medic_SaveActualComputation_New", &saveActualComputationNew);

@@ -296,7 +296,10 @@ Recordset benefitColumns()
 }
 
 // The patient's previous confinements of the claim's kind (admissions, or out-patient visits) in
-// the year of the claim's admission, the claim excluded.
+// the year of the claim's admission, the claim excluded. Called with the membership flag (the
+// previous-confinements dialog) the rows start with the hospital number; called with the hospital
+// number and claim alone (the computation windows) they start with the claim, under the windows'
+// IDNum heading.
 Recordset medicGetBenefitsList(Connection &c, const QVariantList &args)
 {
     const QString hospNum = argText(args, 0);
@@ -309,7 +312,12 @@ Recordset medicGetBenefitsList(Connection &c, const QVariantList &args)
     addConfinements(c, out, QStringLiteral("WHERE p.HospNum = ? AND p.AdmDate >= ? AND p.AdmDate < ?"),
                     {hospNum, QDateTime(QDate(at.date().year(), 1, 1), QTime(0, 0)), QDateTime(at.date(), QTime(0, 0))}, idNum,
                     {patientTable(idNum)});
-    return out;
+    if (args.size() > 2)
+        return out;
+    Recordset fromClaim(out.fieldNames().mid(1));
+    for (const QVariantList &r : out.rows())
+        fromClaim.addRow(r.mid(1));
+    return fromClaim;
 }
 
 // The confinements this year of the member's other dependents (other patients whose claims name

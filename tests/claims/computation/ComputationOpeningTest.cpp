@@ -136,7 +136,41 @@ TEST_P(ComputationOpeningTest, NinetyDayNoticeAfterAnEarlierComputedStay)
     w.load();
     EXPECT_TRUE(w.Picture1->isVisibleTo(&w));
     EXPECT_FALSE(w.Picture2->isVisibleTo(&w));
-    EXPECT_EQ(w.grdBenefits->TextMatrix(0, 0).trimmed(), QStringLiteral("IDNum"));
+    // The earlier stay under the list's headings: its claim under IDNum, its days under Days.
+    const auto under = [&](const QString &heading) {
+        for (int c = 0; c < w.grdBenefits->Cols(); ++c)
+            if (w.grdBenefits->TextMatrix(0, c).trimmed() == heading)
+                return w.grdBenefits->TextMatrix(1, c);
+        return QStringLiteral("(no heading %1)").arg(heading);
+    };
+    EXPECT_EQ(under(QStringLiteral("IDNum")), QStringLiteral("0901"));
+    EXPECT_EQ(under(QStringLiteral("Days")), QStringLiteral("5"));
+    EXPECT_EQ(w.grdBenefits->Cols(), 7) << "no column without a heading";
+}
+
+TEST_P(ComputationOpeningTest, OutPatientBenefitsListHeadsEachVisitsColumns)
+{
+    // Two earlier visits of the same patient this year, computed.
+    for (const auto &[id, day] : {std::pair{"1999B", 15}, std::pair{"2000B", 1}}) {
+        const QDateTime at(QDate(2024, day == 15 ? 1 : 2, day), QTime(8, 0));
+        conn().execute("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES (?, 'H1', ?, ?, 'SSS')",
+                       {QString::fromLatin1(id), at, at.addSecs(3 * 3600)});
+        conn().execute("INSERT INTO Medicare..tbMedActual (IDNum, MedDrug) VALUES (?, 100)", {QString::fromLatin1(id)});
+    }
+    frmMedComputationOPACR w(site);
+    w.setIdNum(QStringLiteral("2001B"));
+    ScriptedPrompt prompt;
+    w.load();
+    ASSERT_TRUE(w.Picture1->isVisibleTo(&w) || w.Picture2->isVisibleTo(&w)) << "no notice, no list";
+    ASSERT_EQ(w.grdBenefits->Rows(), 3);
+    QStringList headings, row;
+    for (int c = 0; c < w.grdBenefits->Cols(); ++c) {
+        headings << w.grdBenefits->TextMatrix(0, c).trimmed();
+        row << w.grdBenefits->TextMatrix(1, c);
+    }
+    EXPECT_EQ(headings, (QStringList{"IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days", "Type"}));
+    EXPECT_EQ(row.value(0), QStringLiteral("1999B"));
+    EXPECT_EQ(row.value(7), QStringLiteral("SSS"));
 }
 
 TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
