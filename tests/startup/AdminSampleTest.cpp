@@ -16,7 +16,7 @@
 #include "startup/PatientLists.h"
 #include "SampleFixture.h"
 #include "support/GridColumnsCheck.h"
-#include "support/ReportFiles.h"
+#include "support/ProgramReportFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -266,10 +265,7 @@ TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE LastName = 'SAMPLEDUPE'").toInt(), 0);
 
     // Options > Logs: the claim with the sample activity prints as report 93.
-    QTemporaryDir folder;
-    testing_support::copyReportFiles(folder.path());
-    reports::resetViewerServices();
-    reports::viewerServices().programFolder = [&] { return folder.path(); };
+    const testing_support::ProgramReportFolder folder;
     const QString claim = conn().scalar("SELECT IDNum FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Computation' AND UserID = 'CLERK01'").toString();
     ASSERT_FALSE(claim.isEmpty());
     QString viewed;

@@ -18,7 +18,7 @@
 #include "SampleCaseRate.h"
 #include "SampleFixture.h"
 #include "support/GridColumnsCheck.h"
-#include "support/ReportFiles.h"
+#include "support/ProgramReportFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -215,13 +214,7 @@ TEST_P(ComputationSampleTest, The2009WindowsComputeOnTheBillSaveReopenAndPrint)
     ASSERT_TRUE(startProgram());
     ui::ScriptedPrompt prompts;
     // The report files in the program's folder, where the printed page is opened from.
-    QTemporaryDir folder;
-    testing_support::copyReportFiles(folder.path());
-    reports::resetViewerServices();
-    reports::viewerServices().programFolder = [&] { return folder.path(); };
-    struct Restore {
-        ~Restore() { reports::resetViewerServices(); }
-    } restore;
+    const testing_support::ProgramReportFolder folder;
     struct Kind {
         const char *claim, *lastName;
         int tab;

@@ -10,7 +10,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/ViewerServices.h"
-#include "support/ReportFiles.h"
+#include "support/ProgramReportFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -205,13 +204,7 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
     } signOut;
     workRows("1001", {{"1", 1000.00_php}, {"2", 2000.00_php}, {"3", 3000.00_php}, {"4", 4000.00_php}});
     workRows("2001B", {{"2", 6000.00_php}, {"3", 3000.00_php}, {"4", 1000.00_php}});
-    QTemporaryDir folder;
-    testing_support::copyReportFiles(folder.path());
-    reports::resetViewerServices();
-    reports::viewerServices().programFolder = [&] { return folder.path(); };
-    struct Restore {
-        ~Restore() { reports::resetViewerServices(); }
-    } restore;
+    const testing_support::ProgramReportFolder folder;
     // The report file's lines of the PhilHealth column: the four categories, then the total.
     QFile file(folder.filePath(QStringLiteral("REPORTS/PartialPart3And4.rpt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
