@@ -104,11 +104,20 @@ void BatchPaymentLogic::ComputeTotal()
 
 void BatchPaymentLogic::LoadORAmount()
 {
+    // What the listed payments take and every doctor's payment under the receipt, also one whose
+    // claim's hospital payment is not posted yet: each peso of the receipt once.
     Money applied;
     for (const BatchListRow &r : rows)
         if (!r.idNum.trimmed().isEmpty())
-            applied += r.claim + r.pf;
-    unapplied = receiptAmount - applied;
+            applied += r.claim;
+    unapplied = receiptAmount - applied - LoadORPFPayment(receiptBox);
+}
+
+void BatchPaymentLogic::doctorsPaid()
+{
+    if (!updateMode && LoadORListPayments(receiptBox.trimmed()))
+        ComputeTotal();
+    LoadORAmount();
 }
 
 void BatchPaymentLogic::clearClaim()
@@ -136,12 +145,13 @@ bool BatchPaymentLogic::LoadClaimInfo()
     info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
     info.totalPayments = claim.Payments.TotalPayments();
     if (shared::leadingNumber(shared::GetPackageID(IdNum)) >= 31) {
+        // Each case rate whole: its hospital part and its professional-fee part.
         const db::Recordset rs = store_.connection().open(
-            QStringLiteral("SELECT COALESCE(FirstCaseRate, 0) AS FirstCaseRate, COALESCE(SecondCaseRate, 0) AS SecondCaseRate FROM Medicare..tbMedActual "
-                           "WHERE IDNum = ?"),
+            QStringLiteral("SELECT COALESCE(FirstCaseRate, 0) + COALESCE(FirstPF, 0) + COALESCE(SecondCaseRate, 0) + COALESCE(SecondPF, 0) AS CaseAmount "
+                           "FROM Medicare..tbMedActual WHERE IDNum = ?"),
             {IdNum.trimmed()});
         if (!rs.isEmpty())
-            info.totalClaim = rs.money(QStringLiteral("FirstCaseRate")) + rs.money(QStringLiteral("SecondCaseRate"));
+            info.totalClaim = rs.money(QStringLiteral("CaseAmount"));
     } else {
         info.totalClaim = claim.Amounts.Charges.TotalHospitalClaim() + shared::GetFirstDoctorMedicarePF(IdNum);
     }
@@ -219,15 +229,16 @@ void BatchPaymentLogic::GetPAllocation()
     if (packageId >= 31)
         sql += QStringLiteral(" AND (b.PackageID IS NOT NULL OR b.PackageID <> '1')");
     const bool package = !store_.connection().open(sql, {IdNum.trimmed()}).isEmpty();
-    if (!package) {
-        const auto &ch = claim.Amounts.Charges;
-        tax = (ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimOperatingRoom + ch.HospitalClaimXrayLabOthers)
-                  .percent(2, 1, shared::Rounding::HalfEven);
-    } else if (store_.site().noWithholdingTax) {
-        tax = Money();
-    } else {
-        tax = info.totalClaim.percent(2, 1, shared::Rounding::HalfEven);
-    }
+    // The tax of the whole claim: under a case rate of the doctors' fees too, which PhilHealth
+    // withholds from the hospital's part (shared/Receivables.h).
+    const auto &ch = claim.Amounts.Charges;
+    tax = computedTax(package ? info.totalClaim
+                              : ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimOperatingRoom + ch.HospitalClaimXrayLabOthers,
+                      store_.site());
+    // The computed shares are the hospital's claim: they fill the allocation, as "<<<" does in
+    // the payment entry, so the payment row's categories are its gross.
+    if (const auto shares = store_.GetPaymentAllocation(IdNum))
+        categories = *shares;
     ComputeTotalEntry();
 }
 
@@ -236,7 +247,7 @@ void BatchPaymentLogic::ComputeTotalEntry()
     if (store_.site().noWithholdingTax)
         payment = categories.gross();
     else
-        payment = info.hospitalClaim - tax;
+        payment = netAmount(categories, tax);
     LoadORAmount();
 }
 

@@ -78,9 +78,17 @@ public:
     Confirm confirmReceipt();
     bool ValidateOR(const QString &receipt);
     bool LoadORListPayments(const QString &receipt);
+    // "Total Amount": the listed payments and the doctors' payments under the receipt, what the
+    // receipt carries.
     void ComputeTotal();
+    // "&OR Amount:": the receipt less what the listed payments and the doctors' payments under it
+    // take (a row taken out for correction no longer counts).
     void LoadORAmount();
+    // The doctors' payments under the receipt.
     Money LoadORPFPayment(const QString &receipt);
+    // The doctors' payment dialog closed: the list (unless a correction is open) and both totals
+    // show what the receipt carries now.
+    void doctorsPaid();
 
     // Loads the claim `IdNum` into the frame; false when the claim library does not find it.
     bool LoadClaimInfo();
@@ -88,10 +96,14 @@ public:
     bool Load_PatientPersonal(const QString &number);
     void clearClaim();
 
-    // "Auto-Compute >>>": the tax rule, then the payment rule, always on the claim `IdNum`.
+    // "Auto-Compute >>>": the tax rule, the claim's computed shares into the allocation boxes,
+    // then the payment rule, always on the claim `IdNum`.
     void GetPAllocation();
-    // The payment rule.
+    // The payment rule: the allocation less the tax, the one net rule of the payment entry (site
+    // KUVA, which withholds nothing: the allocation).
     void ComputeTotalEntry();
+    // What the doctors' payment dialog saves through when it opens on the claim loaded here.
+    suite::OpenedClaim &openedClaim() { return opened_; }
 
     enum class SaveResult { NotValidated, NoAmount, ReceiptUsedUp, NotConfirmed, Duplicate, Saved, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or

@@ -63,7 +63,8 @@ void computeFromRate(DoctorPaymentRow &row)
 void DoctorPaymentLogic::load()
 {
     rows.clear();
-    opened_.open(c_, IDNumber);
+    if (&opened() == &own_)
+        own_.open(c_, IDNumber); // the rows below are what a save may write over
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_DoctorList_Patient"), {IDNumber, QStringLiteral("1"), QString(), ORNumber});
     const db::Recordset stored = c_.open(QStringLiteral("SELECT DocCode, COALESCE(ornumber, '') AS ornumber, COALESCE(Payment, 0) AS Payment "
                                                         "FROM Medicare..tbMedDoctors WHERE IDNum = ?"),
@@ -185,7 +186,7 @@ bool DoctorPaymentLogic::save()
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
             try {
-                opened_.save(c_, [&] {
+                opened().save(c_, [&] {
                     for (const int i : toStore) {
                         const DoctorPaymentRow &r = rows[i];
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,

@@ -79,11 +79,21 @@ public:
     bool save();
     bool claimChanged() const { return claimChanged_; }
 
+    // A payment window that opens the dialog on the claim it is posting shares its own check: the
+    // dialog's save is then that window's, and the window's own save after it still goes through.
+    // A check of another claim (or none yet) is not shared.
+    void shareOpenedClaim(suite::OpenedClaim *claim) { shared_ = claim; }
+
 private:
+    suite::OpenedClaim &opened()
+    {
+        return shared_ && shared_->isOpen() && shared_->idNum() == IDNumber.trimmed() ? *shared_ : own_;
+    }
     db::Connection &c_;
     PaymentSiteRules site_;
     QString user_;
-    suite::OpenedClaim opened_;
+    suite::OpenedClaim own_;
+    suite::OpenedClaim *shared_ = nullptr; // the opener's, when it shared one
     bool claimChanged_ = false;
 };
 

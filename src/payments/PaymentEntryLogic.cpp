@@ -23,7 +23,6 @@ void PaymentEntryLogic::load(bool caseRate)
 {
     caseRateClaim = caseRate;
     opened_.open(store_.connection(), IdNum);
-    doctorsPayments = caseRate ? store_.SumDoctorPayments(IdNum) : Money();
     DuplicateORConfirmed = false;
     orBox = ORNumber;
     // An edited payment's receipt was accepted when it was entered.
@@ -31,8 +30,10 @@ void PaymentEntryLogic::load(bool caseRate)
     paymentDate = DatePaid.isValid() ? DatePaid : QDateTime(QDate::currentDate(), QTime(0, 0));
     if (Payment.isPositive()) {
         payment = Payment;
-        if (shared::FindORAmount(ORNumber))
-            loadORAmount(Money::readOrZero(shared::ORAmount));
+        if (shared::FindORAmount(ORNumber)) {
+            receiptAmount = Money::readOrZero(shared::ORAmount);
+            loadORAmount();
+        }
         if (const auto d = store_.LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
             categories = d->allocation;
             tax = d->tax;
@@ -97,7 +98,8 @@ bool PaymentEntryLogic::confirmReceipt()
             return false;
         }
         shared::FindORAmount(orBox.trimmed());
-        loadORAmount(Money::readOrZero(shared::ORAmount));
+        receiptAmount = Money::readOrZero(shared::ORAmount);
+        loadORAmount();
         DuplicateORConfirmed = true;
         receiptConfirmed = true;
         saveEnabled = true;
@@ -105,7 +107,8 @@ bool PaymentEntryLogic::confirmReceipt()
     }
     if (shared::FindORAmount(typed)) {
         allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
-        loadORAmount(Money::readOrZero(shared::ORAmount));
+        receiptAmount = Money::readOrZero(shared::ORAmount);
+        loadORAmount();
         receiptConfirmed = true;
         saveEnabled = true;
         return true;
@@ -116,9 +119,9 @@ bool PaymentEntryLogic::confirmReceipt()
     return false;
 }
 
-void PaymentEntryLogic::loadORAmount(Money receiptAmount)
+void PaymentEntryLogic::loadORAmount()
 {
-    const Money carried = shared::GetORPaymentTotal(orBox, EntryMode == 1 ? QString() : IdNum);
+    const Money carried = shared::receiptCarried(store_.connection(), orBox, EntryMode == 1 ? QString() : IdNum);
     orAmountBox = receiptAmount - carried;
     ReceiptBalance = orAmountBox;
     if (ReceiptBalance.isZero() || orBox.trimmed().isEmpty()) {
@@ -130,10 +133,11 @@ void PaymentEntryLogic::loadORAmount(Money receiptAmount)
 void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money receiptAmount)
 {
     if (ok) {
+        // What the receipt already carries is taken off, as for a number typed and confirmed.
         orBox = receipt.trimmed();
         receiptConfirmed = !orBox.isEmpty();
-        orAmountBox = receiptAmount;
-        ReceiptBalance = receiptAmount;
+        this->receiptAmount = receiptAmount;
+        loadORAmount();
     }
     allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
 }
@@ -142,10 +146,8 @@ void PaymentEntryLogic::allocate()
 {
     if (const auto shares = store_.GetPaymentAllocation(IdNum)) {
         categories = *shares;
-        tax = computedTax(shares->gross(), store_.site());
-        // The allocation's own net is the four shares less the tax, without the doctors'
-        // payments even for a case-rate claim; a later change of a box runs the net rule.
-        payment = categories.gross() - tax;
+        tax = taxOf(shares->gross());
+        payment = netAmount(categories, tax);
         orAmountBox = balanceAfter(ReceiptBalance, payment);
     }
     if (!orBox.trimmed().isEmpty() && receiptConfirmed)
@@ -168,16 +170,27 @@ void PaymentEntryLogic::setTax(Money t)
 
 void PaymentEntryLogic::operatingRoomEntered()
 {
-    Money gross = categories.gross();
-    if (caseRateClaim)
-        gross += doctorsPayments;
-    tax = computedTax(gross, store_.site());
+    tax = taxOf(categories.gross());
     sumORAmount();
+}
+
+Money PaymentEntryLogic::taxOf(Money gross)
+{
+    const Money doctors = caseRateClaim ? store_.SumDoctorPayments(IdNum, orBox) : Money();
+    return computedTax(taxedGross(gross, caseRateClaim, doctors), store_.site());
+}
+
+void PaymentEntryLogic::doctorsPaid()
+{
+    if (!receiptConfirmed)
+        return;
+    loadORAmount();
+    orAmountBox = balanceAfter(ReceiptBalance, payment);
 }
 
 void PaymentEntryLogic::sumORAmount()
 {
-    payment = netAmount(categories, tax, caseRateClaim, doctorsPayments);
+    payment = netAmount(categories, tax);
     orAmountBox = balanceAfter(ReceiptBalance, payment);
     // Amounts alone never open Save: the receipt must be one the register knows.
     saveEnabled = payment.isPositive() && !orBox.trimmed().isEmpty() && receiptConfirmed;

@@ -45,7 +45,7 @@ public:
     bool allocateEnabled = false; // "<<<"
     bool amountsLocked = false;   // a receipt with nothing left locks the category and payment boxes
     bool caseRateClaim = false;
-    Money doctorsPayments;
+    Money receiptAmount; // the receipt's amount in the cashier's tables (or as picked)
 
     // Fills the boxes from the properties (the stored allocation of an edited payment).
     void load(bool caseRate);
@@ -62,14 +62,22 @@ public:
     bool confirmReceipt();
     // "...": a receipt picked from the cashier's list.
     void pickReceipt(bool ok, const QString &receipt, Money receiptAmount);
-    // "<<<": the claim's computed shares into the category boxes, with the tax and the net.
+    // "<<<": the claim's computed shares into the category boxes, with the tax and the net, by
+    // the same rules as the boxes typed and Enter in the OR box.
     void allocate();
 
     // A category, the tax or the payment box changed.
     void setCategories(const Allocation &a);
     void setTax(Money t);
-    // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments).
+    // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments
+    // recorded under this receipt).
     void operatingRoomEntered();
+    // The doctors' payment dialog closed: what the receipt carries now (the doctors just paid
+    // under it) is shown again.
+    void doctorsPaid();
+    // What the doctors' payment dialog saves through, so that this window's own save after it is
+    // not taken for another workstation's.
+    suite::OpenedClaim &openedClaim() { return opened_; }
 
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
@@ -84,7 +92,8 @@ public:
 
 private:
     void sumORAmount();
-    void loadORAmount(Money receiptAmount);
+    void loadORAmount();
+    Money taxOf(Money gross);
     PaymentStore store_;
     QString user_;
     suite::OpenedClaim opened_;

@@ -23,8 +23,9 @@ Money PaymentListLogic::GetDoctorClaimTotal(db::Connection &c, const QString &id
 // show what was just saved.
 void PaymentListLogic::computeTotals()
 {
-    BillingMedicareAmount = GetHospitalClaimTotal(c_, IdNum);
-    MedicarePaymentAmount = shared::GetPaymentTotal(IdNum);
+    const shared::ClaimAccount account = shared::GetClaimAccount(IdNum);
+    BillingMedicareAmount = account.hospitalReceivable();
+    MedicarePaymentAmount = account.hospitalReceived();
     DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
 }
 
@@ -69,22 +70,13 @@ void PaymentListLogic::LoadList()
     for (int r = 0; r < rs.RecordCount(); ++r)
         rows.append({rs.valueAt(r, 0).toInt(), rs.valueAt(r, 1).toString(), db::toDateTime(rs.valueAt(r, 2)), Money::fromVariant(rs.valueAt(r, 3))});
     const Money deduction = rows.isEmpty() ? Money() : MedicarePaymentAmount;
-    const Money d = BillingMedicareAmount - deduction;
-    if (d.isPositive()) {
-        status = Status::UnderPaid;
-        balanceCaption = QStringLiteral("Balance");
-        balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
-    } else if (d.isZero()) {
-        status = Status::FullyPaid;
-        balanceCaption = QStringLiteral("Balance");
-        balance = Money();
-    } else {
-        // negative while part of the overpayment is still to be refunded
-        status = Status::OverPaid;
-        balanceCaption = QStringLiteral("Refund");
-        balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
-    }
-    newEnabled = !(BillingMedicareAmount.isPositive() && d.isZero());
+    const shared::PaymentStanding standing = shared::paymentStanding(BillingMedicareAmount, deduction);
+    status = standing == shared::PaymentStanding::Under ? Status::UnderPaid : standing == shared::PaymentStanding::Fully ? Status::FullyPaid : Status::OverPaid;
+    // "Refund" over an overpayment: negative while part of it is still to be refunded. A refund
+    // counts in every balance, also of a claim that was not overpaid.
+    balanceCaption = status == Status::OverPaid ? QStringLiteral("Refund") : QStringLiteral("Balance");
+    balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
+    newEnabled = !(BillingMedicareAmount.isPositive() && standing == shared::PaymentStanding::Fully);
     editEnabled = !rows.isEmpty();
 }
 

@@ -32,7 +32,9 @@ public:
 
     QString IdNum;
 
-    // Totals, computed at load and after New, Edit and Delete.
+    // Totals, computed at load and after New, Edit and Delete: what the list judges
+    // (shared::ClaimAccount::hospitalReceivable and hospitalReceived: under a case rate the whole
+    // claim and everything PhilHealth paid on it, the doctors' payments included).
     Money BillingMedicareAmount;
     Money MedicarePaymentAmount;
     Money DoctorMedicareAmount;

@@ -19,14 +19,6 @@ Money categoryChangeTax(Money gross)
     return gross.percent(2, 1, Rounding::HalfAway);
 }
 
-Money netAmount(const Allocation &a, Money tax, bool caseRateClaim, Money doctorsPayments)
-{
-    Money net = a.gross() - tax;
-    if (caseRateClaim)
-        net += doctorsPayments;
-    return net;
-}
-
 void PaymentStore::lockClaim(const QString &idNum)
 {
     suite::lockClaimForSave(c_, idNum.trimmed());
@@ -71,10 +63,10 @@ std::optional<Allocation> PaymentStore::GetPaymentAllocation(const QString &idNu
                       rs.money(QStringLiteral("MedOR"))};
 }
 
-Money PaymentStore::SumDoctorPayments(const QString &idNum)
+Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &receipt)
 {
-    return Money::fromVariant(
-        c_.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()}));
+    return Money::fromVariant(c_.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?"),
+                                        {idNum.trimmed(), receipt.trimmed()}));
 }
 
 int PaymentStore::insertPayment(const NewPayment &p)

@@ -11,9 +11,10 @@ class Connection;
 }
 
 // The insurer payment: one row of Medicare..tbMedPayment per payment of a claim, keyed by claim and
-// PaymentOrder, written only through the payment procedures. The rules every payment screen shares
-// live here: allocation over the four charge categories, the 2 % tax the insurer withholds, the net
-// amount, the receipt balance and the keys the amount boxes take.
+// PaymentOrder, written only through the payment procedures. What the row holds is stated once, in
+// shared/Receivables.h: the hospital's part of the receipt, never the doctors' payments. The rules
+// every payment screen shares live here: allocation over the four charge categories, the 2 % tax
+// the insurer withholds, the net amount, the receipt balance and the keys the amount boxes take.
 namespace payments {
 
 using shared::Money;
@@ -29,16 +30,22 @@ struct Allocation {
 };
 
 // The tax computed when the clerk confirms the operating-room box or allocates automatically:
-// 2 % of the gross (and, for a case-rate claim confirmed in the OR box, of the doctors' payments
-// too), rounded half to even to the centavo. Site KUVA withholds nothing here: 0.00.
+// 2 % of what PhilHealth paid under the receipt, rounded half to even to the centavo. Site KUVA
+// withholds nothing here: 0.00.
 Money computedTax(Money gross, const PaymentSiteRules &site);
+// What that tax is taken of: the hospital's gross, and under a case rate the doctors' payments
+// recorded under the same receipt, whose tax PhilHealth withholds from the hospital's part.
+inline Money taxedGross(Money hospitalGross, bool caseRateClaim, Money doctorsUnderReceipt)
+{
+    return caseRateClaim ? hospitalGross + doctorsUnderReceipt : hospitalGross;
+}
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
 Money categoryChangeTax(Money gross);
 
-// The net amount credited: the categories less the tax, plus the claim's doctors' payments when
-// the claim is a case-rate claim.
-Money netAmount(const Allocation &a, Money tax, bool caseRateClaim, Money doctorsPayments);
+// The net amount credited to the hospital: the categories less the tax, for every claim (the
+// doctors' payments stay on their fee lines).
+inline Money netAmount(const Allocation &a, Money tax) { return a.gross() - tax; }
 
 // The receipt balance left once the payment being typed is taken.
 inline Money balanceAfter(Money receiptBalance, Money payment) { return receiptBalance - payment; }
@@ -95,7 +102,8 @@ public:
     std::optional<PaymentDetails> LoadPaymentDetails(const QString &idNum, const QString &receipt, int paymentOrder);
     // The computed PhilHealth shares of the claim (nothing without a saved computation).
     std::optional<Allocation> GetPaymentAllocation(const QString &idNum);
-    Money SumDoctorPayments(const QString &idNum);
+    // The claim's doctors' payments recorded under the receipt.
+    Money SumDoctorPayments(const QString &idNum, const QString &receipt);
 
     // Inserts and answers the new row's own order.
     int insertPayment(const NewPayment &p);

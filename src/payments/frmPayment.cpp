@@ -278,7 +278,7 @@ void frmPayment::searchReceipt()
         txtPayment->setText(logic_.orBox);
     }
     if (picker.OK)
-        showAmount(txtORAmount, picker.ORAmount);
+        showAmount(txtORAmount, logic_.orAmountBox);
     showState();
 }
 
@@ -295,7 +295,10 @@ void frmPayment::viewDoctors()
     dialog.logic().IDNumber = logic_.IdNum.trimmed();
     dialog.logic().DatePaid = dtPayment->date();
     dialog.logic().ORNumber = txtPayment->text();
+    dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
+    logic_.doctorsPaid();
+    showResults();
     // The list behind shows the doctors' deduction just saved.
     if (reloadList)
         reloadList();

@@ -496,7 +496,11 @@ void frmPaymentBatchEntry::viewDoctor()
     dialog.logic().IDNumber = id;
     dialog.logic().DatePaid = dtPayment->date();
     dialog.logic().ORNumber = txtPayment->text();
+    dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
+    logic_.doctorsPaid();
+    showList();
+    showTotals();
 }
 
 bool frmPaymentBatchEntry::eventFilter(QObject *watched, QEvent *event)

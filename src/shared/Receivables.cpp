@@ -4,10 +4,12 @@
 
 namespace shared {
 
-Money claimBalance(Money claimed, Money received, Money refunded)
+Money claimBalance(Money claimed, Money received, Money refunded) { return claimed - received + refunded; }
+
+PaymentStanding paymentStanding(Money claimed, Money received)
 {
     const Money left = claimed - received;
-    return left.isNegative() ? left + refunded : left;
+    return left.isPositive() ? PaymentStanding::Under : left.isZero() ? PaymentStanding::Fully : PaymentStanding::Over;
 }
 
 bool isCaseRatePackage(const QString &packageId)

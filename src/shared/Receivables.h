@@ -5,38 +5,54 @@
 
 // What a PhilHealth claim leaves the hospital to collect or to give back, the one rule the payment
 // windows, the lists and the reports share.
+//
+// What the stored rows hold (every writer and reader keeps to it):
+//  - A payment row (Medicare..tbMedPayment) holds the hospital's part of one receipt for one claim
+//    and nothing else. Its four categories are the gross paid the hospital, Tax is what PhilHealth
+//    withheld under that receipt for the claim (under a case rate also 2 % of the doctors' fees it
+//    paid under the same receipt), Amount is the rest: the hospital's cash. Amount + Tax is the gross.
+//  - A doctor's payment is recorded on his fee line (Medicare..tbMedDoctors: Payment, under the
+//    receipt in ornumber) and in no payment row, whatever the order the two were entered in.
+// So a claim received its payment rows' Amount + Tax and its doctors' payments, each peso once,
+// and a receipt carries its payment rows' Amount and the doctors' payments recorded under it.
 namespace shared {
 
-// A claim's balance: what was claimed less what PhilHealth paid. An overpaid claim's balance is
-// negative, less what was refunded of the overpayment: 500.00 overpaid with 200.00 refunded is
-// -300.00, and zero once all of it went back.
+// A claim's balance: what was claimed less what was received, plus whatever the hospital gave back
+// (a refund is owed again, whether or not the claim was overpaid): 500.00 overpaid with 200.00
+// refunded is -300.00, zero once all of it went back; a claim paid in full with 200.00 refunded
+// is 200.00.
 Money claimBalance(Money claimed, Money received, Money refunded);
+
+// How PhilHealth paid a claim, judged before any refund: below, at or above what was claimed.
+enum class PaymentStanding { Under, Fully, Over };
+PaymentStanding paymentStanding(Money claimed, Money received);
 
 // Whether a package number names a case rate: a number above 1. "1", an empty text and a text
 // that is no number mean none.
 bool isCaseRatePackage(const QString &packageId);
 
-// A claim as PhilHealth settles it: what it owes the hospital and the doctors, and what it paid.
-// Under a case rate PhilHealth pays the doctors' fees with the hospital's payment (the payment
-// windows add the doctors' payments to its net amount), so the hospital's receipts answer for the
-// whole claim and the payments recorded on the doctors' lines are already in them; without one
-// the doctors are paid apart.
+// A claim as PhilHealth settles it: what it owes the hospital and the doctors, and what it paid
+// them, read from the rows as stated above.
 struct ClaimAccount {
     Money hospitalClaim; // PhilHealth's part of the hospital's charges
     Money doctorsClaim;  // the doctors' PhilHealth fees
-    Money hospitalPaid;  // the hospital's payments, the tax withheld counted
+    Money hospitalPaid;  // the payment rows' Amount + Tax
     Money doctorsPaid;   // the payments recorded on the doctors' fee lines
     Money refunded;
     bool caseRate = false;
 
-    // What the hospital's receipts are judged against (the payment list, a receipt's schedules).
-    Money hospitalReceivable() const { return caseRate ? claimed() : hospitalClaim; }
-    // Whether the doctors' recorded payments count beside the hospital's receipts.
-    bool doctorsPaidApart() const { return !caseRate; }
     // The whole claim and what PhilHealth paid on it (the lists and reports).
     Money claimed() const { return hospitalClaim + doctorsClaim; }
-    Money received() const { return doctorsPaidApart() ? hospitalPaid + doctorsPaid : hospitalPaid; }
+    Money received() const { return hospitalPaid + doctorsPaid; }
     Money balance() const { return claimBalance(claimed(), received(), refunded); }
+
+    // What the payment list (and a receipt's schedules) judge: under a case rate PhilHealth pays
+    // the doctors' fees under the hospital's receipts, so the whole claim against everything it
+    // paid; otherwise the hospital's part against the hospital's payments, the doctors' apart.
+    Money hospitalReceivable() const { return caseRate ? claimed() : hospitalClaim; }
+    Money hospitalReceived() const { return caseRate ? received() : hospitalPaid; }
+    Money hospitalBalance() const { return claimBalance(hospitalReceivable(), hospitalReceived(), refunded); }
+    PaymentStanding hospitalStanding() const { return paymentStanding(hospitalReceivable(), hospitalReceived()); }
 };
 
 // The hospital takes PhilHealth's payments for direct filers (TWQ); elsewhere the member is paid,

@@ -116,9 +116,10 @@ TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotal
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'Click Save Payment By Batch'"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedLogs WHERE Remarks = 'OR#:OR700 - Click Ok OR# By Batch'"), 1);
 
-    // A later window on the receipt takes its stored date and lists its claims; the doctors' net
-    // payments under it count in both totals.
-    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Net) VALUES ('1001', 'D1', 'OR700', 100)");
+    // A later window on the receipt takes its stored date and lists its claims; the doctors'
+    // payments under it count in both totals (what the hospital then withholds of a doctor's fee,
+    // his net, is not the receipt's).
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Payment, Net) VALUES ('1001', 'D1', 'OR700', 100, 90)");
     auto again = std::make_unique<BatchPaymentLogic>(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
     again->receiptBox = QStringLiteral("OR700 ");
     again->paymentDate = QDateTime(QDate(2024, 7, 1), QTime(0, 0));
@@ -288,7 +289,7 @@ TEST_P(BatchPaymentTest, AutoComputeTaxRules)
     const Case cases[] = {
         {"GEN", false, 30.00_php, 1204.25_php},   // 2 % of the hospital-claim charges 1,500.25
         {"GEN", true, 40.00_php, 1194.25_php},    // 2 % of the total claim 2,000.25 (40.005, half to even)
-        {"KUVA", true, 0_php, 1300_php},          // the four boxes' sum, no tax
+        {"KUVA", true, 0_php, 1234.25_php},       // the computed shares, no tax
     };
     for (const Case &c : cases) {
         exec("DELETE FROM Medicare..tbMedPackage");
@@ -300,9 +301,10 @@ TEST_P(BatchPaymentTest, AutoComputeTaxRules)
         b.receiptBox = kOR;
         b.IdNum = QStringLiteral("1001");
         ASSERT_TRUE(b.LoadClaimInfo());
-        b.categories = {1000_php, 300_php, 0_php, 0_php};
+        b.categories = {1000_php, 300_php, 0_php, 0_php}; // typed before: the computed shares replace them
         b.GetPAllocation();
         EXPECT_EQ(b.tax, c.tax) << c.site << c.package;
+        EXPECT_EQ(b.categories, (Allocation{1000_php, 234.25_php, 0_php, 0_php})) << c.site << c.package;
         EXPECT_EQ(*b.payment, c.payment) << c.site << c.package;
     }
 }

@@ -229,8 +229,8 @@ inline reports::ReportRequest request(int code, int type, const QString &start =
 }
 
 // What a claim still owes, from the base tables: PhilHealth's share and the doctors' fees it
-// covers, less what PhilHealth paid the hospital and the doctors (their tax withheld included); an
-// overpaid claim's less what was refunded of it. Given a day ("2025-01-01"), what it owed at the
+// covers, less what PhilHealth paid the hospital and the doctors (their tax withheld included),
+// plus what was refunded. Given a day ("2025-01-01"), what it owed at the
 // start of that day: only the payments and the refund dated before it count.
 inline QString balanceOf(const QString &before = {})
 {
@@ -244,7 +244,7 @@ inline QString balanceOf(const QString &before = {})
             .arg(paid, doctors);
     const QString refunded = before.isEmpty() ? QStringLiteral("COALESCE(p.TotalRefunded, 0)")
                                               : QStringLiteral("(CASE WHEN p.RefundDate < '%1' THEN COALESCE(p.TotalRefunded, 0) ELSE 0 END)").arg(before);
-    return QStringLiteral("(CASE WHEN %1 < 0 THEN %1 + %2 ELSE %1 END)").arg(left, refunded);
+    return QStringLiteral("(%1 + %2)").arg(left, refunded);
 }
 // The claims the hospital collects: every claim but a direct filer's (at every site but TWQ).
 inline const char *const kReceivable = "p.IDNum NOT LIKE '%D'";

@@ -111,7 +111,7 @@ TEST_P(PaymentEntryTest, AReceiptAlreadyOnTheClaimNeedsYesAndKeepsTheTypedNumber
     ASSERT_TRUE(e->confirmReceipt());
     EXPECT_EQ(e->orBox, "OR500"); // not "OR" and an empty property
     EXPECT_TRUE(e->DuplicateORConfirmed);
-    // New payment: the carried amount (net less tax) comes off the receipt.
+    // New payment: what the receipt carries (its payments' net) comes off it.
     EXPECT_EQ(e->ReceiptBalance, 4900_php);
     e->setCategories({200_php, 0_php, 0_php, 0_php});
     prompt.answer(Answer::No);
@@ -128,7 +128,7 @@ TEST_P(PaymentEntryTest, APickedReceiptAlreadyOnTheClaimIsRefusedAndStoresNothin
     auto e = entry();
     e->load(false);
     e->pickReceipt(true, QStringLiteral(" OR500 "), 5000_php);
-    EXPECT_EQ(e->ReceiptBalance, 5000_php); // the whole receipt, as picked
+    EXPECT_EQ(e->ReceiptBalance, 4900_php); // the receipt less what it already carries
     e->setCategories({100_php, 0_php, 0_php, 0_php});
     prompt.answer(Answer::Yes); // even with the re-receipt question answered Yes
     EXPECT_EQ(e->save(), PaymentEntryLogic::SaveResult::Refused);
@@ -186,18 +186,37 @@ TEST_P(PaymentEntryTest, AFailingAllocationChangesNoTable)
     EXPECT_EQ(e->categories.roomBoard, 500_php); // the boxes keep their values
 }
 
-TEST_P(PaymentEntryTest, CaseRateNetAddsDoctorsPaymentsAndAnEmptyReceiptLocksTheAmounts)
+// A case-rate claim's payment holds the hospital's part: "<<<" and the boxes give one net, the
+// shares less a tax that also covers the doctors' payments recorded under this receipt (not those
+// under another receipt). A receipt with nothing left locks the amounts.
+TEST_P(PaymentEntryTest, ACaseRateNetLeavesTheDoctorsOutOnEveryStepAndTaxesOnlyThisReceiptsDoctors)
 {
-    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, Payment) VALUES ('1001', 'D1', 'P', 700), ('1001', 'D2', 'S', NULL)");
+    exec("UPDATE Medicare..tbMedActual SET PackageID = '101' WHERE IDNum = '1001'");
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, Payment, ornumber) VALUES ('1001', 'D1', 'P', 700, 'OR500'), "
+         "('1001', 'D2', 'S', 300, 'OR400'), ('1001', 'D3', 'A', NULL, NULL)");
     exec("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR600', 'PH', 'PHIC', 0)");
     ui::ScriptedPrompt prompt;
     auto e = entry();
     e->load(true);
-    EXPECT_EQ(e->doctorsPayments, 700_php);
-    e->setCategories({1000_php, 0_php, 0_php, 0_php});
-    e->operatingRoomEntered();
-    EXPECT_EQ(e->tax, 34_php); // 2 % of 1,700.00
-    EXPECT_EQ(e->payment, 1666_php);
+    e->receiptTyped(QStringLiteral("OR500"));
+    ASSERT_TRUE(e->confirmReceipt());
+    EXPECT_EQ(e->orAmountBox, 4300_php); // 5,000.00 less the doctor paid under it
+    e->allocate();
+    EXPECT_EQ(e->tax, 38.68_php); // 2 % of 1,234.25 and 700.00: 38.685, half to even
+    EXPECT_EQ(e->payment, 1195.57_php);
+    EXPECT_EQ(e->orAmountBox, 3104.43_php);
+    // The same boxes typed and the OR box confirmed give the same figures.
+    auto typed = entry();
+    typed->load(true);
+    typed->receiptTyped(QStringLiteral("OR500"));
+    ASSERT_TRUE(typed->confirmReceipt());
+    typed->setCategories({1000_php, 234.25_php, 0_php, 0_php});
+    typed->operatingRoomEntered();
+    EXPECT_EQ(typed->tax, e->tax);
+    EXPECT_EQ(typed->payment, e->payment);
+    typed->setTax(20_php);
+    EXPECT_EQ(typed->payment, 1214.25_php);
+
     e->receiptTyped(QStringLiteral("OR600"));
     ASSERT_TRUE(e->confirmReceipt());
     EXPECT_TRUE(e->amountsLocked);
@@ -208,23 +227,31 @@ TEST_P(PaymentEntryTest, CaseRateNetAddsDoctorsPaymentsAndAnEmptyReceiptLocksThe
     EXPECT_FALSE(e->saveEnabled);
 }
 
-// "<<<" on a case-rate claim shows the allocation's own net, the four shares less the tax, without
-// the doctors' payments; the net rule adds them again only when the clerk changes a box.
-TEST_P(PaymentEntryTest, AllocationOfACaseRateClaimLeavesTheDoctorsPaymentsOut)
+// What a receipt already carries, each peso once: its payments' net amounts and the doctors' payments
+// recorded under it; for an edited payment, the claim's own payment rows are left out but not its
+// doctors'. A receipt picked from the cashier's list is charged the same.
+TEST_P(PaymentEntryTest, TheReceiptBalanceCountsEveryPesoOnce)
 {
-    exec("UPDATE Medicare..tbMedActual SET PackageID = '101' WHERE IDNum = '1001'");
-    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, DocType, Payment) VALUES ('1001', 'D1', 'P', 4000)");
+    exec("INSERT INTO Medicare..tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax) VALUES ('1001', 1, 'OR500', 1000, 20), ('1002', 1, 'OR500', 500, 10)");
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Payment) VALUES ('1001', 'D1', 'OR500', 300), ('1002', 'D1', 'OR500', 200)");
     ui::ScriptedPrompt prompt;
-    auto e = entry();
-    e->load(true);
-    e->receiptTyped(QStringLiteral("OR500"));
-    ASSERT_TRUE(e->confirmReceipt());
-    e->allocate();
-    EXPECT_EQ(e->tax, 24.68_php);
-    EXPECT_EQ(e->payment, 1209.57_php); // 1,234.25 less 24.68
-    EXPECT_EQ(e->orAmountBox, 3790.43_php);
-    e->setTax(24.68_php);
-    EXPECT_EQ(e->payment, 5209.57_php);
+    auto fresh = entry();
+    fresh->IdNum = QStringLiteral("1003");
+    fresh->load(false);
+    fresh->receiptTyped(QStringLiteral("OR500"));
+    ASSERT_TRUE(fresh->confirmReceipt());
+    EXPECT_EQ(fresh->orAmountBox, 3000_php); // 5,000.00 less 1,000.00, 500.00, 300.00 and 200.00
+    auto picked = entry();
+    picked->IdNum = QStringLiteral("1003");
+    picked->load(false);
+    picked->pickReceipt(true, QStringLiteral("OR500"), 5000_php);
+    EXPECT_EQ(picked->orAmountBox, 3000_php);
+    auto edited = entry(2);
+    edited->ORNumber = QStringLiteral("OR500");
+    edited->Payment = 1000_php;
+    edited->PaymentOrder = 1;
+    edited->load(false);
+    EXPECT_EQ(edited->ReceiptBalance, 4000_php); // its own 1,000.00 is what the edit takes
 }
 
 // "Total Hospital Claim" by site: claim form 2's hospital claim; the first case rate (TWQ, YOKRA)

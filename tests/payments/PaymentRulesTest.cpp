@@ -24,12 +24,15 @@ TEST(PaymentRules, TaxBySiteAndWay)
     }
 }
 
-TEST(PaymentRules, NetAddsDoctorsPaymentsOnlyForCaseRateClaims)
+// The net is the hospital's gross less the tax for every claim; under a case rate the tax is also
+// taken of the doctors' payments under the receipt, which stay out of the net.
+TEST(PaymentRules, NetIsTheGrossLessTheTaxAndACaseRateTaxCoversTheDoctors)
 {
     const Allocation a{1000_php, 500_php, 250.25_php, 0_php};
     EXPECT_EQ(a.gross(), 1750.25_php);
-    EXPECT_EQ(netAmount(a, 35_php, false, 3000_php), 1715.25_php);
-    EXPECT_EQ(netAmount(a, 35_php, true, 3000_php), 4715.25_php);
+    EXPECT_EQ(netAmount(a, 35_php), 1715.25_php);
+    EXPECT_EQ(taxedGross(a.gross(), false, 3000_php), 1750.25_php);
+    EXPECT_EQ(taxedGross(a.gross(), true, 3000_php), 4750.25_php);
     EXPECT_EQ(balanceAfter(2000_php, 1715.25_php), 284.75_php);
     EXPECT_EQ(balanceAfter(1000_php, 1715.25_php), -715.25_php);
 }

@@ -191,10 +191,11 @@ TEST_P(ReceivablesTest, UpdatedStatusListsOfAllMemberTypesListEveryTypesClaims)
 
 INSTANTIATE_DB_TEST(ReceivablesTest);
 
-// A case-rate claim, 2410: PhilHealth pays the doctor's fee with the hospital's payment. The
-// doctor's payment is recorded first (the doctors' dialog), then the hospital's under the same
-// receipt by the payment window, whose net amount carries the doctor's payment; paid so, the claim
-// is fully paid on the payment list and on every list and report that judges it.
+// A case-rate claim, 2410: PhilHealth pays the doctor's fee with the hospital's payment, under one
+// receipt. The doctor's payment is recorded first (the doctors' dialog), then the hospital's by the
+// payment window, whose tax covers the doctor's payment too while its net is the hospital's part
+// alone; paid so, the claim is fully paid on the payment list and on every list and report that
+// judges it, the receipt used up.
 class CaseRateReceivablesTest : public ReceivablesTest {
 protected:
     void SetUp() override
@@ -224,7 +225,9 @@ protected:
         ASSERT_TRUE(e.confirmReceipt());
         e.setCategories({2100_php, 1400_php, 700_php, 0_php});
         e.operatingRoomEntered();
-        ASSERT_EQ(e.payment, 5880_php); // 4,200.00 + 1,800.00 less 120.00
+        ASSERT_EQ(e.tax, 120_php); // 2 % of 4,200.00 and 1,800.00
+        ASSERT_EQ(e.payment, 4080_php);
+        ASSERT_EQ(e.orAmountBox, 0_php);
         prompt.answer(ui::Prompt::Answer::No); // no re-receipt of the day's payments
         ASSERT_EQ(e.save(), payments::PaymentEntryLogic::SaveResult::Saved);
     }
@@ -232,17 +235,17 @@ protected:
 
 TEST_P(CaseRateReceivablesTest, ACaseRateClaimPaidWithItsDoctorsFeesIsFullyPaidEverywhere)
 {
-    // From the base tables: the claim is the hospital's part and the doctor's PhilHealth fee; the
-    // hospital's receipts (the tax withheld counted) carry the doctor's payment, which is not
-    // counted a second time.
+    // From the base tables: the claim is the hospital's part and the doctor's PhilHealth fee; it
+    // received the hospital's payment (the tax withheld counted) and the doctor's, each once.
     const QString claimed = QStringLiteral("(SELECT SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
                                            "+ (SELECT SUM(d.MedicarePF) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)");
-    const QString received = QStringLiteral("(SELECT SUM(y.Amount + y.Tax) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)");
+    const QString received = QStringLiteral("(SELECT SUM(y.Amount + y.Tax) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
+                                            "+ (SELECT SUM(d.Payment) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)");
     const double expected = sql(QStringLiteral("SELECT %1 - (%2) FROM Medicare..tbMedPatient p WHERE p.IDNum = '2410'").arg(claimed, received));
     EXPECT_NEAR(expected, 0.0, 0.005);
-    EXPECT_NEAR(sql("SELECT SUM(Payment) FROM Medicare..tbMedDoctors WHERE IDNum = '2410'"), 1800.0, 0.005);
+    EXPECT_NEAR(sql("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE IDNum = '2410'"), 4080.0, 0.005);
 
-    // the claim's payment list: the hospital's claim with the doctor's fee its payments carry
+    // the claim's payment list: the hospital's claim with the doctor's fee, and everything paid
     const payments::PaymentSiteRules rules = payments::paymentSiteRules(QStringLiteral("SAMPLE"));
     payments::PaymentListLogic list(conn(), rules, kClerk);
     list.IdNum = QStringLiteral("2410");
@@ -252,6 +255,7 @@ TEST_P(CaseRateReceivablesTest, ACaseRateClaimPaidWithItsDoctorsFeesIsFullyPaidE
                                    "+ (SELECT SUM(d.MedicarePF) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) FROM Medicare..tbMedPatient p "
                                    "WHERE p.IDNum = '2410'")),
                 0.005);
+    EXPECT_NEAR(pesos(list.MedicarePaymentAmount), sql(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient p WHERE p.IDNum = '2410'").arg(received)), 0.005);
     EXPECT_EQ(list.status, payments::PaymentListLogic::Status::FullyPaid);
     EXPECT_EQ(list.balance, 0_php);
     EXPECT_FALSE(list.newEnabled);

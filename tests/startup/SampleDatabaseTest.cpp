@@ -271,9 +271,9 @@ TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOve
 
 // The report month's claims as the program's own writers leave them: each admission's computation
 // under its case rate and each visit's without one (package "1"), with its doctors' fee lines, and
-// payments that read the same in the payment window and in the claim ledger (a case rate's receipts
-// carry the doctors' fees; without one the doctors' fee payments stand beside the hospital's); the
-// patient frame names the member and the date of claim.
+// payments that read the same in the payment window and in the claim ledger (the hospital's payments
+// and the doctors' fee payments each counted once); the patient frame names the member and the date
+// of claim.
 TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTheLedger)
 {
     db::setDefaultConnection(&conn());

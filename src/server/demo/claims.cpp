@@ -381,8 +381,9 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
     if (p.paidDaysAgo < 0)
         return;
     // The insurer's cheque under one official receipt of the hospital: the case rate's hospital
-    // part and the doctors' fees, less 2 % withheld tax of the whole, as the payment window works
-    // out a case-rate claim's payment.
+    // part and the doctors' fees, less 2 % withheld tax of the whole. The hospital's payment row
+    // holds its part less that tax, as the payment window posts it with the doctors' payments
+    // recorded first; each doctor's payment is on his fee line (shared/Receivables.h).
     const QString receipt = QStringLiteral("OR%1").arg(204500 + ++receiptSequence);
     const QDateTime paid = daysAgo(today, p.paidDaysAgo, 10, 30);
     const Centavos hospital = benefit[1] + benefit[2] + benefit[3] + benefit[4];
@@ -390,12 +391,12 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
     for (const Centavos b : doctorBenefit)
         doctorsPaid += b;
     const Centavos tax = shared::Money::fromCentavos(hospital + doctorsPaid).percent(2, 1, shared::Rounding::HalfEven).centavos();
-    const Centavos net = hospital + doctorsPaid - tax;
+    const Centavos net = hospital + doctorsPaid - tax; // the cheque
     insert(c, QStringLiteral("Medicare..tbMedPayment"),
            {QStringLiteral("IDNum"), QStringLiteral("PaymentOrder"), QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("Amount"),
             QStringLiteral("Tax"), QStringLiteral("RoomBoardAmt"), QStringLiteral("DrugAmt"), QStringLiteral("OthersAmt"), QStringLiteral("ORAmt"),
             QStringLiteral("UserID"), QStringLiteral("APVNum")},
-           {id, 1, receipt, paid, amountValue(net), amountValue(tax), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]),
+           {id, 1, receipt, paid, amountValue(hospital - tax), amountValue(tax), amountValue(benefit[1]), amountValue(benefit[2]), amountValue(benefit[3]),
             amountValue(benefit[4]), clerk, QStringLiteral("APV-%1").arg(receiptSequence, 4, 10, QLatin1Char('0'))});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET Payment = MedicarePF, Net = MedicarePF, TaxablePF = MedicarePF, ornumber = ?, DatePaid = ? "
                              "WHERE IDNum = ?"),

@@ -6,6 +6,7 @@
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
 #include "platform/db/Money.h"
+#include "shared/lookups/ChargeLookups.h"
 
 namespace server::demo {
 
@@ -19,16 +20,13 @@ void addCashierLine(db::Connection &c, const QString &receipt, Money amount, con
               {receipt, amount.toVariant(), when});
 }
 
-// Pays the claim up to its hospital claim (claim form 2's, as the payment windows read it) plus
-// `over` under the receipt, as a further payment.
+// Pays the claim up to what its payment list judges it against (shared::ClaimAccount) plus `over`
+// under the receipt, as a further payment of the hospital.
 void payUpTo(db::Connection &c, const QString &id, const QString &receipt, Money over, const QDateTime &when)
 {
-    const Money claimed = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) "
-                                                                     "+ COALESCE(MedOR, 0) + COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?"),
-                                                      {id}));
-    const Money paid = Money::fromVariant(
-        c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)), 0) FROM Medicare..tbMedPayment WHERE IDNum = ?"), {id}));
-    const Money more = claimed - paid + over;
+    const shared::ClaimAccount account = shared::claimAccountOf(c, QString(), id);
+    const Money claimed = account.hospitalReceivable();
+    const Money more = claimed - account.hospitalReceived() + over;
     if (!claimed.isPositive() || !more.isPositive())
         return;
     const int order = c.scalar(QStringLiteral("SELECT COALESCE(MAX(PaymentOrder), 0) + 1 FROM Medicare..tbMedPayment WHERE IDNum = ?"), {id}).toInt();
@@ -53,10 +51,8 @@ void seedPayments(db::Connection &c, const SampleOptions &)
               {fresh, freshAmount.toVariant(), freshAmount.toVariant()});
     addCashierLine(c, fresh, freshAmount, daysAgo(today, 0, 9));
 
-    // Three paid claims are paid further up to their hospital claim (the second and third 500.00
-    // over it), and the third is refunded 200.00. A claim whose payments already reach its
-    // hospital claim is not paid further: a case-rate claim's payment carries its doctors' fees
-    // too, so the sample's paid case-rate claims read over-paid by those fees already.
+    // Three paid claims are paid further up to their claim (the second and third 500.00 over it),
+    // and the third, overpaid, is refunded 200.00 of it.
     const db::Recordset paid = c.open(QStringLiteral("SELECT DISTINCT p.IDNum FROM Medicare..tbMedPayment p JOIN Medicare..tbMedClaim m ON m.IDNum = p.IDNum "
                                                      "WHERE COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrugs, 0) > 0 ORDER BY p.IDNum"));
     const QDateTime when = daysAgo(today, 1, 14);

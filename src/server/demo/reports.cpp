@@ -213,8 +213,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
         // Payments by status: 0 unpaid, 1 under-paid, 2 fully paid, 3 over-paid (refunded in part
         // on every other one), 4 fully paid with tax withheld; nothing paid before transmittal.
         // PhilHealth pays the hospital its share under the hospital's receipt and the doctors
-        // their fees (each doctor's line records his payment); under a case rate the hospital's
-        // payment carries the doctors' fees, as the payment window adds them to its net.
+        // their fees (each doctor's line records his payment, and only his line).
         const int status = transmitted ? i % 5 : 0;
         auto doctorPaid = [&](Money benefit) { return status == 0 ? Money() : status == 1 ? pct(benefit, 80) : benefit; };
 
@@ -273,8 +272,8 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                         QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0)));
 
         // The hospital's payment: its share as the payment window posts it, spread over the
-        // categories in proportion to them, less the tax withheld; under a case rate its net
-        // carries the doctors' payments, and the tax is 2 % of both.
+        // categories in proportion to them, less the tax withheld; under a case rate the tax is
+        // 2 % of the share and the doctors' payments, all of it withheld from the share.
         Money gross, tax, refunded;
         if (status == 1)
             gross = pct(hospitalShare, 80);
@@ -284,10 +283,9 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             gross = hospitalShare + Money::fromPesos(500);
             refunded = i % 2 ? Money::fromPesos(200) : Money();
         }
-        const Money carried = caseRate ? doctorsPaid : Money();
         if (status == 4)
-            tax = caseRate ? (gross + carried).percent(2, 1, shared::Rounding::HalfEven) : pct(hospitalShare, 2);
-        const Money paid = gross.isPositive() ? gross - tax + carried : Money();
+            tax = caseRate ? (gross + doctorsPaid).percent(2, 1, shared::Rounding::HalfEven) : pct(hospitalShare, 2);
+        const Money paid = gross.isPositive() ? gross - tax : Money();
         if (paid.isPositive()) {
             const QDate paidOn = receiptDay(i);
             const QString receipt = QStringLiteral("OR7%1").arg(i / 4, 3, 10, QLatin1Char('0'));

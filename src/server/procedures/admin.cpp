@@ -156,8 +156,8 @@ QString shortDate(const QVariant &v)
 // period whose patient's last name begins with the text, of one category: 1 fully paid, 2 paid
 // beyond the benefit (refundable to the patient), 3 paid below the benefit, 4 denied, 5 tagged for
 // purging. The benefit is PhilHealth's computed shares and the doctors' PhilHealth fees; the
-// payments are the hospital's receipts with the tax withheld and the doctors' fee payments, as
-// shared::ClaimAccount counts them. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
+// payments are the hospital's receipts with the tax withheld and the doctors' fee payments, each
+// once, as shared::ClaimAccount counts them. Columns: Marked ("*" when tagged), IDNum, HospNum, FullName,
 // Confinement.
 Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
 {
@@ -171,7 +171,7 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
         "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
         "(SELECT COUNT(*) FROM Medicare..tbMedPayment q WHERE q.IDNum = t.IDNum) AS Payments, "
         "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
-        "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, m.PackageID "
+        "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid "
         "FROM Medicare..tbMedPatient t LEFT JOIN Medicare..tbMedActual m ON m.IDNum = t.IDNum "
         "WHERE t.dcrdate >= ? AND t.dcrdate < ?");
     QVariantList params{QDateTime(from.date(), QTime(0, 0)), QDateTime(to.date().addDays(1), QTime(0, 0))};
@@ -191,14 +191,13 @@ Recordset patientLoadForPurging(Connection &c, const QVariantList &args)
         account.doctorsClaim = Money::fromVariant(v("PF"));
         account.hospitalPaid = Money::fromVariant(v("Paid"));
         account.doctorsPaid = Money::fromVariant(v("DoctorsPaid"));
-        account.caseRate = shared::isCaseRatePackage(db::valueText(v("PackageID")));
-        const Money benefit = account.claimed(), paid = account.received();
+        const shared::PaymentStanding standing = shared::paymentStanding(account.claimed(), account.received());
         const bool hasPayment = v("Payments").toInt() > 0;
         bool listed = false;
         switch (category) {
-        case 1: listed = hasPayment && paid == benefit; break;
-        case 2: listed = hasPayment && paid > benefit; break;
-        case 3: listed = hasPayment && paid < benefit; break;
+        case 1: listed = hasPayment && standing == shared::PaymentStanding::Fully; break;
+        case 2: listed = hasPayment && standing == shared::PaymentStanding::Over; break;
+        case 3: listed = hasPayment && standing == shared::PaymentStanding::Under; break;
         case 4: listed = db::valueBool(v("isDenied")); break;
         case 5: listed = tagged; break;
         default: break;

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
+#include "shared/HospitalSettings.h"
+#include "shared/lookups/ChargeLookups.h"
 
 namespace {
 using db::argText;
@@ -20,21 +22,19 @@ Recordset validateORPayment(Connection &c, const QVariantList &a)
 
 // The payments under a receipt, one row per payment: IdNum, PatientName, Confinement, DatePaid,
 // Amount (the net paid), Claim (what the payment takes from the receipt: its net), Status (the
-// claim's payment status against its PhilHealth hospital share), Tax, PF (the doctors' net paid
-// under the receipt on that claim, on the claim's first row only) and the row's own PaymentOrder.
-// The date argument is accepted as the window sends it; the receipt alone names the rows.
+// claim's standing as its payment list judges it, shared::ClaimAccount), Tax, PF (the doctors'
+// payments recorded under the receipt on that claim, on the claim's first row only) and the row's
+// own PaymentOrder. The date argument is accepted as the window sends it; the receipt alone names
+// the rows.
 Recordset loadListORPayment(Connection &c, const QVariantList &a)
 {
     const QString receipt = argText(a, 0).trimmed();
     const Recordset rows = c.open(
         QStringLiteral("SELECT p.IDNum, TRIM(COALESCE(t.LastName, '') || ', ' || COALESCE(t.FirstName, '') || ' ' || COALESCE(t.MiddleName, '')) "
                        "AS PatientName, t.AdmDate, t.dcrdate, p.DatePaid, COALESCE(p.Amount, 0) AS Amount, COALESCE(p.Tax, 0) AS Tax, p.PaymentOrder, "
-                       "COALESCE(m.MedRoomBoard, 0) + COALESCE(m.MedDrug, 0) + COALESCE(m.MedOthers, 0) + COALESCE(m.MedOR, 0) AS Share, "
-                       "(SELECT COALESCE(SUM(COALESCE(x.Amount, 0)), 0) FROM Medicare..tbMedPayment x WHERE x.IDNum = p.IDNum) AS Paid, "
-                       "(SELECT COALESCE(SUM(COALESCE(d.Net, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum AND d.ornumber = p.ORNumber) "
+                       "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum AND d.ornumber = p.ORNumber) "
                        "AS PF "
                        "FROM Medicare..tbMedPayment p LEFT JOIN Medicare..tbMedPatient t ON t.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare..tbMedActual m ON m.IDNum = p.IDNum "
                        "WHERE p.ORNumber = ? ORDER BY PatientName, p.IDNum, p.PaymentOrder"),
         {receipt});
     Recordset out(QStringList{QStringLiteral("IdNum"), QStringLiteral("PatientName"), QStringLiteral("Confinement"), QStringLiteral("DatePaid"),
@@ -44,6 +44,11 @@ Recordset loadListORPayment(Connection &c, const QVariantList &a)
         const QDateTime d = db::toDateTime(v);
         return d.isValid() && d.date() > QDate(1900, 1, 1) ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
     };
+    const QString site = shared::storedClientName(c);
+    const auto statusOf = [](shared::PaymentStanding s) {
+        return s == shared::PaymentStanding::Under ? QStringLiteral("Under Paid") : s == shared::PaymentStanding::Fully ? QStringLiteral("Fully Paid")
+                                                                                                                  : QStringLiteral("Over Paid");
+    };
     QString previous;
     for (int r = 0; r < rows.RecordCount(); ++r) {
         const QString id = rows.valueAt(r, 0).toString();
@@ -51,11 +56,9 @@ Recordset loadListORPayment(Connection &c, const QVariantList &a)
         if (const QString out = day(rows.valueAt(r, 3)); !out.isEmpty())
             confinement += QLatin1Char('-') + out;
         const Money amount = Money::fromVariant(rows.valueAt(r, 5));
-        const Money share = Money::fromVariant(rows.valueAt(r, 8));
-        const Money paid = Money::fromVariant(rows.valueAt(r, 9));
-        const QString status = paid < share ? QStringLiteral("Under Paid") : paid == share ? QStringLiteral("Fully Paid") : QStringLiteral("Over Paid");
+        const QString status = statusOf(shared::claimAccountOf(c, site, id).hospitalStanding());
         // The doctors' payments of a claim count once, however many payments it has here.
-        const Money pf = id == previous ? Money() : Money::fromVariant(rows.valueAt(r, 10));
+        const Money pf = id == previous ? Money() : Money::fromVariant(rows.valueAt(r, 8));
         previous = id;
         out.addRow({id, rows.valueAt(r, 1).toString(), confinement, day(rows.valueAt(r, 4)), amount.toVariant(), amount.toVariant(), status,
                     Money::fromVariant(rows.valueAt(r, 6)).toVariant(), pf.toVariant(), rows.valueAt(r, 7).toInt()});
@@ -63,10 +66,12 @@ Recordset loadListORPayment(Connection &c, const QVariantList &a)
     return out;
 }
 
-// The doctors' net payments under a receipt: PF_Net.
+// What the doctors' payments under a receipt take from it: PF_Net, the sum of their payments
+// (PhilHealth's tax on them is withheld in the hospital's payment rows; what the hospital then
+// withholds from a doctor, his Net, is the hospital's own business with him).
 Recordset loadORPFPayment(Connection &c, const QVariantList &a)
 {
-    const Money net = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Net, 0)), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?"),
+    const Money net = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?"),
                                                   {argText(a, 0).trimmed()}));
     Recordset rs(QStringList{QStringLiteral("PF_Net")});
     rs.addRow({net.toVariant()});

@@ -8,6 +8,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Money.h"
+#include "shared/Receivables.h"
 
 #include <QDate>
 
@@ -122,8 +123,10 @@ Recordset searchListWithPHIC(Connection &c, const QVariantList &a)
 }
 
 // The transmitted claims not yet denied, with their hospital claim (the PhilHealth share of the
-// computation) and the payments received, for the denial lists: "1" unpaid, "2" under-paid with
-// a breakdown of the payment, "0" under-paid without one. Any other code lists nothing.
+// computation) and the payments received, as the claim's payment list judges them
+// (shared::ClaimAccount: the tax withheld counted; under a case rate the doctors' fees and their
+// payments too), for the denial lists: "1" unpaid, "2" under-paid with a breakdown of the
+// payment, "0" under-paid without one. Any other code lists nothing.
 struct DeniedRow {
     QString id, name, memberNumber, hospNum, discharged;
     Money claim, payments, roomBoard, drugs, others, operatingRoom;
@@ -137,7 +140,9 @@ QVector<DeniedRow> deniedRows(Connection &c, const QString &code)
     const Recordset rs = c.open(QStringLiteral(
         "SELECT t.IDNum, t.HospNum, t.LastName, t.FirstName, t.MiddleName, t.PatientName, t.MemberNumber, t.dcrdate, "
         "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, "
-        "(SELECT COALESCE(SUM(p.Amount), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
+        "(SELECT COALESCE(SUM(COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0)), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS Paid, "
+        "(SELECT COALESCE(SUM(COALESCE(d.MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS PF, "
+        "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = t.IDNum) AS DoctorsPaid, a.PackageID, "
         "(SELECT COALESCE(SUM(p.RoomBoardAmt), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidRB, "
         "(SELECT COALESCE(SUM(p.DrugAmt), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidDrugs, "
         "(SELECT COALESCE(SUM(p.OthersAmt), 0) FROM Medicare..tbMedPayment p WHERE p.IDNum = t.IDNum) AS PaidOthers "
@@ -150,8 +155,14 @@ QVector<DeniedRow> deniedRows(Connection &c, const QString &code)
         d.drugs = m("MedDrug");
         d.others = m("MedOthers");
         d.operatingRoom = m("MedOR");
-        d.claim = d.roomBoard + d.drugs + d.others + d.operatingRoom;
-        d.payments = m("Paid");
+        shared::ClaimAccount account;
+        account.hospitalClaim = d.roomBoard + d.drugs + d.others + d.operatingRoom;
+        account.doctorsClaim = m("PF");
+        account.hospitalPaid = m("Paid");
+        account.doctorsPaid = m("DoctorsPaid");
+        account.caseRate = shared::isCaseRatePackage(db::valueText(rs.valueAt(r, QStringLiteral("PackageID"))));
+        d.claim = account.hospitalReceivable();
+        d.payments = account.hospitalReceived();
         const bool breakdown = !(m("PaidRB") + m("PaidDrugs") + m("PaidOthers")).isZero();
         const bool unpaid = d.payments.isZero();
         const bool under = !unpaid && d.payments < d.claim;

@@ -5,10 +5,10 @@
 //
 // A claim counts when it was discharged in the period and has at least one payment. Its benefit
 // is PhilHealth's four computed shares plus the doctors' PhilHealth fees; its payments are the
-// hospital's net amounts with the tax withheld and the doctors' fee payments (under a case rate
-// the hospital's payments carry them: shared::ClaimAccount). The list's balance is
-// its "Excess/Credit Bal": the claim's balance of every list and report with its sign turned, so an
-// overpayment is positive, less what was refunded of it, and an underpayment negative.
+// hospital's net amounts with the tax withheld and the doctors' fee payments, each once
+// (shared::ClaimAccount). The list's balance is its "Excess/Credit Bal": the claim's balance of
+// every list and report with its sign turned, so an overpayment is positive, less what was
+// refunded, and an underpayment negative.
 // Patient type: 1 every claim, 2 admissions (number ending in a digit), 3 out-patient visits,
 // 4 directly filed claims (number ending in "D"). Accounts: individual claims have no employer
 // number, company claims have one.
@@ -71,8 +71,10 @@ Recordset feed(Connection &c, const QVariantList &a, Status status, bool allType
             account.doctorsPaid = Money::fromVariant(rows.valueAt(r, 10));
             account.caseRate = shared::isCaseRatePackage(db::valueText(rows.valueAt(r, 11)));
             const Money benefit = account.claimed(), paid = account.received();
-            const Money left = benefit - paid;
-            const Status s = left.isPositive() ? Status::Under : left.isNegative() ? Status::Over : Status::Fully;
+            const shared::PaymentStanding standing = shared::paymentStanding(benefit, paid);
+            const Status s = standing == shared::PaymentStanding::Under ? Status::Under
+                             : standing == shared::PaymentStanding::Over ? Status::Over
+                                                                         : Status::Fully;
             const Money balance = -account.balance();
             if (s != status)
                 continue;

@@ -1,8 +1,8 @@
 // MedicRep_ClaimsOfReceipt (receipt, membership type): the claims paid under one official receipt,
 // each judged by all its payments as the payment windows take them, for the refundable and the
 // underpayment schedules of a receipt. The receipt chooses the claims; a claim's figures are the
-// claim's: the hospital claim of the payment list, what every receipt paid (with the tax
-// withheld), what was refunded, the balance (the one rule of the lists and reports), what is still
+// claim's, as its payment list judges it: the hospital claim, what every receipt paid (with the tax
+// withheld; under a case rate the doctors' payments too), what was refunded, the balance (the one rule of the lists and reports), what is still
 // to be refunded and what is still owed. The membership type is the position the payment register
 // window passes ("" or "0": every type). One row per claim, by patient and claim.
 #include "platform/db/Connection.h"
@@ -32,8 +32,8 @@ Recordset claimsOfReceipt(Connection &c, const QVariantList &args)
                               QStringLiteral("Refunded"), QStringLiteral("Balance"), QStringLiteral("Refundable"), QStringLiteral("Underpaid")});
     for (int r = 0; r < claims.RecordCount(); ++r) {
         const QString id = db::valueText(claims.valueAt(r, 0)).trimmed();
-        const Money claimed = shared::hospitalClaimTotal(c, id), paid = shared::claimPaymentTotal(c, site, id),
-                    refunded = Money::fromVariant(claims.valueAt(r, 2));
+        const shared::ClaimAccount account = shared::claimAccountOf(c, site, id);
+        const Money claimed = account.hospitalReceivable(), paid = account.hospitalReceived(), refunded = Money::fromVariant(claims.valueAt(r, 2));
         const Money balance = shared::claimBalance(claimed, paid, refunded);
         out.addRow({id, db::valueText(claims.valueAt(r, 1)), claimed.toVariant(), paid.toVariant(), refunded.toVariant(), balance.toVariant(),
                     (balance.isNegative() ? -balance : Money()).toVariant(), (balance.isPositive() ? balance : Money()).toVariant()});

@@ -293,7 +293,6 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "(SELECT SUM(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) "
                        " FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS HospitalClaim, "
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
-                       "(SELECT MAX(a.PackageID) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS PackageID, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
                        "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%5) AS DoctorsTax, "
@@ -333,14 +332,12 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         account.doctorsClaim = shared::Money::fromVariant(v("PFClaim"));
         account.hospitalPaid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("Tax"));
         account.doctorsPaid = shared::Money::fromVariant(v("DoctorsPaid"));
-        account.caseRate = shared::isCaseRatePackage(db::valueText(v("PackageID")));
         l.hospitalClaim = account.hospitalClaim;
         l.pfClaim = account.doctorsClaim;
-        // The claim covers the doctors' fees too. Paid apart, a doctor's payment is gross and the
-        // tax withheld from it is tax, as the hospital's is, so that Paid is net everywhere and
-        // Claimed - Paid - Tax = Balance; under a case rate the hospital's receipts carry them.
-        const shared::Money doctorsTax = account.doctorsPaidApart() ? shared::Money::fromVariant(v("DoctorsTax")) : shared::Money();
-        l.tax = shared::Money::fromVariant(v("Tax")) + doctorsTax;
+        // The claim covers the doctors' fees too. A doctor's payment is gross and the tax withheld
+        // from it is tax, as the hospital's is, so that Paid is net everywhere and
+        // Claimed - Paid - Tax = Balance.
+        l.tax = shared::Money::fromVariant(v("Tax")) + shared::Money::fromVariant(v("DoctorsTax"));
         l.paid = account.received() - l.tax;
         l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
         l.account = db::valueText(v("Account")).trimmed();
@@ -357,9 +354,11 @@ int paymentStatus(const ClaimLine &l)
     const shared::Money received = l.paid + l.tax;
     if (received.isZero())
         return 4;
-    if (received == l.claimed())
-        return 3;
-    return received > l.claimed() ? 2 : 1;
+    switch (shared::paymentStanding(l.claimed(), received)) {
+    case shared::PaymentStanding::Fully: return 3;
+    case shared::PaymentStanding::Over: return 2;
+    default: return 1;
+    }
 }
 
 QString statusName(int status)

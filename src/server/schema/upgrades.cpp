@@ -3,7 +3,9 @@
 // the previous version (Schema.h says how to add one).
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Money.h"
 #include "platform/suite/HospitalAddress.h"
+#include "shared/Receivables.h"
 
 #include <QHash>
 
@@ -182,6 +184,31 @@ void toVersion9(db::Connection &c)
         c.execute(QStringLiteral("UPDATE Patient_Data..tbHospitalInfo SET Address1 = ?"), {line});
 }
 
+// Version 10: a payment row holds the hospital's part alone (shared/Receivables.h). The payment
+// entry used to add the doctors' payments of a case-rate claim to its net amount, while the doctors'
+// fee lines recorded them too, so that they counted twice (and once more on each further receipt).
+// Such a row is told by its figures: its Amount + Tax exceeds its four categories by exactly the
+// doctors' payments of the claim. That excess leaves its Amount; the tax stays (PhilHealth withheld
+// it of the doctors' fees too). A row posted without the doctors' payments (automatic allocation,
+// the batch window) does not match and is kept as it is.
+void toVersion10(db::Connection &c)
+{
+    const db::Recordset rs = c.open(QStringLiteral(
+        "SELECT p.IDNum, p.PaymentOrder, COALESCE(p.Amount, 0) + COALESCE(p.Tax, 0) AS Gross, "
+        "COALESCE(p.RoomBoardAmt, 0) + COALESCE(p.DrugAmt, 0) + COALESCE(p.OthersAmt, 0) + COALESCE(p.ORAmt, 0) AS Categories, "
+        "(SELECT COALESCE(SUM(COALESCE(d.Payment, 0)), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS Doctors, "
+        "(SELECT MAX(a.PackageID) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) AS PackageID "
+        "FROM Medicare..tbMedPayment p"));
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const shared::Money gross = shared::Money::fromVariant(rs.valueAt(r, 2)), categories = shared::Money::fromVariant(rs.valueAt(r, 3)),
+                            doctors = shared::Money::fromVariant(rs.valueAt(r, 4));
+        if (!shared::isCaseRatePackage(db::valueText(rs.valueAt(r, 5))) || !categories.isPositive() || !doctors.isPositive() || gross - categories != doctors)
+            continue;
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = COALESCE(Amount, 0) - ? WHERE IDNum = ? AND PaymentOrder = ?"),
+                  {doctors.toVariant(), rs.valueAt(r, 0), rs.valueAt(r, 1)});
+    }
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -191,6 +218,7 @@ const db::schema::UpgradeLadder kLadder{
     {7, "procedure codes keyed by code and package, case-rate terms in place of age ranges", &toVersion7},
     {8, "one row per employee and menu in the users' rights, the hospital's name and address in the hospital information", &toVersion8},
     {9, "the hospital's address in one line, its parts read from it", &toVersion9},
+    {10, "a case-rate claim's payment rows without the doctors' payments their fee lines record", &toVersion10},
 };
 
 } // namespace

@@ -141,25 +141,73 @@ Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &I
                        QStringLiteral("Amount"));
 }
 
-Money hospitalClaimTotal(db::Connection &c, const QString &IdNum)
+namespace {
+
+// Claim form 2's hospital claim as the payment windows take it; a direct filer's actual charges
+// (billing keeps no line of the claim).
+Money form2HospitalClaim(db::Connection &c, const QString &id)
 {
-    const QString id = IdNum.trimmed();
-    if (id.isEmpty())
-        return {};
-    // Billing keeps no line of the claim; the figure is the one claim form 2 and the payment
-    // window show.
     const QString sql = claimKindOf(id) == ClaimKind::DirectFiling
                             ? QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrugs, 0) + COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) "
                                              "+ COALESCE(ActualOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?")
                             : QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrugs, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
                                              "+ COALESCE(MedOutside, 0) FROM Medicare..tbMedClaim WHERE IDNum = ?");
+    return Money::fromVariant(c.scalar(sql, {id}));
+}
+
+bool caseRateClaim(db::Connection &c, const QString &id)
+{
+    return isCaseRatePackage(db::valueText(c.scalar(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {id})));
+}
+
+Money doctorsColumn(db::Connection &c, const char *column, const QString &id)
+{
+    return Money::fromVariant(c.scalar(
+        QStringLiteral("SELECT COALESCE(SUM(COALESCE(%1, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?").arg(QLatin1String(column)), {id}));
+}
+
+} // namespace
+
+Money hospitalClaimTotal(db::Connection &c, const QString &IdNum)
+{
+    const QString id = IdNum.trimmed();
+    if (id.isEmpty())
+        return {};
     ClaimAccount account;
-    account.hospitalClaim = Money::fromVariant(c.scalar(sql, {id}));
-    account.caseRate = isCaseRatePackage(db::valueText(c.scalar(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {id})));
+    account.hospitalClaim = form2HospitalClaim(c, id);
+    account.caseRate = caseRateClaim(c, id);
     if (account.caseRate)
-        account.doctorsClaim = Money::fromVariant(
-            c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(MedicarePF, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {id}));
+        account.doctorsClaim = doctorsColumn(c, "MedicarePF", id);
     return account.hospitalReceivable();
+}
+
+ClaimAccount claimAccountOf(db::Connection &c, const QString &site, const QString &IdNum)
+{
+    ClaimAccount account;
+    const QString id = IdNum.trimmed();
+    if (id.isEmpty())
+        return account;
+    account.hospitalClaim = form2HospitalClaim(c, id);
+    account.doctorsClaim = doctorsColumn(c, "MedicarePF", id);
+    account.hospitalPaid = claimPaymentTotal(c, site, id);
+    account.doctorsPaid = doctorsColumn(c, "Payment", id);
+    account.refunded = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}));
+    account.caseRate = caseRateClaim(c, id);
+    return account;
+}
+
+ClaimAccount GetClaimAccount(const QString &IdNum) { return claimAccountOf(lookupConnection(), lookupClientName(), IdNum); }
+
+Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QString &IdNum)
+{
+    const QString number = receiptNumber.trimmed(), id = IdNum.trimmed();
+    const Money doctors = Money::fromVariant(
+        c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?"), {number}));
+    const Money hospital = Money::fromVariant(
+        id.isEmpty() ? c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Medicare..tbMedPayment WHERE ORNumber = ?"), {number})
+                     : c.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) FROM Medicare..tbMedPayment WHERE ORNumber = ? AND NOT IDNum = ?"),
+                                {number, id}));
+    return hospital + doctors;
 }
 
 QString NormalizedReceiptNumber(const QString &receiptNumber)
@@ -206,26 +254,7 @@ bool FindORAmount(const QString &receiptNumber)
     return true;
 }
 
-Money GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum)
-{
-    const QString number = receiptNumber.trimmed();
-    const QString id = IdNum.trimmed();
-    if (id.isEmpty()) {
-        return firstAmount(lookupOpen(QStringLiteral("SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + "
-                                                     "(SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?) AS Amount "
-                                                     "FROM Medicare..tbMedPayment WHERE ORNumber = ?"),
-                                      {number, number}),
-                           QStringLiteral("Amount"));
-    }
-    const QString net = lookupClientName() == QLatin1String("HUQ") ? QStringLiteral("(COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0))")
-                                                                   : QStringLiteral("(COALESCE(SUM(Amount), 0))");
-    return firstAmount(lookupOpen(QStringLiteral("SELECT %1 + (SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors "
-                                                 "WHERE ornumber = ? AND NOT IDNum = ?) AS Amount "
-                                                 "FROM Medicare..tbMedPayment WHERE ORNumber = ? AND NOT IDNum = ?")
-                                      .arg(net),
-                                  {number, id, number, id}),
-                       QStringLiteral("Amount"));
-}
+Money GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum) { return receiptCarried(lookupConnection(), receiptNumber, IdNum); }
 
 bool UpdatePaymentRoomDrugOthers(const QString &IdNum, const QString &receiptNumber, Money roomBoard, Money drugs,
                                  Money xrayLabOthers, Money operatingRoom, Money tax, const QString &paymentDate,

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Money.h"
+#include "shared/Receivables.h"
 
 #include <QString>
 
@@ -29,16 +30,27 @@ Money GetPaymentTotal(const QString &IdNum);
 // The claim's payments as the payment windows total them, on the given connection for the given
 // site: Amount plus Tax of its payment rows, every receipt (Amount alone at HUQ).
 Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum);
-// The hospital's claim on PhilHealth as the payment windows take it: claim form 2's hospital-claim
-// charges of an in-patient or out-patient claim; a direct filer's actual charges. Under a case rate
-// the doctors' PhilHealth fees too, which PhilHealth pays with the hospital's payment.
+// The hospital's claim on PhilHealth as the payment list judges it: claim form 2's hospital-claim
+// charges of an in-patient or out-patient claim, a direct filer's actual charges; under a case rate
+// with the doctors' PhilHealth fees (ClaimAccount::hospitalReceivable).
 Money hospitalClaimTotal(db::Connection &c, const QString &IdNum);
+// One claim's account as the payment windows read it (shared/Receivables.h): claim form 2's
+// hospital claim, the doctors' PhilHealth fees, the payment rows as the site totals them, the
+// doctors' payments and what was refunded.
+ClaimAccount claimAccountOf(db::Connection &c, const QString &site, const QString &IdNum);
+// claimAccountOf on the look-ups' connection and site.
+ClaimAccount GetClaimAccount(const QString &IdNum);
+// What a receipt already carries, each peso once: the Amount of its payment rows and the doctors'
+// payments recorded under it. Given a claim (its payment being edited), that claim's payment rows
+// under the receipt are left out; its doctors' payments stay, since they keep their part of it.
+Money receiptCarried(db::Connection &c, const QString &receiptNumber, const QString &IdNum = {});
 // The receipt number as it is looked up: "OR" in front unless it starts so (in either case),
 // and at site QELT an "N" at the end.
 QString NormalizedReceiptNumber(const QString &receiptNumber);
 // Looks up an official receipt in the hospital's cash tables; sets ORAmount ("0" when not found).
 // The caller's number is left as typed; a receipt that no table holds is not found.
 bool FindORAmount(const QString &receiptNumber);
+// receiptCarried on the look-ups' connection.
 Money GetORPaymentTotal(const QString &receiptNumber, const QString &IdNum);
 
 // Stores a payment's split over the charge categories; shows the error and answers false on failure.

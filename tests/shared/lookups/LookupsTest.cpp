@@ -285,12 +285,13 @@ TEST_P(LookupsTest, PaymentTotalsBySite)
 {
     exec("INSERT INTO Medicare..tbMedPayment (IDNum, ORNumber, Amount, Tax) VALUES ('A', 'OR1', 1000, 20), ('B', 'OR1', 500, 10), ('A', 'OR2', 500, 10)");
     exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, ornumber, Payment) VALUES ('B', 'D1', 'OR1', 300)");
-    EXPECT_EQ(GetORPaymentTotal("OR1", ""), 1770_php);
+    // each peso the receipt carries once: net amounts and the doctors' payments under it
+    EXPECT_EQ(GetORPaymentTotal("OR1", ""), 1800_php);
     EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 800_php);
     EXPECT_EQ(GetPaymentTotal(" A "), 1530_php);
     EXPECT_EQ(GetPaymentTotal("Z"), 0_php);
     site_ = "HUQ";
-    EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 790_php);
+    EXPECT_EQ(GetORPaymentTotal("OR1", "A"), 800_php);
     EXPECT_EQ(GetPaymentTotal("A"), 1500_php);
 }
 

@@ -1,0 +1,642 @@
+// A case-rate claim of the sample (2400309: the hospital's part 6,300.00, the cardiologist's
+// PhilHealth fee 2,700.00) paid on every road a payment is posted, in each way PhilHealth pays it,
+// and read back on every window, list and report that judges it, each figure compared with SQL
+// written from the base tables (SQLite and PostgreSQL). The clerk works the windows: the receipt
+// and the amounts typed key by key, Enter, "<<<", "View Doctor" with the doctors' payments typed in
+// their cells, Save; the batch window the same way.
+#include "claims/entry/caserate/EntryCaseRateLogic.h"
+#include "payments/AdditionalClass.h"
+#include "payments/DoctorPaymentLogic.h"
+#include "payments/PaymentEntryLogic.h"
+#include "payments/PaymentListLogic.h"
+#include "payments/BatchPaymentLogic.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "platform/db/ComputationCalls.h"
+#include "platform/db/Schema.h"
+#include "platform/report/Report.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "shared/lookups/ChargeLookups.h"
+#include "platform/ui/Prompt.h"
+#include "reports/SampleReportsFixture.h"
+#include "support/PrintedFigures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace shared::money_literals;
+using payments::Allocation;
+using shared::Money;
+using Answer = ui::Prompt::Answer;
+
+namespace {
+
+const QString kClerk = QStringLiteral("CLERK01");
+const QString kClaim = QStringLiteral("2400309");
+const QString kOther = QStringLiteral("2400302"); // a claim whose window only reads a receipt's balance
+
+// How the clerk posts the payment.
+enum class Road {
+    Allocate,      // the payment entry: the doctors ("View Doctor"), "<<<", the boxes corrected where paid otherwise, Save
+    BoxChange,     // the payment entry: the doctors, the boxes typed, Enter in "OR ", Save
+    HospitalFirst, // the payment entry: the boxes, Enter in "OR ", Save; the doctors from a later entry window
+    DoctorsFirst,  // the doctors from one entry window, the hospital's payment from the next
+    Batch,         // the batch window: the receipt, the claim, the doctors, "Auto-Compute >>>", Save
+    TwoReceipts,   // half of the hospital's part and the doctors under one receipt, the other half under another
+};
+// How PhilHealth paid.
+enum class Paid { Full, Part80, OverRefunded, FullRefunded };
+
+struct Case {
+    Road road;
+    Paid paid;
+    const char *what;
+};
+
+const Case kCases[] = {
+    {Road::Allocate, Paid::Full, "<<<, paid in full"},
+    {Road::Allocate, Paid::Part80, "<<<, paid 80 %"},
+    {Road::Allocate, Paid::OverRefunded, "<<<, overpaid and part refunded"},
+    {Road::BoxChange, Paid::Full, "boxes typed, paid in full"},
+    {Road::BoxChange, Paid::Part80, "boxes typed, paid 80 %"},
+    {Road::BoxChange, Paid::OverRefunded, "boxes typed, overpaid and part refunded"},
+    {Road::BoxChange, Paid::FullRefunded, "boxes typed, paid in full and 200.00 refunded"},
+    {Road::HospitalFirst, Paid::Full, "hospital before the doctors, paid in full"},
+    {Road::HospitalFirst, Paid::Part80, "hospital before the doctors, paid 80 %"},
+    {Road::HospitalFirst, Paid::OverRefunded, "hospital before the doctors, overpaid and part refunded"},
+    {Road::DoctorsFirst, Paid::Full, "hospital after the doctors, paid in full"},
+    {Road::DoctorsFirst, Paid::Part80, "hospital after the doctors, paid 80 %"},
+    {Road::DoctorsFirst, Paid::OverRefunded, "hospital after the doctors, overpaid and part refunded"},
+    {Road::Batch, Paid::Full, "batch window, paid in full"},
+    {Road::Batch, Paid::Part80, "batch window, paid 80 %"},
+    {Road::Batch, Paid::OverRefunded, "batch window, overpaid and part refunded"},
+    {Road::TwoReceipts, Paid::Full, "two receipts, paid in full"},
+    {Road::TwoReceipts, Paid::Part80, "two receipts, paid 80 %"},
+    {Road::TwoReceipts, Paid::OverRefunded, "two receipts, overpaid and part refunded"},
+};
+
+// What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
+struct Receipt {
+    QString number;
+    Allocation hospital;
+    QVector<Money> doctors; // empty: no doctor is paid under it
+    Money tax() const
+    {
+        Money d;
+        for (Money m : doctors)
+            d += m;
+        return payments::computedTax(hospital.gross() + d, payments::paymentSiteRules(QStringLiteral("SAMPLE")));
+    }
+    // PhilHealth's cheque: what it paid under the receipt less the tax withheld of all of it.
+    Money amount() const
+    {
+        Money d;
+        for (Money m : doctors)
+            d += m;
+        return hospital.gross() + d - tax();
+    }
+};
+
+Allocation scaled(const Allocation &a, int percent)
+{
+    const auto part = [percent](Money m) { return m.percent(percent, 1, shared::Rounding::HalfEven); };
+    return {part(a.roomBoard), part(a.drugs), part(a.others), part(a.operatingRoom)};
+}
+Allocation minus(const Allocation &a, const Allocation &b)
+{
+    return {a.roomBoard - b.roomBoard, a.drugs - b.drugs, a.others - b.others, a.operatingRoom - b.operatingRoom};
+}
+
+class CaseRateRoadsTest : public testing_support::SampleReportsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleReportsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        settingsFor({});
+        shared::session().UserValidated = true; // the sample hospital asks no supervisor's code
+        rules_ = payments::paymentSiteRules(shared::hospital().ClientName);
+        const auto shares = payments::PaymentStore(conn(), rules_).GetPaymentAllocation(kClaim);
+        ASSERT_TRUE(shares.has_value());
+        shares_ = *shares;
+        payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
+        doctors.IDNumber = kClaim;
+        doctors.load();
+        for (const auto &row : doctors.rows)
+            fees_ << row.amount;
+        ASSERT_FALSE(fees_.isEmpty());
+        discharged_ = db::toDateTime(conn().scalar("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim})).date();
+        ASSERT_TRUE(discharged_.isValid());
+    }
+
+    Money money(const QString &sql, const QVariantList &params) { return Money::fromVariant(conn().scalar(sql, params)); }
+
+    // --- the base tables -------------------------------------------------------------------
+    Money doctorsFees() { return money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim}); }
+    // The claim: PhilHealth's computed shares and the doctors' fees; the payment list takes claim
+    // form 2's hospital claim for the shares.
+    Money claimed() { return money("SELECT SUM(MedRoomBoard + MedDrug + MedOthers + MedOR) FROM Medicare..tbMedActual WHERE IDNum = ?", {kClaim}) + doctorsFees(); }
+    Money listClaimed()
+    {
+        return money("SELECT MedRoomBoard + MedDrugs + MedOthers + MedOR + MedOutside FROM Medicare..tbMedClaim WHERE IDNum = ?", {kClaim}) + doctorsFees();
+    }
+    // Received: the payment rows' net and tax, and the doctors' payments.
+    Money received()
+    {
+        return money("SELECT COALESCE(SUM(COALESCE(Amount, 0) + COALESCE(Tax, 0)), 0) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim})
+               + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim});
+    }
+    Money refunded() { return money("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }
+    // What a receipt carries: its payments' net and the doctors' payments recorded under it.
+    Money carried(const QString &receipt)
+    {
+        return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt})
+               + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?", {receipt});
+    }
+    Money cheque(const QString &receipt) { return money("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ?", {receipt}); }
+
+    // --- the clerk at the windows --------------------------------------------------------------
+    // The cashier's receipt of PhilHealth's cheque (the cashier's module writes it).
+    void register_(const Receipt &r)
+    {
+        conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES (?, 'PH', 'PHIC', ?, ?)",
+                       {r.number, r.amount().toVariant(), r.amount().toVariant()});
+    }
+
+    static void type(QLineEdit *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    static void typeAllocation(QLineEdit *const boxes[4], const Allocation &a)
+    {
+        const Money amounts[4] = {a.roomBoard, a.drugs, a.others, a.operatingRoom};
+        for (int i = 0; i < 4; ++i)
+            type(boxes[i], amounts[i].text());
+    }
+
+    // "View Doctor" of a payment window: Add Payment, each doctor's payment typed in its cell and
+    // confirmed with Enter, Save and Close. Answers whether the dialog stored them.
+    bool payDoctors(QPushButton *viewDoctor, const QVector<Money> &payments)
+    {
+        bool stored = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<frmDoctorListPatient *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->cmdAddPayment->click(); // the first doctor's payment cell opens
+            for (int r = 0; r < payments.size(); ++r) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor
+                if (r > 0) {
+                    dialog->gridDoctors->setCurrentCell(r, payments::DoctorPaymentLogic::ColPayment);
+                    dialog->gridDoctors->editItem(dialog->gridDoctors->item(r, payments::DoctorPaymentLogic::ColPayment));
+                }
+                auto *editor = dialog->gridDoctors->viewport()->findChild<QLineEdit *>();
+                if (!editor)
+                    break;
+                type(editor, payments[r].text());
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::processEvents(); // the cell takes what the editor holds
+            }
+            dialog->cmdSave->click();
+            stored = !dialog->cmdSave->isEnabled();
+            dialog->cmdCancel->click();
+        });
+        viewDoctor->click();
+        return stored;
+    }
+
+    std::unique_ptr<frmPayment> entryWindow()
+    {
+        auto w = std::make_unique<frmPayment>(conn(), rules_, kClerk);
+        w->logic().IdNum = kClaim;
+        w->logic().EntryMode = 1;
+        w->logic().DatePaid = QDateTime(QDate::currentDate(), QTime(0, 0));
+        w->LoadInfo();
+        return w;
+    }
+    static void typeReceipt(frmPayment &w, const QString &receipt, bool confirm = true)
+    {
+        QTest::keyClicks(w.txtPayment, receipt.toLower());
+        if (confirm)
+            QTest::keyClick(w.txtPayment, Qt::Key_Return);
+    }
+    static void typeHospital(frmPayment &w, const Allocation &a)
+    {
+        QLineEdit *const boxes[4] = {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt};
+        typeAllocation(boxes, a);
+        QTest::keyClick(w.txtORAmt, Qt::Key_Return); // the tax of what is paid under the receipt
+    }
+    void saveEntry(frmPayment &w)
+    {
+        prompt_.answer(Answer::No); // no re-receipt of the day's payments
+        w.cmdSave->click();
+    }
+
+    // Posts the case's payments on its road. Answers the receipts used.
+    QVector<Receipt> post(const Case &k)
+    {
+        const Allocation gross = k.paid == Paid::Part80 ? scaled(shares_, 80)
+                                 : k.paid == Paid::OverRefunded
+                                     ? Allocation{shares_.roomBoard + 500_php, shares_.drugs, shares_.others, shares_.operatingRoom}
+                                     : shares_;
+        QVector<Money> doctors;
+        for (Money fee : fees_)
+            doctors << (k.paid == Paid::Part80 ? fee.percent(80, 1, shared::Rounding::HalfEven) : fee);
+        const QString number = QStringLiteral("OR69%1").arg(++receipts_, 3, 10, QLatin1Char('0'));
+        QVector<Receipt> used;
+        if (k.road == Road::TwoReceipts) {
+            const Allocation first = scaled(gross, 50);
+            used = {{number + QLatin1Char('A'), first, doctors}, {number + QLatin1Char('B'), minus(gross, first), {}}};
+        } else {
+            used = {{number, gross, doctors}};
+        }
+        for (const Receipt &r : used)
+            register_(r);
+        const Receipt &r = used.first();
+
+        switch (k.road) {
+        case Road::Allocate: {
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            w->cmdAutoAllocate->click();
+            if (!(gross == shares_))
+                typeHospital(*w, gross);
+            saveEntry(*w);
+            break;
+        }
+        case Road::BoxChange: {
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            break;
+        }
+        case Road::HospitalFirst: {
+            auto hospital = entryWindow();
+            typeReceipt(*hospital, r.number);
+            typeHospital(*hospital, gross);
+            saveEntry(*hospital);
+            auto doctorsWindow = entryWindow();
+            typeReceipt(*doctorsWindow, r.number, false);
+            EXPECT_TRUE(payDoctors(doctorsWindow->cmdDoctor, r.doctors));
+            doctorsWindow->cmdClose->click();
+            break;
+        }
+        case Road::DoctorsFirst: {
+            auto doctorsWindow = entryWindow();
+            typeReceipt(*doctorsWindow, r.number);
+            EXPECT_TRUE(payDoctors(doctorsWindow->cmdDoctor, r.doctors));
+            doctorsWindow->cmdClose->click();
+            auto hospital = entryWindow();
+            typeReceipt(*hospital, r.number);
+            typeHospital(*hospital, gross);
+            saveEntry(*hospital);
+            break;
+        }
+        case Road::Batch: {
+            frmPaymentBatchEntry w(conn(), rules_, kClerk);
+            QTest::keyClicks(w.txtPayment, r.number.toLower());
+            prompt_.answer(Answer::Yes); // the receipt and date are right
+            QTest::keyClick(w.txtPayment, Qt::Key_Return);
+            QTest::keyClicks(w.txtSearch, kClaim);
+            QTest::keyClick(w.txtSearch, Qt::Key_Return);
+            // the whole case rate, its hospital and professional-fee parts
+            EXPECT_EQ(Money::readOrZero(w.lblPatInfo[6]->text()), claimed());
+            EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            w.compute->click();
+            EXPECT_EQ(Money::readOrZero(w.txtRoomBoard->text()), shares_.roomBoard) << "the computed shares allocated";
+            if (!(gross == shares_)) {
+                QLineEdit *const boxes[4] = {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt};
+                for (QLineEdit *box : boxes) {
+                    const Money m = box == w.txtRoomBoard ? gross.roomBoard : box == w.txtDrugs ? gross.drugs : box == w.txtOthers ? gross.others
+                                                                                                                              : gross.operatingRoom;
+                    type(box, m.text());
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+                type(w.txtTax, r.tax().text()); // as the remittance states it
+                QTest::keyClick(w.txtTax, Qt::Key_Return);
+            }
+            prompt_.answer(Answer::Yes); // "Are you sure?"
+            w.cmdSave->click();
+            break;
+        }
+        case Road::TwoReceipts: {
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, r.hospital);
+            saveEntry(*w);
+            auto second = entryWindow();
+            typeReceipt(*second, used[1].number);
+            typeHospital(*second, used[1].hospital);
+            saveEntry(*second);
+            break;
+        }
+        }
+        if (k.paid == Paid::OverRefunded || k.paid == Paid::FullRefunded) {
+            payments::PaymentListLogic list(conn(), rules_, kClerk);
+            list.IdNum = kClaim;
+            list.load();
+            list.saveRefund(true, QDate::currentDate(), 200_php, QStringLiteral("PCV-69"), QString(), Money());
+        }
+        return used;
+    }
+
+    // Everything of the case undone through the windows' own commands: the payments deleted under
+    // each receipt, the doctors paid nothing, the refund record cleared.
+    void undo(const QVector<Receipt> &used)
+    {
+        payments::PaymentListLogic list(conn(), rules_, kClerk);
+        list.IdNum = kClaim;
+        list.load();
+        for (const Receipt &r : used)
+            list.deletePayments(r.number);
+        list.saveRefund(false, QDate::currentDate(), Money(), QString(), QString(), Money());
+        payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
+        doctors.IDNumber = kClaim;
+        doctors.ORNumber = used.first().number;
+        doctors.DatePaid = QDate::currentDate();
+        doctors.load();
+        for (int i = 0; i < doctors.rows.size(); ++i)
+            doctors.confirmCell(i, payments::DoctorPaymentLogic::ColPayment, QStringLiteral("0"));
+        doctors.save();
+        ASSERT_EQ(received(), Money());
+    }
+
+    // Every window, list and report that judges the claim, each against the base tables.
+    void readEverywhere(const Case &k, const QVector<Receipt> &used)
+    {
+        const shared::PaymentStanding standing = k.paid == Paid::Part80 ? shared::PaymentStanding::Under
+                                                 : k.paid == Paid::OverRefunded ? shared::PaymentStanding::Over
+                                                                                : shared::PaymentStanding::Fully;
+        const Money balance = claimed() - received() + refunded();
+        const Money listBalance = listClaimed() - received() + refunded();
+        switch (k.paid) {
+        case Paid::Full: EXPECT_EQ(balance, Money()); break;
+        case Paid::OverRefunded: EXPECT_EQ(balance, -300_php); break;
+        case Paid::FullRefunded: EXPECT_EQ(balance, 200_php); break;
+        case Paid::Part80: EXPECT_TRUE(balance.isPositive()); break;
+        }
+
+        // The stored payments: the hospital's part alone, less the tax of what each receipt paid
+        // (its doctors too, when they were recorded before the hospital's payment).
+        Money gross, tax;
+        for (const Receipt &r : used) {
+            gross += r.hospital.gross();
+            tax += k.road == Road::HospitalFirst ? payments::computedTax(r.hospital.gross(), rules_) : r.tax();
+        }
+        EXPECT_EQ(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}), tax);
+        EXPECT_EQ(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}), gross - tax);
+
+        // The payment list.
+        payments::PaymentListLogic list(conn(), rules_, kClerk);
+        list.IdNum = kClaim;
+        list.load();
+        const auto listed = standing == shared::PaymentStanding::Under ? payments::PaymentListLogic::Status::UnderPaid
+                            : standing == shared::PaymentStanding::Over ? payments::PaymentListLogic::Status::OverPaid
+                                                                        : payments::PaymentListLogic::Status::FullyPaid;
+        EXPECT_EQ(list.status, listed);
+        EXPECT_EQ(list.MedicarePaymentAmount, received());
+        EXPECT_EQ(list.balance, listBalance);
+
+        const char *statusText = standing == shared::PaymentStanding::Under ? "Under Paid" : standing == shared::PaymentStanding::Over ? "Over Paid" : "Fully Paid";
+        for (const Receipt &r : used) {
+            SCOPED_TRACE(r.number.toStdString());
+            // The batch window on the receipt: the claim's status, the total and what is left.
+            payments::BatchPaymentLogic batch(conn(), rules_, kClerk);
+            batch.receiptBox = r.number;
+            batch.paymentDate = QDateTime::currentDateTime();
+            prompt_.answer(Answer::Yes);
+            ASSERT_EQ(batch.confirmReceipt(), payments::BatchPaymentLogic::Confirm::Confirmed);
+            ASSERT_EQ(batch.rows.size(), 1);
+            EXPECT_EQ(batch.rows[0].status, QString::fromLatin1(statusText));
+            EXPECT_EQ(batch.totalAmount, carried(r.number));
+            EXPECT_EQ(batch.unapplied, cheque(r.number) - carried(r.number));
+            // The receipt offered to another claim's payment: the same part left.
+            payments::PaymentEntryLogic other(conn(), rules_, kClerk);
+            other.IdNum = kOther;
+            other.load(false);
+            other.receiptTyped(r.number);
+            ASSERT_TRUE(other.confirmReceipt());
+            EXPECT_EQ(other.orAmountBox, cheque(r.number) - carried(r.number));
+            // Each peso of the cheque once: used up wherever the doctors' tax was withheld with
+            // the hospital's payment.
+            if (k.road != Road::HospitalFirst)
+                EXPECT_EQ(other.orAmountBox, Money());
+
+            // The receipt's payment report (code 27, the batch window's Print): the hospital's net
+            // amounts and the doctors' payments apart, together what the window totals.
+            reports::ReportRequest register27;
+            register27.WhatReport = 27;
+            register27.ORNumber = r.number;
+            register27.ReportDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+            const report::Document &payments27 = run(register27);
+            EXPECT_NEAR(testing_support::printedTotal(payments27, QStringLiteral("Net Amount")).value_or(-1),
+                        pesos(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {r.number})), 0.005);
+            EXPECT_NEAR(testing_support::printedTotal(payments27, QStringLiteral("Net Amount")).value_or(-1)
+                            + testing_support::printedTotal(payments27, QStringLiteral("Doctors' PF")).value_or(-1),
+                        pesos(carried(r.number)), 0.005);
+
+            // Code 24/1, the receipt's refundable claims, as the payment list judges them.
+            reports::ReportRequest refundable;
+            refundable.WhatReport = 24;
+            refundable.ReportType = 1;
+            refundable.ORNumber = r.number;
+            const report::Document &doc = run(refundable);
+            ASSERT_FALSE(testing_support::printedRow(doc, kClaim).isEmpty());
+            EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Paid")), pesos(received()), 0.005);
+            EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Refundable")), pesos(listBalance.isNegative() ? -listBalance : Money()), 0.005);
+        }
+
+        // The payment status list (by patient): only in the list of its standing, with the
+        // balance's sign turned.
+        const QString day = discharged_.toString(QStringLiteral("MM/dd/yyyy"));
+        const struct {
+            shared::PaymentStanding standing;
+            const char *feeder;
+            int purging;
+        } lists[] = {{shared::PaymentStanding::Under, "Medicare..MedicRep_GetPaymentUnderPaidAll", 3},
+                     {shared::PaymentStanding::Over, "Medicare..MedicRep_GetPaymentOverPaidAll", 2},
+                     {shared::PaymentStanding::Fully, "Medicare..MedicRep_GetPaymentFullyPaidAll", 1}};
+        for (const auto &l : lists) {
+            SCOPED_TRACE(l.feeder);
+            conn().call(QString::fromLatin1(l.feeder), {day, day, "1", kClerk});
+            const db::Recordset row = conn().open("SELECT Payments, Balance FROM Medicare..Medic_Underpaid WHERE IDnum = ? AND UserID = ?", {kClaim, kClerk});
+            EXPECT_EQ(row.RecordCount(), l.standing == standing ? 1 : 0);
+            if (l.standing == standing && !row.isEmpty()) {
+                EXPECT_EQ(row.money("Payments"), received());
+                EXPECT_EQ(row.money("Balance"), -balance);
+            }
+            // The purging window's category.
+            const db::Recordset purging = conn().call("Medicare..Medic_PatientLoadForPurging", {day, day, l.purging, ""});
+            bool inCategory = false;
+            for (int r = 0; r < purging.RecordCount(); ++r)
+                inCategory = inCategory || purging.valueAt(r, 1).toString() == kClaim;
+            EXPECT_EQ(inCategory, l.standing == standing);
+        }
+
+        // An aging: the yearly aging of every patient, as of today.
+        reports::ReportRequest aging;
+        aging.WhatReport = 10;
+        aging.ReportType = 1;
+        aging.YearNumber = discharged_.year();
+        aging.Agency = QStringLiteral("ALL");
+        aging.MedicType = QStringLiteral("1");
+        aging.UserID = kClerk;
+        const report::Document &doc = run(aging);
+        if (testing_support::printedRow(doc, kClaim).isEmpty())
+            EXPECT_EQ(balance, Money()) << "a claim with a balance is not aged";
+        else
+            EXPECT_NEAR(testing_support::printedInRow(doc, kClaim, QStringLiteral("Balance")), pesos(balance), 0.005);
+    }
+
+    static double pesos(Money m) { return double(m.centavos()) / 100.0; }
+    const report::Document &run(const reports::ReportRequest &r)
+    {
+        loaded_ = reports::openRequestedReport(r, conn(), reports::ReportCatalogue::instance());
+        reports::pointTablesAtDatabase(loaded_);
+        return loaded_.report->document();
+    }
+
+    ui::ScriptedPrompt prompt_;
+    payments::PaymentSiteRules rules_;
+    Allocation shares_;
+    QVector<Money> fees_;
+    QDate discharged_;
+    int receipts_ = 0;
+    reports::LoadedReport loaded_;
+};
+
+// The claim reads alike, and as the base tables say, whichever road posted it: fully paid when
+// PhilHealth paid it in full (neither "Under Paid" by the doctors' fees nor "Over Paid" by them
+// counted twice), under-paid at 80 %, over-paid less its refund, and a refund counts in the
+// balance of a claim that was not overpaid; each receipt is used up by what it paid, each peso once.
+TEST_P(CaseRateRoadsTest, ACaseRatePaymentReadsAlikeOnEveryRoadAndEveryWindowListAndReport)
+{
+    for (const Case &k : kCases) {
+        SCOPED_TRACE(k.what);
+        prompt_.clear();
+        const QVector<Receipt> used = post(k);
+        // Only the saves' own questions were asked: no window took its own doctors' save for
+        // another workstation's, no receipt was found used up before it was.
+        for (const QString &asked : prompt_.texts())
+            EXPECT_FALSE(asked.contains(QStringLiteral("another workstation")) || asked.contains(QStringLiteral("maximum OR Amount"))) << asked.toStdString();
+        readEverywhere(k, used);
+        undo(used);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_DB_TEST(CaseRateRoadsTest);
+
+// A database the previous version wrote: its payment entry added a case-rate claim's doctors'
+// payments to the hospital's net (on every receipt of the claim), while the doctors' fee lines
+// recorded them too. The upgrade takes them out of the rows that carry them, and only those.
+class OldCaseRatePaymentsTest : public testing_support::DbTest {
+protected:
+    // A claim as the computation window and the case-rate entry leave it.
+    void claim(const QString &id, const Allocation &shares, Money fee, bool caseRate)
+    {
+        db::calls::ComputedAmounts amounts;
+        amounts.actual = {shares.roomBoard, shares.drugs, shares.others, shares.operatingRoom};
+        amounts.philHealth = amounts.actual;
+        conn().call("Medicare..Medic_SaveActualComputation_New", db::calls::SaveActualComputation{id, QStringLiteral("H-") + id, amounts, kClerk}.toArgs());
+        conn().call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", fee, kClerk, "P", fee}.toArgs());
+        suite::ClaimLibrary form2(&conn());
+        form2.Open(id);
+        form2.Doctors.Physicians.Add(1, QStringLiteral("REYES, MARIA"), QStringLiteral("D1"), QStringLiteral("DAILY VISITS"),
+                                     QDateTime(QDate(2024, 11, 10), QTime(8, 0)), fee, fee, Money(), {}, {});
+        form2.Audit.User.EmployeeCode = kClerk;
+        form2.Save();
+        if (caseRate) {
+            claims::entry::EntryCaseRateLogic entry(conn(), {});
+            claims::entry::EntryData d;
+            d.IdNum = id;
+            d.cmbPackageID[0] = QStringLiteral("31");
+            entry.SavePackage(d);
+        }
+    }
+    // A payment row as the old windows stored it.
+    void payment(const QString &id, const QString &receipt, const Allocation &categories, Money tax, Money net)
+    {
+        payments::PaymentStore store(conn(), payments::paymentSiteRules(QString()));
+        const QDateTime day(QDate(2024, 12, 3), QTime(0, 0));
+        const int order = store.insertPayment({id, net, receipt, tax, day, kClerk});
+        store.updateAllocation(id, receipt, categories, tax, day, kClerk, order, QString());
+    }
+    void doctorPaid(const QString &id, const QString &receipt, Money paid)
+    {
+        payments::AdditionalClass(&conn()).storePaymentDoctor({id, receipt, "D1", paid, QDate(2024, 12, 3), Money(), paid, Money(), paid, 0, kClerk},
+                                                              payments::paymentSiteRules(QString()));
+    }
+    QStringList amounts(const QString &id)
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open("SELECT Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder", {id});
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << Money::fromVariant(rs.valueAt(r, 0)).text() + QLatin1Char('/') + Money::fromVariant(rs.valueAt(r, 1)).text();
+        return out;
+    }
+};
+
+TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsThatCarriedThem)
+{
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'HYPERTENSION', 1, 1, 9000, 2700)");
+    const Allocation shares{3000_php, 2000_php, 1300_php, 0_php};
+    // net rule: 6,300.00 less 180.00 (2 % of the whole) plus the doctor's 2,700.00
+    claim(QStringLiteral("C1"), shares, 2700_php, true);
+    doctorPaid(QStringLiteral("C1"), QStringLiteral("OR1"), 2700_php);
+    payment(QStringLiteral("C1"), QStringLiteral("OR1"), shares, 180_php, 8820_php);
+    // over two receipts, each carrying the doctor's payment again
+    claim(QStringLiteral("C2"), shares, 2700_php, true);
+    doctorPaid(QStringLiteral("C2"), QStringLiteral("OR2"), 2700_php);
+    payment(QStringLiteral("C2"), QStringLiteral("OR2"), {1500_php, 1000_php, 650_php, 0_php}, 117_php, 5733_php);
+    payment(QStringLiteral("C2"), QStringLiteral("OR3"), {1500_php, 1000_php, 650_php, 0_php}, 63_php, 5787_php);
+    // "<<<" and the batch window stored the hospital's part alone (the batch without categories)
+    claim(QStringLiteral("C3"), shares, 2700_php, true);
+    doctorPaid(QStringLiteral("C3"), QStringLiteral("OR4"), 2700_php);
+    payment(QStringLiteral("C3"), QStringLiteral("OR4"), shares, 126_php, 6174_php);
+    claim(QStringLiteral("C4"), shares, 2700_php, true);
+    doctorPaid(QStringLiteral("C4"), QStringLiteral("OR5"), 2700_php);
+    payment(QStringLiteral("C4"), QStringLiteral("OR5"), {}, 180_php, 6120_php);
+    // not a case-rate claim: its figures are the clerk's, whatever they look like
+    claim(QStringLiteral("C5"), shares, 2700_php, false);
+    doctorPaid(QStringLiteral("C5"), QStringLiteral("OR6"), 2700_php);
+    payment(QStringLiteral("C5"), QStringLiteral("OR6"), shares, 180_php, 8820_php);
+
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {db::schema::kSchemaVersion - 1});
+    db::schema::ensure(conn());
+    EXPECT_EQ(db::schema::recordedVersion(conn()), db::schema::kSchemaVersion);
+
+    EXPECT_EQ(amounts("C1"), QStringList{"6120.00/180.00"});
+    EXPECT_EQ(amounts("C2"), (QStringList{"3033.00/117.00", "3087.00/63.00"}));
+    EXPECT_EQ(amounts("C3"), QStringList{"6174.00/126.00"});
+    EXPECT_EQ(amounts("C4"), QStringList{"6120.00/180.00"});
+    EXPECT_EQ(amounts("C5"), QStringList{"8820.00/180.00"});
+    // Read as the windows read them now, the case-rate claims are paid in full, each peso once.
+    for (const char *id : {"C1", "C2", "C3", "C4"}) {
+        SCOPED_TRACE(id);
+        const shared::ClaimAccount a = shared::claimAccountOf(conn(), QString(), QString::fromLatin1(id));
+        EXPECT_EQ(a.received(), 9000_php);
+    }
+    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR1")), 8820_php);
+    // Run again, the step changes nothing.
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {db::schema::kSchemaVersion - 1});
+    db::schema::ensure(conn());
+    EXPECT_EQ(amounts("C1"), QStringList{"6120.00/180.00"});
+}
+
+INSTANTIATE_DB_TEST(OldCaseRatePaymentsTest);
+
+} // namespace
