@@ -1,6 +1,7 @@
 #include "payments/BatchPaymentLogic.h"
 
 #include "claims/PatientHeader.h"
+#include "payments/PaymentListLogic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/suite/ClaimLibrary.h"
@@ -144,17 +145,7 @@ bool BatchPaymentLogic::LoadClaimInfo()
     const auto &comp = claim.Amounts.Computation;
     info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
     info.totalPayments = claim.Payments.TotalPayments();
-    if (shared::leadingNumber(shared::GetPackageID(IdNum)) >= 31) {
-        // Each case rate whole: its hospital part and its professional-fee part.
-        const db::Recordset rs = store_.connection().open(
-            QStringLiteral("SELECT COALESCE(FirstCaseRate, 0) + COALESCE(FirstPF, 0) + COALESCE(SecondCaseRate, 0) + COALESCE(SecondPF, 0) AS CaseAmount "
-                           "FROM Medicare..tbMedActual WHERE IDNum = ?"),
-            {IdNum.trimmed()});
-        if (!rs.isEmpty())
-            info.totalClaim = rs.money(QStringLiteral("CaseAmount"));
-    } else {
-        info.totalClaim = claim.Amounts.Charges.TotalHospitalClaim() + shared::GetFirstDoctorMedicarePF(IdNum);
-    }
+    info.totalClaim = totalClaimOf(claim, info.hospitalClaim);
     if (Payment.isPositive())
         payment = Payment;
     // A payment of the claim already under this receipt is shown for correction, with its order.
@@ -164,6 +155,16 @@ bool BatchPaymentLogic::LoadClaimInfo()
     if (!existing.isEmpty() && !existing.valueAt(0, 0).isNull())
         loadPaymentDetails(IdNum, existing.valueAt(0, 0).toInt());
     return true;
+}
+
+Money BatchPaymentLogic::totalClaimOf(const suite::ClaimLibrary &claim, Money hospitalClaim)
+{
+    // Under a case rate what PhilHealth pays on the claim: the computed shares and the doctors'
+    // PhilHealth fees (a case rate's own amount is more where the charges were less than its
+    // hospital part). Otherwise the hospital claim of the charges and the first doctor's fee.
+    if (shared::leadingNumber(shared::GetPackageID(IdNum)) >= 31)
+        return hospitalClaim + PaymentListLogic::GetDoctorClaimTotal(store_.connection(), IdNum);
+    return claim.Amounts.Charges.TotalHospitalClaim() + shared::GetFirstDoctorMedicarePF(IdNum);
 }
 
 void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrder)
@@ -222,6 +223,7 @@ void BatchPaymentLogic::GetPAllocation()
         // Found through "No Deductions": the claim's own figures, not another claim's.
         const auto &comp = claim.Amounts.Computation;
         info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
+        info.totalClaim = totalClaimOf(claim, info.hospitalClaim);
     }
     const double packageId = shared::leadingNumber(shared::GetPackageID(IdNum));
     QString sql = QStringLiteral("SELECT COALESCE(a.Amount, 0) AS Amount FROM Medicare..tbMedPackage a LEFT JOIN Medicare..tbMedActual b "

@@ -28,7 +28,7 @@ struct BatchListRow {
 // The claim loaded in the claim frame.
 struct BatchClaimInfo {
     QString name, hospNum, confinement, member, number, claimDate; // each with its leading blank
-    Money totalClaim;     // "Total Claim (HB + PF)"
+    Money totalClaim;     // "Total Claim (HB + PF)": what the 2 % tax of a package claim is taken of
     Money hospitalClaim;  // "Hospital Claim": PhilHealth's four shares of the saved computation
     Money totalPayments;  // "HB Total Payments"
     bool loaded = false;  // the figures belong to a claim opened in the claim library
@@ -127,6 +127,7 @@ public:
 
 private:
     void loadPaymentDetails(const QString &idNum, int paymentOrder);
+    Money totalClaimOf(const suite::ClaimLibrary &claim, Money hospitalClaim);
     PaymentStore store_;
     QString user_;
     suite::OpenedClaim opened_; // the claim as its figures were loaded

@@ -278,34 +278,39 @@ TEST_P(BatchPaymentTest, TheUnappliedPartMayGoNegative)
 
 TEST_P(BatchPaymentTest, AutoComputeTaxRules)
 {
-    // The claim's first doctor's PhilHealth fee counts in the total claim of a claim without case rates.
-    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 500)");
+    // The claim's first doctor's PhilHealth fee counts in the total claim of a claim without case
+    // rates; under a case rate every doctor's does, with the computed shares, however much more the
+    // case rate itself comes to (its hospital part above the charges).
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 500), ('1001', 'D2', 250)");
+    exec("UPDATE Medicare..tbMedActual SET FirstCaseRate = 5000, FirstPF = 1500 WHERE IDNum = '1001'");
     struct Case {
         const char *site;
-        bool package;
-        Money tax;
-        Money payment;
+        const char *package; // "0": none
+        Money totalClaim, tax, payment;
     };
     const Case cases[] = {
-        {"GEN", false, 30.00_php, 1204.25_php},   // 2 % of the hospital-claim charges 1,500.25
-        {"GEN", true, 40.00_php, 1194.25_php},    // 2 % of the total claim 2,000.25 (40.005, half to even)
-        {"KUVA", true, 0_php, 1234.25_php},       // the computed shares, no tax
+        {"GEN", "0", 2000.25_php, 30.00_php, 1204.25_php},    // 2 % of the hospital-claim charges 1,500.25
+        {"GEN", "5", 2000.25_php, 40.00_php, 1194.25_php},    // 2 % of the total claim 2,000.25 (40.005, half to even)
+        {"GEN", "31", 1984.25_php, 39.68_php, 1194.57_php},   // 2 % of the shares and both doctors' fees (39.685)
+        {"KUVA", "5", 2000.25_php, 0_php, 1234.25_php},       // the computed shares, no tax
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.package);
         exec("DELETE FROM Medicare..tbMedPackage");
-        exec("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = '1001'", {c.package ? "5" : "0"});
-        if (c.package)
-            exec("INSERT INTO Medicare..tbMedPackage (PackageID, Amount, PF) VALUES ('5', 3000, 500)");
+        exec("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = '1001'", {QString::fromLatin1(c.package)});
+        if (QLatin1String(c.package) != QLatin1String("0"))
+            exec("INSERT INTO Medicare..tbMedPackage (PackageID, Amount, PF) VALUES (?, 6500, 1500)", {QString::fromLatin1(c.package)});
         site_ = QString::fromLatin1(c.site);
         BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         b.receiptBox = kOR;
         b.IdNum = QStringLiteral("1001");
         ASSERT_TRUE(b.LoadClaimInfo());
+        EXPECT_EQ(b.info.totalClaim, c.totalClaim);
         b.categories = {1000_php, 300_php, 0_php, 0_php}; // typed before: the computed shares replace them
         b.GetPAllocation();
-        EXPECT_EQ(b.tax, c.tax) << c.site << c.package;
-        EXPECT_EQ(b.categories, (Allocation{1000_php, 234.25_php, 0_php, 0_php})) << c.site << c.package;
-        EXPECT_EQ(*b.payment, c.payment) << c.site << c.package;
+        EXPECT_EQ(b.tax, c.tax);
+        EXPECT_EQ(b.categories, (Allocation{1000_php, 234.25_php, 0_php, 0_php}));
+        EXPECT_EQ(*b.payment, c.payment);
     }
 }
 
