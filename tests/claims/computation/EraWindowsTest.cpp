@@ -6,6 +6,8 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/report/Report.h"
+#include "platform/suite/PickerDialog.h"
+#include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportLoad.h"
@@ -57,12 +59,35 @@ protected:
         claims::doctors::setDoctorLookup(nullptr);
         ComputationLogicTest::TearDown();
     }
-    void feeLines(const QString &claim)
+    // The claim's fee lines as the computation's save writes them: DR1 and DR2, and any more.
+    void feeLines(const QString &claim, const QVector<db::calls::SaveDoctorPF> &more = {})
     {
         conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
-        conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES "
-                       "(?, 'DR1', 'S', 10000, 850, 1), (?, 'DR2', 'P', 0, 850, 2)",
-                       {claim, claim});
+        QVector<db::calls::SaveDoctorPF> lines{{claim, "DR1", 850.00_php, "E0", "S", 10000.00_php}, {claim, "DR2", 850.00_php, "E0", "P", Money()}};
+        for (db::calls::SaveDoctorPF line : lines + more) {
+            line.idNum = claim;
+            conn().call("Medic_SaveDoctorPF", line.toArgs());
+            conn().call("Medic_SaveActualDoctorPF", db::calls::SaveActualDoctorPF{claim, line.doctorId, line.actual, line.userId}.toArgs());
+        }
+    }
+    // The doctors grid's rows with a code, and the claim's stored fee lines (with their case-rate
+    // split rows), as "code actual PhilHealth".
+    static QStringList shownLines(ui::EntryGrid *g)
+    {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, ColCode).isEmpty())
+                out << QStringLiteral("%1 %2 %3").arg(g->TextMatrix(r, ColCode), Money::readOrZero(g->TextMatrix(r, ColActual)).text(),
+                                                      Money::readOrZero(g->TextMatrix(r, ColPhilHealth)).text());
+        return out;
+    }
+    QStringList storedLines(const QString &claim, const char *table = "Medicare..tbMedActualDoctor")
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT DoctorID, ActualPF, MedicarePF FROM %1 WHERE IDNum = ? ORDER BY DoctorID").arg(QLatin1String(table)), {claim});
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << QStringLiteral("%1 %2 %3").arg(rs.valueAt(r, 0).toString(), Money::fromVariant(rs.valueAt(r, 1)).text(), Money::fromVariant(rs.valueAt(r, 2)).text());
+        return out;
     }
     std::unique_ptr<ComputationWindow> show(const EraWindow &w)
     {
@@ -183,6 +208,116 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
         win->cmdSave->click();
         EXPECT_EQ(stored(claim, "DR1", "ActualPF"), 10000.00_php);
         EXPECT_EQ(stored(claim, "DR1", "MedicarePF"), Money::readOrZero(QString::fromLatin1(c.philHealth)));
+    }
+}
+
+// A doctor's row keeps only a doctor who exists, in every era's window. Over three doctors'
+// rows the clerk types a code no doctor has (the doctor list it opens closed with Cancel), a
+// second one (the list closed with Escape), and erases the third code, leaving each cell by a
+// click on another row, by Tab or by Enter: the first two rows keep their own doctor, the clerk
+// told so; the erased one is emptied. Save then stores a line for each doctor the grid shows,
+// none for a code no doctor has. A Save clicked while such a code or an erased row stands
+// refuses and stores nothing.
+TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
+{
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR3', 'LACSON', 'ROSA')");
+    settings.isallowSplitCaserate = true; // the save writes each line's case-rate split too
+    applySettings();
+    // The program's doctor list, closed by Cancel or by Escape.
+    claims::doctors::setDoctorLookup(nullptr);
+    suite::libraries().useConnection(&conn());
+    bool escape = false;
+    QStringList searched;
+    suite::PickerDialog::setAutoResponder([&](suite::PickerDialog &p) {
+        searched << p.searchBox()->text();
+        if (escape)
+            QTest::keyClick(&p, Qt::Key_Escape);
+        else
+            p.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    });
+    struct Restore {
+        ~Restore()
+        {
+            suite::PickerDialog::setAutoResponder({});
+            suite::resetLibraries();
+        }
+    } restore;
+    enum class Leave { Click, Tab, Enter };
+    const QVector<db::calls::SaveDoctorPF> lacson{{QString(), "DR3", 720.00_php, "E0", "A", 4500.00_php}};
+    // The clerk types over a row's code, key by key (an empty text: he types a key and erases it).
+    const auto typeOver = [](ui::EntryGrid *g, int row, const QString &text) {
+        click(g, row, ColCode);
+        QTest::keyClicks(g, text.isEmpty() ? QStringLiteral("D") : text.left(1));
+        if (text.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        const QString claim = claimOf(w);
+        for (const Leave leave : {Leave::Click, Leave::Tab, Leave::Enter}) {
+            SCOPED_TRACE(std::string(w.name) + (leave == Leave::Click ? ", left by a click" : leave == Leave::Tab ? ", left by Tab" : ", left by Enter"));
+            feeLines(claim, lacson);
+            conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package");
+            ScriptedPrompt prompt;
+            searched.clear();
+            auto win = show(w);
+            ui::EntryGrid *g = win->fraDoctors->geDoctor;
+            const int cruz = rowOf(g, "DR1"), reyes = rowOf(g, "DR2"), lacsonRow = rowOf(g, "DR3");
+            ASSERT_TRUE(cruz > 0 && reyes > 0 && lacsonRow > 0);
+            const auto leaveCell = [&](int row) {
+                if (leave == Leave::Click)
+                    click(g, row == cruz ? reyes : cruz, ColPhilHealth);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            };
+            escape = false;
+            typeOver(g, cruz, QStringLiteral("DR9"));
+            leaveCell(cruz);
+            escape = true;
+            typeOver(g, reyes, QStringLiteral("DR0022"));
+            leaveCell(reyes);
+            typeOver(g, lacsonRow, QString());
+            leaveCell(lacsonRow);
+
+            EXPECT_EQ(searched, QStringList({"DR9", "DR0022"})) << "the doctor list opens on each code no doctor has";
+            EXPECT_TRUE(prompt.texts().contains(QStringLiteral("No doctor has the code \"DR9\". The row keeps Dr. CRUZ, ANA."))) << prompt.texts().join('|').toStdString();
+            EXPECT_TRUE(prompt.texts().contains(QStringLiteral("No doctor has the code \"DR0022\". The row keeps Dr. REYES, JOSE.")));
+            EXPECT_EQ(g->TextMatrix(cruz, ColCode), QStringLiteral("DR1"));
+            EXPECT_EQ(g->TextMatrix(cruz, ColName), QStringLiteral("CRUZ, ANA"));
+            EXPECT_EQ(g->TextMatrix(cruz, ColActual), QStringLiteral("10000.00"));
+            EXPECT_EQ(g->TextMatrix(reyes, ColCode), QStringLiteral("DR2"));
+            EXPECT_EQ(g->TextMatrix(lacsonRow, ColCode), QString());
+            EXPECT_EQ(g->TextMatrix(lacsonRow, ColName), QString());
+            for (int c = ColActual; c < g->Cols(); ++c)
+                EXPECT_TRUE(Money::readOrZero(g->TextMatrix(lacsonRow, c)).isZero()) << "the erased doctor's column " << c;
+            const QStringList shown = shownLines(g);
+            EXPECT_EQ(shown.size(), 2);
+            prompt.clear();
+            ASSERT_TRUE(win->cmdSave->isEnabled());
+            win->cmdSave->click();
+            EXPECT_TRUE(win->SavedEntry()) << prompt.texts().join('|').toStdString();
+            EXPECT_EQ(storedLines(claim), shown);
+            EXPECT_EQ(storedLines(claim, "Medicare..tbMedActualDoctor_Package"), shown);
+        }
+
+        // Save clicked while the grid shows fees without a code, then a code no doctor has.
+        SCOPED_TRACE(std::string(w.name) + ", Save clicked in the cell");
+        feeLines(claim, lacson);
+        const QStringList before = storedLines(claim);
+        ScriptedPrompt prompt;
+        auto win = show(w);
+        ui::EntryGrid *g = win->fraDoctors->geDoctor;
+        const int cruz = rowOf(g, "DR1"), lacsonRow = rowOf(g, "DR3");
+        typeOver(g, lacsonRow, QString());
+        QTest::mouseClick(win->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Row %1 of the doctors shows fees without a doctor's code. Enter the doctor's code or empty the row.").arg(lacsonRow));
+        typeOver(g, cruz, QStringLiteral("DR9"));
+        prompt.clear();
+        QTest::mouseClick(win->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts().value(0), QStringLiteral("No doctor has the code \"DR9\" (row %1 of the doctors). Enter the doctor's code or empty the row.").arg(cruz));
+        EXPECT_FALSE(win->SavedEntry());
+        EXPECT_EQ(storedLines(claim), before) << "nothing stored";
     }
 }
 
