@@ -2,16 +2,19 @@
 // Enter, clicks on other cells, the window activated again after a dialog, Save; and the controls
 // each era's window shows.
 #include "ComputationFixture.h"
+#include "claims/computation/ComputationStore.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/report/Report.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PickerDialog.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/ViewerServices.h"
+#include "support/PrintedFigures.h"
 #include "support/ProgramReportFolder.h"
 
 #include <QApplication>
@@ -322,9 +325,10 @@ TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
 }
 
 // The tentative Part 3 and 4 of the older windows prints what the window shows: a claim saved
-// under case A, reopened and a drugs amount typed (not saved again), prints the PhilHealth
-// amounts as the grid shows them, category by category and in total; another clerk's work row of
-// the claim is not his.
+// under case A, reopened and a drugs amount and a doctor's PhilHealth fee typed (not saved
+// again), prints the PhilHealth amounts and the doctors' fees as the grids show them, line by
+// line and in total, not claim form 2's doctors; another clerk's work rows of the claim are not
+// his.
 TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
 {
     auto &c = conn();
@@ -355,6 +359,15 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         SCOPED_TRACE(w.name);
         const QString claim = claimOf(w);
         c.execute("DELETE FROM Medicare..tbMedActual");
+        feeLines(claim);
+        // Claim form 2's doctors, entered with other fees.
+        {
+            suite::ClaimLibrary form2(&c);
+            form2.Open(claim);
+            form2.Doctors.Surgeons.Add(1, "DR1", "CRUZ, ANA", "APPENDECTOMY", QDateTime(QDate(2024, 3, 2), QTime(9, 0)), 8000.00_php, 2400.00_php, 5600.00_php,
+                                       QString(), QString());
+            form2.Save();
+        }
         ScriptedPrompt prompt;
         prompt.answer(Prompt::Answer::Yes);
         {
@@ -368,6 +381,7 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         ComputationLogic other(computationProfile(w.era, w.kind), c, QStringLiteral("OTHER"), site);
         other.open(claim);
         other.FillDumpActual();
+        ComputationStore(c).insertDumpDoctors(claim, QStringLiteral("OTHER"), {{"DR2", "REYES, JOSE", 7000.00_php, 7000.00_php, {}, {}, "P"}});
 
         auto win = show(w);
         // The clerk types the drugs' PhilHealth amount, below their ceilings, and moves on.
@@ -375,6 +389,18 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         type(win->geCompute, drugs, 2, QStringLiteral("500"));
         win->cmbType->setFocus();
         ASSERT_EQ(win->geCompute->TextMatrix(drugs, 2), QStringLiteral("500.00"));
+        // and the surgeon's PhilHealth fee
+        ui::EntryGrid *doctors = win->fraDoctors->geDoctor;
+        type(doctors, rowOf(doctors, "DR1"), ColPhilHealth, QStringLiteral("640"));
+        QVector<double> actualFees, philHealthFees;
+        Money fees;
+        for (int r = 1; r < doctors->Rows(); ++r)
+            if (!doctors->TextMatrix(r, ColCode).isEmpty()) {
+                actualFees << Money::readOrZero(doctors->TextMatrix(r, ColActual)).centavos() / 100.0;
+                philHealthFees << Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth)).centavos() / 100.0;
+                fees += Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth));
+            }
+        ASSERT_TRUE(philHealthFees.contains(640.0));
         QVector<Money> shown(4);
         for (int r = 0; r < win->logic().categoryCount(); ++r)
             shown[int(win->logic().rows()[r].category)] = Money::readOrZero(win->geCompute->TextMatrix(r + 1, 2));
@@ -407,6 +433,12 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
                     footers << op.text;
         ASSERT_EQ(footers.size(), 1);
         EXPECT_TRUE(footers[0].startsWith(QStringLiteral("PhilHealth %1 /").arg(total.display()))) << footers[0].toStdString();
+        // the doctors' lines and their fees' total are the window's
+        const report::Document &doc = page.report->document();
+        EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("Actual fee"), report::SectionKind::Detail), actualFees);
+        EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("PhilHealth"), report::SectionKind::Detail), philHealthFees);
+        EXPECT_FALSE(testing_support::printedRow(doc, QStringLiteral("CRUZ, ANA")).isEmpty());
+        EXPECT_TRUE(footers[0].endsWith(QStringLiteral("/ fees %1").arg(fees.display()))) << footers[0].toStdString();
         win->hide();
     }
 }
