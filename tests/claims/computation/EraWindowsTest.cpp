@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -596,6 +597,68 @@ TEST_P(EraWindowsTest, EveryFrameFitsTheSmallScreen)
         for (QWidget *f : frames)
             EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
         win->hide();
+    }
+}
+
+// The windows settle. Opened as the program opens them (shown, the opening running then), a
+// window appears inside the screen's free area at the size it keeps: it neither grows nor moves
+// afterwards. A click on a doctor's code shows the specialization box without moving Save or
+// Close. A window whose columns are taller than its screen goes idle once it has settled: no
+// further layout pass is queued while the clerk does nothing.
+TEST_P(EraWindowsTest, WindowsSettle)
+{
+    settings.ClientName = QStringLiteral("QELT");
+    applySettings();
+    // Counts the calls queued to the window (its layout passes) as they are delivered.
+    struct QueuedCalls : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MetaCall)
+                ++count;
+            return false;
+        }
+    };
+    const auto spin = [](int rounds) {
+        for (int i = 0; i < rounds; ++i)
+            QApplication::processEvents();
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        feeLines(claimOf(w));
+        ScriptedPrompt prompt;
+        ComputationWindow win(computationProfile(w.era, w.kind), site);
+        win.setIdNum(claimOf(w));
+        win.show();
+        QApplication::setActiveWindow(&win);
+        const QRect opened = win.geometry();
+        spin(10);
+        EXPECT_EQ(win.geometry(), opened) << "the window changed after it showed";
+        const QRect free = win.screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(win.frameGeometry())) << "opened outside the screen's free area";
+
+        ui::EntryGrid *g = win.fraDoctors->geDoctor;
+        const QPoint save = win.cmdSave->mapTo(&win, QPoint()), close = win.cmdCancel->mapTo(&win, QPoint());
+        click(g, rowOf(g, "DR1"), ColCode);
+        spin(10);
+        ASSERT_TRUE(win.fraDoctors->fraDocSpec->isVisible());
+        EXPECT_EQ(win.cmdSave->mapTo(&win, QPoint()), save);
+        EXPECT_EQ(win.cmdCancel->mapTo(&win, QPoint()), close);
+        EXPECT_EQ(win.geometry(), opened);
+
+        // The notices and the benefits list open, the list as tall as the screen: the columns
+        // are taller than the screen.
+        win.applyLayout(NoticeLayout::BothNotices);
+        win.fraBenefitsLeft->setMinimumHeight(free.height());
+        win.fraBenefitsLeft->show();
+        spin(10);
+        ASSERT_TRUE(win.findChild<QScrollArea *>(QStringLiteral("scrColumns"))->verticalScrollBar()->isVisible()) << "the columns fit the screen";
+        QueuedCalls queued;
+        win.installEventFilter(&queued);
+        spin(50);
+        EXPECT_EQ(queued.count, 0) << "layout passes queued while idle";
+        win.removeEventFilter(&queued);
+        win.hide();
     }
 }
 
