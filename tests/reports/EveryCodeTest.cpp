@@ -11,6 +11,7 @@
 // chose another row) fails and names the row, so a new row always comes with its line.
 #include "SampleReportsFixture.h"
 
+#include "platform/db/ComputationCalls.h"
 #include "platform/report/LayoutCheck.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
@@ -133,6 +134,17 @@ const QVector<CodeRequest> &requests()
         // the aging of one membership type names it
         {11, {}, [](ReportRequest &r, const Sample &s) { r.MedicType = s.memberType; }, WithRows, "frmView"},
         {21, {}, [](ReportRequest &r, const Sample &) { r.IdNum = QStringLiteral("7001"); }},
+        // code 44 prints the doctors' lines the computation window writes for its user's tentative
+        // print: the claim's stored lines as the window shows them on opening
+        {44, {}, nullptr, WithRows, nullptr, [](db::Connection &c, const ReportRequest &r) {
+             c.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpActualDoctor WHERE IDNum = ? AND UserID = ?"), {r.IdNum, r.UserID});
+             db::Recordset lines = c.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {r.IdNum});
+             for (lines.MoveFirst(); !lines.eof(); lines.MoveNext())
+                 c.call(QStringLiteral("Medicare..Medic_InsertDumpDoctor"),
+                        db::calls::InsertDumpDoctor{r.IdNum, r.UserID, lines.text(QStringLiteral("DoctorID")), lines.text(QStringLiteral("DoctorName")),
+                                                    lines.text(QStringLiteral("DocType")), lines.money(QStringLiteral("Amount")), lines.money(QStringLiteral("Medicare"))}
+                            .toArgs());
+         }},
         // the letter saved for an underpaid claim
         {23, {}, [](ReportRequest &r, const Sample &s) { r.IdNum = s.letterClaim; }},
         {22, {}, [](ReportRequest &r, const Sample &) { r.CompanyID = QString(); }},

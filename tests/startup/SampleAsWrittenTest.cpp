@@ -1,6 +1,7 @@
 // The sample database as the program's own writers leave it: every sample claim opens in the
 // computation window of its era and patient kind with its bill in the Actual HB column and no
 // negative patient share, and a Save made without an edit leaves every stored amount as it was;
+// each computed claim's doctor lines are its claim form 2's doctors with their fees;
 // every sample payment's net is the one the payment window works out for it. Run on the sample
 // settings whose claims fall in different eras.
 #include "admin/caserates/CaseRateTables.h"
@@ -161,6 +162,34 @@ protected:
         return wrong;
     }
 
+    // Each computed claim's saved doctor lines against its claim form 2 (when it is entered): the
+    // same doctors, each with the same actual and PhilHealth fees.
+    QStringList checkDoctorLines()
+    {
+        const auto fees = [&](const QString &sql, const QString &claim) {
+            QStringList out;
+            const db::Recordset rs = conn().open(sql, {claim});
+            for (int r = 0; r < rs.RecordCount(); ++r)
+                out << QStringLiteral("%1 %2/%3").arg(rs.valueAt(r, 0).toString().trimmed(), Money::fromVariant(rs.valueAt(r, 1)).text(),
+                                                       Money::fromVariant(rs.valueAt(r, 2)).text());
+            return out.join(QStringLiteral(", "));
+        };
+        QStringList wrong;
+        for (const QString &claim : column(QStringLiteral("SELECT IDNum FROM Medicare..tbMedActual ORDER BY IDNum"))) {
+            const QString form2 = fees(QStringLiteral("SELECT DocCode, SUM(COALESCE(actualPF, 0)), SUM(COALESCE(MedicarePF, 0)) FROM Medicare..tbMedDoctors "
+                                                      "WHERE IDNum = ? GROUP BY DocCode ORDER BY DocCode"),
+                                       claim);
+            if (form2.isEmpty())
+                continue;
+            const QString saved = fees(QStringLiteral("SELECT DoctorID, SUM(COALESCE(ActualPF, 0)), SUM(COALESCE(MedicarePF, 0)) FROM Medicare..tbMedActualDoctor "
+                                                      "WHERE IDNum = ? GROUP BY DoctorID ORDER BY DoctorID"),
+                                       claim);
+            if (saved != form2)
+                wrong << QStringLiteral("%1: saved doctor lines [%2], claim form 2 [%3]").arg(claim, saved, form2);
+        }
+        return wrong;
+    }
+
     // What is wrong with the packages: an active package or a claim's package that is not a
     // whole number as the case-rate maintenance numbers them, or a claim's package that no package
     // row has (none stored reads as no case rate).
@@ -215,6 +244,8 @@ TEST_P(SampleAsWrittenTest, EveryClaimOpensAsItsBillAndSavesUnchanged)
         db::setDefaultConnection(&db->conn());
         std::swap(db_, db);
         loadSample(QString::fromLatin1(settings));
+        const QStringList doctorLines = checkDoctorLines();
+        EXPECT_EQ(doctorLines, QStringList()) << doctorLines.join(QLatin1Char('\n')).toStdString();
         const QStringList computations = checkComputations();
         EXPECT_EQ(computations, QStringList()) << computations.join(QLatin1Char('\n')).toStdString();
         const QStringList packages = checkPackages();

@@ -2,6 +2,7 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationRequests.h"
 #include "claims/computation/EraRules.h"
+#include "claims/computation/fees/DoctorsFees.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/StatusText.h"
@@ -69,9 +70,16 @@ reports::ReportRequest ComputationLogic::backPortionRequest()
     reports::ReportRequest r;
     // The older eras print the grid's row as the tentative Part 3 and 4, unsaved.
     if (profile_.tentativePart34) {
+        // the page is the window's, unsaved: its doctors' lines and both totals are the grids',
+        // not the saved ones
+        const QVector<fees::FeeLine> doctors = doctorFees_ ? doctorFees_->lines() : QVector<fees::FeeLine>();
+        store_.insertDumpDoctors(claim_.idNum, employee_, doctors);
         fillPart34Header(r);
-        // the page is the window's, unsaved: its PhilHealth total is the grid's, not the saved one
         r.TotalDeduction = totalPhilHealth().displayOrBlank();
+        Money pf;
+        for (const fees::FeeLine &line : doctors)
+            pf += line.philHealth;
+        r.TotalPF = pf.displayOrBlank();
         r.WhatReport = 44;
     } else {
         r.WhatReport = 73;

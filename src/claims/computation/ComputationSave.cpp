@@ -195,6 +195,14 @@ bool ComputationLogic::save()
         Prompt::message(QStringLiteral("Please re-select the Second ICD or RVS Code."), programTitle());
         return false;
     }
+    // Every row the doctors grid shows with fees is stored, and only under a doctor who exists.
+    if (doctorFees_) {
+        const QString refusal = doctorFees_->unstorableRow();
+        if (!refusal.isEmpty()) {
+            Prompt::message(refusal, programTitle(), Prompt::Icon::Warning);
+            return false;
+        }
+    }
     claim_.lastSaveCompleted = false;
     if (!verified(profile_.saveAccess)) {
         if (profile_.refusedSaveLogged)

@@ -51,6 +51,15 @@ void ComputationStore::deleteCreditMemo(const QString &idNum)
     c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedCM WHERE IDNum = ?"), {idNum});
 }
 void ComputationStore::insertDumpActual(const InsertDumpActual &call) { c_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), call.toArgs()); }
+void ComputationStore::insertDumpDoctors(const QString &idNum, const QString &userId, const QVector<fees::FeeLine> &lines)
+{
+    const QString claim = idNum.trimmed();
+    c_.transaction([&] {
+        c_.execute(QStringLiteral("DELETE FROM Medicare..Medic_DumpActualDoctor WHERE IDNum = ? AND UserID = ?"), {claim, userId});
+        for (const fees::FeeLine &l : lines)
+            c_.call(QStringLiteral("Medicare..Medic_InsertDumpDoctor"), InsertDumpDoctor{claim, userId, l.doctorId, l.doctorName, l.role, l.actual, l.philHealth}.toArgs());
+    });
+}
 QVector<fees::FeeLine> ComputationStore::doctorFees(const QString &idNum)
 {
     QVector<fees::FeeLine> lines;

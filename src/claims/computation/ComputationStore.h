@@ -49,6 +49,9 @@ public:
     void saveCreditMemo(const db::calls::SaveCreditMemo &call);
     void deleteCreditMemo(const QString &idNum);
     void insertDumpActual(const db::calls::InsertDumpActual &call);
+    // The doctors' fee lines beside the user's back-portion row of the claim, as the window shows
+    // them (the user's earlier lines of the claim go).
+    void insertDumpDoctors(const QString &idNum, const QString &userId, const QVector<fees::FeeLine> &lines);
     // The claim's stored doctors' fee lines, in their order (Medicare..Medic_GetDoctorPF).
     QVector<fees::FeeLine> doctorFees(const QString &idNum);
     void saveDoctorPF(const db::calls::SaveDoctorPF &call);

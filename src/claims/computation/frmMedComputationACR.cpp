@@ -48,6 +48,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -90,10 +91,19 @@ public:
         if (!widget())
             return QScrollArea::sizeHint();
         QSize hint = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
-        if (verticalScrollBar()->isVisible())
+        if (scrolls())
             hint.rwidth() += verticalScrollBar()->sizeHint().width();
         return hint;
     }
+    // Whether the content is taller than the area: its bar shows, or, while the window is laid
+    // out at the size it opens with (`measuring`), will show.
+    bool scrolls() const
+    {
+        if (measuring)
+            return widget() && widget()->minimumSizeHint().height() > height();
+        return verticalScrollBar()->isVisible();
+    }
+    bool measuring = false;
 };
 
 // Whether the HBPS button froze the layout, per window kind, for the run of the program.
@@ -828,10 +838,26 @@ void ComputationWindow::load()
     // always lays them out, even while the HBPS panel holds the arrangement, so that no notice is
     // missed.
     layOut();
-    // The window as large as its controls ask, within the screen.
-    scroll_->updateGeometry();
-    layout()->activate();
-    ui::resizeWithinScreen(this, sizeHint());
+    // The window as large as its controls ask, within the screen, settled before it shows: once
+    // laid out at the height the screen gives, the width of the columns' bar where they scroll.
+    // A window not on the screen yet (the opening runs as it is being shown) is then placed
+    // inside the screen's free area at that size.
+    const bool opening = !windowHandle() || !windowHandle()->isVisible();
+    auto *columns = static_cast<ContentScrollArea *>(scroll_);
+    for (int pass = 0; pass < 2; ++pass) {
+        columns->measuring = pass == 1;
+        // Every layout measured afresh: a window not shown yet keeps hints of its building.
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
+        body_->layout()->activate();
+        scroll_->updateGeometry();
+        layout()->invalidate();
+        layout()->activate();
+        ui::resizeWithinScreen(this, pass == 0 ? sizeHint() : sizeHint().expandedTo(size()));
+    }
+    columns->measuring = false;
+    if (opening)
+        ui::placeWithinScreen(this);
 }
 
 void ComputationWindow::layOut()
@@ -905,10 +931,12 @@ void ComputationWindow::growToContent()
     body_->layout()->activate();
     scroll_->updateGeometry();
     layout()->activate();
-    const QSize wanted = sizeHint().expandedTo(size());
+    // Settled once the screen gives no more than the window has: nothing is asked again, also
+    // while the columns are taller than the screen.
+    const QSize wanted = ui::sizeWithinScreen(this, sizeHint().expandedTo(size()));
     if (wanted == size())
         return;
-    ui::resizeWithinScreen(this, wanted);
+    resize(wanted);
     // Larger, it stays on the screen: it moves left and up no further than the screen's edges.
     if (const QScreen *screen = this->screen()) {
         const QRect free = screen->availableGeometry();
@@ -918,7 +946,8 @@ void ComputationWindow::growToContent()
         if (right > 0 || below > 0)
             move(right > 0 ? std::max(free.left(), x() - right) : x(), below > 0 ? std::max(free.top(), y() - below) : y());
     }
-    // Content taller than the screen scrolls with a bar that takes width: one more pass adds it.
+    // Content taller than the screen scrolls with a bar that takes width: one more pass adds it
+    // (and ends there, the window then being as wide as the screen lets it).
     if (scroll_->verticalScrollBar()->isVisible())
         QMetaObject::invokeMethod(this, &ComputationWindow::growToContent, Qt::QueuedConnection);
 }

@@ -94,6 +94,12 @@ InsertDumpActual InsertDumpActual::fromArgs(const QVariantList &a)
     return {argText(a, 0), argText(a, 1), readAmounts(a, 2), argText(a, 14), argText(a, 15), argText(a, 16), readRuv(a, 17)};
 }
 
+QVariantList InsertDumpDoctor::toArgs() const { return {idNum, userId, doctorId, doctorName, role, actual.toVariant(), philHealth.toVariant()}; }
+InsertDumpDoctor InsertDumpDoctor::fromArgs(const QVariantList &a)
+{
+    return {argText(a, 0), argText(a, 1), argText(a, 2), argText(a, 3), argText(a, 4), argMoney(a, 5), argMoney(a, 6)};
+}
+
 QVariantList SaveCreditMemo::toArgs() const
 {
     QVariantList a{idNum};

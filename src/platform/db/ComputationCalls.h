@@ -81,6 +81,16 @@ struct InsertDumpActual {
     bool operator==(const InsertDumpActual &) const = default;
 };
 
+// Medicare..Medic_InsertDumpDoctor (7): a doctor's fee line beside the back-portion row of a
+// claim and user, as the window shows it.
+struct InsertDumpDoctor {
+    QString idNum, userId, doctorId, doctorName, role;
+    Money actual, philHealth;
+    QVariantList toArgs() const;
+    static InsertDumpDoctor fromArgs(const QVariantList &args);
+    bool operator==(const InsertDumpDoctor &) const = default;
+};
+
 // Medicare..Medic_SaveCM (7): the claim's credit memo.
 struct SaveCreditMemo {
     QString idNum;

@@ -12,12 +12,41 @@
 
 namespace ui {
 
-void resizeWithinScreen(QWidget *window, const QSize &preferred)
+namespace {
+// Room for the window frame and the title bar where the window system has not told them yet.
+const QSize kFrame(16, 40);
+
+const QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+} // namespace
+
+QSize sizeWithinScreen(const QWidget *window, const QSize &preferred)
 {
     QSize size = preferred;
-    if (const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40)); // the frame and title bar
-    window->resize(size.expandedTo(window->minimumSizeHint()));
+    if (const QScreen *screen = screenOf(window))
+        size = size.boundedTo(screen->availableGeometry().size() - kFrame);
+    return size.expandedTo(window->minimumSizeHint());
+}
+
+void resizeWithinScreen(QWidget *window, const QSize &preferred) { window->resize(sizeWithinScreen(window, preferred)); }
+
+void placeWithinScreen(QWidget *window)
+{
+    const QWidget *over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (over && !over->isVisible())
+        over = nullptr;
+    const QScreen *screen = over ? over->screen() : screenOf(window);
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    // A window shown already knows its frame; one not shown yet is given the usual room for it.
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() : window->size() + kFrame;
+    const QPoint centre = over ? over->frameGeometry().center() : free.center();
+    const int x = std::clamp(centre.x() - frame.width() / 2, free.left(), std::max(free.left(), free.right() + 1 - frame.width()));
+    const int y = std::clamp(centre.y() - frame.height() / 2, free.top(), std::max(free.top(), free.bottom() + 1 - frame.height()));
+    window->move(x, y);
 }
 
 void placeAtTopCentre(QWidget *window)

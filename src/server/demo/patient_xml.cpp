@@ -67,11 +67,14 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
         Centavos fee, benefit;
     } doctors[] = {{"D001", "P", professionalFee + php(1000), professionalFee}, {"D006", "P", php(1500), 0}};
     int order = 0;
+    QVector<SampleFeeLine> feeLines;
     for (const auto &d : doctors) {
         const SampleDoctor *doctor = sampleDoctor(t(d.doctor));
+        const QString role = order == 0 ? t(d.role) : t(d.role) + QStringLiteral("2");
+        feeLines.append({t(d.doctor), role, d.fee, d.benefit});
         insert(c, QStringLiteral("Medicare..tbMedDoctors"), cols("IDNum DocCode DocType DoctorName actualPF MedicarePF PatientPF DatePerformed AttributeA OrderNum"),
-               {id, t(d.doctor), order == 0 ? t(d.role) : t(d.role) + QStringLiteral("2"), doctor ? doctorName(*doctor) : QString(), amountValue(d.fee),
-                amountValue(d.benefit), amountValue(d.fee - d.benefit), admitted, doctor ? t(doctor->accreditation) : QString(), order + 1});
+               {id, t(d.doctor), role, doctor ? doctorName(*doctor) : QString(), amountValue(d.fee), amountValue(d.benefit), amountValue(d.fee - d.benefit),
+                admitted, doctor ? t(doctor->accreditation) : QString(), order + 1});
         ++order;
     }
     insert(c, QStringLiteral("Medicare..tbMedConfinementInfo"), cols("IDNum isPatientReferred PatientDisposition AccomodationType"),
@@ -94,6 +97,8 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
             amountValue(0), amountValue(0), 1, QStringLiteral("O"), QStringLiteral("Y"), *k.rvs ? t(k.rvs) : t(k.icd), t(k.package), QStringLiteral("1"), 1, 1,
             amountValue(hospitalBenefit), amountValue(0), amountValue(professionalFee), amountValue(hospitalBenefit), amountValue(professionalFee), admitted,
             discharged});
+    // Its doctor lines, as the window saved them: the fees claim form 2 shows.
+    saveFeeLines(c, id, admitted.date(), feeLines, professionalFee);
     const Centavos categories[] = {k.roomBoard, k.drugs, k.others, 0};
     for (int i = 0; i < 4; ++i)
         insert(c, QStringLiteral("Medicare..tbMedTempActual"), cols("IDNum UserID Category Amount"),

@@ -149,19 +149,24 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
                    {id, items[i], revenues[i], amountValue(k.actual[i]), i == 0 ? k.stayDays : 1});
     QHash<QString, int> rank;
     int order = 0;
+    QVector<SampleFeeLine> feeLines;
     for (const Doctor &d : k.doctors) {
         const SampleDoctor *doctor = sampleDoctor(text(d.id));
         if (!doctor)
             continue;
         const int r = ++rank[text(d.role)];
+        const QString role = r == 1 ? text(d.role) : text(d.role) + QString::number(r);
+        feeLines.append({text(d.id), role, d.fee, d.benefit});
         insert(c, QStringLiteral("Medicare..tbMedDoctors"),
                {QStringLiteral("IDNum"), QStringLiteral("DocCode"), QStringLiteral("DocType"), QStringLiteral("DoctorName"), QStringLiteral("actualPF"),
                 QStringLiteral("MedicarePF"), QStringLiteral("PatientPF"), QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"),
                 QStringLiteral("AttributeA"), QStringLiteral("AttributeB"), QStringLiteral("OrderNum")},
-               {id, text(d.id), r == 1 ? text(d.role) : text(d.role) + QString::number(r), doctorName(*doctor), amountValue(d.fee), amountValue(d.benefit),
+               {id, text(d.id), role, doctorName(*doctor), amountValue(d.fee), amountValue(d.benefit),
                 amountValue(d.fee - d.benefit), text(d.service), QDateTime(k.admitted.addDays(1), QTime(0, 0)), text(doctor->accreditation),
                 today.addDays(doctor->validForDays).toString(QStringLiteral("MM/dd/yyyy")), ++order});
     }
+    // The computation's doctor lines, as its window saved them: the fees claim form 2 shows.
+    saveFeeLines(c, id, k.admitted, feeLines, casePackage ? casePackage->professionalFee : 0);
     int line = 0;
     for (const Diagnosis &d : k.diagnoses) {
         ++line;

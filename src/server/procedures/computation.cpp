@@ -188,6 +188,20 @@ Recordset insertDumpActual(Connection &c, const QVariantList &a)
     return {};
 }
 
+// (claim, employee, doctor, doctor's name, role tag, actual fee, PhilHealth fee): a doctor's fee
+// line of the claim's back portion as the computation window shows it, for the employee's print,
+// numbered after the employee's lines of the claim already written.
+Recordset insertDumpDoctor(Connection &c, const QVariantList &a)
+{
+    const InsertDumpDoctor call = InsertDumpDoctor::fromArgs(a);
+    const QString id = call.idNum.trimmed();
+    const int line = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..Medic_DumpActualDoctor WHERE IDNum = ? AND UserID = ?"), {id, call.userId}).toInt() + 1;
+    c.execute(QStringLiteral("INSERT INTO Medicare..Medic_DumpActualDoctor (IDNum, UserID, LineNo, DoctorID, DoctorName, DocType, ActualPF, MedicarePF) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+              {id, call.userId, line, call.doctorId.trimmed(), call.doctorName, call.role.trimmed(), call.actual.toVariant(), call.philHealth.toVariant()});
+    return {};
+}
+
 // (claim, employee): the claim's slashing is done again from its bill: the user's work rows are
 // dropped, and a transmitted claim leaves its transmittal batch.
 Recordset reSlashing(Connection &c, const QVariantList &a)
@@ -451,6 +465,7 @@ const db::ProcedureRegistrar r8("Medicare..Medic_SaveComputedLog", &saveComputed
 const db::ProcedureRegistrar r9("Medicare..Medic_SaveCM", &saveCM);
 const db::ProcedureRegistrar r10("Medicare..Medic_ComputeAccounts", &computeAccounts);
 const db::ProcedureRegistrar r11("Medicare..Medic_InsertDumpActual", &insertDumpActual);
+const db::ProcedureRegistrar r12("Medicare..Medic_InsertDumpDoctor", &insertDumpDoctor);
 const db::ProcedureRegistrar r13("Medicare..Medic_ReSlashing", &reSlashing);
 const db::ProcedureRegistrar r14("Medic_SaveDoctorPF", &saveDoctorPF);
 const db::ProcedureRegistrar r15("Medic_SaveActualDoctorPF", &saveActualDoctorPF);

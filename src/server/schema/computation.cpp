@@ -1,5 +1,5 @@
 // Tables of the case-rate computation windows: the computation log, the credit memo and the
-// claim form 2 back-portion rows.
+// claim form 2 back-portion rows with their doctors' fee lines.
 #include "platform/db/Schema.h"
 
 namespace {
@@ -55,6 +55,20 @@ const db::schema::Registrar kTables{
      {},
      {},
      {{s("IDNum"), s("UserID")}}},
+    // The doctors' fee lines of the back portion as the computation window shows them, beside
+    // its Medic_DumpActual row: one row per line of the grid, per claim and user.
+    {s("Medicare"), s("Medic_DumpActualDoctor"),
+     {{s("IDNum"), Type::Text, {}, db::schema::kSchemaVersion},
+      {s("UserID"), Type::Text, {}, db::schema::kSchemaVersion},
+      {s("LineNo"), Type::Int, 0, db::schema::kSchemaVersion},
+      {s("DoctorID"), Type::Text, {}, db::schema::kSchemaVersion},
+      {s("DoctorName"), Type::Text, {}, db::schema::kSchemaVersion},
+      {s("DocType"), Type::Text, {}, db::schema::kSchemaVersion},
+      {s("ActualPF"), Type::Money, 0, db::schema::kSchemaVersion},
+      {s("MedicarePF"), Type::Money, 0, db::schema::kSchemaVersion}},
+     {},
+     {},
+     {{s("IDNum"), s("UserID"), s("LineNo")}}},
     // A doctor's fee line of a claim split between its two case rates (the fee's share under
     // each), beside the line in tbMedActualDoctor; replaced with the lines at every save.
     {s("Medicare"), s("tbMedActualDoctor_Package"),

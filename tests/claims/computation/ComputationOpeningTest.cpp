@@ -175,6 +175,7 @@ TEST_P(ComputationOpeningTest, OutPatientBenefitsListHeadsEachVisitsColumns)
 
 TEST_P(ComputationOpeningTest, WindowShowsAndSavesTheDoctorsGrid)
 {
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D7', 'SEVEN', 'DR'), ('D8', 'EIGHT', 'DR')");
     conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES "
                    "('1001', 'D7', 'S', 5000, 2500, 1), ('1001', 'D8', 'A', 1500, 0, 2)");
     frmMedComputationACR w(site);

@@ -7,6 +7,11 @@ namespace {
 
 class ComputationSaveTest : public ComputationLogicTest {
 protected:
+    void SetUp() override
+    {
+        ComputationLogicTest::SetUp();
+        conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'ONE', 'DR'), ('D2', 'TWO', 'DR')");
+    }
     // A fee grid laid out as the window does, over the logic's fee host.
     struct Fees {
         ui::GridModel grid;
@@ -39,10 +44,10 @@ TEST_P(ComputationSaveTest, DoctorsFeeLinesReplacedAndReloaded)
         l.open(QStringLiteral("1001"));
         pick(l, 0, QStringLiteral("101"), QStringLiteral("PNEUMONIA"), QStringLiteral("J18.9"));
         auto f = feesOf(l);
-        // A share cell holds the exact product; a row without a code is skipped; a coded row
-        // with empty amounts stores zeros.
+        // A share cell holds the exact product; an empty row is skipped; a coded row with empty
+        // amounts stores zeros.
         row(f->grid, 1, {"D1", "DR ONE", "3,500.00", "999.999", "999.999", "", "C"});
-        row(f->grid, 2, {"", "", "700.00", "700.00", "", "", ""});
+        row(f->grid, 2, {"", "", "", "", "", "", ""});
         row(f->grid, 3, {"D2", "DR TWO", "", "", "", "", "S"});
         f->fees->refreshTotal();
         l.setCasePF(0, 2000.00_php); // the picker's fee part of the case rate
@@ -60,7 +65,7 @@ TEST_P(ComputationSaveTest, DoctorsFeeLinesReplacedAndReloaded)
     const db::Recordset pkg = conn().open("SELECT FirstCase, TotalPF, FirstPF FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = '1001' AND DoctorID = 'D1'");
     ASSERT_EQ(pkg.RecordCount(), 1);
     EXPECT_EQ(pkg.money("FirstCase"), 1000.00_php);
-    EXPECT_EQ(pkg.money("TotalPF"), 1700.00_php); // the grid's PhilHealth total (every row), 999.999 taken to the centavo
+    EXPECT_EQ(pkg.money("TotalPF"), 1000.00_php); // the grid's PhilHealth total, 999.999 taken to the centavo
     EXPECT_EQ(pkg.money("FirstPF"), 2000.00_php); // the first case rate's fee
 
     // Reopened: the grid shows the stored lines; each row's Actual fee is answered for the fees.

@@ -121,6 +121,30 @@ TEST_P(DoctorEntryTest, UnknownCodeGoesThroughThePickerAndLookUpEmptiesAnErasedR
     EXPECT_TRUE(prompt.texts().isEmpty());
 }
 
+// A code no doctor has on a row without a doctor yet, Enter pressed or the cell left: the picker
+// opens on it and yields none, the row is left without a code, the clerk told, the cursor on the
+// row's name.
+TEST_P(DoctorEntryTest, UnknownCodeOnANewRowLeavesItWithoutADoctor)
+{
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "left");
+        ui::ScriptedPrompt prompt;
+        picked.clear();
+        grid = ui::GridModel();
+        auto f = make();
+        type(QStringLiteral("ZZ9"));
+        ASSERT_TRUE(grid.commitEdit());
+        if (enter)
+            f->cellKeyPress(13);
+        else
+            f->leaveCell();
+        EXPECT_EQ(picked, QStringList{"ZZ9"});
+        EXPECT_EQ(grid.TextMatrix(1, ColCode), QString());
+        EXPECT_EQ(prompt.texts(), QStringList{"No doctor has the code \"ZZ9\". The row is left without a doctor."});
+        EXPECT_EQ(grid.Col(), ColName);
+    }
+}
+
 TEST_P(DoctorEntryTest, PfTotalCheckComparesExactAmounts)
 {
     settings.ClientName = QStringLiteral("NOXEL");

@@ -2,14 +2,19 @@
 // Enter, clicks on other cells, the window activated again after a dialog, Save; and the controls
 // each era's window shows.
 #include "ComputationFixture.h"
+#include "claims/computation/ComputationStore.h"
 #include "claims/computation/fees/DoctorsFeeFrame.h"
 #include "claims/computation/frmMedComputationACR.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "platform/report/Report.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/PickerDialog.h"
+#include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/ViewerServices.h"
+#include "support/PrintedFigures.h"
 #include "support/ProgramReportFolder.h"
 
 #include <QApplication>
@@ -22,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -57,12 +63,35 @@ protected:
         claims::doctors::setDoctorLookup(nullptr);
         ComputationLogicTest::TearDown();
     }
-    void feeLines(const QString &claim)
+    // The claim's fee lines as the computation's save writes them: DR1 and DR2, and any more.
+    void feeLines(const QString &claim, const QVector<db::calls::SaveDoctorPF> &more = {})
     {
         conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
-        conn().execute("INSERT INTO Medicare..tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, OrderNum) VALUES "
-                       "(?, 'DR1', 'S', 10000, 850, 1), (?, 'DR2', 'P', 0, 850, 2)",
-                       {claim, claim});
+        QVector<db::calls::SaveDoctorPF> lines{{claim, "DR1", 850.00_php, "E0", "S", 10000.00_php}, {claim, "DR2", 850.00_php, "E0", "P", Money()}};
+        for (db::calls::SaveDoctorPF line : lines + more) {
+            line.idNum = claim;
+            conn().call("Medic_SaveDoctorPF", line.toArgs());
+            conn().call("Medic_SaveActualDoctorPF", db::calls::SaveActualDoctorPF{claim, line.doctorId, line.actual, line.userId}.toArgs());
+        }
+    }
+    // The doctors grid's rows with a code, and the claim's stored fee lines (with their case-rate
+    // split rows), as "code actual PhilHealth".
+    static QStringList shownLines(ui::EntryGrid *g)
+    {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, ColCode).isEmpty())
+                out << QStringLiteral("%1 %2 %3").arg(g->TextMatrix(r, ColCode), Money::readOrZero(g->TextMatrix(r, ColActual)).text(),
+                                                      Money::readOrZero(g->TextMatrix(r, ColPhilHealth)).text());
+        return out;
+    }
+    QStringList storedLines(const QString &claim, const char *table = "Medicare..tbMedActualDoctor")
+    {
+        QStringList out;
+        const db::Recordset rs = conn().open(QStringLiteral("SELECT DoctorID, ActualPF, MedicarePF FROM %1 WHERE IDNum = ? ORDER BY DoctorID").arg(QLatin1String(table)), {claim});
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            out << QStringLiteral("%1 %2 %3").arg(rs.valueAt(r, 0).toString(), Money::fromVariant(rs.valueAt(r, 1)).text(), Money::fromVariant(rs.valueAt(r, 2)).text());
+        return out;
     }
     std::unique_ptr<ComputationWindow> show(const EraWindow &w)
     {
@@ -186,10 +215,121 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
     }
 }
 
+// A doctor's row keeps only a doctor who exists, in every era's window. Over three doctors'
+// rows the clerk types a code no doctor has (the doctor list it opens closed with Cancel), a
+// second one (the list closed with Escape), and erases the third code, leaving each cell by a
+// click on another row, by Tab or by Enter: the first two rows keep their own doctor, the clerk
+// told so; the erased one is emptied. Save then stores a line for each doctor the grid shows,
+// none for a code no doctor has. A Save clicked while such a code or an erased row stands
+// refuses and stores nothing.
+TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
+{
+    conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR3', 'LACSON', 'ROSA')");
+    settings.isallowSplitCaserate = true; // the save writes each line's case-rate split too
+    applySettings();
+    // The program's doctor list, closed by Cancel or by Escape.
+    claims::doctors::setDoctorLookup(nullptr);
+    suite::libraries().useConnection(&conn());
+    bool escape = false;
+    QStringList searched;
+    suite::PickerDialog::setAutoResponder([&](suite::PickerDialog &p) {
+        searched << p.searchBox()->text();
+        if (escape)
+            QTest::keyClick(&p, Qt::Key_Escape);
+        else
+            p.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
+    });
+    struct Restore {
+        ~Restore()
+        {
+            suite::PickerDialog::setAutoResponder({});
+            suite::resetLibraries();
+        }
+    } restore;
+    enum class Leave { Click, Tab, Enter };
+    const QVector<db::calls::SaveDoctorPF> lacson{{QString(), "DR3", 720.00_php, "E0", "A", 4500.00_php}};
+    // The clerk types over a row's code, key by key (an empty text: he types a key and erases it).
+    const auto typeOver = [](ui::EntryGrid *g, int row, const QString &text) {
+        click(g, row, ColCode);
+        QTest::keyClicks(g, text.isEmpty() ? QStringLiteral("D") : text.left(1));
+        if (text.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        const QString claim = claimOf(w);
+        for (const Leave leave : {Leave::Click, Leave::Tab, Leave::Enter}) {
+            SCOPED_TRACE(std::string(w.name) + (leave == Leave::Click ? ", left by a click" : leave == Leave::Tab ? ", left by Tab" : ", left by Enter"));
+            feeLines(claim, lacson);
+            conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package");
+            ScriptedPrompt prompt;
+            searched.clear();
+            auto win = show(w);
+            ui::EntryGrid *g = win->fraDoctors->geDoctor;
+            const int cruz = rowOf(g, "DR1"), reyes = rowOf(g, "DR2"), lacsonRow = rowOf(g, "DR3");
+            ASSERT_TRUE(cruz > 0 && reyes > 0 && lacsonRow > 0);
+            const auto leaveCell = [&](int row) {
+                if (leave == Leave::Click)
+                    click(g, row == cruz ? reyes : cruz, ColPhilHealth);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            };
+            escape = false;
+            typeOver(g, cruz, QStringLiteral("DR9"));
+            leaveCell(cruz);
+            escape = true;
+            typeOver(g, reyes, QStringLiteral("DR0022"));
+            leaveCell(reyes);
+            typeOver(g, lacsonRow, QString());
+            leaveCell(lacsonRow);
+
+            EXPECT_EQ(searched, QStringList({"DR9", "DR0022"})) << "the doctor list opens on each code no doctor has";
+            EXPECT_TRUE(prompt.texts().contains(QStringLiteral("No doctor has the code \"DR9\". The row keeps Dr. CRUZ, ANA."))) << prompt.texts().join('|').toStdString();
+            EXPECT_TRUE(prompt.texts().contains(QStringLiteral("No doctor has the code \"DR0022\". The row keeps Dr. REYES, JOSE.")));
+            EXPECT_EQ(g->TextMatrix(cruz, ColCode), QStringLiteral("DR1"));
+            EXPECT_EQ(g->TextMatrix(cruz, ColName), QStringLiteral("CRUZ, ANA"));
+            EXPECT_EQ(g->TextMatrix(cruz, ColActual), QStringLiteral("10000.00"));
+            EXPECT_EQ(g->TextMatrix(reyes, ColCode), QStringLiteral("DR2"));
+            EXPECT_EQ(g->TextMatrix(lacsonRow, ColCode), QString());
+            EXPECT_EQ(g->TextMatrix(lacsonRow, ColName), QString());
+            for (int c = ColActual; c < g->Cols(); ++c)
+                EXPECT_TRUE(Money::readOrZero(g->TextMatrix(lacsonRow, c)).isZero()) << "the erased doctor's column " << c;
+            const QStringList shown = shownLines(g);
+            EXPECT_EQ(shown.size(), 2);
+            prompt.clear();
+            ASSERT_TRUE(win->cmdSave->isEnabled());
+            win->cmdSave->click();
+            EXPECT_TRUE(win->SavedEntry()) << prompt.texts().join('|').toStdString();
+            EXPECT_EQ(storedLines(claim), shown);
+            EXPECT_EQ(storedLines(claim, "Medicare..tbMedActualDoctor_Package"), shown);
+        }
+
+        // Save clicked while the grid shows fees without a code, then a code no doctor has.
+        SCOPED_TRACE(std::string(w.name) + ", Save clicked in the cell");
+        feeLines(claim, lacson);
+        const QStringList before = storedLines(claim);
+        ScriptedPrompt prompt;
+        auto win = show(w);
+        ui::EntryGrid *g = win->fraDoctors->geDoctor;
+        const int cruz = rowOf(g, "DR1"), lacsonRow = rowOf(g, "DR3");
+        typeOver(g, lacsonRow, QString());
+        QTest::mouseClick(win->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts().value(0), QStringLiteral("Row %1 of the doctors shows fees without a doctor's code. Enter the doctor's code or empty the row.").arg(lacsonRow));
+        typeOver(g, cruz, QStringLiteral("DR9"));
+        prompt.clear();
+        QTest::mouseClick(win->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts().value(0), QStringLiteral("No doctor has the code \"DR9\" (row %1 of the doctors). Enter the doctor's code or empty the row.").arg(cruz));
+        EXPECT_FALSE(win->SavedEntry());
+        EXPECT_EQ(storedLines(claim), before) << "nothing stored";
+    }
+}
+
 // The tentative Part 3 and 4 of the older windows prints what the window shows: a claim saved
-// under case A, reopened and a drugs amount typed (not saved again), prints the PhilHealth
-// amounts as the grid shows them, category by category and in total; another clerk's work row of
-// the claim is not his.
+// under case A, reopened and a drugs amount and a doctor's PhilHealth fee typed (not saved
+// again), prints the PhilHealth amounts and the doctors' fees as the grids show them, line by
+// line and in total, not claim form 2's doctors; another clerk's work rows of the claim are not
+// his.
 TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
 {
     auto &c = conn();
@@ -220,6 +360,15 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         SCOPED_TRACE(w.name);
         const QString claim = claimOf(w);
         c.execute("DELETE FROM Medicare..tbMedActual");
+        feeLines(claim);
+        // Claim form 2's doctors, entered with other fees.
+        {
+            suite::ClaimLibrary form2(&c);
+            form2.Open(claim);
+            form2.Doctors.Surgeons.Add(1, "DR1", "CRUZ, ANA", "APPENDECTOMY", QDateTime(QDate(2024, 3, 2), QTime(9, 0)), 8000.00_php, 2400.00_php, 5600.00_php,
+                                       QString(), QString());
+            form2.Save();
+        }
         ScriptedPrompt prompt;
         prompt.answer(Prompt::Answer::Yes);
         {
@@ -233,6 +382,7 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         ComputationLogic other(computationProfile(w.era, w.kind), c, QStringLiteral("OTHER"), site);
         other.open(claim);
         other.FillDumpActual();
+        ComputationStore(c).insertDumpDoctors(claim, QStringLiteral("OTHER"), {{"DR2", "REYES, JOSE", 7000.00_php, 7000.00_php, {}, {}, "P"}});
 
         auto win = show(w);
         // The clerk types the drugs' PhilHealth amount, below their ceilings, and moves on.
@@ -240,6 +390,18 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
         type(win->geCompute, drugs, 2, QStringLiteral("500"));
         win->cmbType->setFocus();
         ASSERT_EQ(win->geCompute->TextMatrix(drugs, 2), QStringLiteral("500.00"));
+        // and the surgeon's PhilHealth fee
+        ui::EntryGrid *doctors = win->fraDoctors->geDoctor;
+        type(doctors, rowOf(doctors, "DR1"), ColPhilHealth, QStringLiteral("640"));
+        QVector<double> actualFees, philHealthFees;
+        Money fees;
+        for (int r = 1; r < doctors->Rows(); ++r)
+            if (!doctors->TextMatrix(r, ColCode).isEmpty()) {
+                actualFees << Money::readOrZero(doctors->TextMatrix(r, ColActual)).centavos() / 100.0;
+                philHealthFees << Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth)).centavos() / 100.0;
+                fees += Money::readOrZero(doctors->TextMatrix(r, ColPhilHealth));
+            }
+        ASSERT_TRUE(philHealthFees.contains(640.0));
         QVector<Money> shown(4);
         for (int r = 0; r < win->logic().categoryCount(); ++r)
             shown[int(win->logic().rows()[r].category)] = Money::readOrZero(win->geCompute->TextMatrix(r + 1, 2));
@@ -272,6 +434,12 @@ TEST_P(EraWindowsTest, TentativePart34PrintsTheWindowsFigures)
                     footers << op.text;
         ASSERT_EQ(footers.size(), 1);
         EXPECT_TRUE(footers[0].startsWith(QStringLiteral("PhilHealth %1 /").arg(total.display()))) << footers[0].toStdString();
+        // the doctors' lines and their fees' total are the window's
+        const report::Document &doc = page.report->document();
+        EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("Actual fee"), report::SectionKind::Detail), actualFees);
+        EXPECT_EQ(testing_support::printedAmounts(doc, QStringLiteral("PhilHealth"), report::SectionKind::Detail), philHealthFees);
+        EXPECT_FALSE(testing_support::printedRow(doc, QStringLiteral("CRUZ, ANA")).isEmpty());
+        EXPECT_TRUE(footers[0].endsWith(QStringLiteral("/ fees %1").arg(fees.display()))) << footers[0].toStdString();
         win->hide();
     }
 }
@@ -429,6 +597,68 @@ TEST_P(EraWindowsTest, EveryFrameFitsTheSmallScreen)
         for (QWidget *f : frames)
             EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
         win->hide();
+    }
+}
+
+// The windows settle. Opened as the program opens them (shown, the opening running then), a
+// window appears inside the screen's free area at the size it keeps: it neither grows nor moves
+// afterwards. A click on a doctor's code shows the specialization box without moving Save or
+// Close. A window whose columns are taller than its screen goes idle once it has settled: no
+// further layout pass is queued while the clerk does nothing.
+TEST_P(EraWindowsTest, WindowsSettle)
+{
+    settings.ClientName = QStringLiteral("QELT");
+    applySettings();
+    // Counts the calls queued to the window (its layout passes) as they are delivered.
+    struct QueuedCalls : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::MetaCall)
+                ++count;
+            return false;
+        }
+    };
+    const auto spin = [](int rounds) {
+        for (int i = 0; i < rounds; ++i)
+            QApplication::processEvents();
+    };
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        feeLines(claimOf(w));
+        ScriptedPrompt prompt;
+        ComputationWindow win(computationProfile(w.era, w.kind), site);
+        win.setIdNum(claimOf(w));
+        win.show();
+        QApplication::setActiveWindow(&win);
+        const QRect opened = win.geometry();
+        spin(10);
+        EXPECT_EQ(win.geometry(), opened) << "the window changed after it showed";
+        const QRect free = win.screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(win.frameGeometry())) << "opened outside the screen's free area";
+
+        ui::EntryGrid *g = win.fraDoctors->geDoctor;
+        const QPoint save = win.cmdSave->mapTo(&win, QPoint()), close = win.cmdCancel->mapTo(&win, QPoint());
+        click(g, rowOf(g, "DR1"), ColCode);
+        spin(10);
+        ASSERT_TRUE(win.fraDoctors->fraDocSpec->isVisible());
+        EXPECT_EQ(win.cmdSave->mapTo(&win, QPoint()), save);
+        EXPECT_EQ(win.cmdCancel->mapTo(&win, QPoint()), close);
+        EXPECT_EQ(win.geometry(), opened);
+
+        // The notices and the benefits list open, the list as tall as the screen: the columns
+        // are taller than the screen.
+        win.applyLayout(NoticeLayout::BothNotices);
+        win.fraBenefitsLeft->setMinimumHeight(free.height());
+        win.fraBenefitsLeft->show();
+        spin(10);
+        ASSERT_TRUE(win.findChild<QScrollArea *>(QStringLiteral("scrColumns"))->verticalScrollBar()->isVisible()) << "the columns fit the screen";
+        QueuedCalls queued;
+        win.installEventFilter(&queued);
+        spin(50);
+        EXPECT_EQ(queued.count, 0) << "layout passes queued while idle";
+        win.removeEventFilter(&queued);
+        win.hide();
     }
 }
 

@@ -156,7 +156,8 @@ public:
 
 // The late-charges screen's legend: "Legend:" with the picture of each mark beside its meaning,
 // the very pictures the rows show (a slashed drug its cross, the others their check); the other
-// screens keep their one-line hint.
+// screens keep their one-line hint. Each button of its panel says what it does, in its caption
+// and its tool tip ("Patient Diagnosis" among them).
 TEST_P(SlashingScreensTest, LateChargesLegendShowsTheMarksOfTheRows)
 {
     ui::ScriptedPrompt prompt;
@@ -184,6 +185,13 @@ TEST_P(SlashingScreensTest, LateChargesLegendShowsTheMarksOfTheRows)
     EXPECT_EQ(late.imgCross->text(), late.grdCompensable->item(drug, 0)->text());
     EXPECT_EQ(late.imgCheck->text(), late.grdCompensable->item(other, 0)->text());
     EXPECT_NE(late.imgCheck->text(), late.imgCross->text());
+    EXPECT_EQ(late.cmdDx->text(), QStringLiteral("Patient Diagnosis"));
+    EXPECT_EQ(late.cmdDx->toolTip(), QStringLiteral("Patient Diagnosis"));
+    for (const QPushButton *button : late.picButton->findChildren<QPushButton *>())
+        if (button->isVisible()) {
+            EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+            EXPECT_EQ(button->toolTip(), button->text()) << button->objectName().toStdString();
+        }
 
     SlashingScreen base(Profile::Base, conn(), env);
     EXPECT_EQ(base.imgCheck, nullptr);

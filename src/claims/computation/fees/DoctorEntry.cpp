@@ -61,13 +61,47 @@ bool DoctorsFees::codeTypedSinceFill(int row) const
     return !code.isEmpty() && code != (row < filledCode_.size() ? filledCode_[row] : QString());
 }
 
-void DoctorsFees::emptyRow(int row)
+void DoctorsFees::clearRow(int row)
 {
     for (int c = ColName; c <= columns_.baseFeeColumn; ++c)
         setCell(row, c, QString());
     // The row's fees belong to no doctor now: the next code typed there, the same one too, is
     // looked up again.
     rememberCode(row, QString());
+}
+
+void DoctorsFees::emptyRow(int row)
+{
+    clearRow(row);
+    grid_.setCol(ColName);
+}
+
+bool DoctorsFees::rowShowsFees(int row) const
+{
+    for (int c = ColName; c <= columns_.baseFeeColumn; ++c) {
+        const QString text = cell(row, c).trimmed();
+        const bool amount = c != ColName && c != roleCol();
+        if (!text.isEmpty() && !(amount && readMoney(text).isZero()))
+            return true;
+    }
+    return false;
+}
+
+void DoctorsFees::keepOwnDoctor(int row, const QString &typed)
+{
+    // The name and fees beside the code were filled for the row's own doctor (none: the row
+    // had no doctor yet and is left empty); a code no doctor has never stands beside them.
+    const QString own = row < filledCode_.size() ? filledCode_[row] : QString();
+    grid_.dropEdit();
+    setCell(row, ColCode, own);
+    if (own.isEmpty())
+        clearRow(row);
+    const QString name = cell(row, ColName).trimmed();
+    ui::Prompt::message(QStringLiteral("No doctor has the code \"%1\". ").arg(typed.trimmed()) +
+                            (own.isEmpty() ? QStringLiteral("The row is left without a doctor.")
+                                           : QStringLiteral("The row keeps Dr. %1.").arg(name.isEmpty() ? own : name)),
+                        QString(), ui::Prompt::Icon::Warning);
+    grid_.setRow(row);
     grid_.setCol(ColName);
 }
 
@@ -127,10 +161,15 @@ void DoctorsFees::cellKeyPress(int keyAscii)
     const bool levelled = levelledRoles();
     const bool checkSites = site().feeTotalCheckOnEnter && !levelled;
     if (grid_.Col() == ColCode) {
-        if (grid_.EditText().isEmpty())
+        const QString typed = grid_.EditText();
+        if (typed.isEmpty()) {
             emptyRow(r);
-        else
-            findTypedDoctor(ip);
+        } else if (!findTypedDoctor(ip)) {
+            // Nothing else of the Enter runs on a row left as it stood.
+            keepOwnDoctor(r, typed);
+            refreshTotal();
+            return;
+        }
         if (!ip && checkSites && !pfTotalCheck())
             return;
     }
@@ -157,11 +196,19 @@ void DoctorsFees::leaveCell()
 {
     // Only a code typed over the row's doctor is looked up: leaving the cell otherwise (after
     // Enter filled the row, or without typing) keeps the row as it stands.
-    if (grid_.Col() == ColCode && grid_.Row() >= 1 && codeTypedSinceFill(grid_.Row())) {
-        const int r = grid_.Row();
+    const int r = grid_.Row();
+    if (grid_.Col() == ColCode && r >= 1 && grid_.EditText().isEmpty() && rowShowsFees(r)) {
+        // An erased code takes the row's doctor away, as Enter on it does.
+        clearRow(r);
+        refreshTotal();
+        return;
+    }
+    if (grid_.Col() == ColCode && r >= 1 && codeTypedSinceFill(r)) {
+        const QString typed = grid_.EditText();
         if (!findTypedDoctor(false)) {
-            grid_.setRow(r);
-            grid_.setCol(ColName);
+            keepOwnDoctor(r, typed);
+            refreshTotal();
+            return;
         }
         const bool check = !levelledRoles() && (inPatient() ? site().feeTotalCheckOnLeave : site().feeTotalCheckOnEnter);
         if (check && !pfTotalCheck())

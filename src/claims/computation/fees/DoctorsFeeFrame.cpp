@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,6 +71,15 @@ DoctorsFeeFrame::DoctorsFeeFrame(FeeHost &host, const DoctorGridProfile &columns
     lblDocSpec = new QLabel(fraDocSpec);
     lblDocSpec->setObjectName(QStringLiteral("lblDocSpec"));
     spec->addWidget(lblDocSpec);
+    // The box keeps its room while hidden, as tall as its larger text and never widening the
+    // frame: showing it moves nothing under the clerk's mouse (Save, Close).
+    QFont large = lblDocSpec->font();
+    large.setPointSize(12);
+    lblDocSpec->setMinimumHeight(QFontMetrics(large).height());
+    lblDocSpec->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QSizePolicy kept = fraDocSpec->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    fraDocSpec->setSizePolicy(kept);
     fraDocSpec->setVisible(false);
     layout->addWidget(fraDocSpec, 2, 0, 1, 6);
 

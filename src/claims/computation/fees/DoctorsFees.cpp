@@ -261,6 +261,22 @@ QVector<FeeLine> DoctorsFees::lines() const
     return out;
 }
 
+QString DoctorsFees::unstorableRow() const
+{
+    for (int r = 1; r < grid_.Rows(); ++r) {
+        const QString code = cell(r, ColCode).trimmed();
+        if (code.isEmpty()) {
+            if (rowShowsFees(r))
+                return QStringLiteral("Row %1 of the doctors shows fees without a doctor's code. Enter the doctor's code or empty the row.").arg(r);
+            continue;
+        }
+        // Stored as the doctors' file spells the code, or not at all.
+        if (conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {code}).toInt() == 0)
+            return QStringLiteral("No doctor has the code \"%1\" (row %2 of the doctors). Enter the doctor's code or empty the row.").arg(code).arg(r);
+    }
+    return {};
+}
+
 void DoctorsFees::clearPhilHealth()
 {
     for (int r = 1; r < grid_.Rows(); ++r)

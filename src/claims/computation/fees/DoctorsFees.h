@@ -73,6 +73,9 @@ public:
     // The rows with a doctor code as lines; amount cells are read to the centavo (a share
     // cell's exact text rounds here).
     QVector<FeeLine> lines() const;
+    // Why the rows cannot be stored as lines, empty when they can: a row showing fees without a
+    // code (the save would drop it), or a code the doctors' file does not hold.
+    QString unstorableRow() const;
     // A credit memo takes PhilHealth's share: every row's PhilHealth cell is emptied.
     void clearPhilHealth();
 
@@ -150,7 +153,15 @@ public:
 private:
     bool findTypedDoctor(bool copyToSecond);
     void fillFromDoctor();
+    // Empties the row's name, fees and role (emptyRow then puts the cursor on the name).
+    void clearRow(int row);
     void emptyRow(int row);
+    // Whether the row shows anything beside its code: a name, a role, a fee other than 0.00.
+    bool rowShowsFees(int row) const;
+    // A typed code that neither the doctors' file nor the picker gave a doctor for: the row's own
+    // doctor's code goes back (a row without one is emptied), the clerk is told, and the cursor
+    // goes to the row's name.
+    void keepOwnDoctor(int row, const QString &typed);
     // The doctor code a row was last filled with, and whether the cell now holds another.
     void rememberCode(int row, const QString &code);
     bool codeTypedSinceFill(int row) const;

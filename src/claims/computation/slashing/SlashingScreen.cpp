@@ -123,7 +123,7 @@ SlashingScreen::SlashingScreen(Profile profile, db::Connection &connection, Slas
     top->addWidget(pb1);
     cmdUpdate = named(new QPushButton(QStringLiteral("Update Charges"), this), "cmdUpdate");
     cmdPrint = named(new QPushButton(QStringLiteral("Print Charges"), this), "cmdPrint");
-    cmdDx = named(new QPushButton(late ? QString() : QStringLiteral("IC&D"), this), "cmdDx");
+    cmdDx = named(new QPushButton(late ? QStringLiteral("Patient Diagnosis") : QStringLiteral("IC&D"), this), "cmdDx");
     cmdDx->setToolTip(late ? QStringLiteral("Patient Diagnosis") : QStringLiteral("Click here to view Final Diagnosis"));
     cmdSave = named(new QPushButton(late ? QStringLiteral("Save") : QString(), this), "cmdSave");
     cmdRecompute = named(new QPushButton(QStringLiteral("Recompute"), this), "cmdRecompute");
