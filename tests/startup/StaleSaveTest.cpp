@@ -19,6 +19,7 @@
 #include "claims/entry/frmEntryACR.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
+#include "payments/frmReason.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ReferenceFileLibrary.h"
 #include "platform/suite/UserAdminDialog.h"
@@ -30,6 +31,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -339,7 +341,7 @@ Opened classificationWindow(db::Connection &c)
     w->sstabBF->setCurrentIndex(tab);
     w->txtSearch[tab]->setText(QStringLiteral("RB-WARD"));
     w->cmdSearch_Click(tab);
-    const auto row = [w, tab] {
+    const auto row = [w] {
         const QVector<admin::buildfiles::ItemRow> &rows = w->logic().rows(tab);
         for (int r = 0; r < rows.size(); ++r)
             if (rows[r][admin::buildfiles::Code] == QLatin1String("RB-WARD"))
@@ -491,6 +493,29 @@ Opened paymentEntry(db::Connection &c)
     return o;
 }
 
+// The underpayment letter window on the sample claim: the claim's letter, or the letter format A
+// chosen from its list.
+Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
+{
+    auto w = std::make_shared<frmReason>(c, QStringLiteral("CLERK01"));
+    w->IdNum = kClaim;
+    w->printLetter = [](const QString &) {};
+    w->show();
+    if (format)
+        w->cboFormat->setCurrentIndex(w->cboFormat->findText(QStringLiteral("A - "), Qt::MatchStartsWith));
+    const auto save = [w, format](const QString &text) {
+        w->MAGTextEditor->setPlainText(text);
+        format ? w->cmdSaveFormat->click() : w->printAndSave();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save, theirs] { save(theirs); };
+    o.saveOwnChange = [save] { save(QStringLiteral("Written here.")); };
+    if (!format)
+        o.shown = [w] { return w->MAGTextEditor->toPlainText(); };
+    return o;
+}
+
 class StaleSaveTest : public testing_support::SampleTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -553,6 +578,12 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"underpayment letter", [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); },
+         [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); }, "its text is now \"Written there.\"", "Written there.",
+         [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedLetterOfUnderpaid WHERE Idnum = ?", {kClaim}); }},
+        {"underpayment letter formats", [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); },
+         [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); }, "its text is now \"A format written there.\"",
+         "A format written there.", [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedDefaultDocument WHERE code = 'A'"); }},
         {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
          [](db::Connection &c) {
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()

@@ -7,7 +7,15 @@ namespace db {
 
 namespace {
 
-QString quoted(const QString &value) { return value.trimmed().isEmpty() ? QStringLiteral("empty") : QStringLiteral("\"%1\"").arg(value.trimmed()); }
+// A value as the refusal quotes it; a long text (a letter) by its beginning.
+QString quoted(const QString &value)
+{
+    const QString v = value.simplified();
+    if (v.isEmpty())
+        return QStringLiteral("empty");
+    constexpr int kLongest = 60;
+    return QStringLiteral("\"%1\"").arg(v.size() > kLongest ? v.left(kLongest - 3) + QStringLiteral("...") : v);
+}
 
 const ShownRecord *findRecord(const ShownRows &rows, const QString &key)
 {
