@@ -83,6 +83,22 @@ protected:
                            "('C1', 'D1', '01/02/2024', 1), ('C1', 'D1', '01/03/2024', 1), ('C1', 'D2', '01/02/2024', 1)"));
     }
 
+    // A hospital of an older version: the profile's address in its parts (no line of its own), and
+    // the hospital information's line (NULL: none).
+    void makeOlderHospital(const QVariant &line)
+    {
+        makeVersion1Database();
+        if (!lite())
+            run("CREATE SCHEMA patient_data");
+        run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
+            "Province TEXT, ZipCode TEXT)");
+        run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
+            "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
+        run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
+        run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAMPLE HOSPITAL', ?, 'SAMPLE')",
+            {line.isNull() ? QVariant(QMetaType(QMetaType::QString)) : line});
+    }
+
     qint64 centavos(const QString &sql) { return std::llround(db::valueDouble(conn().scalar(sql)) * 100.0); }
     QStringList texts(const QString &sql)
     {
@@ -340,15 +356,7 @@ TEST_P(SchemaUpgradeTest, RepeatedRightsGoAndTheHospitalsNameMovesToTheHospitalI
 // there, the test above shows it kept.)
 TEST_P(SchemaUpgradeTest, TheAddressKeptOnlyInItsPartsBecomesTheOneAddressLine)
 {
-    makeVersion1Database();
-    if (!lite())
-        run("CREATE SCHEMA patient_data");
-    run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
-        "Province TEXT, ZipCode TEXT)");
-    run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
-        "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
-    run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
-    run("INSERT INTO Patient_Data..tbHospitalInfo (Company, ClientName) VALUES ('SAMPLE HOSPITAL', 'SAMPLE')");
+    makeOlderHospital(QVariant());
     schema::ensure(conn());
     EXPECT_EQ(texts("SELECT Company, Address1, ClientName FROM Patient_Data..tbHospitalInfo"),
               QStringList{"SAMPLE HOSPITAL|National Highway, Parian, Calamba City, Laguna 4027|SAMPLE"});
@@ -371,15 +379,7 @@ TEST_P(SchemaUpgradeTest, TheAddressKeepsThePartsItsLineDoesNotHold)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         db_ = TestDatabase::create(GetParam(), false);
-        makeVersion1Database();
-        if (!lite())
-            run("CREATE SCHEMA patient_data");
-        run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
-            "Province TEXT, ZipCode TEXT)");
-        run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
-            "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
-        run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
-        run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAMPLE HOSPITAL', ?, 'SAMPLE')", {QString::fromLatin1(c.line)});
+        makeOlderHospital(QString::fromLatin1(c.line));
         schema::ensure(conn());
         const suite::HospitalProfileValues profile = suite::readHospitalProfile(conn());
         EXPECT_EQ(profile.address, QString::fromLatin1(c.line));
