@@ -85,11 +85,9 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     auto *parts = new QGroupBox(QStringLiteral("Address on claim form 2 and the mandatory report"), frame);
     parts->setObjectName(QStringLiteral("fraAddressParts"));
     auto *partsGrid = new QGridLayout(parts);
-    auto *partsNote = new QLabel(QStringLiteral("Report headers print the Address line above; claim form 2 and the mandatory monthly report "
-                                                "print the address from these boxes."),
+    auto *partsNote = new QLabel(QStringLiteral("Report headers print the Address line above; claim form 2 and the mandatory report print these boxes."),
                                  parts);
     partsNote->setObjectName(QStringLiteral("lblAddressParts"));
-    partsNote->setWordWrap(true);
     partsGrid->addWidget(partsNote, 0, 0, 1, 4);
     const struct {
         QLineEdit **box;
