@@ -17,6 +17,7 @@
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/transmittal/frmDenied.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
 #include "payments/frmReason.h"
@@ -40,6 +41,7 @@
 
 namespace {
 
+using claims::transmittal::DeniedLogic;
 using ui::Prompt;
 
 // The sample claim the claim windows open.
@@ -516,6 +518,25 @@ Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
     return o;
 }
 
+// The denial details of a sample claim PhilHealth denied.
+Opened deniedClaim(db::Connection &c)
+{
+    auto w = std::make_shared<frmDenied>(c);
+    w->IdNum = scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1");
+    w->validate = [](const QString &) { return true; };
+    w->show();
+    const auto save = [w](const QString &reason) {
+        typeOver(w->txtReasonForDenial, reason);
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save] { save(QStringLiteral("NO PHILHEALTH CONTRIBUTIONS")); };
+    o.saveOwnChange = [save] { save(QStringLiteral("INCOMPLETE DOCUMENTS")); };
+    o.shown = [w] { return w->txtReasonForDenial->text(); };
+    return o;
+}
+
 class StaleSaveTest : public testing_support::SampleTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -574,6 +595,11 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"member deletion", memberDeletion, memberDeletion, "Another workstation deleted Member 99-000000099-9", "0",
          [](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '99-000000099-9'"); }},
         {"purging", purgingWindow, purgingWindow, "its purging mark is now \"not tagged\"", "", nullptr},
+        {"denied claims", deniedClaim, deniedClaim, "the reason for denial is now \"NO PHILHEALTH CONTRIBUTIONS\"", "NO PHILHEALTH CONTRIBUTIONS",
+         [](db::Connection &c) {
+             return DeniedLogic(c).LoadInfo(scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1"))
+                 .reasonDenied;
+         }},
         {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
