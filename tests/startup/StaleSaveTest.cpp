@@ -17,6 +17,8 @@
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/transmittal/TransmittalSiteRules.h"
+#include "claims/transmittal/frmCancellation.h"
 #include "claims/transmittal/frmDenied.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
@@ -537,6 +539,34 @@ Opened deniedClaim(db::Connection &c)
     return o;
 }
 
+// Form 1 cancellation: the first claim listed with its claim form 1 not cancelled is cancelled.
+Opened form1Cancellation(db::Connection &c)
+{
+    auto w = std::make_shared<frmCancellation>(c, claims::transmittal::transmittalSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->show();
+    const QString claim = [w] {
+        for (int r = 0; r < w->grdCancel->rowCount(); ++r)
+            if (!w->grdCancel->isRowHidden(r))
+                return w->grdCancel->item(r, 2)->text().trimmed();
+        return QString();
+    }();
+    const auto cancel = [w, claim](const QString &reason) {
+        w->grdCancel->setCurrentCell(rowWith(w->grdCancel, 2, claim), 2);
+        w->doubleClick();
+        typeOver(w->txtRemarks, reason);
+        w->cmdOk->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [cancel] { cancel(QStringLiteral("FILED TWICE")); };
+    o.saveOwnChange = [cancel] { cancel(QStringLiteral("WRONG MEMBER")); };
+    o.shown = [w, claim] {
+        const int row = rowWith(w->grdCancel, 2, claim);
+        return row < 0 || w->grdCancel->isRowHidden(row) ? QStringLiteral("cancelled") : QStringLiteral("not cancelled");
+    };
+    return o;
+}
+
 class StaleSaveTest : public testing_support::SampleTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -595,6 +625,12 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"member deletion", memberDeletion, memberDeletion, "Another workstation deleted Member 99-000000099-9", "0",
          [](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '99-000000099-9'"); }},
         {"purging", purgingWindow, purgingWindow, "its purging mark is now \"not tagged\"", "", nullptr},
+        {"form 1 cancellation", form1Cancellation, form1Cancellation, "its claim form 1 is now \"cancelled\"", "cancelled",
+         [](db::Connection &c) {
+             return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE Cancelled = '1' AND CancelledRemarks = 'FILED TWICE'") == "1"
+                        ? QStringLiteral("cancelled")
+                        : QString();
+         }},
         {"denied claims", deniedClaim, deniedClaim, "the reason for denial is now \"NO PHILHEALTH CONTRIBUTIONS\"", "NO PHILHEALTH CONTRIBUTIONS",
          [](db::Connection &c) {
              return DeniedLogic(c).LoadInfo(scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1"))
