@@ -4,11 +4,23 @@
 #include "platform/db/Error.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 
 namespace payments {
 
 namespace {
 QString codeOf(const QString &choice) { return choice.trimmed().left(1); }
+
+// A letter as the window shows it: its text, under the name the refusal gives it.
+db::LoadedRows shownDocument(const QString &subject, const QString &table, const QString &sql, const QString &key)
+{
+    return db::LoadedRows(subject, table, [subject, sql, key](db::Connection &c) {
+        const db::Recordset rs = c.open(sql, {key});
+        return db::ShownRows{db::ShownRecord{subject, {{QStringLiteral("its text"), rs.isEmpty() ? QString() : rs.text(QStringLiteral("Document"))}}}};
+    });
+}
+const QString kTemplateSql = QStringLiteral("SELECT COALESCE(Document, '') AS Document FROM Medicare..tbMedDefaultDocument WHERE code = ?");
+const QString kLetterSql = QStringLiteral("SELECT COALESCE(Document, '') AS Document FROM Medicare..tbMedLetterOfUnderpaid WHERE Idnum = ?");
 } // namespace
 
 void ReasonLogic::LoadList()
@@ -51,7 +63,10 @@ bool ReasonLogic::LoadDefaultDocument(const QString &choice)
     const QString code = codeOf(choice);
     if (code.isEmpty())
         return false;
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(Document, '') AS Document FROM Medicare..tbMedDefaultDocument WHERE code = ?"), {code});
+    shownTemplate_ = shownDocument(QStringLiteral("the letter format %1").arg(code), QStringLiteral("Medicare..tbMedDefaultDocument"), kTemplateSql, code);
+    shownTemplate_.note(c_);
+    shownCode_ = code;
+    const db::Recordset rs = c_.open(kTemplateSql, {code});
     if (rs.isEmpty())
         return false;
     document = rs.text(QStringLiteral("Document"));
@@ -60,8 +75,10 @@ bool ReasonLogic::LoadDefaultDocument(const QString &choice)
 
 bool ReasonLogic::LoadSavedDocument()
 {
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(Document, '') AS Document FROM Medicare..tbMedLetterOfUnderpaid WHERE Idnum = ?"),
-                                     {IdNum.trimmed()});
+    shownLetter_ = shownDocument(QStringLiteral("the underpayment letter of claim %1").arg(IdNum.trimmed()),
+                                 QStringLiteral("Medicare..tbMedLetterOfUnderpaid"), kLetterSql, IdNum.trimmed());
+    shownLetter_.note(c_);
+    const db::Recordset rs = c_.open(kLetterSql, {IdNum.trimmed()});
     if (rs.isEmpty())
         return false;
     document = rs.text(QStringLiteral("Document"));
@@ -71,8 +88,15 @@ bool ReasonLogic::LoadSavedDocument()
 bool ReasonLogic::SaveNewFormat(const QString &choice)
 {
     int n = 0;
+    db::LoadedRows unshown;
     try {
-        n = c_.execute(QStringLiteral("UPDATE Medicare..tbMedDefaultDocument SET Document = ? WHERE code = ?"), {document, codeOf(choice)});
+        (shownCode_ == codeOf(choice) ? shownTemplate_ : unshown).save(c_, [&] {
+            n = c_.execute(QStringLiteral("UPDATE Medicare..tbMedDefaultDocument SET Document = ? WHERE code = ?"), {document, codeOf(choice)});
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        shownTemplate_.note(c_); // the clerk has been told what is stored now
+        return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("error : ") + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);
         return false;
@@ -89,8 +113,12 @@ bool ReasonLogic::SaveNewFormat(const QString &choice)
 bool ReasonLogic::SaveLetter()
 {
     try {
-        c_.call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"), {IdNum.trimmed(), document, user_});
+        shownLetter_.save(c_, [&] { c_.call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"), {IdNum.trimmed(), document, user_}); });
         return true;
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        LoadSavedDocument(); // the letter as stored now
+        return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("The letter was not saved, so it was not printed: ") + e.message(), QStringLiteral("Message"),
                             ui::Prompt::Icon::Critical);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Money.h"
 
 #include <QString>
@@ -33,19 +34,24 @@ public:
     // "code - Description" of every template.
     QStringList LoadCombo();
     // The template of the choice's first character into the letter; false (letter unchanged)
-    // when no template has that code.
+    // when no template has that code. The template is noted as shown.
     bool LoadDefaultDocument(const QString &choice);
+    // The claim's saved letter into the editor; noted as shown (also when there is none).
     bool LoadSavedDocument();
 
     // Stores the letter as the template of the choice. Answers whether a template took it: a
-    // choice whose code no template has stores nothing and says so.
+    // choice whose code no template has stores nothing and says so; a template saved at another
+    // workstation since this window showed it is not saved over (the clerk is told what changed).
     bool SaveNewFormat(const QString &choice);
-    // Stores the claim's letter; a failure is shown and answers false (nothing is then printed).
+    // Stores the claim's letter; a failure is shown and answers false (nothing is then printed),
+    // as is a letter saved at another workstation since this window showed the claim's letter.
     bool SaveLetter();
 
 private:
     db::Connection &c_;
     QString user_;
+    db::LoadedRows shownTemplate_, shownLetter_;
+    QString shownCode_; // the template noted
 };
 
 } // namespace payments

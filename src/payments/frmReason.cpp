@@ -153,6 +153,10 @@ void frmReason::LoadInfo()
 void frmReason::printAndSave()
 {
     logic_.document = MAGTextEditor->toPlainText();
-    if (logic_.SaveLetter() && printLetter)
+    if (!logic_.SaveLetter()) {
+        MAGTextEditor->setPlainText(logic_.document); // a letter saved elsewhere meanwhile is shown
+        return;
+    }
+    if (printLetter)
         printLetter(IdNum.trimmed());
 }

@@ -65,8 +65,19 @@ protected:
         return pageTexts(loaded.report->document());
     }
 
-    // The clerk types a new address over the old one in Hospital Information and saves.
-    void saveAddress(db::Connection &c, suite::HospitalProfile &profile, shared::HospitalSettings &settings)
+    // The clerk types over a box of Hospital Information.
+    static void typeOver(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    // The clerk types a new address over the old one in Hospital Information, the line and (unless
+    // `lineOnly`) the parts claim form 2 prints, and saves.
+    void saveAddress(db::Connection &c, suite::HospitalProfile &profile, shared::HospitalSettings &settings,
+                     const QString &line = QStringLiteral("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026"), bool lineOnly = false,
+                     const QString &name = QString())
     {
         frmHospInfo w(c, profile, settings);
         w.validate = [](const QString &) { return true; };
@@ -75,13 +86,29 @@ protected:
         w.load();
         w.show();
         QApplication::setActiveWindow(&w);
-        QLineEdit *address = w.txtHospInfo[frmHospInfo::Address];
-        address->setFocus();
-        address->selectAll();
-        QTest::keyClick(address, Qt::Key_Delete);
-        QTest::keyClicks(address, "12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026");
+        if (!name.isEmpty())
+            typeOver(w.txtHospInfo[frmHospInfo::HospitalName], name);
+        typeOver(w.txtHospInfo[frmHospInfo::Address], line);
+        if (!lineOnly) {
+            typeOver(w.txtStreet, QStringLiteral("12 Rizal Avenue"));
+            typeOver(w.txtBarangay, QStringLiteral("Barangay Uno"));
+            typeOver(w.txtMunicipality, QStringLiteral("Santa Rosa City"));
+            typeOver(w.txtProvince, QStringLiteral("Laguna"));
+            typeOver(w.txtZipCode, QStringLiteral("4026"));
+        }
         QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         ASSERT_EQ(w.result(), QDialog::Accepted) << prompt_.texts().join('|').toStdString();
+    }
+    // Claim form 2 of a sample claim as it prints: its address boxes (positions 4 to 8).
+    QStringList form2Address()
+    {
+        sheets_.clear();
+        claims::printing::printForm2Sheets(QStringLiteral("2400901"), 3, false, false, false);
+        EXPECT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
+        QStringList parts;
+        for (int position = 4; position <= 8 && !sheets_.isEmpty(); ++position)
+            parts << sheets_[0]->parameterAt(position)->currentValues().value(0).toString();
+        return parts;
     }
 
     QVector<std::shared_ptr<report::Report>> sheets_;
@@ -97,11 +124,7 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
         return;
 
     // Claim form 2 of a sample claim: the address in its boxes.
-    claims::printing::printForm2Sheets(QStringLiteral("2400901"), 3, false, false, false);
-    ASSERT_EQ(sheets_.size(), 1) << prompt_.texts().join('|').toStdString();
-    const std::vector<std::pair<int, QString>> boxes = {{4, "12 Rizal Avenue"}, {5, "Barangay Uno"}, {6, "Santa Rosa City"}, {7, "Laguna"}, {8, "4026"}};
-    for (const auto &[position, part] : boxes)
-        EXPECT_EQ(sheets_[0]->parameterAt(position)->currentValues(), QVariantList{part}) << position;
+    EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
     const QStringList form2 = pageTexts(sheets_[0]->document());
     EXPECT_TRUE(form2.contains("12 Rizal Avenue") && form2.contains("Santa Rosa City")) << form2.join('|').toStdString();
 
@@ -114,6 +137,20 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
             EXPECT_FALSE(text.contains(old, Qt::CaseInsensitive)) << text.toStdString();
 }
 
+// An address line typed without commas (the window says the line is the report headers' and the
+// boxes below it claim form 2's): claim form 2 and the mandatory report still print the city,
+// province and zip code the hospital gave in their boxes.
+TEST_P(HospitalAddressTest, ALineTypedWithoutCommasLeavesNoPartOfClaimForm2Empty)
+{
+    saveAddress(conn(), suite::ClaimLib().Hospital, shared::hospital(), QStringLiteral("National Highway Parian Calamba City Laguna"), true);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(form2Address(), (QStringList{"National Highway", "Barangay Parian", "Calamba City", "Laguna", "4027"}));
+    const QStringList front = printed(14), back = printed(15);
+    EXPECT_TRUE(front.contains("National Highway Calamba City Laguna 4027")) << front.join('|').toStdString();
+    EXPECT_TRUE(back.contains("National Highway Parian Calamba City Laguna")) << back.join('|').toStdString();
+}
+
 INSTANTIATE_DB_TEST(HospitalAddressTest);
 
 class HospitalAddressTwoWorkstationsTest : public HospitalAddressTest {
@@ -121,26 +158,33 @@ protected:
     bool sharedDatabase() const override { return true; }
 };
 
-// This workstation started before another one saved a new address in Hospital Information: the
-// pages it prints afterwards print the new address, not the one it read at start-up.
+// This workstation printed claim form 2 and the mandatory report before another one saved a new
+// name and address in Hospital Information: the pages it prints afterwards print the new ones,
+// not those it read before.
 TEST_P(HospitalAddressTwoWorkstationsTest, APagePrintedAfterAnotherWorkstationsChangePrintsTheNewAddress)
 {
     const QString old = QStringLiteral("National Highway");
     ASSERT_TRUE(shared::hospital().HospitalAddress.contains(old)) << "read at start-up";
+    ASSERT_EQ(form2Address().value(0), old) << "printed here before";
+    ASSERT_TRUE(printed(14).contains("SAMPLE GENERAL HOSPITAL"));
     {
         std::unique_ptr<db::Connection> there = otherWorkstation();
         suite::ClaimLibrary library(there.get());
         shared::HospitalSettings settings = shared::hospital();
-        saveAddress(*there, library.Hospital, settings);
+        saveAddress(*there, library.Hospital, settings, QStringLiteral("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026"), false,
+                    QStringLiteral("SANTA ROSA SAMPLE HOSPITAL"));
         if (HasFatalFailure())
             return;
     }
+    EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
+    EXPECT_EQ(sheets_.isEmpty() ? QVariant() : sheets_[0]->parameterAt(3)->currentValues().value(0), QVariant("SANTA ROSA SAMPLE HOSPITAL"));
     const QStringList front = printed(14), back = printed(15);
     EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("SANTA ROSA SAMPLE HOSPITAL")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
     for (const QStringList *page : {&front, &back})
         for (const QString &text : *page)
-            EXPECT_FALSE(text.contains(old, Qt::CaseInsensitive)) << text.toStdString();
+            EXPECT_FALSE(text.contains(old, Qt::CaseInsensitive) || text.contains(QStringLiteral("SAMPLE GENERAL HOSPITAL"))) << text.toStdString();
 }
 
 INSTANTIATE_DB_TEST(HospitalAddressTwoWorkstationsTest);

@@ -108,7 +108,6 @@ TEST_P(HospitalInfoTest, SaveSendsTheSixteenArgumentsAndTheProgramUsesThemAtOnce
     EXPECT_EQ((QVariantList{sent[12], sent[13], sent[14]}), (QVariantList{1, 1, 1}));
     EXPECT_EQ(sent[15].toString(), "Ma. D`Cruz");
     // The profile keeps the apostrophe; the settings row has the grave accent.
-    suite::ClaimLib().Hospital.reload();
     EXPECT_EQ(suite::ClaimLib().Hospital.HospitalName(), "St. Luke's Sample Hospital");
     EXPECT_EQ(Money::fromVariant(stored("PCF")), Money::fromCentavos(123450));
     EXPECT_EQ(stored("MSSD").toString(), "Ma. D`Cruz");

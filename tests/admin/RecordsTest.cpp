@@ -62,8 +62,8 @@ protected:
 // --- Signatories -------------------------------------------------------------------------------
 
 const QString kCodeListed = QStringLiteral("A signatory with the employee code %1 is already listed.");
-const QString kGoneElsewhere = QStringLiteral("Signatory %1 was deleted, or given another code, at another workstation after the list was read "
-                                              "here, so your edit was not saved. The list is shown again.");
+const QString kGoneElsewhere =
+    QStringLiteral("Another workstation deleted Signatory %1 after this window showed it, so your changes were not saved.");
 
 class SignatoryTest : public RecordsTest {
 protected:
@@ -375,11 +375,11 @@ TEST_P(SignatoryTwoWorkstationsTest, ActivatingARowDeletedOrChangedElsewhereIsRe
              prompt.answer(Prompt::Answer::Yes);
              ASSERT_TRUE(other.remove({"Dr. Ana Cruz", "Chief of Clinics", "", "E1"}));
          },
-         "Signatory E1 was deleted at another workstation after the list was read here, so it was not made active. The list is shown again.",
+         "Another workstation deleted Signatory E1 after this window showed it, so your changes were not saved.",
          {"Ben Reyes", "Carla Uy"}},
         {"E3", [&] { ASSERT_TRUE(other.save(SignatoryLogic::Edit, "Carla Uy-Santos", "Chief Cashier", "E3", {"Carla Uy", "Cashier", "", "E3"})); },
-         "Signatory E3 was changed at another workstation after the list was read here, so it was not made active. The list shows it as it is "
-         "now.",
+         "Another workstation saved Signatory E3 after this window showed it, so your changes were not saved: the name is now "
+         "\"Carla Uy-Santos\", the official capacity is now \"Chief Cashier\". It is shown again as stored now; make your changes again and save.",
          {"Ben Reyes", "Carla Uy-Santos"}},
     };
     for (const auto &k : cases) {
@@ -408,8 +408,8 @@ TEST_P(SignatoryTwoWorkstationsTest, EditingARowChangedOrDeletedElsewhereIsRefus
     conn().call("Medic_SignatoryAdd", {"Carla Uy", "Cashier", "E3"});
     conn().call("Medic_SignatoryAdd", {"Dan Lim", "Nurse", "E4"});
     auto w = list();
-    const QString changed = QStringLiteral("Signatory %1 was changed at another workstation after the list was read here, so your edit was not "
-                                           "saved: %2. The list shows it as it is now; edit it again to make your changes.");
+    const QString changed = QStringLiteral("Another workstation saved Signatory %1 after this window showed it, so your changes were not "
+                                           "saved: %2. It is shown again as stored now; make your changes again and save.");
     using Save = std::function<void(db::Connection &)>;
     const struct {
         const char *code;
@@ -419,17 +419,17 @@ TEST_P(SignatoryTwoWorkstationsTest, EditingARowChangedOrDeletedElsewhereIsRefus
         QStringList now; // the row as the list then shows it (name, capacity); empty: not listed
     } cases[] = {
         {"E1", [](db::Connection &c) { c.call("Medic_SignatoryEdit", {"Dr. Ana Cruz-Reyes", "Chief of Clinics", "E1", "E1"}); },
-         {"Dr. Ana Cruz", "Medical Director", "E1"}, changed.arg("E1", "its name is now \"Dr. Ana Cruz-Reyes\""),
+         {"Dr. Ana Cruz", "Medical Director", "E1"}, changed.arg("E1", "the name is now \"Dr. Ana Cruz-Reyes\""),
          {"Dr. Ana Cruz-Reyes", "Chief of Clinics"}},
         {"E2", [](db::Connection &c) { c.call("Medic_SignatoryEdit", {"Ben Reyes", "Billing Head", "E2", "E2"}); },
-         {"Ben S. Reyes", "Chief of Billing", "E2"}, changed.arg("E2", "its official capacity is now \"Billing Head\""),
+         {"Ben S. Reyes", "Chief of Billing", "E2"}, changed.arg("E2", "the official capacity is now \"Billing Head\""),
          {"Ben Reyes", "Billing Head"}},
         {"E3",
          [](db::Connection &c) {
              c.call("Medic_SignatoryEdit", {"Carla Uy", "Cashier", "E9", "E3"});
              c.call("Medic_SignatoryAdd", {"Eva Tan", "Nurse", "E3"});
          },
-         {"Carla Uy", "Chief Cashier", "E3"}, changed.arg("E3", "its name is now \"Eva Tan\" and its official capacity is now \"Nurse\""),
+         {"Carla Uy", "Chief Cashier", "E3"}, changed.arg("E3", "the name is now \"Eva Tan\", the official capacity is now \"Nurse\""),
          {"Eva Tan", "Nurse"}},
         {"E4", [](db::Connection &c) { c.call("Medic_SignatoryDelete", {"E4"}); }, {"Dan Lim", "Head Nurse", "E4"}, kGoneElsewhere.arg("E4"), {}},
     };

@@ -305,9 +305,9 @@ protected:
     bool sharedDatabase() const override { return true; }
 };
 
-const QString kChangedThere = QStringLiteral("The rights of CLERK, SAMPLE were saved at another workstation after they were shown here, so they "
-                                             "were not saved: Payment Entry changed there. They are shown again as stored now; make your changes "
-                                             "again and save.");
+const QString kChangedThere = QStringLiteral("Another workstation saved the rights of CLERK, SAMPLE after this window showed it, so your changes "
+                                             "were not saved: File: Payment Entry is now \"not granted\". It is shown again as stored now; make "
+                                             "your changes again and save.");
 
 // Both supervisors choose the clerk; the other withdraws Payment Entry and saves; this one grants
 // Batch Payment Entry and saves: the withdrawal stands, this save is refused naming it, and the
@@ -375,7 +375,7 @@ TEST_P(UserRightsTwoWorkstationsTest, TwoSupervisorsSavingAtOnceLeaveTheFirstsRi
     ASSERT_TRUE(firstSaved);
     EXPECT_FALSE(saved);
     ASSERT_EQ(prompt.requests().size(), 1);
-    EXPECT_TRUE(prompt.texts().first().startsWith("The rights of CLERK, SAMPLE were saved at another workstation"));
+    EXPECT_TRUE(prompt.texts().first().startsWith("Another workstation saved the rights of CLERK, SAMPLE"));
     const int menus = conn().scalar("SELECT COUNT(DISTINCT MenuID) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01'").toInt();
     EXPECT_GT(menus, 10);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK01'").toInt(), menus);

@@ -35,6 +35,10 @@ using payments::Allocation;
 using shared::Money;
 using Answer = ui::Prompt::Answer;
 
+
+// The schema version whose payment rows of a case-rate claim could still carry the doctors' payments.
+constexpr int kBeforeTheDoctorsLeftThePayments = 9;
+
 namespace {
 
 const QString kClerk = QStringLiteral("CLERK01");
@@ -615,7 +619,7 @@ TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsTha
     doctorPaid(QStringLiteral("C5"), QStringLiteral("OR6"), 2700_php);
     payment(QStringLiteral("C5"), QStringLiteral("OR6"), shares, 180_php, 8820_php);
 
-    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {db::schema::kSchemaVersion - 1});
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {kBeforeTheDoctorsLeftThePayments});
     db::schema::ensure(conn());
     EXPECT_EQ(db::schema::recordedVersion(conn()), db::schema::kSchemaVersion);
 
@@ -632,7 +636,7 @@ TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsTha
     }
     EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR1")), 8820_php);
     // Run again, the step changes nothing.
-    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {db::schema::kSchemaVersion - 1});
+    conn().execute("UPDATE Medicare..tbSchemaVersion SET Version = ?", {kBeforeTheDoctorsLeftThePayments});
     db::schema::ensure(conn());
     EXPECT_EQ(amounts("C1"), QStringList{"6120.00/180.00"});
 }

@@ -2,6 +2,7 @@
 // that version's shape, on both backends.
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "support/TestDatabase.h"
 
 #include <cmath>
@@ -80,6 +81,22 @@ protected:
                            "('C1', NULL, 1, 'D', 0), ('C1', NULL, 1, 'E', 0)"));
         run(QStringLiteral("INSERT INTO Medicare..tbMedicOutDischarges (IDNum, DocID, DateDischarges, OrderNum) VALUES "
                            "('C1', 'D1', '01/02/2024', 1), ('C1', 'D1', '01/03/2024', 1), ('C1', 'D2', '01/02/2024', 1)"));
+    }
+
+    // A hospital of an older version: the profile's address in its parts (no line of its own), and
+    // the hospital information's line (NULL: none).
+    void makeOlderHospital(const QVariant &line)
+    {
+        makeVersion1Database();
+        if (!lite())
+            run("CREATE SCHEMA patient_data");
+        run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
+            "Province TEXT, ZipCode TEXT)");
+        run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
+            "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
+        run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
+        run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAMPLE HOSPITAL', ?, 'SAMPLE')",
+            {line.isNull() ? QVariant(QMetaType(QMetaType::QString)) : line});
     }
 
     qint64 centavos(const QString &sql) { return std::llround(db::valueDouble(conn().scalar(sql)) * 100.0); }
@@ -339,19 +356,76 @@ TEST_P(SchemaUpgradeTest, RepeatedRightsGoAndTheHospitalsNameMovesToTheHospitalI
 // there, the test above shows it kept.)
 TEST_P(SchemaUpgradeTest, TheAddressKeptOnlyInItsPartsBecomesTheOneAddressLine)
 {
-    makeVersion1Database();
-    if (!lite())
-        run("CREATE SCHEMA patient_data");
-    run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
-        "Province TEXT, ZipCode TEXT)");
-    run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
-        "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
-    run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
-    run("INSERT INTO Patient_Data..tbHospitalInfo (Company, ClientName) VALUES ('SAMPLE HOSPITAL', 'SAMPLE')");
+    makeOlderHospital(QVariant());
     schema::ensure(conn());
     EXPECT_EQ(texts("SELECT Company, Address1, ClientName FROM Patient_Data..tbHospitalInfo"),
               QStringList{"SAMPLE HOSPITAL|National Highway, Parian, Calamba City, Laguna 4027|SAMPLE"});
     EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+}
+
+// The address's parts of a database written by an older version, whose claim forms printed the
+// profile's parts while Hospital Information edited the one line: each part the line holds comes
+// from the line; one it does not hold (a line of the street only) keeps what printed before, so
+// claim form 2 prints no city or province empty.
+TEST_P(SchemaUpgradeTest, TheAddressKeepsThePartsItsLineDoesNotHold)
+{
+    const struct {
+        const char *line;
+        suite::AddressParts parts;
+    } cases[] = {
+        {"National Highway", {"National Highway", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"12 Rizal Avenue, Santa Rosa City, Laguna 4026", {"12 Rizal Avenue", "Parian", "Santa Rosa City", "Laguna", "4026"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        db_ = TestDatabase::create(GetParam(), false);
+        makeOlderHospital(QString::fromLatin1(c.line));
+        schema::ensure(conn());
+        const suite::HospitalProfileValues profile = suite::readHospitalProfile(conn());
+        EXPECT_EQ(profile.address, QString::fromLatin1(c.line));
+        EXPECT_EQ(profile.parts, c.parts) << profile.parts.street.toStdString() << "|" << profile.parts.barangay.toStdString() << "|"
+                                          << profile.parts.municipality.toStdString() << "|" << profile.parts.province.toStdString() << "|"
+                                          << profile.parts.zipCode.toStdString();
+    }
+}
+
+// The printed signatory of a database written by an older version, which set it whichever way a
+// signatory's state was switched and kept it when that signatory was edited: tied to the code of
+// the listed signatory with its name and capacity (the active one where several have them), so
+// that deleting that signatory stops it printing; one no listed signatory has is cleared.
+TEST_P(SchemaUpgradeTest, ThePrintedSignatoryIsTiedToItsCodeOrCleared)
+{
+    const struct {
+        const char *what;
+        QStringList listed; // code|name|capacity|active
+        QStringList printed; // name|capacity|code after the upgrade
+    } cases[] = {
+        {"deactivated, then edited", {"E1|JUAN D. CRUZ|ADMIN OFFICER|0", "E2|ANA REYES|CHIEF|1"}, {}},
+        {"deactivated", {"E1|JUAN CRUZ|ADMIN OFFICER|0", "E2|ANA REYES|CHIEF|1"}, {"JUAN CRUZ|ADMIN OFFICER|E1"}},
+        {"listed twice", {"E1|JUAN CRUZ|ADMIN OFFICER|0", "E3|JUAN CRUZ|ADMIN OFFICER|1"}, {"JUAN CRUZ|ADMIN OFFICER|E3"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db_ = TestDatabase::create(GetParam(), false);
+        makeVersion1Database();
+        run("CREATE TABLE Medicare.tbMedSignatory (SignatoryID TEXT, Name TEXT, Designation TEXT, Active INTEGER DEFAULT 0, PRIMARY KEY (SignatoryID))");
+        for (const QString &row : c.listed) {
+            const QStringList f = row.split('|');
+            run("INSERT INTO Medicare..tbMedSignatory (SignatoryID, Name, Designation, Active) VALUES (?, ?, ?, ?)", {f[0], f[1], f[2], f[3].toInt()});
+        }
+        run("CREATE TABLE Medicare.tbMedReportSignatory (Name TEXT, Capacity TEXT)");
+        run("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES ('JUAN CRUZ', 'ADMIN OFFICER')");
+        schema::ensure(conn());
+        EXPECT_EQ(texts("SELECT Name, Capacity, SignatoryID FROM Medicare..tbMedReportSignatory"), c.printed);
+        if (c.printed.isEmpty())
+            continue;
+        // Deleting the tied signatory stops it printing; deleting another does not.
+        const QString tied = c.printed.first().section('|', 2);
+        conn().call("Medic_SignatoryDelete", {QStringLiteral("E2")});
+        EXPECT_EQ(texts("SELECT SignatoryID FROM Medicare..tbMedReportSignatory"), QStringList{tied});
+        conn().call("Medic_SignatoryDelete", {tied});
+        EXPECT_EQ(texts("SELECT SignatoryID FROM Medicare..tbMedReportSignatory"), QStringList{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);

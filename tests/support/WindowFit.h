@@ -11,7 +11,9 @@
 #include <QApplication>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -174,6 +176,19 @@ inline void expectContentWhole(QWidget *w, const std::string &what)
     EXPECT_EQ(faults, QStringList()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// A dialog's title bar as shown: the close box (unless the dialog has chosen none) and no
+// minimise or maximise button, as the widget and its window tell the window system.
+inline void expectDialogTitleBar(QWidget *w)
+{
+    if (!qobject_cast<QDialog *>(w))
+        return;
+    for (const Qt::WindowFlags flags : {w->windowFlags(), w->windowHandle() ? w->windowHandle()->flags() : w->windowFlags()}) {
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << "a minimise button";
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << "a maximise button";
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "the title bar is the window system's default";
+    }
+}
+
 // `frames` are the frames the window can open over or inside itself (details, print options,
 // remarks): each is shown in turn, and the window must still fit.
 inline void expectFitsSmallScreen(QWidget *w, const QList<QWidget *> &frames = {})
@@ -208,6 +223,7 @@ inline void expectFitsSmallScreen(QWidget *w, const QList<QWidget *> &frames = {
     }
     // Then as shown, alone and with each of its frames.
     showAsOpened(w);
+    expectDialogTitleBar(w);
     expectShownWithinSmallScreen(w, "as shown");
     for (QWidget *frame : frames) {
         if (!frame)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/suite/ReferenceFileLibrary.h"
+#include "platform/ui/RowsChanged.h"
 
 #include <QHash>
 
@@ -44,6 +45,7 @@ void ClassificationLogic::LoadList(int tab, const QString &searchText)
         return;
     }
     more_[tab] = rows.size() == kPageRows;
+    read_[tab] = rows;
     rows_[tab] = std::move(rows);
     enabled_[tab] = true;
 }
@@ -59,17 +61,22 @@ QVector<ItemRow> ClassificationLogic::nextPage(int tab)
 
 void ClassificationLogic::appendRows(int tab, QVector<ItemRow> rows)
 {
+    read_[tab].append(rows);
     rows_[tab].append(std::move(rows));
 }
 
 QVector<ItemRow> ClassificationLogic::readPage(int tab, const ItemRow *after)
 {
-    const ClassificationTab &t = classificationTabs()[tab];
     // A row's key is its description and code, the list's order.
-    const db::PageRequest request = after ? db::PageRequest::pageAfter({(*after)[Description], (*after)[Code]}, kPageRows)
-                                          : db::PageRequest::firstPage(kPageRows);
-    const db::Recordset rs = t.listFile.isEmpty() ? c_.call(t.listProcedure, QVariantList{search_[tab]} + request.arguments())
-                                                  : library_.ItemFile(t.listFile).List(search_[tab], request);
+    return readRows(tab, search_[tab],
+                    after ? db::PageRequest::pageAfter({(*after)[Description], (*after)[Code]}, kPageRows) : db::PageRequest::firstPage(kPageRows));
+}
+
+QVector<ItemRow> ClassificationLogic::readRows(int tab, const QString &search, const db::PageRequest &request)
+{
+    const ClassificationTab &t = classificationTabs()[tab];
+    const db::Recordset rs = t.listFile.isEmpty() ? c_.call(t.listProcedure, QVariantList{search} + request.arguments())
+                                                  : library_.ItemFile(t.listFile).List(search, request);
     QVector<ItemRow> rows;
     rows.reserve(rs.RecordCount());
     const int columns = std::min(kColumns, rs.fieldCount());
@@ -91,10 +98,32 @@ QVector<ItemRow> ClassificationLogic::readPage(int tab, const ItemRow *after)
     return rows;
 }
 
-void ClassificationLogic::click(int tab, int row, int column)
+db::ShownRows ClassificationLogic::shownItem(int tab, const ItemRow &row) const
+{
+    static const char *const captions[kColumns] = {nullptr,        nullptr,   "Covered", "Not Covered", "Room and Board", "Drugs",
+                                                   "Others",       "OR",      "Category A", "Category B", "Category C", "Category D"};
+    db::ShownRecord r{QStringLiteral("Item %1").arg(row[Code].trimmed()), {}};
+    for (int c = M; c < kColumns; ++c) {
+        if (c == CatD && profile_.compensableColumn(tab))
+            r.add(QStringLiteral("NC"), row[c].trimmed());
+        else if (c != CatD || !profile_.classic)
+            r.add(QLatin1String(captions[c]), marked(row, c) ? QStringLiteral("marked") : QStringLiteral("not marked"));
+    }
+    return {r};
+}
+
+db::ShownRows ClassificationLogic::storedItem(int tab, const QString &code)
+{
+    for (const ItemRow &r : readRows(tab, code, db::PageRequest{}))
+        if (r[Code] == code)
+            return shownItem(tab, r);
+    return {};
+}
+
+bool ClassificationLogic::click(int tab, int row, int column)
 {
     if (column <= Description || column >= kColumns || row < 0 || row >= rows_[tab].size())
-        return;
+        return false;
     const ClassificationTab &t = classificationTabs()[tab];
     const bool classic = profile_.classic;
     ItemRow r = rows_[tab][row];
@@ -127,7 +156,12 @@ void ClassificationLogic::click(int tab, int row, int column)
     const QString item = r[Code];
     const bool covered = marked(r, M);
     const bool compensable = profile_.compensableColumn(tab);
-    c_.transaction([&] {
+    // The item as the list showed it: a click never undoes another workstation's classification.
+    db::LoadedRows shown(QStringLiteral("Item %1").arg(item.trimmed()), QStringLiteral("Medicare..tbMedItemClass"),
+                         [this, tab, item](db::Connection &) { return storedItem(tab, item); });
+    shown.note(shownItem(tab, read_[tab].value(row, rows_[tab][row])));
+    try {
+        shown.save(c_, [&] {
         // The classic "NC" of a not-covered equipment item at QAH toggles its compensable mark.
         const bool equipment = compensable && !covered && CheckRevenueID(item);
         if (compensable && column == CatD && equipment)
@@ -142,8 +176,22 @@ void ClassificationLogic::click(int tab, int row, int column)
         if (equipment)
             c_.execute(QStringLiteral("UPDATE Build_File..tbCoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
                        {r[CatD] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"), item});
-    });
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        for (const ItemRow &now : readRows(tab, item, db::PageRequest{}))
+            if (now[Code] == item) {
+                rows_[tab][row] = now;
+                if (row < read_[tab].size())
+                    read_[tab][row] = now;
+            }
+        return false;
+    }
     rows_[tab][row] = r;
+    for (const ItemRow &now : readRows(tab, item, db::PageRequest{}))
+        if (now[Code] == item && row < read_[tab].size())
+            read_[tab][row] = now;
+    return true;
 }
 
 QString ClassificationLogic::GetSectionID(const QString &itemCode)

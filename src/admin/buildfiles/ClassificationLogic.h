@@ -1,5 +1,7 @@
 #pragma once
 #include "admin/buildfiles/ClassificationTabs.h"
+#include "platform/db/ListQuery.h"
+#include "platform/db/LoadedRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,8 +59,10 @@ public:
 
     // A click on `column` of row `row` of a tab's list: the markers of the row, the store through
     // the item file (covered) or the tab's not-covered procedure, and the log row of a type or
-    // category. Clicks on the code and description change nothing.
-    void click(int tab, int row, int column);
+    // category. Clicks on the code and description change nothing. An item classified at another
+    // workstation since the list showed it is not classified over: the clerk is told what changed
+    // there and the row shows the item as stored now. False when refused.
+    bool click(int tab, int row, int column);
 
     // The item's SectionID in the other-revenue items; empty when it has none.
     QString GetSectionID(const QString &itemCode);
@@ -77,8 +81,16 @@ private:
     QString user_;
     // A page of a tab's source after the row `after` (none: the first page).
     QVector<ItemRow> readPage(int tab, const ItemRow *after);
+    // The rows of a tab's source for a search text, as the request asks.
+    QVector<ItemRow> readRows(int tab, const QString &search, const db::PageRequest &request);
+    // An item's markers as the list shows them, and as stored now (no record when it is gone).
+    db::ShownRows shownItem(int tab, const ItemRow &row) const;
+    db::ShownRows storedItem(int tab, const QString &code);
 
     std::array<QVector<ItemRow>, 13> rows_;
+    // The rows as the source last gave them (the list shows a click's markers, which the stored
+    // classification may not keep): what a click is checked against.
+    std::array<QVector<ItemRow>, 13> read_;
     std::array<bool, 13> enabled_{};
     std::array<bool, 13> more_{};
     std::array<QString, 13> search_;

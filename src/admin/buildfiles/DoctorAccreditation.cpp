@@ -12,6 +12,29 @@ db::Recordset DoctorAccreditation::LoadDoctorList(const QString &text, const QSt
 
 std::optional<DoctorAccreditationInfo> DoctorAccreditation::LoadAccreditationInfo(const QString &code)
 {
+    const QString doctor = code.trimmed();
+    shown_ = db::LoadedRows(QStringLiteral("the accreditation of Dr. %1").arg(doctor), QStringLiteral("Build_File..tbcoDoctor"),
+                            [this, doctor](db::Connection &) { return shownAccreditation(readInfo(doctor)); });
+    shownCode_ = doctor;
+    const std::optional<DoctorAccreditationInfo> info = readInfo(doctor);
+    shown_.note(shownAccreditation(info));
+    return info;
+}
+
+db::ShownRows DoctorAccreditation::shownAccreditation(const std::optional<DoctorAccreditationInfo> &info)
+{
+    if (!info)
+        return {};
+    const auto day = [](const QDate &d) { return shared::isUnsetDate(d) ? QString() : d.toString(QStringLiteral("MM/dd/yyyy")); };
+    db::ShownRecord r{QStringLiteral("Dr. %1").arg(info->code.trimmed()), {}};
+    r.add(QStringLiteral("the accreditation number"), info->number.trimmed())
+        .add(QStringLiteral("the first day of validity"), day(info->validFrom))
+        .add(QStringLiteral("the last day of validity"), day(info->validTo));
+    return {r};
+}
+
+std::optional<DoctorAccreditationInfo> DoctorAccreditation::readInfo(const QString &code)
+{
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_LoadDoctorsInfo"), {code});
     if (rs.isEmpty())
         return std::nullopt;
@@ -43,7 +66,8 @@ AccreditationSaveResult DoctorAccreditation::save(const QString &code, const QSt
     const QString doctor = code.trimmed();
     const QString from = validFrom.toString(QStringLiteral("MM/dd/yyyy")), to = validTo.toString(QStringLiteral("MM/dd/yyyy"));
     bool found = false;
-    c_.transaction([&] {
+    db::LoadedRows unshown(QString(), QStringLiteral("Build_File..tbcoDoctor"), {});
+    (shownCode_ == doctor ? shown_ : unshown).save(c_, [&] {
         found = c_.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET PHICValidFrom = ?, PHICExpireDate = ?, PhilHealthNum = ? WHERE DoctorID = ?"),
                            {from, to, accreditation, doctor})
                 > 0;

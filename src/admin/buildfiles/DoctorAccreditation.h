@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -34,17 +35,25 @@ public:
 
     // The doctors for a search text and mode ("Code", "Name" or empty): Medic_LoadDoctors.
     db::Recordset LoadDoctorList(const QString &text, const QString &mode);
-    // One doctor by code: Medic_LoadDoctorsInfo; nothing when there is none.
+    // One doctor by code: Medic_LoadDoctorsInfo; nothing when there is none. The accreditation
+    // shown is noted for the check of the save.
     std::optional<DoctorAccreditationInfo> LoadAccreditationInfo(const QString &code);
 
     // Stores the accreditation of the doctor `code`: the number (trimmed, 12 to 14 characters) and
     // the two days of validity, neither the unset date and the last not before the first, as
     // "MM/dd/yyyy" (how the claim screens read them), with a row of the accreditation log, in one
-    // transaction. A doctor who is no longer there is told, and nothing is written.
+    // transaction. A doctor who is no longer there is told, and nothing is written. An
+    // accreditation saved at another workstation since LoadAccreditationInfo showed it is not
+    // saved over: db::RowsChangedError names what changed there.
     AccreditationSaveResult save(const QString &code, const QString &number, const QDate &validFrom, const QDate &validTo, const QString &user);
 
 private:
+    std::optional<DoctorAccreditationInfo> readInfo(const QString &code);
+    static db::ShownRows shownAccreditation(const std::optional<DoctorAccreditationInfo> &info);
+
     db::Connection &c_;
+    db::LoadedRows shown_;
+    QString shownCode_;
 };
 
 } // namespace admin::buildfiles

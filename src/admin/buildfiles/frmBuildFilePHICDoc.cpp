@@ -3,6 +3,7 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/ActivityLog.h"
 #include "shared/Numbers.h"
@@ -175,8 +176,15 @@ void frmBuildFilePHICDoc::LoadAccreditationInfo(const QString &code)
 
 void frmBuildFilePHICDoc::cmdSave_Click()
 {
-    const AccreditationSaveResult r = logic_.save(lblCode->text(), mskbPhicAccreNum->text(), dpPHICValidStart->date(), dpPHICValidEnd->date(),
-                                                  shared::signedInEmployeeCode());
+    AccreditationSaveResult r;
+    try {
+        r = logic_.save(lblCode->text(), mskbPhicAccreNum->text(), dpPHICValidStart->date(), dpPHICValidEnd->date(), shared::signedInEmployeeCode());
+    } catch (const db::RowsChangedError &e) {
+        // Saved at another workstation meanwhile: the doctor as stored now.
+        ui::showRowsChanged(e, this);
+        LoadAccreditationInfo(lblCode->text());
+        return;
+    }
     ui::Prompt::message(r.message, programTitle(), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
     if (!r.saved)
         return;

@@ -3,6 +3,7 @@
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/dialogs/PickerGrid.h"
 
@@ -170,11 +171,19 @@ void BuildIcdLogic::loadListRow(int row)
 
 void BuildIcdLogic::LoadCaseCodePackage(const QString &code, const QString &packageId)
 {
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT PackageID, Description, Package, PackageAmount, HCI, PF, CaseRatePercentage, HCIPercentage, "
-                                                    "PFPercentage, isAllowSecondCR, Status, CanMultiple, isZBenefit, IsSinglePeriodCon, Is45DaysAnnualBenefit "
-                                                    "FROM %1 WHERE CaseCode = ? AND PackageID = ? ORDER BY Casetype")
-                                         .arg(icdRvsView()),
-                                     {code.trimmed(), packageId.trimmed()});
+    db::Recordset rs;
+    c_.readTransaction([&] {
+        rs = c_.open(QStringLiteral("SELECT PackageID, Description, Package, PackageAmount, HCI, PF, CaseRatePercentage, HCIPercentage, "
+                                    "PFPercentage, isAllowSecondCR, Status, CanMultiple, isZBenefit, IsSinglePeriodCon, Is45DaysAnnualBenefit, Casetype "
+                                    "FROM %1 WHERE CaseCode = ? AND PackageID = ? ORDER BY Casetype")
+                         .arg(icdRvsView()),
+                     {code.trimmed(), packageId.trimmed()});
+        // The code and its package as shown, for the check of the edit's save.
+        const CodeKind kind = rs.isEmpty() || rs.toInt(QStringLiteral("Casetype")) == 1 ? CodeKind::ICD : CodeKind::RVS;
+        shown_ = db::LoadedRows(caseRateCodeSubject(kind, code), kPackageRowsLock,
+                                [kind, code, packageId](db::Connection &c) { return caseRateCodeRecord(c, kind, code, packageId); });
+        shown_.note(c_);
+    });
     if (rs.isEmpty()) {
         ClearCaseRateFields();
         return;
@@ -248,6 +257,7 @@ void BuildIcdLogic::allowTermsYes()
 
 void BuildIcdLogic::ClearCaseRateFields()
 {
+    shown_.forget();
     BuildIcdFields &f = fields;
     f.code.clear();
     f.description.clear();
@@ -344,9 +354,15 @@ bool BuildIcdLogic::save(const QString &user)
     CodeSaveResult r;
     if (fields.EntryMode == QLatin1String("A"))
         r = addCaseRateCode(c_, *entry, fields.SelectedPackageID, user);
-    else if (fields.EntryMode == QLatin1String("E"))
-        r = editCaseRateCode(c_, *entry, fields.packageIdLabel, user);
-    else
+    else if (fields.EntryMode == QLatin1String("E")) {
+        try {
+            r = editCaseRateCode(c_, *entry, fields.packageIdLabel, user, shown_);
+        } catch (const db::RowsChangedError &e) {
+            ui::showRowsChanged(e);
+            LoadCaseCodePackage(fields.code, fields.packageIdLabel);
+            return false;
+        }
+    } else
         return false;
     // A code stored is news, not a warning; a code refused (already there, or gone) warns.
     ui::Prompt::message(r.message, kMessage, r.stored ? ui::Prompt::Icon::Information : ui::Prompt::Icon::Warning);

@@ -88,7 +88,9 @@ public:
     // Clear (also run by Close and by Add mode).
     void ClearCaseRateFields();
     // Save: the checks in order, then the add or the edit. Messages go through the prompt.
-    // True when something was stored (the fields are then cleared).
+    // True when something was stored (the fields are then cleared). An edit over a code or
+    // package saved elsewhere since it was loaded is refused naming what changed, and the code is
+    // loaded again as stored.
     bool save(const QString &user);
 
     // The code and kind the terms window opens with.
@@ -100,6 +102,7 @@ private:
     std::optional<CaseRateCode> checkedEntry();
 
     db::Connection &c_;
+    db::LoadedRows shown_; // the code and package as the last load showed them
     db::Recordset list_;
     bool searched_ = false;
     int generation_ = 0;

@@ -28,6 +28,34 @@ QString packageName(const CaseRateCode &e) { return e.kind == CodeKind::ICD ? e.
 
 } // namespace
 
+QString caseRateCodeSubject(CodeKind kind, const QString &code)
+{
+    return QStringLiteral("%1 code %2").arg(kind == CodeKind::ICD ? QStringLiteral("ICD") : QStringLiteral("RVS"), code.trimmed());
+}
+
+db::ShownRows caseRateCodeRecord(db::Connection &c, CodeKind kind, const QString &code, const QString &packageId)
+{
+    const QString sql = kind == CodeKind::ICD
+                            ? QStringLiteral("SELECT Description, CaseType, Status, IsSinglePeriodCon, Is45DaysAnnualBenefit FROM Medicare..tbMed_MedicalCaseRates "
+                                             "WHERE ICDCode = ? AND PackageID = ? ORDER BY Status DESC LIMIT 1")
+                            : QStringLiteral("SELECT Description, '' AS CaseType, Status, IsSinglePeriodCon, Is45DaysAnnualBenefit FROM Medicare..tbMed_procedures "
+                                             "WHERE rvscode = ? AND PackageID = ? ORDER BY Status DESC LIMIT 1");
+    const db::Recordset rs = c.open(sql, {code.trimmed(), packageId.trimmed()});
+    db::ShownRows rows;
+    if (!rs.isEmpty()) {
+        const auto yesNo = [&](const char *column) { return rs.toBool(QString::fromLatin1(column)) ? QStringLiteral("Yes") : QStringLiteral("No"); };
+        db::ShownRecord r{caseRateCodeSubject(kind, code), {}};
+        r.add(QStringLiteral("the description"), rs.text(QStringLiteral("Description")).trimmed());
+        if (kind == CodeKind::ICD)
+            r.add(QStringLiteral("the case type"), rs.text(QStringLiteral("CaseType")).trimmed());
+        r.add(QStringLiteral("the status"), db::valueDouble(rs.value(QStringLiteral("Status"))) != 0.0 ? QStringLiteral("Active") : QStringLiteral("Inactive"))
+            .add(QStringLiteral("Single Period of Confinement"), yesNo("IsSinglePeriodCon"))
+            .add(QStringLiteral("45 Days Annual Benefit"), yesNo("Is45DaysAnnualBenefit"));
+        rows << r;
+    }
+    return rows + packageRecord(c, packageId);
+}
+
 bool CaseRateCodeExists(db::Connection &c, CodeKind kind, const QString &code)
 {
     const QString sql = kind == CodeKind::ICD
@@ -81,12 +109,13 @@ CodeSaveResult addCaseRateCode(db::Connection &c, const CaseRateCode &e, const Q
     return result;
 }
 
-CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &e, const QString &loadedPackage, const QString &user)
+CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &e, const QString &loadedPackage, const QString &user,
+                                db::LoadedRows &shown)
 {
     CodeSaveResult result;
     const QString package = loadedPackage.trimmed();
     bool missing = false;
-    c.transaction([&] {
+    shown.save(c, [&] {
         if (!CaseRateCodeExists(c, e.kind, e.code)) {
             missing = true;
             return;

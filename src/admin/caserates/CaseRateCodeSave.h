@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Money.h"
 
 #include <QString>
@@ -49,12 +50,20 @@ struct CodeSaveResult {
 // transaction: a failing statement leaves every table as it was.
 CodeSaveResult addCaseRateCode(db::Connection &c, const CaseRateCode &entry, const QString &chosenPackage, const QString &user);
 
+// The code under its package as the ICD/RVS window shows it (the code row's description, case
+// type, status and flags, then the package's record), for the check of its save.
+db::ShownRows caseRateCodeRecord(db::Connection &c, CodeKind kind, const QString &code, const QString &packageId);
+QString caseRateCodeSubject(CodeKind kind, const QString &code);
+
 // Edits the code loaded with package `loadedPackage`: refused when no active row of the code
-// exists. The row of the code and that package takes the entry's description, status and flags
+// exists. `shown` is the code and package as the window loaded them (caseRateCodeRecord): when
+// another workstation saved either since, the edit throws db::RowsChangedError with nothing
+// written. The row of the code and that package takes the entry's description, status and flags
 // (an ICD row also its case type), every other row of an RVS code only the description; the
 // package takes the entry's name (the case type, for an RVS code the description), amounts,
 // percentages and flags, and is active. An ICD code's ICD-10 list row follows. Log rows as the
 // clerk's log reads them. One transaction.
-CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &entry, const QString &loadedPackage, const QString &user);
+CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &entry, const QString &loadedPackage, const QString &user,
+                                db::LoadedRows &shown);
 
 } // namespace admin::caserates

@@ -64,4 +64,34 @@ QString icdRvsView()
         .arg(package);
 }
 
+QString packageSubject(const QString &packageId) { return QStringLiteral("Package %1").arg(packageId.trimmed()); }
+
+db::ShownRows packageRecord(db::Connection &c, const QString &packageId)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT Package, Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage, Status, "
+                                                   "Type, IsAllowSlashing, isZBenefit, isAllowSecondCR, canMultiple FROM Medicare..tbMedPackage "
+                                                   "WHERE PackageID = ?"),
+                                    {packageId.trimmed()});
+    if (rs.isEmpty())
+        return {};
+    const auto yesNo = [&](const char *column) { return rs.toBool(QString::fromLatin1(column)) ? QStringLiteral("Yes") : QStringLiteral("No"); };
+    const auto number = [&](const char *column) { return QString::number(db::valueDouble(rs.value(QString::fromLatin1(column)))); };
+    const QString type = rs.text(QStringLiteral("Type")).trimmed();
+    db::ShownRecord r{packageSubject(packageId), {}};
+    r.add(QStringLiteral("the name"), rs.text(QStringLiteral("Package")).trimmed())
+        .add(QStringLiteral("the case rate"), rs.money(QStringLiteral("Amount")).display())
+        .add(QStringLiteral("the hospital care institution fee"), rs.money(QStringLiteral("MedRoomBoard")).display())
+        .add(QStringLiteral("the professional fee"), rs.money(QStringLiteral("PF")).display())
+        .add(QStringLiteral("the case rate percentage"), number("CaseRatePercentage"))
+        .add(QStringLiteral("the HCI fee percentage"), number("HCIPercentage"))
+        .add(QStringLiteral("the professional fee percentage"), number("PFPercentage"))
+        .add(QStringLiteral("the status"), db::valueDouble(rs.value(QStringLiteral("Status"))) != 0.0 ? QStringLiteral("Active") : QStringLiteral("Inactive"))
+        .add(QStringLiteral("the type"), type == QLatin1String("S") ? QStringLiteral("Surgical") : QStringLiteral("Medical")) // as the package window reads it
+        .add(QStringLiteral("Allow Slashing"), yesNo("IsAllowSlashing"))
+        .add(QStringLiteral("Z Benefit"), yesNo("isZBenefit"))
+        .add(QStringLiteral("Allow Second Case Rate"), yesNo("isAllowSecondCR"))
+        .add(QStringLiteral("Can Multiple"), yesNo("canMultiple"));
+    return {r};
+}
+
 } // namespace admin::caserates

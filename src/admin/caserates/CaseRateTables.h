@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QString>
 
 namespace db {
@@ -32,5 +34,12 @@ int NextTermNum(db::Connection &c, const QString &code);
 // CanMultiple, isZBenefit (the package's), Status, IsSinglePeriodCon, Is45DaysAnnualBenefit (the
 // code row's).
 QString icdRvsView();
+
+// The lock that every save over a package or its codes takes (db::LoadedRows).
+inline const QString kPackageRowsLock = QStringLiteral("Medicare..tbMedPackage");
+// A package as the package window and the ICD/RVS window show it, for the check of their saves:
+// its name, amounts, percentages and choices under "Package <id>"; no record when it is gone.
+db::ShownRows packageRecord(db::Connection &c, const QString &packageId);
+QString packageSubject(const QString &packageId);
 
 } // namespace admin::caserates

@@ -2,6 +2,7 @@
 
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 
 namespace admin::caserates {
@@ -33,6 +34,28 @@ db::Recordset CaseRateTerms::LoadTerms(const QString &code, const QString &caseT
 }
 
 std::optional<TermInfo> CaseRateTerms::LoadTermInfo(const QString &code, const QString &caseType, int number)
+{
+    shown_ = db::LoadedRows(QStringLiteral("Term %1 of %2").arg(number).arg(code.trimmed()), QStringLiteral("Medicare..tbmed_CaseRateTerms"),
+                            [this, code, caseType, number](db::Connection &) { return shownTerm(code, readTermInfo(code, caseType, number)); });
+    shownNumber_ = number;
+    const std::optional<TermInfo> t = readTermInfo(code, caseType, number);
+    shown_.note(shownTerm(code, t));
+    return t;
+}
+
+db::ShownRows CaseRateTerms::shownTerm(const QString &code, const std::optional<TermInfo> &t)
+{
+    if (!t)
+        return {};
+    db::ShownRecord r{QStringLiteral("Term %1 of %2").arg(t->number).arg(code.trimmed()), {}};
+    r.add(QStringLiteral("the condition"), conditionText(t->terms))
+        .add(QStringLiteral("the age"), t->age)
+        .add(QStringLiteral("the number of hours"), t->hours)
+        .add(QStringLiteral("the status"), t->active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+    return {r};
+}
+
+std::optional<TermInfo> CaseRateTerms::readTermInfo(const QString &code, const QString &caseType, int number)
 {
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_LoadCaseRateTermInfo"), {code, caseType, number});
     if (rs.isEmpty())
@@ -72,19 +95,27 @@ TermResult CaseRateTerms::save(const QString &code, const QString &conditionBox,
     const QVariant ageValue = age ? QVariant(*age) : QVariant(QMetaType(QMetaType::Int));
     const QString crCode = code.trimmed();
     bool updated = true;
-    c_.transaction([&] {
-        if (number == 0) {
+    if (number == 0) {
+        c_.transaction([&] {
             lockNumbering(c_);
             c_.execute(QStringLiteral("INSERT INTO Medicare..tbmed_CaseRateTerms (CRCode, Age, Terms, Hours, Status, TermNum) VALUES (?, ?, ?, ?, ?, ?)"),
                        {crCode, ageValue, terms, *hours, active ? 1 : 0, NextTermNum(c_, crCode)});
-        } else {
+        });
+        return {true, QStringLiteral("Successfully Added!")};
+    }
+    // The term as shown, when it is the one saved; another workstation's save of it is never undone.
+    db::LoadedRows unshown(QString(), QStringLiteral("Medicare..tbmed_CaseRateTerms"), {});
+    db::LoadedRows &check = shownNumber_ == number ? shown_ : unshown;
+    try {
+        check.save(c_, [&] {
             updated = c_.execute(QStringLiteral("UPDATE Medicare..tbmed_CaseRateTerms SET Age = ?, Terms = ?, Hours = ?, Status = ? WHERE CRCode = ? AND TermNum = ?"),
                                  {ageValue, terms, *hours, active ? 1 : 0, crCode, number})
                       > 0;
-        }
-    });
-    if (number == 0)
-        return {true, QStringLiteral("Successfully Added!")};
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        return {false, QString(), true};
+    }
     if (!updated)
         return {false, QStringLiteral("Term %1 of %2 no longer exists: it was deleted at another workstation. Nothing was saved.").arg(number).arg(crCode), true};
     return {true, QStringLiteral("Successfully Updated!")};

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -41,20 +42,27 @@ public:
 
     // The list: No., Age, Terms, Hours, Status (Medic_LoadCaseRateTerms).
     db::Recordset LoadTerms(const QString &code, const QString &caseType);
-    // One term (Medic_LoadCaseRateTermInfo); nothing when there is none.
+    // One term (Medic_LoadCaseRateTermInfo); nothing when there is none. The term is noted as
+    // shown, for the check of its update.
     std::optional<TermInfo> LoadTermInfo(const QString &code, const QString &caseType, int number);
 
     // Adds a term (number 0) or updates term `number` with the boxes as they stand. Refused with
     // "Please fill out necessary fields" when the hours, the condition or (but for "All") the age
     // is missing or the code is empty; when the condition was not picked from the list; when the
     // age (0 to 150) or the hours is not a whole number, read by the program's one
-    // reader. An update of a term deleted meanwhile stores nothing.
+    // reader. An update of a term deleted or changed at another workstation since LoadTermInfo
+    // showed it stores nothing: the clerk is told what changed, and the result is stale.
     TermResult save(const QString &code, const QString &conditionBox, const QString &ageBox, const QString &hoursBox, bool active, int number);
     // Deletes the term whose number the list's cell shows.
     void remove(const QString &code, const QString &numberCell);
 
 private:
+    std::optional<TermInfo> readTermInfo(const QString &code, const QString &caseType, int number);
+    static db::ShownRows shownTerm(const QString &code, const std::optional<TermInfo> &term);
+
     db::Connection &c_;
+    db::LoadedRows shown_; // the term as LoadTermInfo showed it
+    int shownNumber_ = 0;
 };
 
 } // namespace admin::caserates

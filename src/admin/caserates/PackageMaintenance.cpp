@@ -3,7 +3,7 @@
 #include "admin/caserates/CaseRateTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
-#include "platform/db/RowLock.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 
 #include <algorithm>
@@ -53,9 +53,14 @@ db::Recordset PackageMaintenance::search(const QString &text)
 
 std::optional<PackageEntry> PackageMaintenance::LoadPackageRow(const QString &packageId)
 {
-    loaded_ = readRow(packageId);
     loadedId_ = packageId;
-    return loaded_;
+    loaded_ = db::LoadedRows(packageSubject(packageId), kPackageRowsLock, [packageId](db::Connection &c) { return packageRecord(c, packageId); });
+    std::optional<PackageEntry> entry;
+    c_.readTransaction([&] {
+        entry = readRow(packageId);
+        loaded_.note(c_);
+    });
+    return entry;
 }
 
 std::optional<PackageEntry> PackageMaintenance::readRow(const QString &packageId)
@@ -121,31 +126,22 @@ PackageSaveResult PackageMaintenance::save(const PackageEntry &e)
         return {true, e.name + QStringLiteral(" has been added.")};
     }
     int updated = 0;
-    std::optional<PackageEntry> now; // the package as stored when it changed since it was loaded
-    c_.transaction([&] {
-        // The package as loaded, compared with the row as it is now, locked until the update.
-        if (loaded_ && loadedId_ == SelectedPackageID) {
-            db::openLocked(c_, QStringLiteral("SELECT PackageID FROM Medicare..tbMedPackage WHERE PackageID = ?"), {SelectedPackageID});
-            now = readRow(SelectedPackageID);
-            if (now && *now != *loaded_)
-                return;
-            now.reset();
-        }
-        updated = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, MedRoomBoard = ?, PF = ?, Amount = ?, Status = ?, Type = ?, "
-                                            "IsAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
-                             QVariantList(values) << SelectedPackageID);
-    });
-    if (now) {
-        PackageSaveResult r{false,
-                            QStringLiteral("Package %1 was changed at another workstation after it was loaded here, so it was not saved: it is now "
-                                           "\"%2\". It is shown again as stored now; make your changes again and save.")
-                                .arg(SelectedPackageID, now->name.trimmed())};
-        r.reload = true;
+    // Another workstation's save of the package since it was loaded here is never undone.
+    db::LoadedRows unloaded(packageSubject(SelectedPackageID), kPackageRowsLock, {});
+    db::LoadedRows &check = loadedId_ == SelectedPackageID ? loaded_ : unloaded;
+    try {
+        check.save(c_, [&] {
+            updated = c_.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, MedRoomBoard = ?, PF = ?, Amount = ?, Status = ?, "
+                                                "Type = ?, IsAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE PackageID = ?"),
+                                 QVariantList(values) << SelectedPackageID);
+        });
+    } catch (const db::RowsChangedError &e) {
+        PackageSaveResult r{false, ui::rowsChangedText(e)};
+        r.reload = !e.deleted();
         return r;
     }
     if (updated == 0)
         return {false, QStringLiteral("Package %1 no longer exists: it was deleted at another workstation. Nothing was saved.").arg(SelectedPackageID)};
-    loaded_.reset();
     return {true, e.name + QStringLiteral(" has been updated.")};
 }
 

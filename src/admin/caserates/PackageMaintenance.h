@@ -1,5 +1,6 @@
 #pragma once
 #include "admin/caserates/Pick.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -55,8 +56,8 @@ public:
     // "S" or "M". Refused (nothing written, the entry and selection kept) when the entry is not
     // complete, a fee is not an amount (or is negative, or the two together are more than an
     // amount can be), or the selected package no longer exists. A package changed at another
-    // workstation since LoadPackageRow read it is not saved over: the result names it and asks
-    // for it to be shown again.
+    // workstation (or in the ICD/RVS window) since LoadPackageRow read it is not saved over: the
+    // result names what changed and asks for it to be shown again.
     PackageSaveResult save(const PackageEntry &entry);
 
 private:
@@ -64,7 +65,7 @@ private:
 
     db::Connection &c_;
     QString loadedId_;
-    std::optional<PackageEntry> loaded_;
+    db::LoadedRows loaded_; // the package as LoadPackageRow showed it
 };
 
 } // namespace admin::caserates

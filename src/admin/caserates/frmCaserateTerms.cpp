@@ -232,7 +232,8 @@ void frmCaserateTerms::cmdAdd_Click()
         ui::refuse(findChild<QLineEdit *>(r.box), r.message);
         return;
     }
-    ui::Prompt::message(r.message, programTitle(), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
+    if (!r.message.isEmpty())
+        ui::Prompt::message(r.message, programTitle(), ui::Prompt::Icon::None, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, this);
     if (!r.done && !r.stale)
         return;
     LoadTermsGrid();

@@ -45,15 +45,17 @@ HospitalInfoLogic::HospitalInfoLogic(db::Connection &c, suite::HospitalProfile &
     };
 }
 
-HospitalInfo HospitalInfoLogic::load()
+HospitalInfo HospitalInfoLogic::read(db::Connection &c)
 {
     HospitalInfo v;
-    v.name = profile_.HospitalName();
-    v.address = profile_.Address();
-    v.accreditation = profile_.AccreditationNumber();
-    v.beds = profile_.AccreditedBeds();
-    v.category = profile_.Category();
-    const db::Recordset rs = c_.open(QStringLiteral(
+    const suite::HospitalProfileValues profile = suite::readHospitalProfile(c);
+    v.name = profile.name;
+    v.address = profile.address;
+    v.accreditation = profile.accreditation;
+    v.beds = profile.beds;
+    v.category = profile.category;
+    v.parts = profile.parts;
+    const db::Recordset rs = c.open(QStringLiteral(
         "SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, COALESCE(NewBornPackageID, '') AS PackageID, "
         "COALESCE(Administrator, '') AS Administrator, COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, "
         "BenefitsImplementationDate, ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD FROM Medicare..tbMedHospital LIMIT 1"));
@@ -70,6 +72,47 @@ HospitalInfo HospitalInfoLogic::load()
     v.trackingNumber = rs.toBool(QStringLiteral("ActivatePhase1_2"));
     v.reportDescription = rs.toBool(QStringLiteral("isAllowShowReportDescription"));
     v.mssd = rs.text(QStringLiteral("MSSD"));
+    return v;
+}
+
+db::ShownRows HospitalInfoLogic::shown(const HospitalInfo &v)
+{
+    const auto day = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
+    const auto tick = [](bool on) { return on ? QStringLiteral("ticked") : QStringLiteral("not ticked"); };
+    db::ShownRecord r;
+    r.add(QStringLiteral("the hospital name"), v.name)
+        .add(QStringLiteral("the address"), v.address)
+        .add(QStringLiteral("the street"), v.parts.street)
+        .add(QStringLiteral("the barangay"), v.parts.barangay)
+        .add(QStringLiteral("the city or municipality"), v.parts.municipality)
+        .add(QStringLiteral("the province"), v.parts.province)
+        .add(QStringLiteral("the zip code"), v.parts.zipCode)
+        .add(QStringLiteral("the accreditation number"), v.accreditation)
+        .add(QStringLiteral("the beds"), v.beds)
+        .add(QStringLiteral("the category"), v.category)
+        .add(QStringLiteral("the PCF"), v.pcf)
+        .add(QStringLiteral("the account code"), v.account)
+        .add(QStringLiteral("the newborn package"), v.package)
+        .add(QStringLiteral("the administrator"), v.administrator)
+        .add(QStringLiteral("the administrator's position"), v.adminTitle)
+        .add(QStringLiteral("the forms implementation date"), day(v.formsDate))
+        .add(QStringLiteral("the benefit package implementation date"), day(v.benefitsDate))
+        .add(QStringLiteral("Check MDR"), tick(v.checkMdr))
+        .add(QStringLiteral("Generate Tracking Number"), tick(v.trackingNumber))
+        .add(QStringLiteral("Show Report Description"), tick(v.reportDescription))
+        .add(QStringLiteral("the medical social service division OIC"), v.mssd);
+    return {r};
+}
+
+HospitalInfo HospitalInfoLogic::load()
+{
+    shown_ = db::LoadedRows(QStringLiteral("the hospital information"), QStringLiteral("Medicare..tbMedHospital"),
+                            [](db::Connection &c) { return shown(read(c)); });
+    HospitalInfo v;
+    c_.readTransaction([&] {
+        v = read(c_);
+        shown_.note(shown(v));
+    });
     return v;
 }
 
@@ -130,30 +173,31 @@ bool HospitalInfoLogic::save(const HospitalInfo &v)
         throw ui::InputRefused(beds.refusal, QStringLiteral("txtHospInfo_3"));
     const QVariantList args = updateArguments(v, *pcf);
     try {
-        c_.transaction([&] {
+        shown_.save(c_, [&] {
             profile_.setHospitalName(v.name);
             profile_.setAddress(v.address);
+            profile_.setAddressParts(v.parts);
             profile_.setAccreditationNumber(v.accreditation);
             profile_.setAccreditedBeds(v.beds);
             profile_.setCategory(v.category);
             storeSettings(args);
         });
-    } catch (...) {
-        // The profile read what the rolled-back transaction wrote: read it again.
-        try {
-            profile_.reload();
-        } catch (const db::Error &) {
-        }
+    } catch (const db::RowsChangedError &) {
+        // Saved at another workstation meanwhile: this one works with what was saved there.
+        refreshSettings();
         throw;
     }
+    refreshSettings();
+    return true;
+}
+
+void HospitalInfoLogic::refreshSettings()
+{
     // Report headers and the lists print the hospital's name and address from here on.
     shared::LoadHospitalInfo(c_, settings_);
-    settings_.PCF = *pcf;
-    settings_.HospitalAdministrator = v.administrator.trimmed();
-    settings_.AdministratorTitle = v.adminTitle.trimmed();
+    shared::LoadPCF(c_, settings_);
     shared::LoadHospitalSettings(c_, settings_);
     shared::LoadReportSettings(c_, settings_);
-    return true;
 }
 
 QString HospitalInfoLogic::bedsUp(const QString &text) { return QString::number(shared::val(text) + 1); }

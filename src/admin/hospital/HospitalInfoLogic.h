@@ -1,5 +1,7 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Money.h"
+#include "platform/suite/HospitalAddress.h"
 #include "platform/ui/TypedInput.h"
 
 #include <QDate>
@@ -26,6 +28,7 @@ namespace admin {
 // and the hospital settings row.
 struct HospitalInfo {
     QString name, address, accreditation, beds, category; // the profile
+    suite::AddressParts parts; // the address as claim form 2 prints it
     QString pcf;           // as typed; shown "#########0.00"
     QString account;       // the hospital's account code
     QString accountName;   // its company, not stored
@@ -48,8 +51,13 @@ class HospitalInfoLogic {
 public:
     HospitalInfoLogic(db::Connection &c, suite::HospitalProfile &profile, shared::HospitalSettings &settings);
 
-    // The profile and the settings row; the boxes keep their empty state without a row.
+    // The profile and the settings row; the boxes keep their empty state without a row. What is
+    // shown is noted for the save's check.
     HospitalInfo load();
+    // The hospital information as stored now, on `c`.
+    static HospitalInfo read(db::Connection &c);
+    // What the window shows of it, under the captions the refusal of a stale save names.
+    static db::ShownRows shown(const HospitalInfo &v);
 
     // The check of the account box as the focus leaves it: a code (or, after the look-up button,
     // the empty text, for the whole list) is looked up; none found is refused with "Account Code
@@ -75,8 +83,9 @@ public:
     // Stores the profile and the settings row, all or nothing; then the program's settings take
     // the new values (the hospital's name and address, PCF, administrator and title trimmed, then
     // the settings and report switches read back). A PCF or beds that does not read throws
-    // ui::InputRefused with nothing stored. Errors reach the caller with nothing stored and the
-    // profile read back.
+    // ui::InputRefused with nothing stored. The information saved at another workstation since
+    // load() is never saved over: db::RowsChangedError names what changed there, with nothing
+    // stored and the program's settings read again. Errors reach the caller with nothing stored.
     bool save(const HospitalInfo &v);
     // Stores the settings row (Medic_UpdateHospitalInfo with the arguments by default).
     std::function<void(const QVariantList &arguments)> storeSettings;
@@ -87,9 +96,13 @@ public:
     static QString bedsDown(const QString &text);
 
 private:
+    // The program's settings as the hospital information now stands.
+    void refreshSettings();
+
     db::Connection &c_;
     suite::HospitalProfile &profile_;
     shared::HospitalSettings &settings_;
+    db::LoadedRows shown_;
 };
 
 } // namespace admin

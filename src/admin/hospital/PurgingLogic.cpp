@@ -2,7 +2,9 @@
 
 #include "payments/AdditionalClass.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -71,9 +73,27 @@ bool PurgingLogic::tag(int row)
         Prompt::message(QStringLiteral("Cancelled"), shared::dialogs::programTitle());
         return false;
     }
+    const QString id = rows_[row].idNum.trimmed();
     const bool tagging = rows_[row].marked.trimmed().isEmpty();
-    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"),
-               {tagging, employee(), rows_[row].idNum});
+    // The claim's mark as the list showed it: a tag or untag never undoes another workstation's.
+    const auto shownMark = [id](bool tagged) {
+        return db::ShownRows{db::ShownRecord{QStringLiteral("Claim %1").arg(id), {{QStringLiteral("its purging mark"), tagged ? QStringLiteral("tagged")
+                                                                                                                              : QStringLiteral("not tagged")}}}};
+    };
+    db::LoadedRows shown(QStringLiteral("Claim %1").arg(id), QStringLiteral("Medicare..tbMedPatient"), [id, shownMark](db::Connection &c) {
+        const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(ForPurging, 0) AS ForPurging FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id});
+        return rs.isEmpty() ? db::ShownRows{} : shownMark(rs.toBool(QStringLiteral("ForPurging")));
+    });
+    shown.note(shownMark(!tagging));
+    try {
+        shown.save(c_, [&] {
+            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"), {tagging, employee(), id});
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        Load_Marked();
+        return false;
+    }
     rows_[row].marked = tagging ? QStringLiteral("*") : QString();
     return true;
 }

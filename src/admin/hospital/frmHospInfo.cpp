@@ -3,6 +3,7 @@
 #include "admin/WindowParts.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -80,6 +81,33 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     chkReportDescription = new QCheckBox(QStringLiteral("Show Report Description"), frame);
     chkReportDescription->setObjectName(QStringLiteral("chkReportDescription"));
 
+    // The address's parts: what claim form 2 and the mandatory report print in their own boxes.
+    auto *parts = new QGroupBox(QStringLiteral("Address on claim form 2 and the mandatory report"), frame);
+    parts->setObjectName(QStringLiteral("fraAddressParts"));
+    auto *partsGrid = new QGridLayout(parts);
+    auto *partsNote = new QLabel(QStringLiteral("Report headers print the Address line above; claim form 2 and the mandatory report print these boxes."),
+                                 parts);
+    partsNote->setObjectName(QStringLiteral("lblAddressParts"));
+    partsGrid->addWidget(partsNote, 0, 0, 1, 4);
+    const struct {
+        QLineEdit **box;
+        const char *name, *caption;
+        int row, column;
+    } partBoxes[] = {{&txtStreet, "txtStreet", "S&treet", 1, 0},       {&txtBarangay, "txtBarangay", "Baran&gay", 1, 2},
+                     {&txtMunicipality, "txtMunicipality", "C&ity / Municipality", 2, 0}, {&txtProvince, "txtProvince", "Pro&vince", 2, 2},
+                     {&txtZipCode, "txtZipCode", "&Zip Code", 3, 0}};
+    for (const auto &b : partBoxes) {
+        *b.box = new QLineEdit(parts);
+        (*b.box)->setObjectName(QLatin1String(b.name));
+        auto *caption = new QLabel(QString::fromLatin1(b.caption), parts);
+        caption->setBuddy(*b.box);
+        partsGrid->addWidget(caption, b.row, b.column);
+        partsGrid->addWidget(*b.box, b.row, b.column + 1);
+    }
+    txtZipCode->setMaximumWidth(160);
+    partsGrid->setColumnStretch(1, 1);
+    partsGrid->setColumnStretch(3, 1);
+
     // Label and field, one row each; short fields keep their width and leave the rest blank.
     auto *grid = new QGridLayout(frame);
     int row = 0;
@@ -101,6 +129,7 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     categories->setObjectName(QStringLiteral("Label2"));
     add(Label1[HospitalName], {txtHospInfo[HospitalName]});
     add(Label1[Address], {txtHospInfo[Address]});
+    grid->addWidget(parts, row++, 0, 1, 2);
     add(Label1[Accreditation], {txtHospInfo[Accreditation]});
     add(Label1[Beds], {txtHospInfo[Beds], upBedsUp, upBedsDown}, true);
     add(Label1[Category], {txtHospInfo[Category], categories}, true);
@@ -121,7 +150,7 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     auto *root = new QVBoxLayout(this);
     root->addWidget(frame);
     root->addLayout(commandRow({}, {cmdSave, cmdClose}));
-    ui::resizeWithinScreen(this, QSize(720, 540));
+    ui::resizeWithinScreen(this, QSize(720, 660));
 
     validate = [this](const QString &remarks) { return frmTransaction_UserValidation::Validate(remarks, this); };
     ui::loadOnShow(this, QStringLiteral("Hospital Info"), [this] { return loaded_; }, [this] { load(); });
@@ -156,6 +185,11 @@ void frmHospInfo::load()
                                    v.package, v.administrator, v.adminTitle, v.mssd};
     for (int i = 0; i < kBoxes; ++i)
         txtHospInfo[i]->setText(texts[i]);
+    txtStreet->setText(v.parts.street);
+    txtBarangay->setText(v.parts.barangay);
+    txtMunicipality->setText(v.parts.municipality);
+    txtProvince->setText(v.parts.province);
+    txtZipCode->setText(v.parts.zipCode);
     dtpFormsDate->setDate(v.formsDate.isValid() ? v.formsDate : kNoDate);
     dtpBenefitsDate->setDate(v.benefitsDate.isValid() ? v.benefitsDate : kNoDate);
     chkPhase1[0]->setChecked(v.checkMdr);
@@ -207,6 +241,7 @@ HospitalInfo frmHospInfo::typed() const
     HospitalInfo v;
     v.name = txtHospInfo[HospitalName]->text();
     v.address = txtHospInfo[Address]->text();
+    v.parts = {txtStreet->text(), txtBarangay->text(), txtMunicipality->text(), txtProvince->text(), txtZipCode->text()};
     v.accreditation = txtHospInfo[Accreditation]->text();
     v.beds = txtHospInfo[Beds]->text();
     v.category = txtHospInfo[Category]->text();
@@ -246,10 +281,21 @@ void frmHospInfo::cmdSave_Click()
     }
     if (!validate(QStringLiteral("Update Hospital Info")))
         return;
-    bool saved = false;
+    bool saved = false, changedThere = false;
     // A failed save changes nothing: the clerk is told and the window stays with the edits.
     ui::guard(ui::Failure{QStringLiteral("The hospital information was not saved:\n"), QStringLiteral("Hospital Info")},
-              [&] { saved = logic_.save(typed()); }, this);
+              [&] {
+                  try {
+                      saved = logic_.save(typed());
+                  } catch (const db::RowsChangedError &e) {
+                      ui::showRowsChanged(e, this);
+                      changedThere = true;
+                  }
+              },
+              this);
+    // Saved at another workstation meanwhile: the window shows what is stored now.
+    if (changedThere)
+        load();
     if (saved)
         accept();
 }

@@ -16,7 +16,9 @@ namespace admin {
 
 // "Hospital Info": the hospital's PhilHealth information and the program-wide settings kept with
 // it. "&Save" stores them (after the access code when the hospital asks for it) and the program
-// uses them at once; "&Close" or Escape leaves without saving.
+// uses them at once; "&Close" or Escape leaves without saving. A save over information saved at
+// another workstation since the window opened is refused naming what changed, and the window
+// shows the information again as stored.
 class frmHospInfo : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
 
     std::array<QLineEdit *, kBoxes> txtHospInfo{};
     std::array<QLabel *, kBoxes> Label1{};
+    // The address in the parts claim form 2 and the mandatory report print.
+    QLineEdit *txtStreet = nullptr, *txtBarangay = nullptr, *txtMunicipality = nullptr, *txtProvince = nullptr, *txtZipCode = nullptr;
     QToolButton *upBedsUp = nullptr, *upBedsDown = nullptr; // the up-down control upBeds
     QDateEdit *dtpFormsDate = nullptr, *dtpBenefitsDate = nullptr;
     std::array<QCheckBox *, 2> chkPhase1{}; // "Check MDR", "Generate Tracking Number"

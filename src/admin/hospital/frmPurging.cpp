@@ -136,8 +136,9 @@ void frmPurging::cmdSearch_Click()
 
 void frmPurging::cmdTag_Click()
 {
-    if (logic_.tag(row()))
-        showRows();
+    // Tagged, or refused and listed again: the list shows the marks as they are.
+    logic_.tag(row());
+    showRows();
 }
 
 void frmPurging::cmdDelete_Click()

@@ -3,10 +3,8 @@
 #include "admin/UserSetting.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
-#include "platform/db/RowLock.h"
 #include "platform/ui/Prompt.h"
-
-#include <QHash>
+#include "platform/ui/RowsChanged.h"
 
 namespace admin {
 
@@ -63,7 +61,12 @@ bool UserRightsLogic::chooseEmployee(const RightsEmployee &employee)
         return false;
     }
     employee_ = employee;
-    rows_ = loaded_ = readRights(employee.code.trimmed());
+    const QString code = employee.code.trimmed();
+    const QString name = employee.name.trimmed().isEmpty() ? code : employee.name.trimmed();
+    loaded_ = db::LoadedRows(QStringLiteral("the rights of %1").arg(name), QStringLiteral("Medicare..tbMedUserSetting"),
+                             [this, code](db::Connection &) { return shownRights(readRights(code)); });
+    rows_ = readRights(code);
+    loaded_.note(shownRights(rows_));
     return true;
 }
 
@@ -97,57 +100,36 @@ void UserRightsLogic::selectAll(int group, bool on)
     selectAll_[group] = on;
 }
 
-namespace {
-// The key of the rights saves among the database's transaction locks ("RGT").
-constexpr qint64 kRightsLock = 0x524754;
-
-// The descriptions of the rights whose state differs between two readings.
-QStringList changedRights(const std::array<QVector<MenuRight>, kRightsGroups> &before, const std::array<QVector<MenuRight>, kRightsGroups> &now)
+db::ShownRows UserRightsLogic::shownRights(const Rights &rights)
 {
-    QStringList changed;
-    for (int g = 0; g < kRightsGroups; ++g) {
-        QHash<QString, bool> was;
-        for (const MenuRight &r : before[g])
-            was.insert(r.code, r.granted);
-        for (const MenuRight &r : now[g])
-            if (!was.contains(r.code) || was.value(r.code) != r.granted)
-                changed << r.description.trimmed();
-    }
-    return changed;
+    db::ShownRows shown;
+    for (int g = 0; g < kRightsGroups; ++g)
+        for (const MenuRight &r : rights[g])
+            shown << db::ShownRecord{QStringLiteral("%1: %2").arg(QLatin1String(kGroups[g].caption), r.description.trimmed()),
+                                     {{QString(), r.granted ? QStringLiteral("granted") : QStringLiteral("not granted")}}};
+    return shown;
 }
-} // namespace
 
 bool UserRightsLogic::Save()
 {
     const QString code = employee_.code.trimmed();
-    QStringList changed;
-    c_.transaction([&] {
-        // The rights as stored now, compared with those this screen loaded, under the lock that
-        // every rights save takes, so that no other save comes between the check and the writes.
-        db::lockKey(c_, kRightsLock);
-        changed = changedRights(loaded_, readRights(code));
-        if (!changed.isEmpty())
-            return;
-        for (int g = 0; g < kRightsGroups; ++g) {
-            if (!kGroups[g].listed)
-                continue;
-            for (const MenuRight &r : rows_[g])
-                storeRight(code, r.code, r.granted);
-        }
-    });
-    if (!changed.isEmpty()) {
-        rows_ = loaded_ = readRights(code);
-        constexpr int kNamed = 5;
-        QString named = QStringList(changed.mid(0, kNamed)).join(QStringLiteral(", "));
-        if (changed.size() > kNamed)
-            named += QStringLiteral(" and %1 more").arg(changed.size() - kNamed);
-        ui::Prompt::message(QStringLiteral("The rights of %1 were saved at another workstation after they were shown here, so they were not saved: "
-                                           "%2 changed there. They are shown again as stored now; make your changes again and save.")
-                                .arg(employee_.name.trimmed().isEmpty() ? code : employee_.name.trimmed(), named),
-                            QStringLiteral("User Rights"), ui::Prompt::Icon::Warning);
+    try {
+        // Checked against the rights as stored now, under the lock every rights save takes, so
+        // that no other save comes between the check and the writes.
+        loaded_.save(c_, [&] {
+            for (int g = 0; g < kRightsGroups; ++g) {
+                if (!kGroups[g].listed)
+                    continue;
+                for (const MenuRight &r : rows_[g])
+                    storeRight(code, r.code, r.granted);
+            }
+        });
+    } catch (const db::RowsChangedError &e) {
+        rows_ = readRights(code);
+        loaded_.note(shownRights(rows_));
+        ui::showRowsChanged(e);
         return false;
     }
-    loaded_ = rows_;
     if (applyRights)
         applyRights();
     return true;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QString>
 #include <QVector>
 #include <array>
@@ -63,9 +65,9 @@ public:
 
     // Stores every listed right of the chosen employee, ticked or not, all or none; then the
     // signed-in user's rights apply again (applyRights). Rights saved at another workstation since
-    // this screen loaded them are never undone: the save is refused with a message naming the
-    // rights that changed there, and the rights are loaded again as stored. Errors reach the
-    // caller with nothing stored. True when saved.
+    // this screen loaded them are never undone: the save is refused with the one message of such
+    // a refusal naming the rights that changed there, and the rights are loaded again as stored.
+    // Errors reach the caller with nothing stored. True when saved.
     bool Save();
     // Re-applies the signed-in user's rights (UserRights().Load_UserSetting by default).
     std::function<void()> applyRights;
@@ -76,11 +78,13 @@ private:
     using Rights = std::array<QVector<MenuRight>, kRightsGroups>;
     // The employee's rights as stored now, group by group.
     Rights readRights(const QString &employee);
+    // The rights as the screen shows them: one record per right, granted or not.
+    static db::ShownRows shownRights(const Rights &rights);
 
     db::Connection &c_;
     RightsEmployee employee_;
     Rights rows_;
-    Rights loaded_; // as read when the employee was chosen (or last saved)
+    db::LoadedRows loaded_; // the rights as read when the employee was chosen (or last saved)
     std::array<bool, kRightsGroups> selectAll_{};
 };
 

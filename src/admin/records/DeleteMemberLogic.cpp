@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -54,8 +55,15 @@ bool DeleteMemberLogic::named(const QString &number)
     return c_.scalar(uses, params).toInt() > 0;
 }
 
-bool DeleteMemberLogic::remove(const QString &number)
+db::ShownRows DeleteMemberLogic::shownEntry(const QString &number, const QString &name) const
 {
+    const QString kind = members_ ? QStringLiteral("Member") : QStringLiteral("Employer");
+    return {db::ShownRecord{QStringLiteral("%1 %2").arg(kind, number.trimmed()), {{QStringLiteral("the name"), name.trimmed()}}}};
+}
+
+bool DeleteMemberLogic::remove(const QString &number, const QString &listedName)
+{
+    listChanged = false;
     if (!validate(QStringLiteral("Delete Member")))
         return false;
     if (number.isEmpty()) {
@@ -79,7 +87,20 @@ bool DeleteMemberLogic::remove(const QString &number)
         Prompt::Answer::Yes)
         return false;
     bool namedSince = false;
-    c_.transaction([&] {
+    // The member (employer) as the list showed it, when the caller gives its name.
+    db::LoadedRows shown(members_ ? QStringLiteral("Member %1").arg(number) : QStringLiteral("Employer %1").arg(number),
+                         members_ ? QStringLiteral("Medicare..tbMedMember") : QStringLiteral("Medicare..tbMedEmployer"),
+                         [this, number](db::Connection &) {
+                             const db::Recordset rs = search(number);
+                             for (int r = 0; r < rs.RecordCount(); ++r)
+                                 if (db::valueText(rs.valueAt(r, 0)).trimmed() == number.trimmed())
+                                     return shownEntry(number, db::valueText(rs.valueAt(r, 1)));
+                             return db::ShownRows{};
+                         });
+    if (!listedName.isNull())
+        shown.note(shownEntry(number, listedName));
+    try {
+        shown.save(c_, [&] {
         namedSince = named(number);
         if (namedSince)
             return;
@@ -87,7 +108,12 @@ bool DeleteMemberLogic::remove(const QString &number)
             c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {number});
         else
             c_.execute(QStringLiteral("DELETE FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {number});
-    });
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        listChanged = true;
+        return false;
+    }
     return namedSince ? refuse() : true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -31,14 +32,20 @@ public:
 
     // Deletes the member (employer) of that number after the access code and the warning. A
     // missing number says "Select a patient first!"; one that claims or members still name is
-    // refused with a message, before the warning asks, and again when named since. True when
-    // deleted.
-    bool remove(const QString &number);
+    // refused with a message, before the warning asks, and again when named since. With the name
+    // the list showed, one renamed or deleted at another workstation since is refused naming what
+    // changed, and the list is to be read again. True when deleted.
+    bool remove(const QString &number, const QString &listedName = QString());
+
+    // Whether the last deletion was refused because the list was out of date: it is to be read again.
+    bool listChanged = false;
 
     // The supervisor check (frmTransaction_UserValidation::Validate by default).
     std::function<bool(const QString &remarks)> validate;
 
 private:
+    // The member (employer) of the number as the list shows it: its name; no record when gone.
+    db::ShownRows shownEntry(const QString &number, const QString &name) const;
     // Whether claims (or, for an employer, members) name the number.
     bool named(const QString &number);
     db::Connection &c_;

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -34,6 +35,28 @@ const QString kEmployeeCodeBox = QStringLiteral("txtSignatoryEmpCode");
 void tell(const QString &text) { Prompt::message(text, shared::dialogs::programTitle(), Prompt::Icon::Information); }
 } // namespace
 
+db::ShownRows SignatoryLogic::shownSignatory(const SignatoryRow &row, bool state)
+{
+    db::ShownRecord r{QStringLiteral("Signatory %1").arg(row.code.trimmed()), {}};
+    r.add(QStringLiteral("the name"), row.name.trimmed()).add(QStringLiteral("the official capacity"), row.capacity.trimmed());
+    if (state)
+        r.add(QStringLiteral("the state"), row.active.trimmed() == QLatin1String("X") ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+    return {r};
+}
+
+db::LoadedRows SignatoryLogic::signatoryRows(const SignatoryRow &listed, bool state)
+{
+    const QString code = listed.code.trimmed();
+    db::LoadedRows rows(QStringLiteral("Signatory %1").arg(code), suite::kSignatoriesLock, [this, code, state](db::Connection &) {
+        for (const SignatoryRow &r : SignatoryList())
+            if (r.code.trimmed() == code)
+                return shownSignatory(r, state);
+        return db::ShownRows{};
+    });
+    rows.note(shownSignatory(listed, state));
+    return rows;
+}
+
 bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity, const QString &code, const SignatoryRow &listedRow)
 {
     refusedBox.clear();
@@ -56,51 +79,37 @@ bool SignatoryLogic::save(int mode, const QString &name, const QString &capacity
     // The edit changes the signatory of the row it was opened on, whatever the code box now
     // holds: a code typed over it renames that signatory's code.
     const QString listed = listedRow.code.trimmed().isEmpty() ? key : listedRow.code.trimmed();
-    bool taken = false, found = true, changed = false;
-    QString nowName, nowCapacity; // the row as stored, when it changed since it was listed
-    c_.transaction([&] {
-        QString remarks;
-        if (mode == Add) {
-            taken = c_.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), capacity.trimmed(), key}).toInt(QStringLiteral("Added")) == 0;
-            remarks = QStringLiteral("Added Signatory: ") + key;
-        } else {
-            // The procedure changes only the row as the list showed it.
-            const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"),
-                                             {name.trimmed(), capacity.trimmed(), key, listed, listedRow.name.trimmed(), listedRow.capacity.trimmed()});
-            taken = rs.toInt(QStringLiteral("Taken")) > 0;
-            changed = rs.toInt(QStringLiteral("Changed")) > 0;
-            found = taken || changed || rs.toInt(QStringLiteral("Updated")) > 0;
-            nowName = rs.text(QStringLiteral("Name"));
-            nowCapacity = rs.text(QStringLiteral("Capacity"));
-            remarks = QStringLiteral("Edited Signatory: ") + key;
-            if (listed != key)
-                remarks += QStringLiteral(" (code changed from %1)").arg(listed);
-        }
-        if (!taken && !changed && found)
-            shared::SaveLog(c_, employee(), remarks);
-    });
+    bool taken = false;
+    // An edit is checked against the signatory as the list showed it.
+    SignatoryRow shownRow = listedRow;
+    shownRow.code = listed;
+    db::LoadedRows shown = mode == Add ? db::LoadedRows() : signatoryRows(shownRow, false);
+    try {
+        shown.save(c_, [&] {
+            QString remarks;
+            if (mode == Add) {
+                taken = c_.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), capacity.trimmed(), key}).toInt(QStringLiteral("Added")) == 0;
+                remarks = QStringLiteral("Added Signatory: ") + key;
+            } else {
+                // The procedure changes only the row as the list showed it.
+                const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryEdit"),
+                                                 {name.trimmed(), capacity.trimmed(), key, listed, listedRow.name.trimmed(), listedRow.capacity.trimmed()});
+                taken = rs.toInt(QStringLiteral("Taken")) > 0;
+                remarks = QStringLiteral("Edited Signatory: ") + key;
+                if (listed != key)
+                    remarks += QStringLiteral(" (code changed from %1)").arg(listed);
+            }
+            if (!taken)
+                shared::SaveLog(c_, employee(), remarks);
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        listChanged = true;
+        return false;
+    }
     if (taken) {
         tell(QStringLiteral("A signatory with the employee code %1 is already listed.").arg(key));
         refusedBox = kEmployeeCodeBox;
-        return false;
-    }
-    if (changed) {
-        QStringList what;
-        if (nowName != listedRow.name.trimmed())
-            what << QStringLiteral("its name is now \"%1\"").arg(nowName);
-        if (nowCapacity != listedRow.capacity.trimmed())
-            what << QStringLiteral("its official capacity is now \"%1\"").arg(nowCapacity);
-        tell(QStringLiteral("Signatory %1 was changed at another workstation after the list was read here, so your edit was not saved: %2. "
-                            "The list shows it as it is now; edit it again to make your changes.")
-                 .arg(listed, what.join(QStringLiteral(" and "))));
-        listChanged = true;
-        return false;
-    }
-    if (!found) {
-        tell(QStringLiteral("Signatory %1 was deleted, or given another code, at another workstation after the list was read here, so your "
-                            "edit was not saved. The list is shown again.")
-                 .arg(listed));
-        listChanged = true;
         return false;
     }
     return true;
@@ -116,10 +125,16 @@ bool SignatoryLogic::remove(const SignatoryRow &row)
     if (Prompt::message(QStringLiteral("Are you sure to delete?"), shared::dialogs::programTitle(), Prompt::Icon::Question,
                         Prompt::Buttons::YesNo, Prompt::Answer::No) != Prompt::Answer::Yes)
         return false;
-    c_.transaction([&] {
-        c_.call(QStringLiteral("Medic_SignatoryDelete"), {code});
-        shared::SaveLog(c_, employee(), QStringLiteral("Deleted Signatory ") + code);
-    });
+    // A signatory renamed or deleted elsewhere since the list showed it is not deleted unseen.
+    db::LoadedRows shown = signatoryRows(row, false);
+    try {
+        shown.save(c_, [&] {
+            c_.call(QStringLiteral("Medic_SignatoryDelete"), {code});
+            shared::SaveLog(c_, employee(), QStringLiteral("Deleted Signatory ") + code);
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+    }
     return true;
 }
 
@@ -130,13 +145,13 @@ bool SignatoryLogic::toggle(const SignatoryRow &row)
         return false;
     const QString active = row.active.trimmed();
     const bool activating = active != QLatin1String("X");
-    bool switched = false, changed = false;
+    bool switched = false;
+    db::LoadedRows shown = signatoryRows(row, true);
     try {
-        c_.transaction([&] {
+        shown.save(c_, [&] {
             // The procedure switches only the row as the list showed it: its state, name and capacity.
             const db::Recordset rs = c_.call(QStringLiteral("Medic_SignatoryUpdate"), {code, active, row.name, row.capacity});
             switched = rs.toInt(QStringLiteral("Updated")) > 0;
-            changed = rs.toInt(QStringLiteral("Changed")) > 0;
             if (!switched)
                 return;
             shared::SaveLog(c_, employee(),
@@ -149,21 +164,15 @@ bool SignatoryLogic::toggle(const SignatoryRow &row)
                 signatory_.setCode(code);
             }
         });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        return true;
     } catch (...) {
         try {
             signatory_.reload();
         } catch (const db::Error &) {
         }
         throw;
-    }
-    if (!switched) {
-        const QString state = activating ? QStringLiteral("active") : QStringLiteral("inactive");
-        tell(changed ? QStringLiteral("Signatory %1 was changed at another workstation after the list was read here, so it was not made %2. "
-                                      "The list shows it as it is now.")
-                           .arg(code, state)
-                     : QStringLiteral("Signatory %1 was deleted at another workstation after the list was read here, so it was not made %2. "
-                                      "The list is shown again.")
-                           .arg(code, state));
     }
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -45,13 +47,21 @@ public:
     bool save(int mode, const QString &name, const QString &capacity, const QString &code, const SignatoryRow &listed = {});
     // Deletes the signatory of the row after the access code and the question; a row without a
     // code does nothing. The signatory that claim papers print goes with it (Medic_SignatoryDelete
-    // clears the report signatory). True when deleted.
+    // clears the report signatory). One renamed, given another capacity or deleted at another
+    // workstation since the list showed it is refused with a message. True when the list is to
+    // be read again (deleted or refused).
     bool remove(const SignatoryRow &row);
     // Switches the row's Active state and logs it; a signatory that becomes active becomes the
-    // report signatory. The row is read afresh first: one deleted or changed at another workstation
-    // since the list showed it is refused with a message and nothing is switched. A row without a
-    // code does nothing. True when the list is to be read again (switched or refused).
+    // report signatory. One deleted or changed at another workstation since the list showed it is
+    // refused with the message naming what changed, and nothing is switched. A row without a code
+    // does nothing. True when the list is to be read again (switched or refused).
     bool toggle(const SignatoryRow &row);
+
+    // A signatory as the list showed it, for the check of a save over it: its name and official
+    // capacity, and with `state` whether it is the active one. signatoryRows reads the same of the
+    // signatory listed under `code` as stored now.
+    static db::ShownRows shownSignatory(const SignatoryRow &row, bool state);
+    db::LoadedRows signatoryRows(const SignatoryRow &listed, bool state);
 
     // The objectName of the entry window's box that the last refusal was about; empty when none.
     QString refusedBox;

@@ -89,7 +89,9 @@ void frmDeleteMember::search()
 
 void frmDeleteMember::cmdDelete_Click()
 {
-    if (logic_.remove(cellText(flexMSHList, currentRow(flexMSHList), 0)))
+    const int row = currentRow(flexMSHList);
+    // Deleted, or refused because the list was out of date: the list is read again.
+    if (logic_.remove(cellText(flexMSHList, row, 0), cellText(flexMSHList, row, 1)) || logic_.listChanged)
         search();
 }
 

@@ -142,8 +142,8 @@ Form2Values claimValues(Form2Context &cx, const suite::ClaimLibrary &claim, bool
     const QString membership = shared::GetMembershipName(memberType.isEmpty() ? 1 : memberType.toInt());
 
     // 2. hospital
-    const suite::HospitalProfile &h = claim.Hospital;
-    const QString hospital[] = {h.AccreditationNumber(), h.Category(), h.HospitalName(), h.Street(), h.Barangay(), h.Municipality(), h.Province(), h.ZipCode()};
+    const suite::HospitalProfileValues h = claim.Hospital.values();
+    const QString hospital[] = {h.accreditation, h.category, h.name, h.parts.street, h.parts.barangay, h.parts.municipality, h.parts.province, h.parts.zipCode};
     for (int i = 0; i < 8; ++i)
         add(1 + i, hospital[i]);
 

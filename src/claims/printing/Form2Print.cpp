@@ -413,9 +413,9 @@ Form2Values blankFormValues(int formType)
     suite::ClaimLibrary &lib = suite::ClaimLib();
     if (formType == 4 || formType == 5)
         return {{1, lib.Signatory.Name()}, {2, lib.Signatory.Capacity()}};
-    const suite::HospitalProfile &h = lib.Hospital;
-    return {{1, h.AccreditationNumber()}, {2, h.Category()}, {3, h.HospitalName()}, {4, h.Street()},
-            {5, h.Barangay()},            {6, h.Municipality()}, {7, h.Province()}, {8, h.ZipCode()}};
+    const suite::HospitalProfileValues h = lib.Hospital.values();
+    return {{1, h.accreditation}, {2, h.category}, {3, h.name}, {4, h.parts.street}, {5, h.parts.barangay}, {6, h.parts.municipality},
+            {7, h.parts.province}, {8, h.parts.zipCode}};
 }
 
 void PrintBlankForm(int formType)

@@ -1,7 +1,9 @@
 #include "claims/transmittal/CancellationLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/RowsChanged.h"
 
 namespace claims::transmittal {
 
@@ -32,8 +34,7 @@ CancellationLogic::Step CancellationLogic::doubleClick(int row)
     }
     rows_[row].set(Flag, QStringLiteral("0"));
     rows_[row].set(Remarks, QString());
-    store(row, false);
-    return Step::TakenBack;
+    return store(row, false) ? Step::TakenBack : Step::None;
 }
 
 void CancellationLogic::confirm(int row, const QString &reason)
@@ -42,9 +43,9 @@ void CancellationLogic::confirm(int row, const QString &reason)
         return;
     rows_[row].set(Remarks, reason.trimmed());
     rows_[row].set(Flag, QStringLiteral("1"));
-    store(row, true);
-    rows_[row].hidden = true;
     pendingRow_ = -1;
+    if (store(row, true))
+        rows_[row].hidden = true;
 }
 
 void CancellationLogic::abandon(int row)
@@ -58,24 +59,41 @@ void CancellationLogic::abandon(int row)
     pendingRow_ = -1;
 }
 
-void CancellationLogic::store(int row, bool cancel)
+bool CancellationLogic::store(int row, bool cancel)
 {
     const QString id = rows_[row].cell(AdmNo);
     const QString remarks = rows_[row].cell(Remarks);
     const QString flag = cancel ? QStringLiteral("1") : QStringLiteral("0");
     const QDateTime now = c_.serverNow();
-    c_.transaction([&] {
-        if (site_.qualityObjective)
-            c_.execute(QStringLiteral("UPDATE Medicare..tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"), {remarks, flag, id});
-        if (cancel)
-            c_.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, CancelledBy = ?, CancelledDate = ? "
-                                      "WHERE IDNum = ?"),
-                       {remarks, employee_, now, id});
-        else
-            c_.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET Cancelled = '0', CancelledRemarks = ?, UncancelledBy = ?, "
-                                      "UncancelledDate = ? WHERE IDNum = ?"),
-                       {remarks, employee_, now, id});
+    // The claim's form 1 as the list showed it: cancelled when this click takes it back.
+    const auto shownState = [id](bool cancelled) {
+        return db::ShownRows{db::ShownRecord{QStringLiteral("Claim %1").arg(id.trimmed()),
+                                             {{QStringLiteral("its claim form 1"), cancelled ? QStringLiteral("cancelled") : QStringLiteral("not cancelled")}}}};
+    };
+    db::LoadedRows shown(QStringLiteral("claim form 1 of %1").arg(id.trimmed()), QStringLiteral("Medicare..tbMedForm1"), [id, shownState](db::Connection &c) {
+        const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(Cancelled, '0') AS Cancelled FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {id});
+        return rs.isEmpty() ? db::ShownRows{} : shownState(rs.text(QStringLiteral("Cancelled")).trimmed() == QLatin1String("1"));
     });
+    shown.note(shownState(!cancel));
+    try {
+        shown.save(c_, [&] {
+            if (site_.qualityObjective)
+                c_.execute(QStringLiteral("UPDATE Medicare..tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"), {remarks, flag, id});
+            if (cancel)
+                c_.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, CancelledBy = ?, CancelledDate = ? "
+                                          "WHERE IDNum = ?"),
+                           {remarks, employee_, now, id});
+            else
+                c_.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET Cancelled = '0', CancelledRemarks = ?, UncancelledBy = ?, "
+                                          "UncancelledDate = ? WHERE IDNum = ?"),
+                           {remarks, employee_, now, id});
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        load();
+        return false;
+    }
+    return true;
 }
 
 int CancellationLogic::searchColumn(const QString &entry)

@@ -43,8 +43,10 @@ public:
     int search(const QString &entry, const QString &text) const;
 
 private:
-    // The two statements of one change, together: the quality-objective row first at QAH.
-    void store(int row, bool cancel);
+    // The two statements of one change, together: the quality-objective row first at QAH. A
+    // claim whose form 1 was cancelled or taken back at another workstation since the list was
+    // read is refused with the one message and the list read again. False when refused.
+    bool store(int row, bool cancel);
 
     db::Connection &c_;
     TransmittalSiteRules site_;

@@ -29,6 +29,29 @@ QString DeniedLogic::dateArgument(const QString &text) { return isEmptyBox(text)
 
 DeniedLogic::Info DeniedLogic::LoadInfo(const QString &idNum)
 {
+    const QString id = idNum.trimmed();
+    shown_ = db::LoadedRows(QStringLiteral("the denial of claim %1").arg(id), QStringLiteral("Medicare..tbMedPatient"),
+                            [this, id](db::Connection &) { return shownInfo(id, readInfo(id)); });
+    shownId_ = id;
+    const Info info = readInfo(id);
+    shown_.note(shownInfo(id, info));
+    return info;
+}
+
+db::ShownRows DeniedLogic::shownInfo(const QString &idNum, const Info &i)
+{
+    db::ShownRecord r{QStringLiteral("Claim %1").arg(idNum), {}};
+    r.add(QStringLiteral("the date denied"), i.dateDenied)
+        .add(QStringLiteral("the reason for denial"), i.reasonDenied)
+        .add(QStringLiteral("the date of appeal"), i.dateAppeal)
+        .add(QStringLiteral("the date approved"), i.dateApproved)
+        .add(QStringLiteral("the date denied again"), i.dateDeniedMain)
+        .add(QStringLiteral("the reason denied again"), i.reasonDeniedMain);
+    return {r};
+}
+
+DeniedLogic::Info DeniedLogic::readInfo(const QString &idNum)
+{
     Info info;
     const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_DeniedInfo"), {idNum.trimmed()});
     if (rs.RecordCount() == 0)
@@ -44,9 +67,12 @@ DeniedLogic::Info DeniedLogic::LoadInfo(const QString &idNum)
 
 void DeniedLogic::save(const QString &idNum, const Info &i)
 {
-    c_.call(QStringLiteral("Medicare..Medic_UpdateINFODenied"),
-            {idNum.trimmed(), dateArgument(i.dateDenied), i.reasonDenied, dateArgument(i.dateAppeal), dateArgument(i.dateApproved),
-             dateArgument(i.dateDeniedMain), i.reasonDeniedMain});
+    db::LoadedRows unshown;
+    (shownId_ == idNum.trimmed() ? shown_ : unshown).save(c_, [&] {
+        c_.call(QStringLiteral("Medicare..Medic_UpdateINFODenied"),
+                {idNum.trimmed(), dateArgument(i.dateDenied), i.reasonDenied, dateArgument(i.dateAppeal), dateArgument(i.dateApproved),
+                 dateArgument(i.dateDeniedMain), i.reasonDeniedMain});
+    });
 }
 
 void DeniedLogic::markPrinted(const QString &idNum, Letter letter)

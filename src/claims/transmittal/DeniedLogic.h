@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QString>
 
 namespace db {
@@ -24,14 +26,22 @@ public:
     // The text a date box sends: empty for the empty box.
     static QString dateArgument(const QString &text);
 
+    // The claim's denial details, noted as shown.
     Info LoadInfo(const QString &idNum);
-    // Medic_UpdateINFODenied with the trimmed claim; reasons are bound as typed.
+    // Medic_UpdateINFODenied with the trimmed claim; reasons are bound as typed. Details saved at
+    // another workstation since LoadInfo showed them are not saved over: db::RowsChangedError
+    // names what changed there.
     void save(const QString &idNum, const Info &info);
     // The letter's printed flag (isLetterPrintedRTH or isLetterPrinted).
     void markPrinted(const QString &idNum, Letter letter);
 
 private:
+    static db::ShownRows shownInfo(const QString &idNum, const Info &info);
+    Info readInfo(const QString &idNum);
+
     db::Connection &c_;
+    db::LoadedRows shown_;
+    QString shownId_;
 };
 
 } // namespace claims::transmittal

@@ -6,6 +6,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/MembershipTypeLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
 
@@ -159,90 +160,101 @@ void TransmittalReport::generate()
     QStringList notRecorded; // the claims left out, with why
     bool noClaim = false;     // every claim was left out
     // The draw, the per-claim procedures and the stamps: all or nothing.
-    c_.transaction([&] {
-        // One generation at a time on every workstation: what a claim carries is read and written
-        // with no other generation in between.
-        lockGenerations(c_);
-        const QString numberColumn = opt.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
-        QStringList ids; // the claims this generation records, in the grid's order
-        for (int r = 1; r < grid.rows(); ++r) {
-            const QString id = grid.text(r, 1).trimmed();
-            if (id.isEmpty())
-                continue;
-            // The clerk's staged claims and the claims already recorded in this filing (the
-            // batch the transmitted list brought back, numbered or not); a claim that is neither
-            // is someone else's.
-            if (!checkUserPatient(id) && checkIfTransmitted(id).isEmpty() && !isRecordedFiling(id)) {
-                notRecorded << (isAdded(id) ? QStringLiteral("Claim %1 was not transmitted: another clerk staged it, so it is not in your batch.").arg(id)
-                                            : QStringLiteral("Claim %1 was not transmitted: it is no longer staged; add it to the batch again.").arg(id));
-                continue;
+    try {
+        c_.transaction([&] {
+            // One generation at a time on every workstation: what a claim carries is read and written
+            // with no other generation in between.
+            lockGenerations(c_);
+            // A continuing batch whose number was given to other claims, or taken from some, at
+            // another workstation since the list was read would count a claim in two letters of
+            // one number, or leave one out: it is refused and the list read again.
+            if (continuing && loadedRows)
+                loadedBatch_.lockUnchanged(c_);
+            const QString numberColumn = opt.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+            QStringList ids; // the claims this generation records, in the grid's order
+            for (int r = 1; r < grid.rows(); ++r) {
+                const QString id = grid.text(r, 1).trimmed();
+                if (id.isEmpty())
+                    continue;
+                // The clerk's staged claims and the claims already recorded in this filing (the
+                // batch the transmitted list brought back, numbered or not); a claim that is neither
+                // is someone else's.
+                if (!checkUserPatient(id) && checkIfTransmitted(id).isEmpty() && !isRecordedFiling(id)) {
+                    notRecorded << (isAdded(id) ? QStringLiteral("Claim %1 was not transmitted: another clerk staged it, so it is not in your batch.").arg(id)
+                                                : QStringLiteral("Claim %1 was not transmitted: it is no longer staged; add it to the batch again.").arg(id));
+                    continue;
+                }
+                // A claim numbered at another workstation since this screen showed it stays in that
+                // number's letter: it is neither numbered again nor counted here.
+                if (const ListedNumber n = readListedNumber(c_, id, opt.refiled, loadedNumbers_.value(id)); n.renumbered()) {
+                    notRecorded << QStringLiteral("Claim %1 was not transmitted again: %2.").arg(id, n.why());
+                    continue;
+                }
+                ids << id;
             }
-            // A claim numbered at another workstation since this screen showed it stays in that
-            // number's letter: it is neither numbered again nor counted here.
-            if (const ListedNumber n = readListedNumber(c_, id, opt.refiled, loadedNumbers_.value(id)); n.renumbered()) {
-                notRecorded << QStringLiteral("Claim %1 was not transmitted again: %2.").arg(id, n.why());
-                continue;
-            }
-            ids << id;
-        }
-        // Every claim left out: no number is drawn for none.
-        noClaim = ids.isEmpty();
-        if (noClaim)
-            return;
-        // A continuing batch's own number: the first number its claims already carry.
-        QString batchNumber;
-        if (continuing && loadedRows)
-            for (int i = 0; i < ids.size() && batchNumber.isEmpty(); ++i)
-                batchNumber = checkIfTransmitted(ids[i]).trimmed();
+            // Every claim left out: no number is drawn for none.
+            noClaim = ids.isEmpty();
+            if (noClaim)
+                return;
+            // A continuing batch's own number: the first number its claims already carry.
+            QString batchNumber;
+            if (continuing && loadedRows)
+                for (int i = 0; i < ids.size() && batchNumber.isEmpty(); ++i)
+                    batchNumber = checkIfTransmitted(ids[i]).trimmed();
 
-        QString drawn;
-        if (newBatch || askedForNumber)
-            drawn = TransNumber().trimmed();
-        if (!rules().caseTypeCombo)
-            types_.OpenType(opt.typeNumber());
-        claims_.PrepareTransmittal(employeeCode, date);
-        if (s_.IsAllowIndexNumber && strIndexNumber.isEmpty()) {
-            LoadClaimIndexNumber(grid.text(1, 1).trimmed());
-            if (strIndexNumber.isEmpty())
-                strIndexNumber = NewIndexNumber();
-        }
-        QString n;
-        for (const QString &id : std::as_const(ids)) {
-            if (pbef)
-                c_.call(QStringLiteral("Medic_UpdateTransmittal2015"), {id, employeeCode, date, opt.refiled, batch, QString::number(pbefNumber), letter});
-            else
-                c_.call(QStringLiteral("Medic_UpdateTransmittal"), {id, employeeCode, date, opt.refiled, batch, letter});
-            if (continuing && several && !rules().printsSeveralNumbers)
-                continue;
-            QString write;
-            if (newBatch) {
-                n = drawn;
-                write = n;
-            } else if (loadedRows) {
-                const QString own = GetTransmittalNum(id);
-                if (!own.isEmpty()) {
-                    n = own;
-                } else {
-                    n = batchNumber;
+            QString drawn;
+            if (newBatch || askedForNumber)
+                drawn = TransNumber().trimmed();
+            if (!rules().caseTypeCombo)
+                types_.OpenType(opt.typeNumber());
+            claims_.PrepareTransmittal(employeeCode, date);
+            if (s_.IsAllowIndexNumber && strIndexNumber.isEmpty()) {
+                LoadClaimIndexNumber(grid.text(1, 1).trimmed());
+                if (strIndexNumber.isEmpty())
+                    strIndexNumber = NewIndexNumber();
+            }
+            QString n;
+            for (const QString &id : std::as_const(ids)) {
+                if (pbef)
+                    c_.call(QStringLiteral("Medic_UpdateTransmittal2015"), {id, employeeCode, date, opt.refiled, batch, QString::number(pbefNumber), letter});
+                else
+                    c_.call(QStringLiteral("Medic_UpdateTransmittal"), {id, employeeCode, date, opt.refiled, batch, letter});
+                if (continuing && several && !rules().printsSeveralNumbers)
+                    continue;
+                QString write;
+                if (newBatch) {
+                    n = drawn;
+                    write = n;
+                } else if (loadedRows) {
+                    const QString own = GetTransmittalNum(id);
+                    if (!own.isEmpty()) {
+                        n = own;
+                    } else {
+                        n = batchNumber;
+                        write = n;
+                    }
+                } else if (askedForNumber) {
+                    n = drawn;
                     write = n;
                 }
-            } else if (askedForNumber) {
-                n = drawn;
-                write = n;
+                if (!write.trimmed().isEmpty())
+                    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumn), {write.trimmed(), id});
+                if (s_.IsAllowIndexNumber)
+                    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {strIndexNumber.trimmed(), id});
+                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET CaseRateType = ? WHERE IDNum = ?"), {caseRate, id});
+                letterNumber = n;
+                recorded.insert(id);
+                if (pbef)
+                    InsertTransmittal_PBEF(id, employeeCode, date, opt.refiled, batch, pbefNumber);
+                else
+                    InsertTransmittal(id, employeeCode, date, opt.refiled, batch);
             }
-            if (!write.trimmed().isEmpty())
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumn), {write.trimmed(), id});
-            if (s_.IsAllowIndexNumber)
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {strIndexNumber.trimmed(), id});
-            c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET CaseRateType = ? WHERE IDNum = ?"), {caseRate, id});
-            letterNumber = n;
-            recorded.insert(id);
-            if (pbef)
-                InsertTransmittal_PBEF(id, employeeCode, date, opt.refiled, batch, pbefNumber);
-            else
-                InsertTransmittal(id, employeeCode, date, opt.refiled, batch);
-        }
-    });
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        caseTypeView(TransmittalReportOption());
+        return;
+    }
     if (!notRecorded.isEmpty())
         Prompt::message(notRecorded.join(QLatin1Char('\n')), QStringLiteral("MESSAGE"), Prompt::Icon::Information);
     if (noClaim) {

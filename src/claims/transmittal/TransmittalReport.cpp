@@ -90,9 +90,33 @@ void TransmittalReport::setType(int index)
     rerun();
 }
 
+void TransmittalReport::noteBatch(const QStringList &numbers)
+{
+    const bool refiled = opt.refiled;
+    const QString kind = refiled ? QStringLiteral("Refiling number") : QStringLiteral("Transmittal number");
+    // Taken under the generations' lock, which the generation holds when it checks.
+    loadedBatch_ = db::LoadedRows(numbers.size() == 1 ? QStringLiteral("%1 %2").arg(kind, numbers.first()) : QStringLiteral("the transmitted list"),
+                                  QString(), [numbers, refiled, kind](db::Connection &c) {
+                                      const QString column = refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+                                      db::ShownRows rows;
+                                      for (const QString &n : numbers) {
+                                          const db::Recordset rs = c.open(
+                                              QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE %1 = ? ORDER BY IDNum").arg(column), {n});
+                                          QStringList ids;
+                                          for (const QVariantList &r : rs.rows())
+                                              ids << r[0].toString().trimmed();
+                                          rows << db::ShownRecord{QStringLiteral("%1 %2").arg(kind, n), {{QStringLiteral("the list of its claims"), ids.join(QStringLiteral(", "))}}};
+                                      }
+                                      return rows;
+                                  });
+    if (!numbers.isEmpty())
+        loadedBatch_.note(c_);
+}
+
 void TransmittalReport::ClearGrid()
 {
     loadedNumbers_.clear();
+    loadedBatch_.forget();
     grid.layout(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."), 2);
     grid.setCols(7);
     for (int col : {4, 5, 6})
@@ -102,6 +126,7 @@ void TransmittalReport::ClearGrid()
 void TransmittalReport::ClearGridNew()
 {
     loadedNumbers_.clear();
+    loadedBatch_.forget();
     grid.layout(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"), 2);
     grid.setWidth(4, 0);
 }
@@ -379,8 +404,14 @@ void TransmittalReport::showList(const db::Recordset &rs)
         grid.bind(rs.columns(), rs.rows());
         // Column 4 holds the claim's number of the filing (transmittal or refiling) as read.
         loadedNumbers_.clear();
-        for (int r = 1; r < grid.rows(); ++r)
-            loadedNumbers_.insert(grid.text(r, 1).trimmed(), grid.text(r, 4).trimmed());
+        QStringList numbers;
+        for (int r = 1; r < grid.rows(); ++r) {
+            const QString number = grid.text(r, 4).trimmed();
+            loadedNumbers_.insert(grid.text(r, 1).trimmed(), number);
+            if (!number.isEmpty() && !numbers.contains(number))
+                numbers << number;
+        }
+        noteBatch(numbers);
         grid.addRow();
         grid.setCols(5);
         grid.setWidth(4, 0);

@@ -2,6 +2,7 @@
 #include "claims/transmittal/TransmittalOptions.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "reports/viewer/ReportRequest.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Money.h"
 
 #include <QHash>
@@ -176,6 +177,8 @@ public:
 private:
     enum class Refusal { None, Ended };
     void showList(const db::Recordset &rs);
+    // Notes the claims each of the list's numbers holds now.
+    void noteBatch(const QStringList &numbers);
     bool entriesMatchClass();
     void afterList();
     void bindStaging(const QString &sql, const QVariantList &params, bool emptyRow);
@@ -198,6 +201,10 @@ private:
     // The number each claim of the transmitted list carried when the list was read (by IDNum);
     // a claim not listed (a staged one) carried none.
     QHash<QString, QString> loadedNumbers_;
+    // The claims each number of the transmitted list held when the list was read: a continuing
+    // batch generates only while its number holds them still, so that no claim is counted in
+    // two letters of one number.
+    db::LoadedRows loadedBatch_;
 };
 
 // The claims a transmittal letter counts: the grid's non-blank rows of the chosen patient class

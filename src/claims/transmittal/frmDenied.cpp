@@ -3,6 +3,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/dialogs/PickerGrid.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
@@ -129,8 +130,15 @@ bool frmDenied::save()
     for (QLineEdit *box : {dtDenied, dtAppeal, dtApproved, dtDeniedMan})
         if (!checkDate(box))
             return false;
-    logic_.save(lblPatInfo[1]->text(), {dtDenied->displayText(), txtReasonForDenial->text(), dtAppeal->displayText(), dtApproved->displayText(),
-                                        dtDeniedMan->displayText(), txtReasonDenied->text()});
+    try {
+        logic_.save(lblPatInfo[1]->text(), {dtDenied->displayText(), txtReasonForDenial->text(), dtAppeal->displayText(), dtApproved->displayText(),
+                                            dtDeniedMan->displayText(), txtReasonDenied->text()});
+    } catch (const db::RowsChangedError &e) {
+        // Saved at another workstation meanwhile: the details as stored now.
+        ui::showRowsChanged(e, this);
+        load();
+        return false;
+    }
     accept();
     return true;
 }

@@ -454,62 +454,72 @@ bool ActualChargesCalculator::Compute(const QString &idNum, const QString &emplo
 }
 
 // ---------------------------------------------------------------------------------------------
-namespace {
-// The profile's own columns, by field; the name and address (fields 0 and 1) are the hospital
-// information's.
-const char *const kProfileColumns[] = {"HospitalName", "Address", "AccreditationNumber", "AccreditedBeds", "Category"};
-constexpr int kProfileFields = 5;
-}
-
-void HospitalProfile::reload()
+HospitalProfileValues readHospitalProfile(db::Connection &c)
 {
-    values_.clear();
-    for (int i = 0; i < kProfileFields; ++i)
-        values_ << QString();
-    loaded_ = true;
-    db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT HospitalName, AccreditationNumber, AccreditedBeds, Category "
-                                                   "FROM Medicare..tbMedHospitalProfile LIMIT 1"));
-    for (int i = 0; i < kProfileFields; ++i)
-        if (i != 1)
-            values_[i] = rs.text(QString::fromLatin1(kProfileColumns[i]));
+    HospitalProfileValues v;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT HospitalName, AccreditationNumber, AccreditedBeds, Category, Street, Barangay, "
+                                                   "Municipality, Province, ZipCode FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    v.name = rs.text("HospitalName");
+    v.accreditation = rs.text("AccreditationNumber");
+    v.beds = rs.text("AccreditedBeds");
+    v.category = rs.text("Category");
     // The hospital's name and address have one home, the hospital information every report reads;
     // a profile of an older version that kept its own name is read only where that one is empty.
     const db::Recordset info = c.open(QStringLiteral("SELECT Company, Address1 FROM Patient_Data..tbHospitalInfo LIMIT 1"));
     if (!info.text("Company").trimmed().isEmpty())
-        values_[0] = info.text("Company");
-    values_[1] = info.text("Address1");
-    if (values_[2].isEmpty())
-        values_[2] = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
+        v.name = info.text("Company");
+    v.address = info.text("Address1");
+    if (v.accreditation.isEmpty())
+        v.accreditation = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
+    // The parts as the hospital keeps them; none kept: as the line writes them.
+    const AddressParts kept{rs.text("Street").trimmed(), rs.text("Barangay").trimmed(), rs.text("Municipality").trimmed(),
+                            rs.text("Province").trimmed(), rs.text("ZipCode").trimmed()};
+    v.parts = kept == AddressParts{} ? splitAddress(v.address) : kept;
+    return v;
 }
 
-QString HospitalProfile::value(int field) const
+HospitalProfileValues HospitalProfile::values() const
 {
-    if (!loaded_) {
-        try {
-            const_cast<HospitalProfile *>(this)->reload();
-        } catch (const db::Error &) {
-            return {};
-        }
+    try {
+        return readHospitalProfile(connectionOf(lib_));
+    } catch (const db::Error &) {
+        return {};
     }
-    return values_.value(field);
 }
 
-void HospitalProfile::store(int field, const QString &v)
+void HospitalProfile::store(const QString &table, const QString &column, const QString &v)
 {
     db::Connection &c = connectionOf(lib_);
-    // The name and address go to the hospital information (Company, Address1), the rest to the
-    // profile's own row. Column names come from the program's lists, never from input.
-    const bool info = field == 0 || field == 1;
-    const QString table = info ? QStringLiteral("Patient_Data..tbHospitalInfo") : QStringLiteral("Medicare..tbMedHospitalProfile");
-    const QString col = info ? (field == 0 ? QStringLiteral("Company") : QStringLiteral("Address1")) : QString::fromLatin1(kProfileColumns[field]);
+    // The table and column come from the setters' fixed names, never from input.
     c.transaction([&] {
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt() == 0)
-            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, col), {v});
+            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column), {v});
         else
-            c.execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, col), {v});
+            c.execute(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table, column), {v});
     });
-    reload();
+}
+
+namespace {
+const QString kHospitalInfo = QStringLiteral("Patient_Data..tbHospitalInfo");
+const QString kProfile = QStringLiteral("Medicare..tbMedHospitalProfile");
+} // namespace
+
+void HospitalProfile::setHospitalName(const QString &v) { store(kHospitalInfo, QStringLiteral("Company"), v); }
+void HospitalProfile::setAddress(const QString &v) { store(kHospitalInfo, QStringLiteral("Address1"), v); }
+void HospitalProfile::setAccreditationNumber(const QString &v) { store(kProfile, QStringLiteral("AccreditationNumber"), v); }
+void HospitalProfile::setAccreditedBeds(const QString &v) { store(kProfile, QStringLiteral("AccreditedBeds"), v); }
+void HospitalProfile::setCategory(const QString &v) { store(kProfile, QStringLiteral("Category"), v); }
+
+void HospitalProfile::setAddressParts(const AddressParts &p)
+{
+    db::Connection &c = connectionOf(lib_);
+    c.transaction([&] {
+        store(kProfile, QStringLiteral("Street"), p.street.trimmed());
+        store(kProfile, QStringLiteral("Barangay"), p.barangay.trimmed());
+        store(kProfile, QStringLiteral("Municipality"), p.municipality.trimmed());
+        store(kProfile, QStringLiteral("Province"), p.province.trimmed());
+        store(kProfile, QStringLiteral("ZipCode"), p.zipCode.trimmed());
+    });
 }
 
 void ReportSignatory::load() const
@@ -1185,8 +1195,7 @@ void ClaimLibrary::RecordClaimFormPrint(const QString &idNum, const QString &emp
 void ClaimLibrary::PrepareTransmittal(const QString &employeeCode, const QString &transmittalDate)
 {
     db::Connection &c = db();
-    // The letter that follows prints the signatory and hospital as they stand now.
-    Hospital.loaded_ = false;
+    // The letter that follows prints the signatory as it stands now.
     Signatory.loaded_ = false;
     QDateTime when = parseClaimDateTime(transmittalDate);
     if (!when.isValid())

@@ -333,43 +333,59 @@ public:
     ClaimAuditUser User;
 };
 
+// The hospital's profile as stored now (readHospitalProfile).
+struct HospitalProfileValues {
+    QString name, address, accreditation, beds, category;
+    AddressParts parts; // as claim form 2 prints the address
+    bool operator==(const HospitalProfileValues &) const = default;
+};
+
 // The hospital's profile as claim forms and reports print it. The name and address are the
-// hospital information's (Patient_Data..tbHospitalInfo: Company, Address1), the one source every
-// report header reads; the address's parts are read from that one line (HospitalAddress.h), so
-// that every page prints the address last saved. The rest is Medicare..tbMedHospitalProfile's one
-// row, the accreditation number falling back on the code of Medicare..tbMedHospital. Each setter
-// stores at once.
+// hospital information's (Patient_Data..tbHospitalInfo: Company, Address1), the one line every
+// report header reads. Claim form 2 and the mandatory report print the address in its parts
+// (street, barangay, city or municipality, province, zip code), which the hospital keeps as such
+// in Medicare..tbMedHospitalProfile, so that a line written without commas never leaves a part
+// empty; where no part is kept, they are read from the line (HospitalAddress.h). The rest is the
+// profile's one row, the accreditation number falling back on the code of Medicare..tbMedHospital.
+//
+// Every value is read afresh at each call, so that a form or report printed after another
+// workstation's save in Hospital Information prints the values saved there; values() reads them
+// all at once for a page that prints several. Each setter stores at once.
 class HospitalProfile {
 public:
-    QString HospitalName() const { return value(0); }
-    QString Address() const { return value(1); } // one line
-    QString AccreditationNumber() const { return value(2); }
-    QString AccreditedBeds() const { return value(3); }
-    QString Category() const { return value(4); }   // "1" primary, "2" secondary, "3" tertiary
-    QString Street() const { return parts().street; }
-    QString Barangay() const { return parts().barangay; }
-    QString Municipality() const { return parts().municipality; }
-    QString Province() const { return parts().province; }
-    QString ZipCode() const { return parts().zipCode; }
+    HospitalProfileValues values() const;
+    QString HospitalName() const { return values().name; }
+    QString Address() const { return values().address; } // one line
+    QString AccreditationNumber() const { return values().accreditation; }
+    QString AccreditedBeds() const { return values().beds; }
+    QString Category() const { return values().category; } // "1" primary, "2" secondary, "3" tertiary
+    AddressParts addressParts() const { return values().parts; }
+    QString Street() const { return addressParts().street; }
+    QString Barangay() const { return addressParts().barangay; }
+    QString Municipality() const { return addressParts().municipality; }
+    QString Province() const { return addressParts().province; }
+    QString ZipCode() const { return addressParts().zipCode; }
 
-    void setHospitalName(const QString &v) { store(0, v); }
-    void setAddress(const QString &v) { store(1, v); }
-    void setAccreditationNumber(const QString &v) { store(2, v); }
-    void setAccreditedBeds(const QString &v) { store(3, v); }
-    void setCategory(const QString &v) { store(4, v); }
-
-    // Reads the profile again from the database.
-    void reload();
+    void setHospitalName(const QString &v);
+    void setAddress(const QString &v);
+    void setAccreditationNumber(const QString &v);
+    void setAccreditedBeds(const QString &v);
+    void setCategory(const QString &v);
+    // Keeps the parts claim form 2 prints (each trimmed).
+    void setAddressParts(const AddressParts &parts);
 
 private:
     friend class ClaimLibrary;
-    QString value(int field) const;
-    AddressParts parts() const { return splitAddress(Address()); }
-    void store(int field, const QString &v);
+    void store(const QString &table, const QString &column, const QString &v);
     const LibraryBase *lib_ = nullptr;
-    mutable bool loaded_ = false;
-    mutable QStringList values_;
 };
+
+// The hospital's profile as stored now, read on `c` (what HospitalProfile answers).
+HospitalProfileValues readHospitalProfile(db::Connection &c);
+
+// The lock every change of the signatories (Medicare..tbMedSignatory) takes, the list window's
+// check of a save over a listed signatory and the signatory procedures alike (db::lockKeyOf).
+inline const QString kSignatoriesLock = QStringLiteral("Medicare..tbMedSignatory");
 
 // The signatory printed on transmittal letters and signed reports (Medicare..tbMedReportSignatory,
 // one row). Setters store at once; never set (or cleared when its signatory was deleted), it reads

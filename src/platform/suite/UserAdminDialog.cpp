@@ -4,6 +4,8 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -20,12 +22,13 @@ namespace suite {
 namespace {
 const char kTitle[] = "Users";
 
-QLineEdit *field(QWidget *parent, const char *name, int maxLength = 0, bool secret = false)
+// The longest text each box keeps; a longer one is refused when saved, never cut.
+constexpr int kMaxUserId = 20, kMaxName = 50, kMaxInitials = 5, kMaxDepartment = 10, kMaxRightCode = 1, kMaxRights = 20;
+
+QLineEdit *field(QWidget *parent, const char *name, bool secret = false)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
     if (secret)
         e->setEchoMode(QLineEdit::Password);
     return e;
@@ -55,19 +58,19 @@ UserAdminDialog::UserAdminDialog(UserStore &store, const QString &signedIn, QWid
     grdUsers->horizontalHeader()->setStretchLastSection(true);
     grdUsers->verticalHeader()->hide();
 
-    txtUserID = field(this, "txtUserID", 20);
-    txtLastName = field(this, "txtLastName", 50);
-    txtFirstName = field(this, "txtFirstName", 50);
-    txtMiddleName = field(this, "txtMiddleName", 50);
-    txtInitial = field(this, "txtInitial", 5);
-    txtDepartment = field(this, "txtDepartment", 10);
-    txtRightCode1 = field(this, "txtRightCode1", 1);
-    txtRightCode2 = field(this, "txtRightCode2", 1);
-    txtRights = field(this, "txtRights", 20);
+    txtUserID = field(this, "txtUserID");
+    txtLastName = field(this, "txtLastName");
+    txtFirstName = field(this, "txtFirstName");
+    txtMiddleName = field(this, "txtMiddleName");
+    txtInitial = field(this, "txtInitial");
+    txtDepartment = field(this, "txtDepartment");
+    txtRightCode1 = field(this, "txtRightCode1");
+    txtRightCode2 = field(this, "txtRightCode2");
+    txtRights = field(this, "txtRights");
     chkUserSettings = new QCheckBox(QStringLiteral("May manage users and rights"), this);
     chkUserSettings->setObjectName(QStringLiteral("chkUserSettings"));
-    txtPassword = field(this, "txtPassword", 0, true);
-    txtConfirm = field(this, "txtConfirm", 0, true);
+    txtPassword = field(this, "txtPassword", true);
+    txtConfirm = field(this, "txtConfirm", true);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&User ID"), txtUserID);
@@ -137,6 +140,8 @@ void UserAdminDialog::ShowUser(int row)
         return;
     const UserInfo &u = users_[row];
     adding_ = false;
+    shown_ = store_.userRows(u.EmployeeID);
+    shown_.note(UserStore::shownUser(u));
     txtUserID->setText(u.EmployeeID);
     txtUserID->setReadOnly(true);
     txtLastName->setText(u.LastName);
@@ -160,6 +165,7 @@ void UserAdminDialog::ShowUser(int row)
 void UserAdminDialog::NewUserEntry()
 {
     adding_ = true;
+    shown_.forget();
     for (QLineEdit *e : {txtUserID, txtLastName, txtFirstName, txtMiddleName, txtInitial, txtRightCode1, txtRightCode2, txtRights,
                          txtPassword, txtConfirm})
         e->clear();
@@ -175,27 +181,64 @@ void UserAdminDialog::NewUserEntry()
     txtUserID->setFocus();
 }
 
-NewUser UserAdminDialog::typed() const
+std::optional<NewUser> UserAdminDialog::typed()
 {
+    const struct {
+        QLineEdit *box;
+        const char *caption;
+        int maxLength;
+        QString NewUser::*member;
+        bool upper;
+    } boxes[] = {
+        {txtUserID, "User ID", kMaxUserId, &NewUser::EmployeeID, false},
+        {txtLastName, "Last Name", kMaxName, &NewUser::LastName, false},
+        {txtFirstName, "First Name", kMaxName, &NewUser::FirstName, false},
+        {txtMiddleName, "Middle Name", kMaxName, &NewUser::MiddleName, false},
+        {txtInitial, "Initials", kMaxInitials, &NewUser::Initial, true},
+        {txtDepartment, "Department", kMaxDepartment, &NewUser::DepartmentID, false},
+        {txtRightCode1, "Right Codes (first)", kMaxRightCode, &NewUser::RightCode1, true},
+        {txtRightCode2, "Right Codes (second)", kMaxRightCode, &NewUser::RightCode2, true},
+        {txtRights, "Rights", kMaxRights, &NewUser::Rights, true},
+    };
     NewUser u;
-    u.EmployeeID = txtUserID->text().trimmed();
-    u.LastName = txtLastName->text().trimmed();
-    u.FirstName = txtFirstName->text().trimmed();
-    u.MiddleName = txtMiddleName->text().trimmed();
-    u.Initial = txtInitial->text().trimmed().toUpper();
-    u.DepartmentID = txtDepartment->text().trimmed();
-    u.RightCode1 = txtRightCode1->text().trimmed().toUpper();
-    u.RightCode2 = txtRightCode2->text().trimmed().toUpper();
-    u.Rights = txtRights->text().trimmed().toUpper();
+    for (const auto &b : boxes) {
+        // A listed user's ID is shown as stored, whatever its length.
+        if (b.box == txtUserID && !adding_) {
+            u.EmployeeID = txtUserID->text().trimmed();
+            continue;
+        }
+        const ui::Typed<QString> read = ui::readText(b.box->text(), QString::fromLatin1(b.caption), b.maxLength);
+        if (!read) {
+            ui::Prompt::message(read.refusal, QLatin1String(kTitle), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
+                                ui::Prompt::Answer::Ok, this);
+            b.box->setFocus();
+            b.box->selectAll();
+            return std::nullopt;
+        }
+        u.*b.member = b.upper ? read->toUpper() : *read;
+    }
     u.UserSettings = chkUserSettings->isChecked();
     return u;
+}
+
+void UserAdminDialog::showAgain(const QString &id)
+{
+    LoadUsers();
+    for (int row = 0; row < users_.size(); ++row)
+        if (users_[row].EmployeeID == id) {
+            grdUsers->setCurrentCell(row, 0);
+            ShowUser(row);
+        }
 }
 
 QString UserAdminDialog::selectedId() const { return adding_ ? QString() : txtUserID->text().trimmed(); }
 
 bool UserAdminDialog::SaveUser()
 {
-    const NewUser u = typed();
+    const std::optional<NewUser> read = typed();
+    if (!read)
+        return false;
+    const NewUser &u = *read;
     QString problem;
     QLineEdit *focus = nullptr;
     if (u.EmployeeID.isEmpty())
@@ -219,7 +262,11 @@ bool UserAdminDialog::SaveUser()
         if (adding_)
             store_.createUser(u, txtPassword->text());
         else
-            store_.updateUser(u);
+            shown_.save(store_.connection(), [&] { store_.updateUser(u); });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e, this);
+        showAgain(u.EmployeeID);
+        return false;
     } catch (const UserStoreError &e) {
         ui::Prompt::message(e.message(), QLatin1String(kTitle), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok,
                             ui::Prompt::Answer::Ok, this);
@@ -235,13 +282,7 @@ bool UserAdminDialog::SaveUser()
     }
     txtPassword->clear();
     txtConfirm->clear();
-    LoadUsers();
-    const QString saved = adding_ ? UserStore::storedForm(u.EmployeeID) : u.EmployeeID; // a new ID is stored in upper case
-    for (int row = 0; row < users_.size(); ++row)
-        if (users_[row].EmployeeID == saved) {
-            grdUsers->setCurrentCell(row, 0);
-            ShowUser(row);
-        }
+    showAgain(adding_ ? UserStore::storedForm(u.EmployeeID) : u.EmployeeID); // a new ID is stored in upper case
     ui::Prompt::message(QStringLiteral("User saved."), QLatin1String(kTitle), ui::Prompt::Icon::Information, ui::Prompt::Buttons::Ok,
                         ui::Prompt::Answer::Ok, this);
     return true;
@@ -294,13 +335,14 @@ bool UserAdminDialog::ToggleActive()
                                   : QStringLiteral("Activate user %1?").arg(id),
                            QLatin1String(kTitle), ui::Prompt::Answer::No, this))
         return false;
-    store_.setActive(id, !active);
-    LoadUsers();
-    for (int row = 0; row < users_.size(); ++row)
-        if (users_[row].EmployeeID == id) {
-            grdUsers->setCurrentCell(row, 0);
-            ShowUser(row);
-        }
+    try {
+        shown_.save(store_.connection(), [&] { store_.setActive(id, !active); });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e, this);
+        showAgain(id);
+        return false;
+    }
+    showAgain(id);
     return true;
 }
 

@@ -12,7 +12,9 @@ namespace suite {
 
 // The suite's user maintenance, for users who may manage users: add a user, change a user's
 // names, department and rights, set a new password, and deactivate or reactivate a user.
-// Passwords are typed into hidden boxes and stored only as salted hashes.
+// Passwords are typed into hidden boxes and stored only as salted hashes. A text longer than its
+// box keeps is refused naming the box, typed or pasted. A change over a user saved at another
+// workstation since the list showed it is refused naming what changed, and the list is read again.
 class UserAdminDialog : public QDialog {
     Q_OBJECT
 public:
@@ -47,12 +49,16 @@ public:
     bool ToggleActive();
 
 private:
-    NewUser typed() const;
+    // The boxes read and checked; nothing, with the clerk told and the box focused, when refused.
+    std::optional<NewUser> typed();
+    // The list read again, showing the user of `id` when listed.
+    void showAgain(const QString &id);
     QString selectedId() const;
     UserStore &store_;
     QString signedIn_;
     bool adding_ = true;
     QVector<UserInfo> users_;
+    db::LoadedRows shown_; // the user as ShowUser showed it
 };
 
 } // namespace suite

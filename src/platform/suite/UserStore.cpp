@@ -139,32 +139,62 @@ std::optional<UserInfo> UserStore::load(const QString &userId, const QString &de
     return u;
 }
 
+QStringList UserStore::sameIds(const QString &typed)
+{
+    const QString id = typed.trimmed();
+    QStringList found;
+    if (id.isEmpty())
+        return found;
+    const QString folded = storedForm(id);
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT EmployeeId FROM Password..tbpasswordmain"));
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        if (const QString stored = rs.valueAt(r, 0).toString(); storedForm(stored) == folded)
+            found << stored;
+    return found;
+}
+
 QString UserStore::storedId(const QString &typed)
 {
     const QString id = typed.trimmed();
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT EmployeeId FROM Password..tbpasswordmain WHERE UPPER(EmployeeId) = ?"),
-                                     {storedForm(id)});
-    QStringList found;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        found << rs.valueAt(r, 0).toString();
+    const QStringList found = sameIds(id);
     return found.contains(id) || found.size() != 1 ? id : found.first();
 }
 
 void UserStore::refuseTaken(const QString &typed)
 {
     const QString id = typed.trimmed();
-    const db::Recordset rs = c_.open(QStringLiteral("SELECT EmployeeId FROM Password..tbpasswordmain WHERE UPPER(EmployeeId) = ?"),
-                                     {storedForm(id)});
-    if (rs.isEmpty())
+    const QStringList found = sameIds(id);
+    if (found.isEmpty())
         return;
-    QStringList found;
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        found << rs.valueAt(r, 0).toString();
     if (found.contains(id))
         throw UserStoreError(QStringLiteral("The user ID %1 is already in use.").arg(id));
     const QString stored = found.contains(storedForm(id)) ? storedForm(id) : found.first();
     throw UserStoreError(QStringLiteral("The user ID %1 is already in use as %2: user IDs are the same whatever the case of their letters.")
                              .arg(id, stored));
+}
+
+db::ShownRows UserStore::shownUser(const std::optional<UserInfo> &u)
+{
+    if (!u)
+        return {};
+    db::ShownRecord r{QStringLiteral("User %1").arg(u->EmployeeID), {}};
+    r.add(QStringLiteral("the last name"), u->LastName.trimmed())
+        .add(QStringLiteral("the first name"), u->FirstName.trimmed())
+        .add(QStringLiteral("the middle name"), u->MiddleName.trimmed())
+        .add(QStringLiteral("the initials"), u->Initial.trimmed())
+        .add(QStringLiteral("the department"), u->DepartmentID.trimmed())
+        .add(QStringLiteral("the right codes"), (u->RightCode1.trimmed() + QLatin1Char(' ') + u->RightCode2.trimmed()).trimmed())
+        .add(QStringLiteral("the rights"), u->DepartmentRights.trimmed())
+        .add(QStringLiteral("May manage users and rights"), u->UserSettings ? QStringLiteral("ticked") : QStringLiteral("not ticked"))
+        .add(QStringLiteral("the status"), u->Active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+    return {r};
+}
+
+db::LoadedRows UserStore::userRows(const QString &userId)
+{
+    const QString id = userId.trimmed();
+    return db::LoadedRows(QStringLiteral("User %1").arg(id), QStringLiteral("Password..tbpasswordmain"),
+                          [this, id](db::Connection &) { return shownUser(load(id, {}, false)); });
 }
 
 std::optional<UserInfo> UserStore::verifyUser(const QString &userId, const QString &password, const QString &deptCode)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -111,8 +113,18 @@ public:
     // Every user with the home department's row, by ID.
     QVector<UserInfo> users();
 
-    // A user ID as it is stored: trimmed, in upper case.
+    // A user ID as it is stored: trimmed, in upper case by the program's case folding (every
+    // letter, "peña01" is "PEÑA01").
     static QString storedForm(const QString &userId) { return userId.trimmed().toUpper(); }
+
+    // A user as the Users window shows it (names, initials, department, right codes, the home
+    // department's rights, the user-rights flag and the status), for the check of its saves; no
+    // record for no user.
+    static db::ShownRows shownUser(const std::optional<UserInfo> &user);
+    // The user's rows as the Users window saves over them: what shownUser gives of the user as
+    // stored now, under the lock every change of a user takes.
+    db::LoadedRows userRows(const QString &userId);
+    db::Connection &connection() { return c_; }
 
     static int minimumPasswordLength() { return 6; }
 
@@ -126,6 +138,9 @@ private:
     // The stored ID a typed one names: itself when stored so, else the one stored ID that differs
     // from it only in the case of its letters (IDs are stored in upper case; older ones as typed).
     QString storedId(const QString &typed);
+    // The stored IDs that are the typed one whatever the case of their letters, compared in the
+    // program's case folding rather than the database's (SQLite's UPPER folds ASCII letters only).
+    QStringList sameIds(const QString &typed);
     // Refuses, naming it, a typed ID that a stored one has whatever the case of its letters.
     void refuseTaken(const QString &typed);
     std::optional<UserInfo> load(const QString &userId, const QString &deptCode, bool requireDepartment);

@@ -1,13 +1,18 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/DateBoxes.h"
+#include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/Guard.h"
 
 #include <QWidget>
 
 namespace ui {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) { installDateBoxTyping(*this); }
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installDateBoxTyping(*this);
+    installDialogTitleBars(*this);
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -1,5 +1,7 @@
 #include "platform/ui/Prompt.h"
 
+#include "platform/ui/DialogTitleBar.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QBoxLayout>
@@ -89,11 +91,13 @@ Prompt::Reply ask(const Prompt::Request &req, QWidget *parent)
         box.setLabelText(req.text);
         box.setTextEchoMode(req.password ? QLineEdit::Password : QLineEdit::Normal);
         box.setTextValue(req.defaultText);
+        useDialogTitleBar(&box);
         Prompt::keepTitleWhole(&box);
         return box.exec() == QDialog::Accepted ? Prompt::Reply{Prompt::Answer::Ok, box.textValue()} : Prompt::Reply{Prompt::Answer::Cancel, {}};
     }
     QMessageBox box(toIcon(req.icon), req.title, req.text, toButtons(req.buttons), parent);
     box.setDefaultButton(toButton(req.defaultAnswer));
+    useDialogTitleBar(&box);
     Prompt::keepTitleWhole(&box);
     return {fromButton(box.exec()), {}};
 }

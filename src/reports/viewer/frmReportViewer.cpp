@@ -22,7 +22,6 @@ frmReportViewer::frmReportViewer(const QString &objectName, QWidget *parent) : Q
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CRViewer1 = new report::ReportViewer(this);

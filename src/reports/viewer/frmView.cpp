@@ -47,7 +47,6 @@ frmView::frmView(const ReportCatalogue &catalogue, const QString &objectName, QW
 {
     setObjectName(objectName);
     setWindowTitle(catalogue.windowRules().designCaption);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     ui::resizeWithinScreen(this, QSize(1000, 760));
 
     auto *outer = new QVBoxLayout(this);

@@ -27,7 +27,9 @@ void seedAdmin(db::Connection &c, const server::SampleOptions &)
     if (!first.isEmpty()) {
         c.execute(QStringLiteral("UPDATE Medicare..tbMedSignatory SET Active = 1 WHERE SignatoryID = ?"), {first.value(0)});
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedReportSignatory"));
-        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity) VALUES (?, ?)"), {first.value(1), first.value(2)});
+        // Tied to its code, as the signatory window's activation ties it.
+        c.execute(QStringLiteral("INSERT INTO Medicare..tbMedReportSignatory (Name, Capacity, SignatoryID) VALUES (?, ?, ?)"),
+                  {first.value(1), first.value(2), first.value(0)});
     }
 
     // The last claim of each purge category (fully paid, paid beyond the benefit, underpaid,

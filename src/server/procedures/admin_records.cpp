@@ -2,8 +2,10 @@
 // searches of the deletion window, and a patient's activity log.
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/RowLock.h"
+#include "platform/suite/ClaimLibrary.h"
 
 namespace {
 
@@ -39,10 +41,10 @@ Recordset signatoryList(Connection &c, const QVariantList &)
     return out;
 }
 
-// Every change of the signatories takes this lock first, so that a check of what is stored (a code
+// Every change of the signatories takes their lock first, so that a check of what is stored (a code
 // taken, a row changed since the list showed it) and the change that follows are one step on
-// every workstation ("SGN").
-constexpr qint64 kSignatoryLock = 0x53474E;
+// every workstation.
+qint64 signatoryLock() { return db::lockKeyOf(suite::kSignatoriesLock); }
 
 // Whether the signatory of `code` is the one claim papers print: the report signatory names it by
 // its code; a report signatory stored without a code (before codes were kept) is the active
@@ -63,7 +65,7 @@ bool isPrinted(Connection &c, const QString &code, const Recordset &row)
 // The signatory of a code, read under the lock: Name, Designation, Active.
 Recordset signatoryRow(Connection &c, const QString &code)
 {
-    db::lockKey(c, kSignatoryLock);
+    db::lockKey(c, signatoryLock());
     return c.open(QStringLiteral("SELECT Name, Designation, COALESCE(Active, 0) AS Active FROM Medicare..tbMedSignatory WHERE SignatoryID = ?"), {code});
 }
 
@@ -86,7 +88,7 @@ Recordset signatoryAdd(Connection &c, const QVariantList &args)
     const QString code = argText(args, 2).trimmed();
     int added = 0;
     c.transaction([&] {
-        db::lockKey(c, kSignatoryLock);
+        db::lockKey(c, signatoryLock());
         if (codeTaken(c, code))
             return;
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedSignatory (SignatoryID, Name, Designation, Active) VALUES (?, ?, ?, 0)"),

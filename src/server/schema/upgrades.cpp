@@ -209,6 +209,59 @@ void toVersion10(db::Connection &c)
     }
 }
 
+// Version 11, the hospital's address: claim form 2 and the mandatory report print the address's
+// parts as the hospital keeps them (the profile's Street, Barangay, Municipality, Province,
+// ZipCode), no longer split from the one line, which a line written without commas left without
+// city and province. Each part is taken from the line where the line holds it, and kept as it
+// was where it does not (a line holding only the street keeps the city, province and zip code
+// that printed before version 9).
+void keepAddressParts(db::Connection &c)
+{
+    const db::Recordset profile = c.open(QStringLiteral("SELECT Street, Barangay, Municipality, Province, ZipCode FROM Medicare..tbMedHospitalProfile LIMIT 1"));
+    if (profile.isEmpty())
+        return; // the parts are read from the line
+    const suite::AddressParts fromLine =
+        suite::splitAddress(c.scalar(QStringLiteral("SELECT COALESCE(MAX(Address1), '') FROM Patient_Data..tbHospitalInfo")).toString());
+    const auto part = [&](const QString &inLine, const char *column) {
+        return inLine.trimmed().isEmpty() ? profile.text(QString::fromLatin1(column)).trimmed() : inLine.trimmed();
+    };
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET Street = ?, Barangay = ?, Municipality = ?, Province = ?, ZipCode = ?"),
+              {part(fromLine.street, "Street"), part(fromLine.barangay, "Barangay"), part(fromLine.municipality, "Municipality"),
+               part(fromLine.province, "Province"), part(fromLine.zipCode, "ZipCode")});
+}
+
+// Version 11, the printed signatory: an older version set the report signatory to a signatory's
+// name and capacity whichever way its state was switched, and kept them when that signatory was
+// edited, so that deleting it later did not stop it printing. The printed signatory is tied to
+// the code of the listed signatory with its name and capacity (the active one where several
+// have them); one that no listed signatory has is cleared, and papers print the administrator.
+void tieReportSignatory(db::Connection &c)
+{
+    const db::Recordset printed = c.open(QStringLiteral("SELECT Name, Capacity, COALESCE(SignatoryID, '') AS SignatoryID FROM Medicare..tbMedReportSignatory"));
+    if (printed.RecordCount() != 1 || !printed.text("SignatoryID").trimmed().isEmpty())
+        return;
+    const db::Recordset listed = c.open(QStringLiteral("SELECT SignatoryID, Name, Designation, COALESCE(Active, 0) AS Active FROM Medicare..tbMedSignatory"));
+    QStringList same, active;
+    for (int r = 0; r < listed.RecordCount(); ++r) {
+        if (db::valueText(listed.valueAt(r, 1)).trimmed() != printed.text("Name").trimmed()
+            || db::valueText(listed.valueAt(r, 2)).trimmed() != printed.text("Capacity").trimmed())
+            continue;
+        same << db::valueText(listed.valueAt(r, 0)).trimmed();
+        if (db::valueBool(listed.valueAt(r, 3)))
+            active << same.last();
+    }
+    if (same.isEmpty())
+        c.execute(QStringLiteral("DELETE FROM Medicare..tbMedReportSignatory"));
+    else if (same.size() == 1 || active.size() == 1)
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedReportSignatory SET SignatoryID = ?"), {same.size() == 1 ? same.first() : active.first()});
+}
+
+void toVersion11(db::Connection &c)
+{
+    keepAddressParts(c);
+    tieReportSignatory(c);
+}
+
 const db::schema::UpgradeLadder kLadder{
     {2, "money columns exact to the centavo", &toVersion2},
     {3, "unique keys on the lines of a claim", &toVersion3},
@@ -219,6 +272,7 @@ const db::schema::UpgradeLadder kLadder{
     {8, "one row per employee and menu in the users' rights, the hospital's name and address in the hospital information", &toVersion8},
     {9, "the hospital's address in one line, its parts read from it", &toVersion9},
     {10, "a case-rate claim's payment rows without the doctors' payments their fee lines record", &toVersion10},
+    {11, "the address's parts claim form 2 prints kept as such, the printed signatory tied to its code", &toVersion11},
 };
 
 } // namespace

@@ -224,7 +224,8 @@ TEST_P(CaseRateWindowsTest, PackageWindowStoresTheTypedPackage)
     w.txtPF->setText(QStringLiteral("5000"));
     conn().execute("DELETE FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'"); // at another workstation
     w.cmdAdd->click();
-    EXPECT_EQ(w.lblMessage->text(), "Package ACR-J189 no longer exists: it was deleted at another workstation. Nothing was saved.");
+    EXPECT_EQ(w.lblMessage->text(), "Another workstation deleted Package ACR-J189 after this window showed it, so your changes were not "
+                                    "saved.");
     EXPECT_EQ(w.logic().SelectedPackageID, "ACR-J189");
     // New forgets it.
     w.cmdNew[1]->click();
@@ -312,8 +313,8 @@ TEST_P(PackageTwoWorkstationsTest, ASaveOverAPackageChangedElsewhereIsRefusedAnd
     w.txtPF->setText(QStringLiteral("5000"));
     w.optAllowSlashing.buttons[0]->click();
     w.cmdAdd->click();
-    EXPECT_EQ(w.lblMessage->text(), "Package ACR-J189 was changed at another workstation after it was loaded here, so it was not saved: it is now "
-                                    "\"COMMUNITY-ACQUIRED PNEUMONIA\". It is shown again as stored now; make your changes again and save.");
+    EXPECT_EQ(w.lblMessage->text(), "Another workstation saved Package ACR-J189 after this window showed it, so your changes were not saved: the "
+                                    "name is now \"COMMUNITY-ACQUIRED PNEUMONIA\". It is shown again as stored now; make your changes again and save.");
     EXPECT_EQ(one("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'"), "COMMUNITY-ACQUIRED PNEUMONIA");
     EXPECT_EQ(one("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = 'ACR-J189'").toDouble(), 4500);
     EXPECT_EQ(w.txtCaseRate->text(), "COMMUNITY-ACQUIRED PNEUMONIA");

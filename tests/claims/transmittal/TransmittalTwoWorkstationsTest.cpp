@@ -172,6 +172,46 @@ TEST_P(TransmittalTwoWorkstationsTest, GeneratingAtTheSameMomentNumbersAClaimOnc
     expectEachClaimInOneLetter();
 }
 
+// Claim 602 carries number 12; both clerks load its batch, one adds 601, the other 603, and both
+// generate: the first letter counts 602 and 601 under 12; the second generation is refused, naming
+// what number 12 holds now, with nothing written and the list read again, so that no claim is
+// counted in two letters of one number and none is missing from the later one.
+TEST_P(TransmittalTwoWorkstationsTest, ANumberedBatchContinuedAtBothCountsEachClaimInOneLetter)
+{
+    ui::ScriptedPrompt prompts;
+    claim("602");
+    stage("602");
+    batchOf({"602"});
+    screen_->strBatchMode = "";
+    prompts.answer(ui::Prompt::Answer::Yes);
+    screen_->generate();
+    ASSERT_EQ(number("602"), "12");
+    windows_.letters.clear();
+    claim("601");
+    claim("603");
+    prompts.clear();
+    ASSERT_NO_FATAL_FAILURE(loadAndAdd(*screen_, "601", prompts));
+    ASSERT_NO_FATAL_FAILURE(loadAndAdd(*otherScreen_, "603", prompts));
+    prompts.clear();
+    screen_->generate();
+    EXPECT_EQ(prompts.texts(), QStringList{}) << "a numbered batch asks no number";
+    otherScreen_->generate();
+    EXPECT_EQ(prompts.texts(), QStringList{"Another workstation saved Transmittal number 12 after this window showed it, so your changes "
+                                           "were not saved: the list of its claims is now \"601, 602\". It is shown again as stored now; make "
+                                           "your changes again and save."});
+    EXPECT_EQ(number("601"), "12");
+    EXPECT_EQ(number("602"), "12");
+    EXPECT_EQ(number("603"), "") << "nothing written by the refused generation";
+    ASSERT_EQ(windows_.letters.size(), 1);
+    EXPECT_EQ(windows_.letters.first().TransmittalNum, "12");
+    EXPECT_EQ(windows_.letters.first().StartCount, "2");
+    EXPECT_TRUE(otherWindows_.letters.isEmpty());
+    EXPECT_EQ(text("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE IDNum = '603'"), "0");
+    // Read again, the batch shows what number 12 holds now.
+    otherScreen_->LoadList(day(), "1", false);
+    EXPECT_EQ(QSet<QString>({otherScreen_->grid.text(1, 1), otherScreen_->grid.text(2, 1)}), QSet<QString>({"601", "602"}));
+}
+
 // The batch window: yesterday's numbers 7 (claims 1001, 1002 and 1004) and 8 (1003), and 2004B
 // transmitted without a number.
 class BatchWindowTwoWorkstationsTest : public TransmittalTwoWorkstationsTest {

@@ -140,14 +140,83 @@ TEST_P(UserAdminDialogTest, UserIdsAreUniqueWhateverTheCaseOfTheirLetters)
     for (const char *typed : {"CLERK01", "clerk01"})
         EXPECT_TRUE(store.verifyUser(typed, "clerk-pass")) << typed;
 
-    // An ID an older version stored as typed keeps working and keeps out its look-alikes.
-    conn().execute("UPDATE Password..tbpasswordmain SET EmployeeId = 'nurse02' WHERE EmployeeId = 'CLERK01'");
-    conn().execute("UPDATE Password..tbPasswordMaster SET EmployeeID = 'nurse02' WHERE EmployeeID = 'CLERK01'");
-    add("NURSE02");
-    EXPECT_EQ(prompt.texts().value(0), "The user ID NURSE02 is already in use as nurse02: user IDs are the same whatever the case of their letters.");
-    const auto nurse = store.verifyUser("Nurse02", "clerk-pass");
-    ASSERT_TRUE(nurse);
-    EXPECT_EQ(nurse->EmployeeID, "nurse02");
+    // An ID an older version stored as typed keeps working and keeps out its look-alikes, compared
+    // in the program's case folding (SQLite's own folds ASCII letters only).
+    const struct {
+        const char *stored, *typed, *signIn;
+    } older[] = {{"nurse02", "NURSE02", "Nurse02"}, {"peña01", "PEÑA01", "PEÑA01"}};
+    QString previous = QStringLiteral("CLERK01");
+    for (const auto &o : older) {
+        const QString stored = QString::fromUtf8(o.stored), typed = QString::fromUtf8(o.typed);
+        SCOPED_TRACE(o.stored);
+        conn().execute("UPDATE Password..tbpasswordmain SET EmployeeId = ? WHERE EmployeeId = ?", {stored, previous});
+        conn().execute("UPDATE Password..tbPasswordMaster SET EmployeeID = ? WHERE EmployeeID = ?", {stored, previous});
+        previous = stored;
+        dlg.cmdNew->click();
+        dlg.txtUserID->setText(typed);
+        QTest::keyClicks(dlg.txtLastName, "Santos");
+        QTest::keyClicks(dlg.txtPassword, "clerk-pass");
+        dlg.txtConfirm->setFocus();
+        QTest::keyClicks(dlg.txtConfirm, "clerk-pass");
+        prompt.clear();
+        dlg.cmdSave->click();
+        EXPECT_EQ(prompt.texts().value(0),
+                  QStringLiteral("The user ID %1 is already in use as %2: user IDs are the same whatever the case of their letters.").arg(typed, stored));
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Password..tbpasswordmain").toInt(), 2);
+        const auto user = store.verifyUser(QString::fromUtf8(o.signIn), "clerk-pass");
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->EmployeeID, stored);
+    }
+}
+
+// A text longer than its box keeps is refused naming the box, typed or pasted, with nothing saved
+// and the box taking the focus; a user saved with texts as long as their boxes keep them whole.
+TEST_P(UserAdminDialogTest, AnOverLongTextIsRefusedNamingItsBox)
+{
+    UserStore store(conn());
+    UserAdminDialog dlg(store, "ADMIN");
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    const struct {
+        QLineEdit *box;
+        QString longest;
+        const char *refusal;
+    } boxes[] = {
+        {dlg.txtUserID, "CLERK0123456789ABCDE", "User ID takes at most 20 characters: \"CLERK0123456789ABCDEF\" has 21."},
+        {dlg.txtLastName, QString(50, QLatin1Char('S')), "Last Name takes at most 50 characters"},
+        {dlg.txtInitial, "ABCDE", "Initials takes at most 5 characters: \"ABCDEF\" has 6."},
+        {dlg.txtDepartment, "DEPARTMENT", "Department takes at most 10 characters"},
+        {dlg.txtRights, QString(20, QLatin1Char('A')), "Rights takes at most 20 characters"},
+    };
+    const auto fill = [&] {
+        dlg.cmdNew->click();
+        dlg.txtUserID->setText("CLERK0123456789ABCDE");
+        dlg.txtLastName->setText("Santos");
+        dlg.txtPassword->setText("clerk-pass");
+        dlg.txtConfirm->setText("clerk-pass");
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        fill();
+        b.box->setText(b.longest); // pasted
+        b.box->setFocus();
+        b.box->end(false);
+        QTest::keyClicks(b.box, "F"); // and one more typed
+        prompt.clear();
+        dlg.cmdSave->click();
+        EXPECT_TRUE(prompt.texts().value(0).startsWith(QString::fromLatin1(b.refusal))) << prompt.texts().join('|').toStdString();
+        EXPECT_EQ(dlg.focusWidget(), b.box);
+        EXPECT_EQ(b.box->text(), b.longest + "F") << "nothing cut";
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Password..tbpasswordmain").toInt(), 1);
+    }
+    fill();
+    dlg.txtInitial->setText("ABCDE");
+    prompt.clear();
+    dlg.cmdSave->click();
+    EXPECT_TRUE(prompt.asked("User saved.")) << prompt.texts().join('|').toStdString();
+    const auto clerk = store.find("CLERK0123456789ABCDE");
+    ASSERT_TRUE(clerk);
+    EXPECT_EQ(clerk->Initial, "ABCDE");
 }
 
 INSTANTIATE_DB_TEST(UserAdminDialogTest);

@@ -24,7 +24,6 @@ StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &cap
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     source_ = source;
     if (!source_) {
         db::Connection *c = db::defaultConnection();

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/db/LoadedRows.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// The one message of a save refused because its rows changed elsewhere (db::LoadedRows): what
+// changed, and that the window shows the rows again as stored now.
+QString rowsChangedText(const db::RowsChangedError &e);
+// Shows it through the prompt seam (title "MESSAGE", warning icon).
+void showRowsChanged(const db::RowsChangedError &e, QWidget *parent = nullptr);
+
+} // namespace ui

@@ -1,0 +1,680 @@
+// Every window that saves over rows it showed, at two workstations on the sample database: the
+// window is loaded here, the other workstation saves the same rows, and the save here is refused
+// naming what changed there; the window shows the rows again as stored, and the other save stands.
+#include "SampleFixture.h"
+
+#include "admin/buildfiles/frmBuildFilePHICDoc.h"
+#include "admin/buildfiles/frmBuildFiles.h"
+#include "admin/caserates/frmBuildCaseRate.h"
+#include "admin/caserates/frmBuildICD.h"
+#include "admin/caserates/frmCaserateTerms.h"
+#include "admin/hospital/frmHospInfo.h"
+#include "admin/hospital/frmPurging.h"
+#include "admin/menus/frmUserSetting.h"
+#include "admin/records/frmDeleteMember.h"
+#include "admin/records/frmSignatory.h"
+#include "claims/computation/ComputationLogic.h"
+#include "claims/computation/ComputationSiteRules.h"
+#include "claims/entry/EntrySiteRules.h"
+#include "claims/entry/frmEntryACR.h"
+#include "claims/transmittal/TransmittalSiteRules.h"
+#include "claims/transmittal/frmCancellation.h"
+#include "claims/transmittal/frmDenied.h"
+#include "payments/PaymentSiteRules.h"
+#include "payments/frmPayment.h"
+#include "payments/frmReason.h"
+#include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/ReferenceFileLibrary.h"
+#include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/Prompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using claims::transmittal::DeniedLogic;
+using ui::Prompt;
+
+// The sample claim the claim windows open.
+const QString kClaim = QStringLiteral("2400302");
+
+void typeOver(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void clickCell(QTableWidget *grid, int row, int column)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+}
+
+int rowWith(const QTableWidget *grid, int column, const QString &text)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, column) && grid->item(r, column)->text().trimmed() == text)
+            return r;
+    return -1;
+}
+
+int columnHeaded(const QTableWidget *grid, const QString &heading)
+{
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text().trimmed() == heading)
+            return c;
+    return -1;
+}
+
+QString scalar(db::Connection &c, const QString &sql, const QVariantList &params = {}) { return db::valueText(c.scalar(sql, params)).trimmed(); }
+
+// The answers of the case being run (a window that asks before it writes is answered Yes).
+ui::ScriptedPrompt *gPrompt = nullptr;
+void answerYes()
+{
+    if (gPrompt)
+        gPrompt->answer(Prompt::Answer::Yes);
+}
+
+// A window open at one workstation on the rows it saves over, with the two changes a clerk saves
+// in it: the one the other workstation saves first, and this workstation's own after it.
+struct Opened {
+    std::shared_ptr<void> keep;           // the window and what it works with
+    std::function<void()> saveTheirChange;
+    std::function<void()> saveOwnChange;
+    std::function<QString()> shown;       // what the window shows of the other workstation's change
+    std::function<QString()> statusLine;  // a window that tells a refusal on its status line
+};
+using Opener = std::function<Opened(db::Connection &)>;
+
+struct Case {
+    const char *window;
+    Opener here;                                     // the window loaded at this workstation
+    Opener there;                                    // the window the other workstation saves in
+    QString named;                                   // what the refusal names
+    QString savedThere;                              // as shown, and as stored, after that save
+    std::function<QString(db::Connection &)> stored; // as stored
+};
+
+template <class W>
+std::shared_ptr<W> windowOf(const Opened &o)
+{
+    return std::static_pointer_cast<W>(o.keep);
+}
+
+// --- the windows, as a clerk opens them --------------------------------------------------------
+
+Opened packageWindow(db::Connection &c, const QString &packageId, const QString &theirFee)
+{
+    auto w = std::make_shared<frmBuildCaseRate>(c);
+    w->show();
+    QTest::keyClicks(w->txtSearch, c.scalar("SELECT Package FROM Medicare..tbMedPackage WHERE PackageID = ?", {packageId}).toString().left(8));
+    w->flxPackage->setCurrentCell(rowWith(w->flxPackage, 0, packageId), 1);
+    w->flxPackage_DblClick();
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w, theirFee] {
+        typeOver(w->txtPF, theirFee);
+        w->cmdAdd->click();
+        ASSERT_TRUE(w->lblMessage->text().endsWith("has been updated.")) << w->lblMessage->text().toStdString();
+    };
+    o.saveOwnChange = [w] {
+        w->optZBenefit.buttons[0]->click();
+        w->cmdAdd->click();
+    };
+    o.shown = [w] { return w->txtHospital->text() + " / " + w->txtPF->text(); };
+    o.statusLine = [w] { return w->lblMessage->text(); };
+    return o;
+}
+
+Opened icdWindow(db::Connection &c, const QString &code, const QString &packageId, const QString &theirCaseRate)
+{
+    auto w = std::make_shared<frmBuildICD>(c);
+    w->openTerms = [](const QString &, const QString &) {};
+    w->show();
+    w->optKey[2]->click(); // Edit
+    w->chkByCode->setChecked(true);
+    QTest::keyClicks(w->txtSearch, code);
+    w->cmdSearch[0]->click();
+    // The code's row under the package (the list's first column is blank).
+    int row = -1;
+    for (int r = 0; r < w->flxPackage->rowCount() && row < 0; ++r)
+        if (w->flxPackage->item(r, 1)->text().trimmed() == code && w->flxPackage->item(r, 2)->text().trimmed() == packageId)
+            row = r;
+    clickCell(w->flxPackage, row, 1);
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w, theirCaseRate] {
+        typeOver(w->txtCR, theirCaseRate);
+        w->cmdTodo[0]->click();
+        ASSERT_TRUE(w->txtCode->text().isEmpty()) << "saved and cleared";
+    };
+    o.saveOwnChange = [w] {
+        w->optAllowTermsYes->click(); // only "Allow Case Rate Terms" ticked
+        w->cmdTodo[0]->click();
+    };
+    o.shown = [w] { return w->txtCR->text() + " / " + w->txtPF->text(); };
+    return o;
+}
+
+// A package's fees as the windows show them: the package window's hospital fee (the case rate
+// less the PF) or the ICD/RVS window's case rate, and the PF.
+QString storedFees(db::Connection &c, const QString &packageId, bool caseRate)
+{
+    const db::Recordset rs = c.open("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE PackageID = ?", {packageId});
+    const shared::Money amount = rs.money("Amount"), pf = rs.money("PF");
+    return (caseRate ? amount : amount - pf).plainText() + " / " + pf.plainText();
+}
+
+Opened termsWindow(db::Connection &c)
+{
+    auto w = std::make_shared<frmCaserateTerms>(c);
+    w->setCCode(QStringLiteral("J18.9"));
+    w->setCaseType(QStringLiteral("ICD"));
+    w->validate = [](const QString &) { return true; };
+    w->show();
+    w->flxCaseRateTerms->setCurrentCell(rowWith(w->flxCaseRateTerms, 1, QStringLiteral("1")), 1);
+    w->flxCaseRateTerms_DblClick(); // "Do you want to update this Term/Condition?": Yes
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w] {
+        typeOver(w->txtHours, "48");
+        w->cmdAdd->click();
+    };
+    o.saveOwnChange = [w] {
+        w->chkAllowTerms->click();
+        w->cmdAdd->click();
+    };
+    o.shown = [w] {
+        const QTableWidgetItem *hours = w->flxCaseRateTerms->item(rowWith(w->flxCaseRateTerms, 1, QStringLiteral("1")), columnHeaded(w->flxCaseRateTerms, "Hours"));
+        return hours ? hours->text().trimmed() : QString();
+    };
+    return o;
+}
+
+Opened hospitalInformation(db::Connection &c)
+{
+    struct Kept {
+        suite::ClaimLibrary library;
+        shared::HospitalSettings settings = shared::hospital();
+        std::unique_ptr<admin::frmHospInfo> window;
+        explicit Kept(db::Connection &c) : library(&c) {}
+    };
+    auto k = std::make_shared<Kept>(c);
+    k->window = std::make_unique<admin::frmHospInfo>(c, k->library.Hospital, k->settings);
+    admin::frmHospInfo *w = k->window.get();
+    w->validate = [](const QString &) { return true; };
+    w->logic().findAccount = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, "SAMPLE ACCOUNT"}); };
+    w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
+    w->load();
+    w->show();
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [w] {
+        typeOver(w->txtHospInfo[admin::frmHospInfo::HospitalName], "SAMPLE GENERAL HOSPITAL OF CALAMBA");
+        typeOver(w->txtHospInfo[admin::frmHospInfo::PCF], "55.00");
+        w->cmdSave->click();
+        ASSERT_EQ(w->result(), QDialog::Accepted);
+    };
+    o.saveOwnChange = [w] {
+        typeOver(w->txtHospInfo[admin::frmHospInfo::AdminPosition], "Chief of Hospital");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtHospInfo[admin::frmHospInfo::HospitalName]->text() + " / " + w->txtHospInfo[admin::frmHospInfo::PCF]->text(); };
+    return o;
+}
+
+Opened usersWindow(db::Connection &c)
+{
+    struct Kept {
+        suite::UserStore store;
+        std::unique_ptr<suite::UserAdminDialog> window;
+        explicit Kept(db::Connection &c) : store(c) {}
+    };
+    auto k = std::make_shared<Kept>(c);
+    k->window = std::make_unique<suite::UserAdminDialog>(k->store, QStringLiteral("SUP01"));
+    suite::UserAdminDialog *w = k->window.get();
+    w->show();
+    w->grdUsers->setCurrentCell(rowWith(w->grdUsers, 0, QStringLiteral("CLERK02")), 0);
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [w] {
+        typeOver(w->txtLastName, "DELA PAZ");
+        w->cmdSave->click();
+    };
+    o.saveOwnChange = [w] {
+        typeOver(w->txtInitial, "C2");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtLastName->text(); };
+    return o;
+}
+
+Opened rightsWindow(db::Connection &c)
+{
+    auto w = std::make_shared<admin::frmUserSetting>(c);
+    w->logic().applyRights = nullptr;
+    w->show();
+    w->chooseEmployee(rowWith(w->grdUsers, 1, QStringLiteral("CLERK02")));
+    QTableWidget *file = w->grids[admin::GroupFile];
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w, file] {
+        clickCell(file, 0, 0);
+        w->cmdSave->click();
+        ASSERT_EQ(w->result(), QDialog::Accepted);
+    };
+    o.saveOwnChange = [w, file] {
+        clickCell(file, 1, 0);
+        w->cmdSave->click();
+    };
+    o.shown = [file] { return file->item(0, 0)->data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("granted") : QStringLiteral("not granted"); };
+    return o;
+}
+
+// The first right of the File group as the rights window lists it for CLERK02: its code and
+// description.
+std::pair<QString, QString> firstFileRight(db::Connection &c)
+{
+    admin::UserRightsLogic rights(c);
+    rights.applyRights = nullptr;
+    for (const admin::RightsEmployee &e : rights.LoadEmployees(QString()))
+        if (e.code == QLatin1String("CLERK02") && rights.chooseEmployee(e))
+            return {rights.rows(admin::GroupFile).value(0).code, rights.rows(admin::GroupFile).value(0).description.trimmed()};
+    return {};
+}
+
+Opened signatoriesWindow(db::Connection &c)
+{
+    struct Kept {
+        suite::ClaimLibrary library;
+        std::unique_ptr<admin::frmSignatory> window;
+        explicit Kept(db::Connection &c) : library(&c) {}
+    };
+    auto k = std::make_shared<Kept>(c);
+    k->window = std::make_unique<admin::frmSignatory>(c, k->library.Signatory);
+    admin::frmSignatory *w = k->window.get();
+    w->logic().validate = [](const QString &) { return true; };
+    w->show();
+    const auto edit = [w](int box, const QString &text) {
+        w->flexMSHList->setCurrentCell(rowWith(w->flexMSHList, 3, QStringLiteral("SG02")), 0);
+        w->showEntry = [box, text](admin::frmEntrySignatory &entry) {
+            entry.show();
+            typeOver(entry.txtSignatory[box], text);
+            entry.cmdSave->click();
+            return entry.Updated();
+        };
+        w->cdmEdit->click();
+    };
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [edit] { edit(1, "CHIEF, BILLING AND CLAIMS"); };
+    o.saveOwnChange = [edit] { edit(0, "MS. TERESITA ALCANTARA"); };
+    o.shown = [w] {
+        const int row = rowWith(w->flexMSHList, 3, QStringLiteral("SG02"));
+        return row < 0 ? QString() : w->flexMSHList->item(row, 1)->text().trimmed();
+    };
+    return o;
+}
+
+// The Others tab of the classification window, on the ward's room and board.
+Opened classificationWindow(db::Connection &c)
+{
+    struct Kept {
+        suite::ReferenceFileLibrary library;
+        std::unique_ptr<frmBuildFilesNew> window;
+    };
+    auto k = std::make_shared<Kept>();
+    k->library.setConnection(&c);
+    k->window = std::make_unique<frmBuildFilesNew>(k->library, shared::hospital().ClientName, QStringLiteral("SUP01"));
+    frmBuildFilesNew *w = k->window.get();
+    w->show();
+    const int tab = admin::buildfiles::kOthersTab;
+    w->sstabBF->setCurrentIndex(tab);
+    w->txtSearch[tab]->setText(QStringLiteral("RB-WARD"));
+    w->cmdSearch_Click(tab);
+    const auto row = [w] {
+        const QVector<admin::buildfiles::ItemRow> &rows = w->logic().rows(tab);
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r][admin::buildfiles::Code] == QLatin1String("RB-WARD"))
+                return r;
+        return -1;
+    };
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [w, row] { w->flexMSHList_Click(tab, row(), admin::buildfiles::NM); };
+    o.saveOwnChange = [w, row] { w->flexMSHList_Click(tab, row(), admin::buildfiles::OR); };
+    o.shown = [w, row] {
+        return w->logic().rows(tab).value(row())[admin::buildfiles::NM] == QLatin1String("X") ? QStringLiteral("not covered") : QStringLiteral("covered");
+    };
+    return o;
+}
+
+Opened accreditationWindow(db::Connection &c)
+{
+    auto w = std::make_shared<frmBuildFilePHICDoc>(c);
+    w->show();
+    w->chkByCode->setChecked(true);
+    QTest::keyClicks(w->txtSearch, "D001");
+    w->cmdSearch[0]->click();
+    w->flxDocList->setCurrentCell(rowWith(w->flxDocList, 0, QStringLiteral("D001")), 0);
+    w->flxDocList_DblClick();
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w] {
+        w->mskbPhicAccreNum->setText(QStringLiteral("1102-0999999-1"));
+        w->cmdSave->click();
+    };
+    o.saveOwnChange = [w] {
+        w->dpPHICValidEnd->setDate(w->dpPHICValidEnd->date().addYears(1));
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->mskbPhicAccreNum->text().trimmed(); };
+    return o;
+}
+
+Opened memberDeletion(db::Connection &c)
+{
+    auto w = std::make_shared<admin::frmDeleteMember>(c);
+    w->setDeleteType(true);
+    w->logic().validate = [](const QString &) { return true; };
+    w->show();
+    QTest::keyClicks(w->txtSearch, "SAMPLEDUPE");
+    const auto remove = [w] {
+        w->flexMSHList->setCurrentCell(rowWith(w->flexMSHList, 0, QStringLiteral("99-000000099-9")), 0);
+        answerYes(); // "Are you sure you want to delete this PhilHealth member?"
+        w->cmdDelete->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = remove;
+    o.saveOwnChange = remove;
+    o.shown = [w] { return QString::number(rowWith(w->flexMSHList, 0, QStringLiteral("99-000000099-9")) < 0 ? 0 : 1); };
+    return o;
+}
+
+Opened purgingWindow(db::Connection &c)
+{
+    auto w = std::make_shared<admin::frmPurging>(c, QStringLiteral("SUP01"), c.serverToday());
+    w->logic().validate = [](const QString &) { return true; };
+    w->show();
+    w->cmbPurging->setCurrentIndex(0);
+    w->DTstart->setDate(QDate(2000, 1, 1));
+    w->cmdSearch->click();
+    // The first claim of the list, tagged for purging.
+    const QString claim = w->gridPurging->rowCount() > 0 ? w->gridPurging->item(0, 2)->text().trimmed() : QString();
+    EXPECT_EQ(w->gridPurging->rowCount() > 0 ? w->gridPurging->item(0, 1)->text().trimmed() : QString(), "*");
+    const auto tag = [w, claim] {
+        w->gridPurging->setCurrentCell(rowWith(w->gridPurging, 2, claim), 2);
+        answerYes(); // "Are sure you want to Tag/Untaged this record for purging?"
+        w->cmdTag->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = tag;
+    o.saveOwnChange = tag;
+    o.shown = [w, claim] {
+        const int row = rowWith(w->gridPurging, 2, claim);
+        return row < 0 ? QString() : w->gridPurging->item(row, 1)->text().trimmed();
+    };
+    return o;
+}
+
+// The claim entry screen on the sample claim; the other workstation's save of the claim is the
+// claim library's, the entry screens' writer.
+Opened entryScreen(db::Connection &)
+{
+    auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+    w->setIdNum(kClaim);
+    w->show();
+    w->ensureLoaded();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        typeOver(w->txtPatInfo[8], "ELMER JR.");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtPatInfo[2]->text(); };
+    return o;
+}
+
+Opened claimLibrary(db::Connection &c)
+{
+    auto claim = std::make_shared<suite::ClaimLibrary>(&c);
+    EXPECT_TRUE(claim->Open(kClaim));
+    Opened o;
+    o.keep = claim;
+    o.saveTheirChange = [claim] {
+        claim->PatientLastName = QStringLiteral("TORRES-SANTOS");
+        claim->Save();
+    };
+    return o;
+}
+
+Opened computation(db::Connection &c)
+{
+    struct Kept {
+        claims::computation::ComputationSiteRules site = claims::computation::computationSiteRules(shared::hospital());
+        std::unique_ptr<claims::computation::ComputationLogic> logic;
+    };
+    auto k = std::make_shared<Kept>();
+    k->logic = std::make_unique<claims::computation::ComputationLogic>(claims::computation::PatientKind::InPatient, c, QStringLiteral("CLERK01"), k->site);
+    k->logic->open(kClaim);
+    Opened o;
+    o.keep = k;
+    o.saveOwnChange = [k] { EXPECT_FALSE(k->logic->save()); };
+    o.shown = [k] { return k->logic->claimChangedOnSave() ? QStringLiteral("TORRES-SANTOS") : QString(); };
+    return o;
+}
+
+Opened paymentEntry(db::Connection &c)
+{
+    auto w = std::make_shared<frmPayment>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->logic().IdNum = kClaim;
+    w->logic().DatePaid = QDateTime(c.serverToday(), QTime(0, 0));
+    w->LoadInfo();
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        QTest::keyClicks(w->txtPayment, "or204900"); // the sample's receipt of today
+        QTest::keyClick(w->txtPayment, Qt::Key_Return);
+        w->cmdAutoAllocate->click();
+        w->cmdSave->click();
+    };
+    return o;
+}
+
+// The underpayment letter window on the sample claim: the claim's letter, or the letter format A
+// chosen from its list.
+Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
+{
+    auto w = std::make_shared<frmReason>(c, QStringLiteral("CLERK01"));
+    w->IdNum = kClaim;
+    w->printLetter = [](const QString &) {};
+    w->show();
+    if (format)
+        w->cboFormat->setCurrentIndex(w->cboFormat->findText(QStringLiteral("A - "), Qt::MatchStartsWith));
+    const auto save = [w, format](const QString &text) {
+        w->MAGTextEditor->setPlainText(text);
+        format ? w->cmdSaveFormat->click() : w->printAndSave();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save, theirs] { save(theirs); };
+    o.saveOwnChange = [save] { save(QStringLiteral("Written here.")); };
+    if (!format)
+        o.shown = [w] { return w->MAGTextEditor->toPlainText(); };
+    return o;
+}
+
+// The denial details of a sample claim PhilHealth denied.
+Opened deniedClaim(db::Connection &c)
+{
+    auto w = std::make_shared<frmDenied>(c);
+    w->IdNum = scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1");
+    w->validate = [](const QString &) { return true; };
+    w->show();
+    const auto save = [w](const QString &reason) {
+        typeOver(w->txtReasonForDenial, reason);
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save] { save(QStringLiteral("NO PHILHEALTH CONTRIBUTIONS")); };
+    o.saveOwnChange = [save] { save(QStringLiteral("INCOMPLETE DOCUMENTS")); };
+    o.shown = [w] { return w->txtReasonForDenial->text(); };
+    return o;
+}
+
+// Form 1 cancellation: the first claim listed with its claim form 1 not cancelled is cancelled.
+Opened form1Cancellation(db::Connection &c)
+{
+    auto w = std::make_shared<frmCancellation>(c, claims::transmittal::transmittalSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->show();
+    const QString claim = [w] {
+        for (int r = 0; r < w->grdCancel->rowCount(); ++r)
+            if (!w->grdCancel->isRowHidden(r))
+                return w->grdCancel->item(r, 2)->text().trimmed();
+        return QString();
+    }();
+    const auto cancel = [w, claim](const QString &reason) {
+        w->grdCancel->setCurrentCell(rowWith(w->grdCancel, 2, claim), 2);
+        w->doubleClick();
+        typeOver(w->txtRemarks, reason);
+        w->cmdOk->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [cancel] { cancel(QStringLiteral("FILED TWICE")); };
+    o.saveOwnChange = [cancel] { cancel(QStringLiteral("WRONG MEMBER")); };
+    o.shown = [w, claim] {
+        const int row = rowWith(w->grdCancel, 2, claim);
+        return row < 0 || w->grdCancel->isRowHidden(row) ? QStringLiteral("cancelled") : QStringLiteral("not cancelled");
+    };
+    return o;
+}
+
+class StaleSaveTest : public testing_support::SampleTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+const QString kShownElsewhere = QStringLiteral("after this window showed it, so your changes were not saved");
+const QString kClaimElsewhere = QStringLiteral("was saved at another workstation after it was opened here");
+
+TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
+{
+    ASSERT_TRUE(startProgram()); // this workstation: the clerk signed in, the hospital's settings read
+    const auto package = [](const char *id, bool caseRate) {
+        return [id, caseRate](db::Connection &c) { return storedFees(c, QLatin1String(id), caseRate); };
+    };
+    const std::pair<QString, QString> right = firstFileRight(conn());
+    const bool granted = conn().scalar("SELECT COALESCE(MAX(Status), 0) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK02' AND MenuID = ?",
+                                       {right.first})
+                             .toInt() == 1;
+    const QString rightNow = granted ? QStringLiteral("not granted") : QStringLiteral("granted");
+    const QString pf42 = conn().open("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = '42'").money("PF").plainText();
+    const Case cases[] = {
+        {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
+         "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
+        {"ICD/RVS window", [](db::Connection &c) { return icdWindow(c, "N18.5", "42", "11000"); }, [](db::Connection &c) { return icdWindow(c, "N18.5", "42", "11000"); },
+         "the case rate of Package 42 is now \"11,000.00\"", "11000 / " + pf42, package("42", true)},
+        {"ICD/RVS window, the package saved in the package window", [](db::Connection &c) { return icdWindow(c, "J45.9", "47", "8000"); },
+         [](db::Connection &c) { return packageWindow(c, "47", "2000"); }, "the professional fee of Package 47 is now \"2,000.00\"", "8300 / 2000",
+         package("47", true)},
+        {"package window, the package saved in the ICD/RVS window", [](db::Connection &c) { return packageWindow(c, "47", "2000"); },
+         [](db::Connection &c) { return icdWindow(c, "J45.9", "47", "8000"); }, "the case rate is now \"8,000.00\"", "6000 / 2000", package("47", false)},
+        {"case-rate terms", termsWindow, termsWindow, "the number of hours is now \"48\"", "48",
+         [](db::Connection &c) { return scalar(c, "SELECT Hours FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'J18.9' AND TermNum = 1"); }},
+        {"Hospital Information", hospitalInformation, hospitalInformation, "the PCF is now \"55.00\"", "SAMPLE GENERAL HOSPITAL OF CALAMBA / 55.00",
+         [](db::Connection &c) {
+             return scalar(c, "SELECT Company FROM Patient_Data..tbHospitalInfo") + " / " + c.open("SELECT PCF FROM Medicare..tbMedHospital").money("PCF").text();
+         }},
+        {"Users", usersWindow, usersWindow, "the last name is now \"DELA PAZ\"", "DELA PAZ",
+         [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Password..tbpasswordmain WHERE EmployeeId = 'CLERK02'"); }},
+        {"User Rights", rightsWindow, rightsWindow, QStringLiteral("File: %1 is now \"%2\"").arg(right.second, rightNow), rightNow,
+         [right](db::Connection &c) {
+             return scalar(c, "SELECT COALESCE(MAX(Status), 0) FROM Medicare..tbMedUserSetting WHERE EmployeeID = 'CLERK02' AND MenuID = ?", {right.first})
+                            == QLatin1String("1")
+                        ? QStringLiteral("granted")
+                        : QStringLiteral("not granted");
+         }},
+        {"signatories", signatoriesWindow, signatoriesWindow, "the official capacity is now \"CHIEF, BILLING AND CLAIMS\"", "CHIEF, BILLING AND CLAIMS",
+         [](db::Connection &c) { return scalar(c, "SELECT Designation FROM Medicare..tbMedSignatory WHERE SignatoryID = 'SG02'"); }},
+        {"classification", classificationWindow, classificationWindow, "Not Covered is now \"marked\"", "not covered",
+         [](db::Connection &c) {
+             return scalar(c, "SELECT Coverage FROM Medicare..tbMedItemClass WHERE Section = 'OTH' AND ItemID = 'RB-WARD'") == QLatin1String("N")
+                        ? QStringLiteral("not covered")
+                        : QStringLiteral("covered");
+         }},
+        {"doctors' accreditation", accreditationWindow, accreditationWindow, "the accreditation number is now \"1102-0999999-1\"", "1102-0999999-1",
+         [](db::Connection &c) { return scalar(c, "SELECT PhilHealthNum FROM Build_File..tbcoDoctor WHERE DoctorID = 'D001'"); }},
+        {"member deletion", memberDeletion, memberDeletion, "Another workstation deleted Member 99-000000099-9", "0",
+         [](db::Connection &c) { return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '99-000000099-9'"); }},
+        {"purging", purgingWindow, purgingWindow, "its purging mark is now \"not tagged\"", "", nullptr},
+        {"form 1 cancellation", form1Cancellation, form1Cancellation, "its claim form 1 is now \"cancelled\"", "cancelled",
+         [](db::Connection &c) {
+             return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE Cancelled = '1' AND CancelledRemarks = 'FILED TWICE'") == "1"
+                        ? QStringLiteral("cancelled")
+                        : QString();
+         }},
+        {"denied claims", deniedClaim, deniedClaim, "the reason for denial is now \"NO PHILHEALTH CONTRIBUTIONS\"", "NO PHILHEALTH CONTRIBUTIONS",
+         [](db::Connection &c) {
+             return DeniedLogic(c).LoadInfo(scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1"))
+                 .reasonDenied;
+         }},
+        {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
+         [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
+         [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"underpayment letter", [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); },
+         [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); }, "its text is now \"Written there.\"", "Written there.",
+         [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedLetterOfUnderpaid WHERE Idnum = ?", {kClaim}); }},
+        {"underpayment letter formats", [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); },
+         [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); }, "its text is now \"A format written there.\"",
+         "A format written there.", [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedDefaultDocument WHERE code = 'A'"); }},
+        {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
+         [](db::Connection &c) {
+             return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()
+                                                                                                                                 : "paid";
+         }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.window);
+        ui::ScriptedPrompt prompt;
+        gPrompt = &prompt;
+        Opened here = k.here(conn());
+        {
+            auto other = otherWorkstation();
+            Opened there = k.there(*other);
+            there.saveTheirChange();
+        }
+        prompt.clear();
+        here.saveOwnChange();
+        const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
+        EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(kShownElsewhere) || refusal.contains(kClaimElsewhere)) << refusal.toStdString();
+        if (here.shown)
+            EXPECT_EQ(here.shown(), k.savedThere) << "shown again as stored";
+        if (k.stored)
+            EXPECT_EQ(k.stored(conn()), k.savedThere) << "the other workstation's save stands";
+        gPrompt = nullptr;
+    }
+}
+
+INSTANTIATE_DB_TEST(StaleSaveTest);
+
+} // namespace
