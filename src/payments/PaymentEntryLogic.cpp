@@ -41,6 +41,8 @@ void PaymentEntryLogic::load(bool caseRate)
             sumORAmount();
         }
     }
+    // A stored tax counts the doctors' payments under its receipt.
+    taxDoctors_ = caseRateClaim ? store_.SumDoctorPayments(IdNum, orBox) : Money();
     saveEnabled = !orBox.trimmed().isEmpty();
     allocateEnabled = false;
 }
@@ -100,6 +102,7 @@ bool PaymentEntryLogic::confirmReceipt()
         shared::FindORAmount(orBox.trimmed());
         receiptAmount = Money::readOrZero(shared::ORAmount);
         loadORAmount();
+        followDoctors();
         DuplicateORConfirmed = true;
         receiptConfirmed = true;
         saveEnabled = true;
@@ -109,6 +112,7 @@ bool PaymentEntryLogic::confirmReceipt()
         allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
         receiptAmount = Money::readOrZero(shared::ORAmount);
         loadORAmount();
+        followDoctors();
         receiptConfirmed = true;
         saveEnabled = true;
         return true;
@@ -138,6 +142,7 @@ void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money recei
         receiptConfirmed = !orBox.isEmpty();
         this->receiptAmount = receiptAmount;
         loadORAmount();
+        followDoctors();
     }
     allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
 }
@@ -157,8 +162,10 @@ void PaymentEntryLogic::allocate()
 void PaymentEntryLogic::setCategories(const Allocation &a)
 {
     categories = a;
-    if (store_.site().taxFollowsCategories)
+    if (store_.site().taxFollowsCategories) {
         tax = categoryChangeTax(a.gross());
+        taxDoctors_ = Money(); // of the categories alone
+    }
     sumORAmount();
 }
 
@@ -177,11 +184,25 @@ void PaymentEntryLogic::operatingRoomEntered()
 Money PaymentEntryLogic::taxOf(Money gross)
 {
     const Money doctors = caseRateClaim ? store_.SumDoctorPayments(IdNum, orBox) : Money();
+    taxDoctors_ = doctors;
     return computedTax(taxedGross(gross, caseRateClaim, doctors), store_.site());
+}
+
+void PaymentEntryLogic::followDoctors()
+{
+    if (!caseRateClaim)
+        return;
+    const Money now = store_.SumDoctorPayments(IdNum, orBox);
+    if (now != taxDoctors_ && !categories.gross().isZero()) {
+        tax = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
+        payment = netAmount(categories, tax);
+    }
+    taxDoctors_ = now;
 }
 
 void PaymentEntryLogic::doctorsPaid()
 {
+    followDoctors();
     if (!receiptConfirmed)
         return;
     loadORAmount();

@@ -46,9 +46,14 @@ enum class Road {
     Allocate,      // the payment entry: the doctors ("View Doctor"), "<<<", the boxes corrected where paid otherwise, Save
     BoxChange,     // the payment entry: the doctors, the boxes typed, Enter in "OR ", Save
     HospitalFirst, // the payment entry: the boxes, Enter in "OR ", Save; the doctors from a later entry window
+    HospitalFirstBatchDoctors, // the same, the doctors from the batch window on the receipt
     DoctorsFirst,  // the doctors from one entry window, the hospital's payment from the next
+    DoctorsCorrected, // the doctors at a wrong figure, the hospital's payment, the doctors corrected from a later window
     Batch,         // the batch window: the receipt, the claim, the doctors, "Auto-Compute >>>", Save
+    BatchHospitalFirst, // the batch window: "Auto-Compute >>>", Save, then the doctors of the listed claim
     TwoReceipts,   // half of the hospital's part and the doctors under one receipt, the other half under another
+    DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window
+    ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, its doctors moved with it
 };
 // How PhilHealth paid.
 enum class Paid { Full, Part80, OverRefunded, FullRefunded };
@@ -70,15 +75,30 @@ const Case kCases[] = {
     {Road::HospitalFirst, Paid::Full, "hospital before the doctors, paid in full"},
     {Road::HospitalFirst, Paid::Part80, "hospital before the doctors, paid 80 %"},
     {Road::HospitalFirst, Paid::OverRefunded, "hospital before the doctors, overpaid and part refunded"},
+    {Road::HospitalFirstBatchDoctors, Paid::Full, "hospital before the doctors of the batch window, paid in full"},
+    {Road::HospitalFirstBatchDoctors, Paid::Part80, "hospital before the doctors of the batch window, paid 80 %"},
+    {Road::HospitalFirstBatchDoctors, Paid::OverRefunded, "hospital before the doctors of the batch window, overpaid and part refunded"},
+    {Road::DoctorsCorrected, Paid::Full, "doctors corrected after the hospital, paid in full"},
+    {Road::DoctorsCorrected, Paid::Part80, "doctors corrected after the hospital, paid 80 %"},
+    {Road::DoctorsCorrected, Paid::OverRefunded, "doctors corrected after the hospital, overpaid and part refunded"},
     {Road::DoctorsFirst, Paid::Full, "hospital after the doctors, paid in full"},
     {Road::DoctorsFirst, Paid::Part80, "hospital after the doctors, paid 80 %"},
     {Road::DoctorsFirst, Paid::OverRefunded, "hospital after the doctors, overpaid and part refunded"},
     {Road::Batch, Paid::Full, "batch window, paid in full"},
     {Road::Batch, Paid::Part80, "batch window, paid 80 %"},
     {Road::Batch, Paid::OverRefunded, "batch window, overpaid and part refunded"},
+    {Road::BatchHospitalFirst, Paid::Full, "batch window before the doctors, paid in full"},
+    {Road::BatchHospitalFirst, Paid::Part80, "batch window before the doctors, paid 80 %"},
+    {Road::BatchHospitalFirst, Paid::OverRefunded, "batch window before the doctors, overpaid and part refunded"},
     {Road::TwoReceipts, Paid::Full, "two receipts, paid in full"},
     {Road::TwoReceipts, Paid::Part80, "two receipts, paid 80 %"},
     {Road::TwoReceipts, Paid::OverRefunded, "two receipts, overpaid and part refunded"},
+    {Road::DoctorsMoved, Paid::Full, "doctors moved to the other receipt, paid in full"},
+    {Road::DoctorsMoved, Paid::Part80, "doctors moved to the other receipt, paid 80 %"},
+    {Road::DoctorsMoved, Paid::OverRefunded, "doctors moved to the other receipt, overpaid and part refunded"},
+    {Road::ReceiptCorrected, Paid::Full, "receipt corrected in the payment entry, paid in full"},
+    {Road::ReceiptCorrected, Paid::Part80, "receipt corrected in the payment entry, paid 80 %"},
+    {Road::ReceiptCorrected, Paid::OverRefunded, "receipt corrected in the payment entry, overpaid and part refunded"},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -222,6 +242,50 @@ protected:
         w->LoadInfo();
         return w;
     }
+    // The payment list's Edit on the claim's only payment: the entry window on the row's figures.
+    std::unique_ptr<frmPayment> editWindow()
+    {
+        payments::PaymentListLogic list(conn(), rules_, kClerk);
+        list.IdNum = kClaim;
+        list.load();
+        EXPECT_EQ(list.rows.size(), 1);
+        auto w = std::make_unique<frmPayment>(conn(), rules_, kClerk);
+        w->logic().IdNum = kClaim;
+        w->logic().EntryMode = 2;
+        if (!list.rows.isEmpty()) {
+            w->logic().Payment = list.rows[0].amount;
+            w->logic().ORNumber = list.rows[0].orNumber;
+            w->logic().DatePaid = list.rows[0].datePaid;
+            w->logic().PaymentOrder = list.rows[0].paymentOrder;
+        }
+        w->LoadInfo();
+        return w;
+    }
+    // The doctors' payments from a later entry window on the receipt, typed but not confirmed.
+    void payDoctorsLater(const QString &receipt, const QVector<Money> &doctors)
+    {
+        auto w = entryWindow();
+        typeReceipt(*w, receipt, false);
+        EXPECT_TRUE(payDoctors(w->cmdDoctor, doctors));
+        w->cmdClose->click();
+    }
+    // The batch window on the receipt: typed, Enter, the receipt and date confirmed.
+    void openBatch(frmPaymentBatchEntry &w, const QString &receipt)
+    {
+        QTest::keyClicks(w.txtPayment, receipt.toLower());
+        prompt_.answer(Answer::Yes);
+        QTest::keyClick(w.txtPayment, Qt::Key_Return);
+    }
+    // A click on the claim's row of the batch window's list.
+    static void pickListed(frmPaymentBatchEntry &w)
+    {
+        for (int r = 0; r < w.flexMSHList->rowCount(); ++r)
+            if (w.flexMSHList->item(r, 1) && w.flexMSHList->item(r, 1)->text().trimmed() == kClaim) {
+                const QRect cell = w.flexMSHList->visualItemRect(w.flexMSHList->item(r, 2));
+                QTest::mouseClick(w.flexMSHList->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+        EXPECT_EQ(w.flexMSHList->item(w.flexMSHList->currentRow(), 1)->text().trimmed(), kClaim);
+    }
     static void typeReceipt(frmPayment &w, const QString &receipt, bool confirm = true)
     {
         QTest::keyClicks(w.txtPayment, receipt.toLower());
@@ -252,7 +316,7 @@ protected:
             doctors << (k.paid == Paid::Part80 ? fee.percent(80, 1, shared::Rounding::HalfEven) : fee);
         const QString number = QStringLiteral("OR69%1").arg(++receipts_, 3, 10, QLatin1Char('0'));
         QVector<Receipt> used;
-        if (k.road == Road::TwoReceipts) {
+        if (k.road == Road::TwoReceipts || k.road == Road::DoctorsMoved) {
             const Allocation first = scaled(gross, 50);
             used = {{number + QLatin1Char('A'), first, doctors}, {number + QLatin1Char('B'), minus(gross, first), {}}};
         } else {
@@ -281,15 +345,32 @@ protected:
             saveEntry(*w);
             break;
         }
-        case Road::HospitalFirst: {
+        case Road::HospitalFirst:
+        case Road::HospitalFirstBatchDoctors: {
             auto hospital = entryWindow();
             typeReceipt(*hospital, r.number);
             typeHospital(*hospital, gross);
             saveEntry(*hospital);
-            auto doctorsWindow = entryWindow();
-            typeReceipt(*doctorsWindow, r.number, false);
-            EXPECT_TRUE(payDoctors(doctorsWindow->cmdDoctor, r.doctors));
-            doctorsWindow->cmdClose->click();
+            if (k.road == Road::HospitalFirst) {
+                payDoctorsLater(r.number, r.doctors);
+            } else {
+                frmPaymentBatchEntry w(conn(), rules_, kClerk);
+                openBatch(w, r.number);
+                pickListed(w);
+                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            }
+            break;
+        }
+        case Road::DoctorsCorrected: {
+            QVector<Money> short_;
+            for (Money m : r.doctors)
+                short_ << m - 100_php;
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, short_));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            payDoctorsLater(r.number, r.doctors);
             break;
         }
         case Road::DoctorsFirst: {
@@ -303,16 +384,16 @@ protected:
             saveEntry(*hospital);
             break;
         }
-        case Road::Batch: {
+        case Road::Batch:
+        case Road::BatchHospitalFirst: {
             frmPaymentBatchEntry w(conn(), rules_, kClerk);
-            QTest::keyClicks(w.txtPayment, r.number.toLower());
-            prompt_.answer(Answer::Yes); // the receipt and date are right
-            QTest::keyClick(w.txtPayment, Qt::Key_Return);
+            openBatch(w, r.number);
             QTest::keyClicks(w.txtSearch, kClaim);
             QTest::keyClick(w.txtSearch, Qt::Key_Return);
             // the whole case rate, its hospital and professional-fee parts
             EXPECT_EQ(Money::readOrZero(w.lblPatInfo[6]->text()), claimed());
-            EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            if (k.road == Road::Batch)
+                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
             w.compute->click();
             EXPECT_EQ(Money::readOrZero(w.txtRoomBoard->text()), shares_.roomBoard) << "the computed shares allocated";
             if (!(gross == shares_)) {
@@ -328,6 +409,10 @@ protected:
             }
             prompt_.answer(Answer::Yes); // "Are you sure?"
             w.cmdSave->click();
+            if (k.road == Road::BatchHospitalFirst) {
+                pickListed(w);
+                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            }
             break;
         }
         case Road::TwoReceipts: {
@@ -342,6 +427,41 @@ protected:
             saveEntry(*second);
             break;
         }
+        case Road::DoctorsMoved: {
+            auto second = entryWindow();
+            typeReceipt(*second, used[1].number);
+            EXPECT_TRUE(payDoctors(second->cmdDoctor, r.doctors));
+            typeHospital(*second, used[1].hospital);
+            saveEntry(*second);
+            auto first = entryWindow();
+            typeReceipt(*first, r.number);
+            typeHospital(*first, r.hospital);
+            saveEntry(*first);
+            for (int i = 0; i < r.doctors.size(); ++i)
+                prompt_.answer(Answer::Yes); // recorded under the first receipt instead
+            payDoctorsLater(r.number, r.doctors);
+            break;
+        }
+        case Road::ReceiptCorrected: {
+            const Receipt wrong{r.number + QLatin1Char('W'), r.hospital, r.doctors};
+            register_(wrong);
+            auto w = entryWindow();
+            typeReceipt(*w, wrong.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            // The payment list's Edit: the right receipt typed over the wrong one, the doctors
+            // recorded under it from the same window, Save.
+            auto edit = editWindow();
+            type(edit->txtPayment, r.number.toLower());
+            QTest::keyClick(edit->txtPayment, Qt::Key_Return);
+            for (int i = 0; i < r.doctors.size(); ++i)
+                prompt_.answer(Answer::Yes); // recorded under the right receipt instead
+            EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors));
+            saveEntry(*edit);
+            EXPECT_EQ(carried(wrong.number), Money()) << "the wrong receipt carries nothing left behind";
+            break;
+        }
         }
         if (k.paid == Paid::OverRefunded || k.paid == Paid::FullRefunded) {
             payments::PaymentListLogic list(conn(), rules_, kClerk);
@@ -352,16 +472,10 @@ protected:
         return used;
     }
 
-    // Everything of the case undone through the windows' own commands: the payments deleted under
-    // each receipt, the doctors paid nothing, the refund record cleared.
+    // Everything of the case undone through the windows' own commands: the doctors paid nothing,
+    // the payments deleted under each receipt, the refund record cleared.
     void undo(const QVector<Receipt> &used)
     {
-        payments::PaymentListLogic list(conn(), rules_, kClerk);
-        list.IdNum = kClaim;
-        list.load();
-        for (const Receipt &r : used)
-            list.deletePayments(r.number);
-        list.saveRefund(false, QDate::currentDate(), Money(), QString(), QString(), Money());
         payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
         doctors.IDNumber = kClaim;
         doctors.ORNumber = used.first().number;
@@ -370,6 +484,18 @@ protected:
         for (int i = 0; i < doctors.rows.size(); ++i)
             doctors.confirmCell(i, payments::DoctorPaymentLogic::ColPayment, QStringLiteral("0"));
         doctors.save();
+        // The doctors' payments taken back, each hospital payment holds the tax of its own part.
+        const db::Recordset rows = conn().open("SELECT ORNumber, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim});
+        for (int r = 0; r < rows.RecordCount(); ++r) {
+            const Money amount = Money::fromVariant(rows.valueAt(r, 1)), tax = Money::fromVariant(rows.valueAt(r, 2));
+            EXPECT_EQ(tax, payments::computedTax(amount + tax, rules_)) << rows.valueAt(r, 0).toString().toStdString();
+        }
+        payments::PaymentListLogic list(conn(), rules_, kClerk);
+        list.IdNum = kClaim;
+        list.load();
+        for (const Receipt &r : used)
+            list.deletePayments(r.number);
+        list.saveRefund(false, QDate::currentDate(), Money(), QString(), QString(), Money());
         ASSERT_EQ(received(), Money());
     }
 
@@ -388,12 +514,12 @@ protected:
         case Paid::Part80: EXPECT_TRUE(balance.isPositive()); break;
         }
 
-        // The stored payments: the hospital's part alone, less the tax of what each receipt paid
-        // (its doctors too, when they were recorded before the hospital's payment).
+        // The stored payments: the hospital's part alone, less the tax of what each receipt paid,
+        // its doctors' payments too, whichever was recorded first.
         Money gross, tax;
         for (const Receipt &r : used) {
             gross += r.hospital.gross();
-            tax += k.road == Road::HospitalFirst ? payments::computedTax(r.hospital.gross(), rules_) : r.tax();
+            tax += r.tax();
         }
         EXPECT_EQ(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}), tax);
         EXPECT_EQ(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}), gross - tax);
@@ -429,10 +555,8 @@ protected:
             other.receiptTyped(r.number);
             ASSERT_TRUE(other.confirmReceipt());
             EXPECT_EQ(other.orAmountBox, cheque(r.number) - carried(r.number));
-            // Each peso of the cheque once: used up wherever the doctors' tax was withheld with
-            // the hospital's payment.
-            if (k.road != Road::HospitalFirst)
-                EXPECT_EQ(other.orAmountBox, Money());
+            // Each peso of the cheque once: used up on every road.
+            EXPECT_EQ(other.orAmountBox, Money());
 
             // The receipt's payment report (code 27, the batch window's Print): the hospital's net
             // amounts and the doctors' payments apart, together what the window totals.
