@@ -83,7 +83,7 @@ public:
 
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
-    // re-receipt, allocation, log). A refused duplicate receipt or a failing step stores nothing;
+    // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim saved elsewhere since load() (ClaimChanged: the clerk was told, the window
     // loads the claim again).
     // `validate` is the supervisor check (nothing to check: always true).
@@ -99,6 +99,12 @@ private:
     // A case-rate payment's tax on screen follows the doctors' payments under the receipt in the
     // box, where they are not those it was computed with.
     void followDoctors();
+    // The claim's doctors' payments that a case-rate payment edited onto another receipt takes
+    // along from its former one: all of them there, unless another payment of the claim stays
+    // under it (PhilHealth paid them with the hospital's part, under one receipt).
+    Money travellingDoctors();
+    // The claim's doctors' payments under the receipt in the box once this payment is saved.
+    Money receiptDoctors();
     PaymentStore store_;
     Money taxDoctors_; // the doctors' payments the tax on screen counts
     QString user_;

@@ -76,6 +76,18 @@ Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &recei
                                         {idNum.trimmed(), receipt.trimmed()}));
 }
 
+bool PaymentStore::otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder)
+{
+    return !c_.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND NOT PaymentOrder = ?"),
+                    {idNum.trimmed(), receipt.trimmed(), paymentOrder})
+                .isEmpty();
+}
+
+void PaymentStore::moveDoctors(const QString &idNum, const QString &from, const QString &to)
+{
+    c_.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {to.trimmed(), idNum.trimmed(), from.trimmed()});
+}
+
 QMap<QString, Money> PaymentStore::doctorsByReceipt(const QString &idNum)
 {
     QMap<QString, Money> out;

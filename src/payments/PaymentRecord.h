@@ -112,6 +112,10 @@ public:
     std::optional<Allocation> GetPaymentAllocation(const QString &idNum);
     // The claim's doctors' payments recorded under the receipt.
     Money SumDoctorPayments(const QString &idNum, const QString &receipt);
+    // Whether the claim has a payment under the receipt other than the one of `paymentOrder`.
+    bool otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder);
+    // Records the claim's doctors' payments under receipt `from` under receipt `to`.
+    void moveDoctors(const QString &idNum, const QString &from, const QString &to);
     // The claim's doctors' payments by the receipt each is recorded under.
     QMap<QString, Money> doctorsByReceipt(const QString &idNum);
     // Keeps a case-rate claim's payment rows to the doctors' payments recorded now, `before` being

@@ -53,7 +53,8 @@ enum class Road {
     BatchHospitalFirst, // the batch window: "Auto-Compute >>>", Save, then the doctors of the listed claim
     TwoReceipts,   // half of the hospital's part and the doctors under one receipt, the other half under another
     DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window
-    ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, its doctors moved with it
+    ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, Save: its doctors go with it
+    ReceiptAndDoctorsCorrected, // the same, the doctors moved from the edit window's "View Doctor" before its Save
 };
 // How PhilHealth paid.
 enum class Paid { Full, Part80, OverRefunded, FullRefunded };
@@ -99,6 +100,8 @@ const Case kCases[] = {
     {Road::ReceiptCorrected, Paid::Full, "receipt corrected in the payment entry, paid in full"},
     {Road::ReceiptCorrected, Paid::Part80, "receipt corrected in the payment entry, paid 80 %"},
     {Road::ReceiptCorrected, Paid::OverRefunded, "receipt corrected in the payment entry, overpaid and part refunded"},
+    {Road::ReceiptAndDoctorsCorrected, Paid::Full, "receipt and doctors corrected in the payment entry, paid in full"},
+    {Road::ReceiptAndDoctorsCorrected, Paid::Part80, "receipt and doctors corrected in the payment entry, paid 80 %"},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -442,7 +445,8 @@ protected:
             payDoctorsLater(r.number, r.doctors);
             break;
         }
-        case Road::ReceiptCorrected: {
+        case Road::ReceiptCorrected:
+        case Road::ReceiptAndDoctorsCorrected: {
             const Receipt wrong{r.number + QLatin1Char('W'), r.hospital, r.doctors};
             register_(wrong);
             auto w = entryWindow();
@@ -450,14 +454,19 @@ protected:
             EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
             typeHospital(*w, gross);
             saveEntry(*w);
-            // The payment list's Edit: the right receipt typed over the wrong one, the doctors
-            // recorded under it from the same window, Save.
+            // The payment list's Edit: the right receipt typed over the wrong one, its balance
+            // shown as the save leaves it; the doctors recorded under it from the same window, or
+            // left to go with the payment; Save.
             auto edit = editWindow();
             type(edit->txtPayment, r.number.toLower());
             QTest::keyClick(edit->txtPayment, Qt::Key_Return);
-            for (int i = 0; i < r.doctors.size(); ++i)
-                prompt_.answer(Answer::Yes); // recorded under the right receipt instead
-            EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors));
+            // what the right receipt leaves for the payment, once its doctors' payments go with it
+            EXPECT_EQ(Money::readOrZero(edit->txtORAmount->text()), Money::readOrZero(edit->txtEntry->text()));
+            if (k.road == Road::ReceiptAndDoctorsCorrected) {
+                for (int i = 0; i < r.doctors.size(); ++i)
+                    prompt_.answer(Answer::Yes); // recorded under the right receipt instead
+                EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors));
+            }
             saveEntry(*edit);
             EXPECT_EQ(carried(wrong.number), Money()) << "the wrong receipt carries nothing left behind";
             break;
@@ -664,10 +673,9 @@ TEST_P(CaseRateRoadsTest, ACaseRatePaymentReadsAlikeOnEveryRoadAndEveryWindowLis
 
 INSTANTIATE_DB_TEST(CaseRateRoadsTest);
 
-// A database the previous version wrote: its payment entry added a case-rate claim's doctors'
-// payments to the hospital's net (on every receipt of the claim), while the doctors' fee lines
-// recorded them too. The upgrade takes them out of the rows that carry them, and only those.
-class OldCaseRatePaymentsTest : public testing_support::DbTest {
+// Case-rate claims of a small database, their payment rows and doctors' payments written by the
+// program's own writers.
+class CaseRatePaymentRowsTest : public testing_support::DbTest {
 protected:
     // A claim as the computation window and the case-rate entry leave it.
     void claim(const QString &id, const Allocation &shares, Money fee, bool caseRate)
@@ -691,11 +699,11 @@ protected:
             entry.SavePackage(d);
         }
     }
-    // A payment row as the old windows stored it.
-    void payment(const QString &id, const QString &receipt, const Allocation &categories, Money tax, Money net)
+    // A payment row as a payment window stores it.
+    void payment(const QString &id, const QString &receipt, const Allocation &categories, Money tax, Money net,
+                 const QDateTime &day = QDateTime(QDate(2024, 12, 3), QTime(0, 0)))
     {
         payments::PaymentStore store(conn(), payments::paymentSiteRules(QString()));
-        const QDateTime day(QDate(2024, 12, 3), QTime(0, 0));
         const int order = store.insertPayment({id, net, receipt, tax, day, kClerk});
         store.updateAllocation(id, receipt, categories, tax, day, kClerk, order, QString());
     }
@@ -714,7 +722,10 @@ protected:
     }
 };
 
-TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsThatCarriedThem)
+// A database the previous version wrote: its payment entry added a case-rate claim's doctors'
+// payments to the hospital's net (on every receipt of the claim), while the doctors' fee lines
+// recorded them too. The upgrade takes them out of the rows that carry them, and only those.
+TEST_P(CaseRatePaymentRowsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsThatCarriedThem)
 {
     conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'HYPERTENSION', 1, 1, 9000, 2700)");
     const Allocation shares{3000_php, 2000_php, 1300_php, 0_php};
@@ -761,6 +772,43 @@ TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsTha
     EXPECT_EQ(amounts("C1"), QStringList{"6120.00/180.00"});
 }
 
-INSTANTIATE_DB_TEST(OldCaseRatePaymentsTest);
+// The payment entry's "update all payments with date ... to OR #": a case-rate claim's doctors'
+// payments go with its payments to the receipt, so each receipt still carries what it paid; they
+// stay where a payment of the claim of another day stays, and so do doctors paid apart.
+TEST_P(CaseRatePaymentRowsTest, ADaysPaymentsGivenOneReceiptTakeTheirCaseRateDoctorsAlong)
+{
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'HYPERTENSION', 1, 1, 9000, 2700)");
+    const Allocation shares{3000_php, 2000_php, 1300_php, 0_php}, half{1500_php, 1000_php, 650_php, 0_php};
+    const QDateTime day(QDate(2024, 12, 3), QTime(0, 0)), dayBefore(QDate(2024, 12, 2), QTime(0, 0));
+    for (const char *id : {"C1", "C2"}) {
+        const QString receipt = QStringLiteral("OR-") + QLatin1String(id);
+        claim(QString::fromLatin1(id), shares, 2700_php, true);
+        doctorPaid(QString::fromLatin1(id), receipt, 2700_php);
+        payment(QString::fromLatin1(id), receipt, shares, 180_php, 6120_php, day);
+    }
+    claim(QStringLiteral("C3"), shares, 2700_php, true);
+    doctorPaid(QStringLiteral("C3"), QStringLiteral("OR-C3"), 2700_php);
+    payment(QStringLiteral("C3"), QStringLiteral("OR-C3"), half, 117_php, 3033_php, dayBefore);
+    payment(QStringLiteral("C3"), QStringLiteral("OR-C3"), half, 63_php, 3087_php, day);
+    claim(QStringLiteral("C5"), shares, 2700_php, false);
+    doctorPaid(QStringLiteral("C5"), QStringLiteral("OR-C5"), 2700_php);
+    payment(QStringLiteral("C5"), QStringLiteral("OR-C5"), shares, 126_php, 6174_php, day);
+
+    payments::PaymentStore(conn(), payments::paymentSiteRules(QString())).reReceipt(day.date(), QStringLiteral("OR-ALL"));
+
+    const auto doctorsReceipt = [this](const char *id) {
+        return conn().scalar("SELECT ornumber FROM Medicare..tbMedDoctors WHERE IDNum = ?", {QString::fromLatin1(id)}).toString().trimmed();
+    };
+    EXPECT_EQ(doctorsReceipt("C1"), "OR-ALL");
+    EXPECT_EQ(doctorsReceipt("C2"), "OR-ALL");
+    EXPECT_EQ(doctorsReceipt("C3"), "OR-C3");
+    EXPECT_EQ(doctorsReceipt("C5"), "OR-C5");
+    for (const char *receipt : {"OR-C1", "OR-C2"})
+        EXPECT_EQ(shared::receiptCarried(conn(), QString::fromLatin1(receipt)), Money()) << receipt;
+    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR-ALL")), 6120_php + 2700_php + 6120_php + 2700_php + 3087_php + 6174_php);
+    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR-C3")), 3033_php + 2700_php);
+}
+
+INSTANTIATE_DB_TEST(CaseRatePaymentRowsTest);
 
 } // namespace
