@@ -1,6 +1,5 @@
 #include "payments/DoctorPaymentLogic.h"
 
-#include "payments/PaymentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Guard.h"
@@ -186,19 +185,14 @@ bool DoctorPaymentLogic::save()
         }
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
-            PaymentStore store(c_, site_);
             try {
                 opened().save(c_, [&] {
-                    const QMap<QString, Money> before = store.doctorsByReceipt(IDNumber);
                     for (const int i : toStore) {
                         const DoctorPaymentRow &r = rows[i];
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
                                                 r.taxablePF, r.taxRate, user_},
                                                site_);
                     }
-                    // Under a case rate the hospital's payment under each receipt touched takes
-                    // the tax of the doctors' payments now under it, whichever was posted first.
-                    store.followDoctors(IDNumber, before);
                 });
                 stored = true;
                 for (const int i : toStore) {
