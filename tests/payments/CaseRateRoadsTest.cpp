@@ -55,6 +55,7 @@ enum class Road {
     DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window
     ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, Save: its doctors go with it
     ReceiptAndDoctorsCorrected, // the same, the doctors moved from the edit window's "View Doctor" before its Save
+    PostedAgain,   // the doctors and the hospital's payment; the payment deleted from the payment list and posted again
 };
 // How PhilHealth paid.
 enum class Paid { Full, Part80, OverRefunded, FullRefunded };
@@ -102,6 +103,8 @@ const Case kCases[] = {
     {Road::ReceiptCorrected, Paid::OverRefunded, "receipt corrected in the payment entry, overpaid and part refunded"},
     {Road::ReceiptAndDoctorsCorrected, Paid::Full, "receipt and doctors corrected in the payment entry, paid in full"},
     {Road::ReceiptAndDoctorsCorrected, Paid::Part80, "receipt and doctors corrected in the payment entry, paid 80 %"},
+    {Road::PostedAgain, Paid::Full, "payment deleted and posted again, paid in full"},
+    {Road::PostedAgain, Paid::OverRefunded, "payment deleted and posted again, overpaid and part refunded"},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -362,6 +365,25 @@ protected:
                 pickListed(w);
                 EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
             }
+            break;
+        }
+        case Road::PostedAgain: {
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            payments::PaymentListLogic list(conn(), rules_, kClerk);
+            list.IdNum = kClaim;
+            list.load();
+            list.deletePayments(r.number);
+            // The doctors' payments stay on their fee lines, counted once, on the receipt and the claim.
+            EXPECT_EQ(carried(r.number), r.amount() - r.hospital.gross() + r.tax());
+            EXPECT_EQ(list.MedicarePaymentAmount, received());
+            auto again = entryWindow();
+            typeReceipt(*again, r.number);
+            typeHospital(*again, gross);
+            saveEntry(*again);
             break;
         }
         case Road::DoctorsCorrected: {
