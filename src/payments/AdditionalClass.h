@@ -41,7 +41,9 @@ public:
     QString PHICCode;
 
     // Writes the payment onto the claim's row of that doctor (and at site YOKRA into the fee
-    // ledger, in the same transaction). Answers false, with nothing stored, on a database error.
+    // ledger), and under a case rate brings the claim's payment rows under the receipts it leaves
+    // and joins to the doctors' payments now under them (PaymentStore::followDoctors): one
+    // transaction under the claim's lock. Answers false, with nothing stored, on a database error.
     bool SavePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site);
     // The same, raising the error: for a save that stores several doctors at once.
     void storePaymentDoctor(const DoctorPaymentValues &v, const PaymentSiteRules &site);

@@ -116,6 +116,16 @@ void BatchPaymentLogic::LoadORAmount()
 
 void BatchPaymentLogic::doctorsPaid()
 {
+    // The payment in the frame: a case-rate tax the rule gave follows the doctors' payments now
+    // under the receipt, as the dialog's save brought the claim's stored payment under it.
+    if (!IdNum.trimmed().isEmpty() && !categories.gross().isZero() && shared::isCaseRateClaim(store_.connection(), IdNum)) {
+        const Money now = store_.SumDoctorPayments(IdNum, receiptBox);
+        if (now != taxDoctors_) {
+            tax = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
+            taxDoctors_ = now;
+            ComputeTotalEntry();
+        }
+    }
     if (!updateMode && LoadORListPayments(receiptBox.trimmed()))
         ComputeTotal();
     LoadORAmount();
@@ -152,6 +162,7 @@ bool BatchPaymentLogic::LoadClaimInfo()
     const db::Recordset existing = store_.connection().open(
         QStringLiteral("SELECT MIN(PaymentOrder) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {IdNum.trimmed(), receiptBox.trimmed()});
     heldOrder = 0;
+    taxDoctors_ = store_.SumDoctorPayments(IdNum, receiptBox);
     if (!existing.isEmpty() && !existing.valueAt(0, 0).isNull())
         loadPaymentDetails(IdNum, existing.valueAt(0, 0).toInt());
     return true;
@@ -179,6 +190,7 @@ void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrde
     categories = {rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")), rs.money(QStringLiteral("OthersAmt")),
                   rs.money(QStringLiteral("ORAmt"))};
     tax = rs.money(QStringLiteral("Tax"));
+    taxDoctors_ = store_.SumDoctorPayments(idNum, receiptBox); // a stored tax counts them
     payment = rs.money(QStringLiteral("Amount"));
     apvNumber = rs.text(QStringLiteral("APVNum"));
 }
@@ -234,6 +246,7 @@ void BatchPaymentLogic::GetPAllocation()
     // The tax of the whole claim: under a case rate of the doctors' fees too, which PhilHealth
     // withholds from the hospital's part (shared/Receivables.h).
     const auto &ch = claim.Amounts.Charges;
+    taxDoctors_ = store_.SumDoctorPayments(IdNum, receiptBox);
     tax = computedTax(package ? info.totalClaim
                               : ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimOperatingRoom + ch.HospitalClaimXrayLabOthers,
                       store_.site());

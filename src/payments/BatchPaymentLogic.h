@@ -86,8 +86,9 @@ public:
     void LoadORAmount();
     // The doctors' payments under the receipt.
     Money LoadORPFPayment(const QString &receipt);
-    // The doctors' payment dialog closed: the list (unless a correction is open) and both totals
-    // show what the receipt carries now.
+    // The doctors' payment dialog closed: the tax of the payment in the frame follows the doctors'
+    // payments under the receipt (taxAfterDoctors), and the list (unless a correction is open)
+    // and both totals show what the receipt carries now.
     void doctorsPaid();
 
     // Loads the claim `IdNum` into the frame; false when the claim library does not find it.
@@ -131,6 +132,7 @@ private:
     PaymentStore store_;
     QString user_;
     suite::OpenedClaim opened_; // the claim as its figures were loaded
+    Money taxDoctors_;          // the doctors' payments under the receipt when the frame's tax was set
 };
 
 } // namespace payments

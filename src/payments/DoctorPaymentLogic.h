@@ -72,7 +72,10 @@ public:
     static QString cellText(const DoctorPaymentRow &r, int column);
 
     // Stores the rows the clerk entered, in one transaction under the claim's lock. A row that
-    // carries another receipt's payment is stored only after the clerk agrees. A claim saved
+    // carries another receipt's payment is stored only after the clerk agrees. Under a case rate
+    // the claim's payment rows under each receipt whose doctors' payments changed (paid, changed,
+    // taken back or moved) follow them in the same transaction (AdditionalClass), so the rows
+    // read alike whether the hospital's payment or the doctors' was recorded first. A claim saved
     // elsewhere since load() is not saved over: the clerk is told, nothing is stored and
     // claimChanged answers true (the window loads the rows again). A database failure is shown as what failed. Answers whether anything was
     // stored; writes the "Save Doctor Payment" log row in every case.

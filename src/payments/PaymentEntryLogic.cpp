@@ -41,6 +41,8 @@ void PaymentEntryLogic::load(bool caseRate)
             sumORAmount();
         }
     }
+    // A stored tax counts the doctors' payments under its receipt.
+    taxDoctors_ = receiptDoctors();
     saveEnabled = !orBox.trimmed().isEmpty();
     allocateEnabled = false;
 }
@@ -100,6 +102,7 @@ bool PaymentEntryLogic::confirmReceipt()
         shared::FindORAmount(orBox.trimmed());
         receiptAmount = Money::readOrZero(shared::ORAmount);
         loadORAmount();
+        followDoctors();
         DuplicateORConfirmed = true;
         receiptConfirmed = true;
         saveEnabled = true;
@@ -109,6 +112,7 @@ bool PaymentEntryLogic::confirmReceipt()
         allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
         receiptAmount = Money::readOrZero(shared::ORAmount);
         loadORAmount();
+        followDoctors();
         receiptConfirmed = true;
         saveEnabled = true;
         return true;
@@ -121,7 +125,7 @@ bool PaymentEntryLogic::confirmReceipt()
 
 void PaymentEntryLogic::loadORAmount()
 {
-    const Money carried = shared::receiptCarried(store_.connection(), orBox, EntryMode == 1 ? QString() : IdNum);
+    const Money carried = shared::receiptCarried(store_.connection(), orBox, EntryMode == 1 ? QString() : IdNum) + travellingDoctors();
     orAmountBox = receiptAmount - carried;
     ReceiptBalance = orAmountBox;
     if (ReceiptBalance.isZero() || orBox.trimmed().isEmpty()) {
@@ -138,6 +142,7 @@ void PaymentEntryLogic::pickReceipt(bool ok, const QString &receipt, Money recei
         receiptConfirmed = !orBox.isEmpty();
         this->receiptAmount = receiptAmount;
         loadORAmount();
+        followDoctors();
     }
     allocateEnabled = !store_.HasPayment(IdNum, ORNumber, PaymentOrder);
 }
@@ -157,8 +162,10 @@ void PaymentEntryLogic::allocate()
 void PaymentEntryLogic::setCategories(const Allocation &a)
 {
     categories = a;
-    if (store_.site().taxFollowsCategories)
+    if (store_.site().taxFollowsCategories) {
         tax = categoryChangeTax(a.gross());
+        taxDoctors_ = Money(); // of the categories alone
+    }
     sumORAmount();
 }
 
@@ -176,12 +183,38 @@ void PaymentEntryLogic::operatingRoomEntered()
 
 Money PaymentEntryLogic::taxOf(Money gross)
 {
-    const Money doctors = caseRateClaim ? store_.SumDoctorPayments(IdNum, orBox) : Money();
+    const Money doctors = receiptDoctors();
+    taxDoctors_ = doctors;
     return computedTax(taxedGross(gross, caseRateClaim, doctors), store_.site());
+}
+
+void PaymentEntryLogic::followDoctors()
+{
+    if (!caseRateClaim)
+        return;
+    const Money now = receiptDoctors();
+    if (now != taxDoctors_ && !categories.gross().isZero()) {
+        tax = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
+        payment = netAmount(categories, tax);
+    }
+    taxDoctors_ = now;
+}
+
+Money PaymentEntryLogic::travellingDoctors()
+{
+    if (!caseRateClaim || EntryMode == 1 || orBox.trimmed() == ORNumber.trimmed() || store_.otherPaymentUnder(IdNum, ORNumber, PaymentOrder))
+        return Money();
+    return store_.SumDoctorPayments(IdNum, ORNumber);
+}
+
+Money PaymentEntryLogic::receiptDoctors()
+{
+    return caseRateClaim ? store_.SumDoctorPayments(IdNum, orBox) + travellingDoctors() : Money();
 }
 
 void PaymentEntryLogic::doctorsPaid()
 {
+    followDoctors();
     if (!receiptConfirmed)
         return;
     loadORAmount();
@@ -227,7 +260,11 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                     if (reReceipt)
                         store_.reReceipt(paymentDate.date(), orBox);
                 } else {
+                    // A case-rate payment moved to another receipt takes its doctors' payments.
+                    const bool carryDoctors = caseRateClaim && orBox.trimmed() != ORNumber.trimmed() && !store_.otherPaymentUnder(id, ORNumber, order);
                     store_.editPayment({id, order, payment, tax, paymentDate, orBox, ORNumber, user_});
+                    if (carryDoctors)
+                        store_.moveDoctors(id, ORNumber, orBox);
                 }
                 store_.updateAllocation(id, orBox, categories, tax, paymentDate, user_, order, apvNumber);
             });

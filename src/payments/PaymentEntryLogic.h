@@ -58,9 +58,10 @@ public:
 
     // The clerk types in the OR Number box: every key but Enter disables Save.
     void receiptTyped(const QString &text);
-    // Enter in the OR Number box. Answers whether the focus moves on.
+    // Enter in the OR Number box. Answers whether the focus moves on. A case-rate payment's tax
+    // follows the doctors' payments under the receipt confirmed (taxAfterDoctors).
     bool confirmReceipt();
-    // "...": a receipt picked from the cashier's list.
+    // "...": a receipt picked from the cashier's list; the tax follows as for one typed.
     void pickReceipt(bool ok, const QString &receipt, Money receiptAmount);
     // "<<<": the claim's computed shares into the category boxes, with the tax and the net, by
     // the same rules as the boxes typed and Enter in the OR box.
@@ -72,8 +73,9 @@ public:
     // Enter in the OR box: the 2 % tax of the gross (case-rate claims: with the doctors' payments
     // recorded under this receipt).
     void operatingRoomEntered();
-    // The doctors' payment dialog closed: what the receipt carries now (the doctors just paid
-    // under it) is shown again.
+    // The doctors' payment dialog closed: the tax follows the doctors' payments now under the
+    // receipt (as the dialog's save brought a stored payment under it), and what the receipt
+    // carries now is shown again.
     void doctorsPaid();
     // What the doctors' payment dialog saves through, so that this window's own save after it is
     // not taken for another workstation's.
@@ -81,7 +83,7 @@ public:
 
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
-    // re-receipt, allocation, log). A refused duplicate receipt or a failing step stores nothing;
+    // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
     // so does a claim saved elsewhere since load() (ClaimChanged: the clerk was told, the window
     // loads the claim again).
     // `validate` is the supervisor check (nothing to check: always true).
@@ -94,7 +96,17 @@ private:
     void sumORAmount();
     void loadORAmount();
     Money taxOf(Money gross);
+    // A case-rate payment's tax on screen follows the doctors' payments under the receipt in the
+    // box, where they are not those it was computed with.
+    void followDoctors();
+    // The claim's doctors' payments that a case-rate payment edited onto another receipt takes
+    // along from its former one: all of them there, unless another payment of the claim stays
+    // under it (PhilHealth paid them with the hospital's part, under one receipt).
+    Money travellingDoctors();
+    // The claim's doctors' payments under the receipt in the box once this payment is saved.
+    Money receiptDoctors();
     PaymentStore store_;
+    Money taxDoctors_; // the doctors' payments the tax on screen counts
     QString user_;
     suite::OpenedClaim opened_;
 };

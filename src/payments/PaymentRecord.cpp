@@ -1,7 +1,9 @@
 #include "payments/PaymentRecord.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/lookups/ChargeLookups.h"
 
 namespace payments {
 
@@ -12,6 +14,11 @@ Money computedTax(Money gross, const PaymentSiteRules &site)
     if (site.noWithholdingTax)
         return Money();
     return gross.percent(2, 1, Rounding::HalfEven);
+}
+
+Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site)
+{
+    return tax == computedTax(hospitalGross + before, site) ? computedTax(hospitalGross + after, site) : tax;
 }
 
 Money categoryChangeTax(Money gross)
@@ -67,6 +74,58 @@ Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &recei
 {
     return Money::fromVariant(c_.scalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = ?"),
                                         {idNum.trimmed(), receipt.trimmed()}));
+}
+
+bool PaymentStore::otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder)
+{
+    return !c_.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND NOT PaymentOrder = ?"),
+                    {idNum.trimmed(), receipt.trimmed(), paymentOrder})
+                .isEmpty();
+}
+
+void PaymentStore::moveDoctors(const QString &idNum, const QString &from, const QString &to)
+{
+    c_.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {to.trimmed(), idNum.trimmed(), from.trimmed()});
+}
+
+QMap<QString, Money> PaymentStore::doctorsByReceipt(const QString &idNum)
+{
+    QMap<QString, Money> out;
+    const db::Recordset rs = c_.open(QStringLiteral("SELECT COALESCE(ornumber, '') AS ornumber, COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Payment "
+                                                    "FROM Medicare..tbMedDoctors WHERE IDNum = ? GROUP BY COALESCE(ornumber, '')"),
+                                     {idNum.trimmed()});
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString receipt = db::valueText(rs.valueAt(r, 0)).trimmed();
+        if (!receipt.isEmpty())
+            out[receipt] += Money::fromVariant(rs.valueAt(r, 1));
+    }
+    return out;
+}
+
+void PaymentStore::followDoctors(const QString &idNum, const QMap<QString, Money> &before)
+{
+    const QString id = idNum.trimmed();
+    if (!shared::isCaseRateClaim(c_, id))
+        return;
+    const QMap<QString, Money> after = doctorsByReceipt(id);
+    QStringList receipts = before.keys() + after.keys();
+    receipts.removeDuplicates();
+    for (const QString &receipt : receipts) {
+        const Money was = before.value(receipt), now = after.value(receipt);
+        if (was == now)
+            continue;
+        const db::Recordset rows = c_.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax "
+                                                          "FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+                                           {id, receipt});
+        for (int r = 0; r < rows.RecordCount(); ++r) {
+            const Money tax = Money::fromVariant(rows.valueAt(r, 2));
+            const Money gross = Money::fromVariant(rows.valueAt(r, 1)) + tax;
+            const Money followed = taxAfterDoctors(tax, gross, was, now, site_);
+            if (followed != tax)
+                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, Tax = ? WHERE IDNum = ? AND PaymentOrder = ?"),
+                           {(gross - followed).toVariant(), followed.toVariant(), id, rows.valueAt(r, 0)});
+        }
+    }
 }
 
 int PaymentStore::insertPayment(const NewPayment &p)

@@ -3,6 +3,7 @@
 #include "platform/db/Money.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -39,6 +40,12 @@ inline Money taxedGross(Money hospitalGross, bool caseRateClaim, Money doctorsUn
 {
     return caseRateClaim ? hospitalGross + doctorsUnderReceipt : hospitalGross;
 }
+// A case-rate payment's tax once the doctors' payments recorded under its receipt went from
+// `before` to `after`. A tax the rule gave for `before` follows them, so a payment posted before
+// the doctors' (or after doctors since changed, removed or moved) ends as one posted after them.
+// Any other tax says itself what PhilHealth withheld (typed from its remittance; the batch
+// window's tax of the whole claim, its doctors' fees counted) and stays.
+Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site);
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
 Money categoryChangeTax(Money gross);
@@ -81,7 +88,8 @@ struct PaymentEdit {
 };
 
 // The reads and writes of tbMedPayment through the connection, with typed arguments. Writes go
-// through the payment procedures; the callers run a save's writes in one transaction.
+// through the payment procedures (but for the tax that follows the doctors' payments); the callers
+// run a save's writes in one transaction.
 class PaymentStore {
 public:
     PaymentStore(db::Connection &c, const PaymentSiteRules &site) : c_(c), site_(site) {}
@@ -104,6 +112,18 @@ public:
     std::optional<Allocation> GetPaymentAllocation(const QString &idNum);
     // The claim's doctors' payments recorded under the receipt.
     Money SumDoctorPayments(const QString &idNum, const QString &receipt);
+    // Whether the claim has a payment under the receipt other than the one of `paymentOrder`.
+    bool otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder);
+    // Records the claim's doctors' payments under receipt `from` under receipt `to`.
+    void moveDoctors(const QString &idNum, const QString &from, const QString &to);
+    // The claim's doctors' payments by the receipt each is recorded under.
+    QMap<QString, Money> doctorsByReceipt(const QString &idNum);
+    // Keeps a case-rate claim's payment rows to the doctors' payments recorded now, `before` being
+    // doctorsByReceipt before they changed: on each receipt whose doctors' payments changed, each
+    // of the claim's rows under it takes the tax that follows them (taxAfterDoctors) and stays
+    // its gross, its Amount the gross less that tax. Nothing for a claim without a case rate. The
+    // caller holds the claim's lock and runs it in the transaction that changed the doctors.
+    void followDoctors(const QString &idNum, const QMap<QString, Money> &before);
 
     // Inserts and answers the new row's own order.
     int insertPayment(const NewPayment &p);

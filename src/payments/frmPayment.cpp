@@ -234,6 +234,16 @@ void frmPayment::showResults()
     showState();
 }
 
+void frmPayment::showTaxAndResults()
+{
+    if (!logic_.categories.gross().isZero() || !logic_.tax.isZero()) {
+        showing_ = true;
+        showAmount(txtTax, logic_.tax);
+        showing_ = false;
+    }
+    showResults();
+}
+
 void frmPayment::showState()
 {
     cmdSave->setEnabled(logic_.saveEnabled);
@@ -260,8 +270,7 @@ void frmPayment::confirmReceipt()
         const QSignalBlocker block(txtPayment);
         txtPayment->setText(logic_.orBox);
     }
-    showAmount(txtORAmount, logic_.orAmountBox);
-    showState();
+    showTaxAndResults();
     if (moveOn)
         focusNextChild();
     else
@@ -278,7 +287,7 @@ void frmPayment::searchReceipt()
         txtPayment->setText(logic_.orBox);
     }
     if (picker.OK)
-        showAmount(txtORAmount, logic_.orAmountBox);
+        showTaxAndResults();
     showState();
 }
 
@@ -298,7 +307,7 @@ void frmPayment::viewDoctors()
     dialog.logic().shareOpenedClaim(&logic_.openedClaim());
     dialog.exec();
     logic_.doctorsPaid();
-    showResults();
+    showTaxAndResults();
     // The list behind shows the doctors' deduction just saved.
     if (reloadList)
         reloadList();

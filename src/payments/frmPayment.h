@@ -62,6 +62,9 @@ private:
     void categoriesEdited();
     void showFigures();
     void showResults();
+    // The tax box, the payment and the receipt balance: after a step that may bring the tax to
+    // the doctors' payments under the receipt.
+    void showTaxAndResults();
     void showState();
     payments::PaymentEntryLogic logic_;
     db::Connection &c_;

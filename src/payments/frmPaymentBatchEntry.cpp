@@ -492,6 +492,7 @@ void frmPaymentBatchEntry::viewDoctor()
     const int row = flexMSHList->currentRow();
     if (id.isEmpty() && row >= 0 && row < logic_.rows.size())
         id = logic_.rows[row].idNum.trimmed();
+    readBoxes(); // the payment in the frame, which may follow the doctors' payments
     frmDoctorListPatient dialog(c_, site_, user_, this);
     dialog.logic().IDNumber = id;
     dialog.logic().DatePaid = dtPayment->date();
@@ -500,6 +501,8 @@ void frmPaymentBatchEntry::viewDoctor()
     dialog.exec();
     logic_.doctorsPaid();
     showList();
+    if (logic_.payment)
+        showEntry(false);
     showTotals();
 }
 

@@ -50,9 +50,16 @@ enum class Road {
     Allocate,      // the payment entry: the doctors ("View Doctor"), "<<<", the boxes corrected where paid otherwise, Save
     BoxChange,     // the payment entry: the doctors, the boxes typed, Enter in "OR ", Save
     HospitalFirst, // the payment entry: the boxes, Enter in "OR ", Save; the doctors from a later entry window
+    HospitalFirstBatchDoctors, // the same, the doctors from the batch window on the receipt
     DoctorsFirst,  // the doctors from one entry window, the hospital's payment from the next
+    DoctorsCorrected, // the doctors at a wrong figure, the hospital's payment, the doctors corrected from a later window
     Batch,         // the batch window: the receipt, the claim, the doctors, "Auto-Compute >>>", Save
+    BatchHospitalFirst, // the batch window: "Auto-Compute >>>", Save, then the doctors of the listed claim
     TwoReceipts,   // half of the hospital's part and the doctors under one receipt, the other half under another
+    DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window
+    ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, Save: its doctors go with it
+    ReceiptAndDoctorsCorrected, // the same, the doctors moved from the edit window's "View Doctor" before its Save
+    PostedAgain,   // the doctors and the hospital's payment; the payment deleted from the payment list and posted again
 };
 // How PhilHealth paid.
 enum class Paid { Full, Part80, OverRefunded, FullRefunded };
@@ -74,15 +81,34 @@ const Case kCases[] = {
     {Road::HospitalFirst, Paid::Full, "hospital before the doctors, paid in full"},
     {Road::HospitalFirst, Paid::Part80, "hospital before the doctors, paid 80 %"},
     {Road::HospitalFirst, Paid::OverRefunded, "hospital before the doctors, overpaid and part refunded"},
+    {Road::HospitalFirstBatchDoctors, Paid::Full, "hospital before the doctors of the batch window, paid in full"},
+    {Road::HospitalFirstBatchDoctors, Paid::Part80, "hospital before the doctors of the batch window, paid 80 %"},
+    {Road::HospitalFirstBatchDoctors, Paid::OverRefunded, "hospital before the doctors of the batch window, overpaid and part refunded"},
+    {Road::DoctorsCorrected, Paid::Full, "doctors corrected after the hospital, paid in full"},
+    {Road::DoctorsCorrected, Paid::Part80, "doctors corrected after the hospital, paid 80 %"},
+    {Road::DoctorsCorrected, Paid::OverRefunded, "doctors corrected after the hospital, overpaid and part refunded"},
     {Road::DoctorsFirst, Paid::Full, "hospital after the doctors, paid in full"},
     {Road::DoctorsFirst, Paid::Part80, "hospital after the doctors, paid 80 %"},
     {Road::DoctorsFirst, Paid::OverRefunded, "hospital after the doctors, overpaid and part refunded"},
     {Road::Batch, Paid::Full, "batch window, paid in full"},
     {Road::Batch, Paid::Part80, "batch window, paid 80 %"},
     {Road::Batch, Paid::OverRefunded, "batch window, overpaid and part refunded"},
+    {Road::BatchHospitalFirst, Paid::Full, "batch window before the doctors, paid in full"},
+    {Road::BatchHospitalFirst, Paid::Part80, "batch window before the doctors, paid 80 %"},
+    {Road::BatchHospitalFirst, Paid::OverRefunded, "batch window before the doctors, overpaid and part refunded"},
     {Road::TwoReceipts, Paid::Full, "two receipts, paid in full"},
     {Road::TwoReceipts, Paid::Part80, "two receipts, paid 80 %"},
     {Road::TwoReceipts, Paid::OverRefunded, "two receipts, overpaid and part refunded"},
+    {Road::DoctorsMoved, Paid::Full, "doctors moved to the other receipt, paid in full"},
+    {Road::DoctorsMoved, Paid::Part80, "doctors moved to the other receipt, paid 80 %"},
+    {Road::DoctorsMoved, Paid::OverRefunded, "doctors moved to the other receipt, overpaid and part refunded"},
+    {Road::ReceiptCorrected, Paid::Full, "receipt corrected in the payment entry, paid in full"},
+    {Road::ReceiptCorrected, Paid::Part80, "receipt corrected in the payment entry, paid 80 %"},
+    {Road::ReceiptCorrected, Paid::OverRefunded, "receipt corrected in the payment entry, overpaid and part refunded"},
+    {Road::ReceiptAndDoctorsCorrected, Paid::Full, "receipt and doctors corrected in the payment entry, paid in full"},
+    {Road::ReceiptAndDoctorsCorrected, Paid::Part80, "receipt and doctors corrected in the payment entry, paid 80 %"},
+    {Road::PostedAgain, Paid::Full, "payment deleted and posted again, paid in full"},
+    {Road::PostedAgain, Paid::OverRefunded, "payment deleted and posted again, overpaid and part refunded"},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -226,6 +252,50 @@ protected:
         w->LoadInfo();
         return w;
     }
+    // The payment list's Edit on the claim's only payment: the entry window on the row's figures.
+    std::unique_ptr<frmPayment> editWindow()
+    {
+        payments::PaymentListLogic list(conn(), rules_, kClerk);
+        list.IdNum = kClaim;
+        list.load();
+        EXPECT_EQ(list.rows.size(), 1);
+        auto w = std::make_unique<frmPayment>(conn(), rules_, kClerk);
+        w->logic().IdNum = kClaim;
+        w->logic().EntryMode = 2;
+        if (!list.rows.isEmpty()) {
+            w->logic().Payment = list.rows[0].amount;
+            w->logic().ORNumber = list.rows[0].orNumber;
+            w->logic().DatePaid = list.rows[0].datePaid;
+            w->logic().PaymentOrder = list.rows[0].paymentOrder;
+        }
+        w->LoadInfo();
+        return w;
+    }
+    // The doctors' payments from a later entry window on the receipt, typed but not confirmed.
+    void payDoctorsLater(const QString &receipt, const QVector<Money> &doctors)
+    {
+        auto w = entryWindow();
+        typeReceipt(*w, receipt, false);
+        EXPECT_TRUE(payDoctors(w->cmdDoctor, doctors));
+        w->cmdClose->click();
+    }
+    // The batch window on the receipt: typed, Enter, the receipt and date confirmed.
+    void openBatch(frmPaymentBatchEntry &w, const QString &receipt)
+    {
+        QTest::keyClicks(w.txtPayment, receipt.toLower());
+        prompt_.answer(Answer::Yes);
+        QTest::keyClick(w.txtPayment, Qt::Key_Return);
+    }
+    // A click on the claim's row of the batch window's list.
+    static void pickListed(frmPaymentBatchEntry &w)
+    {
+        for (int r = 0; r < w.flexMSHList->rowCount(); ++r)
+            if (w.flexMSHList->item(r, 1) && w.flexMSHList->item(r, 1)->text().trimmed() == kClaim) {
+                const QRect cell = w.flexMSHList->visualItemRect(w.flexMSHList->item(r, 2));
+                QTest::mouseClick(w.flexMSHList->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+        EXPECT_EQ(w.flexMSHList->item(w.flexMSHList->currentRow(), 1)->text().trimmed(), kClaim);
+    }
     static void typeReceipt(frmPayment &w, const QString &receipt, bool confirm = true)
     {
         QTest::keyClicks(w.txtPayment, receipt.toLower());
@@ -256,7 +326,7 @@ protected:
             doctors << (k.paid == Paid::Part80 ? fee.percent(80, 1, shared::Rounding::HalfEven) : fee);
         const QString number = QStringLiteral("OR69%1").arg(++receipts_, 3, 10, QLatin1Char('0'));
         QVector<Receipt> used;
-        if (k.road == Road::TwoReceipts) {
+        if (k.road == Road::TwoReceipts || k.road == Road::DoctorsMoved) {
             const Allocation first = scaled(gross, 50);
             used = {{number + QLatin1Char('A'), first, doctors}, {number + QLatin1Char('B'), minus(gross, first), {}}};
         } else {
@@ -285,15 +355,51 @@ protected:
             saveEntry(*w);
             break;
         }
-        case Road::HospitalFirst: {
+        case Road::HospitalFirst:
+        case Road::HospitalFirstBatchDoctors: {
             auto hospital = entryWindow();
             typeReceipt(*hospital, r.number);
             typeHospital(*hospital, gross);
             saveEntry(*hospital);
-            auto doctorsWindow = entryWindow();
-            typeReceipt(*doctorsWindow, r.number, false);
-            EXPECT_TRUE(payDoctors(doctorsWindow->cmdDoctor, r.doctors));
-            doctorsWindow->cmdClose->click();
+            if (k.road == Road::HospitalFirst) {
+                payDoctorsLater(r.number, r.doctors);
+            } else {
+                frmPaymentBatchEntry w(conn(), rules_, kClerk);
+                openBatch(w, r.number);
+                pickListed(w);
+                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            }
+            break;
+        }
+        case Road::PostedAgain: {
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            payments::PaymentListLogic list(conn(), rules_, kClerk);
+            list.IdNum = kClaim;
+            list.load();
+            list.deletePayments(r.number);
+            // The doctors' payments stay on their fee lines, counted once, on the receipt and the claim.
+            EXPECT_EQ(carried(r.number), r.amount() - r.hospital.gross() + r.tax());
+            EXPECT_EQ(list.MedicarePaymentAmount, received());
+            auto again = entryWindow();
+            typeReceipt(*again, r.number);
+            typeHospital(*again, gross);
+            saveEntry(*again);
+            break;
+        }
+        case Road::DoctorsCorrected: {
+            QVector<Money> short_;
+            for (Money m : r.doctors)
+                short_ << m - 100_php;
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, short_));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            payDoctorsLater(r.number, r.doctors);
             break;
         }
         case Road::DoctorsFirst: {
@@ -307,16 +413,16 @@ protected:
             saveEntry(*hospital);
             break;
         }
-        case Road::Batch: {
+        case Road::Batch:
+        case Road::BatchHospitalFirst: {
             frmPaymentBatchEntry w(conn(), rules_, kClerk);
-            QTest::keyClicks(w.txtPayment, r.number.toLower());
-            prompt_.answer(Answer::Yes); // the receipt and date are right
-            QTest::keyClick(w.txtPayment, Qt::Key_Return);
+            openBatch(w, r.number);
             QTest::keyClicks(w.txtSearch, kClaim);
             QTest::keyClick(w.txtSearch, Qt::Key_Return);
             // the whole case rate, its hospital and professional-fee parts
             EXPECT_EQ(Money::readOrZero(w.lblPatInfo[6]->text()), claimed());
-            EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            if (k.road == Road::Batch)
+                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
             w.compute->click();
             EXPECT_EQ(Money::readOrZero(w.txtRoomBoard->text()), shares_.roomBoard) << "the computed shares allocated";
             if (!(gross == shares_)) {
@@ -332,6 +438,10 @@ protected:
             }
             prompt_.answer(Answer::Yes); // "Are you sure?"
             w.cmdSave->click();
+            if (k.road == Road::BatchHospitalFirst) {
+                pickListed(w);
+                EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
+            }
             break;
         }
         case Road::TwoReceipts: {
@@ -346,6 +456,47 @@ protected:
             saveEntry(*second);
             break;
         }
+        case Road::DoctorsMoved: {
+            auto second = entryWindow();
+            typeReceipt(*second, used[1].number);
+            EXPECT_TRUE(payDoctors(second->cmdDoctor, r.doctors));
+            typeHospital(*second, used[1].hospital);
+            saveEntry(*second);
+            auto first = entryWindow();
+            typeReceipt(*first, r.number);
+            typeHospital(*first, r.hospital);
+            saveEntry(*first);
+            for (int i = 0; i < r.doctors.size(); ++i)
+                prompt_.answer(Answer::Yes); // recorded under the first receipt instead
+            payDoctorsLater(r.number, r.doctors);
+            break;
+        }
+        case Road::ReceiptCorrected:
+        case Road::ReceiptAndDoctorsCorrected: {
+            const Receipt wrong{r.number + QLatin1Char('W'), r.hospital, r.doctors};
+            register_(wrong);
+            auto w = entryWindow();
+            typeReceipt(*w, wrong.number);
+            EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, gross);
+            saveEntry(*w);
+            // The payment list's Edit: the right receipt typed over the wrong one, its balance
+            // shown as the save leaves it; the doctors recorded under it from the same window, or
+            // left to go with the payment; Save.
+            auto edit = editWindow();
+            type(edit->txtPayment, r.number.toLower());
+            QTest::keyClick(edit->txtPayment, Qt::Key_Return);
+            // what the right receipt leaves for the payment, once its doctors' payments go with it
+            EXPECT_EQ(Money::readOrZero(edit->txtORAmount->text()), Money::readOrZero(edit->txtEntry->text()));
+            if (k.road == Road::ReceiptAndDoctorsCorrected) {
+                for (int i = 0; i < r.doctors.size(); ++i)
+                    prompt_.answer(Answer::Yes); // recorded under the right receipt instead
+                EXPECT_TRUE(payDoctors(edit->cmdDoctor, r.doctors));
+            }
+            saveEntry(*edit);
+            EXPECT_EQ(carried(wrong.number), Money()) << "the wrong receipt carries nothing left behind";
+            break;
+        }
         }
         if (k.paid == Paid::OverRefunded || k.paid == Paid::FullRefunded) {
             payments::PaymentListLogic list(conn(), rules_, kClerk);
@@ -356,16 +507,10 @@ protected:
         return used;
     }
 
-    // Everything of the case undone through the windows' own commands: the payments deleted under
-    // each receipt, the doctors paid nothing, the refund record cleared.
+    // Everything of the case undone through the windows' own commands: the doctors paid nothing,
+    // the payments deleted under each receipt, the refund record cleared.
     void undo(const QVector<Receipt> &used)
     {
-        payments::PaymentListLogic list(conn(), rules_, kClerk);
-        list.IdNum = kClaim;
-        list.load();
-        for (const Receipt &r : used)
-            list.deletePayments(r.number);
-        list.saveRefund(false, QDate::currentDate(), Money(), QString(), QString(), Money());
         payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
         doctors.IDNumber = kClaim;
         doctors.ORNumber = used.first().number;
@@ -374,6 +519,18 @@ protected:
         for (int i = 0; i < doctors.rows.size(); ++i)
             doctors.confirmCell(i, payments::DoctorPaymentLogic::ColPayment, QStringLiteral("0"));
         doctors.save();
+        // The doctors' payments taken back, each hospital payment holds the tax of its own part.
+        const db::Recordset rows = conn().open("SELECT ORNumber, Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim});
+        for (int r = 0; r < rows.RecordCount(); ++r) {
+            const Money amount = Money::fromVariant(rows.valueAt(r, 1)), tax = Money::fromVariant(rows.valueAt(r, 2));
+            EXPECT_EQ(tax, payments::computedTax(amount + tax, rules_)) << rows.valueAt(r, 0).toString().toStdString();
+        }
+        payments::PaymentListLogic list(conn(), rules_, kClerk);
+        list.IdNum = kClaim;
+        list.load();
+        for (const Receipt &r : used)
+            list.deletePayments(r.number);
+        list.saveRefund(false, QDate::currentDate(), Money(), QString(), QString(), Money());
         ASSERT_EQ(received(), Money());
     }
 
@@ -392,12 +549,12 @@ protected:
         case Paid::Part80: EXPECT_TRUE(balance.isPositive()); break;
         }
 
-        // The stored payments: the hospital's part alone, less the tax of what each receipt paid
-        // (its doctors too, when they were recorded before the hospital's payment).
+        // The stored payments: the hospital's part alone, less the tax of what each receipt paid,
+        // its doctors' payments too, whichever was recorded first.
         Money gross, tax;
         for (const Receipt &r : used) {
             gross += r.hospital.gross();
-            tax += k.road == Road::HospitalFirst ? payments::computedTax(r.hospital.gross(), rules_) : r.tax();
+            tax += r.tax();
         }
         EXPECT_EQ(money("SELECT SUM(Tax) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}), tax);
         EXPECT_EQ(money("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE IDNum = ?", {kClaim}), gross - tax);
@@ -433,10 +590,8 @@ protected:
             other.receiptTyped(r.number);
             ASSERT_TRUE(other.confirmReceipt());
             EXPECT_EQ(other.orAmountBox, cheque(r.number) - carried(r.number));
-            // Each peso of the cheque once: used up wherever the doctors' tax was withheld with
-            // the hospital's payment.
-            if (k.road != Road::HospitalFirst)
-                EXPECT_EQ(other.orAmountBox, Money());
+            // Each peso of the cheque once: used up on every road.
+            EXPECT_EQ(other.orAmountBox, Money());
 
             // The receipt's payment report (code 27, the batch window's Print): the hospital's net
             // amounts and the doctors' payments apart, together what the window totals.
@@ -544,10 +699,9 @@ TEST_P(CaseRateRoadsTest, ACaseRatePaymentReadsAlikeOnEveryRoadAndEveryWindowLis
 
 INSTANTIATE_DB_TEST(CaseRateRoadsTest);
 
-// A database the previous version wrote: its payment entry added a case-rate claim's doctors'
-// payments to the hospital's net (on every receipt of the claim), while the doctors' fee lines
-// recorded them too. The upgrade takes them out of the rows that carry them, and only those.
-class OldCaseRatePaymentsTest : public testing_support::DbTest {
+// Case-rate claims of a small database, their payment rows and doctors' payments written by the
+// program's own writers.
+class CaseRatePaymentRowsTest : public testing_support::DbTest {
 protected:
     // A claim as the computation window and the case-rate entry leave it.
     void claim(const QString &id, const Allocation &shares, Money fee, bool caseRate)
@@ -571,11 +725,11 @@ protected:
             entry.SavePackage(d);
         }
     }
-    // A payment row as the old windows stored it.
-    void payment(const QString &id, const QString &receipt, const Allocation &categories, Money tax, Money net)
+    // A payment row as a payment window stores it.
+    void payment(const QString &id, const QString &receipt, const Allocation &categories, Money tax, Money net,
+                 const QDateTime &day = QDateTime(QDate(2024, 12, 3), QTime(0, 0)))
     {
         payments::PaymentStore store(conn(), payments::paymentSiteRules(QString()));
-        const QDateTime day(QDate(2024, 12, 3), QTime(0, 0));
         const int order = store.insertPayment({id, net, receipt, tax, day, kClerk});
         store.updateAllocation(id, receipt, categories, tax, day, kClerk, order, QString());
     }
@@ -594,7 +748,10 @@ protected:
     }
 };
 
-TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsThatCarriedThem)
+// A database the previous version wrote: its payment entry added a case-rate claim's doctors'
+// payments to the hospital's net (on every receipt of the claim), while the doctors' fee lines
+// recorded them too. The upgrade takes them out of the rows that carry them, and only those.
+TEST_P(CaseRatePaymentRowsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsThatCarriedThem)
 {
     conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'HYPERTENSION', 1, 1, 9000, 2700)");
     const Allocation shares{3000_php, 2000_php, 1300_php, 0_php};
@@ -641,6 +798,43 @@ TEST_P(OldCaseRatePaymentsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsTha
     EXPECT_EQ(amounts("C1"), QStringList{"6120.00/180.00"});
 }
 
-INSTANTIATE_DB_TEST(OldCaseRatePaymentsTest);
+// The payment entry's "update all payments with date ... to OR #": a case-rate claim's doctors'
+// payments go with its payments to the receipt, so each receipt still carries what it paid; they
+// stay where a payment of the claim of another day stays, and so do doctors paid apart.
+TEST_P(CaseRatePaymentRowsTest, ADaysPaymentsGivenOneReceiptTakeTheirCaseRateDoctorsAlong)
+{
+    conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'HYPERTENSION', 1, 1, 9000, 2700)");
+    const Allocation shares{3000_php, 2000_php, 1300_php, 0_php}, half{1500_php, 1000_php, 650_php, 0_php};
+    const QDateTime day(QDate(2024, 12, 3), QTime(0, 0)), dayBefore(QDate(2024, 12, 2), QTime(0, 0));
+    for (const char *id : {"C1", "C2"}) {
+        const QString receipt = QStringLiteral("OR-") + QLatin1String(id);
+        claim(QString::fromLatin1(id), shares, 2700_php, true);
+        doctorPaid(QString::fromLatin1(id), receipt, 2700_php);
+        payment(QString::fromLatin1(id), receipt, shares, 180_php, 6120_php, day);
+    }
+    claim(QStringLiteral("C3"), shares, 2700_php, true);
+    doctorPaid(QStringLiteral("C3"), QStringLiteral("OR-C3"), 2700_php);
+    payment(QStringLiteral("C3"), QStringLiteral("OR-C3"), half, 117_php, 3033_php, dayBefore);
+    payment(QStringLiteral("C3"), QStringLiteral("OR-C3"), half, 63_php, 3087_php, day);
+    claim(QStringLiteral("C5"), shares, 2700_php, false);
+    doctorPaid(QStringLiteral("C5"), QStringLiteral("OR-C5"), 2700_php);
+    payment(QStringLiteral("C5"), QStringLiteral("OR-C5"), shares, 126_php, 6174_php, day);
+
+    payments::PaymentStore(conn(), payments::paymentSiteRules(QString())).reReceipt(day.date(), QStringLiteral("OR-ALL"));
+
+    const auto doctorsReceipt = [this](const char *id) {
+        return conn().scalar("SELECT ornumber FROM Medicare..tbMedDoctors WHERE IDNum = ?", {QString::fromLatin1(id)}).toString().trimmed();
+    };
+    EXPECT_EQ(doctorsReceipt("C1"), "OR-ALL");
+    EXPECT_EQ(doctorsReceipt("C2"), "OR-ALL");
+    EXPECT_EQ(doctorsReceipt("C3"), "OR-C3");
+    EXPECT_EQ(doctorsReceipt("C5"), "OR-C5");
+    for (const char *receipt : {"OR-C1", "OR-C2"})
+        EXPECT_EQ(shared::receiptCarried(conn(), QString::fromLatin1(receipt)), Money()) << receipt;
+    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR-ALL")), 6120_php + 2700_php + 6120_php + 2700_php + 3087_php + 6174_php);
+    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR-C3")), 3033_php + 2700_php);
+}
+
+INSTANTIATE_DB_TEST(CaseRatePaymentRowsTest);
 
 } // namespace

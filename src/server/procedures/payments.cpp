@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/lookups/ChargeLookups.h"
 
 namespace {
 using db::argMoney;
@@ -96,15 +97,30 @@ Recordset editPayment(Connection &c, const QVariantList &a)
     return {};
 }
 
-// Every payment dated on the given day (any claim) takes the receipt.
+// Every payment dated on the given day (any claim) takes the receipt. A case-rate claim's doctors'
+// payments under a receipt its payments leave go with them (PhilHealth paid them with the
+// hospital's part, under one receipt: shared/Receivables.h), unless a payment of the claim of
+// another day stays under it.
 Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
 {
     const QDateTime day = db::toDateTime(a.value(0));
     if (!day.isValid())
         throw db::Error(QStringLiteral("The payment date %1 is not a date.").arg(argText(a, 0)));
     const QDateTime from(day.date(), QTime(0, 0));
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"),
-              {argText(a, 1).trimmed(), from, from.addDays(1)});
+    const QString receipt = argText(a, 1).trimmed();
+    c.transaction([&] {
+        const Recordset left = c.open(QStringLiteral("SELECT DISTINCT IDNum, ORNumber FROM Medicare..tbMedPayment "
+                                                     "WHERE DatePaid >= ? AND DatePaid < ? AND NOT ORNumber = ?"),
+                                      {from, from.addDays(1), receipt});
+        c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"), {receipt, from, from.addDays(1)});
+        for (int r = 0; r < left.RecordCount(); ++r) {
+            const QVariant id = left.valueAt(r, 0), before = left.valueAt(r, 1);
+            if (db::valueText(before).trimmed().isEmpty() || !shared::isCaseRateClaim(c, db::valueText(id))
+                || !c.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {id, before}).isEmpty())
+                continue;
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, id, before});
+        }
+    });
     return {};
 }
 

@@ -155,11 +155,6 @@ Money form2HospitalClaim(db::Connection &c, const QString &id)
     return Money::fromVariant(c.scalar(sql, {id}));
 }
 
-bool caseRateClaim(db::Connection &c, const QString &id)
-{
-    return isCaseRatePackage(db::valueText(c.scalar(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {id})));
-}
-
 Money doctorsColumn(db::Connection &c, const char *column, const QString &id)
 {
     return Money::fromVariant(c.scalar(
@@ -168,6 +163,12 @@ Money doctorsColumn(db::Connection &c, const char *column, const QString &id)
 
 } // namespace
 
+bool isCaseRateClaim(db::Connection &c, const QString &IdNum)
+{
+    return isCaseRatePackage(
+        db::valueText(c.scalar(QStringLiteral("SELECT PackageID FROM Medicare..tbMedActual WHERE IDNum = ?"), {IdNum.trimmed()})));
+}
+
 Money hospitalClaimTotal(db::Connection &c, const QString &IdNum)
 {
     const QString id = IdNum.trimmed();
@@ -175,7 +176,7 @@ Money hospitalClaimTotal(db::Connection &c, const QString &IdNum)
         return {};
     ClaimAccount account;
     account.hospitalClaim = form2HospitalClaim(c, id);
-    account.caseRate = caseRateClaim(c, id);
+    account.caseRate = isCaseRateClaim(c, id);
     if (account.caseRate)
         account.doctorsClaim = doctorsColumn(c, "MedicarePF", id);
     return account.hospitalReceivable();
@@ -192,7 +193,7 @@ ClaimAccount claimAccountOf(db::Connection &c, const QString &site, const QStrin
     account.hospitalPaid = claimPaymentTotal(c, site, id);
     account.doctorsPaid = doctorsColumn(c, "Payment", id);
     account.refunded = Money::fromVariant(c.scalar(QStringLiteral("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id}));
-    account.caseRate = caseRateClaim(c, id);
+    account.caseRate = isCaseRateClaim(c, id);
     return account;
 }
 

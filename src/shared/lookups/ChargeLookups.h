@@ -30,6 +30,8 @@ Money GetPaymentTotal(const QString &IdNum);
 // The claim's payments as the payment windows total them, on the given connection for the given
 // site: Amount plus Tax of its payment rows, every receipt (Amount alone at HUQ).
 Money claimPaymentTotal(db::Connection &c, const QString &site, const QString &IdNum);
+// Whether the claim's computation is under a case rate (its package a number above 1).
+bool isCaseRateClaim(db::Connection &c, const QString &IdNum);
 // The hospital's claim on PhilHealth as the payment list judges it: claim form 2's hospital-claim
 // charges of an in-patient or out-patient claim, a direct filer's actual charges; under a case rate
 // with the doctors' PhilHealth fees (ClaimAccount::hospitalReceivable).
