@@ -99,7 +99,8 @@ public:
     enum class Part { OldFormat, NewFormat, ACRComplete, ACRPreprinted, SignatureForm45 };
     static void PrintComputedPart(Part part, const Selection &s, const CommandHost &host);
     static void ACRBlank(const CommandHost &host);
-    static void Part4And5(const CommandHost &host);
+    // Part 4 and 5 of the selected row's claim (nothing on an empty row).
+    static void Part4And5(const Selection &s, const CommandHost &host);
     static void PartVBlank(const CommandHost &host);
     static void PartVStandard(const Selection &s, const CommandHost &host);
     static void PrintStatementOfAccounts(const Selection &s, const CommandHost &host);

@@ -165,10 +165,14 @@ void MainCommands::ACRBlank(const CommandHost &host)
     openView(QStringLiteral("frmView"), host, {{QStringLiteral("WhatReport"), 74}}, true, mainMenuCaption(QStringLiteral("mnuACRFormatBlank")));
 }
 
-void MainCommands::Part4And5(const CommandHost &host)
+void MainCommands::Part4And5(const Selection &s, const CommandHost &host)
 {
-    // The form reads the claim's whole benefit and share from the claim itself.
-    const QString claim = shared::session().CurrentIdNum;
+    // The member signs the figures printed, so the form is the selected row's claim (on the posted
+    // tab too), not the claim an entry screen last made current; no row, no form. The form reads
+    // the claim's whole benefit and share from the claim itself.
+    const QString claim = s.tabClaim().trimmed();
+    if (claim.isEmpty())
+        return;
     const suite::ReportSignatory &signatory = suite::ClaimLib().Signatory;
     openView(QStringLiteral("frmView"), host,
              {{QStringLiteral("MedicType"), QStringLiteral("5")},
@@ -399,7 +403,7 @@ bool MainCommands::printCommand(const QString &item, const Selection &s, const C
         return true;
     }
     if (item == QLatin1String("mnuPart4and5")) {
-        Part4And5(host);
+        Part4And5(s, host);
         return true;
     }
     if (item == QLatin1String("mnuPartVBlank")) {

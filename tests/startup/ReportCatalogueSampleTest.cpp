@@ -58,10 +58,25 @@ TEST_P(ReportCatalogueSampleTest, PaymentRegisterListsTheSampleReceiptsAndReport
     EXPECT_GT(loaded.report->document().recordCount, 0);
 }
 
-// The texts of the Part 4 and 5 form the main window's Reports menu prints for the current claim.
+// The texts of the Part 4 and 5 form the main window's Reports menu prints for the claim of the
+// selected row (a direct filer's on the posted list, another on the computed list), whatever claim
+// an entry screen made current before.
 QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
 {
-    shared::session().CurrentIdNum = claim;
+    shared::session().CurrentIdNum = QStringLiteral("1104001B");
+    const bool direct = claim.endsWith(QLatin1Char('D'));
+    const int tab = direct ? startup::TabPosted : startup::TabComputed;
+    window_->ssTabMed->setCurrentIndex(tab);
+    if (direct)
+        window_->optPT[2]->click();
+    else
+        window_->chkRecent->setChecked(false);
+    window_->txtSearch[tab]->clear();
+    window_->LoadLists(tab);
+    auto *model = window_->listModel(tab);
+    for (int r = 0; r < model->rowCount() && window_->selection().tabClaim().trimmed() != claim; ++r)
+        window_->flexMSHList[tab]->setCurrentIndex(model->index(r, 0));
+    EXPECT_EQ(window_->selection().tabClaim().trimmed(), claim) << "the claim's row";
     QVector<QPair<QString, QVariant>> properties;
     startup::Targets::setRecorder([&](startup::TargetCall &call) { properties = call.properties; });
     window_->runMenuCommand(QStringLiteral("mnuPart4and5"));
