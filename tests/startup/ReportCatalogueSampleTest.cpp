@@ -32,6 +32,11 @@ namespace {
 class ReportCatalogueSampleTest : public testing_support::SampleWithReportsTest {
 protected:
     QStringList partFourAndFive(const QString &claim);
+    // RIVERA's stay (2400305) computed in the computation window as the clerk does: the
+    // hypertension case rate (6,300.00 for the hospital, 2,700.00 for the doctor), the attending
+    // doctor D006 with a fee of 5,000.00 and the first-case share 2,700.00; the second-case share,
+    // when given, typed and left with Tab. Saved.
+    void computeRivera(const char *secondShare);
 };
 } // namespace
 
@@ -103,6 +108,43 @@ QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
     return testing_support::printedTexts(loaded.report->document());
 }
 
+void ReportCatalogueSampleTest::computeRivera(const char *secondShare)
+{
+    namespace cc = claims::computation;
+    const QString claim = QStringLiteral("2400305");
+    const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
+    const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
+    conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
+    conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim});
+    ui::ScriptedPrompt prompts;
+    prompts.answer(ui::Prompt::Answer::Yes);
+    {
+        cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, window_.data());
+        w.setIdNum(claim);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.setCaseRatePicker(hypertension.picker);
+        w.cmdLookPackage[0]->click();
+        ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
+        const int row = doctors->Rows() - 1;
+        auto type = [&](int column, const QString &text, Qt::Key leave) {
+            QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
+            QTest::keyClicks(doctors, text.left(1));
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), leave);
+        };
+        type(cc::fees::ColCode, QStringLiteral("D006"), Qt::Key_Return);
+        type(cc::fees::ColActual, QStringLiteral("5000"), Qt::Key_Return);
+        type(cc::fees::ColFirstCase, QStringLiteral("2700"), Qt::Key_Return);
+        if (secondShare)
+            type(cc::fees::ColSecondCase, QString::fromLatin1(secondShare), Qt::Key_Tab);
+        ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
+        ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+    }
+}
+
 // The member certifies, under "Total Benefit Claimed" and "Patient's Share", the claim's whole
 // benefit (PhilHealth's part of the hospital charges and of the doctors' fees) and whole share (the
 // rest of both); for a claim never computed (a direct filer's, 2400502D), as its claim form 2
@@ -136,47 +178,17 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheWholeBenefitAndShareOf
 // or a click sums the shares), so the form prints the fee as the window showed and stored it.
 TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBenefitAndShare)
 {
-    namespace cc = claims::computation;
-    auto *main = startProgram();
-    ASSERT_TRUE(main);
+    ASSERT_TRUE(startProgram());
     const QString claim = QStringLiteral("2400305");
-    const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
-    const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
     struct Case {
         const char *name;
         const char *secondShare; // typed into 2nd Case and left with Tab; nullptr: not typed
     } cases[] = {{"first-case share only", nullptr}, {"a second-case share left with Tab", "500"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
-        conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim});
-        ui::ScriptedPrompt prompts;
-        prompts.answer(ui::Prompt::Answer::Yes);
-        {
-            cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, main);
-            w.setIdNum(claim);
-            w.show();
-            QApplication::setActiveWindow(&w);
-            w.setCaseRatePicker(hypertension.picker);
-            w.cmdLookPackage[0]->click();
-            ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
-            const int row = doctors->Rows() - 1;
-            auto type = [&](int column, const QString &text, Qt::Key leave) {
-                QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
-                QTest::keyClicks(doctors, text.left(1));
-                QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-                QTest::keyClick(QApplication::focusWidget(), leave);
-            };
-            type(cc::fees::ColCode, QStringLiteral("D006"), Qt::Key_Return);
-            type(cc::fees::ColActual, QStringLiteral("5000"), Qt::Key_Return);
-            type(cc::fees::ColFirstCase, QStringLiteral("2700"), Qt::Key_Return);
-            if (c.secondShare)
-                type(cc::fees::ColSecondCase, QString::fromLatin1(c.secondShare), Qt::Key_Tab);
-            ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
-            ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
-            w.cmdSave->click();
-            ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
-        }
+        computeRivera(c.secondShare);
+        if (HasFatalFailure())
+            return;
         const db::Recordset hospital = conn().open(
             "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS Benefit, PatientRoomBoard + PatientDrug + PatientOthers + PatientOR AS Share "
             "FROM Medicare..tbMedActual WHERE IDNum = ?",
@@ -193,6 +205,39 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
         EXPECT_TRUE(texts.contains(share.format(u"#,##0.00"))) << texts.join('|').toStdString();
         for (const char *part : {"2,700.00", "10,236.00"})
             EXPECT_FALSE(texts.contains(QLatin1String(part))) << "a part printed as the whole: " << part;
+    }
+}
+
+// The case rate the clerk chose in the computation window prints whole on the claim forms and in
+// the claim file: at the sample hospital (no slashing) the window stores the hypertension package
+// and its multiplier but not its case-rate figures, and claim form 3 and claim form 4 print
+// 9,000.00, the case rate, not its hospital's part (6,300.00) or nothing.
+TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
+{
+    ASSERT_TRUE(startProgram());
+    const QString claim = QStringLiteral("2400305");
+    computeRivera(nullptr);
+    if (HasFatalFailure())
+        return;
+    const db::Recordset stored = conn().open("SELECT a.FirstCaseRate, a.FirstPF, p.Amount FROM Medicare..tbMedActual a "
+                                             "JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID WHERE a.IDNum = ?",
+                                             {claim});
+    ASSERT_FALSE(stored.isEmpty()) << "the package the clerk chose";
+    EXPECT_EQ(stored.money("Amount").format(u"#,##0.00"), "9,000.00");
+    EXPECT_TRUE((stored.money("FirstCaseRate") + stored.money("FirstPF")).isZero()) << "the figures are stored only where the site slashes";
+    const db::Recordset file = conn().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claim, QStringLiteral("4")});
+    EXPECT_EQ(file.text("ACRCaseRateAmount1"), "9000.00");
+    for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {
+        SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
+        reports::ReportRequest r;
+        r.WhatReport = code;
+        r.ReportType = type;
+        r.IdNum = claim;
+        r.UserID = QStringLiteral("CLERK01");
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+        reports::pointTablesAtDatabase(loaded);
+        const QStringList texts = testing_support::printedTexts(loaded.report->document());
+        EXPECT_TRUE(texts.contains(QStringLiteral("9,000.00 / 0.00"))) << texts.join('|').toStdString();
     }
 }
 

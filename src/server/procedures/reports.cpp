@@ -677,14 +677,15 @@ Recordset examLogBook(Connection &c, const QVariantList &args, const char *proce
     const QVector<ClaimLine> claims = claimLines(c, from, to, QString(), Basis::Discharge);
     QVector<Line> lines;
     for (const ClaimLine &l : claims) {
-        const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, COALESCE(r.ItemName, b.ItemID) AS ExamName "
-                                                     "FROM Billing..tbBillDailyBill b LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                                     "WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
+        // the examination by its own name (the reference item), not the revenue centre's
+        const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, "
+                                                     "(SELECT MIN(i.Description) FROM Build_File..tbCoReferenceItem i WHERE i.ItemID = b.ItemID) AS ExamName "
+                                                     "FROM Billing..tbBillDailyBill b WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
                                       {l.idNum, revenue});
         for (int r = 0; r < bill.RecordCount(); ++r) {
             const QDateTime when = validDate(bill.valueAt(r, 2));
             lines.append({&l, when.isValid() ? when : l.dcrDate,
-                          db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed(),
+                          (db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed()).trimmed(),
                           shared::Money::fromVariant(bill.valueAt(r, 1))});
         }
     }
