@@ -192,11 +192,13 @@ struct ClaimLine {
 struct LedgerScope {
     bool receivables = false;
     QDateTime paidFrom, paidTo; // payments and refunds dated in [paidFrom, paidTo); invalid: unbounded
+    bool standing = false;      // as the claims stood at paidTo: a transmittal after it not yet made
     static LedgerScope asOf(const QDate &day)
     {
         LedgerScope s;
         s.receivables = true;
         s.paidTo = QDateTime(day.addDays(1), QTime(0, 0));
+        s.standing = true;
         return s;
     }
     // an undated payment or refund counts as made before any day, so in no period of payments
@@ -323,6 +325,10 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         l.admDate = validDate(v("AdmDate"));
         l.dcrDate = validDate(v("dcrdate"));
         l.transDate = validDate(v("TransDate"));
+        // as of a day, a claim transmitted later was not yet transmitted (as a later payment was
+        // not yet made): no transmittal date, and it ages from its discharge
+        if (scope.standing && l.transDate.isValid() && l.transDate >= scope.paidTo)
+            l.transDate = QDateTime();
         l.lastPaid = validDate(v("LastPaid"));
         l.denied = db::valueText(v("isDenied")).trimmed() == QLatin1String("1");
         l.reasonDenied = db::valueText(v("ReasonDenied")).trimmed();
@@ -385,7 +391,7 @@ const QStringList kLedgerColumns = {QStringLiteral("IDNum"), QStringLiteral("Hos
                                     QStringLiteral("Hemodialysis"), QStringLiteral("AgeDays"), QStringLiteral("Age30"), QStringLiteral("Age60"),
                                     QStringLiteral("Age90"), QStringLiteral("Age120"), QStringLiteral("AgeOver120"),
                                     QStringLiteral("Account"), QStringLiteral("Company"), QStringLiteral("OverPaid"), QStringLiteral("Refundable"),
-                                    QStringLiteral("DaysToTransmit"), QStringLiteral("AsOf")};
+                                    QStringLiteral("DaysToTransmit"), QStringLiteral("AsOf"), QStringLiteral("RefundInBalance")};
 
 // What an overpaid claim was paid beyond its claim, before any refund.
 shared::Money overPaid(const ClaimLine &l)
@@ -401,6 +407,10 @@ shared::Money refundable(const ClaimLine &l)
     const shared::Money balance = l.balance();
     return balance.isNegative() ? -balance : shared::Money();
 }
+
+// The part of the refunds the balance nets (an overpaid claim's), so that a row's Claimed - Paid -
+// Tax + RefundInBalance is its Balance.
+shared::Money refundInBalance(const ClaimLine &l) { return l.balance() - (l.claimed() - l.paid - l.tax); }
 
 // The order of a ledger's rows: "MEMBER" by membership type, "COMPANY" by company, otherwise as
 // read (by date, then claim); a report grouped by a key needs its rows in that key's order.
@@ -437,7 +447,7 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
                     companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account), overPaid(l).toVariant(),
                     refundable(l).toVariant(),
                     l.transDate.isValid() && l.dcrDate.isValid() ? QVariant(int(l.dcrDate.date().daysTo(l.transDate.date()))) : QVariant(),
-                    QDateTime(asOf, QTime(0, 0))});
+                    QDateTime(asOf, QTime(0, 0)), refundInBalance(l).toVariant()});
     }
     return out;
 }
@@ -717,7 +727,8 @@ Recordset deleteLogBook(Connection &c, const QVariantList &args, const QString &
 }
 
 // MedicRep_GetUnderPaid and its siblings (start, end, membership type, employee code): the
-// period's claims of one payment status become the user's rows of that report type.
+// period's claims of one payment status become the user's rows of that report type; only the
+// claims the hospital collects (a direct filer's is the member's to collect, but at TWQ).
 Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status, const char *procedure)
 {
     const QPair<QDateTime, QDateTime> range = period(args, procedure);
@@ -726,7 +737,9 @@ Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status,
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ? AND ReportType = ?"), {user, QString::number(status)});
         int line = 0;
-        for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge))
+        LedgerScope receivables;
+        receivables.receivables = true;
+        for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge, receivables))
             if (paymentStatus(l) == status)
                 c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Underpaid (UserID, ReportType, LineNo, IDNum, HospNum, PatientName, MemberType, DcrDate, "
                                          "Claimed, Paid, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
