@@ -112,6 +112,10 @@ public:
 // The pages of an ACR claim form III and IV: one page for up to three doctors with a fee, one
 // more for every further three; at least one.
 int acrPageCount(int doctorsWithFee);
+// The rank of the claim's last attending physician, surgeon or anesthesiologist ("P2" the second
+// physician): Part IV prints each doctor under his own role, the doctors of one rank on one page,
+// so the form has at least this many pages. 0 when the claim has none of them.
+int acrHighestRoleRank(const QString &idNum);
 // The totals of a claim as the claim form parts print them: "###,###,##0.00", empty for 0.
 struct ClaimTotals {
     QString deduction;

@@ -10,6 +10,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "support/PrintedFigures.h"
 #include "support/PrintedTexts.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ namespace {
 class ReportCatalogueSampleTest : public testing_support::SampleWithReportsTest {
 protected:
     QStringList partFourAndFive(const QString &claim);
+    // Selects the claim's row on the main window's list (the posted list for a direct filer's, the
+    // computed list for another), runs the menu item and returns the report requests it sends.
+    QVector<reports::ReportRequest> requestsOfMenu(const QString &claim, const QString &item);
     // RIVERA's stay (2400305) computed in the computation window as the clerk does: the
     // hypertension case rate (6,300.00 for the hospital, 2,700.00 for the doctor), the attending
     // doctor D006 with a fee of 5,000.00 and the first-case share 2,700.00; the second-case share,
@@ -66,9 +70,8 @@ TEST_P(ReportCatalogueSampleTest, PaymentRegisterListsTheSampleReceiptsAndReport
 // The texts of the Part 4 and 5 form the main window's Reports menu prints for the claim of the
 // selected row (a direct filer's on the posted list, another on the computed list), whatever claim
 // an entry screen made current before.
-QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
+QVector<reports::ReportRequest> ReportCatalogueSampleTest::requestsOfMenu(const QString &claim, const QString &item)
 {
-    shared::session().CurrentIdNum = QStringLiteral("1104001B");
     const bool direct = claim.endsWith(QLatin1Char('D'));
     const int tab = direct ? startup::TabPosted : startup::TabComputed;
     window_->ssTabMed->setCurrentIndex(tab);
@@ -82,23 +85,49 @@ QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
     for (int r = 0; r < model->rowCount() && window_->selection().tabClaim().trimmed() != claim; ++r)
         window_->flexMSHList[tab]->setCurrentIndex(model->index(r, 0));
     EXPECT_EQ(window_->selection().tabClaim().trimmed(), claim) << "the claim's row";
-    QVector<QPair<QString, QVariant>> properties;
-    startup::Targets::setRecorder([&](startup::TargetCall &call) { properties = call.properties; });
-    window_->runMenuCommand(QStringLiteral("mnuPart4and5"));
+    QVector<reports::ReportRequest> requests;
+    startup::Targets::setRecorder([&](startup::TargetCall &call) {
+        reports::ReportRequest r;
+        for (const auto &[name, value] : call.properties) {
+            if (name == QLatin1String("MedicType"))
+                r.MedicType = value.toString();
+            else if (name == QLatin1String("IdNum"))
+                r.IdNum = value.toString();
+            else if (name == QLatin1String("UserID"))
+                r.UserID = value.toString();
+            else if (name == QLatin1String("WhatReport"))
+                r.WhatReport = value.toInt();
+            else if (name == QLatin1String("ReportType"))
+                r.ReportType = value.toInt();
+            else if (name == QLatin1String("DocCount1"))
+                r.DocCount1 = value.toInt();
+            else if (name == QLatin1String("DocCount2"))
+                r.DocCount2 = value.toInt();
+            else if (name == QLatin1String("DocCount3"))
+                r.DocCount3 = value.toInt();
+            else if (name == QLatin1String("Signatory"))
+                r.Signatory = value.toString();
+            else if (name == QLatin1String("OffCap"))
+                r.OffCap = value.toString();
+        }
+        requests << r;
+    });
+    window_->runMenuCommand(item);
     startup::Targets::setRecorder({});
-    reports::ReportRequest r;
-    for (const auto &[name, value] : properties) {
-        if (name == QLatin1String("MedicType"))
-            r.MedicType = value.toString();
-        else if (name == QLatin1String("IdNum"))
-            r.IdNum = value.toString();
-        else if (name == QLatin1String("WhatReport"))
-            r.WhatReport = value.toInt();
-        else if (name == QLatin1String("Signatory"))
-            r.Signatory = value.toString();
-        else if (name == QLatin1String("OffCap"))
-            r.OffCap = value.toString();
-    }
+    return requests;
+}
+
+// The texts of the Part 4 and 5 form the main window's Reports menu prints for the claim of the
+// selected row (a direct filer's on the posted list, another on the computed list), whatever claim
+// an entry screen made current before.
+QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
+{
+    shared::session().CurrentIdNum = QStringLiteral("1104001B");
+    const QVector<reports::ReportRequest> requests = requestsOfMenu(claim, QStringLiteral("mnuPart4and5"));
+    EXPECT_EQ(requests.size(), 1);
+    if (requests.isEmpty())
+        return {};
+    const reports::ReportRequest r = requests.first();
     EXPECT_EQ(r.WhatReport, 37);
     reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
     reports::pointTablesAtDatabase(loaded);
@@ -267,6 +296,108 @@ TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimNeverComputedPrintNothing)
         EXPECT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
         const QStringList texts = testing_support::printedTexts(loaded.report->document());
         EXPECT_FALSE(texts.contains(QStringLiteral("/"))) << texts.join('|').toStdString();
+    }
+}
+
+namespace {
+
+// The data texts a page prints on the line of a caption at `caption` (its box on the plain-paper
+// form), left to right: the doctor's name, then his accreditation number.
+QStringList printedBeside(const report::Document &doc, int page, const QRectF &caption)
+{
+    QVector<const report::DrawOp *> line;
+    for (const report::DrawOp &op : doc.pages.value(page))
+        if (op.kind == report::DrawOp::Kind::Text && op.fromData && !op.text.trimmed().isEmpty() && op.rect.left() >= caption.right() - 1 &&
+            op.rect.center().y() > caption.top() && op.rect.center().y() < caption.bottom())
+            line << &op;
+    std::sort(line.begin(), line.end(), [](const report::DrawOp *a, const report::DrawOp *b) { return a->rect.left() < b->rect.left(); });
+    QStringList out;
+    for (const report::DrawOp *op : line)
+        out << op->text.simplified();
+    return out;
+}
+
+} // namespace
+
+// Part IV of the ACR Parts III and IV (complete and pre-printed) and of claim form 4 page 1, as the
+// Reports menu prints them for the selected claim: each doctor of the claim under his own role's
+// caption with his accreditation number, the doctors of one rank on one page ("P2", the second
+// physician, on page 2), every physician, surgeon and anesthesiologist of the claim on the ACR
+// pages; an anesthesiologist alone is not the attending physician (2400306), a cardiologist is
+// under no caption (2400901) and a role without a doctor stays blank. The computation window's back
+// portion (the ACR form without positions) prints page 1.
+TEST_P(ReportCatalogueSampleTest, PartFourPrintsEachDoctorUnderHisOwnRole)
+{
+    ASSERT_TRUE(startProgram());
+    const std::pair<const char *, QString> captions[] = {{"P", QStringLiteral("Attending physician:")},
+                                                         {"S", QStringLiteral("Surgeon:")},
+                                                         {"A", QStringLiteral("Anesthesiologist:")}};
+    struct Case {
+        const char *item, *file;
+        bool everyDoctor; // the pages print every doctor of the three roles
+    };
+    const Case cases[] = {{"mnuACRFormat", "Part3And4ACR.rpt", true}, {"mnuACRPreprinted", "Part3And4ACRPreprinted.rpt", true},
+                          {"mnuCF4Page1", "ClaimForm4Page1.rpt", false}};
+    for (const char *id : {"2400306", "2400951", "2400901", "7012", "2400309"}) {
+        const QString claim = QString::fromLatin1(id);
+        // the claim's doctor lines: role letter and rank from the line's code ("S" the first surgeon, "P2" the second physician)
+        QHash<QString, std::pair<QString, QString>> expected; // "P1" -> name, accreditation number
+        const db::Recordset lines = conn().open("SELECT d.DocType, c.LastName, c.FirstName, c.PhilHealthNum FROM Medicare..tbMedDoctors d "
+                                                "JOIN Build_File..tbcoDoctor c ON c.DoctorID = d.DocCode WHERE d.IDNum = ?",
+                                                {claim});
+        for (int i = 0; i < lines.RecordCount(); ++i) {
+            const QString type = lines.valueAt(i, 0).toString().trimmed();
+            if (!QStringLiteral("PSA").contains(type.left(1)) || (type.size() > 1 && !type.mid(1).toInt()))
+                continue;
+            expected.insert(type.left(1) + (type.size() == 1 ? QStringLiteral("1") : type.mid(1)),
+                            {lines.valueAt(i, 1).toString() + QStringLiteral(", ") + lines.valueAt(i, 2).toString(),
+                             lines.valueAt(i, 3).toString().remove(QLatin1Char('-'))});
+        }
+        ASSERT_FALSE(expected.isEmpty()) << id;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(id) + " " + c.item);
+            const QVector<reports::ReportRequest> requests = requestsOfMenu(claim, QString::fromLatin1(c.item));
+            ASSERT_FALSE(requests.isEmpty());
+            // ... and the ACR back portion the computation window prints, which passes no positions: page 1's
+            QVector<std::pair<int, reports::ReportRequest>> pages;
+            for (int page = 1; page <= requests.size(); ++page)
+                pages.append({page, requests[page - 1]});
+            if (c.everyDoctor) {
+                reports::ReportRequest none = requests.first();
+                none.DocCount1 = none.DocCount2 = none.DocCount3 = 0;
+                pages.append({1, none});
+            }
+            QSet<QString> printed;
+            for (const auto &[page, request] : pages) {
+                reports::LoadedReport loaded = reports::openRequestedReport(request, conn());
+                reports::pointTablesAtDatabase(loaded);
+                ASSERT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
+                const report::Document &doc = loaded.report->document();
+                EXPECT_TRUE(testing_support::layoutFindings(doc).isEmpty()) << testing_support::layoutFindings(doc).join('|').toStdString();
+                // the pre-printed form prints at the places of the plain-paper form's captions
+                reports::ReportRequest plain = request;
+                if (plain.WhatReport == 78)
+                    plain.WhatReport = 73;
+                reports::LoadedReport form = reports::openRequestedReport(plain, conn());
+                reports::pointTablesAtDatabase(form);
+                for (const auto &[role, caption] : captions) {
+                    const auto box = testing_support::headingBox(form.report->document(), caption);
+                    ASSERT_TRUE(box) << caption.toStdString();
+                    const QString key = QLatin1String(role) + QString::number(page);
+                    const QStringList line = printedBeside(doc, 0, *box);
+                    if (!expected.contains(key)) {
+                        EXPECT_TRUE(line.isEmpty()) << "page " << page << " " << caption.toStdString() << " " << line.join('|').toStdString();
+                        continue;
+                    }
+                    printed << key;
+                    ASSERT_EQ(line.size(), 2) << "page " << page << " " << caption.toStdString() << " " << line.join('|').toStdString();
+                    EXPECT_TRUE(line[0].startsWith(expected[key].first)) << "page " << page << " " << caption.toStdString() << ": " << line[0].toStdString();
+                    EXPECT_EQ(line[1], expected[key].second) << "page " << page << " " << caption.toStdString();
+                }
+            }
+            if (c.everyDoctor)
+                EXPECT_EQ(printed, QSet<QString>(expected.keyBegin(), expected.keyEnd()));
+        }
     }
 }
 
