@@ -189,7 +189,9 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
 // withheld (the hospital's and the doctors'), the tax, and the part of the refunds the balance nets
 // (the 200.00 refunded of 2403's overpayment), so each line adds across: Claimed - Paid - Tax +
 // Refunded = Balance (where Paid counts the tax, Claimed - Paid + Refunded). Each figure is the
-// base tables', over the claims the hospital collects.
+// base tables', over the claims the hospital collects. The payment status lists the clerk's
+// dialog fills print the same way; an unpaid claim's balance nets no refund (nothing was paid to
+// give back), so the unpaid lists print none and add across as Claimed - Paid = Balance.
 TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
 {
     using K = report::SectionKind;
@@ -202,6 +204,10 @@ TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
         const char *tax;     // "": Paid counts the tax withheld
         bool oneType;        // the SSS claims only
         QVector<K> lines;    // the bands whose lines add across
+        QStringList feeders = {}; // the status dialog's feeders, run first for the clerk
+        QString where = {};       // the claims of the list's status, beside the period's
+        bool refunds = true;      // prints the refunds the balances net
+        const char *basis = "dcrdate"; // the day that puts a claim in the period
     };
     const auto &first = reports::ReportCatalogue::instance(), &second = reports::ReportCatalogue::second(), &third = reports::ReportCatalogue::third();
     const QStringList claimed{"Claimed"}, parts{"Hospital", "Prof. fees"};
@@ -215,17 +221,30 @@ TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
         {"Medicare Receivable (5/21)", 5, 21, first, "11/01/2024", "12/31/2024", claimed, "", false, {K::Detail, K::GroupFooter, K::ReportFooter}},
         {"Summary LogBook (26)", 26, 0, first, "11/01/2024", "12/31/2024", claimed, "", false, {K::GroupFooter, K::ReportFooter}},
         {"Monthly PHIC Report (second window 12)", 12, 0, second, "11/01/2024", "12/31/2024", parts, "Tax", false, {K::GroupFooter, K::ReportFooter}},
+        {"Overpaid claims (5/2)", 5, 2, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetOverPaid"}, "%1 < 0"},
+        {"Updated overpaid claims (5/2)", 5, 2, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetOverPaidUpdated"}, "%1 < 0", true, "TransDate"},
+        {"Payment status, every status (5/0)", 5, 0, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetUnderPaid", "Medicare..MedicRep_GetOverPaid", "Medicare..MedicRep_GetFullyPaid", "Medicare..MedicRep_GetUnPaid"},
+         "%2 > 0"},
+        {"Unpaid report (second window 6)", 6, 0, second, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetUnPaid"}, "%2 > 0 AND %2 = %1", false},
+        {"Unpaid report (second window 7)", 7, 0, second, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetUnPaid"}, "%2 > 0 AND %2 = %1", false},
     };
     const QVariantList period{QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2025, 1, 1), {})};
-    const QString left = QStringLiteral("((SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
-                                        "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) - (%1) - (%2))")
-                             .arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
+    const QString claimOf = QStringLiteral("((SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+                                           "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum))");
+    const QString left = QStringLiteral("(%1 - (%2) - (%3))").arg(claimOf, QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
     const QString refunded = QStringLiteral("CASE WHEN %1 < 0 THEN COALESCE(p.TotalRefunded, 0) ELSE 0 END").arg(left);
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         reports::ReportRequest r = request(k.code, k.type, k.start, k.end);
         r.MedicType = QStringLiteral("1");
         r.Agency = QStringLiteral("SSS");
+        for (const QString &feeder : k.feeders)
+            conn().call(feeder, {r.StartDate, r.EndDate, r.MedicType, kClerk});
         const report::Document &doc = run(r, k.window);
         const bool taxApart = *k.tax != 0;
         for (const K kind : k.lines) {
@@ -233,7 +252,7 @@ TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
                                   refund = printedAmounts(doc, "Refunded", kind), balance = printedAmounts(doc, "Balance", kind);
             ASSERT_FALSE(balance.isEmpty()) << int(kind);
             ASSERT_EQ(paid.size(), balance.size());
-            ASSERT_EQ(refund.size(), balance.size());
+            ASSERT_EQ(refund.size(), k.refunds ? balance.size() : 0);
             ASSERT_EQ(tax.size(), taxApart ? balance.size() : 0);
             QVector<double> claim(balance.size(), 0.0);
             for (const QString &heading : k.claimed) {
@@ -243,16 +262,23 @@ TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
                     claim[i] += part[i];
             }
             for (int i = 0; i < balance.size(); ++i)
-                EXPECT_NEAR(claim[i] - paid[i] - (taxApart ? tax[i] : 0.0) + refund[i], balance[i], 0.005) << "band " << int(kind) << " line " << i + 1;
+                EXPECT_NEAR(claim[i] - paid[i] - (taxApart ? tax[i] : 0.0) + (k.refunds ? refund[i] : 0.0), balance[i], 0.005)
+                    << "band " << int(kind) << " line " << i + 1;
         }
-        const QString claims = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ? AND %1%2")
-                                   .arg(QLatin1String(kReceivable), k.oneType ? QStringLiteral(" AND p.MemberType = '1'") : QString());
+        QString claims = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.%3 >= ? AND p.%3 < ? AND %1%2")
+                             .arg(QLatin1String(kReceivable), k.oneType ? QStringLiteral(" AND p.MemberType = '1'") : QString(), QLatin1String(k.basis));
+        if (!k.where.isEmpty())
+            claims += QStringLiteral(" AND ") + QString(k.where).replace(QLatin1String("%1"), left).replace(QLatin1String("%2"), claimOf);
         const QString paid = taxApart ? QString::fromLatin1(kNetPaidOf) : QStringLiteral("%1 + %2").arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
         EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(paid) + claims, period), 0.005);
         if (taxApart)
             EXPECT_NEAR(printedTotal(doc, k.tax).value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kTaxOf)) + claims, period), 0.005);
-        EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(refunded) + claims, period), 0.005);
-        EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1), 200.0, 0.005); // 2403's, refunded on 5 December
+        if (k.refunds) {
+            EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(refunded) + claims, period), 0.005);
+            EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1), 200.0, 0.005); // 2403's, refunded on 5 December
+        } else {
+            EXPECT_NEAR(sql(QStringLiteral("SELECT COALESCE(SUM(%1), 0)").arg(refunded) + claims, period), 0.0, 0.005);
+        }
         EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(balanceOf()) + claims, period), 0.005);
     }
 }

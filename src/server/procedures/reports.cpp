@@ -727,8 +727,9 @@ Recordset deleteLogBook(Connection &c, const QVariantList &args, const QString &
 }
 
 // MedicRep_GetUnderPaid and its siblings (start, end, membership type, employee code): the
-// period's claims of one payment status become the user's rows of that report type; only the
-// claims the hospital collects (a direct filer's is the member's to collect, but at TWQ).
+// period's claims of one payment status become the user's rows of that report type, Paid with the
+// tax withheld and the refund their balance nets beside it; only the claims the hospital collects
+// (a direct filer's is the member's to collect, but at TWQ).
 Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status, const char *procedure)
 {
     const QPair<QDateTime, QDateTime> range = period(args, procedure);
@@ -742,10 +743,10 @@ Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status,
         for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge, receivables))
             if (paymentStatus(l) == status)
                 c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Underpaid (UserID, ReportType, LineNo, IDNum, HospNum, PatientName, MemberType, DcrDate, "
-                                         "Claimed, Paid, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                         "Claimed, Paid, Refunded, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           {user, QString::number(status), ++line, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
                            l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(), l.claimed().toVariant(), (l.paid + l.tax).toVariant(),
-                           l.balance().toVariant()});
+                           refundInBalance(l).toVariant(), l.balance().toVariant()});
     });
     return {};
 }
