@@ -86,32 +86,7 @@ QVector<reports::ReportRequest> ReportCatalogueSampleTest::requestsOfMenu(const 
         window_->flexMSHList[tab]->setCurrentIndex(model->index(r, 0));
     EXPECT_EQ(window_->selection().tabClaim().trimmed(), claim) << "the claim's row";
     QVector<reports::ReportRequest> requests;
-    startup::Targets::setRecorder([&](startup::TargetCall &call) {
-        reports::ReportRequest r;
-        for (const auto &[name, value] : call.properties) {
-            if (name == QLatin1String("MedicType"))
-                r.MedicType = value.toString();
-            else if (name == QLatin1String("IdNum"))
-                r.IdNum = value.toString();
-            else if (name == QLatin1String("UserID"))
-                r.UserID = value.toString();
-            else if (name == QLatin1String("WhatReport"))
-                r.WhatReport = value.toInt();
-            else if (name == QLatin1String("ReportType"))
-                r.ReportType = value.toInt();
-            else if (name == QLatin1String("DocCount1"))
-                r.DocCount1 = value.toInt();
-            else if (name == QLatin1String("DocCount2"))
-                r.DocCount2 = value.toInt();
-            else if (name == QLatin1String("DocCount3"))
-                r.DocCount3 = value.toInt();
-            else if (name == QLatin1String("Signatory"))
-                r.Signatory = value.toString();
-            else if (name == QLatin1String("OffCap"))
-                r.OffCap = value.toString();
-        }
-        requests << r;
-    });
+    startup::Targets::setRecorder([&](startup::TargetCall &call) { requests << startup::reportRequestOf(call); });
     window_->runMenuCommand(item);
     startup::Targets::setRecorder({});
     return requests;
