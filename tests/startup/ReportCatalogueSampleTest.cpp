@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "payments/ORListLogic.h"
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "reports/catalogue/CatalogueCommands.h"
 #include "reports/viewer/ReportCatalogue.h"
@@ -245,32 +246,36 @@ TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
     }
 }
 
-// A claim never computed has no case rates: the forms that print the first and second case rates
-// beside each other leave the line empty rather than print a lone separator.
-TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimNeverComputedPrintNothing)
+// A claim never computed (2400502D) or computed without a case rate (1102001, a delivery of an
+// earlier era: no package) has no case rates: the forms that print the first and second case rates
+// beside each other leave the line empty rather than print a lone separator or "0.00 / 0.00".
+TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimWithoutThemPrintNothing)
 {
-    const QString claim = QStringLiteral("2400502D");
-    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt(), 0);
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '2400502D'").toInt(), 0);
+    ASSERT_EQ(conn().scalar("SELECT TRIM(PackageID) FROM Medicare..tbMedActual WHERE IDNum = '1102001'").toString(), "1");
     struct Case {
         int code, type;
         const char *text, *file;
     } cases[] = {{37, 0, "4", "Part5newPreprinted.rpt"},   {38, 0, "", "NewClaimForm3.rpt"},       {45, 0, "", "NewClaimDiagnosis.rpt"},
                  {46, 0, "", "NewClaimServices.rpt"},       {89, 1, "", "CourseInTheWard.rpt"},     {90, 2, "", "ClaimForm4Page2.rpt"},
                  {90, 3, "", "CourseInTheWard_CF4.rpt"},    {90, 4, "", "DrugsandMeds_CF4.rpt"},    {64, 4, "", "NewClaimForm3NonMCP.rpt"},
-                 {64, 6, "", "NewClaimForm3PCR_2013.rpt"},  {64, 7, "", "NewClaimForm3MCP_2013.rpt"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
-        reports::ReportRequest r;
-        r.WhatReport = c.code;
-        r.ReportType = c.type;
-        r.MedicType = QString::fromLatin1(c.text);
-        r.IdNum = claim;
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
-        ASSERT_TRUE(loaded.report);
-        reports::pointTablesAtDatabase(loaded);
-        EXPECT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
-        const QStringList texts = testing_support::printedTexts(loaded.report->document());
-        EXPECT_FALSE(texts.contains(QStringLiteral("/"))) << texts.join('|').toStdString();
+                 {64, 6, "", "NewClaimForm3PCR_2013.rpt"},  {64, 7, "", "NewClaimForm3MCP_2013.rpt"}, {64, 3, "", "NewClaimForm3MCP.rpt"}};
+    for (const char *claim : {"2400502D", "1102001"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(claim) + " " + c.file);
+            reports::ReportRequest r;
+            r.WhatReport = c.code;
+            r.ReportType = c.type;
+            r.MedicType = QString::fromLatin1(c.text);
+            r.IdNum = QString::fromLatin1(claim);
+            reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+            ASSERT_TRUE(loaded.report);
+            reports::pointTablesAtDatabase(loaded);
+            EXPECT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
+            const QStringList texts = testing_support::printedTexts(loaded.report->document());
+            EXPECT_FALSE(texts.contains(QStringLiteral("/"))) << texts.join('|').toStdString();
+            EXPECT_FALSE(texts.contains(QStringLiteral("0.00 / 0.00"))) << texts.join('|').toStdString();
+        }
     }
 }
 
@@ -349,6 +354,12 @@ TEST_P(ReportCatalogueSampleTest, PartFourPrintsEachDoctorUnderHisOwnRole)
                 ASSERT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
                 const report::Document &doc = loaded.report->document();
                 EXPECT_TRUE(testing_support::layoutFindings(doc).isEmpty()) << testing_support::layoutFindings(doc).join('|').toStdString();
+                // CLAIMS_REPORT_DUMP names a folder to write the pages to, to look at them
+                if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+                    report::writePdf(doc, QStringLiteral("%1/%2-%3-page%4-positions%5.pdf")
+                                              .arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP"), loaded.report->fileName(), claim)
+                                              .arg(page)
+                                              .arg(request.DocCount1));
                 // the pre-printed form prints at the places of the plain-paper form's captions
                 reports::ReportRequest plain = request;
                 if (plain.WhatReport == 78)

@@ -32,11 +32,13 @@ std::optional<ClaimCaseRates> claimCaseRates(db::Connection &c, const QString &i
 namespace {
 
 // MedicRep_CaseRates (claim): one row, FirstCaseRate and SecondCaseRate, each whole; no row for a
-// claim never computed.
+// claim never computed or computed without a case rate (an older era's claim), so that a form
+// prints no case rates for it rather than "0.00 / 0.00".
 db::Recordset medicRepCaseRates(db::Connection &c, const QVariantList &args)
 {
     db::Recordset out(QStringList{QStringLiteral("FirstCaseRate"), QStringLiteral("SecondCaseRate")});
-    if (const std::optional<ClaimCaseRates> rates = claimCaseRates(c, db::argText(args, 0)))
+    const std::optional<ClaimCaseRates> rates = claimCaseRates(c, db::argText(args, 0));
+    if (rates && !(rates->first.isZero() && rates->second.isZero()))
         out.addRow({rates->first.toVariant(), rates->second.toVariant()});
     return out;
 }
