@@ -189,9 +189,10 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
 // withheld (the hospital's and the doctors'), the tax, and the part of the refunds the balance nets
 // (the 200.00 refunded of 2403's overpayment), so each line adds across: Claimed - Paid - Tax +
 // Refunded = Balance (where Paid counts the tax, Claimed - Paid + Refunded). Each figure is the
-// base tables', over the claims the hospital collects. The payment status lists the clerk's
-// dialog fills print the same way; an unpaid claim's balance nets no refund (nothing was paid to
-// give back), so the unpaid lists print none and add across as Claimed - Paid = Balance.
+// base tables', over the claims the hospital collects. The account and payment status lists, and
+// those the status dialogs fill, print the same way; an unpaid claim's balance nets no refund
+// (nothing was paid to give back), so the unpaid lists print none and add across as Claimed - Paid
+// = Balance.
 TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
 {
     using K = report::SectionKind;
@@ -223,6 +224,8 @@ TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
         {"Monthly PHIC Report (second window 12)", 12, 0, second, "11/01/2024", "12/31/2024", parts, "Tax", false, {K::GroupFooter, K::ReportFooter}},
         {"Overpaid claims (5/2)", 5, 2, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
          {"Medicare..MedicRep_GetOverPaid"}, "%1 < 0"},
+        {"Account status, overpaid (54/4)", 54, 4, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter}, {}, "%1 < 0"},
+        {"Payment status, overpaid (54/6)", 54, 6, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter}, {}, "%1 < 0"},
         {"Updated overpaid claims (5/2)", 5, 2, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
          {"Medicare..MedicRep_GetOverPaidUpdated"}, "%1 < 0", true, "TransDate"},
         {"Payment status, every status (5/0)", 5, 0, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
@@ -324,7 +327,8 @@ TEST_P(LedgerReportsTest, ReceiptSchedulesJudgeEachClaimByAllItsReceipts)
 
 // Monitoring of paid and unpaid claims (82) counts the tax withheld as paid: the fully paid claim
 // owes nothing, the overpaid one -300.00 as everywhere else (500.00 overpaid less the 200.00
-// refunded); the balance column is totalled, over the claims the hospital collects.
+// refunded, which is printed beside it); the balance column is totalled, over the claims the
+// hospital collects.
 TEST_P(LedgerReportsTest, PaidAndUnpaidMonitoringCountsTheTaxAsPaid)
 {
     const report::Document &doc = run(request(82, 0));
@@ -338,6 +342,20 @@ TEST_P(LedgerReportsTest, PaidAndUnpaidMonitoringCountsTheTaxAsPaid)
                 sql(QStringLiteral("SELECT SUM(CASE WHEN %1 < 0 THEN %1 + p.TotalRefunded ELSE %1 END)").arg(left) + sent, period), 0.005);
     EXPECT_NEAR(printedInRow(doc, "2402", "Balance"), 0.0, 0.005);
     EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), -300.0, 0.005); // 500.00 overpaid, 200.00 of it refunded
+    // the refund the balance nets stands beside it, so each line adds across
+    EXPECT_NEAR(printedInRow(doc, "2403", "Refunded"), 200.0, 0.005);
+    EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1),
+                sql(QStringLiteral("SELECT SUM(CASE WHEN %1 < 0 THEN p.TotalRefunded ELSE 0 END)").arg(left) + sent, period), 0.005);
+    for (const report::SectionKind kind : {report::SectionKind::Detail, report::SectionKind::ReportFooter}) {
+        const QVector<double> benefits = printedAmounts(doc, "Benefit", kind), paids = printedAmounts(doc, "Paid", kind),
+                              refunds = printedAmounts(doc, "Refunded", kind), balances = printedAmounts(doc, "Balance", kind);
+        ASSERT_FALSE(balances.isEmpty());
+        ASSERT_EQ(benefits.size(), balances.size());
+        ASSERT_EQ(paids.size(), balances.size());
+        ASSERT_EQ(refunds.size(), balances.size());
+        for (int i = 0; i < balances.size(); ++i)
+            EXPECT_NEAR(benefits[i] - paids[i] + refunds[i], balances[i], 0.005) << "line " << i + 1;
+    }
 }
 
 // The breakdown of withholding tax (second window 25) is a summary of the payments of its period,
