@@ -99,7 +99,8 @@ public:
     enum class Part { OldFormat, NewFormat, ACRComplete, ACRPreprinted, SignatureForm45 };
     static void PrintComputedPart(Part part, const Selection &s, const CommandHost &host);
     static void ACRBlank(const CommandHost &host);
-    static void Part4And5(const CommandHost &host);
+    // Part 4 and 5 of the selected row's claim (nothing on an empty row).
+    static void Part4And5(const Selection &s, const CommandHost &host);
     static void PartVBlank(const CommandHost &host);
     static void PartVStandard(const Selection &s, const CommandHost &host);
     static void PrintStatementOfAccounts(const Selection &s, const CommandHost &host);
@@ -111,6 +112,10 @@ public:
 // The pages of an ACR claim form III and IV: one page for up to three doctors with a fee, one
 // more for every further three; at least one.
 int acrPageCount(int doctorsWithFee);
+// The rank of the claim's last attending physician, surgeon or anesthesiologist ("P2" the second
+// physician): Part IV prints each doctor under his own role, the doctors of one rank on one page,
+// so the form has at least this many pages. 0 when the claim has none of them.
+int acrHighestRoleRank(const QString &idNum);
 // The totals of a claim as the claim form parts print them: "###,###,##0.00", empty for 0.
 struct ClaimTotals {
     QString deduction;

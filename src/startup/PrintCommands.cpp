@@ -54,6 +54,22 @@ void openView(const QString &target, const CommandHost &host, const QVector<QPai
 
 int acrPageCount(int doctorsWithFee) { return std::max(1, (doctorsWithFee + 2) / 3); }
 
+int acrHighestRoleRank(const QString &idNum)
+{
+    const db::Recordset rs = connection().open(QStringLiteral("SELECT DISTINCT DocType FROM Medicare..tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()});
+    int highest = 0;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString type = db::valueText(rs.valueAt(r, 0)).trimmed();
+        if (type.isEmpty() || !QStringLiteral("PSA").contains(type.front()))
+            continue;
+        bool number = true;
+        const int rank = type.size() == 1 ? 1 : type.mid(1).toInt(&number);
+        if (number && rank >= 1)
+            highest = std::max(highest, rank);
+    }
+    return highest;
+}
+
 ClaimTotals claimTotals(const QString &idNum)
 {
     const db::Recordset rs = connection().call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum});
@@ -136,7 +152,7 @@ void MainCommands::PrintComputedPart(Part part, const Selection &s, const Comman
     case Part::ACRComplete:
     case Part::ACRPreprinted: {
         const int doctors = int(std::lround(shared::GetDoctorsWithPFCount(claim).toDouble() * 3));
-        const int pages = acrPageCount(doctors);
+        const int pages = std::max(acrPageCount(doctors), acrHighestRoleRank(claim));
         for (int page = 1; page <= pages; ++page) {
             Props p = common(part == Part::ACRComplete ? 73 : 78);
             p << qMakePair(QStringLiteral("HospNum"), QVariant(hospNum)) << qMakePair(QStringLiteral("DocCount1"), QVariant(3 * page - 2))
@@ -165,10 +181,14 @@ void MainCommands::ACRBlank(const CommandHost &host)
     openView(QStringLiteral("frmView"), host, {{QStringLiteral("WhatReport"), 74}}, true, mainMenuCaption(QStringLiteral("mnuACRFormatBlank")));
 }
 
-void MainCommands::Part4And5(const CommandHost &host)
+void MainCommands::Part4And5(const Selection &s, const CommandHost &host)
 {
-    // The form reads the claim's whole benefit and share from the claim itself.
-    const QString claim = shared::session().CurrentIdNum;
+    // The member signs the figures printed, so the form is the selected row's claim (on the posted
+    // tab too), not the claim an entry screen last made current; no row, no form. The form reads
+    // the claim's whole benefit and share from the claim itself.
+    const QString claim = s.tabClaim().trimmed();
+    if (claim.isEmpty())
+        return;
     const suite::ReportSignatory &signatory = suite::ClaimLib().Signatory;
     openView(QStringLiteral("frmView"), host,
              {{QStringLiteral("MedicType"), QStringLiteral("5")},
@@ -399,7 +419,7 @@ bool MainCommands::printCommand(const QString &item, const Selection &s, const C
         return true;
     }
     if (item == QLatin1String("mnuPart4and5")) {
-        Part4And5(host);
+        Part4And5(s, host);
         return true;
     }
     if (item == QLatin1String("mnuPartVBlank")) {

@@ -94,9 +94,7 @@ void applyReportProperty(reports::ReportRequest &r, const QString &name, const Q
 // The report viewer: the request as the command set it, the report of a code the catalogue knows.
 void openReportViewer(TargetCall &call)
 {
-    reports::ReportRequest request;
-    for (const auto &[name, value] : call.properties)
-        applyReportProperty(request, name, value);
+    const reports::ReportRequest request = reportRequestOf(call);
     if (!reports::ReportCatalogue::instance().knows(request.WhatReport)) {
         Targets::sayNotAvailable(call.caption.isEmpty() ? QStringLiteral("Report %1").arg(request.WhatReport) : call.caption, call.parent);
         return;
@@ -128,6 +126,14 @@ void openOtherViewer(TargetCall &call)
 }
 
 } // namespace
+
+reports::ReportRequest reportRequestOf(const TargetCall &call)
+{
+    reports::ReportRequest request;
+    for (const auto &[name, value] : call.properties)
+        applyReportProperty(request, name, value);
+    return request;
+}
 
 void registerTargetOpeners()
 {

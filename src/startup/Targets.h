@@ -8,6 +8,9 @@
 #include <functional>
 
 class QWidget;
+namespace reports {
+struct ReportRequest;
+}
 
 // The windows and procedures of other subsystems that the main window's commands open: one opener
 // per target, found by the target's name ("frmTransmittalReport", "frmView", "PrintForm2"). A
@@ -84,5 +87,9 @@ public:
 // Registers the openers of the screens that exist (TargetOpeners.cpp); runs once, on first use of
 // the registry.
 void registerTargetOpeners();
+
+// The request a call to a report window carries: the properties the command set, as the window
+// reads them.
+reports::ReportRequest reportRequestOf(const TargetCall &call);
 
 } // namespace startup

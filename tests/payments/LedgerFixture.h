@@ -207,7 +207,12 @@ protected:
 
     const report::Document &run(const reports::ReportRequest &r, bool second = false)
     {
-        loaded_ = reports::openRequestedReport(r, conn(), second ? reports::ReportCatalogue::second() : reports::ReportCatalogue::instance());
+        return run(r, second ? reports::ReportCatalogue::second() : reports::ReportCatalogue::instance());
+    }
+    // The report of the window whose catalogue is given (ReportCatalogue::third() for the third).
+    const report::Document &run(const reports::ReportRequest &r, const reports::ReportCatalogue &window)
+    {
+        loaded_ = reports::openRequestedReport(r, conn(), window);
         reports::pointTablesAtDatabase(loaded_);
         return loaded_.report->document();
     }

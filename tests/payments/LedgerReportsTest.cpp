@@ -71,6 +71,45 @@ TEST_P(LedgerReportsTest, YearlyAgingPutsEveryBalanceInABucketAsOfTheYearsEnd)
     }
 }
 
+// An aging as of a day shows the claims as they stood that day: 2401, discharged on 20 December
+// and transmitted on 10 January, was not yet transmitted on 31 December, so no aging of that day
+// prints its transmittal date (as none counts its January payments); it ages from its discharge,
+// 11 days. The aging of 31 January prints the transmittal.
+TEST_P(LedgerReportsTest, AnAgingAsOfADayPrintsNoTransmittalMadeAfterIt)
+{
+    struct Case {
+        const char *what;
+        int code, type;
+        const reports::ReportCatalogue &window;
+        const char *start, *end;
+        bool transmitted; // 2401 was transmitted by the aging's day
+    };
+    const auto &first = reports::ReportCatalogue::instance(), &second = reports::ReportCatalogue::second(), &third = reports::ReportCatalogue::third();
+    const Case cases[] = {
+        {"Aging by range (5/5)", 5, 5, first, "12/01/2024", "12/31/2024", false},
+        {"Aging of every type by range (9)", 9, 0, first, "12/01/2024", "12/31/2024", false},
+        {"All patients, yearly (10/1)", 10, 1, first, "01/01/2024", "12/31/2024", false},
+        {"Unpaid by discharge date (second window 11/1)", 11, 1, second, "12/01/2024", "12/31/2024", false},
+        {"Unpaid claims, new format (third window 11)", 11, 0, third, "12/01/2024", "12/31/2024", false},
+        {"Aging by range, as of 31 January (5/5)", 5, 5, first, "12/01/2024", "01/31/2025", true},
+    };
+    const QString sent = mdy(db::toDateTime(conn().scalar("SELECT TransDate FROM Medicare..tbMedPatient WHERE IDNum = '2401'")).date());
+    ASSERT_EQ(sent, "01/10/2025");
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        reports::ReportRequest r = request(k.code, k.type, QString::fromLatin1(k.start), QString::fromLatin1(k.end));
+        r.YearNumber = 2024;
+        r.MedicType = QStringLiteral("1");
+        const report::Document &doc = run(r, k.window);
+        const QVector<const report::DrawOp *> row = printedRow(doc, "2401");
+        ASSERT_FALSE(row.isEmpty()) << viewer_test::texts(doc).join('|').toStdString();
+        QStringList texts;
+        for (const report::DrawOp *op : row)
+            texts << op->text.trimmed();
+        EXPECT_EQ(texts.contains(sent), k.transmitted) << texts.join('|').toStdString();
+    }
+}
+
 // Possible Medicare Benefit (code 53) by the dialogs' patient-type codes: 0 or 4 both patient
 // types, 1 or 5 in-patients (no direct filer), 2 or 6 out-patients, 3 day surgery; 4 to 6 every
 // membership type, 0 to 3 the one numbered. The claims are the period's unpaid ones.
@@ -128,7 +167,7 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
         {"Monthly Summary Report - PhilHealth", 5, 13, false, "Claimed",
          "(SELECT SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
          "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)",
-         "p.dcrdate >= ? AND p.dcrdate < ?"},
+         QStringLiteral("p.dcrdate >= ? AND p.dcrdate < ? AND %1").arg(QLatin1String(kReceivable))},
         {"General Ledger", 5, 10, false, "Balance", balanceOf(), QStringLiteral("p.dcrdate >= ? AND p.dcrdate < ? AND %1").arg(QLatin1String(kReceivable))},
     };
     for (const Case &k : cases) {
@@ -146,41 +185,104 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
     }
 }
 
-// The claims register summary and the monthly summary print what was paid net of the tax withheld
-// (the hospital's and the doctors'), the tax, and a balance that is what remains of the claim:
-// Claimed - Paid - Tax = Balance on every line, and each figure is the ledger's.
-TEST_P(LedgerReportsTest, RegisterAndMonthlySummaryReconcileClaimedPaidTaxAndBalance)
+// The summaries and lists of claims, payments and balances print what was paid net of the tax
+// withheld (the hospital's and the doctors'), the tax, and the part of the refunds the balance nets
+// (the 200.00 refunded of 2403's overpayment), so each line adds across: Claimed - Paid - Tax +
+// Refunded = Balance (where Paid counts the tax, Claimed - Paid + Refunded). Each figure is the
+// base tables', over the claims the hospital collects. The account and payment status lists, and
+// those the status dialogs fill, print the same way; an unpaid claim's balance nets no refund
+// (nothing was paid to give back), so the unpaid lists print none and add across as Claimed - Paid
+// = Balance.
+TEST_P(LedgerReportsTest, SummariesAddAcrossClaimedPaidTaxRefundedAndBalance)
 {
+    using K = report::SectionKind;
     struct Case {
         const char *what;
         int code, type;
-        bool second;
+        const reports::ReportCatalogue &window;
         QString start, end;
+        QStringList claimed; // the headings that add up to the claim
+        const char *tax;     // "": Paid counts the tax withheld
+        bool oneType;        // the SSS claims only
+        QVector<K> lines;    // the bands whose lines add across
+        QStringList feeders = {}; // the status dialog's feeders, run first for the clerk
+        QString where = {};       // the claims of the list's status, beside the period's
+        bool refunds = true;      // prints the refunds the balances net
+        const char *basis = "dcrdate"; // the day that puts a claim in the period
     };
-    const Case cases[] = {{"Claims Register Summary", 16, 0, true, "11/2024", "12/2024"},
-                          {"Monthly Summary Report - PhilHealth", 5, 13, false, "11/01/2024", "12/31/2024"}};
+    const auto &first = reports::ReportCatalogue::instance(), &second = reports::ReportCatalogue::second(), &third = reports::ReportCatalogue::third();
+    const QStringList claimed{"Claimed"}, parts{"Hospital", "Prof. fees"};
+    const Case cases[] = {
+        {"Monthly Summary Report - PhilHealth (5/13)", 5, 13, first, "11/01/2024", "12/31/2024", claimed, "Tax", true, {K::GroupFooter, K::ReportFooter}},
+        {"Claims Register Summary (second window 16)", 16, 0, second, "11/2024", "12/2024", claimed, "Tax", true, {K::GroupFooter, K::ReportFooter}},
+        {"Deduction and payment summary (second window 14)", 14, 0, second, "11/01/2024", "12/31/2024", parts, "Tax", false,
+         {K::Detail, K::GroupFooter, K::ReportFooter}},
+        {"Deductions and payment list (third window 3)", 3, 0, third, "11/01/2024", "12/31/2024", {"Deduction"}, "Tax", false, {K::Detail, K::ReportFooter}},
+        {"General Ledger (5/10)", 5, 10, first, "11/01/2024", "12/31/2024", parts, "Tax", true, {K::Detail, K::GroupFooter, K::ReportFooter}},
+        {"Medicare Receivable (5/21)", 5, 21, first, "11/01/2024", "12/31/2024", claimed, "", false, {K::Detail, K::GroupFooter, K::ReportFooter}},
+        {"Summary LogBook (26)", 26, 0, first, "11/01/2024", "12/31/2024", claimed, "", false, {K::GroupFooter, K::ReportFooter}},
+        {"Monthly PHIC Report (second window 12)", 12, 0, second, "11/01/2024", "12/31/2024", parts, "Tax", false, {K::GroupFooter, K::ReportFooter}},
+        {"Overpaid claims (5/2)", 5, 2, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetOverPaid"}, "%1 < 0"},
+        {"Account status, overpaid (54/4)", 54, 4, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter}, {}, "%1 < 0"},
+        {"Payment status, overpaid (54/6)", 54, 6, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter}, {}, "%1 < 0"},
+        {"Updated overpaid claims (5/2)", 5, 2, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetOverPaidUpdated"}, "%1 < 0", true, "TransDate"},
+        {"Payment status, every status (5/0)", 5, 0, first, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetUnderPaid", "Medicare..MedicRep_GetOverPaid", "Medicare..MedicRep_GetFullyPaid", "Medicare..MedicRep_GetUnPaid"},
+         "%2 > 0"},
+        {"Unpaid report (second window 6)", 6, 0, second, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetUnPaid"}, "%2 > 0 AND %2 = %1", false},
+        {"Unpaid report (second window 7)", 7, 0, second, "11/01/2024", "12/31/2024", claimed, "", true, {K::Detail, K::ReportFooter},
+         {"Medicare..MedicRep_GetUnPaid"}, "%2 > 0 AND %2 = %1", false},
+    };
     const QVariantList period{QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2025, 1, 1), {})};
+    const QString claimOf = QStringLiteral("((SELECT COALESCE(SUM(a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 0) FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum) "
+                                           "+ (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum))");
+    const QString left = QStringLiteral("(%1 - (%2) - (%3))").arg(claimOf, QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
+    const QString refunded = QStringLiteral("CASE WHEN %1 < 0 THEN COALESCE(p.TotalRefunded, 0) ELSE 0 END").arg(left);
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         reports::ReportRequest r = request(k.code, k.type, k.start, k.end);
-        r.MedicType = QStringLiteral("2");
-        r.Agency = QStringLiteral("GSIS");
-        const report::Document &doc = run(r, k.second);
-        const QString types = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.dcrdate >= ? AND p.dcrdate < ? AND p.MemberType = '2'");
-        for (const report::SectionKind kind : {report::SectionKind::GroupFooter, report::SectionKind::ReportFooter}) {
-            const QVector<double> claimed = printedAmounts(doc, "Claimed", kind), paid = printedAmounts(doc, "Paid", kind),
-                                  tax = printedAmounts(doc, "Tax", kind), balance = printedAmounts(doc, "Balance", kind);
-            ASSERT_FALSE(claimed.isEmpty());
-            ASSERT_EQ(paid.size(), claimed.size());
-            ASSERT_EQ(tax.size(), claimed.size());
-            ASSERT_EQ(balance.size(), claimed.size());
-            for (int i = 0; i < claimed.size(); ++i)
-                EXPECT_NEAR(claimed[i] - paid[i] - tax[i], balance[i], 0.005) << "line " << i + 1;
+        r.MedicType = QStringLiteral("1");
+        r.Agency = QStringLiteral("SSS");
+        for (const QString &feeder : k.feeders)
+            conn().call(feeder, {r.StartDate, r.EndDate, r.MedicType, kClerk});
+        const report::Document &doc = run(r, k.window);
+        const bool taxApart = *k.tax != 0;
+        for (const K kind : k.lines) {
+            const QVector<double> paid = printedAmounts(doc, "Paid", kind), tax = printedAmounts(doc, k.tax, kind),
+                                  refund = printedAmounts(doc, "Refunded", kind), balance = printedAmounts(doc, "Balance", kind);
+            ASSERT_FALSE(balance.isEmpty()) << int(kind);
+            ASSERT_EQ(paid.size(), balance.size());
+            ASSERT_EQ(refund.size(), k.refunds ? balance.size() : 0);
+            ASSERT_EQ(tax.size(), taxApart ? balance.size() : 0);
+            QVector<double> claim(balance.size(), 0.0);
+            for (const QString &heading : k.claimed) {
+                const QVector<double> part = printedAmounts(doc, heading, kind);
+                ASSERT_EQ(part.size(), balance.size()) << heading.toStdString();
+                for (int i = 0; i < part.size(); ++i)
+                    claim[i] += part[i];
+            }
+            for (int i = 0; i < balance.size(); ++i)
+                EXPECT_NEAR(claim[i] - paid[i] - (taxApart ? tax[i] : 0.0) + (k.refunds ? refund[i] : 0.0), balance[i], 0.005)
+                    << "band " << int(kind) << " line " << i + 1;
         }
-        EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kNetPaidOf)) + types, period), 0.005);
-        EXPECT_NEAR(printedTotal(doc, "Tax").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kTaxOf)) + types, period), 0.005);
-        EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(balanceOf()) + types, period), 0.005);
-        EXPECT_GT(printedTotal(doc, "Tax").value_or(0), 0);
+        QString claims = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.%3 >= ? AND p.%3 < ? AND %1%2")
+                             .arg(QLatin1String(kReceivable), k.oneType ? QStringLiteral(" AND p.MemberType = '1'") : QString(), QLatin1String(k.basis));
+        if (!k.where.isEmpty())
+            claims += QStringLiteral(" AND ") + QString(k.where).replace(QLatin1String("%1"), left).replace(QLatin1String("%2"), claimOf);
+        const QString paid = taxApart ? QString::fromLatin1(kNetPaidOf) : QStringLiteral("%1 + %2").arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
+        EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(paid) + claims, period), 0.005);
+        if (taxApart)
+            EXPECT_NEAR(printedTotal(doc, k.tax).value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(QLatin1String(kTaxOf)) + claims, period), 0.005);
+        if (k.refunds) {
+            EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(refunded) + claims, period), 0.005);
+            EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1), 200.0, 0.005); // 2403's, refunded on 5 December
+        } else {
+            EXPECT_NEAR(sql(QStringLiteral("SELECT COALESCE(SUM(%1), 0)").arg(refunded) + claims, period), 0.0, 0.005);
+        }
+        EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(balanceOf()) + claims, period), 0.005);
     }
 }
 
@@ -225,13 +327,14 @@ TEST_P(LedgerReportsTest, ReceiptSchedulesJudgeEachClaimByAllItsReceipts)
 
 // Monitoring of paid and unpaid claims (82) counts the tax withheld as paid: the fully paid claim
 // owes nothing, the overpaid one -300.00 as everywhere else (500.00 overpaid less the 200.00
-// refunded); the balance column is totalled.
+// refunded, which is printed beside it); the balance column is totalled, over the claims the
+// hospital collects.
 TEST_P(LedgerReportsTest, PaidAndUnpaidMonitoringCountsTheTaxAsPaid)
 {
     const report::Document &doc = run(request(82, 0));
     const QString benefit = QStringLiteral("(SELECT a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR FROM Medicare..tbMedActual a WHERE a.IDNum = p.IDNum)");
     const QString paid = QStringLiteral("(SELECT COALESCE(SUM(y.Amount + y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)");
-    const QString sent = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.TransDate >= ? AND p.TransDate < ?");
+    const QString sent = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.TransDate >= ? AND p.TransDate < ? AND %1").arg(QLatin1String(kReceivable));
     const QVariantList period{QDateTime(QDate(2024, 11, 1), {}), QDateTime(QDate(2024, 12, 1), {})};
     EXPECT_NEAR(printedTotal(doc, "Paid").value_or(-1), sql(QStringLiteral("SELECT SUM(%1)").arg(paid) + sent, period), 0.005);
     const QString left = QStringLiteral("(%1 - %2)").arg(benefit, paid);
@@ -239,6 +342,20 @@ TEST_P(LedgerReportsTest, PaidAndUnpaidMonitoringCountsTheTaxAsPaid)
                 sql(QStringLiteral("SELECT SUM(CASE WHEN %1 < 0 THEN %1 + p.TotalRefunded ELSE %1 END)").arg(left) + sent, period), 0.005);
     EXPECT_NEAR(printedInRow(doc, "2402", "Balance"), 0.0, 0.005);
     EXPECT_NEAR(printedInRow(doc, "2403", "Balance"), -300.0, 0.005); // 500.00 overpaid, 200.00 of it refunded
+    // the refund the balance nets stands beside it, so each line adds across
+    EXPECT_NEAR(printedInRow(doc, "2403", "Refunded"), 200.0, 0.005);
+    EXPECT_NEAR(printedTotal(doc, "Refunded").value_or(-1),
+                sql(QStringLiteral("SELECT SUM(CASE WHEN %1 < 0 THEN p.TotalRefunded ELSE 0 END)").arg(left) + sent, period), 0.005);
+    for (const report::SectionKind kind : {report::SectionKind::Detail, report::SectionKind::ReportFooter}) {
+        const QVector<double> benefits = printedAmounts(doc, "Benefit", kind), paids = printedAmounts(doc, "Paid", kind),
+                              refunds = printedAmounts(doc, "Refunded", kind), balances = printedAmounts(doc, "Balance", kind);
+        ASSERT_FALSE(balances.isEmpty());
+        ASSERT_EQ(benefits.size(), balances.size());
+        ASSERT_EQ(paids.size(), balances.size());
+        ASSERT_EQ(refunds.size(), balances.size());
+        for (int i = 0; i < balances.size(); ++i)
+            EXPECT_NEAR(benefits[i] - paids[i] + refunds[i], balances[i], 0.005) << "line " << i + 1;
+    }
 }
 
 // The breakdown of withholding tax (second window 25) is a summary of the payments of its period,

@@ -81,53 +81,77 @@ TEST_P(ReceivablesTest, AnOverpaidClaimsBalanceNetsItsRefundEverywhere)
 }
 
 // The direct filer 2409D is the member's to collect from PhilHealth: no aging, ledger, receivable
-// total, claims-in-progress list, account status or doctors' receivable counts it, but at TWQ, where
-// the hospital takes the payments for direct filers. The printed totals are the base tables' over the claims the hospital collects.
+// total, claims-in-progress list, account status, doctors' receivable, payment status list (the
+// "UnPaid" list of the first window and the second's, updated or not), monthly summary or
+// register, deductions and payments list or claims-without-payments list counts it, but at TWQ,
+// where the hospital takes the payments for direct filers. The printed totals are the base tables'
+// over the claims the hospital collects.
 TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
 {
+    const QString november = QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01'");
+    const QString unpaid = QStringLiteral(" AND p.MemberType = '1' AND (%1) + (%2) = 0").arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf));
     const struct Case {
         const char *what;
         int code, type;
-        bool second;
+        int window; // 1 first, 2 second, 3 third
         const char *agency;
-        QString balance; // of a claim, as the report counts it
+        QString balance; // of a claim, as the report counts it; empty: the report prints no balance
         QString where;   // the claims the report lists, direct filers included
         const char *category = "";
+        const char *feeder = nullptr; // run first for the clerk, as the status dialogs do
+        bool listsClaims = true;      // false: a line per month or type, no claim
+        const char *start = "11/01/2024", *end = "11/30/2024";
     } cases[] = {
-        {"Aging, all patients, yearly", 10, 1, false, "ALL", balanceOf(QStringLiteral("2025-01-01")), QStringLiteral("p.dcrdate >= '2024-01-01' AND p.dcrdate < '2025-01-01'")},
-        {"Aging by range", 5, 5, false, "ALL", balanceOf(QStringLiteral("2024-12-01")),
-         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' AND %1 > 0").arg(balanceOf(QStringLiteral("2024-12-01")))},
-        {"General Ledger", 5, 10, false, "ALL", balanceOf(), QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01'")},
-        {"Receivable total, all types", 5, 9, false, "ALL", balanceOf(),
-         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND %1 > 0").arg(balanceOf())},
-        {"Receivable total, one type", 5, 9, false, "SSS", balanceOf(),
-         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' AND %1 > 0").arg(balanceOf())},
-        {"Medicare Receivable", 5, 21, false, "ALL", balanceOf(), QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01'")},
-        {"Claims in Progress", 9, 15, true, "ALL", balanceOf(QStringLiteral("2024-12-01")),
+        {"Aging, all patients, yearly", 10, 1, 1, "ALL", balanceOf(QStringLiteral("2025-01-01")), QStringLiteral("p.dcrdate >= '2024-01-01' AND p.dcrdate < '2025-01-01'")},
+        {"Aging by range", 5, 5, 1, "ALL", balanceOf(QStringLiteral("2024-12-01")),
+         QStringLiteral("%1 AND p.MemberType = '1' AND %2 > 0").arg(november, balanceOf(QStringLiteral("2024-12-01")))},
+        {"General Ledger", 5, 10, 1, "ALL", balanceOf(), november},
+        {"Receivable total, all types", 5, 9, 1, "ALL", balanceOf(), QStringLiteral("%1 AND %2 > 0").arg(november, balanceOf()), "", nullptr, false},
+        {"Receivable total, one type", 5, 9, 1, "SSS", balanceOf(), QStringLiteral("%1 AND p.MemberType = '1' AND %2 > 0").arg(november, balanceOf())},
+        {"Medicare Receivable", 5, 21, 1, "ALL", balanceOf(), november},
+        {"Claims in Progress", 9, 15, 2, "ALL", balanceOf(QStringLiteral("2024-12-01")),
          QStringLiteral("p.TransDate >= '2024-11-01' AND p.TransDate < '2024-12-01' AND %1 > 0").arg(balanceOf(QStringLiteral("2024-12-01")))},
-        {"Account status, unpaid", 54, 1, false, "ALL", balanceOf(),
-         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' AND (%1) + (%2) = 0").arg(QLatin1String(kNetPaidOf), QLatin1String(kTaxOf))},
+        {"Account status, unpaid", 54, 1, 1, "ALL", balanceOf(), november + unpaid},
         // by doctor, each fee line with its claim; the hemodialysis sessions have their own variant
-        {"Doctors receivable", 5, 11, false, "ALL",
+        {"Doctors receivable", 5, 11, 1, "ALL",
          QStringLiteral("(SELECT COALESCE(SUM(d.MedicarePF - d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)"),
-         QStringLiteral("p.dcrdate >= '2024-11-01' AND p.dcrdate < '2024-12-01' AND p.MemberType = '1' "
-                        "AND NOT EXISTS (SELECT 1 FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1)"),
+         QStringLiteral("%1 AND p.MemberType = '1' AND NOT EXISTS (SELECT 1 FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1)")
+             .arg(november),
          "1"},
+        {"Payment status, unpaid (first window 5/4)", 5, 4, 1, "ALL", balanceOf(), november + unpaid, "", "Medicare..MedicRep_GetUnPaid"},
+        {"Unpaid report (second window 6)", 6, 0, 2, "ALL", balanceOf(), november + unpaid, "", "Medicare..MedicRep_GetUnPaid"},
+        {"Updated unpaid report (second window 6)", 6, 0, 2, "ALL", balanceOf(),
+         QStringLiteral("p.TransDate >= '2024-11-01' AND p.TransDate < '2024-12-01'") + unpaid, "", "Medicare..MedicRep_GetUnPaidUpdated"},
+        {"Monthly summary (first window 5/13)", 5, 13, 1, "ALL", balanceOf(), november, "", nullptr, false},
+        {"Deductions and payments summary (second window 14)", 14, 0, 2, "ALL", balanceOf(), november},
+        {"Claims register summary (second window 16)", 16, 0, 2, "SSS", balanceOf(), november + QStringLiteral(" AND p.MemberType = '1'"), "", nullptr,
+         false, "11/2024", "11/2024"},
+        {"Monthly PHIC report (second window 12)", 12, 0, 2, "ALL", balanceOf(), november, "", nullptr, false},
+        {"Summary logbook (26)", 26, 0, 1, "ALL", balanceOf(), november, "", nullptr, false},
+        {"Deductions and payment list (third window 3)", 3, 0, 3, "ALL", balanceOf(), november},
+        {"Monitoring of PHIC claims (third window 26)", 26, 0, 3, "ALL", balanceOf(), november},
+        {"Claims without payments (second window 28)", 28, 0, 2, "ALL", QString(), QString()},
+        {"Monitoring of paid and unpaid (82)", 82, 0, 1, "ALL", QString(), QString()},
     };
     for (const char *site : {"SAMPLE", "TWQ"}) {
         atSite(QString::fromLatin1(site));
         const bool collected = QLatin1String(site) == QLatin1String("TWQ");
         for (const Case &k : cases) {
             SCOPED_TRACE(std::string(site) + ": " + k.what);
-            reports::ReportRequest r = request(k.code, k.type);
+            reports::ReportRequest r = request(k.code, k.type, QString::fromLatin1(k.start), QString::fromLatin1(k.end));
             r.YearNumber = 2024;
             r.Agency = QString::fromLatin1(k.agency);
             r.MedicType = QStringLiteral("1");
             r.Category = QString::fromLatin1(k.category);
-            const report::Document &doc = run(r, k.second);
-            // the summary of every type prints a line per type, no claim
-            if (k.type != 9 || QLatin1String(k.agency) != QLatin1String("ALL"))
-                EXPECT_EQ(!printedRow(doc, "2409D").isEmpty(), collected);
+            if (k.feeder)
+                conn().call(QString::fromLatin1(k.feeder), {r.StartDate, r.EndDate, r.MedicType, kClerk});
+            const report::Document &doc = run(r, k.window == 3   ? reports::ReportCatalogue::third()
+                                                 : k.window == 2 ? reports::ReportCatalogue::second()
+                                                                 : reports::ReportCatalogue::instance());
+            if (k.listsClaims)
+                EXPECT_EQ(!printedRow(doc, "2409D").isEmpty(), collected) << viewer_test::texts(doc).join('|').toStdString();
+            if (k.balance.isEmpty())
+                continue;
             const double expected = sql(QStringLiteral("SELECT SUM(%1) FROM Medicare..tbMedPatient p WHERE %2%3")
                                             .arg(k.balance, k.where, collected ? QString() : QStringLiteral(" AND ") + QLatin1String(kReceivable)));
             EXPECT_NEAR(printedTotal(doc, "Balance").value_or(-1), expected, 0.005);
@@ -138,7 +162,8 @@ TEST_P(ReceivablesTest, ReceivablesLeaveOutDirectFilersButAtTwq)
 // The "Updated" status lists (first window 5, second window 6 for the unpaid) with "View All Member
 // Type" ticked list every type's claims under "ALL", whichever type was left selected: the clerk
 // leaves GSIS selected, and the SSS claims 2401 (underpaid), 2403 (overpaid) and 2406 (unpaid) are
-// listed with the GSIS ones. The transmittals of November to January.
+// listed with the GSIS ones; the direct filer 2409D is not the hospital's to collect. The
+// transmittals of November to January.
 TEST_P(ReceivablesTest, UpdatedStatusListsOfAllMemberTypesListEveryTypesClaims)
 {
     using namespace reports::catalogue;
@@ -154,7 +179,7 @@ TEST_P(ReceivablesTest, UpdatedStatusListsOfAllMemberTypesListEveryTypesClaims)
         {"mnuUnderpaidUpdated", QStringLiteral("%1 > 0 AND %1 < %2").arg(received, claimed), {"2401"}},
         {"mnuOverPaidUpdated", QStringLiteral("%1 > %2").arg(received, claimed), {"2403"}},
         {"mnuFullyPaidUpdated", QStringLiteral("%1 > 0 AND %1 = %2").arg(received, claimed), {"2402"}},
-        {"mnuUpaidUpdated", QStringLiteral("%1 = 0").arg(received), {"2406", "2407", "2409D"}},
+        {"mnuUpaidUpdated", QStringLiteral("%1 = 0").arg(received), {"2406", "2407"}},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.item);
@@ -181,8 +206,8 @@ TEST_P(ReceivablesTest, UpdatedStatusListsOfAllMemberTypesListEveryTypesClaims)
             balance = printedTotal(doc, "Balance").value_or(-1);
         };
         runReport(dialog->generate(0), conn(), dialog->form.caption);
-        const QString where = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.TransDate >= '2024-11-01' AND p.TransDate < '2025-02-01' AND %1 > 0 AND %2")
-                                  .arg(claimed, k.status);
+        const QString where = QStringLiteral(" FROM Medicare..tbMedPatient p WHERE p.TransDate >= '2024-11-01' AND p.TransDate < '2025-02-01' AND %1 > 0 AND %2 AND %3")
+                                  .arg(claimed, k.status, QLatin1String(kReceivable));
         EXPECT_EQ(listed, k.claims);
         EXPECT_EQ(rows, conn().scalar(QStringLiteral("SELECT COUNT(*)") + where).toInt());
         EXPECT_NEAR(balance, sql(QStringLiteral("SELECT SUM(%1)").arg(balanceOf()) + where), 0.005);

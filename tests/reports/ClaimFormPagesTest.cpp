@@ -149,6 +149,158 @@ TEST_P(ClaimFormPagesTest, ClinicalRecordsAreCertifiedByTheClaimsAttendingPhysic
     }
 }
 
+// Claim form 4 page 1, requested as the main window requests it (the clerk's code, no doctor
+// positions), names in Part IV the claim's attending physician, surgeon and anesthesiologist by
+// their role on the claim, each with the accreditation number: the cardiologist of 2400309 and the
+// internist of 7012, the appendectomy's surgeon and anesthesiologist on 2400306. A role the claim
+// has none of stays blank.
+TEST_P(ClaimFormPagesTest, ClaimFormFourPartFourNamesTheClaimsDoctorsByRole)
+{
+    for (const char *id : {"2400306", "2400309", "7012"}) {
+        const QString claim = QString::fromLatin1(id);
+        ReportRequest r = request(90, 1, claim);
+        r.DocCount1 = r.DocCount2 = r.DocCount3 = 0;
+        const report::Document &doc = run(r);
+        const QStringList t = printedTexts(doc);
+        SCOPED_TRACE(id);
+        int named = 0;
+        for (const char *role : {"P", "S", "A"}) {
+            const db::Recordset doctor = conn().open(
+                "SELECT c.LastName, c.FirstName, c.PhilHealthNum FROM Medicare..tbMedDoctors d JOIN Build_File..tbcoDoctor c ON c.DoctorID = d.DocCode "
+                "WHERE d.IDNum = ? AND d.DocType = ? ORDER BY d.OrderNum",
+                {claim, QString::fromLatin1(role)});
+            if (doctor.isEmpty())
+                continue;
+            ++named;
+            const QString name = doctor.text("LastName") + QStringLiteral(", ") + doctor.text("FirstName");
+            EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString &s) { return s.startsWith(name); })) << role << " " << name.toStdString() << ": " << str(t);
+            EXPECT_TRUE(t.contains(doctor.text("PhilHealthNum").remove(QLatin1Char('-')))) << role << ": " << str(t);
+        }
+        EXPECT_GT(named, 0);
+        EXPECT_TRUE(layoutFindings(doc).isEmpty()) << str(layoutFindings(doc));
+    }
+}
+
+// The drugs and medicines of a claim print under each item's own name (AMLODIPINE 10MG TAB), not
+// the pharmacy's, on claim form 4 (its drugs page and page 2) and the claim's items list; so do
+// the examinations of the laboratory logbooks, and the claim file names each drug so.
+TEST_P(ClaimFormPagesTest, DrugsAndExaminationsPrintUnderTheItemsOwnName)
+{
+    const QString claim = QStringLiteral("2400309");
+    auto names = [&](const char *revenue) {
+        QStringList out;
+        const db::Recordset rs = conn().open(
+            "SELECT DISTINCT i.Description FROM Billing..tbBillDailyBill b JOIN Build_File..tbCoReferenceItem i ON i.ItemID = b.ItemID "
+            "WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY 1",
+            {claim, QString::fromLatin1(revenue)});
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            out << rs.valueAt(i, 0).toString();
+        return out;
+    };
+    const QStringList drugs = names("PH"), exams = names("LB");
+    ASSERT_TRUE(drugs.contains(QStringLiteral("AMLODIPINE 10MG TAB")));
+    ASSERT_FALSE(exams.isEmpty());
+    const QString pharmacy = conn().scalar("SELECT ItemName FROM Build_File..tbcoRevenueCode WHERE RevenueID = 'PH'").toString();
+
+    struct Case {
+        int code, type;
+        bool drugs; // else the laboratory's examinations
+    };
+    for (const Case &c : {Case{90, 4, true}, Case{90, 2, true}, Case{66, 0, true}, Case{69, 0, false}, Case{7, 1, false}}) {
+        ReportRequest r = request(c.code, c.type, claim);
+        r.StartDate = QStringLiteral("01/01/2000");
+        r.EndDate = conn().serverToday().toString(QStringLiteral("MM/dd/yyyy"));
+        r.RevenueID = QStringLiteral("LB");
+        r.ReportType = c.code == 69 ? 1 : c.type;
+        if (c.code == 7)
+            conn().call(QStringLiteral("Medicare..MedicRep_LabLogBook"), {r.StartDate, r.EndDate, QStringLiteral("CLERK01")});
+        const report::Document &doc = run(r);
+        const QStringList t = printedTexts(doc);
+        SCOPED_TRACE(fileName().toStdString());
+        for (const QString &name : c.drugs ? drugs : exams)
+            EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const QString &s) { return s.contains(name); })) << name.toStdString() << ": " << str(t);
+        if (c.code == 90)
+            EXPECT_FALSE(t.contains(pharmacy)) << str(t);
+        EXPECT_TRUE(layoutFindings(doc).isEmpty()) << str(layoutFindings(doc));
+    }
+    QStringList filed;
+    const db::Recordset file = conn().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claim, QStringLiteral("6")});
+    for (int i = 0; i < file.RecordCount(); ++i)
+        filed << file.valueAt(i, file.fieldIndex(QStringLiteral("GenericName"))).toString();
+    for (const QString &name : drugs)
+        EXPECT_TRUE(filed.contains(name)) << name.toStdString() << ": " << str(filed);
+}
+
+// Claim form 3's maternal care prints the delivery from the maternity record the maternity screen
+// saved (CASTILLO's, 1102001: its date and time, the mother's and the baby's outcome); a claim
+// without one (RIVERA, a man admitted for hypertension) prints those boxes empty, not its admission
+// or its diagnosis. Both maternity layouts.
+TEST_P(ClaimFormPagesTest, ClaimFormThreeDeliveryComesFromTheMaternityRecord)
+{
+    const db::Recordset mother = conn().call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {QStringLiteral("1102001")});
+    ASSERT_FALSE(mother.isEmpty()) << "the sample's delivered mother";
+    const QDateTime delivered = QDateTime::fromString(mother.text("DeliveryDate"), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    ASSERT_TRUE(delivered.isValid()) << mother.text("DeliveryDate").toStdString();
+    for (const int type : {7, 3}) {
+        SCOPED_TRACE(type);
+        const QStringList t = printedTexts(run(request(64, type, QStringLiteral("1102001"))));
+        EXPECT_TRUE(t.contains(delivered.toString(QStringLiteral("MM/dd/yyyy hh:mm ap")))) << str(t);
+        for (const char *column : {"ObstetricIndex", "AOGbyLMP", "DeliveryManner", "Presentation", "FetalOutcome", "Sex", "BirthWeight", "APGARScore"})
+            EXPECT_TRUE(t.contains(mother.text(column))) << column << ": " << str(t);
+        EXPECT_TRUE(layoutFindings(loaded_.report->document()).isEmpty()) << str(layoutFindings(loaded_.report->document()));
+
+        const QString man = QStringLiteral("2400305");
+        ASSERT_TRUE(conn().call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {man}).isEmpty());
+        const report::Document &doc = run(request(64, type, man));
+        const QStringList m = printedTexts(doc);
+        const db::Recordset header = conn().call(QStringLiteral("Medicare..MedicRep_PatientHeader"), {man});
+        const QString admitted = db::toDateTime(header.value("AdmDate")).toString(QStringLiteral("MM/dd/yyyy hh:mm ap"));
+        EXPECT_EQ(m.count(admitted), 1) << "the admission, once under Admitted: " << str(m);
+        EXPECT_EQ(m.count(header.text("Diagnosis")), 1) << "the diagnosis, once under Final diagnosis: " << str(m);
+        EXPECT_TRUE(layoutFindings(doc).isEmpty()) << str(layoutFindings(doc));
+    }
+}
+
+// The claim forms and the claim file state each case rate whole, as the package has it (the
+// hospital's part and the doctors' together), though the computation keeps the two parts apart:
+// the hypertension stay 2400309 and a stay of the report month under the urinary-tract case rate
+// (7012), whose case rate is 8,000.00 and its hospital's part 5,600.00.
+TEST_P(ClaimFormPagesTest, ClaimFormsPrintEachCaseRateWhole)
+{
+    struct Case {
+        int code, type;
+        const char *form; // Part V's MedicType
+    };
+    const Case cases[] = {{64, 1, ""}, {64, 2, ""}, {64, 3, ""}, {64, 4, ""}, {64, 6, ""}, {64, 7, ""}, {89, 1, ""}, {90, 1, ""}, {90, 2, ""},
+                          {90, 3, ""}, {90, 4, ""}, {91, 2, ""}, {73, 0, ""}, {78, 0, ""}, {38, 0, ""}, {45, 0, ""}, {46, 0, ""}, {48, 0, ""},
+                          {56, 0, ""}, {37, 0, "1"}, {37, 0, "2"}, {37, 0, "4"}};
+    for (const char *id : {"2400309", "7012"}) {
+        const QString claim = QString::fromLatin1(id);
+        const db::Recordset rates = conn().open(
+            "SELECT a.FirstCaseRate, a.FirstPF, a.SecondCaseRate, a.SecondPF, p.Amount * a.FirstMultiplier AS PackageRate FROM Medicare..tbMedActual a "
+            "JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID WHERE a.IDNum = ?",
+            {claim});
+        ASSERT_FALSE(rates.isEmpty()) << id;
+        const shared::Money first = rates.money("FirstCaseRate") + rates.money("FirstPF"), second = rates.money("SecondCaseRate") + rates.money("SecondPF");
+        EXPECT_EQ(first, rates.money("PackageRate")) << id << ": the first case rate is its package's";
+        EXPECT_TRUE(rates.money("FirstPF").isPositive()) << id << ": the doctors' part is kept apart";
+        const QString printed = first.format(u"#,##0.00") + QStringLiteral(" / ") + second.format(u"#,##0.00");
+        for (const Case &c : cases) {
+            ReportRequest r = request(c.code, c.type, claim);
+            r.MedicType = QString::fromLatin1(c.form);
+            r.StartDate = QStringLiteral("01/01/2000");
+            r.EndDate = conn().serverToday().toString(QStringLiteral("MM/dd/yyyy"));
+            const QStringList t = printedTexts(run(r));
+            SCOPED_TRACE(std::string(id) + " " + fileName().toStdString());
+            EXPECT_TRUE(t.contains(printed)) << printed.toStdString() << ": " << str(t);
+        }
+        // the claim file states the same case rate
+        const db::Recordset file = conn().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claim, QStringLiteral("4")});
+        ASSERT_EQ(file.RecordCount(), 1);
+        EXPECT_EQ(file.text("ACRCaseRateAmount1"), first.text()) << id;
+    }
+}
+
 // The transmittal letters name the clerk who prepared them, not the clerk's employee code.
 TEST_P(ClaimFormPagesTest, TransmittalLettersNameTheClerk)
 {

@@ -1,4 +1,5 @@
 #include "TestPaths.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/SuiteComponents.h"
 #include "platform/suite/UserAccount.h"
@@ -154,6 +155,9 @@ TEST_P(MainCommandsTest, MenuTreeWalk)
     // Items with their own tests below, or that change the window only.
     const QSet<QString> elsewhere = {"mnuLock", "mnuRefresh", "mnuAutoSearch", "mnuUserSetting", "mnuMedicareDataEntry", "mnuAutomaticComputation"};
     ui::ScriptedPrompt prompt;
+    // An entry screen made another claim current: the row commands print the selected row's.
+    shared::session().CurrentIdNum = QStringLiteral("1104001B");
+    const suite::ReportSignatory &signatory = suite::ClaimLib().Signatory;
     for (int tab = 0; tab < 5; ++tab) {
         w.ssTabMed->setCurrentIndex(tab);
         const Selection s = w.selection();
@@ -213,6 +217,12 @@ TEST_P(MainCommandsTest, MenuTreeWalk)
                 expected << "frmView{WhatReport=90;UserID=;IdNum=" + claim + ";ReportType=1}";
             else if (item == "mnuPartVBlank")
                 expected << "frmView2{WhatReport=3}";
+            else if (item == "mnuPart4and5" && !claim.trimmed().isEmpty())
+                expected << "frmView{MedicType=5;IdNum=" + claim.trimmed() + ";Signatory=" + signatory.Name().toUpper() + ";OffCap=" + signatory.Capacity() +
+                                ";WhatReport=37}";
+            else if (item == "mnuPart4and5") {
+                // no row, no form
+            }
             else
                 continue; // printed items that need a computed claim: the print tests
             EXPECT_EQ(calls, expected) << at;

@@ -10,6 +10,7 @@
 #include "claims/computation/frmMedComputationACR.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
+#include "support/PrintedFigures.h"
 #include "support/PrintedTexts.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include "payments/ORListLogic.h"
+#include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "reports/catalogue/CatalogueCommands.h"
 #include "reports/viewer/ReportCatalogue.h"
@@ -32,6 +34,14 @@ namespace {
 class ReportCatalogueSampleTest : public testing_support::SampleWithReportsTest {
 protected:
     QStringList partFourAndFive(const QString &claim);
+    // Selects the claim's row on the main window's list (the posted list for a direct filer's, the
+    // computed list for another), runs the menu item and returns the report requests it sends.
+    QVector<reports::ReportRequest> requestsOfMenu(const QString &claim, const QString &item);
+    // RIVERA's stay (2400305) computed in the computation window as the clerk does: the
+    // hypertension case rate (6,300.00 for the hospital, 2,700.00 for the doctor), the attending
+    // doctor D006 with a fee of 5,000.00 and the first-case share 2,700.00; the second-case share,
+    // when given, typed and left with Tab. Saved.
+    void computeRivera(const char *secondShare);
 };
 } // namespace
 
@@ -58,27 +68,42 @@ TEST_P(ReportCatalogueSampleTest, PaymentRegisterListsTheSampleReceiptsAndReport
     EXPECT_GT(loaded.report->document().recordCount, 0);
 }
 
-// The texts of the Part 4 and 5 form the main window's Reports menu prints for the current claim.
+// The texts of the Part 4 and 5 form the main window's Reports menu prints for the claim of the
+// selected row (a direct filer's on the posted list, another on the computed list), whatever claim
+// an entry screen made current before.
+QVector<reports::ReportRequest> ReportCatalogueSampleTest::requestsOfMenu(const QString &claim, const QString &item)
+{
+    const bool direct = claim.endsWith(QLatin1Char('D'));
+    const int tab = direct ? startup::TabPosted : startup::TabComputed;
+    window_->ssTabMed->setCurrentIndex(tab);
+    if (direct)
+        window_->optPT[2]->click();
+    else
+        window_->chkRecent->setChecked(false);
+    window_->txtSearch[tab]->clear();
+    window_->LoadLists(tab);
+    auto *model = window_->listModel(tab);
+    for (int r = 0; r < model->rowCount() && window_->selection().tabClaim().trimmed() != claim; ++r)
+        window_->flexMSHList[tab]->setCurrentIndex(model->index(r, 0));
+    EXPECT_EQ(window_->selection().tabClaim().trimmed(), claim) << "the claim's row";
+    QVector<reports::ReportRequest> requests;
+    startup::Targets::setRecorder([&](startup::TargetCall &call) { requests << startup::reportRequestOf(call); });
+    window_->runMenuCommand(item);
+    startup::Targets::setRecorder({});
+    return requests;
+}
+
+// The texts of the Part 4 and 5 form the main window's Reports menu prints for the claim of the
+// selected row (a direct filer's on the posted list, another on the computed list), whatever claim
+// an entry screen made current before.
 QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
 {
-    shared::session().CurrentIdNum = claim;
-    QVector<QPair<QString, QVariant>> properties;
-    startup::Targets::setRecorder([&](startup::TargetCall &call) { properties = call.properties; });
-    window_->runMenuCommand(QStringLiteral("mnuPart4and5"));
-    startup::Targets::setRecorder({});
-    reports::ReportRequest r;
-    for (const auto &[name, value] : properties) {
-        if (name == QLatin1String("MedicType"))
-            r.MedicType = value.toString();
-        else if (name == QLatin1String("IdNum"))
-            r.IdNum = value.toString();
-        else if (name == QLatin1String("WhatReport"))
-            r.WhatReport = value.toInt();
-        else if (name == QLatin1String("Signatory"))
-            r.Signatory = value.toString();
-        else if (name == QLatin1String("OffCap"))
-            r.OffCap = value.toString();
-    }
+    shared::session().CurrentIdNum = QStringLiteral("1104001B");
+    const QVector<reports::ReportRequest> requests = requestsOfMenu(claim, QStringLiteral("mnuPart4and5"));
+    EXPECT_EQ(requests.size(), 1);
+    if (requests.isEmpty())
+        return {};
+    const reports::ReportRequest r = requests.first();
     EXPECT_EQ(r.WhatReport, 37);
     reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
     reports::pointTablesAtDatabase(loaded);
@@ -86,6 +111,43 @@ QStringList ReportCatalogueSampleTest::partFourAndFive(const QString &claim)
     EXPECT_TRUE(testing_support::layoutFindings(loaded.report->document()).isEmpty())
         << testing_support::layoutFindings(loaded.report->document()).join('|').toStdString();
     return testing_support::printedTexts(loaded.report->document());
+}
+
+void ReportCatalogueSampleTest::computeRivera(const char *secondShare)
+{
+    namespace cc = claims::computation;
+    const QString claim = QStringLiteral("2400305");
+    const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
+    const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
+    conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
+    conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim});
+    ui::ScriptedPrompt prompts;
+    prompts.answer(ui::Prompt::Answer::Yes);
+    {
+        cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, window_.data());
+        w.setIdNum(claim);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.setCaseRatePicker(hypertension.picker);
+        w.cmdLookPackage[0]->click();
+        ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
+        const int row = doctors->Rows() - 1;
+        auto type = [&](int column, const QString &text, Qt::Key leave) {
+            QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
+            QTest::keyClicks(doctors, text.left(1));
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+            QTest::keyClick(QApplication::focusWidget(), leave);
+        };
+        type(cc::fees::ColCode, QStringLiteral("D006"), Qt::Key_Return);
+        type(cc::fees::ColActual, QStringLiteral("5000"), Qt::Key_Return);
+        type(cc::fees::ColFirstCase, QStringLiteral("2700"), Qt::Key_Return);
+        if (secondShare)
+            type(cc::fees::ColSecondCase, QString::fromLatin1(secondShare), Qt::Key_Tab);
+        ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
+        ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
+    }
 }
 
 // The member certifies, under "Total Benefit Claimed" and "Patient's Share", the claim's whole
@@ -121,47 +183,17 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheWholeBenefitAndShareOf
 // or a click sums the shares), so the form prints the fee as the window showed and stored it.
 TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBenefitAndShare)
 {
-    namespace cc = claims::computation;
-    auto *main = startProgram();
-    ASSERT_TRUE(main);
+    ASSERT_TRUE(startProgram());
     const QString claim = QStringLiteral("2400305");
-    const testing_support::SampleCaseRate hypertension = testing_support::sampleCaseRate(conn(), QStringLiteral("I10"));
-    const cc::ComputationSiteRules site = cc::computationSiteRules(shared::hospital());
     struct Case {
         const char *name;
         const char *secondShare; // typed into 2nd Case and left with Tab; nullptr: not typed
     } cases[] = {{"first-case share only", nullptr}, {"a second-case share left with Tab", "500"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        conn().execute("DELETE FROM Medicare..tbMedActualDoctor WHERE IDNum = ?", {claim});
-        conn().execute("DELETE FROM Medicare..tbMedActualDoctor_Package WHERE IDNum = ?", {claim});
-        ui::ScriptedPrompt prompts;
-        prompts.answer(ui::Prompt::Answer::Yes);
-        {
-            cc::ComputationWindow w(cc::computationProfile(shared::RatesEra::AllCaseRate, cc::PatientKind::InPatient), site, main);
-            w.setIdNum(claim);
-            w.show();
-            QApplication::setActiveWindow(&w);
-            w.setCaseRatePicker(hypertension.picker);
-            w.cmdLookPackage[0]->click();
-            ui::EntryGrid *doctors = w.fraDoctors->geDoctor;
-            const int row = doctors->Rows() - 1;
-            auto type = [&](int column, const QString &text, Qt::Key leave) {
-                QTest::mouseClick(doctors->viewport(), Qt::LeftButton, {}, doctors->visualRect(doctors->model()->index(doctors->modelRow(row), column)).center());
-                QTest::keyClicks(doctors, text.left(1));
-                QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-                QTest::keyClick(QApplication::focusWidget(), leave);
-            };
-            type(cc::fees::ColCode, QStringLiteral("D006"), Qt::Key_Return);
-            type(cc::fees::ColActual, QStringLiteral("5000"), Qt::Key_Return);
-            type(cc::fees::ColFirstCase, QStringLiteral("2700"), Qt::Key_Return);
-            if (c.secondShare)
-                type(cc::fees::ColSecondCase, QString::fromLatin1(c.secondShare), Qt::Key_Tab);
-            ASSERT_EQ(doctors->TextMatrix(row, cc::fees::ColPhilHealth), QStringLiteral("2700.00")) << "the doctor's PhilHealth fee shown";
-            ASSERT_TRUE(w.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
-            w.cmdSave->click();
-            ASSERT_TRUE(w.SavedEntry()) << prompts.texts().join('|').toStdString();
-        }
+        computeRivera(c.secondShare);
+        if (HasFatalFailure())
+            return;
         const db::Recordset hospital = conn().open(
             "SELECT MedRoomBoard + MedDrug + MedOthers + MedOR AS Benefit, PatientRoomBoard + PatientDrug + PatientOthers + PatientOR AS Share "
             "FROM Medicare..tbMedActual WHERE IDNum = ?",
@@ -181,32 +213,177 @@ TEST_P(ReportCatalogueSampleTest, PartFourAndFivePrintsTheComputedClaimsWholeBen
     }
 }
 
-// A claim never computed has no case rates: the forms that print the first and second case rates
-// beside each other leave the line empty rather than print a lone separator.
-TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimNeverComputedPrintNothing)
+// The case rate the clerk chose in the computation window prints whole on the claim forms and in
+// the claim file: at the sample hospital (no slashing) the window stores the hypertension package
+// and its multiplier but not its case-rate figures, and claim form 3 and claim form 4 print
+// 9,000.00, the case rate, not its hospital's part (6,300.00) or nothing.
+TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
 {
-    const QString claim = QStringLiteral("2400502D");
-    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toInt(), 0);
+    ASSERT_TRUE(startProgram());
+    const QString claim = QStringLiteral("2400305");
+    computeRivera(nullptr);
+    if (HasFatalFailure())
+        return;
+    const db::Recordset stored = conn().open("SELECT a.FirstCaseRate, a.FirstPF, p.Amount FROM Medicare..tbMedActual a "
+                                             "JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID WHERE a.IDNum = ?",
+                                             {claim});
+    ASSERT_FALSE(stored.isEmpty()) << "the package the clerk chose";
+    EXPECT_EQ(stored.money("Amount").format(u"#,##0.00"), "9,000.00");
+    EXPECT_TRUE((stored.money("FirstCaseRate") + stored.money("FirstPF")).isZero()) << "the figures are stored only where the site slashes";
+    const db::Recordset file = conn().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claim, QStringLiteral("4")});
+    EXPECT_EQ(file.text("ACRCaseRateAmount1"), "9000.00");
+    for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {
+        SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
+        reports::ReportRequest r;
+        r.WhatReport = code;
+        r.ReportType = type;
+        r.IdNum = claim;
+        r.UserID = QStringLiteral("CLERK01");
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+        reports::pointTablesAtDatabase(loaded);
+        const QStringList texts = testing_support::printedTexts(loaded.report->document());
+        EXPECT_TRUE(texts.contains(QStringLiteral("9,000.00 / 0.00"))) << texts.join('|').toStdString();
+    }
+}
+
+// A claim never computed (2400502D) or computed without a case rate (1102001, a delivery of an
+// earlier era: no package) has no case rates: the forms that print the first and second case rates
+// beside each other leave the line empty rather than print a lone separator or "0.00 / 0.00".
+TEST_P(ReportCatalogueSampleTest, CaseRatesOfAClaimWithoutThemPrintNothing)
+{
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedActual WHERE IDNum = '2400502D'").toInt(), 0);
+    ASSERT_EQ(conn().scalar("SELECT TRIM(PackageID) FROM Medicare..tbMedActual WHERE IDNum = '1102001'").toString(), "1");
     struct Case {
         int code, type;
         const char *text, *file;
     } cases[] = {{37, 0, "4", "Part5newPreprinted.rpt"},   {38, 0, "", "NewClaimForm3.rpt"},       {45, 0, "", "NewClaimDiagnosis.rpt"},
                  {46, 0, "", "NewClaimServices.rpt"},       {89, 1, "", "CourseInTheWard.rpt"},     {90, 2, "", "ClaimForm4Page2.rpt"},
                  {90, 3, "", "CourseInTheWard_CF4.rpt"},    {90, 4, "", "DrugsandMeds_CF4.rpt"},    {64, 4, "", "NewClaimForm3NonMCP.rpt"},
-                 {64, 6, "", "NewClaimForm3PCR_2013.rpt"},  {64, 7, "", "NewClaimForm3MCP_2013.rpt"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.file);
-        reports::ReportRequest r;
-        r.WhatReport = c.code;
-        r.ReportType = c.type;
-        r.MedicType = QString::fromLatin1(c.text);
-        r.IdNum = claim;
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
-        ASSERT_TRUE(loaded.report);
-        reports::pointTablesAtDatabase(loaded);
-        EXPECT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
-        const QStringList texts = testing_support::printedTexts(loaded.report->document());
-        EXPECT_FALSE(texts.contains(QStringLiteral("/"))) << texts.join('|').toStdString();
+                 {64, 6, "", "NewClaimForm3PCR_2013.rpt"},  {64, 7, "", "NewClaimForm3MCP_2013.rpt"}, {64, 3, "", "NewClaimForm3MCP.rpt"}};
+    for (const char *claim : {"2400502D", "1102001"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(claim) + " " + c.file);
+            reports::ReportRequest r;
+            r.WhatReport = c.code;
+            r.ReportType = c.type;
+            r.MedicType = QString::fromLatin1(c.text);
+            r.IdNum = QString::fromLatin1(claim);
+            reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+            ASSERT_TRUE(loaded.report);
+            reports::pointTablesAtDatabase(loaded);
+            EXPECT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
+            const QStringList texts = testing_support::printedTexts(loaded.report->document());
+            EXPECT_FALSE(texts.contains(QStringLiteral("/"))) << texts.join('|').toStdString();
+            EXPECT_FALSE(texts.contains(QStringLiteral("0.00 / 0.00"))) << texts.join('|').toStdString();
+        }
+    }
+}
+
+namespace {
+
+// The data texts a page prints on the line of a caption at `caption` (its box on the plain-paper
+// form), left to right: the doctor's name, then his accreditation number.
+QStringList printedBeside(const report::Document &doc, int page, const QRectF &caption)
+{
+    QVector<const report::DrawOp *> line;
+    for (const report::DrawOp &op : doc.pages.value(page))
+        if (op.kind == report::DrawOp::Kind::Text && op.fromData && !op.text.trimmed().isEmpty() && op.rect.left() >= caption.right() - 1 &&
+            op.rect.center().y() > caption.top() && op.rect.center().y() < caption.bottom())
+            line << &op;
+    std::sort(line.begin(), line.end(), [](const report::DrawOp *a, const report::DrawOp *b) { return a->rect.left() < b->rect.left(); });
+    QStringList out;
+    for (const report::DrawOp *op : line)
+        out << op->text.simplified();
+    return out;
+}
+
+} // namespace
+
+// Part IV of the ACR Parts III and IV (complete and pre-printed) and of claim form 4 page 1, as the
+// Reports menu prints them for the selected claim: each doctor of the claim under his own role's
+// caption with his accreditation number, the doctors of one rank on one page ("P2", the second
+// physician, on page 2), every physician, surgeon and anesthesiologist of the claim on the ACR
+// pages; an anesthesiologist alone is not the attending physician (2400306), a cardiologist is
+// under no caption (2400901) and a role without a doctor stays blank. The computation window's back
+// portion (the ACR form without positions) prints page 1.
+TEST_P(ReportCatalogueSampleTest, PartFourPrintsEachDoctorUnderHisOwnRole)
+{
+    ASSERT_TRUE(startProgram());
+    const std::pair<const char *, QString> captions[] = {{"P", QStringLiteral("Attending physician:")},
+                                                         {"S", QStringLiteral("Surgeon:")},
+                                                         {"A", QStringLiteral("Anesthesiologist:")}};
+    struct Case {
+        const char *item, *file;
+        bool everyDoctor; // the pages print every doctor of the three roles
+    };
+    const Case cases[] = {{"mnuACRFormat", "Part3And4ACR.rpt", true}, {"mnuACRPreprinted", "Part3And4ACRPreprinted.rpt", true},
+                          {"mnuCF4Page1", "ClaimForm4Page1.rpt", false}};
+    for (const char *id : {"2400306", "2400951", "2400901", "7012", "2400309"}) {
+        const QString claim = QString::fromLatin1(id);
+        // the claim's doctor lines: role letter and rank from the line's code ("S" the first surgeon, "P2" the second physician)
+        QHash<QString, std::pair<QString, QString>> expected; // "P1" -> name, accreditation number
+        const db::Recordset lines = conn().open("SELECT d.DocType, c.LastName, c.FirstName, c.PhilHealthNum FROM Medicare..tbMedDoctors d "
+                                                "JOIN Build_File..tbcoDoctor c ON c.DoctorID = d.DocCode WHERE d.IDNum = ?",
+                                                {claim});
+        for (int i = 0; i < lines.RecordCount(); ++i) {
+            const QString type = lines.valueAt(i, 0).toString().trimmed();
+            if (!QStringLiteral("PSA").contains(type.left(1)) || (type.size() > 1 && !type.mid(1).toInt()))
+                continue;
+            expected.insert(type.left(1) + (type.size() == 1 ? QStringLiteral("1") : type.mid(1)),
+                            {lines.valueAt(i, 1).toString() + QStringLiteral(", ") + lines.valueAt(i, 2).toString(),
+                             lines.valueAt(i, 3).toString().remove(QLatin1Char('-'))});
+        }
+        ASSERT_FALSE(expected.isEmpty()) << id;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(id) + " " + c.item);
+            const QVector<reports::ReportRequest> requests = requestsOfMenu(claim, QString::fromLatin1(c.item));
+            ASSERT_FALSE(requests.isEmpty());
+            // ... and the ACR back portion the computation window prints, which passes no positions: page 1's
+            QVector<std::pair<int, reports::ReportRequest>> pages;
+            for (int page = 1; page <= requests.size(); ++page)
+                pages.append({page, requests[page - 1]});
+            if (c.everyDoctor) {
+                reports::ReportRequest none = requests.first();
+                none.DocCount1 = none.DocCount2 = none.DocCount3 = 0;
+                pages.append({1, none});
+            }
+            QSet<QString> printed;
+            for (const auto &[page, request] : pages) {
+                reports::LoadedReport loaded = reports::openRequestedReport(request, conn());
+                reports::pointTablesAtDatabase(loaded);
+                ASSERT_EQ(loaded.report->fileName(), QString::fromLatin1(c.file));
+                const report::Document &doc = loaded.report->document();
+                EXPECT_TRUE(testing_support::layoutFindings(doc).isEmpty()) << testing_support::layoutFindings(doc).join('|').toStdString();
+                // CLAIMS_REPORT_DUMP names a folder to write the pages to, to look at them
+                if (qEnvironmentVariableIsSet("CLAIMS_REPORT_DUMP"))
+                    report::writePdf(doc, QStringLiteral("%1/%2-%3-page%4-positions%5.pdf")
+                                              .arg(qEnvironmentVariable("CLAIMS_REPORT_DUMP"), loaded.report->fileName(), claim)
+                                              .arg(page)
+                                              .arg(request.DocCount1));
+                // the pre-printed form prints at the places of the plain-paper form's captions
+                reports::ReportRequest plain = request;
+                if (plain.WhatReport == 78)
+                    plain.WhatReport = 73;
+                reports::LoadedReport form = reports::openRequestedReport(plain, conn());
+                reports::pointTablesAtDatabase(form);
+                for (const auto &[role, caption] : captions) {
+                    const auto box = testing_support::headingBox(form.report->document(), caption);
+                    ASSERT_TRUE(box) << caption.toStdString();
+                    const QString key = QLatin1String(role) + QString::number(page);
+                    const QStringList line = printedBeside(doc, 0, *box);
+                    if (!expected.contains(key)) {
+                        EXPECT_TRUE(line.isEmpty()) << "page " << page << " " << caption.toStdString() << " " << line.join('|').toStdString();
+                        continue;
+                    }
+                    printed << key;
+                    ASSERT_EQ(line.size(), 2) << "page " << page << " " << caption.toStdString() << " " << line.join('|').toStdString();
+                    EXPECT_TRUE(line[0].startsWith(expected[key].first)) << "page " << page << " " << caption.toStdString() << ": " << line[0].toStdString();
+                    EXPECT_EQ(line[1], expected[key].second) << "page " << page << " " << caption.toStdString();
+                }
+            }
+            if (c.everyDoctor)
+                EXPECT_EQ(printed, QSet<QString>(expected.keyBegin(), expected.keyEnd()));
+        }
     }
 }
 

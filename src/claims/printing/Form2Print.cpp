@@ -437,6 +437,7 @@ frmViewForm2::frmViewForm2(QWidget *parent) : QDialog(parent)
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setViewerOptionB(true);  // print
     CRViewer1->setViewerOptionA(false); // no export: a PDF goes through print and the guard
+    CRViewer1->setExportFolder(reports::viewerServices().outputFolder()); // where a printed PDF goes
     layout->addWidget(CRViewer1);
     ui::resizeWithinScreen(this, QSize(900, 1000)); // a page high where the screen allows
     connect(CRViewer1, &report::ReportViewer::PrintClicked, this, [this](bool *useDefault) {

@@ -11,6 +11,17 @@
 
 namespace report {
 
+QString safeFileName(const QString &name)
+{
+    QString safe = name;
+    for (QChar &c : safe)
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' || c.unicode() < 32)
+            c = '_';
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe = QStringLiteral("_");
+    return safe;
+}
+
 namespace {
 
 bool exported(const Document &doc, const BandInfo &b)

@@ -19,6 +19,10 @@ struct Sheet {
 };
 Sheet tabulate(const Document &doc);
 
+// A name as a file name: the characters no file system takes ("/", ":", "*", control
+// characters...) become "_", and "." or ".." becomes "_".
+QString safeFileName(const QString &name);
+
 // An Excel workbook (.xlsx); report::Error when the file cannot be written.
 void writeXlsx(const Document &doc, const QString &path);
 // A Rich Text document with the texts, lines and boxes in their places, page by page.

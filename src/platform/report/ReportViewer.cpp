@@ -1,11 +1,13 @@
 #include "platform/report/ReportViewer.h"
 
+#include "platform/report/Export.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -330,6 +332,13 @@ bool ReportViewer::PrintReport()
     printer.setFromTo(1, pageCount());
     if (!printerName().isEmpty())
         printer.setPrinterName(printerName());
+    // A printer that prints to a PDF file (no printer installed or chosen) proposes the file in the
+    // folder the program writes its files to, not in whatever folder it was started from.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty() && !exportFolder_.isEmpty())
+    {
+        const QString name = printer.docName().trimmed();
+        printer.setOutputFileName(QDir(exportFolder_).filePath(safeFileName(name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf")));
+    }
     bool go = false;
     if (printerChooser()) {
         go = printerChooser()(printer, this);

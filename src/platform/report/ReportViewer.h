@@ -69,7 +69,8 @@ public:
     // The save dialog starts in `folder` (the program's output folder) when it is given.
     static QString chooseSaveFile(QWidget *parent, const QString &title, const QString &filter, const QString &folder = {});
     static bool hasSaveFileChooser();
-    // The folder the export button's save dialog starts in.
+    // The folder the export button's save dialog starts in, and where printing to a PDF file
+    // proposes its file.
     void setExportFolder(const QString &folder) { exportFolder_ = folder; }
     QString exportFolder() const { return exportFolder_; }
     // The export file name with the format's suffix (".pdf", ".xlsx", ".rtf") added when the

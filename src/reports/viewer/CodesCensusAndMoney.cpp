@@ -109,7 +109,8 @@ void addCensusAndMoneyCodes(ReportCatalogue &c)
     c.add(entry(80, kAnyType, "Monthly Monitoring Of Philhealth Processed Claims", site, "MonthlyMonitoringOfPhilhealthProcessedClaims.rpt", false, month));
     c.add(entry(81, kAnyType, "Monthly Monitoring Of Philhealth Received Claims", site, "MonthlyMonitoringOfPhilhealthReceivedClaims.rpt", false, month));
 
-    c.add(entry(82, kAnyType, "Monitoring of Paid and Unpaid", site, "PaidUnpaidMonitoring.rpt", true, period()));
+    c.add(entry(82, kAnyType, "Monitoring of Paid and Unpaid", site, "PaidUnpaidMonitoring.rpt", true,
+                QVector<ParameterValue>(period()) << directFilersParameter()));
 
     // Codes 87 and 88: the doctors' fee summaries by the patient-type dialog's list text.
     const char *types[] = {"Inpatient", "Outpatient", "Dialysis", "All"};

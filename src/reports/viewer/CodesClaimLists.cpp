@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "shared/HospitalSettings.h"
-#include "shared/Receivables.h"
 #include "platform/db/Money.h"
 
 #include <QDateTime>
@@ -170,9 +169,7 @@ void addClaimListCodes(ReportCatalogue &c)
     // The account status lists the claims the hospital collects (a direct filer's only where it
     // takes the payments for direct filers).
     QVector<ParameterValue> accounts = status;
-    accounts << param("DIRECTFILERS", [](const ReportRequest &) {
-        return QVariant(shared::paymentsForDirectFilers(shared::hospital().ClientName) ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    accounts << directFilersParameter();
     const char *states[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS", "FULLYPAID ACCOUNTS", "OVERPAID ACCOUNTS"};
     for (int t = 1; t <= 4; ++t)
         c.add(entry(54, states[t - 1], "rptReceivableStatus.rpt", accounts, t));

@@ -102,7 +102,7 @@ void addSecondViewerPeriodCodes(ReportCatalogue &c)
     tax.append(text("@AGENCY", &ReportRequest::Agency));
     c.add(common(25, "Breakdown of Withholding Tax", "BreakDownWithHoldingTax.rpt", tax));
     c.add(common(27, "No Printed CF2", "NoCF2.rpt", {startDate("@STRSTARTDATE"), endDate("@STRENDDATE")}));
-    c.add(common(28, "Claims Without Payments", "ClaimsWithoutPayments.rpt", {}));
+    c.add(common(28, "Claims Without Payments", "ClaimsWithoutPayments.rpt", {directFilersParameter()}));
 
     const QVector<ParameterValue> deductions = {text("USERID", &ReportRequest::UserID), startDate("STARTDATE"), endDate("ENDDATE")};
     c.add(common(31, "Medicare Deductions/Claims Report", "DailyMedicare.rpt", deductions));

@@ -1,6 +1,16 @@
 #include "reports/viewer/ReportCatalogue.h"
 
+#include "shared/HospitalSettings.h"
+#include "shared/Receivables.h"
+
 namespace reports {
+
+ParameterValue directFilersParameter()
+{
+    return {QStringLiteral("DIRECTFILERS"), [](const ReportRequest &) {
+                return QVariant(shared::paymentsForDirectFilers(shared::hospital().ClientName) ? QStringLiteral("1") : QStringLiteral("0"));
+            }};
+}
 
 const ReportCatalogue &ReportCatalogue::instance()
 {

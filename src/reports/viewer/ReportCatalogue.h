@@ -46,6 +46,11 @@ inline ParameterValue dateParameter(ParameterValue p, const char *what)
     return p;
 }
 
+// "DIRECTFILERS": "1" where the hospital collects the direct filers' claims (it takes PhilHealth's
+// payments for them), else "0"; a report that lists what the hospital is owed leaves a direct
+// filer's claim out on "0".
+ParameterValue directFilersParameter();
+
 struct SubreportEntry {
     int slot = 1;        // 1 to 7
     QString name;

@@ -1,6 +1,7 @@
 #include "reports/viewer/ReportLoad.h"
 
 #include "platform/db/Connection.h"
+#include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/TypedInput.h"
@@ -178,13 +179,7 @@ void pointTablesAtDatabase(LoadedReport &loaded)
 
 QString offeredExportPath(const QString &stem, const QDate &day)
 {
-    QString safe = stem;
-    for (QChar &c : safe)
-        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' || c.unicode() < 32)
-            c = '_';
-    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
-        safe = QStringLiteral("_");
-    return QDir(viewerServices().outputFolder()).filePath(safe + day.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+    return QDir(viewerServices().outputFolder()).filePath(report::safeFileName(stem) + day.toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
 }
 
 } // namespace reports

@@ -4,6 +4,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
+#include "reports/viewer/ViewerServices.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@ void frmReportViewer::showEvent(QShowEvent *event)
     if (loaded_)
         return;
     loaded_ = true;
+    CRViewer1->setExportFolder(viewerServices().outputFolder());
     CRViewer1->setReportSource(ViewerReport());
     CRViewer1->setZoom(1.0);
     CRViewer1->setGroupTreeShown(showGroupTree_);

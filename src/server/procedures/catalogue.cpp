@@ -38,12 +38,13 @@ Recordset allTypes(Connection &c, const QVariantList &a, const char *plain)
 
 // MedicRep_Get<status>Updated (start, end, member type, employee code): the claims transmitted in
 // the period with the status their payments give them today, as the clerk's rows of the status
-// (ReportType 1 under-, 2 over-, 3 fully paid, 4 unpaid).
+// (ReportType 1 under-, 2 over-, 3 fully paid, 4 unpaid), with the refund each balance nets; only
+// the claims the hospital collects.
 Recordset updated(Connection &c, const QVariantList &a, int status)
 {
     const QString user = argText(a, 3).trimmed();
-    const Recordset ledger = c.call(QStringLiteral("Medicare..MedicRep_ClaimLedger"),
-                                    {a.value(0), a.value(1), a.value(2), QStringLiteral("T"), QString(), QString(), QString()});
+    const Recordset ledger = c.call(QStringLiteral("Medicare..MedicRep_ClaimLedger"), {a.value(0), a.value(1), a.value(2), QStringLiteral("T"), QString(),
+                                                                                     QString(), QString(), QStringLiteral("RECEIVABLE")});
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ? AND ReportType = ?"), {user, QString::number(status)});
         int line = 0;
@@ -53,9 +54,10 @@ Recordset updated(Connection &c, const QVariantList &a, int status)
                 continue;
             const shared::Money paid = shared::Money::fromVariant(v("Paid")) + shared::Money::fromVariant(v("Tax"));
             c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Underpaid (UserID, ReportType, LineNo, IDNum, HospNum, PatientName, MemberType, DcrDate, "
-                                     "Claimed, Paid, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     "Claimed, Paid, Refunded, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {user, QString::number(status), ++line, v("IDNum"), v("HospNum"), v("PatientName"), v("MemberName"), v("DcrDate"),
-                       shared::Money::fromVariant(v("Claimed")).toVariant(), paid.toVariant(), shared::Money::fromVariant(v("Balance")).toVariant()});
+                       shared::Money::fromVariant(v("Claimed")).toVariant(), paid.toVariant(), shared::Money::fromVariant(v("RefundInBalance")).toVariant(),
+                       shared::Money::fromVariant(v("Balance")).toVariant()});
         }
     });
     return {};

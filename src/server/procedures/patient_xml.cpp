@@ -26,6 +26,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
 #include "platform/db/ChargeCategory.h"
+#include "server/procedures/CaseRates.h"
 
 #include <QHash>
 
@@ -255,9 +256,12 @@ const QString kDiagnosisOrder = QStringLiteral(" ORDER BY LENGTH(DiagID), DiagID
 void addBillLines(Connection &c, const QString &id, bool drugs, Recordset &out)
 {
     const bool admission = !id.isEmpty() && id.back().isDigit();
-    const Recordset rs = c.open(QStringLiteral("SELECT b.ItemID, b.Quantity, r.PHICCategory, r.ItemName, i.Description FROM %1 b "
+    // the item's own name: its reference row of the line's section, else of any section (a
+    // pharmacy's items may be kept under the stock's section)
+    const Recordset rs = c.open(QStringLiteral("SELECT b.ItemID, b.Quantity, r.PHICCategory, r.ItemName, "
+                                               "COALESCE((SELECT MIN(i.Description) FROM Build_File..tbCoReferenceItem i WHERE i.ItemID = b.ItemID AND i.Section = b.RevenueID), "
+                                               "(SELECT MIN(i.Description) FROM Build_File..tbCoReferenceItem i WHERE i.ItemID = b.ItemID)) AS Description FROM %1 b "
                                                "LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                               "LEFT JOIN Build_File..tbCoReferenceItem i ON i.ItemID = b.ItemID AND i.Section = b.RevenueID "
                                                "WHERE b.IDNum = ? AND NOT EXISTS (SELECT 1 FROM Medicare..Medic_Compensable k WHERE k.IDNum = b.IDNum "
                                                "AND k.isCompensable = 1 AND k.Code = b.ItemID AND k.RevenueID = b.RevenueID "
                                                "AND COALESCE(k.RefNum, '') = COALESCE(b.RefNum, '')) ORDER BY b.ItemID")
@@ -328,6 +332,8 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
                                                    "p.SecondICDRVS FROM Medicare..tbMedActual a "
                                                    "LEFT JOIN Medicare..tbMedPatient p ON p.IDNum = a.IDNum WHERE a.IDNum = ?"),
                                     {id});
+        // each case rate whole, the hospital's part and the doctors' together
+        const std::optional<server::ClaimCaseRates> whole = server::claimCaseRates(c, id);
         for (int r = 0; r < rs.RecordCount(); ++r) {
             QVariantList row;
             for (int rate = 0; rate < 2; ++rate) {
@@ -339,7 +345,7 @@ Recordset medicRepPatientXmlMultiple(Connection &c, const QVariantList &args)
                 }
                 const QString code = rs.valueAt(r, 4 + rate).toString();
                 row << package << (isIcd(code) ? QVariant(code) : QVariant()) << (isIcd(code) || code.trimmed().isEmpty() ? QVariant() : QVariant(code))
-                    << Money::fromVariant(rs.valueAt(r, 2 + rate)).text();
+                    << (whole ? (rate == 0 ? whole->first : whole->second) : Money()).text();
             }
             out.addRow(row);
         }

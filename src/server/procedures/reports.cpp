@@ -192,11 +192,13 @@ struct ClaimLine {
 struct LedgerScope {
     bool receivables = false;
     QDateTime paidFrom, paidTo; // payments and refunds dated in [paidFrom, paidTo); invalid: unbounded
+    bool standing = false;      // as the claims stood at paidTo: a transmittal after it not yet made
     static LedgerScope asOf(const QDate &day)
     {
         LedgerScope s;
         s.receivables = true;
         s.paidTo = QDateTime(day.addDays(1), QTime(0, 0));
+        s.standing = true;
         return s;
     }
     // an undated payment or refund counts as made before any day, so in no period of payments
@@ -322,6 +324,10 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         l.admDate = validDate(v("AdmDate"));
         l.dcrDate = validDate(v("dcrdate"));
         l.transDate = validDate(v("TransDate"));
+        // as of a day, a claim transmitted later was not yet transmitted (as a later payment was
+        // not yet made): no transmittal date, and it ages from its discharge
+        if (scope.standing && l.transDate.isValid() && l.transDate >= scope.paidTo)
+            l.transDate = QDateTime();
         l.lastPaid = validDate(v("LastPaid"));
         l.denied = db::valueText(v("isDenied")).trimmed() == QLatin1String("1");
         l.reasonDenied = db::valueText(v("ReasonDenied")).trimmed();
@@ -384,7 +390,7 @@ const QStringList kLedgerColumns = {QStringLiteral("IDNum"), QStringLiteral("Hos
                                     QStringLiteral("Hemodialysis"), QStringLiteral("AgeDays"), QStringLiteral("Age30"), QStringLiteral("Age60"),
                                     QStringLiteral("Age90"), QStringLiteral("Age120"), QStringLiteral("AgeOver120"),
                                     QStringLiteral("Account"), QStringLiteral("Company"), QStringLiteral("OverPaid"), QStringLiteral("Refundable"),
-                                    QStringLiteral("DaysToTransmit"), QStringLiteral("AsOf")};
+                                    QStringLiteral("DaysToTransmit"), QStringLiteral("AsOf"), QStringLiteral("RefundInBalance")};
 
 // What an overpaid claim was paid beyond its claim, before any refund.
 shared::Money overPaid(const ClaimLine &l)
@@ -400,6 +406,10 @@ shared::Money refundable(const ClaimLine &l)
     const shared::Money balance = l.balance();
     return balance.isNegative() ? -balance : shared::Money();
 }
+
+// The part of the refunds the balance nets (an overpaid claim's), so that a row's Claimed - Paid -
+// Tax + RefundInBalance is its Balance.
+shared::Money refundInBalance(const ClaimLine &l) { return l.balance() - (l.claimed() - l.paid - l.tax); }
 
 // The order of a ledger's rows: "MEMBER" by membership type, "COMPANY" by company, otherwise as
 // read (by date, then claim); a report grouped by a key needs its rows in that key's order.
@@ -436,7 +446,7 @@ Recordset ledgerOf(Connection &c, QVector<ClaimLine> lines, const QDate &asOf, c
                     companies.value(l.account, l.account.isEmpty() ? QStringLiteral("PERSONAL") : l.account), overPaid(l).toVariant(),
                     refundable(l).toVariant(),
                     l.transDate.isValid() && l.dcrDate.isValid() ? QVariant(int(l.dcrDate.date().daysTo(l.transDate.date()))) : QVariant(),
-                    QDateTime(asOf, QTime(0, 0))});
+                    QDateTime(asOf, QTime(0, 0)), refundInBalance(l).toVariant()});
     }
     return out;
 }
@@ -676,14 +686,15 @@ Recordset examLogBook(Connection &c, const QVariantList &args, const char *proce
     const QVector<ClaimLine> claims = claimLines(c, from, to, QString(), Basis::Discharge);
     QVector<Line> lines;
     for (const ClaimLine &l : claims) {
-        const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, COALESCE(r.ItemName, b.ItemID) AS ExamName "
-                                                     "FROM Billing..tbBillDailyBill b LEFT JOIN Build_File..tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                                     "WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
+        // the examination by its own name (the reference item), not the revenue centre's
+        const Recordset bill = c.open(QStringLiteral("SELECT b.ItemID, b.Amount, b.TransDate, "
+                                                     "(SELECT MIN(i.Description) FROM Build_File..tbCoReferenceItem i WHERE i.ItemID = b.ItemID) AS ExamName "
+                                                     "FROM Billing..tbBillDailyBill b WHERE b.IDNum = ? AND b.RevenueID = ? ORDER BY b.ItemID"),
                                       {l.idNum, revenue});
         for (int r = 0; r < bill.RecordCount(); ++r) {
             const QDateTime when = validDate(bill.valueAt(r, 2));
             lines.append({&l, when.isValid() ? when : l.dcrDate,
-                          db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed(),
+                          (db::valueText(bill.valueAt(r, 3)).trimmed() + QStringLiteral(" ") + db::valueText(bill.valueAt(r, 0)).trimmed()).trimmed(),
                           shared::Money::fromVariant(bill.valueAt(r, 1))});
         }
     }
@@ -715,7 +726,9 @@ Recordset deleteLogBook(Connection &c, const QVariantList &args, const QString &
 }
 
 // MedicRep_GetUnderPaid and its siblings (start, end, membership type, employee code): the
-// period's claims of one payment status become the user's rows of that report type.
+// period's claims of one payment status become the user's rows of that report type, Paid with the
+// tax withheld and the refund their balance nets beside it; only the claims the hospital collects
+// (a direct filer's is the member's to collect, but at TWQ).
 Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status, const char *procedure)
 {
     const QPair<QDateTime, QDateTime> range = period(args, procedure);
@@ -724,13 +737,15 @@ Recordset paymentStatusRows(Connection &c, const QVariantList &args, int status,
     c.transaction([&] {
         c.execute(QStringLiteral("DELETE FROM Medicare..Medic_Underpaid WHERE UserID = ? AND ReportType = ?"), {user, QString::number(status)});
         int line = 0;
-        for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge))
+        LedgerScope receivables;
+        receivables.receivables = true;
+        for (const ClaimLine &l : claimLines(c, from, to, db::argText(args, 2), Basis::Discharge, receivables))
             if (paymentStatus(l) == status)
                 c.execute(QStringLiteral("INSERT INTO Medicare..Medic_Underpaid (UserID, ReportType, LineNo, IDNum, HospNum, PatientName, MemberType, DcrDate, "
-                                         "Claimed, Paid, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                         "Claimed, Paid, Refunded, Balance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           {user, QString::number(status), ++line, l.idNum, l.hospNum, l.patientName, l.memberName.isEmpty() ? l.memberType : l.memberName,
                            l.dcrDate.isValid() ? QVariant(l.dcrDate) : QVariant(), l.claimed().toVariant(), (l.paid + l.tax).toVariant(),
-                           l.balance().toVariant()});
+                           refundInBalance(l).toVariant(), l.balance().toVariant()});
     });
     return {};
 }

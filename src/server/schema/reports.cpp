@@ -37,6 +37,8 @@ const db::schema::Registrar kTables{
       {s("Claimed"), Type::Money, 0},
       {s("Paid"), Type::Money, 0},
       {s("Balance"), Type::Money, 0},
+      // what was refunded, which Balance nets: Claimed - Paid + Refunded = Balance
+      {s("Refunded"), Type::Money, 0, 11},
       // the payment status list
       {s("HospitalClaim"), Type::Money, 0},
       {s("Payments"), Type::Money, 0},

@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPrinter>
 #include <gtest/gtest.h>
@@ -195,6 +196,29 @@ TEST(ReportViewerPrint, ThePrintEventCanCancelAndTheOutcomeIsTold)
     EXPECT_GT(QFileInfo(dir.filePath("out.pdf")).size(), 0);
     EXPECT_EQ(outcomes, (QVector<bool>{false, false, true}));
     ReportViewer::setPrinterChooser({});
+}
+
+// On a workstation without a printer the print dialog prints to a PDF file: it proposes the file,
+// named after the report, in the folder the program writes its files to (the viewer's export
+// folder), not in the folder the program was started from.
+TEST(ReportViewerPrint, PrintingToAPdfFileProposesItInTheExportFolder)
+{
+    if (QPrinter().outputFormat() != QPrinter::PdfFormat)
+        GTEST_SKIP() << "a printer is installed: the dialog opens on it";
+    QTemporaryDir dir, output;
+    const QString path = writeFile(dir, "One.rpt", "report \"Claim Form 3: Front\"\nsection reportheader height 20\n  text 0 0 100 12 \"x\"\nend\n");
+    ReportViewer viewer;
+    viewer.setReportSource(Report::open(path));
+    viewer.setExportFolder(output.path());
+    viewer.ViewReport();
+    QString proposed;
+    ReportViewer::setPrinterChooser([&](QPrinter &printer, QWidget *) {
+        proposed = printer.outputFileName();
+        return false;
+    });
+    EXPECT_FALSE(viewer.PrintReport());
+    ReportViewer::setPrinterChooser({});
+    EXPECT_EQ(proposed, QDir(output.path()).filePath("Claim Form 3_ Front.pdf"));
 }
 
 TEST(ReportFormItems, CheckBoxesFitTextsAndCombFieldsDrawInTheirBoxes)

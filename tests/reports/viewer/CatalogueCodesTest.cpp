@@ -546,9 +546,9 @@ TEST_P(CatalogueCodesTest, AClaimFormPrintsTheDoctorsItsOwnPrintPrepared)
 {
     conn().call("Medicare..Medic_InsertDocDumpTable", {"1001", "ZZ9"});
     conn().execute("UPDATE Medicare..tbMedDocDump SET PreparedOn = ? WHERE UserID = 'ZZ9'", {QDateTime(QDate(2024, 3, 20), QTime(9, 0))});
-    // the claim's physician changed since that print
+    // the claim's physician and surgeon changed since that print
     conn().execute("INSERT INTO Build_File..tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum) VALUES ('D2', 'LIM', 'ANTON', '1100-0412764-4')");
-    conn().execute("UPDATE Medicare..tbMedDoctors SET DocCode = 'D2' WHERE IDNum = '1001' AND DocType = 'P'");
+    conn().execute("UPDATE Medicare..tbMedDoctors SET DocCode = 'D2' WHERE IDNum = '1001'");
     for (int code : {73, 78, 86}) {
         ui::ScriptedPrompt prompts;
         frmView view;

@@ -1,5 +1,6 @@
 // The two bare report windows over the report someone prepared: view or print at once, the
-// group tree, and the report let go when either window closes.
+// group tree, exports offered in the output folder, and the report let go when either window
+// closes.
 #include "ViewerFixture.h"
 
 #include "reports/viewer/frmReportViewer.h"
@@ -41,6 +42,8 @@ TEST_P(GenericViewerWindowsTest, ViewOrPrintTheReportAndLetItGoOnClose)
         w->setShowGroupTree(c.groupTree);
         w->show();
         EXPECT_EQ(w->CRViewer1->ReportSource(), reports::ViewerReport());
+        // its exports (and a printed PDF) go to the program's output folder
+        EXPECT_EQ(w->CRViewer1->exportFolder(), reports::viewerServices().outputFolder());
         EXPECT_EQ(w->CRViewer1->GroupTreeShown(), c.groupTree);
         EXPECT_GE(w->CRViewer1->pageCount(), 1);
         EXPECT_EQ(prints_, c.prints);
