@@ -39,7 +39,8 @@ public:
     std::function<bool(const QString &remarks)> validate;
 
 private:
-    // Whether claims (or, for an employer, members) name the number.
+    // Whether claims (or, for an employer, members) name the number; a member's complete number
+    // under any of its forms.
     bool named(const QString &number);
     db::Connection &c_;
     bool members_;

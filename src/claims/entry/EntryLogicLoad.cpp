@@ -480,7 +480,8 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     d.txtPatInfo[PatInfo::Barangay] = p.Address.Barangay;
     d.txtPatInfo[PatInfo::ZipCode] = p.Address.ZipCode;
     d.txtPatInfo[PatInfo::Place] = p.Address.Province;
-    d.optPatSex = p.Sex == QLatin1String("F") ? Sex::Female : Sex::Male;
+    // A registry without the patient's sex leaves the question unanswered.
+    d.optPatSex = sexOption(p.Sex);
     d.optRel = -1;
 
     if (patientOnly) {

@@ -6,6 +6,7 @@
 #include "claims/printing/ClaimForm2Print.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
@@ -72,7 +73,7 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     claim.PatientLastName = d.txtPatInfo[PatInfo::LastName];
     claim.PatientFirstName = d.txtPatInfo[PatInfo::FirstName];
     claim.PatientMiddleName = d.txtPatInfo[PatInfo::MiddleName];
-    claim.Member.MemberNumber = d.txtMemNumber;
+    claim.Member.MemberNumber = suite::memberNumberAsStored(d.txtMemNumber);
 
     d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
     if (site_.dischargeTime)
@@ -303,7 +304,7 @@ void EntryLogic::UpdateQualityObjective(const EntryData &d)
 {
     if (site_.qualityObjective)
         db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), d.txtMemNumber.trimmed(), employeeCode()});
+                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), suite::memberNumberAsStored(d.txtMemNumber), employeeCode()});
 }
 
 void EntryLogic::saveCashMedsAndCodes(const EntryData &d)

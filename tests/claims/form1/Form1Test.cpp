@@ -7,6 +7,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/form1/Form1Services.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
@@ -413,7 +414,33 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedRelationship WHERE IDNum = '5001'").toString(), "02-000475128-1");
         EXPECT_EQ(c.scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient WHERE IDNum = '5001'").toString(), "020004751281");
     }
-    EXPECT_EQ(memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
+    EXPECT_EQ(suite::memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
+}
+
+// The patient as member (SELF) of a registry that holds no sex: the member's sex stays
+// unanswered on the form and in the member row its save writes, never "M"; a member stored
+// without a sex reopens so.
+TEST_P(Form1Test, AMemberWhoseSexNobodyRecordedStaysUnanswered)
+{
+    conn().execute("UPDATE Patient_Data..tbMaster SET Sex = '' WHERE HospNum = 'H100'");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "from the patient" : "as stored");
+        prompt.clear();
+        handOver("5001");
+        frmForm1Entry f(nullptr, &conn());
+        f.show();
+        if (round == 0) {
+            f.txtMemNumber->setText("02-000475128-1");
+            f.cmbType->setCurrentIndex(2);
+            f.optRelative[0]->click();
+        }
+        EXPECT_FALSE(f.optPat[0]->isChecked());
+        EXPECT_FALSE(f.optPat[1]->isChecked());
+        f.cmdCheckMDR_Click();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '02-000475128-1'").toInt(), 1)
+            << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COALESCE(MemberSex, '') FROM Medicare..tbMedMember WHERE MemberNumber = '02-000475128-1'").toString(), "");
+    }
 }
 
 // A claim number that no admission, visit or claim has (here the admission removed after the form

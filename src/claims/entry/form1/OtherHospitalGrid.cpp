@@ -1,6 +1,7 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 
 #include "platform/db/Money.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/Numbers.h"
 
@@ -220,7 +221,9 @@ namespace MemberList {
 
 void load(db::Connection &c, const QString &memberNumber, GridModel &grid)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"), {memberNumber});
+    const auto member = suite::memberNumberMatch(QStringLiteral("MemberNumber"), memberNumber);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbPHICOtherHospital WHERE %1 ORDER BY OrderNum").arg(member.condition),
+                                    {member.value});
     static const char *charges[] = {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"};
     grid.setRows(1);
     int n = 0;

@@ -1,0 +1,253 @@
+// The rules that every claim form 2 screen carries alike (the current era's, the case-rate era's,
+// the legacy and the direct filing's), each tested as one table over the screens through the
+// window: the member's number read as stored, and an unanswered sex that stays unanswered.
+#include "EntryFixture.h"
+
+#include "claims/entry/EntryFrames.h"
+#include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
+#include "claims/entry/frmEntryACR.h"
+#include "claims/entry/legacy/frmOldEntry.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using claims::entry::CaseType;
+using claims::entry::EntryPage;
+using claims::entry::MemberInfo;
+using claims::entry::Relation;
+
+namespace {
+
+enum class Screen { Current, CaseRate, Legacy, Direct };
+const Screen kScreens[] = {Screen::Current, Screen::CaseRate, Screen::Legacy, Screen::Direct};
+
+const char *name(Screen s)
+{
+    switch (s) {
+    case Screen::Current: return "current";
+    case Screen::CaseRate: return "case-rate";
+    case Screen::Legacy: return "legacy";
+    case Screen::Direct: return "direct";
+    }
+    return "";
+}
+
+// The controls a test drives, as each screen names them.
+struct OnScreen {
+    std::unique_ptr<QDialog> window;
+    QTabWidget *pages = nullptr;
+    QLineEdit *memberNumber = nullptr;
+    QLineEdit *memberLastName = nullptr;
+    QRadioButton *male = nullptr, *female = nullptr;
+    std::array<QRadioButton *, 4> relationship{};
+    std::array<QRadioButton *, 4> cases{};
+    ui::EntryGrid *doctors = nullptr;
+    QPushButton *save = nullptr;
+};
+
+// 1001 (2024) is the current era's stored claim; 1101 (2011) the older screens' one.
+class EntryRoadsTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        auto &c = conn();
+        setOlderEras();
+        c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D1', 'DOC', 'ONE', '')");
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
+                  "VALUES ('1101', 'H1', ?, ?, '40', '1', 'SSS-E')",
+                  {QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0))});
+        storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0)),
+                        QStringLiteral("DOC, ONE"), [](suite::ClaimLibrary &claim) { claim.Relationship = QStringLiteral("S"); });
+        c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES ('1101', 'H1', 'I')");
+        // Claim form 1 of both claims, as its save writes it.
+        for (const char *id : {"1001", "1101"})
+            c.call("Medicare..Medic_InsertUpdateForm1", {QString::fromLatin1(id), QStringLiteral("M-1"), QStringLiteral("E1")});
+    }
+
+    static QString claimOf(Screen s) { return s == Screen::Current ? QStringLiteral("1001") : QStringLiteral("1101"); }
+
+    // The screen shown on `id` (by default its era's stored claim), in its era.
+    OnScreen show(Screen s, QString id = {})
+    {
+        if (id.isEmpty())
+            id = claimOf(s);
+        // The legacy screen's claims of 2011 belong to its era when the forms start in 2012.
+        const QDateTime forms(QDate(s == Screen::Legacy ? 2012 : 2010, 1, 1), QTime(0, 0));
+        conn().execute("UPDATE Medicare..tbMedHospital SET FormsImplementationDate = ?", {forms});
+        shared::hospital().FormsImplementationDate = forms;
+        OnScreen o;
+        if (s == Screen::Current) {
+            auto w = std::make_unique<frmEntryACR>();
+            w->SkipCloseQuestion = true;
+            o.pages = w->stMed;
+            o.memberNumber = w->txtMemNumber;
+            o.memberLastName = w->txtMember[MemberInfo::LastName];
+            o.male = w->optPatMale;
+            o.female = w->optPatFemale;
+            o.relationship = w->optRel;
+            o.cases = w->optCase;
+            o.doctors = w->geDoctors;
+            o.save = w->cmdSave;
+            w->setIdNum(id);
+            o.window = std::move(w);
+        } else {
+            std::unique_ptr<claims::entry::EntryWindow> w;
+            switch (s) {
+            case Screen::CaseRate: w = std::make_unique<frmEntry>(); break;
+            case Screen::Legacy: w = std::make_unique<frmOldEntry>(); break;
+            default: w = std::make_unique<frmDirect>(); break;
+            }
+            w->CloseWithoutAsking = true;
+            o.pages = w->stMed;
+            o.memberNumber = w->memberSections->txtMemNumber;
+            o.memberLastName = w->memberSections->txtMember[MemberInfo::LastName];
+            o.male = w->patientFrame->optPatMale;
+            o.female = w->patientFrame->optPatFemale;
+            o.relationship = w->patientFrame->optRel;
+            o.cases = w->patientFrame->optCase;
+            o.doctors = w->geDoctors;
+            o.save = w->cmdSave;
+            w->setIdNum(id);
+            o.window = std::move(w);
+        }
+        o.window->show();
+        QApplication::setActiveWindow(o.window.get());
+        return o;
+    }
+
+    // The claim's member as its own save would put him back.
+    void giveMember(const QString &id, const QString &member)
+    {
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        claim.Member.Open(member);
+        claim.Member.MemberType = QStringLiteral("1");
+        claim.Save();
+        suite::resetLibraries();
+    }
+    QString stored(const char *table, const QString &id)
+    {
+        return conn().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}).toString();
+    }
+    int membersWithDigits(const char *digits)
+    {
+        return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?", {QString::fromLatin1(digits)}).toInt();
+    }
+    // Types `text` into a cell of `grid` and presses Enter, as the clerk does.
+    static void typeInCell(ui::EntryGrid *grid, int row, int col, const QString &text)
+    {
+        grid->setFocus();
+        grid->setRow(row);
+        grid->setCol(col);
+        QTest::keyClicks(grid, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+};
+
+// A PhilHealth number typed with its twelve digits on the Member tab, whatever its dashes, is the
+// member stored as 19-076543210-8: Tab finds him, and the save keeps one member, whom the claim,
+// its claim form 1 and its relationship name. A number nothing knows is stored as a new member in
+// the same form, never as typed.
+TEST_P(EntryRoadsTest, AMemberNumberIsReadAsStoredOnEveryScreen)
+{
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, MemberSex) "
+                   "VALUES ('19-076543210-8', '1', 'TORRES', 'ELENA', 'B', 'F')");
+    struct Case {
+        const char *typed, *asStored, *digits, *lastName;
+    } cases[] = {
+        {"190765432108", "19-076543210-8", "190765432108", "TORRES"},
+        {"1907-6543-2108", "19-076543210-8", "190765432108", "TORRES"},
+        {"1111 2222 3333", "11-112222333-3", "111122223333", nullptr},
+    };
+    for (const Screen s : kScreens) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(name(s)) + ": " + c.typed);
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            giveMember(id, QStringLiteral("M-1"));
+            OnScreen o = show(s);
+            o.pages->setCurrentIndex(EntryPage::Member);
+            o.memberNumber->setFocus();
+            o.memberNumber->selectAll();
+            QTest::keyClicks(o.memberNumber, QString::fromLatin1(c.typed));
+            QTest::keyClick(o.memberNumber, Qt::Key_Tab);
+            EXPECT_EQ(o.memberNumber->text(), QString::fromLatin1(c.asStored));
+            if (c.lastName)
+                EXPECT_EQ(o.memberLastName->text(), QString::fromLatin1(c.lastName));
+            else
+                QTest::keyClicks(o.memberLastName, "REYES");
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(membersWithDigits(c.digits), 1);
+            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
+                EXPECT_EQ(stored(table, id), QString::fromLatin1(c.asStored)) << table;
+        }
+    }
+}
+
+// A patient whose registry holds no sex opens with neither option chosen on every screen, and a
+// plain save stores the question unanswered, never "M".
+TEST_P(EntryRoadsTest, APatientWithoutASexInTheRegistryStaysUnanswered)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, Barangay, ZipCode, SSSGSIS) "
+              "VALUES ('H2', 'CRUZ', 'ALEX', 'P', '', ?, '2 MABINI', 'POB', '1200', 'M-1')",
+              {QDateTime(QDate(1980, 6, 1), QTime(0, 0))});
+    // One admission never entered for each screen, in its era.
+    const std::pair<Screen, const char *> admissions[] = {{Screen::Current, "1003"}, {Screen::CaseRate, "1103"}, {Screen::Legacy, "1104"},
+                                                          {Screen::Direct, "1105"}};
+    for (const auto &[s, id] : admissions) {
+        const QDate day = s == Screen::Current ? QDate(2024, 6, 1) : QDate(2011, 6, 1);
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) VALUES (?, 'H2', ?, ?, '40', '1', 'SSS-E')",
+                  {QString::fromLatin1(id), QDateTime(day, QTime(8, 0)), QDateTime(day.addDays(2), QTime(9, 0))});
+        c.execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, 'FEVER', 'DENGUE FEVER')",
+                  {QString::fromLatin1(id)});
+        c.execute("INSERT INTO Patient_Data..tbMRDiagnosis (IDNum, LineNum, ICDCode, ICDDiagnosis, ICDDescription) VALUES (?, 1, 'A90', 'DENGUE FEVER', 'DENGUE FEVER')",
+                  {QString::fromLatin1(id)});
+    }
+    for (const auto &[s, id] : admissions) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        suite::resetLibraries();
+        OnScreen o = show(s, QString::fromLatin1(id));
+        EXPECT_FALSE(o.male->isChecked());
+        EXPECT_FALSE(o.female->isChecked());
+        if (!o.relationship[Relation::Spouse]->isChecked())
+            o.relationship[Relation::Spouse]->click();
+        o.save->click();
+        EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {QString::fromLatin1(id)}).toInt(), 1);
+        EXPECT_EQ(c.scalar("SELECT COALESCE(Sex, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {QString::fromLatin1(id)}).toString(), "");
+    }
+}
+
+// The current screen's member sex as the member row keeps it: a member stored without one opens
+// with neither option chosen, and a save keeps it unanswered.
+TEST_P(EntryRoadsTest, AMemberWithoutASexStaysUnansweredOnTheCurrentScreen)
+{
+    ui::ScriptedPrompt prompt;
+    conn().execute("UPDATE Medicare..tbMedMember SET MemberSex = '' WHERE MemberNumber = 'M-1'");
+    auto w = std::make_unique<frmEntryACR>();
+    w->SkipCloseQuestion = true;
+    w->setIdNum(QStringLiteral("1001"));
+    w->show();
+    EXPECT_FALSE(w->optPat[claims::entry::Sex::Male]->isChecked());
+    EXPECT_FALSE(w->optPat[claims::entry::Sex::Female]->isChecked());
+    w->cmdSave->click();
+    EXPECT_FALSE(w->isVisible()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COALESCE(MemberSex, '') FROM Medicare..tbMedMember WHERE MemberNumber = 'M-1'").toString(), "");
+}
+
+INSTANTIATE_DB_TEST(EntryRoadsTest);
+
+} // namespace
