@@ -1,6 +1,7 @@
 // The rules that every claim form 2 screen carries alike (the current era's, the case-rate era's,
 // the legacy and the direct filing's), each tested as one table over the screens through the
-// window: the member's number read as stored, and an unanswered sex that stays unanswered.
+// window: the member's number read as stored, no negative fee, the computation's case kept by a
+// save that leaves the case alone, and an unanswered sex that stays unanswered.
 #include "EntryFixture.h"
 
 #include "claims/entry/EntryFrames.h"
@@ -8,6 +9,7 @@
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/legacy/frmOldEntry.h"
+#include "platform/db/ComputationCalls.h"
 #include "platform/ui/EntryGrid.h"
 
 #include <QApplication>
@@ -192,6 +194,77 @@ TEST_P(EntryRoadsTest, AMemberNumberIsReadAsStoredOnEveryScreen)
             for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
                 EXPECT_EQ(stored(table, id), QString::fromLatin1(c.asStored)) << table;
         }
+    }
+}
+
+// No fee is negative: "-500" typed into Actual of the doctors grid is refused naming the cell on
+// every screen, and the cell keeps what it held; a negative share the screen's own arithmetic
+// wrote (PhilHealth above Actual) stops the save named by its cell, and nothing is stored.
+TEST_P(EntryRoadsTest, NoFeeIsNegativeOnAnyScreen)
+{
+    for (const Screen s : kScreens) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        OnScreen o = show(s);
+        o.pages->setCurrentIndex(EntryPage::Doctors);
+        ui::EntryGrid *g = o.doctors;
+        const QString before = g->TextMatrix(1, 3);
+        ASSERT_TRUE(g->isCellEditable(1, 3));
+        typeInCell(g, 1, 3, "-500");
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_EQ(prompt.texts().first(), g->cellName(1, 3) + " cannot be negative.");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(g->TextMatrix(1, 3), before);
+    }
+    // The case-rate screen computes the patient's share on Enter: 500 less 600 is refused at the save.
+    ui::ScriptedPrompt prompt;
+    OnScreen o = show(Screen::CaseRate);
+    o.pages->setCurrentIndex(EntryPage::Doctors);
+    typeInCell(o.doctors, 1, 3, "500");
+    typeInCell(o.doctors, 1, 4, "600");
+    ASSERT_EQ(o.doctors->TextMatrix(1, 5), "-100.00");
+    prompt.clear();
+    o.save->click();
+    EXPECT_TRUE(o.window->isVisible());
+    EXPECT_TRUE(prompt.texts().join("|").contains(o.doctors->cellName(1, 5) + " cannot be negative.")) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE actualPF < 0 OR MedicarePF < 0 OR PatientPF < 0").toInt(), 0);
+}
+
+// A claim without a case of its own shows its computation's case on every screen, and a save that
+// leaves it alone keeps the computation's case as computed (the claim then carries it too); a
+// case the clerk chooses goes to both.
+TEST_P(EntryRoadsTest, ASaveThatLeavesTheCaseAloneKeepsTheComputationsCase)
+{
+    for (const Screen s : kScreens) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        const QString id = claimOf(s);
+        {
+            suite::ClaimLibrary claim(&conn());
+            ASSERT_TRUE(claim.Open(id));
+            claim.CaseType.clear();
+            claim.Save();
+            suite::resetLibraries();
+        }
+        conn().call("Medicare..Medic_UpdateCaseType", db::calls::UpdateCaseType{id, QStringLiteral("C")}.toArgs());
+        auto caseOf = [&](const char *table) {
+            return conn().scalar(QStringLiteral("SELECT COALESCE(CaseType, '') FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}).toString();
+        };
+        {
+            OnScreen o = show(s);
+            EXPECT_TRUE(o.cases[CaseType::C]->isChecked());
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+        }
+        EXPECT_EQ(caseOf("tbMedActual"), "C");
+        EXPECT_EQ(caseOf("tbMedPatient"), "C");
+        suite::resetLibraries();
+        OnScreen o = show(s);
+        o.cases[CaseType::B]->click();
+        o.save->click();
+        EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(caseOf("tbMedActual"), "I");
+        EXPECT_EQ(caseOf("tbMedPatient"), "I");
     }
 }
 

@@ -541,8 +541,9 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
     EXPECT_EQ(rs.valueAt(2, "OrderNum").toInt(), 3);
 }
 
-// A fee of the other hospitals' list that is no amount is refused naming its cell: typed, it is
-// not stored and the cursor stays; held by the list at a save, the save stores nothing.
+// A fee of the other hospitals' list that is no amount, or negative, is refused naming its cell:
+// typed, it is not stored and the cursor stays; held by the list at a save, the save stores
+// nothing.
 TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
 {
     const QString refusal = "Room and Board, row 1: \"1.2.3\" is not an amount. Type digits with a decimal point, such as 1,250.50.";
@@ -561,6 +562,11 @@ TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
     EXPECT_EQ(prompt.texts(), QStringList{refusal});
     EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "");
     EXPECT_EQ(f.geList->Col(), ohg::ColRoom);
+    prompt.clear();
+    f.txtEntry->setText("-5");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList{"Room and Board, row 1 cannot be negative."});
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "");
     QTest::keyClicks(f.txtEntry, "1,500.50");
     QTest::keyClick(f.txtEntry, Qt::Key_Return);
     EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "1500.50");
@@ -580,15 +586,20 @@ TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
         {"claim", [&] { conn().transaction([&] { ohg::save(conn(), "5001", "H100", "E01", g); }); }},
         {"member", [&] { ohg::MemberList::save(conn(), "M1", byMember); }},
     };
-    for (const auto &[saver, run] : savers) {
-        SCOPED_TRACE(saver);
-        try {
-            run();
-            ADD_FAILURE() << "saved";
-        } catch (const ui::InputRefused &refused) {
-            EXPECT_TRUE(refused.message().contains("\"1.2.3\" is not an amount")) << refused.message().toStdString();
+    const std::pair<const char *, const char *> fees[] = {{"1.2.3", "\"1.2.3\" is not an amount"}, {"-5", "cannot be negative"}};
+    for (const auto &[fee, refusedAs] : fees) {
+        g.setTextMatrix(1, ohg::ColRoom, QString::fromLatin1(fee));
+        byMember.setTextMatrix(1, ohg::MemberList::ColRoom, QString::fromLatin1(fee));
+        for (const auto &[saver, run] : savers) {
+            SCOPED_TRACE(std::string(saver) + " " + fee);
+            try {
+                run();
+                ADD_FAILURE() << "saved";
+            } catch (const ui::InputRefused &refused) {
+                EXPECT_TRUE(refused.message().contains(QString::fromLatin1(refusedAs))) << refused.message().toStdString();
+            }
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 0);
         }
-        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 0);
     }
 }
 

@@ -9,11 +9,11 @@ namespace claims::form1::OtherHospitalGrid {
 
 namespace {
 
-// A fee typed in a cell, read by the one reader of typed amounts: a text that is no amount is
-// refused naming the cell, never stored as 0.00.
+// A fee typed in a cell, read by the one reader of typed amounts: a text that is no amount, or a
+// negative fee, is refused naming the cell, never stored as 0.00 or less.
 shared::Money fee(const GridModel &grid, int row, int col, const QString &text)
 {
-    const auto amount = ui::readAmount(text, grid.cellName(row, col));
+    const auto amount = ui::readAmount(text, grid.cellName(row, col), ui::BlankIs::Zero, false);
     if (!amount)
         throw ui::InputRefused(amount.refusal, grid.cellName(row, col));
     return *amount;
