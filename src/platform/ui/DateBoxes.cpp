@@ -306,6 +306,9 @@ private:
         }
         auto it = states_.find(box);
         if (it == states_.end() || it->keys.isEmpty()) {
+            // The box takes no value from its text while the clerk types: what the keys make is
+            // taken as a whole, once (a window that follows the box's date sees no date on the way).
+            box->setKeyboardTracking(false);
             BoxTypingState s;
             auto *dateBox = qobject_cast<DateBox *>(box);
             const bool blank = dateBox && dateBox->isBlank();

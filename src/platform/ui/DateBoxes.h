@@ -16,7 +16,9 @@ namespace ui {
 // the next part (likewise ":" and the space of a time). Keys that make no date (02/30/2026,
 // 13012026, a year of two digits) are refused naming the box, through the prompt, and the box
 // keeps the date it had: at once when they can make no date any more, else when the clerk leaves
-// the typing (Tab, Enter, a click elsewhere, a shortcut). The click or key that left a refused
+// the typing (Tab, Enter, a click elsewhere, a shortcut). The box takes the date the keys make
+// once: a whole date as it is typed, a part when the clerk leaves the typing; so a window that
+// follows the box's date never sees a date on the way. The click or key that left a refused
 // typing does nothing more, so no save follows a refused date.
 
 // A date box: "MM/dd/yyyy" with a calendar to pick from, unless the window sets another format.

@@ -135,6 +135,8 @@ TEST(DateBoxes, AWholeDateTypedAfterAClickGivesThatDateAndTheKeyboardChoosesAPar
             for (int i = 0; i < c.entry.tabs; ++i)
                 QTest::keyClick(box, Qt::Key_Tab);
             w.type(c.keys);
+            // Tab ends the typing: what the keys make is taken as a whole.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(box->date(), c.expected) << w.line()->text().toStdString();
             EXPECT_EQ(box->time(), time) << "the time is not typed over";
         }
