@@ -144,16 +144,6 @@ protected:
     {
         return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?", {QString::fromLatin1(digits)}).toInt();
     }
-    // Types `text` into a cell of `grid` and presses Enter, as the clerk does.
-    static void typeInCell(ui::EntryGrid *grid, int row, int col, const QString &text)
-    {
-        grid->setFocus();
-        grid->setRow(row);
-        grid->setCol(col);
-        QTest::keyClicks(grid, text.left(1));
-        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
 };
 
 // A PhilHealth number typed with its twelve digits on the Member tab, whatever its dashes, is the

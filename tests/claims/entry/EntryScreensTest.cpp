@@ -152,16 +152,6 @@ protected:
         w.CloseWithoutAsking = true;
         w.close();
     }
-    // Types `text` into a cell of `grid` and presses Enter, as the clerk does.
-    static void typeInCell(ui::EntryGrid *grid, int row, int col, const QString &text)
-    {
-        grid->setFocus();
-        grid->setRow(row);
-        grid->setCol(col);
-        QTest::keyClicks(grid, text.left(1));
-        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
 };
 
 // Enter in the doctors grid's amounts: the case-rate era computes the fees (the daily ceiling of
