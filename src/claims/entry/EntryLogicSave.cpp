@@ -264,7 +264,7 @@ bool EntryLogic::requestTrackingNumber(const EntryData &d)
 {
     suite::EClaimsClient &client = suite::EClaims();
     client.User = suite::ActiveUser();
-    QString pin = d.txtMemNumber.trimmed();
+    QString pin = suite::memberNumberAsStored(d.txtMemNumber);
     pin.remove(QLatin1Char('/'));
     client.MemberPin = pin;
     pin.remove(QLatin1Char('-'));

@@ -103,7 +103,9 @@ bool Layout::hasDate() const
 
 int Layout::dateStart(int index) const
 {
-    int start = index;
+    if (parts.isEmpty())
+        return 0;
+    int start = std::clamp(index, 0, int(parts.size()) - 1);
     while (start > 0 && isDatePart(parts[start - 1].kind) && parts[start].kind != PartKind::Month)
         --start;
     return start;

@@ -14,7 +14,6 @@
 namespace claims::doctors::DoctorsNewGrid {
 
 namespace {
-using shared::Money;
 
 void clearFromCode(ui::GridModel &grid, int row)
 {
