@@ -1,6 +1,7 @@
 #include "payments/frmPettyCash.h"
 
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "shared/dialogs/ListPatients.h"
 
@@ -41,8 +42,8 @@ frmPettyCash::frmPettyCash(db::Connection &c, QWidget *parent) : QDialog(parent)
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setEnabled(false);
     txtOR = line("txtOR");
-    txtDateofPayment = line("txtDateofPayment");
-    txtDateofPayment->setInputMask(QStringLiteral("99/99/9999;_"));
+    txtDateofPayment = new ui::MaskedDateBox(QStringLiteral("99/99/9999;_"), frame);
+    txtDateofPayment->setObjectName(QStringLiteral("txtDateofPayment"));
     txtRefund = line("txtRefund");
     txtRefund->setAlignment(Qt::AlignRight);
     txtPaymentFor = line("txtPaymentFor");

@@ -588,6 +588,30 @@ TEST_P(DeleteMemberTest, AMemberThatClaimForm1ListsInAnotherHospitalIsKept)
     EXPECT_EQ(texts, QStringList{refused});
 }
 
+// A member whose complete number a claim row names in another form (a row written before every
+// screen read the number as stored keeps it as typed) is named all the same, in each table that
+// names members.
+TEST_P(DeleteMemberTest, AMemberNamedUnderAnotherFormOfHisNumberIsKept)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, LastName, FirstName) VALUES ('19-076543210-8', 'TORRES', 'ELENA')");
+    const char *tables[] = {"tbMedPatient", "tbMedForm1", "tbMedRelationship", "tbPHICOtherHospital"};
+    for (const char *table : tables) {
+        SCOPED_TRACE(table);
+        ScriptedPrompt prompt;
+        for (const char *t : tables)
+            c.execute(QStringLiteral("DELETE FROM Medicare..%1 WHERE IDNum = '5009'").arg(QLatin1String(t)));
+        c.execute(QStringLiteral("INSERT INTO Medicare..%1 (IDNum, MemberNumber) VALUES ('5009', '190765432108')").arg(QLatin1String(table)));
+        auto w = window(true);
+        QTest::keyClicks(w->txtSearch, "torres");
+        ASSERT_EQ(column(w->flexMSHList, 0), QStringList{"19-076543210-8"});
+        w->flexMSHList->setCurrentCell(0, 0);
+        QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts(), QStringList{"This PhilHealth member is named on claims and cannot be deleted."});
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").toInt(), 1);
+    }
+}
+
 TEST_P(DeleteMemberTest, AnEmployerThatClaimsOrMembersNameIsKept)
 {
     ScriptedPrompt prompt;

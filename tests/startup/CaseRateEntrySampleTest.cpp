@@ -200,7 +200,8 @@ TEST_P(CaseRateEntrySampleTest, HemodialysisVisitPrintsWithItsClearanceRemarkAnd
 }
 
 // The sample's hemodialysis session carries its day of confinement: its claim form 2 saves at
-// the first Save, without asking for the days.
+// the first Save, without asking for the days; its case is its computation's, which the save
+// leaves as computed.
 TEST_P(CaseRateEntrySampleTest, TheHemodialysisVisitSavesAtTheFirstSave)
 {
     ui::ScriptedPrompt prompt;
@@ -208,11 +209,13 @@ TEST_P(CaseRateEntrySampleTest, TheHemodialysisVisitSavesAtTheFirstSave)
     ASSERT_TRUE(selectClaim(QStringLiteral("FLORES"), QStringLiteral("1104001B")));
     EXPECT_TRUE(drive<frmEntry>("mnuMedicareDataEntry", [&](frmEntry &form) {
         EXPECT_EQ(form.txtDays->text(), "1");
+        EXPECT_TRUE(form.optCase[claims::entry::CaseType::A]->isChecked());
         form.cmdSave->click();
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join('|').toStdString();
     }));
     EXPECT_FALSE(prompt.asked(QStringLiteral("Please check (Confinement Days)!")));
     EXPECT_EQ(conn().scalar("SELECT PatientDays FROM Medicare..tbMedPatient WHERE IDNum = '1104001B'").toInt(), 1);
+    EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedActual WHERE IDNum = '1104001B'").toString(), "O");
 }
 
 INSTANTIATE_DB_TEST(CaseRateEntrySampleTest);

@@ -355,6 +355,19 @@ TEST_P(SampleDatabaseTest, EverySampleClaimNamesItsPatientMemberAndDateOfClaim)
     EXPECT_EQ(ramos.PatientBarangay, "SAN ANTONIO");
 }
 
+// Every entered claim of the sample carries its computation's case, as claim form 2 shows and
+// saves a claim that has none of its own (the report month's claims, the hemodialysis visit).
+TEST_P(SampleDatabaseTest, EveryEnteredClaimCarriesItsComputationsCase)
+{
+    const db::Recordset rs = conn().open("SELECT p.IDNum FROM Medicare..tbMedPatient p JOIN Medicare..tbMedActual a ON a.IDNum = p.IDNum "
+                                         "WHERE COALESCE(p.CaseType, '') = '' AND COALESCE(a.CaseType, '') <> '' ORDER BY p.IDNum");
+    QStringList ids;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        ids << rs.valueAt(r, 0).toString();
+    EXPECT_TRUE(ids.isEmpty()) << ids.join(", ").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedPatient WHERE IDNum = '7019'").toString(), "O");
+}
+
 // The sample agrees with itself: a computed claim's charges are its bill's and its claim form's;
 // every claim states the patient's age; PhilHealth receives no claim before it is transmitted;
 // every claim on a transmittal letter carries the letter's number; and an HMO covers no more of a

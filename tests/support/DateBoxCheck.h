@@ -1,14 +1,17 @@
 #pragma once
-// A window's date boxes are the program's own (ui::DateBox, DateTimeBox, MaskedDateBox), and a
+// A window's date boxes are the program's own (ui::DateBox, DateTimeBox, MaskedDateBox), a
 // whole date typed after a click anywhere in a box, with or without its slashes, gives that date
-// in the window as it is.
+// in the window as it is, and every box takes the table of keys of the program's date boxes.
 #include "platform/ui/DateBoxes.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,10 +60,11 @@ inline void clickAndType(QWidget *box, int n, const QString &keys)
 }
 
 // A date typed into `box` after a click on each of its parts (month, day, year), with and
-// without the separators: each time the box holds that date, and keeps it when Tab leaves the
-// date. Each row starts from the date the box shows (today's for a blank box); the date typed is
-// earlier (a box may take no day after today) and differs from it in every part, its day "01" or
-// "02". The box shows its date as "MM/dd/yyyy", or a part of that such as "yyyy".
+// without the separators: each time the box holds that date (a whole date as it is typed), and
+// keeps it when Tab leaves the date. Each row starts from the date the box shows (today's for a
+// blank box); the date typed is earlier (a box may take no day after today) and differs from it
+// in every part, its day "01" or "02". The box shows its date as "MM/dd/yyyy", or a part of that
+// such as "yyyy".
 inline void expectTakesTypedDate(QDateTimeEdit *box)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
@@ -86,7 +90,9 @@ inline void expectTakesTypedDate(QDateTimeEdit *box)
             SCOPED_TRACE(box->objectName().toStdString() + ": a click on " + part.toStdString() + ", then " + typed.toStdString());
             box->setDateTime(start);
             clickAndType(box, int(format.indexOf(part)) + 1, typed);
-            EXPECT_EQ(inFormat(box->date()), separated) << textOf(box)->displayText().toStdString();
+            // A whole date is taken as it is typed; a part when the clerk leaves the typing.
+            if (format.contains(QLatin1String("MM")) && format.contains(QLatin1String("dd")))
+                EXPECT_EQ(inFormat(box->date()), separated) << textOf(box)->displayText().toStdString();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(inFormat(box->date()), separated) << "after Tab";
         }
@@ -137,6 +143,143 @@ inline void expectTakesTypedDate(QLineEdit *box, const QString &shown)
             EXPECT_EQ(box->displayText(), shown);
         }
     }
+}
+
+} // namespace testing_support
+
+namespace testing_support {
+
+// Whether a message of `prompt` names the box `name` first, as a refusal of typed text does (a
+// window may have told something else of the same keys besides).
+inline bool namesTheBox(const ui::ScriptedPrompt &prompt, const QString &name)
+{
+    for (const QString &text : prompt.texts())
+        if (text.startsWith(name + QStringLiteral(": ")))
+            return true;
+    return false;
+}
+
+// The table of keys every date box takes, besides a whole date typed after a click on each of its
+// parts (expectTakesTypedDate): four digits after a click on the year edit the year alone; keys
+// that make no date (February 30, month 13, November 31, a year of two digits) are refused by a
+// message that names the box (through `prompt`), and the box keeps its date. Each row starts from
+// the date the box shows.
+inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
+{
+    ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
+    const QString format = box->displayFormat();
+    const int yearAt = int(format.indexOf(QLatin1String("yyyy")));
+    ASSERT_GE(yearAt, 0) << format.toStdString();
+    const bool wholeDates = format.startsWith(QLatin1String("MM/dd/yyyy"));
+    const QDateTime start = box->dateTime();
+    auto *dateBox = qobject_cast<ui::DateBox *>(box);
+    const QDate from = dateBox && dateBox->isBlank() ? QDate::currentDate() : start.date();
+    const QString name = ui::boxName(box);
+    const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
+    // The year alone, four years back (the same day exists then), in a box that shows a year.
+    const QDate edited = from.addYears(-4);
+    const bool blank = dateBox && dateBox->isBlank();
+    if (!blank && edited >= box->minimumDate() && edited <= box->maximumDate()) {
+        SCOPED_TRACE(trace + ": a click on the year, then " + std::to_string(edited.year()));
+        box->setDateTime(start);
+        prompt.clear();
+        clickAndType(box, yearAt + 1, QString::number(edited.year()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // (A window may refuse the date by a rule of its own: an end before its start.)
+        if (prompt.texts().isEmpty()) {
+            EXPECT_EQ(box->date().year(), edited.year()) << textOf(box)->displayText().toStdString();
+            if (wholeDates)
+                EXPECT_EQ(box->date(), edited);
+        }
+    }
+    const QString year = QString::number(from.year());
+    const QStringList none = wholeDates ? QStringList{QStringLiteral("02/30/") + year, QStringLiteral("13012026"), QStringLiteral("11/31/") + year,
+                                                      QStringLiteral("11/30/24")}
+                                        : QStringList{QStringLiteral("24")};
+    for (const QString &keys : none) {
+        SCOPED_TRACE(trace + ": " + keys.toStdString());
+        box->setDateTime(start);
+        prompt.clear();
+        clickAndType(box, wholeDates ? 1 : yearAt + 1, keys);
+        if (prompt.texts().isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+    }
+    // Back in the box, the clerk's next click elsewhere goes where it was meant.
+    QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), 0));
+    box->setDateTime(start);
+}
+
+// The same table for a masked date box ("99/99/99", "99/99/9999" or a period of two such dates):
+// a whole date typed after a click anywhere fills the date (expectTakesTypedDate), digits after a
+// click on the year of a box that shows a date edit the year, and keys that make no date are
+// refused naming the box, which keeps its text.
+inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
+{
+    ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
+    const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
+    const bool shortYear = mask.startsWith(QLatin1String("99/99/99")) && !mask.startsWith(QLatin1String("99/99/9999"));
+    const QString name = ui::boxName(box);
+    const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
+    const QString start = box->text();
+    box->setText(shortYear ? QStringLiteral("03/07/22") : mask.size() > 10 ? QStringLiteral("03/07/2022-03/09/2022") : QStringLiteral("03/07/2022"));
+    const QString shown = box->displayText();
+    {
+        SCOPED_TRACE(trace + ": a click on the year, then the year");
+        clickAndType(box, 7, shortYear ? QStringLiteral("75") : QStringLiteral("1975"));
+        // A click in the box ends the typing (a box that floats over a grid's cell stays shown).
+        QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+        EXPECT_EQ(box->displayText().left(shortYear ? 8 : 10), shortYear ? QStringLiteral("03/07/75") : QStringLiteral("03/07/1975"));
+    }
+    const QStringList none = shortYear ? QStringList{QStringLiteral("023026"), QStringLiteral("130126"), QStringLiteral("11/31/26"), QStringLiteral("11/30/2")}
+                                       : QStringList{QStringLiteral("02302026"), QStringLiteral("13012026"), QStringLiteral("11/31/2026"), QStringLiteral("11/30/24")};
+    for (const QString &keys : none) {
+        SCOPED_TRACE(trace + ": " + keys.toStdString());
+        box->setText(shown);
+        prompt.clear();
+        clickAndType(box, 1, keys);
+        if (prompt.texts().isEmpty())
+            QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(box->displayText(), shown);
+    }
+    QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+    box->setText(start);
+}
+
+// The table in every date box `window` shows and takes typing in, on each page of each of its tab
+// widgets in turn; returns how many boxes took it.
+inline int expectEveryDateBoxTakesTheTable(QWidget *window, ui::ScriptedPrompt &prompt)
+{
+    QSet<QWidget *> done;
+    const auto shownBoxes = [&] {
+        for (QDateTimeEdit *box : window->findChildren<QDateTimeEdit *>()) {
+            if (done.contains(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+                !(box->displayedSections() & QDateTimeEdit::DateSections_Mask))
+                continue;
+            done.insert(box);
+            expectTakesTheTable(box, prompt);
+        }
+        for (QLineEdit *line : window->findChildren<QLineEdit *>()) {
+            if (done.contains(line) || !ui::isDateBox(line) || !line->isVisible() || !line->isEnabled() || line->isReadOnly())
+                continue;
+            done.insert(line);
+            expectTakesTheTable(line, prompt);
+        }
+    };
+    shownBoxes();
+    for (QTabWidget *pages : window->findChildren<QTabWidget *>()) {
+        const int was = pages->currentIndex();
+        for (int i = 0; i < pages->count(); ++i) {
+            SCOPED_TRACE(pages->tabText(i).toStdString());
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            shownBoxes();
+        }
+        pages->setCurrentIndex(was);
+    }
+    return int(done.size());
 }
 
 } // namespace testing_support

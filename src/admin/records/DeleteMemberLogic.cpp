@@ -1,6 +1,7 @@
 #include "admin/records/DeleteMemberLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RowsChanged.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -41,18 +42,20 @@ db::Recordset DeleteMemberLogic::search(const QString &text)
 
 bool DeleteMemberLogic::named(const QString &number)
 {
-    const QString uses = members_
-        ? QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE MemberNumber = ?) + "
-                         "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE MemberNumber = ?) + "
-                         "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE MemberNumber = ?) + "
-                         "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ?)")
-        : QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
-                         "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
-                         "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)");
-    QVariantList params{number, number, number};
-    if (members_)
-        params << number;
-    return c_.scalar(uses, params).toInt() > 0;
+    if (!members_)
+        return c_.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE EmployerNum = ?) + "
+                                        "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE employernum = ?) + "
+                                        "(SELECT COUNT(*) FROM Medicare..tbMedMember WHERE EmployerNum = ?)"),
+                         {number, number, number})
+                   .toInt() > 0;
+    // A claim names the member under any form of his complete number.
+    const auto patient = suite::memberNumberMatch(QStringLiteral("MemberNumber"), number);
+    const QString uses = QStringLiteral("SELECT (SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE %1) + "
+                                        "(SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE %1) + "
+                                        "(SELECT COUNT(*) FROM Medicare..tbMedRelationship WHERE %1) + "
+                                        "(SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE %1)")
+                             .arg(patient.condition);
+    return c_.scalar(uses, {patient.value, patient.value, patient.value, patient.value}).toInt() > 0;
 }
 
 db::ShownRows DeleteMemberLogic::shownEntry(const QString &number, const QString &name) const

@@ -46,7 +46,8 @@ public:
 private:
     // The member (employer) of the number as the list shows it: its name; no record when gone.
     db::ShownRows shownEntry(const QString &number, const QString &name) const;
-    // Whether claims (or, for an employer, members) name the number.
+    // Whether claims (or, for an employer, members) name the number; a member's complete number
+    // under any of its forms.
     bool named(const QString &number);
     db::Connection &c_;
     bool members_;

@@ -24,8 +24,10 @@ void InitPackageGrid(ui::GridModel &grid, bool inPatient, int widthTwips)
     grid.SetColumnLocked(kPackagePatient, true);
     if (inPatient)
         grid.SetRowLocked(labels, true);
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 4; ++c) {
         grid.SetColumnType(c, ui::GridModel::Amount);
+        grid.SetColumnNonNegative(c, true); // no case-rate amount is negative
+    }
     for (int c = 2; c <= 5; ++c)
         grid.SetColumnMaxLength(c, 12);
 }

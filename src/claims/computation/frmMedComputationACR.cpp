@@ -498,8 +498,10 @@ void ComputationWindow::build()
     geCompute->SetColumnLocked(1, true);
     geCompute->SetColumnLocked(4, true);
     geCompute->SetRowLocked(labels.size() + 1, true);
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 4; ++c) {
         geCompute->SetColumnType(c, ui::GridModel::Amount);
+        geCompute->SetColumnNonNegative(c, true); // no charge or share is negative
+    }
     for (int c = 2; c <= (in ? 5 : 4); ++c)
         geCompute->SetColumnMaxLength(c, 12);
     geCompute->setColWidth(0, 1800);

@@ -3,6 +3,7 @@
 #include "claims/entry/EntryACRLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "shared/DoctorGridLayouts.h"
@@ -366,7 +367,7 @@ void EntryACRLogic::cmbpackage_Click(EntryACRData &d, int k)
 
 void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
 {
-    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_MemberInfo"), {d.txtMemNumber.trimmed()});
+    db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_MemberInfo"), {suite::memberNumberAsStored(d.txtMemNumber)});
     if (rs.isEmpty())
         return;
     d.txtMember[MemberInfo::LastName] = rs.text(QStringLiteral("LastName"));
@@ -380,7 +381,7 @@ void EntryACRLogic::LoadMemberDetails(EntryACRData &d)
     d.txtBday = shared::dateText(birth);
     d.dtpBday = shared::isUnsetDate(birth) ? QDate() : birth;
     d.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
-    d.optPat = rs.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? Sex::Female : Sex::Male;
+    d.optPat = sexOption(rs.text(QStringLiteral("MemberSex")));
 }
 
 void EntryACRLogic::LoadMemberType(EntryACRData &d)

@@ -4,6 +4,7 @@
 
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/ui/Prompt.h"
@@ -191,11 +192,14 @@ void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
 
 QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
 {
-    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {d.txtMemNumber.trimmed(), d.optPat == Sex::Male ? QStringLiteral("M") : QStringLiteral("F")});
+    const QString member = suite::memberNumberAsStored(d.txtMemNumber);
+    // A member's sex nobody chose stays as stored.
+    if (d.optPat >= 0)
+        db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {member, sexCode(d.optPat)});
     QString own = d.txtPatInfo[PatInfo::OwnPin].trimmed();
     own.remove(QLatin1Char('-'));
     db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
-    QString used = d.txtMemNumber.trimmed();
+    QString used = member;
     used.remove(QLatin1Char('-'));
     const QString adm = d.IdNum.trimmed();
     db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")

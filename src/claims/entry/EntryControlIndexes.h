@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 // Named places of the entry screens' control arrays and option groups, so that code says which
 // box, caption or option it means. Each array or group has its own names; an option group's
@@ -53,6 +54,18 @@ struct CaseType { // optCase
 struct Sex { // optPat (the member), optPatSex (the patient)
     enum : int { Male, Female };
 };
+// The sex option of a stored code ("F" or "M", in either case, blanks aside); any other code (the
+// empty sex of a registry or member never asked) chooses none, -1.
+inline int sexOption(const QString &code)
+{
+    const QString c = code.trimmed().toUpper();
+    return c == QLatin1String("F") ? Sex::Female : c == QLatin1String("M") ? Sex::Male : -1;
+}
+// The stored code of a sex option: "F", "M", or empty for none.
+inline QString sexCode(int option)
+{
+    return option == Sex::Female ? QStringLiteral("F") : option == Sex::Male ? QStringLiteral("M") : QString();
+}
 struct YesNo { // optPTB, optReferred
     enum : int { Yes, No };
 };

@@ -40,6 +40,7 @@ struct EntryData {
     OptionIndex optCondition = -1;  // Condition
     OptionIndex optCase = -1;       // CaseType
     QString storedCaseCode;         // the claim's case code as loaded (kept while no option is chosen)
+    QString openedCaseCode;         // the case code the screen opened with (GetCase after the load)
     OptionIndex optPTB = -1;        // YesNo
     bool chkCashMeds = false;
     bool chkFiled = false;

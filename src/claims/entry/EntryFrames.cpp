@@ -1,6 +1,7 @@
 #include "claims/entry/EntryFrames.h"
 
 #include "claims/entry/EntryWidgets.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ReadOnlyText.h"
@@ -433,7 +434,7 @@ void EntryMemberSections::placeStandard(QGridLayout *page)
 void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> patientIsMember, std::function<bool()> loading,
                                          std::function<QString()> typeCode)
 {
-    patientIsMember_ = std::move(patientIsMember);
+    setPatientIsMember(std::move(patientIsMember));
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, window, [this, loading] {
         if (!loading() && txtMemNumber->isModified()) {
             txtMemNumber->setModified(false);
@@ -447,7 +448,7 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
             return;
         }
         txtMemNumber->setText(number);
-        lookUpMember();
+        lookUpMember(true);
     });
     ui::connect(txtEmplrNumber, &QLineEdit::editingFinished, window, [this, loading] {
         if (!loading() && txtEmplrNumber->isModified()) {
@@ -469,15 +470,21 @@ void EntryMemberSections::connectLookups(QWidget *window, std::function<bool()> 
     });
 }
 
-void EntryMemberSections::lookUpMember()
+bool EntryMemberSections::lookUpMember(bool fromPicker)
 {
     suite::ClaimMember &m = suite::ClaimLib().Member;
-    if (!m.Open(txtMemNumber->text())) {
+    const QString number = suite::memberNumberAsStored(txtMemNumber->text());
+    if (!m.Open(number)) {
+        if (fromPicker)
+            return false;
+        // A new member: his number shown as it will be stored.
+        if (txtMemNumber->text() != number)
+            txtMemNumber->setText(number);
         if (!(patientIsMember_ && patientIsMember_()))
             for (int i = MemberInfo::LastName; i <= MemberInfo::Place; ++i)
                 txtMember[i]->clear();
         dtpBday->setFocus();
-        return;
+        return false;
     }
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
@@ -486,10 +493,13 @@ void EntryMemberSections::lookUpMember()
     txtMember[MemberInfo::Street]->setText(m.Street);
     txtMember[MemberInfo::Barangay]->setText(m.Barangay);
     txtMember[MemberInfo::ZipCode]->setText(m.ZipCode);
+    if (suite::PostalCodeLib().FindZipCode(m.ZipCode))
+        txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
     setDate(dtpBday, m.BirthDate);
     txtEmplrNumber->setText(m.Employer.EmployerNumber);
     txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
     txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
+    return true;
 }
 
 void EntryMemberSections::lookUpEmployer()

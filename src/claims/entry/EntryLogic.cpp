@@ -59,18 +59,11 @@ QStringList &EntryLogic::diagnosisCodes()
     return values;
 }
 
-QString EntryLogic::GetSex(const EntryData &d)
-{
-    switch (d.optPatSex) {
-    case Sex::Female: return QStringLiteral("F");
-    case Sex::Male: return QStringLiteral("M");
-    default: return {};
-    }
-}
+QString EntryLogic::GetSex(const EntryData &d) { return sexCode(d.optPatSex); }
 
 void EntryLogic::showStoredAnswers(EntryData &d, const QString &sex, const QString &relationship, const QString &condition)
 {
-    d.optPatSex = sex == QLatin1String("F") ? Sex::Female : sex == QLatin1String("M") ? Sex::Male : -1;
+    d.optPatSex = sexOption(sex);
     // The claim of the member himself is stored with the empty code: it opens on "Self".
     d.optRel = relationship.isEmpty()                ? Relation::Self
                : relationship == QLatin1String("S") ? Relation::Spouse

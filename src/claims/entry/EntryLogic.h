@@ -143,6 +143,8 @@ public:
     void GetRVSInfo(EntryData &d, bool found);
     // The saved computation's case type ("O" when none) and its PTB letter (kept for the load).
     QString GetCaseType(EntryData &d);
+    // The case letter of the claim's saved computation; empty when it has none.
+    QString computedCase(const QString &idNum);
     // The medical records hold a final diagnosis of the claim.
     bool GetDiagnosis(const QString &idNum);
     static bool WithICDCode(const ui::GridModel &dx);
@@ -229,8 +231,9 @@ public:
     // text that is no amount throws db::Error with the reader's refusal (naming `field`), so that
     // a save stops before it stores 0.00 for it.
     static shared::Money typedAmount(const QString &text, const QString &field);
-    // The screen into the claim object (which holds the claim as the load left it) and the case
-    // type into the claim's computation. The claim's key is d.IdNum. A doctor row's name and
+    // The screen into the claim object (which holds the claim as the load left it) and, when the
+    // clerk chose another case than the screen opened with, the case type into the claim's
+    // computation (a save that left the case alone keeps the computation's case as computed). The claim's key is d.IdNum. A doctor row's name and
     // attributes come from the doctor master only when its code is found there. Throws db::Error
     // naming the box, before the object takes anything, when no relationship is chosen or a typed
     // date or amount is none.

@@ -319,7 +319,9 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
     showStoredAnswers(d, claim.PatientSex, claim.Relationship, claim.Condition);
     if (outPatient)
         d.fraConditionEnabled = true;
-    selectCase(d, claim.CaseType);
+    // A claim without a case of its own shows its computation's, so that a save that leaves the
+    // case alone stores the case the claim was computed under.
+    selectCase(d, claim.CaseType.trimmed().isEmpty() ? computedCase(d.IdNum) : claim.CaseType);
     d.optPTB = claim.IsPTB ? YesNo::Yes : YesNo::No;
     d.txtPatInfo[PatInfo::Age] = claim.PatientAge;
     copyPatientToMember(d);
@@ -391,6 +393,7 @@ void EntryLogic::loadStoredClaim(EntryData &d, bool outPatient)
     fillDoctorsFromClaim(d);
     loadStoredSpecialists(d);
     GetRVSInfo(d, true);
+    d.openedCaseCode = GetCase(d);
 }
 
 void EntryLogic::fillDoctorsFromClaim(EntryData &d)
@@ -480,7 +483,8 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     d.txtPatInfo[PatInfo::Barangay] = p.Address.Barangay;
     d.txtPatInfo[PatInfo::ZipCode] = p.Address.ZipCode;
     d.txtPatInfo[PatInfo::Place] = p.Address.Province;
-    d.optPatSex = p.Sex == QLatin1String("F") ? Sex::Female : Sex::Male;
+    // A registry without the patient's sex leaves the question unanswered.
+    d.optPatSex = sexOption(p.Sex);
     d.optRel = -1;
 
     if (patientOnly) {
@@ -531,6 +535,7 @@ void EntryLogic::loadNewClaim(EntryData &d, bool outPatient)
     }
 
     d.txtAdmDx = outPatient ? QString() : rec->History.AdmittingDiagnosis;
+    d.openedCaseCode = GetCase(d);
     if (patientOnly)
         return;
     GetPatientHistory(d);
@@ -585,6 +590,11 @@ void EntryLogic::GetRVSInfo(EntryData &d, bool found)
         if (!rs.isEmpty())
             d.txtRVS = rs.text(QStringLiteral("RVS")).trimmed();
     }
+}
+
+QString EntryLogic::computedCase(const QString &idNum)
+{
+    return db_.scalar(QStringLiteral("SELECT COALESCE(CaseType,'') FROM Medicare..tbMedActual WHERE IDNum = ?"), {idNum.trimmed()}).toString().trimmed();
 }
 
 QString EntryLogic::GetCaseType(EntryData &d)

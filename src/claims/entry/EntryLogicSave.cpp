@@ -2,10 +2,12 @@
 // remarks, the transmittal category and the activity log.
 #include "claims/entry/EntryLogic.h"
 
+#include "claims/entry/doctors/FeeCell.h"
 #include "claims/entry/doctors/FixedDoctorsGrid.h"
 #include "claims/printing/ClaimForm2Print.h"
 
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/Suite.h"
@@ -59,7 +61,7 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     const std::array<shared::Money, 15> charges{a(1, 2), a(2, 2), a(3, 2), a(4, 2), a(5, 2), a(1, 3), a(2, 3), a(3, 3),
                                                 a(4, 3), a(5, 3), a(1, 1), a(2, 1), a(3, 1), a(4, 1), a(5, 1)};
     const ui::GridModel &dg = d.geDoctors;
-    auto fee = [&](int r, int c) { return typedAmount(dg.TextMatrix(r, c), dg.cellName(r, c)); };
+    auto fee = [&](int r, int c) { return doctors::storedFee(dg, r, c); };
     for (const char *role : {"P", "S", "A"})
         for (const int r : layout.rowsOfRole(QLatin1String(role), inClaim))
             for (int c = 3; c <= 5; ++c)
@@ -72,7 +74,7 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     claim.PatientLastName = d.txtPatInfo[PatInfo::LastName];
     claim.PatientFirstName = d.txtPatInfo[PatInfo::FirstName];
     claim.PatientMiddleName = d.txtPatInfo[PatInfo::MiddleName];
-    claim.Member.MemberNumber = d.txtMemNumber;
+    claim.Member.MemberNumber = suite::memberNumberAsStored(d.txtMemNumber);
 
     d.dtpAdm = joined(d.dtpAdm, d.dpAdmTime);
     if (site_.dischargeTime)
@@ -186,7 +188,11 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
     store(claim.Doctors.Surgeons, layout.rowsOfRole(QStringLiteral("S"), inClaim), false, false);
     store(claim.Doctors.Anesthesiologists, layout.rowsOfRole(QStringLiteral("A"), inClaim), false, true);
 
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {GetCase(d), d.IdNum});
+    // The computation keeps the case it was computed under unless the clerk chose another.
+    if (GetCase(d) != d.openedCaseCode) {
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET CaseType = ? WHERE IDNum = ?"), {GetCase(d), d.IdNum});
+        d.openedCaseCode = GetCase(d);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,7 +264,7 @@ bool EntryLogic::requestTrackingNumber(const EntryData &d)
 {
     suite::EClaimsClient &client = suite::EClaims();
     client.User = suite::ActiveUser();
-    QString pin = d.txtMemNumber.trimmed();
+    QString pin = suite::memberNumberAsStored(d.txtMemNumber);
     pin.remove(QLatin1Char('/'));
     client.MemberPin = pin;
     pin.remove(QLatin1Char('-'));
@@ -303,7 +309,7 @@ void EntryLogic::UpdateQualityObjective(const EntryData &d)
 {
     if (site_.qualityObjective)
         db_.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), d.txtMemNumber.trimmed(), employeeCode()});
+                 {d.IdNum, shared::GetUserName(db_, employeeCode()), QStringLiteral("3"), suite::memberNumberAsStored(d.txtMemNumber), employeeCode()});
 }
 
 void EntryLogic::saveCashMedsAndCodes(const EntryData &d)

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,17 +173,18 @@ inline void collectGrid(const ui::EntryGrid *grid, ui::GridModel &g)
             g.setTextMatrix(r, c, grid->TextMatrix(r, c));
 }
 
-// Keeps a column of a grid as wide as the grid less `lessTwips` (never narrower than 1500 twips)
-// whenever the grid is laid out anew or resized with its window.
+// Keeps a column of a grid as wide as the room the grid's other columns leave in its visible
+// area (never narrower than 1500 twips), whenever the grid is laid out anew, resized with its
+// window, shows or hides its vertical scroll bar, or another column changes its width: the
+// columns then fit, and no horizontal scroll bar shows.
 class ColumnFillingGrid : public QObject {
 public:
-    static void keep(ui::EntryGrid *grid, int col, int lessTwips)
+    static void keep(ui::EntryGrid *grid, int col)
     {
         auto *f = static_cast<ColumnFillingGrid *>(grid->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
         if (!f)
             f = new ColumnFillingGrid(grid);
         f->col_ = col;
-        f->lessTwips_ = lessTwips;
         f->apply();
     }
 
@@ -200,22 +202,29 @@ private:
     {
         setObjectName(kName);
         grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+            if (section != col_)
+                apply();
+        });
     }
     void apply()
     {
-        const int twips = std::max(1500, grid_->widthTwips() - lessTwips_);
+        int others = 0;
+        for (int c = 0; c < grid_->Cols(); ++c)
+            if (c != col_)
+                others += grid_->ColWidth(c) / 15 * 15; // as the grid shows it, in whole pixels
+        const int twips = std::max(1500, grid_->viewport()->width() * 15 - others);
         if (grid_->ColWidth(col_) != twips)
             grid_->setColWidth(col_, twips);
     }
     ui::EntryGrid *grid_;
     int col_ = 1;
-    int lessTwips_ = 0;
 };
 
 // The diagnosis grid of the older forms' screens: three columns (line, final diagnosis of up to
 // 250 characters as free text, ICD-10 code of up to 20), at least `minRows` rows or as many as
-// the load gave it. The diagnosis column takes the grid's width less the other two and 100
-// twips (the grid's width less 2100).
+// the load gave it. The diagnosis column takes the room the other two leave.
 inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded, int minRows)
 {
     grid->setCols(3);
@@ -224,7 +233,7 @@ inline void layoutDiagnosisGrid(ui::EntryGrid *grid, const ui::GridModel &loaded
     grid->setFixedRows(1);
     grid->setFormatString(loaded.FormatString());
     grid->setColWidth(0, 500);
-    ColumnFillingGrid::keep(grid, 1, 2100);
+    ColumnFillingGrid::keep(grid, 1);
     grid->setColWidth(2, 1500);
     grid->SetColumnMaxLength(1, 250);
     grid->SetColumnMaxLength(2, 20);

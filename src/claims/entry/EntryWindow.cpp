@@ -430,7 +430,7 @@ void EntryWindow::Form_Load()
     loadIncomplete_ = !ui::guard(ui::Failure{QStringLiteral("The claim could not be loaded completely. "), kMedicare}, [this] { readClaim(); });
     layoutGrids();
     // Every heading whole: a column narrower than its heading widens to it (the final diagnosis
-    // column keeps the grid's width less 2100 twips).
+    // column takes the room the others leave).
     for (ui::EntryGrid *grid : {geDx, geDoctors})
         grid->widenColumnsToHeadings();
     showLoaded();

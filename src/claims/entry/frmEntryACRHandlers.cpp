@@ -496,6 +496,7 @@ void frmEntryACR::connectRules()
         });
     for (auto *o : optRel)
         ui::connect(o, &QRadioButton::clicked, this, [this] { selfCopy(); });
+    memberSections->setPatientIsMember([this] { return optRel[Relation::Self]->isChecked(); });
     ui::connect(txtMemNumber, &QLineEdit::editingFinished, this, [this] {
         if (!applying_ && txtMemNumber->isModified()) {
             txtMemNumber->setModified(false);
@@ -771,34 +772,10 @@ void frmEntryACR::selfCopy()
 
 void frmEntryACR::memberLookup([[maybe_unused]] bool byEnter, bool fromPicker)
 {
-    suite::ClaimMember &m = suite::ClaimLib().Member;
-    const bool found = m.Open(txtMemNumber->text());
-    if (fromPicker && !found)
-        return;
-    if (found) {
-        txtMemNumber->setText(m.MemberNumber);
-        txtMember[MemberInfo::LastName]->setText(m.LastName);
-        txtMember[MemberInfo::FirstName]->setText(m.FirstName);
-        txtMember[MemberInfo::MiddleName]->setText(m.MiddleName);
-        txtMember[MemberInfo::Street]->setText(m.Street);
-        txtMember[MemberInfo::Barangay]->setText(m.Barangay);
-        txtMember[MemberInfo::ZipCode]->setText(m.ZipCode);
-        if (suite::PostalCodeLib().FindZipCode(m.ZipCode))
-            txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
-        setDate(dtpBday, m.BirthDate);
-        txtEmplrNumber->setText(m.Employer.EmployerNumber);
-        txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
-        txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
-        // A member chosen from the picker fills the boxes and moves no focus.
-        if (!fromPicker) {
-            txtEmplrNumber->setFocus();
-            FocusToEmployerNumber = true;
-        }
-    } else {
-        dtpBday->setFocus();
-        if (!optRel[Relation::Self]->isChecked())
-            for (int i = 0; i <= 4; ++i)
-                txtMember[i]->clear();
+    // A member chosen from the picker fills the boxes and moves no focus.
+    if (memberSections->lookUpMember(fromPicker) && !fromPicker) {
+        txtEmplrNumber->setFocus();
+        FocusToEmployerNumber = true;
     }
 }
 

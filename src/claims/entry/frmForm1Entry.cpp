@@ -9,6 +9,7 @@
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Error.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -61,6 +62,18 @@ namespace ohg = claims::form1::OtherHospitalGrid;
 namespace lk = claims::lookups;
 
 namespace {
+// The member's sex options as a stored code has it: none chosen for the empty sex of a member
+// never asked.
+void showSex(QRadioButton *const (&options)[2], const QString &code)
+{
+    const int chosen = claims::entry::sexOption(code);
+    for (int i = 0; i < 2; ++i) {
+        options[i]->setAutoExclusive(false);
+        options[i]->setChecked(i == chosen);
+        options[i]->setAutoExclusive(true);
+    }
+}
+
 QPointer<frmForm1Entry> &theInstance()
 {
     static QPointer<frmForm1Entry> p;
@@ -639,9 +652,7 @@ void frmForm1Entry::loadMemberInformation()
     txtMember[Form1Member::EmployerAddress]->setText(m->employerAddress);
     txtMember[Form1Member::ReceivedBy]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
     dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
-    const bool female = m->memberSex == QLatin1String("F");
-    optPat[Sex::Female]->setChecked(female);
-    optPat[Sex::Male]->setChecked(!female);
+    showSex(optPat, m->memberSex);
     txtEmpContactNum->setText(m->contactNum);
     if (!txtMemNumber->text().isEmpty())
         LoadRelationship();
@@ -696,8 +707,7 @@ void frmForm1Entry::LoadMemberFromPatient()
     txtMember[Form1Member::ZipCode]->setText(m->zipCode);
     if (m->birthDate.isValid())
         dtpBday->setDate(m->birthDate);
-    optPat[Sex::Female]->setChecked(m->memberSex == QLatin1String("F"));
-    optPat[Sex::Male]->setChecked(m->memberSex != QLatin1String("F"));
+    showSex(optPat, m->memberSex);
 }
 
 void frmForm1Entry::cmdSearch_Click()
@@ -746,7 +756,7 @@ void frmForm1Entry::LoadOtherHospitalConfinements()
 {
     // Refilling the list closes its boxes; it opens none (the focus stays in the box the clerk is
     // typing in).
-    ohg::load(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), txtMemNumber->text(), *geList);
+    ohg::load(conn(), txtPatInfo[Form1Patient::AdmissionNo]->text(), suite::memberNumberAsStored(txtMemNumber->text()), *geList);
     ui::widenColumnsToContents(geList);
     geList->setFormatString(ohg::formatString());
     // Loaded rows number from 1; the patient's own confinement list is then laid out again.
@@ -761,7 +771,7 @@ void frmForm1Entry::txtMemNumber_Change(const QString &text)
     cmdChange->setEnabled(!text.isEmpty());
     // A number being typed refills the lists once it is complete or the clerk leaves the box, so
     // that each keystroke does not replace the confinement rows; a filled number refills at once.
-    if (txtMemNumber->isModified() && !claims::form1::isCompleteMemberNumber(text)) {
+    if (txtMemNumber->isModified() && !suite::isCompleteMemberNumber(text)) {
         memberListsPending_ = true;
         return;
     }
@@ -804,12 +814,12 @@ void frmForm1Entry::LoadMemberSex(const QString &sql, const QVariantList &values
     const db::Recordset rs = conn().open(sql, values);
     if (rs.isEmpty())
         return;
-    optPat[rs.text("MemberSex") == QLatin1String("F") ? 1 : 0]->setChecked(true);
+    showSex(optPat, rs.text("MemberSex"));
 }
 
-void frmForm1Entry::LoadOtherHospitalList() { ohg::MemberList::load(conn(), txtMemNumber->text(), *geList); }
+void frmForm1Entry::LoadOtherHospitalList() { ohg::MemberList::load(conn(), suite::memberNumberAsStored(txtMemNumber->text()), *geList); }
 
-void frmForm1Entry::SaveOtherInfo() { ohg::MemberList::save(conn(), txtMemNumber->text(), *geList); }
+void frmForm1Entry::SaveOtherInfo() { ohg::MemberList::save(conn(), suite::memberNumberAsStored(txtMemNumber->text()), *geList); }
 
 void frmForm1Entry::HandleGridEnterKey(int &keyAscii)
 {
@@ -863,7 +873,7 @@ void frmForm1Entry::initGridMember()
 
 void frmForm1Entry::SearchMemberAccount(const QString &memberNumber)
 {
-    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
+    const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {suite::memberNumberAsStored(memberNumber)});
     grdMemberAccountList->ClearGrid();
     showGridRecordset(grdMemberAccountList, rs);
     initGridMember();
@@ -907,7 +917,7 @@ void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
 
 void frmForm1Entry::txtMemNumber_Enter()
 {
-    guarded([this] { fillMember(claims::form1::memberNumberAsStored(txtMemNumber->text()), true); });
+    guarded([this] { fillMember(suite::memberNumberAsStored(txtMemNumber->text()), true); });
 }
 
 void frmForm1Entry::cmdMemberList_Click()
@@ -1102,7 +1112,7 @@ bool frmForm1Entry::SaveForm1()
     d.member.employerAddress = txtMember[Form1Member::EmployerAddress]->text();
     d.member.contactNum = txtEmpContactNum->text();
     d.member.birthDate = dtpBday->date();
-    d.member.memberSex = optPat[Sex::Male]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+    d.member.memberSex = claims::entry::sexCode(optPat[Sex::Female]->isChecked() ? Sex::Female : optPat[Sex::Male]->isChecked() ? Sex::Male : -1);
     d.typeIndex = cmbType->currentIndex();
     for (int i = 0; i < 4; ++i)
         if (optRelative[i]->isChecked())

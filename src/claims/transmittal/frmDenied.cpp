@@ -1,5 +1,6 @@
 #include "claims/transmittal/frmDenied.h"
 
+#include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
@@ -30,10 +31,9 @@ frmDenied::frmDenied(db::Connection &c, QWidget *parent) : QDialog(parent), logi
     setObjectName(QStringLiteral("frmDenied"));
     setWindowTitle(QStringLiteral("Denied Claims"));
     auto box = [this](const char *name, bool date) {
-        auto *e = new QLineEdit(this);
+        QLineEdit *e = date ? new ui::MaskedDateBox(kMask, this) : new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         if (date) {
-            e->setInputMask(kMask);
             e->installEventFilter(this);
         } else {
             e->setMaxLength(100);

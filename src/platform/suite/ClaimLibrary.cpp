@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ChargeCategory.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -213,7 +214,7 @@ QString ClaimMember::AddressArea() const
 bool ClaimMember::Open(const QString &memberNumber)
 {
     db::Connection &c = connectionOf(lib_);
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNumber.trimmed()});
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNumberAsStored(memberNumber)});
     if (rs.isEmpty())
         return false;
     // The member type stays the claim's: a member may claim under another type than last time.
@@ -979,6 +980,8 @@ void ClaimLibrary::Save()
     checkRole(Doctors.Surgeons, "surgeons");
     checkRole(Doctors.Anesthesiologists, "anesthesiologists");
     db::Connection &c = db();
+    // The member under the one form of his number, whatever dashes the screen held.
+    Member.MemberNumber = memberNumberAsStored(Member.MemberNumber);
     const Snapshot now = snapshot();
     // Only a claim stored under this same number can skip what did not change.
     const Snapshot *before = (stored_ && loaded_ && loadedId_ == id) ? loaded_.get() : nullptr;

@@ -143,6 +143,7 @@ public:
     QString AddressArea() const;
 
     // Fills the member from the member master (and the employer of the member); false when unknown.
+    // The number is read by memberNumberAsStored, so a number typed without its dashes finds him.
     bool Open(const QString &memberNumber);
 
     bool operator==(const ClaimMember &o) const
@@ -449,7 +450,8 @@ public:
     // then stored); ClaimChangedError when the claim was saved elsewhere after this object opened
     // it (or, for a claim opened as new, when it has been stored since); a plain db::Error when
     // the last Open stopped part-way. Inside a caller's transaction that later rolls back, the
-    // object forgets that it stored the claim.
+    // object forgets that it stored the claim. The member's number is stored as
+    // memberNumberAsStored gives it, in the claim, claim form 1, relationship and member rows.
     void Save();
     // False while the last Open stopped on a database error.
     bool isOpenComplete() const { return !openIncomplete_; }

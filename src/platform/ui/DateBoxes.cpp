@@ -1,10 +1,17 @@
 #include "platform/ui/DateBoxes.h"
 
+#include "platform/ui/DateTyping.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/TypedInput.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 
 namespace ui {
 
@@ -14,74 +21,325 @@ const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 
 bool showsDate(const QDateTimeEdit *box) { return box->displayedSections() & QDateTimeEdit::DateSections_Mask; }
 
-// The left button's release in the text of a date or time box: the text box takes it first (a
-// press on selected text ends a possible drag there), then a click that left nothing selected
-// selects the part to type: the first part of a box showing a date, the part clicked in a time
-// box. True when the release was taken.
-bool takeClick(QDateTimeEdit *box, QLineEdit *line, QEvent *event)
-{
-    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-        return false;
-    static_cast<QObject *>(line)->event(event);
-    if (box->isReadOnly() || line->hasSelectedText() || box->currentSection() == QDateTimeEdit::NoSection)
-        return true;
-    box->setSelectedSection(showsDate(box) ? box->sectionAt(0) : box->currentSection());
-    return true;
-}
-
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
-// The clicks and keys of date and time boxes. A digit that fills a part moves the box on to the
-// next part by itself; the separator the clerk types next ("/" in "11/01/2026", ":" or a space
-// in a time) belongs to the part just filled, so it is taken without moving on again, which
-// would skip the part the box has just selected. A separator typed before a part is filled
-// still moves on to the next part.
+// A key that may be a window's shortcut (Alt+S of Save): with Alt, Ctrl or Meta, or a function key.
+bool mayBeShortcut(const QEvent *event)
+{
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return !isModifierKey(key->key()) &&
+           ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35));
+}
+
+// A focus the clerk took elsewhere: a click, Tab, or the window's own move on Enter. A popup (the
+// calendar) or another window coming up (a message) leaves the typing as it is.
+bool clerkLeft(const QFocusEvent *event)
+{
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+}
+
+// After a box refused what was typed, the next step of the clerk that would leave the box for a
+// command does nothing: the click that took the focus elsewhere (the focus goes back to the box),
+// Enter in the box, a shortcut. So no save follows a refused date: the clerk sees the date the
+// box kept first. Typing into the box again, or leaving it with Tab, ends the watch.
+class LeaveEater : public QObject {
+public:
+    static void watch(QWidget *box)
+    {
+        for (QObject *other : box->findChildren<QObject *>(kName, Qt::FindDirectChildrenOnly))
+            static_cast<LeaveEater *>(other)->done();
+        qApp->installEventFilter(new LeaveEater(box));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!box_ || done_)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        const bool inBox = w && (w == box_ || box_->isAncestorOf(w));
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A click in the box, or in another window, is not a step out of it to a command.
+            if (inBox || !w || w->window() != box_->window()) {
+                done();
+                return false;
+            }
+            eating_ = true;
+            if (box_->isEnabled())
+                box_->setFocus(Qt::OtherFocusReason);
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!eating_)
+                return false;
+            done();
+            return true;
+        case QEvent::ShortcutOverride:
+            if (!inBox || !mayBeShortcut(event))
+                return false;
+            event->accept();
+            return true;
+        case QEvent::KeyPress: {
+            if (!inBox)
+                return false;
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+            if (!isModifierKey(key) && !mayBeShortcut(event))
+                done(); // the clerk types again, or leaves with Tab
+            return mayBeShortcut(event);
+        }
+        default: return false;
+        }
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("leaveEater");
+    explicit LeaveEater(QWidget *box) : QObject(box), box_(box) { setObjectName(kName); }
+    void done()
+    {
+        done_ = true;
+        deleteLater();
+    }
+    QPointer<QWidget> box_;
+    bool eating_ = false;
+    bool done_ = false;
+};
+
+// Tells the clerk why the box refused what was typed (the box already shows its date again) and
+// watches the clerk's next step out of it. When the focus was leaving by the keyboard it comes back.
+void tellRefused(QWidget *box, const QString &message, bool focusLeaving, Qt::FocusReason reason)
+{
+    Prompt::warning(message, QStringLiteral("Warning"), box->window());
+    LeaveEater::watch(box);
+    if (focusLeaving && reason != Qt::MouseFocusReason)
+        QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+}
+
+// The typing under way in a date box: where it began, the keys typed since, the box's date and
+// time when it began, and what the box showed after the last key (a change by the program since
+// ends the typing).
+struct BoxTypingState {
+    int entry = 0;
+    QString keys;
+    QDateTime before;
+    QDateTime base;
+    QDateTime lastShown;
+};
+
+// The clicks and keys of every date and time box of the program. A click (not a drag) selects
+// the part clicked. The keys typed into a box that shows a date are read as a whole by
+// ui::typing's rule (a whole date gives that date wherever the typing began, other keys edit the
+// part where it began), as the box shows them; when the clerk leaves the typing (Tab, Enter, a
+// click elsewhere, a shortcut) what was typed is taken, or refused with the box's date kept.
+// A digit that fills a part moves the box on to the next part by itself; the separator the clerk
+// types next ("/" in "11/01/2026", ":" or a space in a time) belongs to the part just filled, so
+// the box does not move on again (a time box too).
 class BoxTyping : public QObject {
 public:
-    // `plainOnly`: only the plain Qt boxes, not those of the seam (which have their own).
-    BoxTyping(QObject *parent, bool plainOnly) : QObject(parent), plainOnly_(plainOnly) {}
+    static BoxTyping *instance()
+    {
+        static QPointer<BoxTyping> typing;
+        if (!typing && qApp) {
+            typing = new BoxTyping(qApp);
+            qApp->installEventFilter(typing);
+        }
+        return typing;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress)
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::KeyPress &&
+            type != QEvent::ShortcutOverride && type != QEvent::FocusOut)
             return false;
         auto *line = qobject_cast<QLineEdit *>(watched);
         auto *box = qobject_cast<QDateTimeEdit *>(line ? line->parentWidget() : watched);
-        if (!box || (plainOnly_ && isDateBox(box)))
+        if (!box || forwarding_ == box)
             return false;
-        if (type == QEvent::MouseButtonPress) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
             typedIn_ = nullptr;
+            // A click in the box ends the typing under way, as a click elsewhere does.
+            return !finish(box, false, Qt::OtherFocusReason);
+        case QEvent::MouseButtonRelease: return line && takeClick(box, line, event);
+        case QEvent::FocusOut: {
+            auto *focus = static_cast<QFocusEvent *>(event);
+            if (!line && clerkLeft(focus))
+                finish(box, true, focus->reason());
             return false;
         }
-        if (type == QEvent::MouseButtonRelease)
-            return line && takeClick(box, line, event);
-        return !line && takeKey(box, static_cast<QKeyEvent *>(event));
+        case QEvent::ShortcutOverride:
+            // A shortcut (Alt+S of Save) ends the typing first; refused, the shortcut does nothing.
+            if (!line && mayBeShortcut(event) && !finish(box, false, Qt::OtherFocusReason)) {
+                event->accept();
+                return true;
+            }
+            return false;
+        default: return !line && takeKey(box, static_cast<QKeyEvent *>(event));
+        }
     }
 
 private:
-    bool takeKey(QDateTimeEdit *box, QKeyEvent *event)
+    explicit BoxTyping(QObject *parent) : QObject(parent) {}
+
+    // The left button's release in the text of a box: the text box takes it first (a press on
+    // selected text ends a possible drag there), then a click that left nothing selected selects
+    // the part clicked. True when the release was taken.
+    bool takeClick(QDateTimeEdit *box, QLineEdit *line, QEvent *event)
     {
-        if (isModifierKey(event->key()))
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
-        const QString text = event->text();
-        const bool separator = text.size() == 1 && !text.at(0).isLetterOrNumber() && box->displayFormat().contains(text);
-        // Moved on by itself: the next part is selected whole right after a digit or letter.
-        const bool movedOn = typedIn_ == box && box->findChild<QLineEdit *>()->hasSelectedText();
-        typedIn_ = !text.isEmpty() && text.at(0).isLetterOrNumber() ? box : nullptr;
-        if (separator && movedOn && !box->isReadOnly()) {
-            event->accept();
+        static_cast<QObject *>(line)->event(event);
+        if (box->isReadOnly() || line->hasSelectedText() || box->currentSection() == QDateTimeEdit::NoSection)
             return true;
-        }
-        return false;
+        box->setSelectedSection(box->currentSection());
+        return true;
     }
 
-    bool plainOnly_;
-    QPointer<QDateTimeEdit> typedIn_; // the box whose last key typed a digit or a letter
+    static bool isTyped(const QDateTimeEdit *box, const QString &text)
+    {
+        if (text.size() != 1)
+            return false;
+        const QChar c = text[0];
+        if (c.isDigit())
+            return true;
+        if (c.isLetter())
+            return box->displayFormat().contains(QLatin1String("AP"), Qt::CaseInsensitive) &&
+                   QStringLiteral("APMapm").contains(c);
+        return c == QLatin1Char(' ') || box->displayFormat().contains(c);
+    }
+
+    static typing::Typing typingOf(QDateTimeEdit *box, const BoxTypingState &s)
+    {
+        typing::Typing t;
+        t.layout = typing::layoutOfFormat(box->displayFormat());
+        t.entry = s.entry;
+        t.keys = s.keys;
+        t.base = s.base;
+        t.earliest = box->minimumDateTime();
+        t.latest = box->maximumDateTime();
+        if (auto *dateBox = qobject_cast<DateBox *>(box); dateBox && dateBox->isBlankable())
+            t.earliest = t.earliest.addDays(1); // the lowest date stands for "no date"
+        t.field = boxName(box);
+        return t;
+    }
+
+    // Shows the outcome of the keys: a date taken, or the refusal and the box's date again.
+    bool apply(QDateTimeEdit *box, BoxTypingState &s, const typing::Outcome &o, bool focusLeaving, Qt::FocusReason reason)
+    {
+        if (o.kind == typing::Outcome::Take) {
+            if (box->dateTime() != o.value)
+                box->setDateTime(o.value);
+            s.lastShown = box->dateTime();
+            return true;
+        }
+        if (o.kind == typing::Outcome::Refuse) {
+            const QDateTime before = s.before;
+            const int entry = s.entry;
+            states_.remove(box);
+            box->setDateTime(before);
+            if (!focusLeaving)
+                box->setSelectedSection(box->sectionAt(std::min(entry, box->sectionCount() - 1)));
+            tellRefused(box, o.message, focusLeaving, reason);
+            return false;
+        }
+        return true;
+    }
+
+    // Ends the typing under way in `box`: what was typed is taken, or refused (false).
+    bool finish(QDateTimeEdit *box, bool focusLeaving, Qt::FocusReason reason)
+    {
+        const auto it = states_.find(box);
+        if (it == states_.end())
+            return true;
+        BoxTypingState s = *it;
+        states_.erase(it);
+        // The program put another date in the box meanwhile: the typing is over.
+        if (s.keys.isEmpty() || box->dateTime() != s.lastShown)
+            return true;
+        typedIn_ = nullptr;
+        return apply(box, s, typing::judge(typingOf(box, s), true), focusLeaving, reason);
+    }
+
+    // Passes a key on to the box as if this filter were not there.
+    void forward(QDateTimeEdit *box, QKeyEvent *event)
+    {
+        forwarding_ = box;
+        QCoreApplication::sendEvent(box, event);
+        forwarding_ = nullptr;
+    }
+
+    bool takeKey(QDateTimeEdit *box, QKeyEvent *event)
+    {
+        if (isModifierKey(event->key()) || box->isReadOnly())
+            return false;
+        const QString text = event->text();
+        // Moved on by itself: the next part is selected whole right after a digit or letter.
+        const bool movedOn = typedIn_ == box && box->findChild<QLineEdit *>()->hasSelectedText();
+        const bool letterOrDigit = !text.isEmpty() && text.at(0).isLetterOrNumber();
+        if (!showsDate(box)) {
+            // A time box: a separator after a filled part is that part's own.
+            typedIn_ = letterOrDigit ? box : nullptr;
+            const bool separator = text.size() == 1 && !letterOrDigit && box->displayFormat().contains(text);
+            if (separator && movedOn) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        if (!isTyped(box, text)) {
+            if (event->key() == Qt::Key_Backspace && states_.contains(box) && !states_[box].keys.isEmpty()) {
+                states_[box].keys.chop(1);
+                forward(box, event);
+                states_[box].lastShown = box->dateTime();
+                return true;
+            }
+            typedIn_ = nullptr;
+            // Any other key (Tab, Enter, an arrow) ends the typing; refused, the key does nothing.
+            return !finish(box, false, Qt::OtherFocusReason);
+        }
+        auto it = states_.find(box);
+        if (it == states_.end() || it->keys.isEmpty()) {
+            // The box takes no value from its text while the clerk types: what the keys make is
+            // taken as a whole, once (a window that follows the box's date sees no date on the way).
+            box->setKeyboardTracking(false);
+            BoxTypingState s;
+            auto *dateBox = qobject_cast<DateBox *>(box);
+            const bool blank = dateBox && dateBox->isBlank();
+            s.before = box->dateTime();
+            s.base = blank ? QDateTime(QDate::currentDate(), box->time()) : s.before;
+            s.entry = blank ? 0 : std::max(0, box->currentSectionIndex());
+            it = states_.insert(box, s);
+            if (!watched_.contains(box)) {
+                watched_.insert(box);
+                connect(box, &QObject::destroyed, this, [this, box] {
+                    states_.remove(box);
+                    watched_.remove(box);
+                });
+            }
+        }
+        it->keys += text;
+        const bool separator = !letterOrDigit;
+        typedIn_ = letterOrDigit ? box : nullptr;
+        if (!(separator && movedOn))
+            forward(box, event);
+        event->accept();
+        BoxTypingState &s = states_[box];
+        s.lastShown = box->dateTime();
+        apply(box, s, typing::judge(typingOf(box, s), false), false, Qt::OtherFocusReason);
+        return true;
+    }
+
+    QHash<QDateTimeEdit *, BoxTypingState> states_;
+    QSet<QDateTimeEdit *> watched_; // the boxes whose end removes their typing
+    QPointer<QDateTimeEdit> typedIn_;  // the box whose last key typed a digit or a letter
+    QDateTimeEdit *forwarding_ = nullptr; // the box a key is being passed on to
 };
 
 // The calendar of a blank box opens on today's month.
@@ -101,14 +359,6 @@ private:
     DateBox *box_;
 };
 
-// A box of the seam takes its own clicks and keys.
-void takeTyping(QDateTimeEdit *box)
-{
-    auto *typing = new BoxTyping(box, false);
-    box->installEventFilter(typing);
-    box->findChild<QLineEdit *>()->installEventFilter(typing);
-}
-
 } // namespace
 
 DateBox::DateBox(QWidget *parent) : QDateEdit(parent) { setUp(); }
@@ -119,7 +369,7 @@ void DateBox::setUp()
 {
     setCalendarPopup(true);
     setDisplayFormat(kDateFormat);
-    takeTyping(this);
+    BoxTyping::instance();
 }
 
 void DateBox::setBlankable()
@@ -148,16 +398,164 @@ void DateBox::keyPressEvent(QKeyEvent *event)
 DateTimeBox::DateTimeBox(QWidget *parent) : QDateTimeEdit(parent)
 {
     setCalendarPopup(true);
-    takeTyping(this);
+    BoxTyping::instance();
 }
 
-MaskedDateBox::MaskedDateBox(const QString &mask, QWidget *parent) : QLineEdit(parent) { setInputMask(mask); }
+// ---------------------------------------------------------------------------------------------
+// Masked date boxes
+
+MaskedDateBox::MaskedDateBox(const QString &mask, QWidget *parent) : QLineEdit(parent), mask_(mask) { setInputMask(mask); }
+
+int MaskedDateBox::partAt(int position) const
+{
+    // The part the position is in, or the next one; past the last part, the first.
+    const QString m = mask_.section(QLatin1Char(';'), 0, 0);
+    int part = -1;
+    for (int i = 0; i < m.size(); ++i) {
+        if (m[i] == QLatin1Char('9') && (i == 0 || m[i - 1] != QLatin1Char('9')))
+            ++part;
+        if (i >= position && m[i] == QLatin1Char('9'))
+            return std::max(0, part);
+    }
+    return 0;
+}
+
+void MaskedDateBox::selectPart(int part)
+{
+    const QString m = mask_.section(QLatin1Char(';'), 0, 0);
+    int n = -1;
+    for (int i = 0; i < m.size(); ++i) {
+        if (m[i] != QLatin1Char('9') || (i > 0 && m[i - 1] == QLatin1Char('9')))
+            continue;
+        if (++n != part)
+            continue;
+        int end = i;
+        while (end < m.size() && m[end] == QLatin1Char('9'))
+            ++end;
+        setSelection(i, end - i);
+        return;
+    }
+}
+
+bool MaskedDateBox::showTyping(bool finished, bool focusLeaving, Qt::FocusReason reason)
+{
+    if (keys_.isEmpty())
+        return true;
+    // The program put another text in the box meanwhile: the typing is over.
+    if (displayText() != shown_) {
+        keys_.clear();
+        return true;
+    }
+    const typing::MaskedText shown =
+        typing::maskedText(typing::layoutOfMask(mask_), mask_, before_, entry_, keys_, boxName(this), finished);
+    if (!shown.refusal.isEmpty()) {
+        const int entry = entry_;
+        keys_.clear();
+        setText(before_);
+        if (!focusLeaving)
+            selectPart(entry);
+        tellRefused(this, shown.refusal, focusLeaving, reason);
+        return false;
+    }
+    setText(shown.text);
+    shown_ = displayText();
+    if (finished) {
+        keys_.clear();
+        return true;
+    }
+    setCursorPosition(shown.cursor);
+    return true;
+}
+
+void MaskedDateBox::mousePressEvent(QMouseEvent *event)
+{
+    if (!showTyping(true, false, Qt::OtherFocusReason))
+        return;
+    QLineEdit::mousePressEvent(event);
+}
 
 void MaskedDateBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
+    // A click (not a drag) selects the part clicked.
     if (event->button() == Qt::LeftButton && !isReadOnly() && !hasSelectedText())
-        setCursorPosition(0);
+        selectPart(partAt(cursorPosition()));
+}
+
+void MaskedDateBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('/') || text[0] == QLatin1Char('-'));
+    if (isReadOnly() || isModifierKey(event->key())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (typed) {
+        if (keys_.isEmpty()) {
+            // First among the box's filters, so that the keys that end the typing (Enter, Tab, an
+            // arrow) reach it before a window's or a grid's own handling of them.
+            installEventFilter(this);
+            before_ = shown_ = displayText();
+            entry_ = partAt(hasSelectedText() ? selectionStart() : cursorPosition());
+            // The whole text selected (Tab into the box): the typing starts at the first part.
+            if (hasSelectedText() && selectedText().size() == displayText().size())
+                entry_ = 0;
+        }
+        keys_ += text;
+        showTyping(false, false, Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace && !keys_.isEmpty()) {
+        keys_.chop(1);
+        if (keys_.isEmpty()) {
+            setText(before_);
+            shown_ = displayText();
+        } else
+            showTyping(false, false, Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    // Any other key ends the typing; refused, the key does nothing.
+    if (!showTyping(true, false, Qt::OtherFocusReason)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool MaskedDateBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != this || keys_.isEmpty() || event->type() != QEvent::KeyPress)
+        return QLineEdit::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString text = key->text();
+    const bool typed = text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('/') || text[0] == QLatin1Char('-'));
+    if (typed || key->key() == Qt::Key_Backspace || isModifierKey(key->key()))
+        return false;
+    return !showTyping(true, false, Qt::OtherFocusReason);
+}
+
+bool MaskedDateBox::event(QEvent *event)
+{
+    // Tab and Backtab move the focus before a key press reaches the box: they end the typing too.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !showTyping(true, false, Qt::OtherFocusReason))
+            return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && !keys_.isEmpty() && mayBeShortcut(event) && !showTyping(true, false, Qt::OtherFocusReason)) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void MaskedDateBox::focusOutEvent(QFocusEvent *event)
+{
+    if (clerkLeft(event))
+        showTyping(true, true, event->reason());
+    QLineEdit::focusOutEvent(event);
 }
 
 bool isDateBox(const QWidget *box)
@@ -165,6 +563,6 @@ bool isDateBox(const QWidget *box)
     return qobject_cast<const DateBox *>(box) || qobject_cast<const DateTimeBox *>(box) || qobject_cast<const MaskedDateBox *>(box);
 }
 
-void installDateBoxTyping(QApplication &app) { app.installEventFilter(new BoxTyping(&app, true)); }
+void installDateBoxTyping(QApplication &) { BoxTyping::instance(); }
 
 } // namespace ui

@@ -7,14 +7,19 @@ class QApplication;
 
 namespace ui {
 
-// The program's date boxes. Typing a date after a click gives that date wherever the click
-// landed: a click (not a drag) in a box that shows a date starts the typing at its first part,
-// so "11302026" typed after a click on the day or the year of "12/15/2026" gives 11/30/2026. The
-// keyboard still chooses a part: Tab, Shift+Tab and the arrows select the month, the day or the
-// year, and the digits typed then edit that part and the parts after it. A drag that selected
-// part of the text stays as made. The separators may be typed too: "11/01/2026" gives the same
-// date as "11012026", a "/" typed after a part filled by its digits being that part's own, not a
-// step over the next part (likewise ":" and the space of a time).
+// The program's date boxes. The keys typed after a click, or after the keyboard chose a part,
+// are read as a whole (ui::typing): keys that make a whole date ("11302026", "11/30/2026") give
+// that date wherever the typing began; other keys edit the part where it began and the parts
+// after it ("1975" after a click on the year of 03/07/2022 gives 03/07/1975). A click (not a
+// drag) selects the part clicked; Tab, Shift+Tab and the arrows choose a part too. The separators
+// may be typed: a "/" typed after a part filled by its digits is that part's own, not a step over
+// the next part (likewise ":" and the space of a time). Keys that make no date (02/30/2026,
+// 13012026, a year of two digits) are refused naming the box, through the prompt, and the box
+// keeps the date it had: at once when they can make no date any more, else when the clerk leaves
+// the typing (Tab, Enter, a click elsewhere, a shortcut). The box takes the date the keys make
+// once: a whole date as it is typed, a part when the clerk leaves the typing; so a window that
+// follows the box's date never sees a date on the way. The click or key that left a refused
+// typing does nothing more, so no save follows a refused date.
 
 // A date box: "MM/dd/yyyy" with a calendar to pick from, unless the window sets another format.
 class DateBox : public QDateEdit {
@@ -28,6 +33,7 @@ public:
     // ("02102011" gives 02/10/2011); the calendar opens on today's month. Passing through the box
     // without typing or picking leaves it blank.
     void setBlankable();
+    bool isBlankable() const { return blankable_; }
     bool isBlank() const;
 
 protected:
@@ -45,17 +51,35 @@ public:
     explicit DateTimeBox(QWidget *parent = nullptr);
 };
 
-// A date typed into a text box with an input mask ("99/99/99" for mm/dd/yy, or a period
-// "99/99/9999-99/99/9999"); its text is read by ui::readShortDate / readDate. A click (not a
-// drag) puts the cursor at the start, so a whole date typed after it fills the box from its
-// first digit; the arrows and Home and End still place the cursor for one digit.
+// A date typed into a text box with an input mask ("99/99/99" for mm/dd/yy, "99/99/9999", or a
+// period "99/99/9999-99/99/9999"); its text is read by ui::readShortDate / readDate. Typed as the
+// date boxes above: a click selects the part clicked, a whole date typed fills the date the click
+// was in, other digits edit the part clicked and those after it, and a date that is none is
+// refused naming the box, which keeps its text. Home, End and the arrows still place the cursor.
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit MaskedDateBox(const QString &mask, QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    int partAt(int position) const;
+    void selectPart(int part);
+    // Shows the typing under way; `finished` ends it. False when it was refused (told, the text
+    // put back).
+    bool showTyping(bool finished, bool focusLeaving, Qt::FocusReason reason);
+    QString mask_;
+    QString keys_;   // typed since the typing began
+    QString before_; // the text then
+    QString shown_;  // the text the typing last showed
+    int entry_ = 0;  // the part where it began
 };
 
 // Whether `box` is one of the date boxes above. Every date box of the claim entry windows, the
@@ -63,9 +87,8 @@ protected:
 bool isDateBox(const QWidget *box);
 
 // The date and time boxes that windows build as plain Qt boxes (QDateEdit, QDateTimeEdit,
-// QTimeEdit) take a click by the same rule: one that shows a date starts at its first part, a
-// time box selects the part clicked; and they take typed separators as the boxes above do.
-// Installed once on the application (ui::Application does it).
+// QTimeEdit) take clicks and keys by the same rules. Installed once on the application
+// (ui::Application does it; the first date box does it too).
 void installDateBoxTyping(QApplication &app);
 
 } // namespace ui

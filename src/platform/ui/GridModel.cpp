@@ -407,6 +407,11 @@ Typed<QString> GridModel::readNumberCell(int row, int col, const QString &text) 
     return amount ? Typed<QString>{amount->text(), {}} : Typed<QString>{std::nullopt, amount.refusal};
 }
 
+Typed<shared::Money> GridModel::amountAt(int row, int col, bool negativeAllowed) const
+{
+    return readAmount(TextMatrix(row, col), cellName(row, col), BlankIs::Zero, negativeAllowed);
+}
+
 QString GridModel::cellName(int row, int col) const
 {
     const QString caption = headerRows() > 0 ? TextMatrix(0, col) : QString();

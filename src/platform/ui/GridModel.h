@@ -132,6 +132,10 @@ public:
     bool commitClerkText(int row, int col, const QString &text);
     // The clerk's name of a cell in a message: the column's caption and the row's label.
     QString cellName(int row, int col) const;
+    // The amount a cell holds as a save stores it, whoever wrote it (the clerk or a screen's
+    // arithmetic), read by ui::readAmount: a text that is no amount, or a negative amount where
+    // `negativeAllowed` is false (a fee), is refused naming the cell.
+    Typed<shared::Money> amountAt(int row, int col, bool negativeAllowed = true) const;
     // The cell form of a typed amount by its leading number: "1,500" -> "1500.00", "12-" ->
     // "12.00"; empty stays empty; a text no amount can hold ("1e400") leaves the cell empty.
     static QString normaliseAmount(const QString &text);

@@ -175,6 +175,9 @@ QString boxName(const QWidget *box)
         if (!text.isEmpty())
             return text;
     }
+    // A box without a caption of its own (one of a row of boxes) carries its name.
+    if (!box->accessibleName().isEmpty())
+        return box->accessibleName();
     return box->objectName();
 }
 

@@ -2,7 +2,8 @@
 // steps wrote for an older era's stay (or without the patient's address or entry day) carries the
 // patient's names and address, the member's number, the stay's dates and the day the claim was
 // entered, so that the lists that read the claim row (claim form 1 cancellation, the activity
-// logs, the payment windows' "Date of Claim") show them.
+// logs, the payment windows' "Date of Claim") show them; and a claim without a case of its own
+// carries its computation's, as claim form 2 shows and saves it.
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 
@@ -15,9 +16,9 @@ bool isBlank(const QVariant &v) { return v.isNull() || v.toString().trimmed().is
 void completeClaimRows(db::Connection &c, const SampleOptions &)
 {
     const db::Recordset rows = c.open(QStringLiteral(
-        "SELECT IDNum, HospNum, LastName, FirstName, MiddleName, PatientName, Street, Barangay, ZipCode, MemberNumber, AdmDate, dcrdate, ClaimDate "
-        "FROM Medicare..tbMedPatient WHERE COALESCE(LastName, '') = '' OR COALESCE(MemberNumber, '') = '' OR COALESCE(Street, '') = '' "
-        "OR ClaimDate IS NULL ORDER BY IDNum"));
+        "SELECT IDNum, HospNum, LastName, FirstName, MiddleName, PatientName, Street, Barangay, ZipCode, MemberNumber, AdmDate, dcrdate, ClaimDate, "
+        "CaseType FROM Medicare..tbMedPatient WHERE COALESCE(LastName, '') = '' OR COALESCE(MemberNumber, '') = '' OR COALESCE(Street, '') = '' "
+        "OR ClaimDate IS NULL OR COALESCE(CaseType, '') = '' ORDER BY IDNum"));
     for (int r = 0; r < rows.RecordCount(); ++r) {
         const QString id = rows.valueAt(r, QStringLiteral("IDNum")).toString().trimmed();
         const QString hospNum = rows.valueAt(r, QStringLiteral("HospNum")).toString().trimmed();
@@ -31,6 +32,7 @@ void completeClaimRows(db::Connection &c, const SampleOptions &)
                                                     .arg(visit ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient")),
                                                 {id});
         const QString form1 = c.scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?"), {id}).toString().trimmed();
+        const QVariant computedCase = c.scalar(QStringLiteral("SELECT CaseType FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
         QStringList sets;
         QVariantList params;
         auto fill = [&](const char *column, const QVariant &value) {
@@ -48,6 +50,7 @@ void completeClaimRows(db::Connection &c, const SampleOptions &)
             fill("ZipCode", who.value(QStringLiteral("ZipCode")));
             fill("MemberNumber", form1.isEmpty() ? who.value(QStringLiteral("SSSGSIS")) : QVariant(form1));
         }
+        fill("CaseType", computedCase);
         QVariant admitted = rows.valueAt(r, QStringLiteral("AdmDate")), discharged = rows.valueAt(r, QStringLiteral("dcrdate"));
         if (!stay.isEmpty()) {
             fill("AdmDate", stay.value(QStringLiteral("AdmDate")));
@@ -68,7 +71,7 @@ void completeClaimRows(db::Connection &c, const SampleOptions &)
     }
 }
 
-const SeedRegistrar kClaimRows(480, "sample claim rows with their patient, member, dates and entry day", &completeClaimRows);
+const SeedRegistrar kClaimRows(480, "sample claim rows with their patient, member, dates, entry day and case", &completeClaimRows);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <QDate>
 
@@ -260,11 +261,12 @@ Recordset patientAvailments(Connection &c, const QString &hospNum, const QDate &
 
 Recordset memberAvailments(Connection &c, const QString &memberNumber, const QDate &start)
 {
+    const auto member = suite::memberNumberMatch(QStringLiteral("f.MemberNumber"), memberNumber);
     return c.open(QStringLiteral("SELECT a.IDNum, a.HospNum, a.AdmDate, a.DcrDate, a.LastName, a.FirstName, a.MiddleName, ") +
                       kAvailmentCharges + QStringLiteral(" FROM ") + kAdmissions +
                       QStringLiteral(" JOIN Medicare..tbMedForm1 f ON f.IDNum = a.IDNum JOIN Medicare..tbMedActual x ON x.IDNum = a.IDNum "
-                                     "WHERE f.MemberNumber = ? AND a.PatientType = 'I' AND a.AdmDate >= ? ORDER BY a.AdmDate, a.IDNum"),
-                  {memberNumber, QDateTime(start, QTime(0, 0))});
+                                     "WHERE %1 AND a.PatientType = 'I' AND a.AdmDate >= ? ORDER BY a.AdmDate, a.IDNum").arg(member.condition),
+                  {member.value, QDateTime(start, QTime(0, 0))});
 }
 
 // Medic_GetPatientAccount (hospital number, start date): the patient's availments since the date.

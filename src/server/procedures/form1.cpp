@@ -3,6 +3,7 @@
 // medical-records diagnoses and procedures, and the previous confinements of a patient.
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/db/Schema.h"
 
 namespace {
@@ -158,9 +159,10 @@ const char *kOtherHospitalColumns =
 
 Recordset medicGetOtherHospitalConfinement(Connection &c, const QVariantList &args)
 {
-    return c.open(QStringLiteral("SELECT %1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND (MemberNumber = ? OR COALESCE(MemberNumber,'') = '') ORDER BY OrderNum")
-                      .arg(QLatin1String(kOtherHospitalColumns)),
-                  {argText(args, 0).trimmed(), argText(args, 1).trimmed()});
+    const auto member = suite::memberNumberMatch(QStringLiteral("MemberNumber"), argText(args, 1));
+    return c.open(QStringLiteral("SELECT %1 FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND (%2 OR COALESCE(MemberNumber,'') = '') ORDER BY OrderNum")
+                      .arg(QLatin1String(kOtherHospitalColumns), member.condition),
+                  {argText(args, 0).trimmed(), member.value});
 }
 
 // One confinement in another hospital, keyed by claim, member number and order number.

@@ -719,6 +719,40 @@ TEST_P(EraWindowsTest, ControlsOfEachEra)
     }
 }
 
+// No fee or amount is negative in any era's window: "-500" typed into a doctor's Actual fee, and
+// "-5" into a PhilHealth or patient amount of the charges, is refused naming the cell, which keeps
+// what it held.
+TEST_P(EraWindowsTest, NoFeeOrAmountIsNegative)
+{
+    for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
+        SCOPED_TRACE(w.name);
+        feeLines(claimOf(w));
+        auto win = show(w);
+        ui::EntryGrid *fees = win->fraDoctors->geDoctor;
+        const int surgeon = rowOf(fees, "DR1");
+        ASSERT_GT(surgeon, 0);
+        struct Cell {
+            ui::EntryGrid *grid;
+            int row, col;
+            const char *typed;
+        };
+        std::vector<Cell> cells{{fees, surgeon, ColActual, "-500"}};
+        for (int col : {2, 3})
+            if (win->geCompute->isCellEditable(1, col))
+                cells.push_back({win->geCompute, 1, col, "-5"});
+        for (const Cell &c : cells) {
+            SCOPED_TRACE(c.grid->cellName(c.row, c.col).toStdString());
+            ScriptedPrompt prompt;
+            const QString before = c.grid->TextMatrix(c.row, c.col);
+            type(c.grid, c.row, c.col, QString::fromLatin1(c.typed));
+            EXPECT_EQ(prompt.texts(), QStringList{c.grid->cellName(c.row, c.col) + QStringLiteral(" cannot be negative.")});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(c.grid->TextMatrix(c.row, c.col), before);
+        }
+        win->hide();
+    }
+}
+
 INSTANTIATE_DB_TEST(EraWindowsTest);
 
 } // namespace

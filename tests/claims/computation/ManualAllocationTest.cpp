@@ -348,10 +348,10 @@ TEST_P(ManualAllocationTest, DialogShowsTheRequest)
     EXPECT_EQ(prompt.texts(), QStringList{"Insufficient allocatable amount!"});
     EXPECT_EQ(g.TextMatrix(3, ManualAllocation::ColPhic), "0");
 
-    // A typed text that is not an amount is refused in its cell: told which cell, nothing stored,
-    // the edit stays open.
+    // A typed text that is not an amount, or a negative amount, is refused in its cell: told which
+    // cell, nothing stored, the edit stays open.
     g.dropEdit();
-    for (const char *typed : {"1e400", "abc", "--5"}) {
+    for (const char *typed : {"1e400", "abc", "--5", "-5"}) {
         prompt.clear();
         g.setRow(1);
         ASSERT_TRUE(g.beginEdit(QString::fromLatin1(typed)));

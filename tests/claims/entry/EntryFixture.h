@@ -2,12 +2,15 @@
 #include "claims/entry/EntryACRLogic.h"
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTest>
 
 #include <functional>
 
@@ -153,6 +156,16 @@ protected:
         d.txtMedCode = QStringLiteral("SSS-E");
         d.optDisposition = 0;
         return d;
+    }
+    // Types `text` into a cell of `grid` and presses Enter, as the clerk does.
+    static void typeInCell(ui::EntryGrid *grid, int row, int col, const QString &text)
+    {
+        grid->setFocus();
+        grid->setRow(row);
+        grid->setCol(col);
+        QTest::keyClicks(grid, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     claims::entry::EntryACRData loaded(const QString &id)
     {

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -150,16 +151,6 @@ protected:
     {
         w.CloseWithoutAsking = true;
         w.close();
-    }
-    // Types `text` into a cell of `grid` and presses Enter, as the clerk does.
-    static void typeInCell(ui::EntryGrid *grid, int row, int col, const QString &text)
-    {
-        grid->setFocus();
-        grid->setRow(row);
-        grid->setCol(col);
-        QTest::keyClicks(grid, text.left(1));
-        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 };
 
@@ -802,30 +793,37 @@ TEST_P(EntryScreensTest, TheChargesGridShowsItsTotalRow)
     w->SkipCloseQuestion = true;
 }
 
-// The final diagnosis column of the older screens' diagnosis grid takes the grid's width less
-// 2100 twips, as the window opens and as it is resized.
-TEST_P(EntryScreensTest, TheFinalDiagnosisColumnTakesTheGridsWidthLess2100Twips)
+// The final diagnosis column of the older screens' diagnosis grid takes the room the other
+// columns leave in the grid's visible area, as the window opens and as it is resized: the columns
+// fit, and no horizontal scroll bar shows.
+TEST_P(EntryScreensTest, TheFinalDiagnosisColumnFillsTheGridWithoutAHorizontalScrollBar)
 {
+    const auto expectFit = [](ui::EntryGrid *dx) {
+        QApplication::processEvents();
+        int shown = 0;
+        for (int c = 0; c < dx->Cols(); ++c)
+            shown += dx->columnWidth(c);
+        EXPECT_LE(shown, dx->viewport()->width());
+        EXPECT_GT(shown, dx->viewport()->width() - 3) << "the diagnosis column fills the grid";
+        EXPECT_FALSE(dx->horizontalScrollBar()->isVisible());
+    };
     for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
         SCOPED_TRACE(name(s));
         auto w = open(s, "1101");
         w->resize(1000, 700);
         w->stMed->setCurrentIndex(EntryPage::Diagnosis);
-        QApplication::processEvents();
         ui::EntryGrid *dx = w->geDx;
-        EXPECT_EQ(dx->ColWidth(1), dx->width() * 15 - 2100);
-        EXPECT_EQ(dx->columnWidth(1), dx->width() - 140);
+        expectFit(dx);
         const int before = dx->width();
         w->resize(1300, 700);
         QApplication::processEvents();
         ASSERT_GT(dx->width(), before);
-        EXPECT_EQ(dx->columnWidth(1), dx->width() - 140);
+        expectFit(dx);
         closeWithoutAsking(*w);
     }
 }
 
-// Every heading of the diagnosis and doctors grids is whole as each screen shows its tab; the final
-// diagnosis column keeps the grid's width less 2100 twips.
+// Every heading of the diagnosis and doctors grids is whole as each screen shows its tab.
 TEST_P(EntryScreensTest, EveryHeadingOfTheDiagnosisAndDoctorsGridsIsWhole)
 {
     for (Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
@@ -836,7 +834,6 @@ TEST_P(EntryScreensTest, EveryHeadingOfTheDiagnosisAndDoctorsGridsIsWhole)
             QApplication::processEvents();
             testing_support::expectWholeHeadings(grid, grid->objectName().toStdString());
         }
-        EXPECT_EQ(w->geDx->columnWidth(1), w->geDx->width() - 140);
         closeWithoutAsking(*w);
     }
 }

@@ -259,8 +259,9 @@ TEST_P(MaternityTest, AStoredVisitDateTheMaskAllowsOpensAsItIs)
 }
 
 // The clerk's road on a claim without a record: every date picker opens empty; a visit date
-// typed in part is refused with one warning naming the box, which takes the focus back; mended,
-// the record is stored with the dates nobody entered empty.
+// typed in part is refused as the clerk leaves it, with one warning naming the box, which keeps
+// its text and the focus, and the click on Save right after stores nothing; mended, the record is
+// stored with the dates nobody entered empty.
 TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
 {
     ui::ScriptedPrompt prompt;
@@ -279,9 +280,10 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
     visit->home(false);
     QTest::keyClicks(visit, "1");
     QTest::keyClick(visit, Qt::Key_Tab);
-    form.cmdSave->click();
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
     ASSERT_EQ(prompt.texts().size(), 1);
     EXPECT_TRUE(prompt.texts().first().contains("2nd consultation")) << prompt.texts().first().toStdString();
+    EXPECT_EQ(visit->displayText(), "  /  /  ");
     EXPECT_EQ(QApplication::focusWidget(), visit);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
 
@@ -300,6 +302,30 @@ TEST_P(MaternityTest, UntouchedDatesStayEmptyAndAVisitDateTypedInPartIsRefused)
     for (const char *column : {"MenstrualHistLMP", "ExpectedDeliveryDate", "DeliveryDate", "PostpartumDate", "DCRDate"})
         EXPECT_EQ(conn().scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").arg(QLatin1String(column))).toString(), "")
             << column;
+}
+
+// A date that is none typed into a picker ("02/30/2011") is refused by the box, named, which
+// keeps its date: the click on Save right after it stores nothing, and no "Saved successfully!"
+// follows the refusal.
+TEST_P(MaternityTest, ADateThatIsNoneIsRefusedAndNoSaveFollows)
+{
+    ui::ScriptedPrompt prompt;
+    frmMaternity form;
+    show(form);
+    auto *box = static_cast<ui::DateBox *>(form.dtpPrenatalDate);
+    ASSERT_TRUE(box->isBlank());
+    testing_support::clickAndType(box, 3, QStringLiteral("02/30/2011"));
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+    EXPECT_TRUE(prompt.texts().first().contains("\"02/30/2011\" is not a valid date")) << prompt.texts().first().toStdString();
+    EXPECT_TRUE(box->isBlank());
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity").toInt(), 0);
+    // Typed again as a date, it is saved.
+    prompt.clear();
+    testing_support::clickAndType(box, 3, QStringLiteral("02/28/2011"));
+    QTest::mouseClick(form.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
+    EXPECT_EQ(conn().scalar("SELECT PrenatalDate FROM Medicare..tbMedMaternity WHERE IDNum = '1101'").toString(), "02/28/2011");
 }
 
 // Every date box of the screen is the program's: a whole date typed after a click anywhere in a

@@ -7,6 +7,7 @@
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/form1/Form1Services.h"
 #include "platform/suite/EClaimsClient.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/StatusText.h"
@@ -413,7 +414,33 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedRelationship WHERE IDNum = '5001'").toString(), "02-000475128-1");
         EXPECT_EQ(c.scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient WHERE IDNum = '5001'").toString(), "020004751281");
     }
-    EXPECT_EQ(memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
+    EXPECT_EQ(suite::memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
+}
+
+// The patient as member (SELF) of a registry that holds no sex: the member's sex stays
+// unanswered on the form and in the member row its save writes, never "M"; a member stored
+// without a sex reopens so.
+TEST_P(Form1Test, AMemberWhoseSexNobodyRecordedStaysUnanswered)
+{
+    conn().execute("UPDATE Patient_Data..tbMaster SET Sex = '' WHERE HospNum = 'H100'");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "from the patient" : "as stored");
+        prompt.clear();
+        handOver("5001");
+        frmForm1Entry f(nullptr, &conn());
+        f.show();
+        if (round == 0) {
+            f.txtMemNumber->setText("02-000475128-1");
+            f.cmbType->setCurrentIndex(2);
+            f.optRelative[0]->click();
+        }
+        EXPECT_FALSE(f.optPat[0]->isChecked());
+        EXPECT_FALSE(f.optPat[1]->isChecked());
+        f.cmdCheckMDR_Click();
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = '02-000475128-1'").toInt(), 1)
+            << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(conn().scalar("SELECT COALESCE(MemberSex, '') FROM Medicare..tbMedMember WHERE MemberNumber = '02-000475128-1'").toString(), "");
+    }
 }
 
 // A claim number that no admission, visit or claim has (here the admission removed after the form
@@ -514,8 +541,9 @@ TEST_P(Form1Test, OtherHospitalGridEditsDeletesAndSaves)
     EXPECT_EQ(rs.valueAt(2, "OrderNum").toInt(), 3);
 }
 
-// A fee of the other hospitals' list that is no amount is refused naming its cell: typed, it is
-// not stored and the cursor stays; held by the list at a save, the save stores nothing.
+// A fee of the other hospitals' list that is no amount, or negative, is refused naming its cell:
+// typed, it is not stored and the cursor stays; held by the list at a save, the save stores
+// nothing.
 TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
 {
     const QString refusal = "Room and Board, row 1: \"1.2.3\" is not an amount. Type digits with a decimal point, such as 1,250.50.";
@@ -534,6 +562,11 @@ TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
     EXPECT_EQ(prompt.texts(), QStringList{refusal});
     EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "");
     EXPECT_EQ(f.geList->Col(), ohg::ColRoom);
+    prompt.clear();
+    f.txtEntry->setText("-5");
+    QTest::keyClick(f.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(prompt.texts(), QStringList{"Room and Board, row 1 cannot be negative."});
+    EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "");
     QTest::keyClicks(f.txtEntry, "1,500.50");
     QTest::keyClick(f.txtEntry, Qt::Key_Return);
     EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColRoom), "1500.50");
@@ -553,15 +586,20 @@ TEST_P(Form1Test, AnOtherHospitalFeeThatIsNoAmountIsRefusedNamingItsCell)
         {"claim", [&] { conn().transaction([&] { ohg::save(conn(), "5001", "H100", "E01", g); }); }},
         {"member", [&] { ohg::MemberList::save(conn(), "M1", byMember); }},
     };
-    for (const auto &[saver, run] : savers) {
-        SCOPED_TRACE(saver);
-        try {
-            run();
-            ADD_FAILURE() << "saved";
-        } catch (const ui::InputRefused &refused) {
-            EXPECT_TRUE(refused.message().contains("\"1.2.3\" is not an amount")) << refused.message().toStdString();
+    const std::pair<const char *, const char *> fees[] = {{"1.2.3", "\"1.2.3\" is not an amount"}, {"-5", "cannot be negative"}};
+    for (const auto &[fee, refusedAs] : fees) {
+        g.setTextMatrix(1, ohg::ColRoom, QString::fromLatin1(fee));
+        byMember.setTextMatrix(1, ohg::MemberList::ColRoom, QString::fromLatin1(fee));
+        for (const auto &[saver, run] : savers) {
+            SCOPED_TRACE(std::string(saver) + " " + fee);
+            try {
+                run();
+                ADD_FAILURE() << "saved";
+            } catch (const ui::InputRefused &refused) {
+                EXPECT_TRUE(refused.message().contains(QString::fromLatin1(refusedAs))) << refused.message().toStdString();
+            }
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 0);
         }
-        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 0);
     }
 }
 

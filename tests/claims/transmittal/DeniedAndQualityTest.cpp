@@ -100,13 +100,15 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
     w.txtReasonForDenial->setText("X");
     EXPECT_FALSE(w.save());
     allow = true;
-    // Of the four date boxes, the message names the one refused; the focus goes back into it.
+    // Of the four date boxes, the message names the one refused; the focus goes back into it. A
+    // date before 1995 is refused by the save; one that is no date by the box as it is typed,
+    // which keeps its text, and the click on Save right after it does nothing.
     struct Case {
         QLineEdit *box;
         const char *typed, *message;
     } cases[] = {
         {w.dtAppeal, "12311994", "Invalid date! \"Date of Appeal to Manila\" holds 12/31/1994: type a date from 01/01/1995 on, as mm/dd/yyyy."},
-        {w.dtDeniedMan, "13452020", "Invalid date! \"Date Denied\" holds 13/45/2020: type a date from 01/01/1995 on, as mm/dd/yyyy."},
+        {w.dtDeniedMan, "13452020", "Date Denied: \"13/45/2020\" is not a valid date. Type it as mm/dd/yyyy, with a year from 1900 to 9999."},
     };
     w.show();
     QApplication::setActiveWindow(&w);
@@ -116,13 +118,14 @@ TEST_P(DeniedAndQualityTest, EarlyDateOrRefusedCodeStoresNothing)
             box->clear();
         c.box->setFocus();
         c.box->home(false);
-        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
         prompt.clear();
-        w.cmdSave->click();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
         EXPECT_TRUE(w.isVisible()) << "a refused date closes nothing";
         EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(c.box->hasFocus());
     }
+    EXPECT_EQ(w.dtDeniedMan->text(), "//");
     EXPECT_EQ(db::valueText(conn().scalar("SELECT COALESCE(ReasonDenied, '') FROM Medicare..tbMedPatient WHERE IDNum = 'A1'")), "");
 }
 

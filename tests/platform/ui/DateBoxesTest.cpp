@@ -1,11 +1,15 @@
 // A date typed after a click in a date box gives that date wherever the click landed, with or
-// without its separators; the keyboard still chooses the part that typing edits.
+// without its separators; other digits edit the part clicked, or the part the keyboard chose; keys
+// that make no date are refused naming the box, which keeps its date.
 #include "platform/ui/DateBoxes.h"
+#include "platform/ui/Prompt.h"
 #include "support/DateBoxCheck.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -16,16 +20,25 @@
 
 namespace {
 
-// A window with a box before the date box, the focus in that first box.
+// A window with a box before the date box (captioned "Date Seen"), the focus in that first box,
+// and a Save button that counts its clicks.
 struct Window {
     QWidget window;
     QLineEdit *before = new QLineEdit(&window);
     QWidget *box;
+    QPushButton *save = nullptr; // after the box in the tab order
+    int saves = 0;
     explicit Window(QWidget *dateBox) : box(dateBox)
     {
         auto *layout = new QVBoxLayout(&window);
+        auto *caption = new QLabel(QStringLiteral("Date &Seen"), &window);
+        caption->setBuddy(box);
         layout->addWidget(before);
+        layout->addWidget(caption);
         layout->addWidget(box);
+        save = new QPushButton(QStringLiteral("Save"), &window);
+        layout->addWidget(save);
+        QObject::connect(save, &QPushButton::clicked, [this] { ++saves; });
         window.show();
         QApplication::setActiveWindow(&window);
         before->setFocus();
@@ -91,11 +104,15 @@ TEST(DateBoxes, AWholeDateTypedAfterAClickGivesThatDateAndTheKeyboardChoosesAPar
         {"a click on the day's second digit, the whole date", {4, 0}, "11302026", QDate(2026, 11, 30)},
         {"a click on a separator, the whole date", {5, 0}, "01022026", QDate(2026, 1, 2)},
         {"a click on the year, the whole date", {8, 0}, "11302026", QDate(2026, 11, 30)},
-        {"a click on the year, the month alone", {8, 0}, "07", QDate(2026, 7, 15)},
+        {"a click on the year, the year alone", {8, 0}, "1975", QDate(1975, 12, 15)},
+        {"a click on the month, the month alone", {0, 0}, "07", QDate(2026, 7, 15)},
+        {"a click on the day, the day alone", {3, 0}, "09", QDate(2026, 12, 9)},
+        {"a click on the year, a whole date without slashes", {8, 0}, "12102026", QDate(2026, 12, 10)},
+        {"a click on the day, a whole date without slashes", {3, 0}, "01022025", QDate(2025, 1, 2)},
         {"Tab, the whole date", {-1, 0}, "11302026", QDate(2026, 11, 30)},
         {"Tab to the day, the day", {-1, 1}, "05", QDate(2026, 12, 5)},
         {"Tab to the year, the year", {-1, 2}, "2025", QDate(2025, 12, 15)},
-        {"a click on the year, Tab to the day, the day", {8, 1}, "05", QDate(2026, 12, 5)},
+        {"a click on the month, Tab to the day, the day", {0, 1}, "05", QDate(2026, 12, 5)},
         {"a click on the month, the date with slashes", {0, 0}, "11/01/2026", QDate(2026, 11, 1)},
         {"a click on the day, the date with slashes", {3, 0}, "11/30/2026", QDate(2026, 11, 30)},
         {"a click on the year, the date with slashes", {8, 0}, "10/31/2025", QDate(2025, 10, 31)},
@@ -118,6 +135,8 @@ TEST(DateBoxes, AWholeDateTypedAfterAClickGivesThatDateAndTheKeyboardChoosesAPar
             for (int i = 0; i < c.entry.tabs; ++i)
                 QTest::keyClick(box, Qt::Key_Tab);
             w.type(c.keys);
+            // Tab ends the typing: what the keys make is taken as a whole.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(box->date(), c.expected) << w.line()->text().toStdString();
             EXPECT_EQ(box->time(), time) << "the time is not typed over";
         }
@@ -148,9 +167,87 @@ TEST(DateBoxes, ABlankBoxTakesTheDateTypedAfterAClickAnywhere)
     EXPECT_TRUE(box->isBlank());
 }
 
-// A masked date box ("mm/dd/yy") clicked anywhere fills from its first digit; the arrows place
-// the cursor on one digit.
-TEST(DateBoxes, AMaskedDateBoxFillsFromItsStartAfterAClick)
+// Keys that make no date are refused naming the box, at once when they can make none any more or
+// when the clerk leaves the typing with Tab, and the box keeps the date it had; the click on Save
+// right after a refusal saves nothing (the clerk sees the kept date first), the next one does.
+TEST(DateBoxes, KeysThatMakeNoDateAreRefusedAndTheBoxKeepsItsDate)
+{
+    struct Case {
+        const char *name;
+        int click; // the character clicked
+        const char *keys;
+    } cases[] = {
+        {"February 30", 0, "02/30/2026"},
+        {"month 13", 0, "13012026"},
+        {"November 31", 3, "11/31/2026"},
+        {"a two-digit year", 0, "11/30/24"},
+        {"a year of two digits after a click on the year", 8, "07"},
+        {"a whole date of month 13 after a click on the year", 8, "13012026"},
+    };
+    for (const Kind &kind : kinds) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.name);
+            ui::ScriptedPrompt prompt;
+            QDateTimeEdit *box = kind.make();
+            const QDateTime kept = box->dateTime();
+            Window w(box);
+            w.click(c.click);
+            w.type(c.keys);
+            // Keys that may still become a date are judged when the clerk leaves the typing.
+            if (prompt.texts().isEmpty())
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+            EXPECT_TRUE(prompt.texts().first().startsWith("Date Seen: ")) << prompt.texts().first().toStdString();
+            EXPECT_EQ(box->dateTime(), kept) << w.line()->text().toStdString();
+            EXPECT_TRUE(box->hasFocus());
+            QTest::mouseClick(w.save, Qt::LeftButton);
+            EXPECT_EQ(w.saves, 0) << "no save right after a refused date";
+            EXPECT_TRUE(box->hasFocus());
+            QTest::mouseClick(w.save, Qt::LeftButton);
+            EXPECT_EQ(w.saves, 1);
+            EXPECT_EQ(prompt.texts().size(), 1);
+        }
+    }
+    // A blank box stays blank.
+    ui::ScriptedPrompt prompt;
+    auto *blank = new ui::DateBox;
+    blank->setBlankable();
+    Window w(blank);
+    w.click(3);
+    w.type("02302011");
+    EXPECT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(blank->isBlank());
+}
+
+// Keys left part-way in a box are judged when the clerk clicks elsewhere: refused, the click does
+// nothing and the focus stays in the box; taken, the click goes on.
+TEST(DateBoxes, AClickElsewhereEndsTheTyping)
+{
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ui::ScriptedPrompt prompt;
+        QDateTimeEdit *box = kind.make();
+        const QDateTime kept = box->dateTime();
+        Window w(box);
+        w.click(0);
+        w.type("11/30/24");
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(w.saves, 0);
+        EXPECT_EQ(box->dateTime(), kept);
+        EXPECT_TRUE(box->hasFocus());
+        w.click(8);
+        w.type("1975");
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        EXPECT_EQ(w.saves, 1);
+        EXPECT_EQ(box->date(), QDate(1975, 12, 15));
+        EXPECT_EQ(prompt.texts().size(), 1);
+    }
+}
+
+// A whole date typed into a masked date box ("mm/dd/yy") after a click anywhere fills it; the
+// arrows place the cursor on a part.
+TEST(DateBoxes, AMaskedDateBoxTakesAWholeDateAfterAClickAnywhere)
 {
     struct Case {
         const char *shown;
@@ -179,6 +276,57 @@ TEST(DateBoxes, AMaskedDateBoxFillsFromItsStartAfterAClick)
         }
         w.type(c.keys);
         EXPECT_EQ(box->displayText(), QString::fromLatin1(c.expected));
+    }
+}
+
+// The masked boxes of four-digit years (denied claims' details, the petty cash voucher, a period
+// of claim form 1) take the same table: a whole date after a click anywhere, the part clicked
+// otherwise, and keys that make no date refused naming the box, which keeps its text.
+TEST(DateBoxes, AMaskedDateBoxTakesTheTableOfTheDateBoxes)
+{
+    struct Case {
+        const char *mask;
+        const char *shown;
+        int click;
+        const char *keys;
+        bool tab;
+        const char *expected; // null: refused, the box keeps what it showed
+    } cases[] = {
+        {"99/99/9999; ", "03/07/2022", 1, "12102026", false, "12/10/2026"},
+        {"99/99/9999; ", "03/07/2022", 8, "12102026", false, "12/10/2026"},
+        {"99/99/9999;_", "03/07/2022", 8, "1975", true, "03/07/1975"},
+        {"99/99/9999;_", "", 7, "12102026", false, "12/10/2026"},
+        {"99/99/9999;_", "03/07/2022", 4, "25", true, "03/25/2022"},
+        {"99/99/9999; ", "03/07/2022", 0, "02302026", false, nullptr},
+        {"99/99/9999;_", "03/07/2022", 3, "13012026", false, nullptr},
+        {"99/99/9999; ", "03/07/2022", 0, "11/31/2026", false, nullptr},
+        {"99/99/9999;_", "03/07/2022", 0, "11/30/24", true, nullptr},
+        {"99/99/9999;_", "03/07/2022", 8, "07", true, nullptr},
+        {"99/99/9999-99/99/9999;_", "01/05/2024-01/10/2024", 19, "12102026", false, "01/05/2024-12/10/2026"},
+        {"99/99/9999-99/99/9999;_", "01/05/2024-01/10/2024", 2, "0102202401032024", false, "01/02/2024-01/03/2024"},
+        {"99/99/9999-99/99/9999;_", "01/05/2024-01/10/2024", 14, "02302024", false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.shown + " clicked at " + std::to_string(c.click) + ", then " + c.keys);
+        ui::ScriptedPrompt prompt;
+        auto *box = new ui::MaskedDateBox(QString::fromLatin1(c.mask));
+        box->setText(QString::fromLatin1(c.shown));
+        const QString kept = box->displayText();
+        Window w(box);
+        w.click(c.click);
+        w.type(c.keys);
+        if (c.tab)
+            QTest::keyClick(box, Qt::Key_Tab);
+        if (c.expected) {
+            EXPECT_EQ(box->displayText(), QString::fromLatin1(c.expected));
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
+            continue;
+        }
+        EXPECT_EQ(box->displayText(), kept);
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts().first().startsWith("Date Seen: ")) << prompt.texts().first().toStdString();
+        QTest::mouseClick(w.save, Qt::LeftButton);
+        EXPECT_EQ(w.saves, 0) << "no save right after a refused date";
     }
 }
 

@@ -387,12 +387,14 @@ TEST(frmMandatoryTest, APeriodTypedAfterAClickAnywhereIsThatPeriod)
     FakeSource source;
     frmMandatory mandatory(nullptr, &source);
     frmStatistics statistics(nullptr, &source);
+    ui::ScriptedPrompt prompt;
     for (StatisticsWindow *w : std::initializer_list<StatisticsWindow *>{&mandatory, &statistics}) {
         SCOPED_TRACE(w->objectName().toStdString());
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         EXPECT_EQ(testing_support::expectDateBoxesOfTheSeam(w), 2);
         EXPECT_EQ(testing_support::expectShownDateBoxesTakeTypedDates(w), 2);
+        EXPECT_EQ(testing_support::expectEveryDateBoxTakesTheTable(w, prompt), 2);
         w->close();
     }
 }

@@ -238,15 +238,18 @@ TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
 }
 
 // Every dialog's date boxes are the program's: a whole date typed after a click anywhere in a
-// box, with or without its slashes, is that date.
+// box, with or without its slashes, is that date; and each takes the table of keys every date box
+// of the program takes (the year edited alone, what is no date refused naming the box).
 TEST(ReportDialogWindow, EveryDateBoxTakesAWholeDateTypedAfterAClickAnywhere)
 {
     const DialogContext c = testContext();
+    ui::ScriptedPrompt prompt;
     int boxes = 0;
     forEachDialogWithoutDatabase(c, [&](frmReportDialog &w) {
         boxes += testing_support::expectDateBoxesOfTheSeam(&w);
         w.show();
         testing_support::expectShownDateBoxesTakeTypedDates(&w);
+        testing_support::expectEveryDateBoxTakesTheTable(&w, prompt);
     });
     EXPECT_GT(boxes, 0);
 }

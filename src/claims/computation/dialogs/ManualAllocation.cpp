@@ -55,6 +55,7 @@ ManualAllocation::ManualAllocation(db::Connection &connection, QString employeeC
     for (int col = 0; col < ColumnCount; ++col)
         grid_.SetColumnLocked(col, col != ColPhic);
     grid_.SetColumnType(ColPhic, ui::GridModel::Amount); // a typed text that is not an amount is refused in the cell
+    grid_.SetColumnNonNegative(ColPhic, true);
 }
 
 void ManualAllocation::open()

@@ -1,5 +1,6 @@
 #include "claims/computation/fees/DoctorsFees.h"
 
+#include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
@@ -24,6 +25,9 @@ db::Connection &conn()
 }
 
 Money readMoney(const QString &text) { return Money::readOrZero(text, Rounding::HalfAway); }
+
+// A fee cell as the save stores it (a column the layout lacks is 0.00).
+Money storedFee(const ui::GridModel &grid, int row, int col) { return col < 0 ? Money() : claims::doctors::storedFee(grid, row, col); }
 QString siteText(std::int64_t pesos) { return Money::fromPesos(pesos).text(); }
 
 const char *const kTitle = "TITLE";
@@ -140,8 +144,10 @@ void DoctorsFees::InitGridDoctor(int widthTwips)
     g.setColWidth(columns_.baseFeeColumn, 0);
     g.SetColumnType(ColCode, ui::GridModel::Code);
     for (int c : {int(ColActual), int(ColPhilHealth), firstCaseCol(), secondCaseCol()})
-        if (c >= 0)
+        if (c >= 0) {
             g.SetColumnType(c, ui::GridModel::Amount);
+            g.SetColumnNonNegative(c, true); // no fee is negative
+        }
     const bool update = site().isAllowUpdateDoctorPF;
     if (shares) {
         // The case-share grid: code, name and Actual typed only with the setting; PhilHealth is
@@ -252,10 +258,10 @@ QVector<FeeLine> DoctorsFees::lines() const
             continue;
         out << FeeLine{code,
                        cell(r, ColName),
-                       readMoney(cell(r, ColActual)),
-                       readMoney(cell(r, ColPhilHealth)),
-                       readMoney(cell(r, firstCaseCol())),
-                       readMoney(cell(r, secondCaseCol())),
+                       storedFee(grid_, r, ColActual),
+                       storedFee(grid_, r, ColPhilHealth),
+                       storedFee(grid_, r, firstCaseCol()),
+                       storedFee(grid_, r, secondCaseCol()),
                        cell(r, roleCol())};
     }
     return out;

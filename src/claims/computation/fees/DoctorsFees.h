@@ -71,7 +71,8 @@ public:
     // layout when there are none); each row's Actual fee is kept as loaded.
     void showLines(const QVector<FeeLine> &lines);
     // The rows with a doctor code as lines; amount cells are read to the centavo (a share
-    // cell's exact text rounds here).
+    // cell's exact text rounds here). A fee cell that holds no amount, or a negative fee, is
+    // refused (db::Error naming the cell).
     QVector<FeeLine> lines() const;
     // Why the rows cannot be stored as lines, empty when they can: a row showing fees without a
     // code (the save would drop it), or a code the doctors' file does not hold.

@@ -3,6 +3,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
+#include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
@@ -13,17 +14,6 @@
 namespace claims::doctors::DoctorsNewGrid {
 
 namespace {
-using shared::Money;
-
-// A fee cell read by the one reader of typed amounts: a text that is no amount stops the caller,
-// named by its cell, instead of passing as 0.00.
-Money fee(const ui::GridModel &grid, int row, int col)
-{
-    const auto amount = ui::readAmount(grid.TextMatrix(row, col), grid.cellName(row, col));
-    if (!amount)
-        throw db::Error(amount.refusal);
-    return *amount;
-}
 
 void clearFromCode(ui::GridModel &grid, int row)
 {
@@ -87,8 +77,10 @@ void init(ui::GridModel &grid, bool showPerformedDate)
     }
     grid.setTextMatrix(1, 0, QString());
     grid.SetColumnType(1, ui::GridModel::Code);
-    for (int c = 3; c <= 5; ++c)
+    for (int c = 3; c <= 5; ++c) {
         grid.SetColumnType(c, ui::GridModel::Amount);
+        grid.SetColumnNonNegative(c, true); // no fee is negative
+    }
     grid.SetColumnType(6, ui::GridModel::Code);
     // The role comes from the role menu (column 0 is the label column), the name from the look-up.
     grid.SetColumnLocked(2, true);
@@ -213,9 +205,9 @@ QVector<DoctorLine> lines(const ui::GridModel &grid)
         l.role = grid.TextMatrix(r, 0);
         l.code = grid.TextMatrix(r, 1);
         l.name = grid.TextMatrix(r, 2);
-        l.actual = fee(grid, r, 3);
-        l.philhealth = fee(grid, r, 4);
-        l.patient = fee(grid, r, 5);
+        l.actual = storedFee(grid, r, 3);
+        l.philhealth = storedFee(grid, r, 4);
+        l.patient = storedFee(grid, r, 5);
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         out.append(l);
@@ -238,9 +230,9 @@ void saveDoctors(db::Connection &c, const QString &admissionNo, const ui::GridMo
         DoctorLine l;
         l.role = grid.TextMatrix(r, 0);
         l.code = grid.TextMatrix(r, 1);
-        l.actual = fee(grid, r, 3);
-        l.philhealth = fee(grid, r, 4);
-        l.patient = fee(grid, r, 5);
+        l.actual = storedFee(grid, r, 3);
+        l.philhealth = storedFee(grid, r, 4);
+        l.patient = storedFee(grid, r, 5);
         l.services = grid.TextMatrix(r, 6);
         l.datePerformed = grid.TextMatrix(r, 7);
         QVariant date;

@@ -3,6 +3,7 @@
 #include "claims/entry/ClaimLookups.h"
 #include "shared/lookups/Lookups.h"
 #include "claims/entry/doctors/DoctorRoles.h"
+#include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
@@ -109,8 +110,10 @@ void init(ui::GridModel &grid, bool showPerformedDate, int gridWidth, const shar
         grid.SetRowLocked(r, !row.inClaimObject && !row.byRoleProcedure);
     }
     grid.SetColumnType(1, ui::GridModel::Code);
-    for (int c = 3; c <= 5; ++c)
+    for (int c = 3; c <= 5; ++c) {
         grid.SetColumnType(c, ui::GridModel::Amount);
+        grid.SetColumnNonNegative(c, true); // no fee is negative
+    }
     grid.SetColumnType(6, ui::GridModel::Code);
     grid.SetColumnLocked(2, true);
     grid.SetColumnLocked(7, !showPerformedDate);
@@ -427,8 +430,8 @@ void saveRoleRows(db::Connection &c, const QString &admissionNumber, const ui::G
     for (const int r : rows) {
         const QString dateCell = grid.TextMatrix(r, 7).trimmed();
         const QDate performed = dateCell.isEmpty() ? db::unsetDate() : shared::parseDate(dateCell);
-        calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, cellAmount(grid, r, 3).toVariant(),
-                      cellAmount(grid, r, 4).toVariant(), cellAmount(grid, r, 5).toVariant(), r});
+        calls.append({admissionNumber, grid.TextMatrix(r, 1), grid.TextMatrix(r, 6), performed, storedFee(grid, r, 3).toVariant(),
+                      storedFee(grid, r, 4).toVariant(), storedFee(grid, r, 5).toVariant(), r});
     }
     c.transaction([&] {
         for (const QVariantList &args : calls)

@@ -1,10 +1,12 @@
 #include "claims/entry/form1/Form1Logic.h"
+#include "claims/entry/EntryControlIndexes.h"
 #include "shared/Numbers.h"
 
 #include "shared/ActivityLog.h"
 #include "claims/entry/form1/OtherHospitalGrid.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/MemberNumber.h"
 
 namespace claims::form1 {
 
@@ -103,7 +105,7 @@ std::optional<MemberInfo> loadMemberFromPatient(db::Connection &c, const QString
     m.barangay = rs.text("Barangay");
     m.zipCode = rs.text("ZipCode");
     m.birthDate = validDate(rs.value("BirthDate"));
-    m.memberSex = rs.text("Sex").trimmed().toUpper().startsWith(QLatin1Char('F')) ? QStringLiteral("F") : QStringLiteral("M");
+    m.memberSex = claims::entry::sexCode(claims::entry::sexOption(rs.text("Sex")));
     return m;
 }
 
@@ -127,7 +129,7 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
 {
     const QString id = d.idNum.trimmed();
     // The member is stored and found under the one form of his number, whatever dashes were typed.
-    const QString member = memberNumberAsStored(d.member.memberNumber);
+    const QString member = suite::memberNumberAsStored(d.member.memberNumber);
     const QString hosp = d.hospNum.trimmed();
     const QString memberDigits = replaceString(member, QStringLiteral("-"), QString());
     const QString pinDigits = replaceString(d.pxPin, QStringLiteral("-"), QString());
@@ -204,30 +206,6 @@ db::Recordset patientConsultations(db::Connection &c, const QString &hospNum)
         }
     }
     return out;
-}
-
-QString memberNumberAsStored(const QString &typed)
-{
-    const QString text = typed.trimmed();
-    if (!isCompleteMemberNumber(text))
-        return text;
-    QString digits;
-    for (const QChar ch : text)
-        if (ch.isDigit())
-            digits += ch;
-    return digits.left(2) + QLatin1Char('-') + digits.mid(2, 9) + QLatin1Char('-') + digits.mid(11);
-}
-
-bool isCompleteMemberNumber(const QString &text)
-{
-    int digits = 0;
-    for (const QChar ch : text) {
-        if (ch.isDigit())
-            ++digits;
-        else if (ch != QLatin1Char('-') && ch != QLatin1Char(' '))
-            return false;
-    }
-    return digits == 12;
 }
 
 } // namespace claims::form1

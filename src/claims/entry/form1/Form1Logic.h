@@ -27,11 +27,6 @@ struct MemberInfo {
 // Relationship codes: SELF "", SPOUSE "S", CHILD "C", PARENTS "P"; -1 for none chosen.
 QString relationshipCode(int option);
 int relationshipOption(const QString &code); // -1 for an unknown code
-// A PhilHealth number is complete when it holds its twelve digits (dashes and blanks aside).
-bool isCompleteMemberNumber(const QString &text);
-// The form a PhilHealth number is stored and looked up in: a complete number as 2-9-1 digits
-// ("020004751281" and "0200-0475-1281" give "02-000475128-1"); any other text trimmed, as typed.
-QString memberNumberAsStored(const QString &typed);
 
 std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idNum);
 std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum);
@@ -68,7 +63,7 @@ struct SaveOptions {
 // Writes claim form 1, the member, the employer's contact number, the relationship, the
 // patients' PhilHealth numbers, the change-log rows, the other-hospital confinements and the
 // activity-log row, all or nothing, with the claim locked first as every claim save does. The
-// member number is written as memberNumberAsStored gives it. A claim number that no admission,
+// member number is written as suite::memberNumberAsStored gives it. A claim number that no admission,
 // visit or claim has is refused (db::Error) before anything is written.
 // Returns the claim's new save counter (-1 when it has no claim row yet). Throws db::Error when
 // the database refuses a statement, suite::ClaimChangedError when the claim was saved elsewhere

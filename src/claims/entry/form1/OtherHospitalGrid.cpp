@@ -1,6 +1,7 @@
 #include "claims/entry/form1/OtherHospitalGrid.h"
 
 #include "platform/db/Money.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/Numbers.h"
 
@@ -8,11 +9,11 @@ namespace claims::form1::OtherHospitalGrid {
 
 namespace {
 
-// A fee typed in a cell, read by the one reader of typed amounts: a text that is no amount is
-// refused naming the cell, never stored as 0.00.
+// A fee typed in a cell, read by the one reader of typed amounts: a text that is no amount, or a
+// negative fee, is refused naming the cell, never stored as 0.00 or less.
 shared::Money fee(const GridModel &grid, int row, int col, const QString &text)
 {
-    const auto amount = ui::readAmount(text, grid.cellName(row, col));
+    const auto amount = ui::readAmount(text, grid.cellName(row, col), ui::BlankIs::Zero, false);
     if (!amount)
         throw ui::InputRefused(amount.refusal, grid.cellName(row, col));
     return *amount;
@@ -220,7 +221,9 @@ namespace MemberList {
 
 void load(db::Connection &c, const QString &memberNumber, GridModel &grid)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"), {memberNumber});
+    const auto member = suite::memberNumberMatch(QStringLiteral("MemberNumber"), memberNumber);
+    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbPHICOtherHospital WHERE %1 ORDER BY OrderNum").arg(member.condition),
+                                    {member.value});
     static const char *charges[] = {"RoomAndBoard", "Drugs", "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"};
     grid.setRows(1);
     int n = 0;

@@ -283,6 +283,7 @@ QWidget *frmMaternity::buildFollowUpTab()
             if (row.boxes == &txtVisitDate) {
                 // Digits only, month/day/two-digit year, blanks as prompt.
                 box = named(new ui::MaskedDateBox(QStringLiteral("99/99/99; ")), idx(row.name, i));
+                box->setAccessibleName(QStringLiteral("Date of visit of the %1 consultation").arg(MaternityRecord::consultation(i)));
                 box->installEventFilter(this);
             } else {
                 box = textBox(idx(row.name, i), true);

@@ -1,0 +1,330 @@
+#include "platform/ui/DateTyping.h"
+
+#include "platform/ui/TypedInput.h"
+
+#include <algorithm>
+
+namespace ui::typing {
+
+namespace {
+
+bool isDatePart(PartKind k) { return k == PartKind::Month || k == PartKind::Day || k == PartKind::Year; }
+
+// The parts of a date the keys filled, read as numbers; a part not typed keeps `base`'s.
+struct Reading {
+    QDate date;       // invalid when the parts make no date
+    QTime time;
+    QString dateText; // the date as typed, month/day/year, for the refusal
+    bool timeOk = true;
+};
+
+Reading readParts(const Layout &layout, const Filled &f, const QDateTime &base)
+{
+    int month = base.date().month(), day = base.date().day(), year = base.date().year();
+    QString monthText, dayText, yearText; // as typed
+    int hour = base.time().hour(), minute = base.time().minute(), second = base.time().second();
+    int hour12 = -1;
+    bool pm = hour >= 12, timeOk = true;
+    for (int i = 0; i < layout.parts.size(); ++i) {
+        if (!f.touched(i))
+            continue;
+        const QString t = f.text[i];
+        const int n = t.toInt();
+        switch (layout.parts[i].kind) {
+        case PartKind::Month: month = n; monthText = t; break;
+        case PartKind::Day: day = n; dayText = t; break;
+        case PartKind::Year: year = t.size() == 4 ? n : -1; yearText = t; break;
+        case PartKind::Hour12: hour12 = n; timeOk = timeOk && n >= 1 && n <= 12; break;
+        case PartKind::Hour24: hour = n; timeOk = timeOk && n <= 23; break;
+        case PartKind::Minute: minute = n; timeOk = timeOk && n <= 59; break;
+        case PartKind::Second: second = n; timeOk = timeOk && n <= 59; break;
+        case PartKind::AmPm: pm = t.startsWith(QLatin1Char('P')); break;
+        }
+    }
+    bool hasAmPm = false, hasDay = false;
+    for (const Part &p : layout.parts) {
+        hasAmPm = hasAmPm || p.kind == PartKind::AmPm;
+        hasDay = hasDay || p.kind == PartKind::Day;
+    }
+    // A box that shows no day (a month and year) keeps a day its month has.
+    if (!hasDay && year > 0 && month >= 1 && month <= 12)
+        day = std::min(day, QDate(year, month, 1).daysInMonth());
+    if (hasAmPm) {
+        const int h12 = hour12 >= 0 ? hour12 : (hour % 12 == 0 ? 12 : hour % 12);
+        hour = h12 % 12 + (pm ? 12 : 0);
+    }
+    const auto shown = [](const QString &typed, int n, int width) {
+        return typed.isEmpty() ? QString::number(n).rightJustified(width, QLatin1Char('0')) : typed;
+    };
+    Reading r;
+    r.dateText = shown(monthText, month, 2) + QLatin1Char('/') + shown(dayText, day, 2) + QLatin1Char('/') + shown(yearText, year, 4);
+    r.date = year > 0 ? QDate(year, month, day) : QDate();
+    r.timeOk = timeOk;
+    r.time = timeOk ? QTime(hour, minute, second) : QTime();
+    return r;
+}
+
+// The date and time the keys make, or the refusal that names the box.
+Outcome reading(const Typing &t, const Filled &f)
+{
+    const Reading r = readParts(t.layout, f, t.base);
+    // The date part goes through the one reader of typed dates, which refuses what is no day of
+    // the calendar and names the box.
+    const auto date = ui::readDate(r.dateText, t.field, BlankIs::Refused);
+    if (!date || !r.date.isValid())
+        return {Outcome::Refuse, {}, date ? QStringLiteral("%1: \"%2\" is not a date.").arg(t.field, r.dateText) : date.refusal};
+    if (!r.timeOk)
+        return {Outcome::Refuse, {}, QStringLiteral("%1: the time typed is not a time of day.").arg(t.field)};
+    const QDateTime value(*date.value, r.time.isValid() ? r.time : t.base.time());
+    const QString shown = QStringLiteral("MM/dd/yyyy");
+    if ((t.earliest.isValid() && value < t.earliest) || (t.latest.isValid() && value > t.latest))
+        return {Outcome::Refuse, {},
+                QStringLiteral("%1: %2 is not a date this box takes: type one from %3 to %4.")
+                    .arg(t.field, value.toString(shown), t.earliest.toString(shown), t.latest.toString(shown))};
+    return {Outcome::Take, value, {}};
+}
+
+// A part left unfinished may still be taken when the typing ends: a month, a day or a time part
+// of one digit; a year only whole.
+bool finishedPartsAreWhole(const Layout &layout, const Filled &f)
+{
+    return f.partial < 0 || layout.parts[f.partial].kind != PartKind::Year;
+}
+
+} // namespace
+
+bool Layout::hasDate() const
+{
+    for (const Part &p : parts)
+        if (isDatePart(p.kind))
+            return true;
+    return false;
+}
+
+int Layout::dateStart(int index) const
+{
+    if (parts.isEmpty())
+        return 0;
+    int start = std::clamp(index, 0, int(parts.size()) - 1);
+    while (start > 0 && isDatePart(parts[start - 1].kind) && parts[start].kind != PartKind::Month)
+        --start;
+    return start;
+}
+
+bool Layout::isDateAt(int from) const
+{
+    return from + 2 < parts.size() && parts[from].kind == PartKind::Month && parts[from + 1].kind == PartKind::Day &&
+           parts[from + 2].kind == PartKind::Year;
+}
+
+Layout layoutOfFormat(const QString &format)
+{
+    Layout l;
+    const bool amPm = format.contains(QLatin1String("AP"), Qt::CaseInsensitive) || format.contains(QLatin1Char('A')) ||
+                      format.contains(QLatin1Char('a'));
+    for (int i = 0; i < format.size();) {
+        const QChar c = format[i];
+        int n = 1;
+        while (i + n < format.size() && format[i + n] == c)
+            ++n;
+        switch (c.unicode()) {
+        case 'M': l.parts << Part{PartKind::Month, 2}; break;
+        case 'd': l.parts << Part{PartKind::Day, 2}; break;
+        case 'y': l.parts << Part{PartKind::Year, n >= 4 ? 4 : 2}; break;
+        case 'h': l.parts << Part{amPm ? PartKind::Hour12 : PartKind::Hour24, 2}; break;
+        case 'H': l.parts << Part{PartKind::Hour24, 2}; break;
+        case 'm': l.parts << Part{PartKind::Minute, 2}; break;
+        case 's': l.parts << Part{PartKind::Second, 2}; break;
+        case 'A':
+        case 'a':
+            l.parts << Part{PartKind::AmPm, 1};
+            // "AP" is one part
+            if (i + n < format.size() && (format[i + n] == QLatin1Char('P') || format[i + n] == QLatin1Char('p')))
+                ++n;
+            break;
+        default: break;
+        }
+        i += n;
+    }
+    return l;
+}
+
+Layout layoutOfMask(const QString &mask)
+{
+    Layout l;
+    const QString m = mask.section(QLatin1Char(';'), 0, 0);
+    const PartKind order[] = {PartKind::Month, PartKind::Day, PartKind::Year};
+    for (int i = 0; i < m.size();) {
+        int n = 0;
+        while (i + n < m.size() && m[i + n] == QLatin1Char('9'))
+            ++n;
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        l.parts << Part{order[l.parts.size() % 3], n};
+        i += n;
+    }
+    return l;
+}
+
+Filled fill(const Layout &layout, int from, const QString &keys)
+{
+    Filled f;
+    const int n = int(layout.parts.size());
+    f.text.resize(n);
+    int i = std::max(0, from);
+    QString cur;
+    bool filledJustNow = false; // the last key filled a part, which moved on by itself
+    for (const QChar ch : keys) {
+        if (ch.toUpper() == QLatin1Char('M') && i > 0 && i <= n && layout.parts[i - 1].kind == PartKind::AmPm && filledJustNow) {
+            filledJustNow = false; // the M of "PM"
+            continue;
+        }
+        if (i >= n) {
+            // A separator after the last part is that part's own; anything else is too much.
+            if (!ch.isLetterOrNumber() && filledJustNow)
+                continue;
+            f.overflow = true;
+            break;
+        }
+        const Part &p = layout.parts[i];
+        if (ch.isDigit()) {
+            if (p.kind == PartKind::AmPm) {
+                f.overflow = true;
+                break;
+            }
+            cur += ch;
+            filledJustNow = cur.size() == p.width;
+            if (filledJustNow) {
+                f.text[i++] = cur;
+                cur.clear();
+            }
+        } else if (ch.isLetter()) {
+            const QChar u = ch.toUpper();
+            if (p.kind == PartKind::AmPm && (u == QLatin1Char('A') || u == QLatin1Char('P'))) {
+                f.text[i++] = QString(u) + QLatin1Char('M');
+                filledJustNow = true;
+            } else {
+                f.overflow = true;
+                break;
+            }
+        } else if (!cur.isEmpty()) {
+            // A separator closes a part typed short ("2/5/2025").
+            f.text[i++] = cur;
+            cur.clear();
+            filledJustNow = false;
+        } else if (filledJustNow) {
+            filledJustNow = false; // the separator of the part just filled
+        } else {
+            ++i; // typed before the part: passes over it
+        }
+    }
+    if (!f.overflow && !cur.isEmpty()) {
+        f.text[i] = cur;
+        f.partial = i;
+    }
+    return f;
+}
+
+bool isWholeDate(const Layout &layout, const Filled &f, int from)
+{
+    if (!layout.isDateAt(from))
+        return false;
+    for (int i = from; i < from + 3; ++i)
+        if (!f.touched(i) || f.partial == i)
+            return false;
+    return true;
+}
+
+Outcome judge(const Typing &t, bool finished)
+{
+    if (t.keys.isEmpty())
+        return {};
+    const int dateStart = t.layout.dateStart(t.entry);
+    const Filled fromEntry = fill(t.layout, t.entry, t.keys);
+    const Filled fromDate = fill(t.layout, dateStart, t.keys);
+    const bool whole = isWholeDate(t.layout, fromDate, dateStart);
+    // A whole date typed gives that date, wherever the typing began.
+    if (whole && !fromDate.overflow) {
+        const Outcome o = reading(t, fromDate);
+        if (o.kind == Outcome::Take || t.entry == dateStart || fromEntry.overflow)
+            return o;
+    }
+    // Keys that can make no date: the refusal of what they make, else of the keys themselves.
+    const auto refused = [&](const Filled &f) {
+        const Outcome o = reading(t, f);
+        return o.kind == Outcome::Refuse ? o : Outcome{Outcome::Refuse, {}, QStringLiteral("%1: \"%2\" is not a date.").arg(t.field, t.keys)};
+    };
+    if (!finished)
+        return fromEntry.overflow && (whole || fromDate.overflow) ? refused(fromDate) : Outcome{};
+    // The typing ends: the parts typed from where it began, each whole.
+    if (!fromEntry.overflow && finishedPartsAreWhole(t.layout, fromEntry))
+        return reading(t, fromEntry);
+    return refused(whole || fromEntry.overflow ? fromDate : fromEntry);
+}
+
+MaskedText maskedText(const Layout &layout, const QString &mask, const QString &current, int entry, const QString &keys,
+                      const QString &field, bool finished)
+{
+    const QString m = mask.section(QLatin1Char(';'), 0, 0);
+    const QString blankSpec = mask.section(QLatin1Char(';'), 1);
+    const QChar blank = blankSpec.isEmpty() ? QLatin1Char(' ') : blankSpec[0];
+    // Where each part's digits stand in the text.
+    QVector<int> at;
+    for (int i = 0; i < m.size(); ++i)
+        if (m[i] == QLatin1Char('9') && (i == 0 || m[i - 1] != QLatin1Char('9')))
+            at << i;
+    const int dateStart = layout.dateStart(entry);
+    Filled f = fill(layout, entry, keys);
+    const Filled fromDate = fill(layout, dateStart, keys);
+    const Filled fromStart = fill(layout, 0, keys);
+    bool everyDateWhole = !fromStart.overflow;
+    for (int d = 0; d + 2 < layout.parts.size(); d += 3)
+        everyDateWhole = everyDateWhole && isWholeDate(layout, fromStart, d);
+    // The whole box typed (both dates of a period), a whole date typed, or else the part where
+    // the typing began, as far as the keys reach.
+    if (everyDateWhole)
+        f = fromStart;
+    else if ((isWholeDate(layout, fromDate, dateStart) && !fromDate.overflow) || (f.overflow && !fromDate.overflow))
+        f = fromDate;
+    else if (f.overflow && !fromStart.overflow)
+        f = fromStart;
+    QString text = current.leftJustified(m.size(), blank).left(m.size());
+    int cursor = 0;
+    for (int i = 0; i < layout.parts.size() && i < at.size(); ++i) {
+        if (!f.touched(i))
+            continue;
+        QString digits = f.text[i];
+        // A part closed short by its separator shows its leading zero ("2/" is "02").
+        if (f.partial != i && digits.size() < layout.parts[i].width)
+            digits = digits.rightJustified(layout.parts[i].width, QLatin1Char('0'));
+        text.replace(at[i], layout.parts[i].width, digits.leftJustified(layout.parts[i].width, blank));
+        cursor = at[i] + int(digits.size());
+    }
+    MaskedText out{text, {}, cursor};
+    if (f.overflow) {
+        out.refusal = QStringLiteral("%1: \"%2\" is not a date.").arg(field, keys);
+        return out;
+    }
+    // Each date of the box is whole or wholly blank once the typing ends; a whole date typed is
+    // judged at once.
+    for (int d = 0; d + 2 < layout.parts.size() && d + 2 < at.size() && out.refusal.isEmpty(); d += 3) {
+        if (!finished && !isWholeDate(layout, f, d))
+            continue;
+        const int from = at[d], to = at[d + 2] + layout.parts[d + 2].width;
+        QString plain = text.mid(from, to - from);
+        plain.replace(blank, QLatin1Char(' '));
+        QString digits = plain;
+        digits.remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
+        if (digits.isEmpty())
+            continue;
+        const auto read = layout.parts[d + 2].width == 4 ? ui::readDate(plain, field, BlankIs::Refused)
+                                                          : ui::readShortDate(plain, field, BlankIs::Refused);
+        if (!read)
+            out.refusal = read.refusal;
+    }
+    return out;
+}
+
+} // namespace ui::typing

@@ -1,0 +1,316 @@
+// The rules that every claim form 2 screen carries alike (the current era's, the case-rate era's,
+// the legacy and the direct filing's), each tested as one table over the screens through the
+// window: the member's number read as stored, no negative fee, the computation's case kept by a
+// save that leaves the case alone, and an unanswered sex that stays unanswered.
+#include "EntryFixture.h"
+
+#include "claims/entry/EntryFrames.h"
+#include "claims/entry/caserate/frmEntry.h"
+#include "claims/entry/direct/frmDirect.h"
+#include "claims/entry/frmEntryACR.h"
+#include "claims/entry/legacy/frmOldEntry.h"
+#include "platform/db/ComputationCalls.h"
+#include "platform/ui/EntryGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using claims::entry::CaseType;
+using claims::entry::EntryPage;
+using claims::entry::MemberInfo;
+using claims::entry::Relation;
+
+namespace {
+
+enum class Screen { Current, CaseRate, Legacy, Direct };
+const Screen kScreens[] = {Screen::Current, Screen::CaseRate, Screen::Legacy, Screen::Direct};
+
+const char *name(Screen s)
+{
+    switch (s) {
+    case Screen::Current: return "current";
+    case Screen::CaseRate: return "case-rate";
+    case Screen::Legacy: return "legacy";
+    case Screen::Direct: return "direct";
+    }
+    return "";
+}
+
+// The controls a test drives, as each screen names them.
+struct OnScreen {
+    std::unique_ptr<QDialog> window;
+    QTabWidget *pages = nullptr;
+    QLineEdit *memberNumber = nullptr;
+    QLineEdit *memberLastName = nullptr;
+    QRadioButton *male = nullptr, *female = nullptr;
+    std::array<QRadioButton *, 4> relationship{};
+    std::array<QRadioButton *, 4> cases{};
+    ui::EntryGrid *doctors = nullptr;
+    QPushButton *save = nullptr;
+};
+
+// 1001 (2024) is the current era's stored claim; 1101 (2011) the older screens' one.
+class EntryRoadsTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        auto &c = conn();
+        setOlderEras();
+        c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D1', 'DOC', 'ONE', '')");
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
+                  "VALUES ('1101', 'H1', ?, ?, '40', '1', 'SSS-E')",
+                  {QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0))});
+        storeOlderClaim(QStringLiteral("1101"), QDateTime(QDate(2011, 3, 1), QTime(8, 0)), QDateTime(QDate(2011, 3, 4), QTime(10, 0)),
+                        QStringLiteral("DOC, ONE"), [](suite::ClaimLibrary &claim) { claim.Relationship = QStringLiteral("S"); });
+        c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES ('1101', 'H1', 'I')");
+        // Claim form 1 of both claims, as its save writes it.
+        for (const char *id : {"1001", "1101"})
+            c.call("Medicare..Medic_InsertUpdateForm1", {QString::fromLatin1(id), QStringLiteral("M-1"), QStringLiteral("E1")});
+    }
+
+    static QString claimOf(Screen s) { return s == Screen::Current ? QStringLiteral("1001") : QStringLiteral("1101"); }
+
+    // The screen shown on `id` (by default its era's stored claim), in its era.
+    OnScreen show(Screen s, QString id = {})
+    {
+        if (id.isEmpty())
+            id = claimOf(s);
+        // The legacy screen's claims of 2011 belong to its era when the forms start in 2012.
+        const QDateTime forms(QDate(s == Screen::Legacy ? 2012 : 2010, 1, 1), QTime(0, 0));
+        conn().execute("UPDATE Medicare..tbMedHospital SET FormsImplementationDate = ?", {forms});
+        shared::hospital().FormsImplementationDate = forms;
+        OnScreen o;
+        if (s == Screen::Current) {
+            auto w = std::make_unique<frmEntryACR>();
+            w->SkipCloseQuestion = true;
+            o.pages = w->stMed;
+            o.memberNumber = w->txtMemNumber;
+            o.memberLastName = w->txtMember[MemberInfo::LastName];
+            o.male = w->optPatMale;
+            o.female = w->optPatFemale;
+            o.relationship = w->optRel;
+            o.cases = w->optCase;
+            o.doctors = w->geDoctors;
+            o.save = w->cmdSave;
+            w->setIdNum(id);
+            o.window = std::move(w);
+        } else {
+            std::unique_ptr<claims::entry::EntryWindow> w;
+            switch (s) {
+            case Screen::CaseRate: w = std::make_unique<frmEntry>(); break;
+            case Screen::Legacy: w = std::make_unique<frmOldEntry>(); break;
+            default: w = std::make_unique<frmDirect>(); break;
+            }
+            w->CloseWithoutAsking = true;
+            o.pages = w->stMed;
+            o.memberNumber = w->memberSections->txtMemNumber;
+            o.memberLastName = w->memberSections->txtMember[MemberInfo::LastName];
+            o.male = w->patientFrame->optPatMale;
+            o.female = w->patientFrame->optPatFemale;
+            o.relationship = w->patientFrame->optRel;
+            o.cases = w->patientFrame->optCase;
+            o.doctors = w->geDoctors;
+            o.save = w->cmdSave;
+            w->setIdNum(id);
+            o.window = std::move(w);
+        }
+        o.window->show();
+        QApplication::setActiveWindow(o.window.get());
+        return o;
+    }
+
+    // The claim's member as its own save would put him back.
+    void giveMember(const QString &id, const QString &member)
+    {
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        claim.Member.Open(member);
+        claim.Member.MemberType = QStringLiteral("1");
+        claim.Save();
+        suite::resetLibraries();
+    }
+    QString stored(const char *table, const QString &id)
+    {
+        return conn().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}).toString();
+    }
+    int membersWithDigits(const char *digits)
+    {
+        return conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?", {QString::fromLatin1(digits)}).toInt();
+    }
+};
+
+// A PhilHealth number typed with its twelve digits on the Member tab, whatever its dashes, is the
+// member stored as 19-076543210-8: Tab finds him, and the save keeps one member, whom the claim,
+// its claim form 1 and its relationship name. A number nothing knows is stored as a new member in
+// the same form, never as typed.
+TEST_P(EntryRoadsTest, AMemberNumberIsReadAsStoredOnEveryScreen)
+{
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, MemberSex) "
+                   "VALUES ('19-076543210-8', '1', 'TORRES', 'ELENA', 'B', 'F')");
+    struct Case {
+        const char *typed, *asStored, *digits, *lastName;
+    } cases[] = {
+        {"190765432108", "19-076543210-8", "190765432108", "TORRES"},
+        {"1907-6543-2108", "19-076543210-8", "190765432108", "TORRES"},
+        {"1111 2222 3333", "11-112222333-3", "111122223333", nullptr},
+    };
+    for (const Screen s : kScreens) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(name(s)) + ": " + c.typed);
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            giveMember(id, QStringLiteral("M-1"));
+            OnScreen o = show(s);
+            o.pages->setCurrentIndex(EntryPage::Member);
+            o.memberNumber->setFocus();
+            o.memberNumber->selectAll();
+            QTest::keyClicks(o.memberNumber, QString::fromLatin1(c.typed));
+            QTest::keyClick(o.memberNumber, Qt::Key_Tab);
+            EXPECT_EQ(o.memberNumber->text(), QString::fromLatin1(c.asStored));
+            if (c.lastName)
+                EXPECT_EQ(o.memberLastName->text(), QString::fromLatin1(c.lastName));
+            else
+                QTest::keyClicks(o.memberLastName, "REYES");
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(membersWithDigits(c.digits), 1);
+            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
+                EXPECT_EQ(stored(table, id), QString::fromLatin1(c.asStored)) << table;
+        }
+    }
+}
+
+// No fee is negative: "-500" typed into Actual of the doctors grid is refused naming the cell on
+// every screen, and the cell keeps what it held; a negative share the screen's own arithmetic
+// wrote (PhilHealth above Actual) stops the save named by its cell, and nothing is stored.
+TEST_P(EntryRoadsTest, NoFeeIsNegativeOnAnyScreen)
+{
+    for (const Screen s : kScreens) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        OnScreen o = show(s);
+        o.pages->setCurrentIndex(EntryPage::Doctors);
+        ui::EntryGrid *g = o.doctors;
+        const QString before = g->TextMatrix(1, 3);
+        ASSERT_TRUE(g->isCellEditable(1, 3));
+        typeInCell(g, 1, 3, "-500");
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_EQ(prompt.texts().first(), g->cellName(1, 3) + " cannot be negative.");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(g->TextMatrix(1, 3), before);
+    }
+    // The case-rate screen computes the patient's share on Enter: 500 less 600 is refused at the save.
+    ui::ScriptedPrompt prompt;
+    OnScreen o = show(Screen::CaseRate);
+    o.pages->setCurrentIndex(EntryPage::Doctors);
+    typeInCell(o.doctors, 1, 3, "500");
+    typeInCell(o.doctors, 1, 4, "600");
+    ASSERT_EQ(o.doctors->TextMatrix(1, 5), "-100.00");
+    prompt.clear();
+    o.save->click();
+    EXPECT_TRUE(o.window->isVisible());
+    EXPECT_TRUE(prompt.texts().join("|").contains(o.doctors->cellName(1, 5) + " cannot be negative.")) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDoctors WHERE actualPF < 0 OR MedicarePF < 0 OR PatientPF < 0").toInt(), 0);
+}
+
+// A claim without a case of its own shows its computation's case on every screen, and a save that
+// leaves it alone keeps the computation's case as computed (the claim then carries it too); a
+// case the clerk chooses goes to both.
+TEST_P(EntryRoadsTest, ASaveThatLeavesTheCaseAloneKeepsTheComputationsCase)
+{
+    for (const Screen s : kScreens) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        const QString id = claimOf(s);
+        {
+            suite::ClaimLibrary claim(&conn());
+            ASSERT_TRUE(claim.Open(id));
+            claim.CaseType.clear();
+            claim.Save();
+            suite::resetLibraries();
+        }
+        conn().call("Medicare..Medic_UpdateCaseType", db::calls::UpdateCaseType{id, QStringLiteral("C")}.toArgs());
+        auto caseOf = [&](const char *table) {
+            return conn().scalar(QStringLiteral("SELECT COALESCE(CaseType, '') FROM Medicare..%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id}).toString();
+        };
+        {
+            OnScreen o = show(s);
+            EXPECT_TRUE(o.cases[CaseType::C]->isChecked());
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+        }
+        EXPECT_EQ(caseOf("tbMedActual"), "C");
+        EXPECT_EQ(caseOf("tbMedPatient"), "C");
+        suite::resetLibraries();
+        OnScreen o = show(s);
+        o.cases[CaseType::B]->click();
+        o.save->click();
+        EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(caseOf("tbMedActual"), "I");
+        EXPECT_EQ(caseOf("tbMedPatient"), "I");
+    }
+}
+
+// A patient whose registry holds no sex opens with neither option chosen on every screen, and a
+// plain save stores the question unanswered, never "M".
+TEST_P(EntryRoadsTest, APatientWithoutASexInTheRegistryStaysUnanswered)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, HouseStreet, Barangay, ZipCode, SSSGSIS) "
+              "VALUES ('H2', 'CRUZ', 'ALEX', 'P', '', ?, '2 MABINI', 'POB', '1200', 'M-1')",
+              {QDateTime(QDate(1980, 6, 1), QTime(0, 0))});
+    // One admission never entered for each screen, in its era.
+    const std::pair<Screen, const char *> admissions[] = {{Screen::Current, "1003"}, {Screen::CaseRate, "1103"}, {Screen::Legacy, "1104"},
+                                                          {Screen::Direct, "1105"}};
+    for (const auto &[s, id] : admissions) {
+        const QDate day = s == Screen::Current ? QDate(2024, 6, 1) : QDate(2011, 6, 1);
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) VALUES (?, 'H2', ?, ?, '40', '1', 'SSS-E')",
+                  {QString::fromLatin1(id), QDateTime(day, QTime(8, 0)), QDateTime(day.addDays(2), QTime(9, 0))});
+        c.execute("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES (?, 'FEVER', 'DENGUE FEVER')",
+                  {QString::fromLatin1(id)});
+        c.execute("INSERT INTO Patient_Data..tbMRDiagnosis (IDNum, LineNum, ICDCode, ICDDiagnosis, ICDDescription) VALUES (?, 1, 'A90', 'DENGUE FEVER', 'DENGUE FEVER')",
+                  {QString::fromLatin1(id)});
+    }
+    for (const auto &[s, id] : admissions) {
+        SCOPED_TRACE(name(s));
+        ui::ScriptedPrompt prompt;
+        suite::resetLibraries();
+        OnScreen o = show(s, QString::fromLatin1(id));
+        EXPECT_FALSE(o.male->isChecked());
+        EXPECT_FALSE(o.female->isChecked());
+        if (!o.relationship[Relation::Spouse]->isChecked())
+            o.relationship[Relation::Spouse]->click();
+        o.save->click();
+        EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {QString::fromLatin1(id)}).toInt(), 1);
+        EXPECT_EQ(c.scalar("SELECT COALESCE(Sex, '') FROM Medicare..tbMedPatient WHERE IDNum = ?", {QString::fromLatin1(id)}).toString(), "");
+    }
+}
+
+// The current screen's member sex as the member row keeps it: a member stored without one opens
+// with neither option chosen, and a save keeps it unanswered.
+TEST_P(EntryRoadsTest, AMemberWithoutASexStaysUnansweredOnTheCurrentScreen)
+{
+    ui::ScriptedPrompt prompt;
+    conn().execute("UPDATE Medicare..tbMedMember SET MemberSex = '' WHERE MemberNumber = 'M-1'");
+    auto w = std::make_unique<frmEntryACR>();
+    w->SkipCloseQuestion = true;
+    w->setIdNum(QStringLiteral("1001"));
+    w->show();
+    EXPECT_FALSE(w->optPat[claims::entry::Sex::Male]->isChecked());
+    EXPECT_FALSE(w->optPat[claims::entry::Sex::Female]->isChecked());
+    w->cmdSave->click();
+    EXPECT_FALSE(w->isVisible()) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT COALESCE(MemberSex, '') FROM Medicare..tbMedMember WHERE MemberNumber = 'M-1'").toString(), "");
+}
+
+INSTANTIATE_DB_TEST(EntryRoadsTest);
+
+} // namespace
