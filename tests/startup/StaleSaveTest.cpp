@@ -19,7 +19,10 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "claims/transmittal/frmCancellation.h"
+#include "claims/transmittal/frmDeferredClaims.h"
 #include "claims/transmittal/frmDenied.h"
+#include "claims/transmittal/frmPHICReceived.h"
+#include "claims/transmittal/frmViewTransmittal.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
 #include "payments/frmReason.h"
@@ -32,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -539,6 +543,93 @@ Opened deniedClaim(db::Connection &c)
     return o;
 }
 
+// A transmitted sample claim that PhilHealth has not received, none returned to the hospital: the
+// first, or the one after it (each receipt window works on a claim of its own).
+QString unreceivedClaim(db::Connection &c, int which)
+{
+    return scalar(c, QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL AND PHICReceived IS NULL "
+                                    "AND COALESCE(TagRefiled, 0) = 0 AND COALESCE(isTagRTH, 0) = 0 ORDER BY IDNum LIMIT 1 OFFSET %1")
+                                 .arg(which));
+}
+QDate transmitted(db::Connection &c, const QString &claim)
+{
+    return db::toDateTime(c.scalar("SELECT TransDate FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim})).date();
+}
+QString storedDay(db::Connection &c, const QString &claim, const char *column)
+{
+    const QDate d = db::toDateTime(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)), {claim})).date();
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+// "Individual Tagging": the date PhilHealth received one claim; the other workstation's date is
+// three days after the transmittal, this one's five.
+Opened receiptOfOneClaim(db::Connection &c, const QString &claim)
+{
+    const QDate sent = transmitted(c, claim);
+    auto w = std::make_shared<frmPHICReceived>(c);
+    w->validate = [](const QString &) { return true; };
+    w->setIdNum(claim);
+    w->show();
+    const auto save = [w](const QDate &day) {
+        w->dtpDateReceived->setDate(day);
+        w->CmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save, sent] { save(sent.addDays(3)); };
+    o.saveOwnChange = [save, sent] { save(sent.addDays(5)); };
+    o.shown = [w] { return w->dtpDateReceived->date().toString(QStringLiteral("MM/dd/yyyy")); };
+    return o;
+}
+
+// The receipt list ("Tagging") of the day a claim was transmitted, that claim ticked.
+Opened receiptList(db::Connection &c, const QString &claim)
+{
+    const QDate sent = transmitted(c, claim);
+    const int type = scalar(c, "SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt();
+    auto w = std::make_shared<frmViewTransmittal>(c);
+    w->setViewType(QStringLiteral("Tagging"));
+    w->show();
+    w->dtpDate3->setDate(sent);
+    w->cmbMedType3->setCurrentIndex(type - 1);
+    w->cmdSearch3->click();
+    const auto save = [w, claim](const QDate &day) {
+        clickCell(w->grdPHICReceived, rowWith(w->grdPHICReceived, 1, claim), 1);
+        w->dtpReceived->setDateTime(QDateTime(day, QTime(10, 0)));
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save, sent] { save(sent.addDays(3)); };
+    o.saveOwnChange = [save, sent] { save(sent.addDays(5)); };
+    o.shown = [w, claim] {
+        const int row = rowWith(w->grdPHICReceived, 1, claim);
+        return row < 0 ? QString() : w->grdPHICReceived->item(row, 7)->text().trimmed();
+    };
+    return o;
+}
+
+// "Returned to Hopital Claims" on a transmitted claim not yet returned.
+Opened returnToHospital(db::Connection &c, const QString &claim)
+{
+    auto w = std::make_shared<frmDeferredClaims>(c);
+    w->validate = [](const QString &) { return true; };
+    w->setIdNum(claim);
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w] {
+        typeOver(w->txtRTHReason, "NO SIGNATURE");
+        w->cmdSave->click();
+    };
+    o.saveOwnChange = [w] {
+        typeOver(w->txtRTHRemarks, "CALLED THE MEMBER");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtRTHReason->text(); };
+    return o;
+}
+
 // Form 1 cancellation: the first claim listed with its claim form 1 not cancelled is cancelled.
 Opened form1Cancellation(db::Connection &c)
 {
@@ -587,6 +678,10 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
                              .toInt() == 1;
     const QString rightNow = granted ? QStringLiteral("not granted") : QStringLiteral("granted");
     const QString pf42 = conn().open("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = '42'").money("PF").plainText();
+    // The receipt windows' claims and the date the other workstation tags.
+    const QString receivedOne = unreceivedClaim(conn(), 0), receivedListed = unreceivedClaim(conn(), 1), returned = unreceivedClaim(conn(), 2);
+    const QString receivedOneDay = transmitted(conn(), receivedOne).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString receivedListedDay = transmitted(conn(), receivedListed).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
     const Case cases[] = {
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
@@ -636,6 +731,15 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
              return DeniedLogic(c).LoadInfo(scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1"))
                  .reasonDenied;
          }},
+        {"receipt by PhilHealth, one claim", [receivedOne](db::Connection &c) { return receiptOfOneClaim(c, receivedOne); },
+         [receivedOne](db::Connection &c) { return receiptOfOneClaim(c, receivedOne); }, "the date received is now \"" + receivedOneDay + "\"", receivedOneDay,
+         [receivedOne](db::Connection &c) { return storedDay(c, receivedOne, "PHICReceived"); }},
+        {"receipt by PhilHealth, the list", [receivedListed](db::Connection &c) { return receiptList(c, receivedListed); },
+         [receivedListed](db::Connection &c) { return receiptList(c, receivedListed); }, "the date received is now \"" + receivedListedDay + "\"", receivedListedDay,
+         [receivedListed](db::Connection &c) { return storedDay(c, receivedListed, "PHICReceived"); }},
+        {"return to hospital", [returned](db::Connection &c) { return returnToHospital(c, returned); },
+         [returned](db::Connection &c) { return returnToHospital(c, returned); }, "the reason is now \"NO SIGNATURE\"", "NO SIGNATURE",
+         [returned](db::Connection &c) { return scalar(c, "SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ?", {returned}); }},
         {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",

@@ -1,12 +1,17 @@
 #include "claims/transmittal/ViewTransmittalLogic.h"
 
+#include "claims/transmittal/PHICReceivedLogic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+
+#include <algorithm>
 
 namespace claims::transmittal {
 
 namespace {
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+// The key of a claim's receipt record (receiptRecords).
+QString claimKey(const QString &idNum) { return QStringLiteral("Claim %1").arg(idNum.trimmed()); }
 } // namespace
 
 QVector<ListRow> ViewTransmittalLogic::read(const QDate &first, const QDate &last, const QString &mode, const QString &type)
@@ -18,7 +23,17 @@ void ViewTransmittalLogic::loadReceipt(const QDate &date, const QString &type)
 {
     date_ = date;
     type_ = type;
-    rows_ = read(date, date, QStringLiteral("5"), type);
+    // The list and its claims' receipts as they stand at one moment: what a save is checked against.
+    c_.readTransaction([&] {
+        rows_ = read(date, date, QStringLiteral("5"), type);
+        QStringList ids;
+        for (const ListRow &row : std::as_const(rows_))
+            if (!row.cell(AdmNo).isEmpty())
+                ids << row.cell(AdmNo);
+        shown_.clear();
+        for (const db::ShownRecord &r : receiptRecords(c_, ids))
+            shown_.insert(r.key, r);
+    });
     if (rows_.isEmpty())
         rows_ << ListRow{QStringList(10, QString()), false};
     layout();
@@ -72,22 +87,43 @@ bool ViewTransmittalLogic::isRefiled(const QString &idNum)
 
 int ViewTransmittalLogic::save(const QDateTime &received)
 {
+    // The ticked claims, checked against their receipts as the list showed them.
+    QStringList ids;
+    db::ShownRows shown;
+    for (int r = 0; r < rows_.size(); ++r) {
+        if (!marked(r) || rows_[r].hidden)
+            continue;
+        ids << rows_[r].cell(AdmNo);
+        if (const auto it = shown_.constFind(claimKey(ids.last())); it != shown_.constEnd())
+            shown << *it;
+    }
+    db::LoadedRows check = transmittal::receiptRows(ids.size() == 1 ? QStringLiteral("the receipt of claim %1").arg(ids.first().trimmed())
+                                                       : QStringLiteral("the receipt of the ticked claims"),
+                                       ids, shown);
     int written = 0;
-    c_.transaction([&] {
-        written = 0;
+    try {
+        check.save(c_, [&] {
+            for (const QString &id : std::as_const(ids)) {
+                if (isRefiled(id))
+                    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
+                               {QDateTime(received.date(), QTime(0, 0)), id});
+                else
+                    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
+                               {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(), received.time().second())), id});
+                ++written;
+            }
+        });
+    } catch (const db::RowsChangedError &) {
+        // The list as stored now; the ticks stay on the claims whose receipt did not change.
+        loadReceipt(date_, type_);
         for (int r = 0; r < rows_.size(); ++r) {
-            if (!marked(r) || rows_[r].hidden)
-                continue;
-            const QString id = rows_[r].cell(AdmNo);
-            if (isRefiled(id))
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
-                           {QDateTime(received.date(), QTime(0, 0)), id});
-            else
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
-                           {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(), received.time().second())), id});
-            ++written;
+            const QString key = claimKey(rows_[r].cell(AdmNo));
+            const bool unchanged = std::any_of(shown.cbegin(), shown.cend(), [&](const db::ShownRecord &was) { return was == shown_.value(key); });
+            if (unchanged && !rows_[r].hidden)
+                rows_[r].set(Mark, QStringLiteral("1"));
         }
-    });
+        throw;
+    }
     loadReceipt(date_, type_);
     return written;
 }
