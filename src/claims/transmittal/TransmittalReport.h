@@ -183,6 +183,9 @@ private:
     void afterList();
     void bindStaging(const QString &sql, const QVariantList &params, bool emptyRow);
     void writeClaimToGrid(bool briqMemberPath);
+    // Writes a staged claim under the loaded batch's rows, as the batch's own (nothing when the
+    // grid shows it already).
+    void writeJoinedClaim(const QString &idNum);
     void closingStep();
     // The claims of the letter: the grid's rows of the chosen patient class; with `recorded`,
     // only those recorded by the generation.
