@@ -519,8 +519,7 @@ Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
     o.keep = w;
     o.saveTheirChange = [save, theirs] { save(theirs); };
     o.saveOwnChange = [save] { save(QStringLiteral("Written here.")); };
-    if (!format)
-        o.shown = [w] { return w->MAGTextEditor->toPlainText(); };
+    o.shown = [w] { return w->MAGTextEditor->toPlainText(); };
     return o;
 }
 
