@@ -177,6 +177,8 @@ public:
 private:
     enum class Refusal { None, Ended };
     void showList(const db::Recordset &rs);
+    // A list procedure's rows shown, with their numbers' claims noted, in one read.
+    void showListRead(const QString &procedure, const QVariantList &args);
     // Notes the claims each of the list's numbers holds now.
     void noteBatch(const QStringList &numbers);
     bool entriesMatchClass();
