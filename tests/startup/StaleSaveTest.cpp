@@ -19,6 +19,7 @@
 #include "claims/entry/frmEntryACR.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "claims/transmittal/frmCancellation.h"
+#include "claims/transmittal/frmBatchUpdateDeniedClaims.h"
 #include "claims/transmittal/frmDeferredClaims.h"
 #include "claims/transmittal/frmDenied.h"
 #include "claims/transmittal/frmPHICReceived.h"
@@ -629,6 +630,35 @@ Opened returnToHospital(db::Connection &c, const QString &claim)
     return o;
 }
 
+// "Batch Update Claims for Denial", the unpaid claims listed, one of them ticked and denied.
+QString firstUnpaidClaim(db::Connection &c)
+{
+    claims::transmittal::BatchUpdateDeniedClaimsLogic list(c, QStringLiteral("CLERK01"));
+    list.setStrtype(QStringLiteral("1"));
+    list.GetList();
+    return list.rows().isEmpty() ? QString() : list.rows().first().cell(claims::transmittal::BatchUpdateDeniedClaimsLogic::AdmNo).trimmed();
+}
+
+Opened batchDenial(db::Connection &c, const QString &claim)
+{
+    auto w = std::make_shared<frmBatchUpdateDeniedClaims>(c, QStringLiteral("CLERK01"), c.serverToday());
+    w->show();
+    w->optUnderPaid[1]->click(); // Unpaid
+    w->cmdSearch->click();
+    const auto deny = [w, claim] {
+        const QRect cell = w->grdClaims->visualItemRect(w->grdClaims->item(rowWith(w->grdClaims, 4, claim), 4));
+        QTest::mouseClick(w->grdClaims->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(w->grdClaims->viewport(), Qt::LeftButton, {}, cell.center()); // ticked
+        w->cmdBatchUpdate->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = deny;
+    o.saveOwnChange = deny;
+    o.shown = [w, claim] { return rowWith(w->grdClaims, 4, claim) < 0 ? QStringLiteral("denied") : QStringLiteral("listed"); };
+    return o;
+}
+
 // Form 1 cancellation: the first claim listed with its claim form 1 not cancelled is cancelled.
 Opened form1Cancellation(db::Connection &c)
 {
@@ -681,6 +711,7 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
     const QString receivedOne = unreceivedClaim(conn(), 0), receivedListed = unreceivedClaim(conn(), 1), returned = unreceivedClaim(conn(), 2);
     const QString receivedOneDay = transmitted(conn(), receivedOne).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
     const QString receivedListedDay = transmitted(conn(), receivedListed).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString unpaid = firstUnpaidClaim(conn());
     const Case cases[] = {
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
@@ -739,6 +770,12 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"return to hospital", [returned](db::Connection &c) { return returnToHospital(c, returned); },
          [returned](db::Connection &c) { return returnToHospital(c, returned); }, "the reason is now \"NO SIGNATURE\"", "NO SIGNATURE",
          [returned](db::Connection &c) { return scalar(c, "SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ?", {returned}); }},
+        {"batch denial", [unpaid](db::Connection &c) { return batchDenial(c, unpaid); }, [unpaid](db::Connection &c) { return batchDenial(c, unpaid); },
+         "its denial is now \"denied\"", "denied",
+         [unpaid](db::Connection &c) {
+             return scalar(c, "SELECT COALESCE(isDenied, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {unpaid}) == "1" ? QStringLiteral("denied")
+                                                                                                                           : QStringLiteral("not denied");
+         }},
         {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
