@@ -17,6 +17,7 @@
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/printing/ClaimFormWindows.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "claims/transmittal/frmCancellation.h"
 #include "claims/transmittal/frmBatchUpdateDeniedClaims.h"
@@ -659,6 +660,26 @@ Opened batchDenial(db::Connection &c, const QString &claim)
     return o;
 }
 
+// The statement of account's foot notes of the sample claim, as the report window asks for them.
+Opened soaFootNotes(db::Connection &c)
+{
+    auto w = std::make_shared<claims::printing::frmMedSOAFooter>();
+    w->database = &c;
+    w->IdNum = kClaim;
+    w->GetLastRemarks();
+    w->show();
+    const auto save = [w](const QString &notes) {
+        w->txtFootNotes->setPlainText(notes);
+        w->cmdOK->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save] { save(QStringLiteral("Balance payable at the cashier.")); };
+    o.saveOwnChange = [save] { save(QStringLiteral("Written here.")); };
+    o.shown = [w] { return w->txtFootNotes->toPlainText(); };
+    return o;
+}
+
 // Form 1 cancellation: the first claim listed with its claim form 1 not cancelled is cancelled.
 Opened form1Cancellation(db::Connection &c)
 {
@@ -776,6 +797,8 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
              return scalar(c, "SELECT COALESCE(isDenied, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {unpaid}) == "1" ? QStringLiteral("denied")
                                                                                                                            : QStringLiteral("not denied");
          }},
+        {"statement of account foot notes", soaFootNotes, soaFootNotes, "the remark is now \"Balance payable at the cashier.\"",
+         "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
