@@ -27,6 +27,7 @@
 #include "claims/transmittal/frmViewTransmittal.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ReferenceFileLibrary.h"
@@ -503,6 +504,29 @@ Opened paymentEntry(db::Connection &c)
     return o;
 }
 
+// The payment list's refund record of the sample claim: activated, Refunded ticked, the voucher
+// and the amount typed, saved.
+Opened paymentRefund(db::Connection &c)
+{
+    auto w = std::make_shared<frmPaymentList>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->IdNum = kClaim;
+    w->show();
+    const auto save = [w](const QString &voucher) {
+        w->cmdActivate->click();
+        if (!w->chkRefunded->isChecked())
+            w->chkRefunded->click();
+        typeOver(w->txtVoucher, voucher);
+        typeOver(w->txtRefunded, "150.00");
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save] { save(QStringLiteral("PCV-2401")); };
+    o.saveOwnChange = [save] { save(QStringLiteral("PCV-2402")); };
+    o.shown = [w] { return w->txtVoucher->text(); };
+    return o;
+}
+
 // The underpayment letter window on the sample claim: the claim's letter, or the letter format A
 // chosen from its list.
 Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
@@ -809,6 +833,8 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"underpayment letter formats", [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); },
          [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); }, "its text is now \"A format written there.\"",
          "A format written there.", [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedDefaultDocument WHERE code = 'A'"); }},
+        {"payment list refund", paymentRefund, paymentRefund, "the voucher number is now \"PCV-2401\"", "PCV-2401",
+         [](db::Connection &c) { return scalar(c, "SELECT VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
          [](db::Connection &c) {
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()
