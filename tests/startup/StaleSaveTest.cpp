@@ -29,9 +29,12 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
+#include "reports/catalogue/mandatory/StatisticsSource.h"
+#include "reports/catalogue/mandatory/frmMandatory.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ReferenceFileLibrary.h"
 #include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -704,6 +707,37 @@ Opened soaFootNotes(db::Connection &c)
     return o;
 }
 
+// The mandatory monthly report of last month: searched, a referral typed, the back portion
+// generated (which stores the period's figures).
+Opened mandatoryReport(db::Connection &c)
+{
+    struct Kept {
+        reports::mandatory::DatabaseStatistics source;
+        std::unique_ptr<reports::mandatory::frmMandatory> window;
+        explicit Kept(db::Connection &c) : source(c) {}
+    };
+    auto k = std::make_shared<Kept>(c);
+    k->window = std::make_unique<reports::mandatory::frmMandatory>(nullptr, &k->source);
+    reports::mandatory::frmMandatory *w = k->window.get();
+    w->hooks().verifyUser = [](const QString &) { return true; };
+    w->hooks().showReport = [](const reports::ReportRequest &) {};
+    w->show();
+    const QDate first = c.serverToday().addMonths(-1);
+    w->dpStart->setDate(QDate(first.year(), first.month(), 1));
+    w->dpEndDate->setDate(QDate(first.year(), first.month(), first.daysInMonth()));
+    w->cmdSearch->click();
+    const auto generate = [w](const QString &referral) {
+        w->geReferrals->setTextMatrix(1, 1, referral);
+        w->cmdBack->click();
+    };
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [generate] { generate(QStringLiteral("NO ICU BED")); };
+    o.saveOwnChange = [generate] { generate(QStringLiteral("NO NEUROSURGEON")); };
+    o.shown = [w] { return w->geReferrals->TextMatrix(1, 1).trimmed(); };
+    return o;
+}
+
 // Form 1 cancellation: the first claim listed with its claim form 1 not cancelled is cancelled.
 Opened form1Cancellation(db::Connection &c)
 {
@@ -757,6 +791,10 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
     const QString receivedOneDay = transmitted(conn(), receivedOne).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
     const QString receivedListedDay = transmitted(conn(), receivedListed).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
     const QString unpaid = firstUnpaidClaim(conn());
+    const QDate lastMonth = conn().serverToday().addMonths(-1);
+    const QString lastMonthFigures = QStringLiteral("the figures of %1 - %2")
+                                         .arg(QDate(lastMonth.year(), lastMonth.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
+                                              QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy")));
     const Case cases[] = {
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
@@ -823,6 +861,8 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
          }},
         {"statement of account foot notes", soaFootNotes, soaFootNotes, "the remark is now \"Balance payable at the cashier.\"",
          "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"mandatory monthly report", mandatoryReport, mandatoryReport, lastMonthFigures, "NO ICU BED",
+         [](db::Connection &c) { return scalar(c, "SELECT Description FROM Medicare..tbMedStatisticsReport WHERE TransType = 'G' ORDER BY row LIMIT 1"); }},
         {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
