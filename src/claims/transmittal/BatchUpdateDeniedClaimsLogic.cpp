@@ -4,13 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Money.h"
 
-#include <algorithm>
-
 namespace claims::transmittal {
-
-namespace {
-QString claimKey(const QString &idNum) { return QStringLiteral("Claim %1").arg(idNum.trimmed()); }
-} // namespace
 
 db::ShownRows BatchUpdateDeniedClaimsLogic::denialRecords(db::Connection &c, const QStringList &idNums)
 {
@@ -124,11 +118,7 @@ int BatchUpdateDeniedClaimsLogic::batchUpdate(const QString &cutOff)
         } catch (const db::RowsChangedError &) {
             // The list as stored now; the ticks stay on the claims that did not change.
             GetList();
-            for (int r = 0; r < rows_.size(); ++r) {
-                const db::ShownRecord now = shown_.value(claimKey(rows_[r].cell(AdmNo)));
-                if (std::any_of(shown.cbegin(), shown.cend(), [&](const db::ShownRecord &was) { return was == now; }))
-                    rows_[r].set(Mark, QStringLiteral("1"));
-            }
+            tickUnchanged(rows_, AdmNo, Mark, shown, shown_);
             throw;
         }
     }

@@ -1,5 +1,6 @@
 #include "claims/transmittal/PHICReceivedLogic.h"
 
+#include "claims/transmittal/FollowUpRows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -23,7 +24,7 @@ db::ShownRows receiptRecords(db::Connection &c, const QStringList &idNums)
             c.open(QStringLiteral("SELECT TagRefiled, PHICReceived, PHICRefiledReceived FROM Medicare..tbMedPatient WHERE IDNum = ?"), {id.trimmed()});
         if (rs.isEmpty())
             continue;
-        db::ShownRecord r{QStringLiteral("Claim %1").arg(id.trimmed()), {}};
+        db::ShownRecord r{claimKey(id), {}};
         r.add(QStringLiteral("its refiling"), rs.toInt(QStringLiteral("TagRefiled")) == 1 ? QStringLiteral("refiled") : QStringLiteral("not refiled"))
             .add(QStringLiteral("the date received"), day(rs.value(QStringLiteral("PHICReceived"))))
             .add(QStringLiteral("the re-filed date received"), day(rs.value(QStringLiteral("PHICRefiledReceived"))));

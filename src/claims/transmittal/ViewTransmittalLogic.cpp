@@ -4,14 +4,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
-#include <algorithm>
-
 namespace claims::transmittal {
 
 namespace {
 QString mdy(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
-// The key of a claim's receipt record (receiptRecords).
-QString claimKey(const QString &idNum) { return QStringLiteral("Claim %1").arg(idNum.trimmed()); }
 } // namespace
 
 QVector<ListRow> ViewTransmittalLogic::read(const QDate &first, const QDate &last, const QString &mode, const QString &type)
@@ -116,12 +112,7 @@ int ViewTransmittalLogic::save(const QDateTime &received)
     } catch (const db::RowsChangedError &) {
         // The list as stored now; the ticks stay on the claims whose receipt did not change.
         loadReceipt(date_, type_);
-        for (int r = 0; r < rows_.size(); ++r) {
-            const QString key = claimKey(rows_[r].cell(AdmNo));
-            const bool unchanged = std::any_of(shown.cbegin(), shown.cend(), [&](const db::ShownRecord &was) { return was == shown_.value(key); });
-            if (unchanged && !rows_[r].hidden)
-                rows_[r].set(Mark, QStringLiteral("1"));
-        }
+        tickUnchanged(rows_, AdmNo, Mark, shown, shown_);
         throw;
     }
     loadReceipt(date_, type_);
