@@ -29,8 +29,36 @@ void PaymentListLogic::computeTotals()
     DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
 }
 
+namespace {
+// The claim's refund record as the payment list shows it.
+db::ShownRows refundRecord(db::Connection &c, const QString &idNum)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT COALESCE(isRefunded, 0) AS isRefunded, RefundDate, COALESCE(TotalRefunded, 0) AS TotalRefunded, "
+                                                   "COALESCE(VoucherNum, '') AS VoucherNum, COALESCE(DebitMemo, '') AS DebitMemo, "
+                                                   "COALESCE(DoctorRefunded, 0) AS DoctorRefunded FROM Medicare..tbMedPatient WHERE IDNum = ?"),
+                                    {idNum});
+    if (rs.isEmpty())
+        return {};
+    const QDate day = rs.toDateTime(QStringLiteral("RefundDate")).date();
+    db::ShownRecord r{QStringLiteral("Claim %1").arg(idNum), {}};
+    r.add(QStringLiteral("Refunded"), rs.toInt(QStringLiteral("isRefunded")) != 0 ? QStringLiteral("ticked") : QStringLiteral("not ticked"))
+        .add(QStringLiteral("the refund date"), day.isValid() && day.year() > 1900 ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString())
+        .add(QStringLiteral("the amount refunded"), rs.money(QStringLiteral("TotalRefunded")).display())
+        .add(QStringLiteral("the voucher number"), rs.text(QStringLiteral("VoucherNum")).trimmed())
+        .add(QStringLiteral("the debit memo"), rs.text(QStringLiteral("DebitMemo")).trimmed())
+        .add(QStringLiteral("the doctors' refund"), rs.money(QStringLiteral("DoctorRefunded")).display());
+    return {r};
+}
+} // namespace
+
 void PaymentListLogic::load()
 {
+    // Noted before the window reads what it shows: a refund saved in between is refused, never
+    // saved over unseen.
+    const QString id = IdNum.trimmed();
+    refund_ = db::LoadedRows(QStringLiteral("the refund of claim %1").arg(id), QStringLiteral("Medicare..tbMedPatient"),
+                             [id](db::Connection &c) { return refundRecord(c, id); });
+    refund_.note(c_);
     suite::ClaimLibrary claim(&c_);
     claimFound = claim.Open(IdNum.trimmed());
     if (claimFound) {
@@ -92,9 +120,11 @@ void PaymentListLogic::tagDenied(bool denied)
 
 void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount, const QString &voucher, const QString &memo, Money doctorAmount)
 {
-    c_.call(QStringLiteral("Medic_UpdatePaymentRefund"),
-            {IdNum.trimmed(), refunded ? 1 : 0, date.toString(QStringLiteral("MM/dd/yyyy")), amount.toVariant(), voucher.trimmed(), memo.trimmed(),
-             doctorAmount.toVariant()});
+    refund_.save(c_, [&] {
+        c_.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+                {IdNum.trimmed(), refunded ? 1 : 0, date.toString(QStringLiteral("MM/dd/yyyy")), amount.toVariant(), voucher.trimmed(), memo.trimmed(),
+                 doctorAmount.toVariant()});
+    });
     isRefunded = refunded;
     TotalRefunded();
     LoadList();

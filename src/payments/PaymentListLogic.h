@@ -1,5 +1,6 @@
 #pragma once
 #include "payments/PaymentSiteRules.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -76,7 +77,8 @@ public:
 
     // The clerk ticks or clears Denied: stores the tag and logs it.
     void tagDenied(bool denied);
-    // The refund record ("&Save" of the refund panel).
+    // The refund record ("&Save" of the refund panel). A refund saved at another workstation since
+    // load() showed the claim is not saved over: db::RowsChangedError names what changed there.
     void saveRefund(bool refunded, const QDate &date, Money amount, const QString &voucher, const QString &memo, Money doctorAmount);
     // Removes the claim's payments under the receipt, with its log row, in one transaction.
     void deletePayments(const QString &orNumber);
@@ -85,6 +87,7 @@ private:
     db::Connection &c_;
     PaymentSiteRules site_;
     QString user_;
+    db::LoadedRows refund_; // the claim's refund as load() read it
 };
 
 } // namespace payments

@@ -64,9 +64,12 @@ bool ReasonLogic::LoadDefaultDocument(const QString &choice)
     if (code.isEmpty())
         return false;
     shownTemplate_ = shownDocument(QStringLiteral("the letter format %1").arg(code), QStringLiteral("Medicare..tbMedDefaultDocument"), kTemplateSql, code);
-    shownTemplate_.note(c_);
     shownCode_ = code;
-    const db::Recordset rs = c_.open(kTemplateSql, {code});
+    db::Recordset rs;
+    c_.readTransaction([&] {
+        shownTemplate_.note(c_);
+        rs = c_.open(kTemplateSql, {code});
+    });
     if (rs.isEmpty())
         return false;
     document = rs.text(QStringLiteral("Document"));
@@ -77,8 +80,11 @@ bool ReasonLogic::LoadSavedDocument()
 {
     shownLetter_ = shownDocument(QStringLiteral("the underpayment letter of claim %1").arg(IdNum.trimmed()),
                                  QStringLiteral("Medicare..tbMedLetterOfUnderpaid"), kLetterSql, IdNum.trimmed());
-    shownLetter_.note(c_);
-    const db::Recordset rs = c_.open(kLetterSql, {IdNum.trimmed()});
+    db::Recordset rs;
+    c_.readTransaction([&] {
+        shownLetter_.note(c_);
+        rs = c_.open(kLetterSql, {IdNum.trimmed()});
+    });
     if (rs.isEmpty())
         return false;
     document = rs.text(QStringLiteral("Document"));
@@ -95,7 +101,7 @@ bool ReasonLogic::SaveNewFormat(const QString &choice)
         });
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
-        shownTemplate_.note(c_); // the clerk has been told what is stored now
+        LoadDefaultDocument(choice); // the format as stored now
         return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("error : ") + e.message(), QStringLiteral("Message"), ui::Prompt::Icon::Critical);

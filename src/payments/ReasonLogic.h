@@ -41,7 +41,8 @@ public:
 
     // Stores the letter as the template of the choice. Answers whether a template took it: a
     // choice whose code no template has stores nothing and says so; a template saved at another
-    // workstation since this window showed it is not saved over (the clerk is told what changed).
+    // workstation since this window showed it is not saved over: the clerk is told what changed
+    // and the letter holds the template as stored now.
     bool SaveNewFormat(const QString &choice);
     // Stores the claim's letter; a failure is shown and answers false (nothing is then printed),
     // as is a letter saved at another workstation since this window showed the claim's letter.

@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
@@ -450,8 +451,16 @@ void frmPaymentList::saveRefund()
         return;
     if (!frmTransaction_UserValidation::Validate(QStringLiteral("Refunded"), this))
         return;
-    logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), ui::AmountBox::of(txtRefunded)->value(), txtVoucher->text(), txtDebitMemo->text(),
-                      ui::AmountBox::of(txtDoctorRefunded)->value());
+    try {
+        logic_.saveRefund(chkRefunded->isChecked(), dtRefund->date(), ui::AmountBox::of(txtRefunded)->value(), txtVoucher->text(),
+                          txtDebitMemo->text(), ui::AmountBox::of(txtDoctorRefunded)->value());
+    } catch (const db::RowsChangedError &e) {
+        // Saved at another workstation meanwhile: the claim as stored now.
+        fraRefundPanel->hide();
+        ui::showRowsChanged(e, this);
+        LoadInfo();
+        return;
+    }
     fraRefund->setEnabled(false);
     chkRefunded->setEnabled(false);
     cmdSave->setEnabled(false);

@@ -110,7 +110,9 @@ frmReason::frmReason(db::Connection &c, QString user, QWidget *parent) : QDialog
     ui::connect(cboFormat, &QComboBox::activated, this, [this, loadTemplate] { loadTemplate(cboFormat->currentText()); });
     ui::connect(cmdSaveFormat, &QPushButton::clicked, this, [this] {
         logic_.document = MAGTextEditor->toPlainText();
-        logic_.SaveNewFormat(cboFormat->currentText());
+        // A format saved elsewhere meanwhile is shown as stored.
+        if (!logic_.SaveNewFormat(cboFormat->currentText()) && logic_.document != MAGTextEditor->toPlainText())
+            MAGTextEditor->setPlainText(logic_.document);
     });
     ui::connect(cmdPrint, &QPushButton::clicked, this, &frmReason::printAndSave);
     ui::connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });

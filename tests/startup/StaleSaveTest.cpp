@@ -17,21 +17,31 @@
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/printing/ClaimFormWindows.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "claims/transmittal/frmCancellation.h"
+#include "claims/transmittal/frmBatchUpdateDeniedClaims.h"
+#include "claims/transmittal/frmDeferredClaims.h"
 #include "claims/transmittal/frmDenied.h"
+#include "claims/transmittal/frmPHICReceived.h"
+#include "claims/transmittal/frmViewTransmittal.h"
 #include "payments/PaymentSiteRules.h"
 #include "payments/frmPayment.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
+#include "reports/catalogue/mandatory/StatisticsSource.h"
+#include "reports/catalogue/mandatory/frmMandatory.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ReferenceFileLibrary.h"
 #include "platform/suite/UserAdminDialog.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -497,6 +507,29 @@ Opened paymentEntry(db::Connection &c)
     return o;
 }
 
+// The payment list's refund record of the sample claim: activated, Refunded ticked, the voucher
+// and the amount typed, saved.
+Opened paymentRefund(db::Connection &c)
+{
+    auto w = std::make_shared<frmPaymentList>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->IdNum = kClaim;
+    w->show();
+    const auto save = [w](const QString &voucher) {
+        w->cmdActivate->click();
+        if (!w->chkRefunded->isChecked())
+            w->chkRefunded->click();
+        typeOver(w->txtVoucher, voucher);
+        typeOver(w->txtRefunded, "150.00");
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save] { save(QStringLiteral("PCV-2401")); };
+    o.saveOwnChange = [save] { save(QStringLiteral("PCV-2402")); };
+    o.shown = [w] { return w->txtVoucher->text(); };
+    return o;
+}
+
 // The underpayment letter window on the sample claim: the claim's letter, or the letter format A
 // chosen from its list.
 Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
@@ -515,8 +548,7 @@ Opened underpaymentLetter(db::Connection &c, bool format, const QString &theirs)
     o.keep = w;
     o.saveTheirChange = [save, theirs] { save(theirs); };
     o.saveOwnChange = [save] { save(QStringLiteral("Written here.")); };
-    if (!format)
-        o.shown = [w] { return w->MAGTextEditor->toPlainText(); };
+    o.shown = [w] { return w->MAGTextEditor->toPlainText(); };
     return o;
 }
 
@@ -536,6 +568,173 @@ Opened deniedClaim(db::Connection &c)
     o.saveTheirChange = [save] { save(QStringLiteral("NO PHILHEALTH CONTRIBUTIONS")); };
     o.saveOwnChange = [save] { save(QStringLiteral("INCOMPLETE DOCUMENTS")); };
     o.shown = [w] { return w->txtReasonForDenial->text(); };
+    return o;
+}
+
+// A transmitted sample claim that PhilHealth has not received, none returned to the hospital: the
+// first, or the one after it (each receipt window works on a claim of its own).
+QString unreceivedClaim(db::Connection &c, int which)
+{
+    return scalar(c, QStringLiteral("SELECT IDNum FROM Medicare..tbMedPatient WHERE TransDate IS NOT NULL AND PHICReceived IS NULL "
+                                    "AND COALESCE(TagRefiled, 0) = 0 AND COALESCE(isTagRTH, 0) = 0 ORDER BY IDNum LIMIT 1 OFFSET %1")
+                                 .arg(which));
+}
+QDate transmitted(db::Connection &c, const QString &claim)
+{
+    return db::toDateTime(c.scalar("SELECT TransDate FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim})).date();
+}
+QString storedDay(db::Connection &c, const QString &claim, const char *column)
+{
+    const QDate d = db::toDateTime(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)), {claim})).date();
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+// "Individual Tagging": the date PhilHealth received one claim; the other workstation's date is
+// three days after the transmittal, this one's five.
+Opened receiptOfOneClaim(db::Connection &c, const QString &claim)
+{
+    const QDate sent = transmitted(c, claim);
+    auto w = std::make_shared<frmPHICReceived>(c);
+    w->validate = [](const QString &) { return true; };
+    w->setIdNum(claim);
+    w->show();
+    const auto save = [w](const QDate &day) {
+        w->dtpDateReceived->setDate(day);
+        w->CmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save, sent] { save(sent.addDays(3)); };
+    o.saveOwnChange = [save, sent] { save(sent.addDays(5)); };
+    o.shown = [w] { return w->dtpDateReceived->date().toString(QStringLiteral("MM/dd/yyyy")); };
+    return o;
+}
+
+// The receipt list ("Tagging") of the day a claim was transmitted, that claim ticked.
+Opened receiptList(db::Connection &c, const QString &claim)
+{
+    const QDate sent = transmitted(c, claim);
+    const int type = scalar(c, "SELECT MemberType FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}).toInt();
+    auto w = std::make_shared<frmViewTransmittal>(c);
+    w->setViewType(QStringLiteral("Tagging"));
+    w->show();
+    w->dtpDate3->setDate(sent);
+    w->cmbMedType3->setCurrentIndex(type - 1);
+    w->cmdSearch3->click();
+    const auto save = [w, claim](const QDate &day) {
+        clickCell(w->grdPHICReceived, rowWith(w->grdPHICReceived, 1, claim), 1);
+        w->dtpReceived->setDateTime(QDateTime(day, QTime(10, 0)));
+        w->cmdSave->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save, sent] { save(sent.addDays(3)); };
+    o.saveOwnChange = [save, sent] { save(sent.addDays(5)); };
+    o.shown = [w, claim] {
+        const int row = rowWith(w->grdPHICReceived, 1, claim);
+        return row < 0 ? QString() : w->grdPHICReceived->item(row, 7)->text().trimmed();
+    };
+    return o;
+}
+
+// "Returned to Hopital Claims" on a transmitted claim not yet returned.
+Opened returnToHospital(db::Connection &c, const QString &claim)
+{
+    auto w = std::make_shared<frmDeferredClaims>(c);
+    w->validate = [](const QString &) { return true; };
+    w->setIdNum(claim);
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w] {
+        typeOver(w->txtRTHReason, "NO SIGNATURE");
+        w->cmdSave->click();
+    };
+    o.saveOwnChange = [w] {
+        typeOver(w->txtRTHRemarks, "CALLED THE MEMBER");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtRTHReason->text(); };
+    return o;
+}
+
+// "Batch Update Claims for Denial", the unpaid claims listed, one of them ticked and denied.
+QString firstUnpaidClaim(db::Connection &c)
+{
+    claims::transmittal::BatchUpdateDeniedClaimsLogic list(c, QStringLiteral("CLERK01"));
+    list.setStrtype(QStringLiteral("1"));
+    list.GetList();
+    return list.rows().isEmpty() ? QString() : list.rows().first().cell(claims::transmittal::BatchUpdateDeniedClaimsLogic::AdmNo).trimmed();
+}
+
+Opened batchDenial(db::Connection &c, const QString &claim)
+{
+    auto w = std::make_shared<frmBatchUpdateDeniedClaims>(c, QStringLiteral("CLERK01"), c.serverToday());
+    w->show();
+    w->optUnderPaid[1]->click(); // Unpaid
+    w->cmdSearch->click();
+    const auto deny = [w, claim] {
+        const QRect cell = w->grdClaims->visualItemRect(w->grdClaims->item(rowWith(w->grdClaims, 4, claim), 4));
+        QTest::mouseClick(w->grdClaims->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(w->grdClaims->viewport(), Qt::LeftButton, {}, cell.center()); // ticked
+        w->cmdBatchUpdate->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = deny;
+    o.saveOwnChange = deny;
+    o.shown = [w, claim] { return rowWith(w->grdClaims, 4, claim) < 0 ? QStringLiteral("denied") : QStringLiteral("listed"); };
+    return o;
+}
+
+// The statement of account's foot notes of the sample claim, as the report window asks for them.
+Opened soaFootNotes(db::Connection &c)
+{
+    auto w = std::make_shared<claims::printing::frmMedSOAFooter>();
+    w->database = &c;
+    w->IdNum = kClaim;
+    w->GetLastRemarks();
+    w->show();
+    const auto save = [w](const QString &notes) {
+        w->txtFootNotes->setPlainText(notes);
+        w->cmdOK->click();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [save] { save(QStringLiteral("Balance payable at the cashier.")); };
+    o.saveOwnChange = [save] { save(QStringLiteral("Written here.")); };
+    o.shown = [w] { return w->txtFootNotes->toPlainText(); };
+    return o;
+}
+
+// The mandatory monthly report of last month: searched, a referral typed, the back portion
+// generated (which stores the period's figures).
+Opened mandatoryReport(db::Connection &c)
+{
+    struct Kept {
+        reports::mandatory::DatabaseStatistics source;
+        std::unique_ptr<reports::mandatory::frmMandatory> window;
+        explicit Kept(db::Connection &c) : source(c) {}
+    };
+    auto k = std::make_shared<Kept>(c);
+    k->window = std::make_unique<reports::mandatory::frmMandatory>(nullptr, &k->source);
+    reports::mandatory::frmMandatory *w = k->window.get();
+    w->hooks().verifyUser = [](const QString &) { return true; };
+    w->hooks().showReport = [](const reports::ReportRequest &) {};
+    w->show();
+    const QDate first = c.serverToday().addMonths(-1);
+    w->dpStart->setDate(QDate(first.year(), first.month(), 1));
+    w->dpEndDate->setDate(QDate(first.year(), first.month(), first.daysInMonth()));
+    w->cmdSearch->click();
+    const auto generate = [w](const QString &referral) {
+        w->geReferrals->setTextMatrix(1, 1, referral);
+        w->cmdBack->click();
+    };
+    Opened o;
+    o.keep = k;
+    o.saveTheirChange = [generate] { generate(QStringLiteral("NO ICU BED")); };
+    o.saveOwnChange = [generate] { generate(QStringLiteral("NO NEUROSURGEON")); };
+    o.shown = [w] { return w->geReferrals->TextMatrix(1, 1).trimmed(); };
     return o;
 }
 
@@ -587,6 +786,15 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
                              .toInt() == 1;
     const QString rightNow = granted ? QStringLiteral("not granted") : QStringLiteral("granted");
     const QString pf42 = conn().open("SELECT PF FROM Medicare..tbMedPackage WHERE PackageID = '42'").money("PF").plainText();
+    // The receipt windows' claims and the date the other workstation tags.
+    const QString receivedOne = unreceivedClaim(conn(), 0), receivedListed = unreceivedClaim(conn(), 1), returned = unreceivedClaim(conn(), 2);
+    const QString receivedOneDay = transmitted(conn(), receivedOne).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString receivedListedDay = transmitted(conn(), receivedListed).addDays(3).toString(QStringLiteral("MM/dd/yyyy"));
+    const QString unpaid = firstUnpaidClaim(conn());
+    const QDate lastMonth = conn().serverToday().addMonths(-1);
+    const QString lastMonthFigures = QStringLiteral("the figures of %1 - %2")
+                                         .arg(QDate(lastMonth.year(), lastMonth.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
+                                              QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy")));
     const Case cases[] = {
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
@@ -636,6 +844,25 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
              return DeniedLogic(c).LoadInfo(scalar(c, "SELECT IDNum FROM Medicare..tbMedPatient WHERE COALESCE(isDenied, 0) = 1 ORDER BY IDNum LIMIT 1"))
                  .reasonDenied;
          }},
+        {"receipt by PhilHealth, one claim", [receivedOne](db::Connection &c) { return receiptOfOneClaim(c, receivedOne); },
+         [receivedOne](db::Connection &c) { return receiptOfOneClaim(c, receivedOne); }, "the date received is now \"" + receivedOneDay + "\"", receivedOneDay,
+         [receivedOne](db::Connection &c) { return storedDay(c, receivedOne, "PHICReceived"); }},
+        {"receipt by PhilHealth, the list", [receivedListed](db::Connection &c) { return receiptList(c, receivedListed); },
+         [receivedListed](db::Connection &c) { return receiptList(c, receivedListed); }, "the date received is now \"" + receivedListedDay + "\"", receivedListedDay,
+         [receivedListed](db::Connection &c) { return storedDay(c, receivedListed, "PHICReceived"); }},
+        {"return to hospital", [returned](db::Connection &c) { return returnToHospital(c, returned); },
+         [returned](db::Connection &c) { return returnToHospital(c, returned); }, "the reason is now \"NO SIGNATURE\"", "NO SIGNATURE",
+         [returned](db::Connection &c) { return scalar(c, "SELECT RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ?", {returned}); }},
+        {"batch denial", [unpaid](db::Connection &c) { return batchDenial(c, unpaid); }, [unpaid](db::Connection &c) { return batchDenial(c, unpaid); },
+         "its denial is now \"denied\"", "denied",
+         [unpaid](db::Connection &c) {
+             return scalar(c, "SELECT COALESCE(isDenied, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {unpaid}) == "1" ? QStringLiteral("denied")
+                                                                                                                           : QStringLiteral("not denied");
+         }},
+        {"statement of account foot notes", soaFootNotes, soaFootNotes, "the remark is now \"Balance payable at the cashier.\"",
+         "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"mandatory monthly report", mandatoryReport, mandatoryReport, lastMonthFigures, "NO ICU BED",
+         [](db::Connection &c) { return scalar(c, "SELECT Description FROM Medicare..tbMedStatisticsReport WHERE TransType = 'G' ORDER BY row LIMIT 1"); }},
         {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
@@ -646,6 +873,8 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"underpayment letter formats", [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); },
          [](db::Connection &c) { return underpaymentLetter(c, true, "A format written there."); }, "its text is now \"A format written there.\"",
          "A format written there.", [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedDefaultDocument WHERE code = 'A'"); }},
+        {"payment list refund", paymentRefund, paymentRefund, "the voucher number is now \"PCV-2401\"", "PCV-2401",
+         [](db::Connection &c) { return scalar(c, "SELECT VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
          [](db::Connection &c) {
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()

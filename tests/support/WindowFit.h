@@ -8,6 +8,8 @@
 // Type box's longest type.
 #include "support/GridColumnsCheck.h"
 
+#include "platform/ui/DialogTitleBar.h"
+
 #include <QApplication>
 
 #include <QComboBox>
@@ -176,15 +178,17 @@ inline void expectContentWhole(QWidget *w, const std::string &what)
     EXPECT_EQ(faults, QStringList()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// A dialog's title bar as shown: the close box (unless the dialog has chosen none) and no
-// minimise or maximise button, as the widget and its window tell the window system.
+// A dialog's title bar as shown, as the widget and its window tell the window system: the close
+// box (unless the dialog has chosen none), and minimise and maximise buttons only on a sizable
+// window (ui::TitleBar).
 inline void expectDialogTitleBar(QWidget *w)
 {
     if (!qobject_cast<QDialog *>(w))
         return;
+    const bool sizable = ui::titleBarOf(w) == ui::TitleBar::Sizable;
     for (const Qt::WindowFlags flags : {w->windowFlags(), w->windowHandle() ? w->windowHandle()->flags() : w->windowFlags()}) {
-        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << "a minimise button";
-        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << "a maximise button";
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), sizable) << "the minimise button";
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), sizable) << "the maximise button";
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "the title bar is the window system's default";
     }
 }

@@ -160,6 +160,7 @@ bool ClassificationLogic::click(int tab, int row, int column)
     db::LoadedRows shown(QStringLiteral("Item %1").arg(item.trimmed()), QStringLiteral("Medicare..tbMedItemClass"),
                          [this, tab, item](db::Connection &) { return storedItem(tab, item); });
     shown.note(shownItem(tab, read_[tab].value(row, rows_[tab][row])));
+    QVector<ItemRow> saved; // the item as this save leaves it, read before any other save can follow
     try {
         shown.save(c_, [&] {
         // The classic "NC" of a not-covered equipment item at QAH toggles its compensable mark.
@@ -176,6 +177,7 @@ bool ClassificationLogic::click(int tab, int row, int column)
         if (equipment)
             c_.execute(QStringLiteral("UPDATE Build_File..tbCoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
                        {r[CatD] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"), item});
+        saved = readRows(tab, item, db::PageRequest{});
         });
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
@@ -188,7 +190,7 @@ bool ClassificationLogic::click(int tab, int row, int column)
         return false;
     }
     rows_[tab][row] = r;
-    for (const ItemRow &now : readRows(tab, item, db::PageRequest{}))
+    for (const ItemRow &now : std::as_const(saved))
         if (now[Code] == item && row < read_[tab].size())
             read_[tab][row] = now;
     return true;

@@ -1,11 +1,12 @@
 #include "claims/entry/ClinicalDialogs.h"
 
 #include "claims/entry/ClaimLookups.h"
-#include "platform/ui/Guard.h"
-#include "shared/lookups/Lookups.h"
 #include "platform/db/Error.h"
+#include "platform/ui/DialogTitleBar.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Numbers.h"
+#include "shared/lookups/Lookups.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -160,6 +161,7 @@ frmListOtherHospital::frmListOtherHospital(QWidget *parent, db::Connection *conn
 {
     setObjectName(QStringLiteral("frmListOtherHospital"));
     setWindowTitle(QStringLiteral("List of Confinement in Other Hospital"));
+    ui::setSizableWindow(this);
     auto *root = new QVBoxLayout(this);
     grdOtherHospital = new QTableWidget(0, 8);
     grdOtherHospital->setObjectName(QStringLiteral("grdOtherHospital"));

@@ -27,6 +27,15 @@ void saveSOAFooter(db::Connection &c, const QString &idNum, const QString &foote
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {footer, idNum});
 }
 
+db::LoadedRows soaFooterRows(const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    return db::LoadedRows(QStringLiteral("the statement of account's foot notes of claim %1").arg(id), QStringLiteral("Medicare..tbMedPatient"),
+                          [idNum, id](db::Connection &c) {
+                              return db::ShownRows{db::ShownRecord{QStringLiteral("Claim %1").arg(id), {{QStringLiteral("the remark"), loadSOAFooter(c, idNum, QString())}}}};
+                          });
+}
+
 int signatureSheetCount(int d)
 {
     if (d <= 0)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QString>
 #include <QVector>
 #include <array>
@@ -22,6 +24,8 @@ reports::ReportRequest claimForm3Request(const QString &idNum, bool back);
 QString loadSOAFooter(db::Connection &c, const QString &idNum, const QString &current);
 // Stores the remark as typed, apostrophes and all.
 void saveSOAFooter(db::Connection &c, const QString &idNum, const QString &footer);
+// The claim's footer remark as the footer window shows and saves over it (db::LoadedRows).
+db::LoadedRows soaFooterRows(const QString &idNum);
 
 // The number of signature-form sheets for D doctors with a fee: 0 for none, 1 for one, then one
 // more sheet for every three doctors (2 to 4 give 2, 5 to 7 give 3, 8 gives 4).

@@ -8,6 +8,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "reports/viewer/ReportCatalogue.h"
 #include "reports/viewer/ReportRequest.h"
 #include "reports/viewer/frmView.h"
@@ -310,14 +311,27 @@ bool frmMedSOAFooter::event(QEvent *e)
 
 void frmMedSOAFooter::GetLastRemarks()
 {
-    Footer = loadSOAFooter(connection(), IdNum, Footer);
+    db::Connection &c = database ? *database : connection();
+    shown_ = soaFooterRows(IdNum);
+    c.readTransaction([&] {
+        Footer = loadSOAFooter(c, IdNum, Footer);
+        shown_.note(c);
+    });
     txtFootNotes->setPlainText(Footer);
 }
 
 void frmMedSOAFooter::cmdOK_Click()
 {
-    Footer = txtFootNotes->toPlainText();
-    saveSOAFooter(connection(), IdNum, Footer);
+    db::Connection &c = database ? *database : connection();
+    const QString typed = txtFootNotes->toPlainText();
+    try {
+        shown_.save(c, [&] { saveSOAFooter(c, IdNum, typed); });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e, this);
+        GetLastRemarks();
+        return;
+    }
+    Footer = typed;
     accept();
 }
 

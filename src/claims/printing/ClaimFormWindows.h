@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/printing/BatchReprint.h"
+#include "platform/db/LoadedRows.h"
 
 #include <QDialog>
 #include <array>
@@ -98,9 +99,12 @@ public:
     explicit frmMedSOAFooter(QWidget *parent = nullptr);
     QString IdNum;
     QString Footer;
+    db::Connection *database = nullptr; // the program's connection when none is given
 
     // Loads the stored remark into Footer and the box (each time the dialog becomes active).
     void GetLastRemarks();
+    // Stores the box's remark and closes. A remark saved at another workstation since the dialog
+    // showed the stored one is not saved over: the clerk is told and the dialog shows it.
     void cmdOK_Click();
 
     QPlainTextEdit *txtFootNotes = nullptr;
@@ -108,6 +112,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    db::LoadedRows shown_; // the remark as the dialog last showed it
 };
 
 // The statement of account's footer as the report window asks for it: shows "Foot Notes" for the

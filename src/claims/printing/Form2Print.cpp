@@ -8,6 +8,7 @@
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ReportRequest.h"
@@ -432,6 +433,7 @@ void PrintBlankForm(int formType)
 frmViewForm2::frmViewForm2(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Form II Printing"));
+    ui::setSizableWindow(this); // read a page at a time, maximised
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CRViewer1 = new report::ReportViewer(this);

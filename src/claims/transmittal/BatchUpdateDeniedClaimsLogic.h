@@ -1,5 +1,8 @@
 #pragma once
 #include "claims/transmittal/FollowUpRows.h"
+#include "platform/db/LoadedRows.h"
+
+#include <QHash>
 
 namespace db {
 class Connection;
@@ -46,10 +49,17 @@ public:
 
     // Denies every ticked claim in one transaction (Medic_UpdatePaymentDenied for "1" and "2",
     // Medic_UpdatePDWithoutBreakDown for "0", nothing for any other code), then reads the list
-    // again. Returns the number of claims sent.
+    // again. Returns the number of claims sent. A ticked claim denied, or paid, at another
+    // workstation since the list was read refuses the whole update: db::RowsChangedError names
+    // what changed, and the list is read again with the ticks kept on the claims that did not
+    // change.
     int batchUpdate(const QString &cutOff);
 
 private:
+    // The claims' denial and payments as the list was read with them (keyed "Claim <id>").
+    static db::ShownRows denialRecords(db::Connection &c, const QStringList &idNums);
+
+    QHash<QString, db::ShownRecord> shown_;
     db::Connection &c_;
     QString employee_;
     QString strtype_;

@@ -59,10 +59,43 @@ std::optional<DeferredClaimsLogic::Recorded> DeferredClaimsLogic::CheckRTH(const
     return Recorded{rs.toDateTime(QStringLiteral("RTHDate")).date(), rs.text(QStringLiteral("RTHRemarks"))};
 }
 
+db::ShownRows DeferredClaimsLogic::shownReturn(db::Connection &c, const QString &idNum)
+{
+    const db::Recordset rs =
+        c.open(QStringLiteral("SELECT COALESCE(isTagRTH, 0) AS isTagRTH, RTHDate, RTHRemarks, RTHreason FROM Medicare..tbMedPatient WHERE IDNum = ?"), {idNum});
+    if (rs.isEmpty())
+        return {};
+    const bool tagged = rs.toInt(QStringLiteral("isTagRTH")) == 1;
+    db::ShownRecord r{QStringLiteral("Claim %1").arg(idNum), {}};
+    r.add(QStringLiteral("its return to hospital"), tagged ? QStringLiteral("recorded") : QStringLiteral("not recorded"));
+    // The date and remarks show only for a recorded return; the reasons in every case.
+    r.add(QStringLiteral("the date returned"), tagged ? mdy(rs.toDateTime(QStringLiteral("RTHDate"))) : QString())
+        .add(QStringLiteral("the reason"), tagged ? rs.text(QStringLiteral("RTHreason")).trimmed() : QString())
+        .add(QStringLiteral("the remarks"), tagged ? rs.text(QStringLiteral("RTHRemarks")).trimmed() : QString());
+    return {r};
+}
+
+std::pair<QString, std::optional<DeferredClaimsLogic::Recorded>> DeferredClaimsLogic::LoadReturn(const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    std::pair<QString, std::optional<Recorded>> shown;
+    shown_ = db::LoadedRows(QStringLiteral("the return to hospital of claim %1").arg(id), QStringLiteral("Medicare..tbMedPatient"),
+                            [id](db::Connection &c) { return shownReturn(c, id); });
+    c_.readTransaction([&] {
+        shown = {LoadOtherInfo(idNum), CheckRTH(idNum)};
+        shown_.note(c_);
+    });
+    shownId_ = id;
+    return shown;
+}
+
 void DeferredClaimsLogic::UpdateRTH(const QString &idNum, const QDate &date, const QString &remarks, const QString &reason)
 {
-    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, RTHreason = ? WHERE IDNum = ?"),
-               {QDateTime(date, QTime(0, 0)), remarks.trimmed(), reason.trimmed(), idNum.trimmed()});
+    db::LoadedRows unshown;
+    (shownId_ == idNum.trimmed() ? shown_ : unshown).save(c_, [&] {
+        c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, RTHreason = ? WHERE IDNum = ?"),
+                   {QDateTime(date, QTime(0, 0)), remarks.trimmed(), reason.trimmed(), idNum.trimmed()});
+    });
 }
 
 } // namespace claims::transmittal

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -30,11 +32,21 @@ public:
     QString LoadOtherInfo(const QString &idNum);
     // The recorded return, when the claim is recorded as returned.
     std::optional<Recorded> CheckRTH(const QString &idNum);
-    // Records the return: the tag, the date and the two texts trimmed (bound as typed).
+    // The reasons and the recorded return together, as the window shows them: noted for the
+    // check of the save.
+    std::pair<QString, std::optional<Recorded>> LoadReturn(const QString &idNum);
+    // Records the return: the tag, the date and the two texts trimmed (bound as typed). A return
+    // saved at another workstation since LoadReturn showed the claim is not saved over:
+    // db::RowsChangedError names what changed there.
     void UpdateRTH(const QString &idNum, const QDate &date, const QString &remarks, const QString &reason);
 
 private:
+    // The claim's return as the window shows it: tagged or not, the date, reasons and remarks.
+    static db::ShownRows shownReturn(db::Connection &c, const QString &idNum);
+
     db::Connection &c_;
+    db::LoadedRows shown_;
+    QString shownId_;
 };
 
 } // namespace claims::transmittal

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace claims::transmittal {
 
 QVector<ListRow> rowsOf(const db::Recordset &rs)
@@ -23,6 +25,17 @@ int findPrefix(const QVector<ListRow> &rows, int col, const QString &text)
         if (rows[r].cell(col).left(text.size()) == text)
             return r;
     return -1;
+}
+
+void tickUnchanged(QVector<ListRow> &rows, int claimColumn, int markColumn, const db::ShownRows &ticked, const QHash<QString, db::ShownRecord> &now)
+{
+    for (ListRow &row : rows) {
+        const auto it = now.constFind(claimKey(row.cell(claimColumn)));
+        if (row.hidden || it == now.constEnd())
+            continue;
+        if (std::find(ticked.cbegin(), ticked.cend(), *it) != ticked.cend())
+            row.set(markColumn, QStringLiteral("1"));
+    }
 }
 
 QStringList medTypeNames(db::Connection &c)

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
+
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,6 +35,13 @@ QVector<ListRow> rowsOf(const db::Recordset &rs);
 // The first row whose cell in `col` begins with `text` (exactly, case counting); -1 when none.
 // An empty text matches the first row.
 int findPrefix(const QVector<ListRow> &rows, int col, const QString &text);
+
+// The key of a claim's record in a list's check (db::LoadedRows): "Claim <id>".
+inline QString claimKey(const QString &idNum) { return QStringLiteral("Claim %1").arg(idNum.trimmed()); }
+// A list read again after a refused save over its ticked claims: the tick goes back on each shown
+// row whose claim reads now (`now`, by claimKey) as it did when ticked (`ticked`), so that the
+// clerk ticks again only the claims that changed.
+void tickUnchanged(QVector<ListRow> &rows, int claimColumn, int markColumn, const db::ShownRows &ticked, const QHash<QString, db::ShownRecord> &now);
 
 // The workstation's date, replaceable so that tests pin it.
 using Today = std::function<QDate()>;

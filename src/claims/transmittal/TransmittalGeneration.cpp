@@ -252,7 +252,17 @@ void TransmittalReport::generate()
         });
     } catch (const db::RowsChangedError &e) {
         ui::showRowsChanged(e);
+        // The batch as its number holds it now, with the claims this clerk added to it still
+        // staged under it: they are not lost to the refusal.
+        QStringList added;
+        for (int r = 1; r < grid.rows(); ++r)
+            if (const QString id = grid.text(r, 1).trimmed(); !id.isEmpty() && !loadedNumbers_.contains(id))
+                added << id;
         caseTypeView(TransmittalReportOption());
+        if (blnBatchLoaded)
+            for (const QString &id : std::as_const(added))
+                if (checkUserPatient(id))
+                    writeJoinedClaim(id);
         return;
     }
     if (!notRecorded.isEmpty())

@@ -371,7 +371,7 @@ void TransmittalReport::LoadList(const QDate &date, const QString &type, bool re
         if (rules().subtypeListArgument)
             args << opt.listSubtype();
     }
-    showList(c_.call(proc, args));
+    showListRead(proc, args);
 }
 
 void TransmittalReport::LoadListPBEF(const QDate &date, const QString &type, bool refiled, int pbef)
@@ -389,7 +389,14 @@ void TransmittalReport::LoadListPBEF(const QDate &date, const QString &type, boo
         proc = refiled ? QStringLiteral("MedicTransmittalRefiled_List_PBEF") : QStringLiteral("MedicTransmittal_List_PBEF");
         args << QString::number(pbef);
     }
-    showList(c_.call(proc, args));
+    showListRead(proc, args);
+}
+
+void TransmittalReport::showListRead(const QString &procedure, const QVariantList &args)
+{
+    // The list and the claims its numbers hold, read at one moment: a Generate is checked against
+    // the batch as the grid shows it.
+    c_.readTransaction([&] { showList(c_.call(procedure, args)); });
 }
 
 // A date's transmitted claims in the grid (a new batch when there are none), then the commands.

@@ -177,12 +177,17 @@ public:
 private:
     enum class Refusal { None, Ended };
     void showList(const db::Recordset &rs);
+    // A list procedure's rows shown, with their numbers' claims noted, in one read.
+    void showListRead(const QString &procedure, const QVariantList &args);
     // Notes the claims each of the list's numbers holds now.
     void noteBatch(const QStringList &numbers);
     bool entriesMatchClass();
     void afterList();
     void bindStaging(const QString &sql, const QVariantList &params, bool emptyRow);
     void writeClaimToGrid(bool briqMemberPath);
+    // Writes a staged claim under the loaded batch's rows, as the batch's own (nothing when the
+    // grid shows it already).
+    void writeJoinedClaim(const QString &idNum);
     void closingStep();
     // The claims of the letter: the grid's rows of the chosen patient class; with `recorded`,
     // only those recorded by the generation.

@@ -106,13 +106,8 @@ void TransmittalReport::add()
             ~Reset() { flag = false; }
         } reset{joiningLoadedBatch_};
         AddPatientToGrid(id);
-        if (isAdded(id) && SearchFromList(id) < 1) {
-            addCaption = QStringLiteral("&Add");
-            writeClaimToGrid(false);
-            const int row = grid.rows() - 2; // the row written, above the new empty line
-            grid.setText(row, 3, c_.scalar(QStringLiteral("SELECT COALESCE(MemberName, '') FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {id})
-                                     .toString());
-        }
+        if (isAdded(id))
+            writeJoinedClaim(id);
         txtAdmNum.clear();
         windows_.focusAdmNum();
         return;
@@ -120,6 +115,17 @@ void TransmittalReport::add()
     QString id = typed;
     AddPatientToGrid(id);
     closingStep();
+}
+
+void TransmittalReport::writeJoinedClaim(const QString &idNum)
+{
+    if (SearchFromList(idNum) >= 1 || !claims_.Open(idNum.trimmed()))
+        return;
+    addCaption = QStringLiteral("&Add");
+    writeClaimToGrid(false);
+    const int row = grid.rows() - 2; // the row written, above the new empty line
+    grid.setText(row, 3, c_.scalar(QStringLiteral("SELECT COALESCE(MemberName, '') FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {idNum})
+                             .toString());
 }
 
 void TransmittalReport::AddForTransmittal()

@@ -1,5 +1,6 @@
 #include "claims/transmittal/ViewTransmittalLogic.h"
 
+#include "claims/transmittal/PHICReceivedLogic.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -18,7 +19,17 @@ void ViewTransmittalLogic::loadReceipt(const QDate &date, const QString &type)
 {
     date_ = date;
     type_ = type;
-    rows_ = read(date, date, QStringLiteral("5"), type);
+    // The list and its claims' receipts as they stand at one moment: what a save is checked against.
+    c_.readTransaction([&] {
+        rows_ = read(date, date, QStringLiteral("5"), type);
+        QStringList ids;
+        for (const ListRow &row : std::as_const(rows_))
+            if (!row.cell(AdmNo).isEmpty())
+                ids << row.cell(AdmNo);
+        shown_.clear();
+        for (const db::ShownRecord &r : receiptRecords(c_, ids))
+            shown_.insert(r.key, r);
+    });
     if (rows_.isEmpty())
         rows_ << ListRow{QStringList(10, QString()), false};
     layout();
@@ -72,22 +83,38 @@ bool ViewTransmittalLogic::isRefiled(const QString &idNum)
 
 int ViewTransmittalLogic::save(const QDateTime &received)
 {
+    // The ticked claims, checked against their receipts as the list showed them.
+    QStringList ids;
+    db::ShownRows shown;
+    for (int r = 0; r < rows_.size(); ++r) {
+        if (!marked(r) || rows_[r].hidden)
+            continue;
+        ids << rows_[r].cell(AdmNo);
+        if (const auto it = shown_.constFind(claimKey(ids.last())); it != shown_.constEnd())
+            shown << *it;
+    }
+    db::LoadedRows check = transmittal::receiptRows(ids.size() == 1 ? QStringLiteral("the receipt of claim %1").arg(ids.first().trimmed())
+                                                       : QStringLiteral("the receipt of the ticked claims"),
+                                       ids, shown);
     int written = 0;
-    c_.transaction([&] {
-        written = 0;
-        for (int r = 0; r < rows_.size(); ++r) {
-            if (!marked(r) || rows_[r].hidden)
-                continue;
-            const QString id = rows_[r].cell(AdmNo);
-            if (isRefiled(id))
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
-                           {QDateTime(received.date(), QTime(0, 0)), id});
-            else
-                c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
-                           {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(), received.time().second())), id});
-            ++written;
-        }
-    });
+    try {
+        check.save(c_, [&] {
+            for (const QString &id : std::as_const(ids)) {
+                if (isRefiled(id))
+                    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
+                               {QDateTime(received.date(), QTime(0, 0)), id});
+                else
+                    c_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
+                               {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(), received.time().second())), id});
+                ++written;
+            }
+        });
+    } catch (const db::RowsChangedError &) {
+        // The list as stored now; the ticks stay on the claims whose receipt did not change.
+        loadReceipt(date_, type_);
+        tickUnchanged(rows_, AdmNo, Mark, shown, shown_);
+        throw;
+    }
     loadReceipt(date_, type_);
     return written;
 }

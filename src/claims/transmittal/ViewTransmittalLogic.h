@@ -1,7 +1,9 @@
 #pragma once
 #include "claims/transmittal/FollowUpRows.h"
+#include "platform/db/LoadedRows.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace db {
 class Connection;
@@ -46,7 +48,10 @@ public:
     bool isRefiled(const QString &idNum);
     // Stores `received` into every marked, shown row, in one transaction: PHICReceived with date
     // and time, or PHICRefiledReceived with the date only for a refiled claim. Then reads the list
-    // again (marks cleared). Returns the number of claims written.
+    // again (marks cleared). Returns the number of claims written. A ticked claim whose receipt
+    // was saved at another workstation since the list was read refuses the whole save:
+    // db::RowsChangedError names what changed, and the list is read again with the ticks kept on
+    // the claims that did not change.
     int save(const QDateTime &received);
 
 private:
@@ -57,6 +62,7 @@ private:
     bool showReceived_ = false;
     QDate date_;
     QString type_;
+    QHash<QString, db::ShownRecord> shown_; // the listed claims' receipts as read with the list
 };
 
 } // namespace claims::transmittal

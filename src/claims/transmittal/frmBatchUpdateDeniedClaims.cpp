@@ -2,6 +2,7 @@
 
 #include "claims/transmittal/FollowUpGrid.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/RowsChanged.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace claims::transmittal;
 
@@ -156,10 +158,20 @@ void frmBatchUpdateDeniedClaims::toggleRow(int row)
 
 void frmBatchUpdateDeniedClaims::batchUpdate()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
-    logic_.batchUpdate(cutOff_);
-    showGrid();
+    std::optional<db::RowsChangedError> changed;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        try {
+            logic_.batchUpdate(cutOff_);
+        } catch (const db::RowsChangedError &e) {
+            changed = e;
+        }
+        showGrid();
+    }
+    // Denied or paid at another workstation meanwhile: the list shows them as stored now.
+    if (changed)
+        ui::showRowsChanged(*changed, this);
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/StatusText.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
@@ -78,8 +79,11 @@ void frmDeferredClaims::load()
     lblIDNum->setText(h.idNum);
     lblAdmDate->setText(h.admDate);
     lblDcrDate->setText(h.dcrDate);
-    txtRTHReason->setText(logic_.LoadOtherInfo(idNum_));
-    if (const auto recorded = logic_.CheckRTH(idNum_)) {
+    const auto [reason, recorded] = logic_.LoadReturn(idNum_);
+    txtRTHReason->setText(reason);
+    txtRTHRemarks->clear();
+    cmdSave->setText(QStringLiteral("&Save"));
+    if (recorded) {
         if (recorded->date.isValid())
             dtpRTH->setDate(recorded->date);
         txtRTHRemarks->setText(recorded->remarks);
@@ -89,14 +93,27 @@ void frmDeferredClaims::load()
 
 void frmDeferredClaims::save()
 {
-    // The dialog closes whether the supervisor allowed the save or not.
+    // The dialog closes whether the supervisor allowed the save or not; a save refused over a
+    // return saved at another workstation keeps it open, showing that return.
     struct Close {
         QDialog *d;
-        ~Close() { d->accept(); }
+        bool keepOpen = false;
+        ~Close()
+        {
+            if (!keepOpen)
+                d->accept();
+        }
     } close{this};
     if (!validate(QStringLiteral("Save - Deferred Claims")))
         return;
-    logic_.UpdateRTH(idNum_, dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
+    try {
+        logic_.UpdateRTH(idNum_, dtpRTH->date(), txtRTHRemarks->text(), txtRTHReason->text());
+    } catch (const db::RowsChangedError &e) {
+        close.keepOpen = true;
+        ui::showRowsChanged(e, this);
+        load();
+        return;
+    }
     ui::reportSaved(QStringLiteral("Return to hospital of %1 saved.").arg(idNum_.trimmed()));
 }
 

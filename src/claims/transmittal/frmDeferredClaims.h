@@ -31,7 +31,9 @@ public:
     QLineEdit *txtRTHReason = nullptr, *txtRTHRemarks = nullptr;
     QPushButton *cmdSave = nullptr, *cmdClose = nullptr;
 
-    // Save: the guarded write, then the dialog closes in every case.
+    // Save: the guarded write, then the dialog closes; a return saved at another workstation since
+    // the dialog showed the claim is not saved over: the clerk is told what changed and the
+    // dialog shows the claim again as stored.
     void save();
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/dialogs/frmTransaction_UserValidation.h"
 
 #include <QDateEdit>
@@ -96,5 +97,11 @@ void frmPHICReceived::save()
 {
     if (!validate(QStringLiteral("Save PHIC Received")))
         return;
-    logic_.save(idNum_, dtpDateReceived->date(), dtpRefiledDateReceived->date());
+    try {
+        logic_.save(idNum_, dtpDateReceived->date(), dtpRefiledDateReceived->date());
+    } catch (const db::RowsChangedError &e) {
+        // Saved at another workstation meanwhile: the claim's receipt as stored now.
+        ui::showRowsChanged(e, this);
+        load();
+    }
 }

@@ -11,7 +11,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// "PHIC RECEIVED": the date PhilHealth received one claim, or its refiled claim.
+// "PHIC RECEIVED": the date PhilHealth received one claim, or its refiled claim. A save over the
+// claim's receipt saved at another workstation since the window showed it is refused naming what
+// changed, and the window shows the claim again as stored.
 class frmPHICReceived : public QDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "claims/transmittal/FollowUpGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/StatusText.h"
 
 #include <QCheckBox>
@@ -231,7 +232,15 @@ void frmViewTransmittal::clickReceipt(int row)
 
 void frmViewTransmittal::save()
 {
-    const int written = logic_.save(dtpReceived->dateTime());
+    int written = 0;
+    try {
+        written = logic_.save(dtpReceived->dateTime());
+    } catch (const db::RowsChangedError &e) {
+        // Saved at another workstation meanwhile: the list as stored now.
+        showReceipt();
+        ui::showRowsChanged(e, this);
+        return;
+    }
     showReceipt();
     ui::reportSaved(written == 0 ? QStringLiteral("No claim was ticked: no receipt saved.")
                                  : QStringLiteral("Receipt by PhilHealth saved for %1 %2.").arg(written).arg(written == 1 ? QStringLiteral("claim") : QStringLiteral("claims")));

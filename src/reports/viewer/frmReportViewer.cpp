@@ -2,6 +2,7 @@
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
+#include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "reports/viewer/ViewerServices.h"
@@ -23,6 +24,7 @@ frmReportViewer::frmReportViewer(const QString &objectName, QWidget *parent) : Q
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Form1"));
+    ui::setSizableWindow(this); // read a page at a time, maximised
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CRViewer1 = new report::ReportViewer(this);

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/suite/UserAccount.h"
+#include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/LoadOnShow.h"
 #include "platform/ui/Prompt.h"
@@ -47,6 +48,7 @@ frmView::frmView(const ReportCatalogue &catalogue, const QString &objectName, QW
 {
     setObjectName(objectName);
     setWindowTitle(catalogue.windowRules().designCaption);
+    ui::setSizableWindow(this); // read a page at a time, maximised, or set aside beside the main window
     ui::resizeWithinScreen(this, QSize(1000, 760));
 
     auto *outer = new QVBoxLayout(this);

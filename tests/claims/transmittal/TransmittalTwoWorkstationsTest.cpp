@@ -174,8 +174,8 @@ TEST_P(TransmittalTwoWorkstationsTest, GeneratingAtTheSameMomentNumbersAClaimOnc
 
 // Claim 602 carries number 12; both clerks load its batch, one adds 601, the other 603, and both
 // generate: the first letter counts 602 and 601 under 12; the second generation is refused, naming
-// what number 12 holds now, with nothing written and the list read again, so that no claim is
-// counted in two letters of one number and none is missing from the later one.
+// what number 12 holds now, with nothing written and the list read again with the clerk's added
+// claim kept, so that no letter of number 12 misses a claim the number holds.
 TEST_P(TransmittalTwoWorkstationsTest, ANumberedBatchContinuedAtBothCountsEachClaimInOneLetter)
 {
     ui::ScriptedPrompt prompts;
@@ -207,9 +207,21 @@ TEST_P(TransmittalTwoWorkstationsTest, ANumberedBatchContinuedAtBothCountsEachCl
     EXPECT_EQ(windows_.letters.first().StartCount, "2");
     EXPECT_TRUE(otherWindows_.letters.isEmpty());
     EXPECT_EQ(text("SELECT COUNT(*) FROM Medicare..tbMedTransmittal WHERE IDNum = '603'"), "0");
-    // Read again, the batch shows what number 12 holds now.
-    otherScreen_->LoadList(day(), "1", false);
-    EXPECT_EQ(QSet<QString>({otherScreen_->grid.text(1, 1), otherScreen_->grid.text(2, 1)}), QSet<QString>({"601", "602"}));
+    // Read again, the batch shows what number 12 holds now, and under it the claim this clerk
+    // added, still staged: Generate again counts all three in number 12's letter.
+    QStringList shown;
+    for (int r = 1; r < otherScreen_->grid.rows(); ++r)
+        if (!otherScreen_->grid.text(r, 1).trimmed().isEmpty())
+            shown << otherScreen_->grid.text(r, 1).trimmed();
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), QSet<QString>({"601", "602", "603"}));
+    EXPECT_EQ(shown.value(2), "603") << "the added claim under the batch";
+    prompts.clear();
+    otherScreen_->generate();
+    EXPECT_EQ(prompts.texts(), QStringList{});
+    EXPECT_EQ(number("603"), "12");
+    ASSERT_EQ(otherWindows_.letters.size(), 1);
+    EXPECT_EQ(otherWindows_.letters.first().TransmittalNum, "12");
+    EXPECT_EQ(otherWindows_.letters.first().StartCount, "3");
 }
 
 // The batch window: yesterday's numbers 7 (claims 1001, 1002 and 1004) and 8 (1003), and 2004B

@@ -4,6 +4,7 @@
 #include "claims/transmittal/ViewTransmittalLogic.h"
 #include "claims/transmittal/frmViewTransmittal.h"
 #include "platform/ui/StatusText.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 #include "support/TestDatabase.h"
 
@@ -86,6 +87,44 @@ TEST_P(ViewTransmittalTest, ReceiptListHidesReceivedClaimsAndSelectAllLeavesThem
     logic.toggle(4);
     EXPECT_FALSE(logic.marked(4));
 }
+
+// Two workstations tick ABAD; the other, ticking nothing else, saves first. The save here,
+// of ABAD and O'NEIL, is refused naming ABAD's date, writes neither, and the list read again
+// keeps the tick on O'NEIL only (ABAD, received now, is hidden): a second Save tags O'NEIL alone.
+class ViewTransmittalTwoWorkstationsTest : public ViewTransmittalTest {
+protected:
+    bool sharedDatabase() const override { return true; }
+};
+
+TEST_P(ViewTransmittalTwoWorkstationsTest, ASaveOverAReceiptTaggedElsewhereKeepsTheOtherTicks)
+{
+    ViewTransmittalLogic here(conn());
+    here.loadReceipt(QDate(2026, 3, 10), "1");
+    here.toggle(0); // ABAD
+    here.toggle(3); // O'NEIL
+    {
+        auto other = otherWorkstation();
+        ViewTransmittalLogic there(*other);
+        there.loadReceipt(QDate(2026, 3, 10), "1");
+        there.toggle(0);
+        ASSERT_EQ(there.save(at(2026, 3, 14, 9)), 1);
+    }
+    try {
+        here.save(at(2026, 3, 15, 10));
+        FAIL() << "saved over the other workstation's receipt";
+    } catch (const db::RowsChangedError &e) {
+        EXPECT_EQ(e.changes(), QStringList{"the date received of Claim A1 is now \"03/14/2026\""});
+    }
+    EXPECT_EQ(stored("A1", "PHICReceived"), at(2026, 3, 14, 9));
+    EXPECT_FALSE(stored("A5", "PHICReceived").isValid()) << "nothing of the refused save written";
+    EXPECT_TRUE(here.receiptRows()[0].hidden) << "ABAD, received now";
+    EXPECT_EQ(column(here.receiptRows(), ViewTransmittalLogic::Mark), (QStringList{"0", "0", "0", "1"}));
+    EXPECT_EQ(here.save(at(2026, 3, 15, 10)), 1);
+    EXPECT_EQ(stored("A5", "PHICReceived"), at(2026, 3, 15, 10));
+    EXPECT_EQ(stored("A1", "PHICReceived"), at(2026, 3, 14, 9));
+}
+
+INSTANTIATE_DB_TEST(ViewTransmittalTwoWorkstationsTest);
 
 TEST_P(ViewTransmittalTest, AFailedRowLeavesTheWholeSaveUndone)
 {

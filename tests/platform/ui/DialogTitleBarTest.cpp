@@ -1,5 +1,6 @@
 // Dialogs and message boxes show the close box and no minimise or maximise button, whichever
-// class they are and whatever flags they were made with; other windows keep theirs.
+// class they are and whatever flags they were made with; a sizable window shows both; other
+// windows keep theirs.
 #include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/Prompt.h"
 
@@ -36,6 +37,18 @@ TEST(DialogTitleBar, EveryDialogShowsTheCloseBoxOnlyAndOtherWindowsKeepTheirs)
         {"a dialog made as a plain window", [] { return new QDialog(nullptr, Qt::Window); }, {false, false, true}},
         {"a dialog whose title bar has no close box", [] { return new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); },
          {false, false, false}},
+        {"a dialog named a sizable window", [] {
+             auto *d = new QDialog;
+             ui::setSizableWindow(d);
+             return d;
+         },
+         {true, true, true}},
+        {"a sizable window that chose its title bar", [] {
+             auto *d = new QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+             ui::setSizableWindow(d);
+             return d;
+         },
+         {true, true, true}},
         {"the main window", [] { return new QMainWindow; }, {true, true, true}},
     };
     for (const Case &c : cases) {

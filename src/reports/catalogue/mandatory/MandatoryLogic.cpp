@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/HospitalSettings.h"
 
 #include <QApplication>
@@ -184,11 +185,17 @@ QVector<SavedRow> MandatoryLogic::rowsToSave() const
     return out;
 }
 
-bool replacePeriodOrTell(StatisticsSource &source, const Period &period, const QVector<SavedRow> &rows, QWidget *parent)
+bool replacePeriodOrTell(StatisticsSource &source, const Period &period, const QVector<SavedRow> &rows, QWidget *parent, const std::function<void()> &reload)
 {
     try {
         const Hourglass wait;
         source.replacePeriod(period, rows);
+    } catch (const db::RowsChangedError &e) {
+        // Saved at another workstation meanwhile: the period's figures as stored now.
+        ui::showRowsChanged(e, parent);
+        if (reload)
+            reload();
+        return false;
     } catch (const db::Error &e) {
         ui::Prompt::message(QStringLiteral("The figures of %1 - %2 were not saved, and the period keeps what it held before: %3")
                                 .arg(period.startText(), period.endText(), e.message()),
@@ -206,7 +213,10 @@ bool generateSteps(const QString &remarks, const std::function<bool()> &save, co
     return true;
 }
 
-bool MandatoryLogic::SaveStatisticsReport(const Period &period) { return replacePeriodOrTell(source_, period, rowsToSave(), parent_); }
+bool MandatoryLogic::SaveStatisticsReport(const Period &period)
+{
+    return replacePeriodOrTell(source_, period, rowsToSave(), parent_, [this, period] { LoadMandatoryData_Exists(period); });
+}
 
 bool MandatoryLogic::generate(Portion portion, const Period &period, bool newFormat, const MandatoryHooks &hooks)
 {

@@ -34,7 +34,10 @@ struct MandatoryHooks {
 };
 
 // Stores the rows as the period's figures; false, after telling the clerk, when the save failed.
-bool replacePeriodOrTell(StatisticsSource &source, const Period &period, const QVector<SavedRow> &rows, QWidget *parent);
+// Figures saved at another workstation since the window read the period are not replaced: the
+// clerk is told what changed and `reload` shows the period as stored now.
+bool replacePeriodOrTell(StatisticsSource &source, const Period &period, const QVector<SavedRow> &rows, QWidget *parent,
+                         const std::function<void()> &reload);
 // The steps of a Generate command after its own checks: the access code with the remarks, the
 // save, then the viewer on the request. False when it stopped before the viewer.
 bool generateSteps(const QString &remarks, const std::function<bool()> &save, const ReportRequest &request, const MandatoryHooks &hooks);

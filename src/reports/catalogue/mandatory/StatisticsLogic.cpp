@@ -93,7 +93,7 @@ bool StatisticsLogic::SaveStatisticsReport(const Period &period)
                             QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning, ui::Prompt::Buttons::Ok, ui::Prompt::Answer::Ok, parent_);
         return false;
     }
-    return replacePeriodOrTell(source_, period, rowsToSave(), parent_);
+    return replacePeriodOrTell(source_, period, rowsToSave(), parent_, [this, period] { LoadMandatoryData(period); });
 }
 
 bool StatisticsLogic::generate(Portion portion, const Period &period, bool newFormat, const MandatoryHooks &hooks)

@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/db/LoadedRows.h"
 #include "reports/catalogue/mandatory/StatisticsGrids.h"
 
 #include <QDate>
+#include <QHash>
 #include <optional>
 
 namespace db {
@@ -37,7 +39,9 @@ public:
     // The newborns of the month of `day` (nothing when the month has no row).
     virtual std::optional<StatisticsLine> newborns(const QDate &day) = 0;
     // Removes every stored row of the period and stores the rows, all or nothing; throws
-    // db::Error when the save fails (the period then holds what it held before).
+    // db::Error when the save fails (the period then holds what it held before), and
+    // db::RowsChangedError, naming what changed, when the period's stored rows were saved at
+    // another workstation since this source last read them (storedReport).
     virtual void replacePeriod(const Period &p, const QVector<SavedRow> &rows) = 0;
 };
 
@@ -55,7 +59,11 @@ public:
 
 private:
     QVector<StatisticsLine> compiled(const char *procedure, const char *description, const Period &p);
+    // The period's stored rows as a window shows them, for the check of a replacement.
+    static db::ShownRows shownReport(const QVector<StoredLine> &lines);
+    static QVector<StoredLine> readStored(db::Connection &c, const Period &p);
     db::Connection &c_;
+    QHash<QString, db::ShownRows> read_; // each period's stored rows as last read (by period text)
 };
 
 } // namespace reports::mandatory

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/DateBoxes.h"
+#include "platform/ui/DialogTitleBar.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/GridColumns.h"
 #include "reports/viewer/frmView.h"
@@ -24,6 +25,7 @@ StatisticsWindow::StatisticsWindow(const QString &objectName, const QString &cap
 {
     setObjectName(objectName);
     setWindowTitle(caption);
+    ui::setSizableWindow(this); // the report's grids, read maximised
     source_ = source;
     if (!source_) {
         db::Connection *c = db::defaultConnection();
