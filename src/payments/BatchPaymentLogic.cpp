@@ -119,7 +119,7 @@ void BatchPaymentLogic::doctorsPaid()
     // The payment in the frame: a case-rate tax the rule gave follows the doctors' payments now
     // under the receipt, as the dialog's save brought the claim's stored payment under it.
     if (!IdNum.trimmed().isEmpty() && !categories.gross().isZero() && shared::isCaseRateClaim(store_.connection(), IdNum)) {
-        const Money now = store_.SumDoctorPayments(IdNum, receiptBox);
+        const Money now = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
         if (now != taxDoctors_) {
             tax = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
             taxDoctors_ = now;
@@ -162,7 +162,7 @@ bool BatchPaymentLogic::LoadClaimInfo()
     const db::Recordset existing = store_.connection().open(
         QStringLiteral("SELECT MIN(PaymentOrder) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {IdNum.trimmed(), receiptBox.trimmed()});
     heldOrder = 0;
-    taxDoctors_ = store_.SumDoctorPayments(IdNum, receiptBox);
+    taxDoctors_ = store_.taxedDoctors(IdNum, receiptBox, 0);
     if (!existing.isEmpty() && !existing.valueAt(0, 0).isNull())
         loadPaymentDetails(IdNum, existing.valueAt(0, 0).toInt());
     return true;
@@ -190,7 +190,7 @@ void BatchPaymentLogic::loadPaymentDetails(const QString &idNum, int paymentOrde
     categories = {rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")), rs.money(QStringLiteral("OthersAmt")),
                   rs.money(QStringLiteral("ORAmt"))};
     tax = rs.money(QStringLiteral("Tax"));
-    taxDoctors_ = store_.SumDoctorPayments(idNum, receiptBox); // a stored tax counts them
+    taxDoctors_ = store_.taxedDoctors(idNum, receiptBox, paymentOrder); // a stored tax counts them
     payment = rs.money(QStringLiteral("Amount"));
     apvNumber = rs.text(QStringLiteral("APVNum"));
 }
@@ -237,23 +237,14 @@ void BatchPaymentLogic::GetPAllocation()
         info.hospitalClaim = comp.PhilHealthRoomBoard + comp.PhilHealthDrugs + comp.PhilHealthOperatingRoom + comp.PhilHealthXrayLabOthers;
         info.totalClaim = totalClaimOf(claim, info.hospitalClaim);
     }
-    const double packageId = shared::leadingNumber(shared::GetPackageID(IdNum));
-    QString sql = QStringLiteral("SELECT COALESCE(a.Amount, 0) AS Amount FROM Medicare..tbMedPackage a LEFT JOIN Medicare..tbMedActual b "
-                                 "ON a.PackageID = b.PackageID WHERE b.IDNum = ?");
-    if (packageId >= 31)
-        sql += QStringLiteral(" AND (b.PackageID IS NOT NULL OR b.PackageID <> '1')");
-    const bool package = !store_.connection().open(sql, {IdNum.trimmed()}).isEmpty();
-    // The tax of the whole claim: under a case rate of the doctors' fees too, which PhilHealth
-    // withholds from the hospital's part (shared/Receivables.h).
-    const auto &ch = claim.Amounts.Charges;
-    taxDoctors_ = store_.SumDoctorPayments(IdNum, receiptBox);
-    tax = computedTax(package ? info.totalClaim
-                              : ch.HospitalClaimRoomBoard + ch.HospitalClaimDrugs + ch.HospitalClaimOperatingRoom + ch.HospitalClaimXrayLabOthers,
-                      store_.site());
-    // The computed shares are the hospital's claim: they fill the allocation, as "<<<" does in
-    // the payment entry, so the payment row's categories are its gross.
+    // The computed shares are the hospital's claim: they fill the allocation and the tax is the
+    // payment entry's "<<<" (netRuleTax): of the shares and, under a case rate, of the doctors'
+    // payments already recorded under the receipt whose tax this payment carries. A doctor's fee
+    // not paid yet is not taxed here; the tax follows the doctors' payments when they are saved.
     if (const auto shares = store_.GetPaymentAllocation(IdNum))
         categories = *shares;
+    taxDoctors_ = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
+    tax = netRuleTax(categories.gross(), shared::isCaseRateClaim(store_.connection(), IdNum), taxDoctors_, store_.site());
     ComputeTotalEntry();
 }
 

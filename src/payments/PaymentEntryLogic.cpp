@@ -185,7 +185,7 @@ Money PaymentEntryLogic::taxOf(Money gross)
 {
     const Money doctors = receiptDoctors();
     taxDoctors_ = doctors;
-    return computedTax(taxedGross(gross, caseRateClaim, doctors), store_.site());
+    return netRuleTax(gross, caseRateClaim, doctors, store_.site());
 }
 
 void PaymentEntryLogic::followDoctors()
@@ -202,14 +202,16 @@ void PaymentEntryLogic::followDoctors()
 
 Money PaymentEntryLogic::travellingDoctors()
 {
-    if (!caseRateClaim || EntryMode == 1 || orBox.trimmed() == ORNumber.trimmed() || store_.otherPaymentUnder(IdNum, ORNumber, PaymentOrder))
+    if (EntryMode == 1 || orBox.trimmed() == ORNumber.trimmed() || store_.otherPaymentUnder(IdNum, ORNumber, PaymentOrder))
         return Money();
     return store_.SumDoctorPayments(IdNum, ORNumber);
 }
 
 Money PaymentEntryLogic::receiptDoctors()
 {
-    return caseRateClaim ? store_.SumDoctorPayments(IdNum, orBox) + travellingDoctors() : Money();
+    if (!caseRateClaim || !store_.carriesDoctorsTax(IdNum, orBox, EntryMode == 1 ? 0 : PaymentOrder))
+        return Money();
+    return store_.SumDoctorPayments(IdNum, orBox) + travellingDoctors();
 }
 
 void PaymentEntryLogic::doctorsPaid()
@@ -260,8 +262,8 @@ PaymentEntryLogic::SaveResult PaymentEntryLogic::save(const std::function<bool()
                     if (reReceipt)
                         store_.reReceipt(paymentDate.date(), orBox);
                 } else {
-                    // A case-rate payment moved to another receipt takes its doctors' payments.
-                    const bool carryDoctors = caseRateClaim && orBox.trimmed() != ORNumber.trimmed() && !store_.otherPaymentUnder(id, ORNumber, order);
+                    // A payment moved to another receipt takes its doctors' payments along.
+                    const bool carryDoctors = orBox.trimmed() != ORNumber.trimmed() && !store_.otherPaymentUnder(id, ORNumber, order);
                     store_.editPayment({id, order, payment, tax, paymentDate, orBox, ORNumber, user_});
                     if (carryDoctors)
                         store_.moveDoctors(id, ORNumber, orBox);

@@ -99,11 +99,12 @@ private:
     // A case-rate payment's tax on screen follows the doctors' payments under the receipt in the
     // box, where they are not those it was computed with.
     void followDoctors();
-    // The claim's doctors' payments that a case-rate payment edited onto another receipt takes
+    // The claim's doctors' payments that a payment edited onto another receipt takes
     // along from its former one: all of them there, unless another payment of the claim stays
     // under it (PhilHealth paid them with the hospital's part, under one receipt).
     Money travellingDoctors();
-    // The claim's doctors' payments under the receipt in the box once this payment is saved.
+    // The claim's doctors' payments under the receipt in the box once this payment is saved,
+    // when its tax counts them (the claim's first payment under that receipt).
     Money receiptDoctors();
     PaymentStore store_;
     Money taxDoctors_; // the doctors' payments the tax on screen counts

@@ -76,6 +76,18 @@ Money PaymentStore::SumDoctorPayments(const QString &idNum, const QString &recei
                                         {idNum.trimmed(), receipt.trimmed()}));
 }
 
+bool PaymentStore::carriesDoctorsTax(const QString &idNum, const QString &receipt, int paymentOrder)
+{
+    return c_.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND (? = 0 OR PaymentOrder < ?)"),
+                   {idNum.trimmed(), receipt.trimmed(), paymentOrder, paymentOrder})
+        .isEmpty();
+}
+
+Money PaymentStore::taxedDoctors(const QString &idNum, const QString &receipt, int paymentOrder)
+{
+    return carriesDoctorsTax(idNum, receipt, paymentOrder) ? SumDoctorPayments(idNum, receipt) : Money();
+}
+
 bool PaymentStore::otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder)
 {
     return !c_.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND NOT PaymentOrder = ?"),
@@ -115,7 +127,7 @@ void PaymentStore::followDoctors(const QString &idNum, const QMap<QString, Money
         if (was == now)
             continue;
         const db::Recordset rows = c_.open(QStringLiteral("SELECT PaymentOrder, COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax "
-                                                          "FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+                                                          "FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ? ORDER BY PaymentOrder LIMIT 1"),
                                            {id, receipt});
         for (int r = 0; r < rows.RecordCount(); ++r) {
             const Money tax = Money::fromVariant(rows.valueAt(r, 2));

@@ -40,11 +40,16 @@ inline Money taxedGross(Money hospitalGross, bool caseRateClaim, Money doctorsUn
 {
     return caseRateClaim ? hospitalGross + doctorsUnderReceipt : hospitalGross;
 }
+// The tax of the one net rule every payment window computes ("<<<" and Enter in the OR box of
+// the payment entry, the batch window's Auto-Compute): computedTax of taxedGross.
+inline Money netRuleTax(Money hospitalGross, bool caseRateClaim, Money taxedDoctors, const PaymentSiteRules &site)
+{
+    return computedTax(taxedGross(hospitalGross, caseRateClaim, taxedDoctors), site);
+}
 // A case-rate payment's tax once the doctors' payments recorded under its receipt went from
 // `before` to `after`. A tax the rule gave for `before` follows them, so a payment posted before
 // the doctors' (or after doctors since changed, removed or moved) ends as one posted after them.
-// Any other tax says itself what PhilHealth withheld (typed from its remittance; the batch
-// window's tax of the whole claim, its doctors' fees counted) and stays.
+// Any other tax says itself what PhilHealth withheld (typed from its remittance) and stays.
 Money taxAfterDoctors(Money tax, Money hospitalGross, Money before, Money after, const PaymentSiteRules &site);
 // Site QJ's tax after every change of a category box: gross × 2 / 100 shown through the box's
 // "#######0.00" mask, so a half centavo goes away from zero (1,234.25 gives 24.69).
@@ -112,6 +117,13 @@ public:
     std::optional<Allocation> GetPaymentAllocation(const QString &idNum);
     // The claim's doctors' payments recorded under the receipt.
     Money SumDoctorPayments(const QString &idNum, const QString &receipt);
+    // Whether the claim's payment `paymentOrder` is its first under the receipt (0: a payment not
+    // saved yet, first when the claim has none there). The first carries the tax of the doctors'
+    // payments recorded under the receipt: PhilHealth withholds it once, however many hospital
+    // payments the receipt holds.
+    bool carriesDoctorsTax(const QString &idNum, const QString &receipt, int paymentOrder);
+    // The doctors' payments that payment's tax counts: SumDoctorPayments on the first, none on a later one.
+    Money taxedDoctors(const QString &idNum, const QString &receipt, int paymentOrder);
     // Whether the claim has a payment under the receipt other than the one of `paymentOrder`.
     bool otherPaymentUnder(const QString &idNum, const QString &receipt, int paymentOrder);
     // Records the claim's doctors' payments under receipt `from` under receipt `to`.
@@ -119,8 +131,8 @@ public:
     // The claim's doctors' payments by the receipt each is recorded under.
     QMap<QString, Money> doctorsByReceipt(const QString &idNum);
     // Keeps a case-rate claim's payment rows to the doctors' payments recorded now, `before` being
-    // doctorsByReceipt before they changed: on each receipt whose doctors' payments changed, each
-    // of the claim's rows under it takes the tax that follows them (taxAfterDoctors) and stays
+    // doctorsByReceipt before they changed: on each receipt whose doctors' payments changed, the
+    // claim's first row under it (carriesDoctorsTax) takes the tax that follows them (taxAfterDoctors) and stays
     // its gross, its Amount the gross less that tax. Nothing for a claim without a case rate. The
     // caller holds the claim's lock and runs it in the transaction that changed the doctors.
     void followDoctors(const QString &idNum, const QMap<QString, Money> &before);

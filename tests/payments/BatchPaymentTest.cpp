@@ -1,12 +1,15 @@
 // The batch payment window: one receipt over many claims, its list and totals, the claim frame's
 // tax and payment rules, save, correction and deletion.
+#include "payments/AdditionalClass.h"
 #include "payments/BatchPaymentLogic.h"
+#include "payments/PaymentListLogic.h"
 #include "payments/ReasonLogic.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "server/Database.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
 #include "shared/Session.h"
+#include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/LookupValues.h"
 #include "support/TestDatabase.h"
 
@@ -87,8 +90,8 @@ TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotal
     EXPECT_EQ(b->info.hospitalClaim, 1234.25_php);
     b->categories = {1000_php, 234.25_php, 0_php, 0_php};
     b->GetPAllocation();
-    EXPECT_EQ(b->tax, 30.00_php); // 2 % of 1,500.25 is 30.005: half to even
-    EXPECT_EQ(*b->payment, 1204.25_php);
+    EXPECT_EQ(b->tax, 24.68_php); // the payment entry's net rule: 2 % of the shares 1,234.25 is 24.685, half to even
+    EXPECT_EQ(*b->payment, 1209.57_php);
     b->apvNumber = QStringLiteral("APV-1");
     prompt.answer(Answer::Yes);
     ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved);
@@ -98,18 +101,18 @@ TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotal
     b->IdNum = QStringLiteral("1002");
     ASSERT_TRUE(b->LoadClaimInfo());
     b->GetPAllocation();
-    EXPECT_EQ(*b->payment, 2000_php);
+    EXPECT_EQ(*b->payment, 1960_php);
     prompt.answer(Answer::Yes);
     ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved);
 
     ASSERT_EQ(b->rows.size(), 2);
-    EXPECT_EQ(b->totalAmount, 3204.25_php);
-    EXPECT_EQ(b->unapplied, 6795.75_php);
+    EXPECT_EQ(b->totalAmount, 3169.57_php);
+    EXPECT_EQ(b->unapplied, 6830.43_php);
     const db::Recordset rs = conn().open("SELECT Amount, Tax, RoomBoardAmt, APVNum, PaymentOrder, DatePaid FROM Medicare..tbMedPayment "
                                          "WHERE IDNum = '1001' AND ORNumber = 'OR700'");
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.money("Amount"), 1204.25_php);
-    EXPECT_EQ(rs.money("Tax"), 30.00_php);
+    EXPECT_EQ(rs.money("Amount"), 1209.57_php);
+    EXPECT_EQ(rs.money("Tax"), 24.68_php);
     EXPECT_EQ(rs.money("RoomBoardAmt"), 1000_php);
     EXPECT_EQ(rs.text("APVNum"), "APV-1");
     EXPECT_EQ(rs.toDate("DatePaid"), QDate(2024, 6, 3));
@@ -128,8 +131,8 @@ TEST_P(BatchPaymentTest, OneReceiptIsAppliedToTwoClaimsAndTheListCarriesTheTotal
     EXPECT_EQ(again->paymentDate.date(), QDate(2024, 6, 3));
     EXPECT_EQ(again->receiptBox, "OR700");
     ASSERT_EQ(again->rows.size(), 2);
-    EXPECT_EQ(again->totalAmount, 3304.25_php);
-    EXPECT_EQ(again->unapplied, 6695.75_php);
+    EXPECT_EQ(again->totalAmount, 3269.57_php);
+    EXPECT_EQ(again->unapplied, 6730.43_php);
 }
 
 TEST_P(BatchPaymentTest, AReceiptNotFoundOrDeclinedIsNotTaken)
@@ -278,29 +281,39 @@ TEST_P(BatchPaymentTest, TheUnappliedPartMayGoNegative)
 
 TEST_P(BatchPaymentTest, AutoComputeTaxRules)
 {
-    // The claim's first doctor's PhilHealth fee counts in the total claim of a claim without case
-    // rates; under a case rate every doctor's does, with the computed shares, however much more the
-    // case rate itself comes to (its hospital part above the charges).
-    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 500), ('1001', 'D2', 250)");
+    // "Total Claim (HB + PF)" counts the claim's first doctor's PhilHealth fee without case rates;
+    // under a case rate every doctor's, with the computed shares, however much more the case rate
+    // itself comes to (its hospital part above the charges). The tax is the payment entry's net
+    // rule whatever the total claim: 2 % of the computed shares and, under a case rate, of the
+    // doctors' payments already recorded under the receipt; a doctor's fee not paid is not taxed.
+    // (The two fees are alike: which doctor is the first is the database's row order, which a
+    // payment recorded on a fee line may change.)
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 500), ('1001', 'D2', 500)");
     exec("UPDATE Medicare..tbMedActual SET FirstCaseRate = 5000, FirstPF = 1500 WHERE IDNum = '1001'");
     struct Case {
         const char *site;
         const char *package; // "0": none
+        Money doctorPaid;    // D1's payment recorded under the receipt
         Money totalClaim, tax, payment;
     };
     const Case cases[] = {
-        {"GEN", "0", 2000.25_php, 30.00_php, 1204.25_php},    // 2 % of the hospital-claim charges 1,500.25
-        {"GEN", "5", 2000.25_php, 40.00_php, 1194.25_php},    // 2 % of the total claim 2,000.25 (40.005, half to even)
-        {"GEN", "31", 1984.25_php, 39.68_php, 1194.57_php},   // 2 % of the shares and both doctors' fees (39.685)
-        {"KUVA", "5", 2000.25_php, 0_php, 1234.25_php},       // the computed shares, no tax
+        {"GEN", "0", 0_php, 2000.25_php, 24.68_php, 1209.57_php},    // 2 % of the shares 1,234.25 (24.685, half to even)
+        {"GEN", "0", 500_php, 2000.25_php, 24.68_php, 1209.57_php},  // no case rate: the doctor's payment is not the hospital's
+        {"GEN", "5", 0_php, 2000.25_php, 24.68_php, 1209.57_php},
+        {"GEN", "31", 0_php, 2234.25_php, 24.68_php, 1209.57_php},   // not of the doctors' fees, none paid yet
+        {"GEN", "31", 500_php, 2234.25_php, 34.68_php, 1199.57_php}, // of the shares and D1's 500.00 (34.685)
+        {"KUVA", "5", 500_php, 2000.25_php, 0_php, 1234.25_php},     // the computed shares, no tax
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.site) + " " + c.package);
+        SCOPED_TRACE(std::string(c.site) + " " + c.package + " " + c.doctorPaid.text().toStdString());
         exec("DELETE FROM Medicare..tbMedPackage");
         exec("UPDATE Medicare..tbMedActual SET PackageID = ? WHERE IDNum = '1001'", {QString::fromLatin1(c.package)});
         if (QLatin1String(c.package) != QLatin1String("0"))
             exec("INSERT INTO Medicare..tbMedPackage (PackageID, Amount, PF) VALUES (?, 6500, 1500)", {QString::fromLatin1(c.package)});
         site_ = QString::fromLatin1(c.site);
+        payments::AdditionalClass(&conn()).storePaymentDoctor({QStringLiteral("1001"), kOR, QStringLiteral("D1"), c.doctorPaid, QDate(2024, 6, 3), Money(),
+                                                               c.doctorPaid, Money(), c.doctorPaid, 0, QStringLiteral("E100")},
+                                                              payments::paymentSiteRules(site_));
         BatchPaymentLogic b(conn(), payments::paymentSiteRules(site_), QStringLiteral("E100"));
         b.receiptBox = kOR;
         b.IdNum = QStringLiteral("1001");
@@ -329,7 +342,7 @@ TEST_P(BatchPaymentTest, NoDeductionsComputesOnTheClaimFound)
     EXPECT_EQ(b.info.confinement, " 05/01/2024-05/04/2024");
     EXPECT_FALSE(b.payment.has_value());
     b.GetPAllocation();
-    EXPECT_EQ(*b.payment, 1234.25_php - 30.00_php);
+    EXPECT_EQ(*b.payment, 1234.25_php - 24.68_php); // the claim's computed shares less their 2 %
 }
 
 // The window through its controls: receipt, claim search, save, list and print.
@@ -404,6 +417,50 @@ TEST_P(BatchSampleTest, SampleDatabaseListsTheReceiptsClaimsAndTheLetterTemplate
     EXPECT_EQ(b.unapplied, b.receiptAmount - applied);
     ReasonLogic letter(conn(), QStringLiteral("E100"));
     EXPECT_EQ(letter.LoadCombo().size(), 3);
+}
+
+// Every receipt the sample's payments cite is the cashier's, for what it carries: the batch window
+// reads the receipt of a claim of the sample month (the clerk types it, Enter, Yes), lists the
+// claim with the payment list's status, and the receipt is used up by what it carries.
+TEST_P(BatchSampleTest, TheSampleMonthsReceiptsAreTheCashiersAndTheWindowListsTheirClaims)
+{
+    server::loadSampleData(conn(), server::SampleOptions{QStringLiteral("sample-pass-1")});
+    shared::lookupContext().clientName = [] { return QStringLiteral("GEN"); };
+    shared::session().UserValidated = true;
+    const auto rules = payments::paymentSiteRules(QStringLiteral("GEN"));
+    // no receipt a payment or a doctor's payment cites is missing from the cashier's receipts
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM (SELECT ORNumber FROM Medicare..tbMedPayment UNION SELECT ornumber FROM Medicare..tbMedDoctors) r "
+                            "WHERE COALESCE(r.ORNumber, '') <> '' AND r.ORNumber NOT IN (SELECT RefNum FROM Billing..tbCashORMaster)")
+                  .toInt(),
+              0);
+    const char *const statusText[] = {"Under Paid", "Fully Paid", "Over Paid"};
+    for (const char *id : {"7004", "7009", "7011", "7034B"}) {
+        SCOPED_TRACE(id);
+        const QString receipt = conn().scalar("SELECT MIN(ORNumber) FROM Medicare..tbMedPayment WHERE IDNum = ?", {QString::fromLatin1(id)}).toString();
+        ASSERT_FALSE(receipt.isEmpty());
+        PaymentListLogic list(conn(), rules, QStringLiteral("E100"));
+        list.IdNum = QString::fromLatin1(id);
+        list.load();
+
+        ui::ScriptedPrompt prompt;
+        frmPaymentBatchEntry w(conn(), rules, QStringLiteral("E100"));
+        QTest::keyClicks(w.txtPayment, receipt.toLower());
+        prompt.answer(Answer::Yes);
+        QTest::keyClick(w.txtPayment, Qt::Key_Return);
+        EXPECT_FALSE(prompt.texts().contains(QStringLiteral("OR Number does not exists!")));
+        ASSERT_TRUE(w.Frame1->isEnabled());
+        int listed = 0;
+        for (int r = 0; r < w.flexMSHList->rowCount(); ++r)
+            if (w.flexMSHList->item(r, 1) && w.flexMSHList->item(r, 1)->text().trimmed() == QLatin1String(id)) {
+                ++listed;
+                EXPECT_EQ(w.flexMSHList->item(r, 7)->text().trimmed(), QString::fromLatin1(statusText[int(list.status)]));
+            }
+        EXPECT_EQ(listed, 1);
+        // the cheque is what the receipt carries: nothing of it left
+        EXPECT_EQ(Money::readOrZero(w.txtORAmount->text()), Money());
+        EXPECT_EQ(Money::readOrZero(w.txtTotalAmount->text()), shared::receiptCarried(conn(), receipt));
+    }
+    shared::session().UserValidated = false;
 }
 
 TEST(BatchTotalText, HasAtLeastTwoDigitsBeforeThePoint)

@@ -18,6 +18,7 @@
 #include "platform/report/Report.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/lookups/ChargeLookups.h"
+#include "shared/lookups/LookupValues.h"
 #include "platform/ui/Prompt.h"
 #include "reports/SampleReportsFixture.h"
 #include "support/PrintedFigures.h"
@@ -60,6 +61,8 @@ enum class Road {
     ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, Save: its doctors go with it
     ReceiptAndDoctorsCorrected, // the same, the doctors moved from the edit window's "View Doctor" before its Save
     PostedAgain,   // the doctors and the hospital's payment; the payment deleted from the payment list and posted again
+    OneReceiptTwice, // the doctors and half the hospital's part, then the other half under the same receipt ("OR # already exists": Yes)
+    OneReceiptTwiceDoctorsLast, // both halves under the same receipt, the doctors from a later window
 };
 // How PhilHealth paid.
 enum class Paid { Full, Part80, OverRefunded, FullRefunded };
@@ -109,6 +112,11 @@ const Case kCases[] = {
     {Road::ReceiptAndDoctorsCorrected, Paid::Part80, "receipt and doctors corrected in the payment entry, paid 80 %"},
     {Road::PostedAgain, Paid::Full, "payment deleted and posted again, paid in full"},
     {Road::PostedAgain, Paid::OverRefunded, "payment deleted and posted again, overpaid and part refunded"},
+    {Road::OneReceiptTwice, Paid::Full, "two payments under one receipt, paid in full"},
+    {Road::OneReceiptTwice, Paid::Part80, "two payments under one receipt, paid 80 %"},
+    {Road::OneReceiptTwice, Paid::OverRefunded, "two payments under one receipt, overpaid and part refunded"},
+    {Road::OneReceiptTwiceDoctorsLast, Paid::Full, "two payments under one receipt before the doctors, paid in full"},
+    {Road::OneReceiptTwiceDoctorsLast, Paid::Part80, "two payments under one receipt before the doctors, paid 80 %"},
 };
 
 // What one receipt of the case pays: the hospital's gross by category and the doctors' payments.
@@ -425,6 +433,13 @@ protected:
                 EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
             w.compute->click();
             EXPECT_EQ(Money::readOrZero(w.txtRoomBoard->text()), shares_.roomBoard) << "the computed shares allocated";
+            // The payment entry's net rule: the tax of the shares and of the doctors' payments
+            // already under the receipt, never of a doctor's fee not paid yet.
+            Money doctorsPaid;
+            if (k.road == Road::Batch)
+                for (Money m : r.doctors)
+                    doctorsPaid += m;
+            EXPECT_EQ(Money::readOrZero(w.txtTax->text()), payments::computedTax(shares_.gross() + doctorsPaid, rules_));
             if (!(gross == shares_)) {
                 QLineEdit *const boxes[4] = {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt};
                 for (QLineEdit *box : boxes) {
@@ -442,6 +457,26 @@ protected:
                 pickListed(w);
                 EXPECT_TRUE(payDoctors(w.cmdDoc, r.doctors));
             }
+            break;
+        }
+        case Road::OneReceiptTwice:
+        case Road::OneReceiptTwiceDoctorsLast: {
+            const Allocation first = scaled(gross, 50), second = minus(gross, first);
+            auto w = entryWindow();
+            typeReceipt(*w, r.number);
+            if (k.road == Road::OneReceiptTwice)
+                EXPECT_TRUE(payDoctors(w->cmdDoctor, r.doctors));
+            typeHospital(*w, first);
+            saveEntry(*w);
+            auto again = entryWindow();
+            prompt_.answer(Answer::Yes); // "OR # already exists": the same receipt
+            typeReceipt(*again, r.number);
+            typeHospital(*again, second);
+            // The doctors' tax is withheld once, on the first payment: this one's is of its own part.
+            EXPECT_EQ(Money::readOrZero(again->txtTax->text()), payments::computedTax(second.gross(), rules_));
+            saveEntry(*again);
+            if (k.road == Road::OneReceiptTwiceDoctorsLast)
+                payDoctorsLater(r.number, r.doctors);
             break;
         }
         case Road::TwoReceipts: {
@@ -579,8 +614,10 @@ protected:
             batch.paymentDate = QDateTime::currentDateTime();
             prompt_.answer(Answer::Yes);
             ASSERT_EQ(batch.confirmReceipt(), payments::BatchPaymentLogic::Confirm::Confirmed);
-            ASSERT_EQ(batch.rows.size(), 1);
-            EXPECT_EQ(batch.rows[0].status, QString::fromLatin1(statusText));
+            // one listed row for each payment under the receipt
+            ASSERT_EQ(batch.rows.size(), conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {r.number}).toInt());
+            for (const auto &row : batch.rows)
+                EXPECT_EQ(row.status, QString::fromLatin1(statusText));
             EXPECT_EQ(batch.totalAmount, carried(r.number));
             EXPECT_EQ(batch.unapplied, cheque(r.number) - carried(r.number));
             // The receipt offered to another claim's payment: the same part left.
@@ -697,6 +734,45 @@ TEST_P(CaseRateRoadsTest, ACaseRatePaymentReadsAlikeOnEveryRoadAndEveryWindowLis
     }
 }
 
+// The doctors' payment dialog on the sample (the hospital computes the doctors' taxes): a doctor's
+// payment typed and confirmed takes the doctor's own withholding rate, and its tax and net follow it.
+TEST_P(CaseRateRoadsTest, TheDoctorsPaymentDialogTakesEachDoctorsWithholdingRate)
+{
+    const Receipt r{QStringLiteral("OR69RATE"), shares_, fees_};
+    register_(r);
+    auto w = entryWindow();
+    typeReceipt(*w, r.number);
+    using Logic = payments::DoctorPaymentLogic;
+    QString doctor, shownRate, shownTax, shownNet, shownTaxable;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<frmDoctorListPatient *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->cmdAddPayment->click();
+        if (auto *editor = dialog->gridDoctors->viewport()->findChild<QLineEdit *>()) {
+            type(editor, fees_[0].text());
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        const auto cell = [dialog](int column) { return dialog->gridDoctors->item(0, column)->text().trimmed(); };
+        doctor = cell(Logic::ColDoctorId);
+        shownRate = cell(Logic::ColTaxRate);
+        shownTaxable = cell(Logic::ColTaxablePF);
+        shownTax = cell(Logic::ColWTax);
+        shownNet = cell(Logic::ColNet);
+        dialog->cmdCancel->click();
+    });
+    w->cmdDoctor->click();
+    ASSERT_FALSE(doctor.isEmpty());
+    const double rate = conn().scalar("SELECT TaxWithheld FROM Build_File..tbcoDoctor WHERE DoctorID = ?", {doctor}).toDouble();
+    EXPECT_TRUE(rate == 10 || rate == 5) << rate;
+    EXPECT_EQ(shownRate.toDouble(), rate);
+    const Money taxable = Money::readOrZero(shownTaxable);
+    const Money tax = taxable.percent(QString::number(rate), shared::Rounding::HalfEven);
+    EXPECT_EQ(Money::readOrZero(shownTax), tax);
+    EXPECT_EQ(Money::readOrZero(shownNet), fees_[0] - tax);
+}
+
 INSTANTIATE_DB_TEST(CaseRateRoadsTest);
 
 // Case-rate claims of a small database, their payment rows and doctors' payments written by the
@@ -798,10 +874,11 @@ TEST_P(CaseRatePaymentRowsTest, TheUpgradeTakesTheDoctorsPaymentsOutOfTheRowsTha
     EXPECT_EQ(amounts("C1"), QStringList{"6120.00/180.00"});
 }
 
-// The payment entry's "update all payments with date ... to OR #": a case-rate claim's doctors'
-// payments go with its payments to the receipt, so each receipt still carries what it paid; they
-// stay where a payment of the claim of another day stays, and so do doctors paid apart.
-TEST_P(CaseRatePaymentRowsTest, ADaysPaymentsGivenOneReceiptTakeTheirCaseRateDoctorsAlong)
+// The payment entry's "update all payments with date ... to OR #" (the clerk saves the day's last
+// payment and answers Yes): every claim's doctors' payments go with its payments to the receipt,
+// case rate or not, so each receipt still carries what it paid, on the payment entry's free
+// balance and the batch window's totals; they stay where a payment of the claim of another day stays.
+TEST_P(CaseRatePaymentRowsTest, ADaysPaymentsGivenOneReceiptTakeTheirDoctorsAlong)
 {
     conn().execute("INSERT INTO Medicare..tbMedPackage (PackageID, Package, Status, isacr, Amount, PF) VALUES ('31', 'HYPERTENSION', 1, 1, 9000, 2700)");
     const Allocation shares{3000_php, 2000_php, 1300_php, 0_php}, half{1500_php, 1000_php, 650_php, 0_php};
@@ -819,8 +896,25 @@ TEST_P(CaseRatePaymentRowsTest, ADaysPaymentsGivenOneReceiptTakeTheirCaseRateDoc
     claim(QStringLiteral("C5"), shares, 2700_php, false);
     doctorPaid(QStringLiteral("C5"), QStringLiteral("OR-C5"), 2700_php);
     payment(QStringLiteral("C5"), QStringLiteral("OR-C5"), shares, 126_php, 6174_php, day);
+    claim(QStringLiteral("C6"), shares, 2700_php, false);
+    for (const char *receipt : {"OR-ALL", "OR-C1", "OR-C2", "OR-C3", "OR-C5"})
+        conn().execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES (?, 'PH', 'PHIC', 50000)", {QString::fromLatin1(receipt)});
 
-    payments::PaymentStore(conn(), payments::paymentSiteRules(QString())).reReceipt(day.date(), QStringLiteral("OR-ALL"));
+    shared::lookupContext().clientName = [] { return QString(); };
+    ui::ScriptedPrompt prompt;
+    payments::PaymentEntryLogic entry(conn(), payments::paymentSiteRules(QString()), kClerk);
+    entry.IdNum = QStringLiteral("C6");
+    entry.EntryMode = 1;
+    entry.DatePaid = day;
+    entry.load(false);
+    entry.receiptTyped(QStringLiteral("OR-ALL"));
+    ASSERT_TRUE(entry.confirmReceipt());
+    entry.setCategories(half);
+    entry.operatingRoomEntered();
+    EXPECT_EQ(entry.payment, 3087_php); // no case rate: 2 % of its own part
+    prompt.answer(Answer::Yes); // the day's payments take OR-ALL
+    ASSERT_EQ(entry.save(), payments::PaymentEntryLogic::SaveResult::Saved);
+    shared::lookupContext() = shared::LookupContext{};
 
     const auto doctorsReceipt = [this](const char *id) {
         return conn().scalar("SELECT ornumber FROM Medicare..tbMedDoctors WHERE IDNum = ?", {QString::fromLatin1(id)}).toString().trimmed();
@@ -828,11 +922,27 @@ TEST_P(CaseRatePaymentRowsTest, ADaysPaymentsGivenOneReceiptTakeTheirCaseRateDoc
     EXPECT_EQ(doctorsReceipt("C1"), "OR-ALL");
     EXPECT_EQ(doctorsReceipt("C2"), "OR-ALL");
     EXPECT_EQ(doctorsReceipt("C3"), "OR-C3");
-    EXPECT_EQ(doctorsReceipt("C5"), "OR-C5");
-    for (const char *receipt : {"OR-C1", "OR-C2"})
-        EXPECT_EQ(shared::receiptCarried(conn(), QString::fromLatin1(receipt)), Money()) << receipt;
-    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR-ALL")), 6120_php + 2700_php + 6120_php + 2700_php + 3087_php + 6174_php);
-    EXPECT_EQ(shared::receiptCarried(conn(), QStringLiteral("OR-C3")), 3033_php + 2700_php);
+    EXPECT_EQ(doctorsReceipt("C5"), "OR-ALL");
+    const struct {
+        const char *receipt;
+        Money carried;
+    } receipts[] = {{"OR-C1", Money()},
+                    {"OR-C2", Money()},
+                    {"OR-C5", Money()},
+                    {"OR-C3", 3033_php + 2700_php},
+                    {"OR-ALL", 6120_php + 2700_php + 6120_php + 2700_php + 3087_php + 6174_php + 2700_php + 3087_php}};
+    for (const auto &r : receipts) {
+        SCOPED_TRACE(r.receipt);
+        const QString receipt = QString::fromLatin1(r.receipt);
+        EXPECT_EQ(shared::receiptCarried(conn(), receipt), r.carried); // the payment entry's free balance
+        payments::BatchPaymentLogic batch(conn(), payments::paymentSiteRules(QString()), kClerk);
+        batch.receiptBox = receipt;
+        batch.paymentDate = day;
+        prompt.answer(Answer::Yes);
+        batch.confirmReceipt();
+        EXPECT_EQ(batch.totalAmount, r.carried);
+        EXPECT_EQ(batch.unapplied, 50000_php - r.carried);
+    }
 }
 
 INSTANTIATE_DB_TEST(CaseRatePaymentRowsTest);

@@ -88,9 +88,35 @@ void seedPayments(db::Connection &c, const SampleOptions &)
     c.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET VAT = 1, TaxWithheld = 10 WHERE DoctorID IN "
                              "(SELECT DoctorID FROM Build_File..tbcoDoctor ORDER BY DoctorID LIMIT 3)"));
     c.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET TaxWithheld = 5 WHERE COALESCE(VAT, 0) = 0"));
+    // The hospital computes them when a doctor's payment is typed: the doctors' payment dialog
+    // shows each doctor's VAT and withholding rate.
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospital SET isAutoComputeVatPF = 1, isAutoComputeTaxPF = 1"));
+}
+
+// Every receipt a payment or a doctor's payment of the sample cites, written after the last of
+// them, that the cashier has not yet: PhilHealth's cheque for what the receipt carries (the
+// payments' net and the doctors' payments, each peso once, so that it reads used up) and its
+// out-patient line, on the day of its first payment.
+void seedCitedReceipts(db::Connection &c, const SampleOptions &)
+{
+    const db::Recordset cited = c.open(QStringLiteral(
+        "SELECT r.ORNumber, MIN(r.DatePaid) AS DatePaid FROM (SELECT ORNumber, DatePaid FROM Medicare..tbMedPayment "
+        "UNION ALL SELECT ornumber, DatePaid FROM Medicare..tbMedDoctors) r WHERE COALESCE(r.ORNumber, '') <> '' "
+        "AND NOT EXISTS (SELECT 1 FROM Billing..tbCashORMaster m WHERE m.RefNum = r.ORNumber) GROUP BY r.ORNumber ORDER BY r.ORNumber"));
+    for (int r = 0; r < cited.RecordCount(); ++r) {
+        const QString receipt = cited.valueAt(r, 0).toString();
+        const Money amount = shared::receiptCarried(c, receipt);
+        QDateTime paid = db::toDateTime(cited.valueAt(r, 1));
+        if (!paid.isValid())
+            paid = QDateTime(c.serverToday(), QTime(9, 0));
+        c.execute(QStringLiteral("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount, CheckAmount) VALUES (?, 'PH', 'PHIC', ?, ?)"),
+                  {receipt, amount.toVariant(), amount.toVariant()});
+        addCashierLine(c, receipt, amount, paid);
+    }
 }
 
 const SeedRegistrar kPayments(360, "sample insurer payments, receipts and doctors' taxes", &seedPayments);
+const SeedRegistrar kCitedReceipts(490, "sample cashier's receipts of the payments that cite one", &seedCitedReceipts);
 
 } // namespace
 

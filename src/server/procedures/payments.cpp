@@ -8,7 +8,6 @@
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
-#include "shared/lookups/ChargeLookups.h"
 
 namespace {
 using db::argMoney;
@@ -97,7 +96,7 @@ Recordset editPayment(Connection &c, const QVariantList &a)
     return {};
 }
 
-// Every payment dated on the given day (any claim) takes the receipt. A case-rate claim's doctors'
+// Every payment dated on the given day (any claim) takes the receipt. The claim's doctors'
 // payments under a receipt its payments leave go with them (PhilHealth paid them with the
 // hospital's part, under one receipt: shared/Receivables.h), unless a payment of the claim of
 // another day stays under it.
@@ -115,7 +114,7 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
         c.execute(QStringLiteral("UPDATE Medicare..tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"), {receipt, from, from.addDays(1)});
         for (int r = 0; r < left.RecordCount(); ++r) {
             const QVariant id = left.valueAt(r, 0), before = left.valueAt(r, 1);
-            if (db::valueText(before).trimmed().isEmpty() || !shared::isCaseRateClaim(c, db::valueText(id))
+            if (db::valueText(before).trimmed().isEmpty()
                 || !c.open(QStringLiteral("SELECT PaymentOrder FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?"), {id, before}).isEmpty())
                 continue;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, id, before});
