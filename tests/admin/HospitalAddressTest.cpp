@@ -126,11 +126,11 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
     // Claim form 2 of a sample claim: the address in its boxes.
     EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
     const QStringList form2 = pageTexts(sheets_[0]->document());
-    EXPECT_TRUE(form2.contains("12 Rizal Avenue") && form2.contains("Santa Rosa City")) << form2.join('|').toStdString();
+    EXPECT_TRUE(form2.contains("12 Rizal Avenue, Barangay Uno") && form2.contains("Santa Rosa City")) << form2.join('|').toStdString();
 
     // The front portion prints it from its parts; the back portion's header as one line.
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
     for (const QStringList *page : {&form2, &front, &back})
         for (const QString &text : *page)
@@ -147,7 +147,7 @@ TEST_P(HospitalAddressTest, ALineTypedWithoutCommasLeavesNoPartOfClaimForm2Empty
         return;
     EXPECT_EQ(form2Address(), (QStringList{"National Highway", "Barangay Parian", "Calamba City", "Laguna", "4027"}));
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("National Highway Calamba City Laguna 4027")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("National Highway, Barangay Parian Calamba City Laguna 4027")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("National Highway Parian Calamba City Laguna")) << back.join('|').toStdString();
 }
 
@@ -179,7 +179,7 @@ TEST_P(HospitalAddressTwoWorkstationsTest, APagePrintedAfterAnotherWorkstationsC
     EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
     EXPECT_EQ(sheets_.isEmpty() ? QVariant() : sheets_[0]->parameterAt(3)->currentValues().value(0), QVariant("SANTA ROSA SAMPLE HOSPITAL"));
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(front.contains("SANTA ROSA SAMPLE HOSPITAL")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
     for (const QStringList *page : {&front, &back})
