@@ -1,6 +1,7 @@
 #include "payments/PaymentListLogic.h"
 
 #include "claims/computation/rates/LateSubmission.h"
+#include "payments/PaymentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/ActivityLog.h"
@@ -132,8 +133,11 @@ void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount
 
 void PaymentListLogic::deletePayments(const QString &orNumber)
 {
-    c_.transaction([&] {
-        c_.call(QStringLiteral("Medicare..Medic_DeletePayments"), {IdNum.trimmed(), orNumber});
+    QVector<ListedPayment> listed;
+    for (const Row &r : std::as_const(rows))
+        if (r.orNumber == orNumber)
+            listed.append({r.paymentOrder, r.orNumber, r.datePaid.date(), r.amount});
+    PaymentStore(c_, site_).deleteListedPayments(IdNum, orNumber, listed, [&] {
         shared::SaveLog(c_, user_, QStringLiteral("Click Delete Payment Entry"), IdNum.trimmed());
     });
     computeTotals();

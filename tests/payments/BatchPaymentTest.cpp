@@ -451,6 +451,35 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 1);
 }
 
+// A claim's payments under the receipt that changed at another workstation since the list showed
+// them are not deleted: the clerk is told, and the list shows them as stored.
+TEST_P(BatchStaleTest, PaymentsChangedElsewhereSinceTheListShowedThemAreNotDeleted)
+{
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    b->IdNum = QStringLiteral("1001");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    b->GetPAllocation();
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(b->rows.size(), 1);
+    {
+        // another payment of the claim under the same receipt, saved there meanwhile
+        auto other = otherWorkstation();
+        PaymentStore(*other, payments::paymentSiteRules(site_)).insertPayment({QStringLiteral("1001"), 100_php, kOR, Money(), b->paymentDate, QStringLiteral("E200")});
+    }
+    prompt.clear();
+    EXPECT_EQ(b->deleteRow(0, [] { return true; }, [] { return true; }), BatchPaymentLogic::DeleteResult::Changed);
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("was added"))) << prompt.texts().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 2) << "a payment not shown was deleted";
+    EXPECT_EQ(b->rows.size(), 2) << "the list shows the payments as stored";
+
+    // Shown, they go.
+    EXPECT_EQ(b->deleteRow(0, [] { return true; }, [] { return true; }), BatchPaymentLogic::DeleteResult::Deleted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0);
+}
+
 INSTANTIATE_DB_TEST(BatchPaymentTest);
 INSTANTIATE_DB_TEST(BatchStaleTest);
 INSTANTIATE_DB_TEST(BatchSampleTest);
