@@ -27,6 +27,7 @@ void PaymentListLogic::computeTotals()
     const shared::ClaimAccount account = shared::GetClaimAccount(IdNum);
     BillingMedicareAmount = account.hospitalReceivable();
     MedicarePaymentAmount = account.hospitalReceived();
+    refunded_ = account.refunded;
     DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
 }
 
@@ -104,7 +105,7 @@ void PaymentListLogic::LoadList()
     // "Refund" over an overpayment: negative while part of it is still to be refunded. A refund
     // counts in every balance, also of a claim that was not overpaid.
     balanceCaption = status == Status::OverPaid ? QStringLiteral("Refund") : QStringLiteral("Balance");
-    balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
+    balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, refunded_);
     newEnabled = !(BillingMedicareAmount.isPositive() && standing == shared::PaymentStanding::Fully);
     editEnabled = !rows.isEmpty();
 }

@@ -90,6 +90,7 @@ private:
     PaymentSiteRules site_;
     QString user_;
     db::LoadedRows refund_; // the claim's refund as load() read it
+    Money refunded_;        // what the balance adds back: every refund stored, as the lists count it
 };
 
 } // namespace payments

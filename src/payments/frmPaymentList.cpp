@@ -323,7 +323,7 @@ void frmPaymentList::LoadList()
     lblPFClaim->setText(framed(logic_.DoctorMedicareAmount.text()));
     lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.DoctorPaymentAmount.text()));
     lblBalanceCaption->setText(logic_.balanceCaption);
-    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : framed(logic_.balance.text()));
+    lblBalance->setText(framed(logic_.balance.text()));
     showStatus();
     cmdNew->setEnabled(logic_.newEnabled);
     cmdEdit->setEnabled(logic_.editEnabled);
