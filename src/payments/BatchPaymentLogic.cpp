@@ -311,6 +311,11 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         result = SaveResult::Duplicate;
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // Every stored figure as it is now: the claim, the receipt's list, its total and what it
+        // leaves. The entry stays as typed.
+        if (LoadORListPayments(receipt))
+            ComputeTotal();
+        LoadORAmount();
         if (!LoadClaimInfo())
             clearClaim();
         return SaveResult::ClaimChanged;

@@ -435,6 +435,17 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
         ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
         claim.PatientLastName = QStringLiteral("SANTOS-CRUZ");
         claim.Save();
+        // and pays another claim under the same receipt
+        BatchPaymentLogic there(*other, payments::paymentSiteRules(site_), QStringLiteral("E200"));
+        there.receiptBox = kOR;
+        there.paymentDate = b->paymentDate;
+        prompt.answer(Answer::Yes);
+        ASSERT_EQ(there.confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed);
+        there.IdNum = QStringLiteral("1002");
+        ASSERT_TRUE(there.LoadClaimInfo());
+        there.GetPAllocation();
+        prompt.answer(Answer::Yes);
+        ASSERT_EQ(there.save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     prompt.clear();
     prompt.answer(Answer::Yes);
@@ -444,6 +455,20 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
         << prompt.texts().last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0) << "a refused payment was stored";
     EXPECT_EQ(b->info.name, " SANTOS-CRUZ, ANA") << "the claim was not loaded again";
+    {
+        // Every figure as a window opened now on the receipt shows it: the list, its total and
+        // what the receipt leaves.
+        auto fresh = confirmed(prompt);
+        QStringList listed, listedFresh;
+        for (const auto &r : b->rows)
+            listed << r.idNum.trimmed();
+        for (const auto &r : fresh->rows)
+            listedFresh << r.idNum.trimmed();
+        EXPECT_TRUE(listed.contains(QStringLiteral("1002"))) << listed.join(',').toStdString();
+        EXPECT_EQ(listed, listedFresh);
+        EXPECT_EQ(b->totalAmount, fresh->totalAmount);
+        EXPECT_EQ(b->unapplied, fresh->unapplied);
+    }
 
     // Loaded again, the payment goes through.
     prompt.answer(Answer::Yes);
