@@ -247,8 +247,16 @@ Opened hospitalInformation(db::Connection &c)
     w->show();
     Opened o;
     o.keep = k;
+    // The name, the whole address and the PCF: the refusal names the PCF among them all.
     o.saveTheirChange = [w] {
         typeOver(w->txtHospInfo[admin::frmHospInfo::HospitalName], "SAMPLE GENERAL HOSPITAL OF CALAMBA");
+        typeOver(w->txtHospInfo[admin::frmHospInfo::Address], "12 Rizal Avenue, Barangay Uno, Calamba City, Laguna 4028");
+        typeOver(w->txtStreet, "12 Rizal Avenue");
+        typeOver(w->txtBarangay, "Barangay Uno");
+        typeOver(w->txtMunicipality, "Calamba City");
+        typeOver(w->txtProvince, "LAGUNA");
+        typeOver(w->txtZipCode, "4028");
+        typeOver(w->txtHospInfo[admin::frmHospInfo::Accreditation], "H92000998");
         typeOver(w->txtHospInfo[admin::frmHospInfo::PCF], "55.00");
         w->cmdSave->click();
         ASSERT_EQ(w->result(), QDialog::Accepted);
