@@ -52,7 +52,7 @@ protected:
         SampleReportsFixture::TearDown();
     }
     // The texts of a catalogue report as it prints for the sample's last month.
-    QStringList printed(int code)
+    QStringList printed(int code, const reports::ReportCatalogue &catalogue = reports::ReportCatalogue::instance())
     {
         reports::ReportRequest r;
         r.WhatReport = code;
@@ -60,7 +60,7 @@ protected:
         r.StartDate = first.toString(QStringLiteral("MM/dd/yyyy"));
         r.EndDate = first.addMonths(1).addDays(-1).toString(QStringLiteral("MM/dd/yyyy"));
         r.Month = first.toString(QStringLiteral("MMMM yyyy"));
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn(), reports::ReportCatalogue::instance());
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn(), catalogue);
         reports::pointTablesAtDatabase(loaded);
         return pageTexts(loaded.report->document());
     }
@@ -132,7 +132,11 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
     const QStringList front = printed(14), back = printed(15);
     EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
-    for (const QStringList *page : {&form2, &front, &back})
+    // The blank front page of the all-case-rate claim form 2 (the second report window).
+    const QStringList blankFront = printed(38, reports::ReportCatalogue::second());
+    EXPECT_TRUE(blankFront.contains("12 Rizal Avenue, Barangay Uno") && blankFront.contains("Santa Rosa City") && blankFront.contains("Laguna"))
+        << blankFront.join('|').toStdString();
+    for (const QStringList *page : {&form2, &front, &back, &blankFront})
         for (const QString &text : *page)
             EXPECT_FALSE(text.contains(old, Qt::CaseInsensitive)) << text.toStdString();
 }
