@@ -7,6 +7,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PatientRegistry.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/ActivityLog.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/DoctorLookups.h"
@@ -71,6 +72,7 @@ bool BatchPaymentLogic::LoadORListPayments(const QString &receipt)
     const db::Recordset rs = store_.connection().call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
                                                       {receipt, paymentDate.toString(QStringLiteral("MM/dd/yyyy"))});
     rows.clear();
+    listedReceipt_ = receipt.trimmed();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         BatchListRow row;
         row.idNum = rs.valueAt(r, 0).toString();
@@ -300,6 +302,11 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         result = SaveResult::Duplicate;
     } catch (const suite::ClaimChangedError &e) {
         suite::showClaimChanged(e);
+        // Every stored figure as it is now: the claim, the receipt's list, its total and what it
+        // leaves. The entry stays as typed.
+        if (LoadORListPayments(receipt))
+            ComputeTotal();
+        LoadORAmount();
         if (!LoadClaimInfo())
             clearClaim();
         return SaveResult::ClaimChanged;
@@ -374,11 +381,21 @@ BatchPaymentLogic::DeleteResult BatchPaymentLogic::deleteRow(int row, const std:
     const QString receipt = receiptBox.trimmed();
     DeleteResult result = DeleteResult::Deleted;
     if (password && password()) {
-        db::Connection &c = store_.connection();
-        c.transaction([&] {
-            store_.deletePayments(id, receipt);
-            shared::SaveLog(c, user_, QStringLiteral("Delete Payment By Batch ") + receipt, id);
-        });
+        // The claim's payments as the list shows them under the receipt.
+        QVector<ListedPayment> listed;
+        if (listedReceipt_ == receipt)
+            for (const BatchListRow &r : std::as_const(rows))
+                if (r.idNum.trimmed() == id)
+                    listed.append({r.paymentOrder, receipt, QDate::fromString(r.datePaid.trimmed(), QStringLiteral("MM/dd/yyyy")), r.amount});
+        try {
+            store_.deleteListedPayments(id, receipt, listed, [&] {
+                shared::SaveLog(store_.connection(), user_, QStringLiteral("Delete Payment By Batch ") + receipt, id);
+            });
+        } catch (const db::RowsChangedError &e) {
+            // Changed at another workstation meanwhile: the list as stored now, below.
+            ui::showRowsChanged(e);
+            result = DeleteResult::Changed;
+        }
     } else {
         ui::Prompt::message(QStringLiteral("Sorry.. you are not allowed to remove payments."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
         result = DeleteResult::Refused;

@@ -120,13 +120,16 @@ public:
     // "&Cancel".
     void cancel();
 
-    enum class DeleteResult { NotValidated, NoRow, Refused, Deleted };
-    // "&Delete": `password` is the supervisor check, asked only for a listed claim.
+    enum class DeleteResult { NotValidated, NoRow, Refused, Deleted, Changed };
+    // "&Delete": `password` is the supervisor check, asked only for a listed claim. The claim's
+    // payments under the receipt changed at another workstation since the list showed them are not
+    // deleted (Changed): the clerk is told what changed, and the list is read again.
     DeleteResult deleteRow(int row, const std::function<bool()> &validate, const std::function<bool()> &password);
 
     PaymentStore &store() { return store_; }
 
 private:
+    QString listedReceipt_; // the receipt `rows` were listed under
     void loadPaymentDetails(const QString &idNum, int paymentOrder);
     Money totalClaimOf(const suite::ClaimLibrary &claim, Money hospitalClaim);
     PaymentStore store_;

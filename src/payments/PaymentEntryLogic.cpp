@@ -47,6 +47,28 @@ void PaymentEntryLogic::load(bool caseRate)
     allocateEnabled = false;
 }
 
+void PaymentEntryLogic::reload(bool caseRate)
+{
+    const QString receipt = receiptConfirmed ? orBox.trimmed() : QString();
+    const Allocation typed = categories;
+    const Money typedTax = tax, typedDoctors = taxDoctors_;
+    load(caseRate);
+    if (receiptConfirmed || receipt.isEmpty() || !shared::FindORAmount(receipt))
+        return;
+    // A new payment: its receipt and what it leaves as stored now, with the amounts as typed.
+    orBox = receipt;
+    receiptAmount = Money::readOrZero(shared::ORAmount);
+    loadORAmount();
+    categories = typed;
+    tax = typedTax;
+    // a case-rate tax follows the doctors' payments under the receipt as they are now
+    taxDoctors_ = typedDoctors;
+    followDoctors();
+    // A receipt the claim now has a payment under is confirmed again (Enter), to be asked about.
+    receiptConfirmed = !store_.ORExists(IdNum, receipt);
+    sumORAmount();
+}
+
 QString PaymentEntryLogic::hospitalClaimText(const suite::ClaimLibrary &claim) const
 {
     using Rule = PaymentSiteRules::HospitalClaim;

@@ -49,6 +49,9 @@ public:
 
     // Fills the boxes from the properties (the stored allocation of an edited payment).
     void load(bool caseRate);
+    // After a save refused because the claim changed elsewhere: load() again; a new payment keeps
+    // its receipt and the amounts typed, against what the receipt leaves as stored now.
+    void reload(bool caseRate);
     // "Total Hospital Claim" of the claim open in `claim`, by the site's rule: claim form 2's
     // hospital claim; at TWQ and YOKRA the first case rate's amount and at HUQ both case rates by
     // their multipliers (whole pesos, no leading blank) for a case-rate claim admitted after the

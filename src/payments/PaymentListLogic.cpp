@@ -1,6 +1,7 @@
 #include "payments/PaymentListLogic.h"
 
 #include "claims/computation/rates/LateSubmission.h"
+#include "payments/PaymentRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/ActivityLog.h"
@@ -26,6 +27,7 @@ void PaymentListLogic::computeTotals()
     const shared::ClaimAccount account = shared::GetClaimAccount(IdNum);
     BillingMedicareAmount = account.hospitalReceivable();
     MedicarePaymentAmount = account.hospitalReceived();
+    refunded_ = account.refunded;
     DoctorPaymentAmount = shared::GetDoctorPaymentTotal(IdNum);
 }
 
@@ -103,7 +105,7 @@ void PaymentListLogic::LoadList()
     // "Refund" over an overpayment: negative while part of it is still to be refunded. A refund
     // counts in every balance, also of a claim that was not overpaid.
     balanceCaption = status == Status::OverPaid ? QStringLiteral("Refund") : QStringLiteral("Balance");
-    balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded);
+    balance = shared::claimBalance(BillingMedicareAmount, MedicarePaymentAmount, refunded_);
     newEnabled = !(BillingMedicareAmount.isPositive() && standing == shared::PaymentStanding::Fully);
     editEnabled = !rows.isEmpty();
 }
@@ -132,8 +134,11 @@ void PaymentListLogic::saveRefund(bool refunded, const QDate &date, Money amount
 
 void PaymentListLogic::deletePayments(const QString &orNumber)
 {
-    c_.transaction([&] {
-        c_.call(QStringLiteral("Medicare..Medic_DeletePayments"), {IdNum.trimmed(), orNumber});
+    QVector<ListedPayment> listed;
+    for (const Row &r : std::as_const(rows))
+        if (r.orNumber == orNumber)
+            listed.append({r.paymentOrder, r.orNumber, r.datePaid.date(), r.amount});
+    PaymentStore(c_, site_).deleteListedPayments(IdNum, orNumber, listed, [&] {
         shared::SaveLog(c_, user_, QStringLiteral("Click Delete Payment Entry"), IdNum.trimmed());
     });
     computeTotals();

@@ -80,7 +80,9 @@ public:
     // The refund record ("&Save" of the refund panel). A refund saved at another workstation since
     // load() showed the claim is not saved over: db::RowsChangedError names what changed there.
     void saveRefund(bool refunded, const QDate &date, Money amount, const QString &voucher, const QString &memo, Money doctorAmount);
-    // Removes the claim's payments under the receipt, with its log row, in one transaction.
+    // Removes the claim's payments under the receipt, with its log row, in one transaction. A
+    // payment under it changed at another workstation since the list showed it is not deleted:
+    // db::RowsChangedError names what changed.
     void deletePayments(const QString &orNumber);
 
 private:
@@ -88,6 +90,7 @@ private:
     PaymentSiteRules site_;
     QString user_;
     db::LoadedRows refund_; // the claim's refund as load() read it
+    Money refunded_;        // what the balance adds back: every refund stored, as the lists count it
 };
 
 } // namespace payments

@@ -1,9 +1,12 @@
 #include "payments/PaymentRecord.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "shared/lookups/ChargeLookups.h"
+
+#include <QSet>
 
 namespace payments {
 
@@ -179,6 +182,53 @@ void PaymentStore::updateAllocation(const QString &idNum, const QString &receipt
 void PaymentStore::deletePayments(const QString &idNum, const QString &receipt)
 {
     c_.call(QStringLiteral("Medicare..Medic_DeletePayments"), {idNum.trimmed(), receipt});
+}
+
+namespace {
+db::ShownRows shownPayments(const QVector<ListedPayment> &payments)
+{
+    db::ShownRows out;
+    for (const ListedPayment &p : payments) {
+        db::ShownRecord r{QStringLiteral("Payment %1").arg(p.paymentOrder), {}};
+        r.add(QStringLiteral("the O.R. number"), p.receipt.trimmed())
+            .add(QStringLiteral("the date paid"), p.datePaid.isValid() ? p.datePaid.toString(QStringLiteral("MM/dd/yyyy")) : QString())
+            .add(QStringLiteral("the amount"), p.amount.display());
+        out.append(r);
+    }
+    return out;
+}
+} // namespace
+
+void PaymentStore::deleteListedPayments(const QString &idNum, const QString &receipt, const QVector<ListedPayment> &listed,
+                                        const std::function<void()> &alongside)
+{
+    const QString id = idNum.trimmed();
+    QSet<int> orders;
+    for (const ListedPayment &p : listed)
+        orders.insert(p.paymentOrder);
+    // What the deletion takes (the payments under the receipt) and what the list showed under it.
+    db::LoadedRows shown(QStringLiteral("the payments of claim %1 under O.R. %2").arg(id, receipt.trimmed()), QString(),
+                         [id, receipt, orders](db::Connection &c) {
+                             const db::Recordset rs = c.open(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, COALESCE(Amount, 0) AS Amount "
+                                                                            "FROM Medicare..tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"),
+                                                             {id});
+                             QVector<ListedPayment> now;
+                             for (int r = 0; r < rs.RecordCount(); ++r) {
+                                 const int order = rs.valueAt(r, 0).toInt();
+                                 const QString under = db::valueText(rs.valueAt(r, 1));
+                                 if (under == receipt || orders.contains(order))
+                                     now.append({order, under, db::toDateTime(rs.valueAt(r, 2)).date(), Money::fromVariant(rs.valueAt(r, 3))});
+                             }
+                             return shownPayments(now);
+                         });
+    shown.note(shownPayments(listed));
+    c_.transaction([&] {
+        lockClaim(id);
+        shown.lockUnchanged(c_);
+        deletePayments(id, receipt);
+        if (alongside)
+            alongside();
+    });
 }
 
 void PaymentStore::reReceipt(const QDate &date, const QString &receipt)

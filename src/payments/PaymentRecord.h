@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QVector>
+#include <functional>
 #include <QString>
 #include <optional>
 
@@ -92,6 +94,14 @@ struct PaymentEdit {
     QString user;
 };
 
+// A payment as a payment list shows it, under its own order.
+struct ListedPayment {
+    int paymentOrder = 0;
+    QString receipt;
+    QDate datePaid;
+    Money amount;
+};
+
 // The reads and writes of tbMedPayment through the connection, with typed arguments. Writes go
 // through the payment procedures (but for the tax that follows the doctors' payments); the callers
 // run a save's writes in one transaction.
@@ -145,6 +155,13 @@ public:
     void updateAllocation(const QString &idNum, const QString &receipt, const Allocation &a, Money tax, const QDateTime &datePaid,
                           const QString &user, int paymentOrder, const QString &apvNumber);
     void deletePayments(const QString &idNum, const QString &receipt);
+    // The Delete of a payment list: removes the claim's payments under the receipt, `listed` being
+    // the list's rows of them, in one transaction under the claim's lock with `alongside` (the log
+    // row). A payment under the receipt (or listed under it) changed, added or removed at another
+    // workstation since the list showed it is not deleted unseen: db::RowsChangedError names what
+    // changed, with nothing deleted.
+    void deleteListedPayments(const QString &idNum, const QString &receipt, const QVector<ListedPayment> &listed,
+                              const std::function<void()> &alongside);
     // Every payment of that date takes the receipt.
     void reReceipt(const QDate &date, const QString &receipt);
 

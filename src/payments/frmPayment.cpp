@@ -180,12 +180,13 @@ frmPayment::frmPayment(db::Connection &c, const payments::PaymentSiteRules &site
 
 frmPayment::~frmPayment() = default;
 
-void frmPayment::LoadInfo()
+void frmPayment::LoadInfo(bool afterRefusal)
 {
     loaded_ = true;
     suite::ClaimLibrary claim(&c_);
     const bool found = claim.Open(logic_.IdNum.trimmed());
-    logic_.load(found && shared::HasCaseRatePackage(logic_.IdNum));
+    const bool caseRate = found && shared::HasCaseRatePackage(logic_.IdNum);
+    afterRefusal ? logic_.reload(caseRate) : logic_.load(caseRate);
     if (found) {
         const claims::PatientHeader h = claims::patientHeader(claim);
         lblName->setText(framed(h.name));
@@ -324,7 +325,8 @@ void frmPayment::save()
         return frmTransaction_UserValidation::Validate(QStringLiteral("Save/Edit Payment - Individual"), this);
     });
     if (result == payments::PaymentEntryLogic::SaveResult::ClaimChanged) {
-        LoadInfo(); // the claim as it is stored now
+        // The claim and the receipt as they are stored now.
+        LoadInfo(true);
         return;
     }
     if (result == payments::PaymentEntryLogic::SaveResult::Refused) {

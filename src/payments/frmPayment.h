@@ -23,8 +23,9 @@ public:
     payments::PaymentEntryLogic &logic() { return logic_; }
     std::function<void()> reloadList;
 
-    // Fills the window from the properties (runs at the first show; tests call it directly).
-    void LoadInfo();
+    // Fills the window from the properties (runs at the first show; tests call it directly); after
+    // a refused save, as PaymentEntryLogic::reload leaves it.
+    void LoadInfo(bool afterRefusal = false);
 
     QLabel *lblName = nullptr;
     QLabel *lblHospNum = nullptr;

@@ -417,7 +417,10 @@ void frmPaymentBatchEntry::save()
     readBoxes();
     const auto result = logic_.save([this] { return frmTransaction_UserValidation::Validate(QStringLiteral("Save Payment - Batch"), this); });
     if (result == BatchPaymentLogic::SaveResult::ClaimChanged) {
-        showClaim(); // the claim's figures as they are stored now
+        // The claim, the receipt's list and its totals as they are stored now.
+        showList();
+        showClaim();
+        showTotals();
         return;
     }
     if (result != BatchPaymentLogic::SaveResult::Saved)

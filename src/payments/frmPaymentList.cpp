@@ -235,6 +235,11 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
         if (openDenialDetails)
             openDenialDetails(lblAdmNum->text().trimmed(), lblName->text().trimmed());
     });
+    askPassword = [this] {
+        frmDeletePassword password(this);
+        password.exec();
+        return password.OKCharge;
+    };
     openDenialDetails = [this](const QString &idNum, const QString &patientName) {
         frmDenied details(c_, this);
         details.IdNum = idNum;
@@ -318,7 +323,7 @@ void frmPaymentList::LoadList()
     lblPFClaim->setText(framed(logic_.DoctorMedicareAmount.text()));
     lblPFDeduction->setText(logic_.rows.isEmpty() ? QString() : framed(logic_.DoctorPaymentAmount.text()));
     lblBalanceCaption->setText(logic_.balanceCaption);
-    lblBalance->setText(logic_.status == Status::FullyPaid ? QStringLiteral(" 0.00 ") : framed(logic_.balance.text()));
+    lblBalance->setText(framed(logic_.balance.text()));
     showStatus();
     cmdNew->setEnabled(logic_.newEnabled);
     cmdEdit->setEnabled(logic_.editEnabled);
@@ -435,13 +440,18 @@ void frmPaymentList::deleteSelected()
         return;
     }
     const QString receipt = logic_.rows[row].orNumber;
-    frmDeletePassword password(this);
-    password.exec();
-    if (!password.OKCharge) {
+    if (!askPassword()) {
         ui::Prompt::message(QStringLiteral("Sorry.. you are not allowed to remove payments."), QStringLiteral("Message"), ui::Prompt::Icon::Information);
         return;
     }
-    logic_.deletePayments(receipt);
+    try {
+        logic_.deletePayments(receipt);
+    } catch (const db::RowsChangedError &e) {
+        // Changed at another workstation meanwhile: the claim as stored now.
+        ui::showRowsChanged(e, this);
+        LoadInfo();
+        return;
+    }
     LoadList();
 }
 

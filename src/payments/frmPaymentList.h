@@ -78,6 +78,9 @@ public:
     void refundedClicked(bool refunded);
     void activateRefund(); // "&Activate"
     void openRefundPanel();
+    // The supervisor password asked before payments are deleted (frmDeletePassword by default);
+    // true when accepted.
+    std::function<bool()> askPassword;
     // "Enter Details for Denial": the denial details window (frmDenied by default).
     std::function<void(const QString &idNum, const QString &patientName)> openDenialDetails;
 

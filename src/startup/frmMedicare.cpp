@@ -11,12 +11,14 @@
 #include "platform/ui/GridColumns.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/StatusText.h"
 #include "shared/HospitalSettings.h"
 #include "shared/ProgramVersion.h"
 #include "shared/Session.h"
 #include "shared/lookups/PatientLookups.h"
 #include "shared/lookups/SharedHelpers.h"
+#include "startup/DirectFilingDeletion.h"
 #include "startup/MainMenuTree.h"
 #include "startup/ReadinessChecks.h"
 #include "startup/Startup.h"
@@ -916,12 +918,20 @@ void frmMedicare::listDoubleClicked()
 {
     const int tab = ssTabMed->currentIndex();
     if (tab == TabPosted && optPT[PostedDirectFiler]->isChecked()) {
-        const QString id = cell(flexMSHList[TabPosted], 4).trimmed();
+        QTableView *grid = flexMSHList[TabPosted];
+        const QString id = cell(grid, 4).trimmed();
         if (!id.isEmpty()
             && ui::Prompt::message(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"),
                                    ui::Prompt::Icon::Information, ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No, this)
                    == ui::Prompt::Answer::Yes) {
-            conn().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {id});
+            // The filing as the list shows it: one changed at another workstation since is not
+            // deleted unseen, and the list is read again.
+            const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+            try {
+                deleteListedDirectFiling(conn(), id, listedFiling(*models_[TabPosted], row));
+            } catch (const db::RowsChangedError &e) {
+                ui::showRowsChanged(e, this);
+            }
             searchCommand(TabPosted);
         }
     }

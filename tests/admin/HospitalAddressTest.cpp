@@ -52,7 +52,7 @@ protected:
         SampleReportsFixture::TearDown();
     }
     // The texts of a catalogue report as it prints for the sample's last month.
-    QStringList printed(int code)
+    QStringList printed(int code, const reports::ReportCatalogue &catalogue = reports::ReportCatalogue::instance())
     {
         reports::ReportRequest r;
         r.WhatReport = code;
@@ -60,7 +60,7 @@ protected:
         r.StartDate = first.toString(QStringLiteral("MM/dd/yyyy"));
         r.EndDate = first.addMonths(1).addDays(-1).toString(QStringLiteral("MM/dd/yyyy"));
         r.Month = first.toString(QStringLiteral("MMMM yyyy"));
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn(), reports::ReportCatalogue::instance());
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn(), catalogue);
         reports::pointTablesAtDatabase(loaded);
         return pageTexts(loaded.report->document());
     }
@@ -126,13 +126,17 @@ TEST_P(HospitalAddressTest, TheAddressSavedInHospitalInformationIsTheOneEveryPag
     // Claim form 2 of a sample claim: the address in its boxes.
     EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
     const QStringList form2 = pageTexts(sheets_[0]->document());
-    EXPECT_TRUE(form2.contains("12 Rizal Avenue") && form2.contains("Santa Rosa City")) << form2.join('|').toStdString();
+    EXPECT_TRUE(form2.contains("12 Rizal Avenue, Barangay Uno") && form2.contains("Santa Rosa City")) << form2.join('|').toStdString();
 
     // The front portion prints it from its parts; the back portion's header as one line.
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
-    for (const QStringList *page : {&form2, &front, &back})
+    // The blank front page of the all-case-rate claim form 2 (the second report window).
+    const QStringList blankFront = printed(38, reports::ReportCatalogue::second());
+    EXPECT_TRUE(blankFront.contains("12 Rizal Avenue, Barangay Uno") && blankFront.contains("Santa Rosa City") && blankFront.contains("Laguna"))
+        << blankFront.join('|').toStdString();
+    for (const QStringList *page : {&form2, &front, &back, &blankFront})
         for (const QString &text : *page)
             EXPECT_FALSE(text.contains(old, Qt::CaseInsensitive)) << text.toStdString();
 }
@@ -147,7 +151,7 @@ TEST_P(HospitalAddressTest, ALineTypedWithoutCommasLeavesNoPartOfClaimForm2Empty
         return;
     EXPECT_EQ(form2Address(), (QStringList{"National Highway", "Barangay Parian", "Calamba City", "Laguna", "4027"}));
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("National Highway Calamba City Laguna 4027")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("National Highway, Barangay Parian Calamba City Laguna 4027")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("National Highway Parian Calamba City Laguna")) << back.join('|').toStdString();
 }
 
@@ -179,7 +183,7 @@ TEST_P(HospitalAddressTwoWorkstationsTest, APagePrintedAfterAnotherWorkstationsC
     EXPECT_EQ(form2Address(), (QStringList{"12 Rizal Avenue", "Barangay Uno", "Santa Rosa City", "Laguna", "4026"}));
     EXPECT_EQ(sheets_.isEmpty() ? QVariant() : sheets_[0]->parameterAt(3)->currentValues().value(0), QVariant("SANTA ROSA SAMPLE HOSPITAL"));
     const QStringList front = printed(14), back = printed(15);
-    EXPECT_TRUE(front.contains("12 Rizal Avenue Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
+    EXPECT_TRUE(front.contains("12 Rizal Avenue, Barangay Uno Santa Rosa City Laguna 4026")) << front.join('|').toStdString();
     EXPECT_TRUE(front.contains("SANTA ROSA SAMPLE HOSPITAL")) << front.join('|').toStdString();
     EXPECT_TRUE(back.contains("12 Rizal Avenue, Barangay Uno, Santa Rosa City, Laguna 4026")) << back.join('|').toStdString();
     for (const QStringList *page : {&front, &back})

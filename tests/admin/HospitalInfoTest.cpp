@@ -40,6 +40,8 @@ protected:
         v.trackingNumber = true;
         conn().call("Medic_UpdateHospitalInfo", admin::HospitalInfoLogic::updateArguments(v, Money::fromPesos(500)));
         suite::ClaimLib().Hospital.setHospitalName(QStringLiteral("SAMPLE HOSPITAL"));
+        suite::ClaimLib().Hospital.setAddressParts(
+            {QStringLiteral("NATIONAL HIGHWAY"), QStringLiteral("PARIAN"), QStringLiteral("CALAMBA CITY"), QStringLiteral("LAGUNA"), QStringLiteral("4027")});
     }
     std::unique_ptr<frmHospInfo> window()
     {
@@ -147,6 +149,24 @@ TEST_P(HospitalInfoTest, ARefusedSaveChangesNothing)
         EXPECT_EQ(w->focusWidget(), w->txtHospInfo[r.box]);
         type(w->txtHospInfo[r.box], QStringLiteral("500"));
     }
+    // The city or the province left empty (claim form 2 would print the address without them).
+    const struct {
+        QLineEdit *box;
+        const char *message;
+    } emptyParts[] = {
+        {w->txtMunicipality, "Please enter the City / Municipality: claim form 2 and the mandatory report print it."},
+        {w->txtProvince, "Please enter the Province: claim form 2 and the mandatory report print it."},
+    };
+    for (const auto &r : emptyParts) {
+        prompt.clear();
+        const QString was = r.box->text();
+        type(r.box, QStringLiteral("   "));
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromLatin1(r.message)});
+        EXPECT_EQ(w->focusWidget(), r.box);
+        type(r.box, was);
+    }
+    EXPECT_EQ(suite::ClaimLib().Hospital.Municipality(), "CALAMBA CITY");
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_TRUE(w->isVisible());
 

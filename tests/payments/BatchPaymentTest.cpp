@@ -492,6 +492,17 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
         ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
         claim.PatientLastName = QStringLiteral("SANTOS-CRUZ");
         claim.Save();
+        // and pays another claim under the same receipt
+        BatchPaymentLogic there(*other, payments::paymentSiteRules(site_), QStringLiteral("E200"));
+        there.receiptBox = kOR;
+        there.paymentDate = b->paymentDate;
+        prompt.answer(Answer::Yes);
+        ASSERT_EQ(there.confirmReceipt(), BatchPaymentLogic::Confirm::Confirmed);
+        there.IdNum = QStringLiteral("1002");
+        ASSERT_TRUE(there.LoadClaimInfo());
+        there.GetPAllocation();
+        prompt.answer(Answer::Yes);
+        ASSERT_EQ(there.save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
     }
     prompt.clear();
     prompt.answer(Answer::Yes);
@@ -501,11 +512,54 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
         << prompt.texts().last().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0) << "a refused payment was stored";
     EXPECT_EQ(b->info.name, " SANTOS-CRUZ, ANA") << "the claim was not loaded again";
+    {
+        // Every figure as a window opened now on the receipt shows it: the list, its total and
+        // what the receipt leaves.
+        auto fresh = confirmed(prompt);
+        QStringList listed, listedFresh;
+        for (const auto &r : b->rows)
+            listed << r.idNum.trimmed();
+        for (const auto &r : fresh->rows)
+            listedFresh << r.idNum.trimmed();
+        EXPECT_TRUE(listed.contains(QStringLiteral("1002"))) << listed.join(',').toStdString();
+        EXPECT_EQ(listed, listedFresh);
+        EXPECT_EQ(b->totalAmount, fresh->totalAmount);
+        EXPECT_EQ(b->unapplied, fresh->unapplied);
+    }
 
     // Loaded again, the payment goes through.
     prompt.answer(Answer::Yes);
     EXPECT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 1);
+}
+
+// A claim's payments under the receipt that changed at another workstation since the list showed
+// them are not deleted: the clerk is told, and the list shows them as stored.
+TEST_P(BatchStaleTest, PaymentsChangedElsewhereSinceTheListShowedThemAreNotDeleted)
+{
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    b->IdNum = QStringLiteral("1001");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    b->GetPAllocation();
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(b->rows.size(), 1);
+    {
+        // another payment of the claim under the same receipt, saved there meanwhile
+        auto other = otherWorkstation();
+        PaymentStore(*other, payments::paymentSiteRules(site_)).insertPayment({QStringLiteral("1001"), 100_php, kOR, Money(), b->paymentDate, QStringLiteral("E200")});
+    }
+    prompt.clear();
+    EXPECT_EQ(b->deleteRow(0, [] { return true; }, [] { return true; }), BatchPaymentLogic::DeleteResult::Changed);
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().last().contains(QStringLiteral("was added"))) << prompt.texts().last().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 2) << "a payment not shown was deleted";
+    EXPECT_EQ(b->rows.size(), 2) << "the list shows the payments as stored";
+
+    // Shown, they go.
+    EXPECT_EQ(b->deleteRow(0, [] { return true; }, [] { return true; }), BatchPaymentLogic::DeleteResult::Deleted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 0);
 }
 
 INSTANTIATE_DB_TEST(BatchPaymentTest);

@@ -13,6 +13,7 @@
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Report.h"
@@ -604,6 +605,13 @@ protected:
         EXPECT_EQ(list.status, listed);
         EXPECT_EQ(list.MedicarePaymentAmount, received());
         EXPECT_EQ(list.balance, listBalance);
+        {
+            // The window prints that balance, a claim paid in full with a refund too.
+            frmPaymentList window(conn(), rules_, kClerk);
+            window.IdNum = kClaim;
+            window.show();
+            EXPECT_EQ(Money::readOrZero(window.lblBalance->text()), listBalance) << window.lblBalance->text().toStdString();
+        }
 
         const char *statusText = standing == shared::PaymentStanding::Under ? "Under Paid" : standing == shared::PaymentStanding::Over ? "Over Paid" : "Fully Paid";
         for (const Receipt &r : used) {

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 using namespace shared::money_literals;
+using shared::Money;
 using testing_support::DbTest;
 using Answer = ui::Prompt::Answer;
 
@@ -417,6 +418,11 @@ TEST_P(PaymentWindowsStaleTest, AWindowOpenedBeforeAnotherSaveRefusesAndLoadsThe
     {
         frmPayment there(*other, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E200"));
         startPayment(there);
+        // a payment of its own size, so that the receipt's balance differs from the one shown here
+        there.txtRoomBoard->setFocus();
+        there.txtRoomBoard->selectAll();
+        QTest::keyClicks(there.txtRoomBoard, "123.45");
+        QTest::keyClick(there.txtRoomBoard, Qt::Key_Tab);
         prompt.answer(Answer::No);
         there.cmdSave->click();
     }
@@ -434,6 +440,12 @@ TEST_P(PaymentWindowsStaleTest, AWindowOpenedBeforeAnotherSaveRefusesAndLoadsThe
     ASSERT_TRUE(claim.Open(QStringLiteral("1001")));
     ASSERT_FALSE(claim.Payments.TotalPayments().isZero());
     EXPECT_EQ(here.lblPayment[1]->text().trimmed(), claim.Payments.TotalPayments().text());
+    // ... and what the receipt leaves as stored now, less the payment still typed here.
+    EXPECT_EQ(here.txtPayment->text(), "OR500");
+    const Money typed = Money::readOrZero(here.txtEntry->text());
+    EXPECT_TRUE(typed.isPositive());
+    const Money left = 5000_php - Money::fromVariant(conn().scalar("SELECT SUM(Amount) FROM Medicare..tbMedPayment WHERE ORNumber = 'OR500'"));
+    EXPECT_EQ(Money::readOrZero(here.txtORAmount->text()), left - typed) << here.txtORAmount->text().toStdString();
 }
 
 INSTANTIATE_DB_TEST(PaymentWindowsStaleTest);

@@ -16,6 +16,7 @@
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/ComputationSiteRules.h"
 #include "claims/entry/EntrySiteRules.h"
+#include "claims/entry/direct/DirectEntryLogic.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/printing/ClaimFormWindows.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
@@ -31,10 +32,13 @@
 #include "payments/frmReason.h"
 #include "reports/catalogue/mandatory/StatisticsSource.h"
 #include "reports/catalogue/mandatory/frmMandatory.h"
+#include "startup/PatientLists.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/ReferenceFileLibrary.h"
+#include "platform/suite/Suite.h"
 #include "platform/suite/UserAdminDialog.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/RecordsetModel.h"
 #include "platform/ui/Prompt.h"
 
 #include <QApplication>
@@ -175,7 +179,18 @@ Opened icdWindow(db::Connection &c, const QString &code, const QString &packageI
         w->optAllowTermsYes->click(); // only "Allow Case Rate Terms" ticked
         w->cmdTodo[0]->click();
     };
-    o.shown = [w] { return w->txtCR->text() + " / " + w->txtPF->text(); };
+    // The boxes, and the code's row of the list above them when it shows other amounts.
+    o.shown = [w, code, packageId] {
+        const QString boxes = w->txtCR->text() + " / " + w->txtPF->text();
+        for (int r = 0; r < w->flxPackage->rowCount(); ++r) {
+            if (w->flxPackage->item(r, 1)->text().trimmed() != code || w->flxPackage->item(r, 2)->text().trimmed() != packageId)
+                continue;
+            const auto amount = [w, r](int column) { return shared::Money::readOrZero(w->flxPackage->item(r, column)->text()).plainText(); };
+            const QString listed = amount(4) + " / " + amount(6);
+            return listed == boxes ? boxes : boxes + " (listed " + listed + ")";
+        }
+        return boxes + " (not listed)";
+    };
     return o;
 }
 
@@ -188,7 +203,7 @@ QString storedFees(db::Connection &c, const QString &packageId, bool caseRate)
     return (caseRate ? amount : amount - pf).plainText() + " / " + pf.plainText();
 }
 
-Opened termsWindow(db::Connection &c)
+Opened termsWindow(db::Connection &c, const QString &theirHours = QStringLiteral("48"))
 {
     auto w = std::make_shared<frmCaserateTerms>(c);
     w->setCCode(QStringLiteral("J18.9"));
@@ -199,8 +214,8 @@ Opened termsWindow(db::Connection &c)
     w->flxCaseRateTerms_DblClick(); // "Do you want to update this Term/Condition?": Yes
     Opened o;
     o.keep = w;
-    o.saveTheirChange = [w] {
-        typeOver(w->txtHours, "48");
+    o.saveTheirChange = [w, theirHours] {
+        typeOver(w->txtHours, theirHours);
         w->cmdAdd->click();
     };
     o.saveOwnChange = [w] {
@@ -232,8 +247,16 @@ Opened hospitalInformation(db::Connection &c)
     w->show();
     Opened o;
     o.keep = k;
+    // The name, the whole address and the PCF: the refusal names the PCF among them all.
     o.saveTheirChange = [w] {
         typeOver(w->txtHospInfo[admin::frmHospInfo::HospitalName], "SAMPLE GENERAL HOSPITAL OF CALAMBA");
+        typeOver(w->txtHospInfo[admin::frmHospInfo::Address], "12 Rizal Avenue, Barangay Uno, Calamba City, Laguna 4028");
+        typeOver(w->txtStreet, "12 Rizal Avenue");
+        typeOver(w->txtBarangay, "Barangay Uno");
+        typeOver(w->txtMunicipality, "Calamba City");
+        typeOver(w->txtProvince, "LAGUNA");
+        typeOver(w->txtZipCode, "4028");
+        typeOver(w->txtHospInfo[admin::frmHospInfo::Accreditation], "H92000998");
         typeOver(w->txtHospInfo[admin::frmHospInfo::PCF], "55.00");
         w->cmdSave->click();
         ASSERT_EQ(w->result(), QDialog::Accepted);
@@ -503,6 +526,145 @@ Opened paymentEntry(db::Connection &c)
         QTest::keyClick(w->txtPayment, Qt::Key_Return);
         w->cmdAutoAllocate->click();
         w->cmdSave->click();
+    };
+    return o;
+}
+
+// The direct filing screen on the sample's first direct filing: the patient's last name typed
+// over, saved. The screen saves through the program's claim library, which follows the default
+// connection: the other workstation's while it saves.
+const QString kDirectFiling = QStringLiteral("2400501D");
+Opened directFilingScreen(db::Connection &c, db::Connection &here)
+{
+    Opened o;
+    o.saveTheirChange = [&c, &here] {
+        db::setDefaultConnection(&c);
+        suite::resetLibraries();
+        {
+            claims::entry::DirectEntryLogic logic(c, {});
+            claims::entry::DirectEntryData d;
+            d.IdNum = kDirectFiling;
+            logic.load(d);
+            d.txtPatInfo[claims::entry::PatInfo::LastName] = QStringLiteral("BAUTISTA-REYES");
+            EXPECT_EQ(logic.save(d), claims::entry::DirectEntryLogic::Outcome::Saved);
+        }
+        db::setDefaultConnection(&here);
+        suite::resetLibraries();
+    };
+    return o;
+}
+
+// The terms window of J18.9 with term 1 deleted from its list.
+Opened termDeletion(db::Connection &c)
+{
+    auto w = std::make_shared<frmCaserateTerms>(c);
+    w->setCCode(QStringLiteral("J18.9"));
+    w->setCaseType(QStringLiteral("ICD"));
+    w->validate = [](const QString &) { return true; };
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        clickCell(w->flxCaseRateTerms, rowWith(w->flxCaseRateTerms, 1, QStringLiteral("1")), 1);
+        answerYes(); // "Are you sure you want to delete this term or condition?"
+        w->cmdDelete->click();
+    };
+    o.shown = [w] {
+        const QTableWidgetItem *hours = w->flxCaseRateTerms->item(rowWith(w->flxCaseRateTerms, 1, QStringLiteral("1")), columnHeaded(w->flxCaseRateTerms, "Hours"));
+        return hours ? hours->text().trimmed() : QString();
+    };
+    return o;
+}
+
+// The claim the sample paid under today's receipt first, and that payment as stored: Amount + Tax.
+const QString kReceipt = QStringLiteral("OR204900");
+QString paidUnderReceipt(db::Connection &c) { return scalar(c, "SELECT MIN(IDNum) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {kReceipt}); }
+shared::Money grossUnderReceipt(db::Connection &c, const QString &id)
+{
+    return c.open("SELECT SUM(Amount + COALESCE(Tax, 0)) AS Gross FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt})
+        .money("Gross");
+}
+
+// The payment entry's Edit of that payment (as the payment list opens it): room and board typed
+// over with 100.00, saved.
+Opened paymentEdit(db::Connection &c)
+{
+    const QString id = paidUnderReceipt(c);
+    auto w = std::make_shared<frmPayment>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK02"));
+    const db::Recordset rs = c.open("SELECT PaymentOrder, Amount, DatePaid FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt});
+    auto &p = w->logic();
+    p.IdNum = id;
+    p.EntryMode = 2;
+    p.ORNumber = kReceipt;
+    p.PaymentOrder = rs.valueAt(0, 0).toInt();
+    p.Payment = shared::Money::fromVariant(rs.valueAt(0, 1));
+    p.DatePaid = db::toDateTime(rs.valueAt(0, 2));
+    w->LoadInfo();
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w] {
+        typeOver(w->txtRoomBoard, "100.00");
+        QTest::keyClick(w->txtRoomBoard, Qt::Key_Tab);
+        w->cmdSave->click();
+    };
+    return o;
+}
+
+// The payment list of that claim, the payments under the receipt deleted (the supervisor's
+// password given).
+Opened paymentDeletion(db::Connection &c)
+{
+    const QString id = paidUnderReceipt(c);
+    auto w = std::make_shared<frmPaymentList>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
+    w->IdNum = id;
+    w->askPassword = [] { return true; };
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        clickCell(w->lstPayments, rowWith(w->lstPayments, 0, kReceipt), 0);
+        w->cmdDelete->click();
+    };
+    // The receipt's row as listed: as stored, or what it lists.
+    o.shown = [w, &c, id] {
+        const int row = rowWith(w->lstPayments, 0, kReceipt);
+        if (row < 0)
+            return QStringLiteral("not listed");
+        const shared::Money listed = shared::Money::readOrZero(w->lstPayments->item(row, 2)->text());
+        const shared::Money stored = c.open("SELECT SUM(Amount) AS Amount FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {id, kReceipt})
+                                         .money("Amount");
+        return listed == stored ? QStringLiteral("as stored") : "listed " + listed.text();
+    };
+    return o;
+}
+
+// The main window's posted list of direct filers, the sample's first direct filing deleted from it
+// (a double-click, answered Yes).
+Opened directFilingDeletion(startup::frmMedicare &w)
+{
+    constexpr int posted = 4;
+    w.ssTabMed->setCurrentIndex(posted);
+    w.optPT[startup::frmMedicare::PostedDirectFiler]->setChecked(true);
+    w.LoadLists(posted);
+    const auto rowOf = [&w] {
+        const ui::RecordsetModel *m = w.listModel(posted);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->cellText(r, startup::claimColumn(posted)).trimmed() == kDirectFiling)
+                return r;
+        return -1;
+    };
+    Opened o;
+    o.saveOwnChange = [&w, rowOf] {
+        QTableView *grid = w.flexMSHList[posted];
+        grid->setCurrentIndex(grid->model()->index(rowOf(), 0));
+        answerYes(); // "Are you sure you want to delete this record?"
+        emit grid->doubleClicked(grid->currentIndex());
+    };
+    // The filing's name as the list shows it now.
+    o.shown = [&w, rowOf] {
+        const int row = rowOf();
+        return row < 0 ? QStringLiteral("not listed") : w.listModel(posted)->cellText(row, 0).trimmed();
     };
     return o;
 }
@@ -795,6 +957,8 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
     const QString lastMonthFigures = QStringLiteral("the figures of %1 - %2")
                                          .arg(QDate(lastMonth.year(), lastMonth.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
                                               QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy")));
+    // The direct filing as the posted list names it once the other workstation renamed it.
+    const QString directFiler = QStringLiteral("BAUTISTA-REYES, CARLO MANALO");
     const Case cases[] = {
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
@@ -805,7 +969,8 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
          package("47", true)},
         {"package window, the package saved in the ICD/RVS window", [](db::Connection &c) { return packageWindow(c, "47", "2000"); },
          [](db::Connection &c) { return icdWindow(c, "J45.9", "47", "8000"); }, "the case rate is now \"8,000.00\"", "6000 / 2000", package("47", false)},
-        {"case-rate terms", termsWindow, termsWindow, "the number of hours is now \"48\"", "48",
+        {"case-rate terms", [](db::Connection &c) { return termsWindow(c); }, [](db::Connection &c) { return termsWindow(c); },
+         "the number of hours is now \"48\"", "48",
          [](db::Connection &c) { return scalar(c, "SELECT Hours FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'J18.9' AND TermNum = 1"); }},
         {"Hospital Information", hospitalInformation, hospitalInformation, "the PCF is now \"55.00\"", "SAMPLE GENERAL HOSPITAL OF CALAMBA / 55.00",
          [](db::Connection &c) {
@@ -875,6 +1040,14 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
          "A format written there.", [](db::Connection &c) { return scalar(c, "SELECT Document FROM Medicare..tbMedDefaultDocument WHERE code = 'A'"); }},
         {"payment list refund", paymentRefund, paymentRefund, "the voucher number is now \"PCV-2401\"", "PCV-2401",
          [](db::Connection &c) { return scalar(c, "SELECT VoucherNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
+        {"case-rate term deletion", termDeletion, [](db::Connection &c) { return termsWindow(c, QStringLiteral("72")); },
+         "the number of hours is now \"72\"", "72",
+         [](db::Connection &c) { return scalar(c, "SELECT Hours FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'J18.9' AND TermNum = 1"); }},
+        {"payment list deletion", paymentDeletion, paymentEdit, "the amount is now", "as stored",
+         [](db::Connection &c) { return grossUnderReceipt(c, paidUnderReceipt(c)) == shared::Money::fromPesos(100) ? QStringLiteral("as stored") : QString(); }},
+        {"direct filing deletion", [this](db::Connection &) { return directFilingDeletion(*window_); },
+         [this](db::Connection &c) { return directFilingScreen(c, conn()); }, "the patient's name is now \"" + directFiler + "\"", directFiler,
+         [](db::Connection &c) { return scalar(c, "SELECT PatientName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kDirectFiling}); }},
         {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
          [](db::Connection &c) {
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()

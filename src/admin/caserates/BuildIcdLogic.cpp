@@ -155,8 +155,15 @@ void BuildIcdLogic::SearchPackageNew(CodeKind kind, const QString &searchBy, con
         out.addRow({r[0], r[1], r[2], Money::fromVariant(r[3]).text(), Money::fromVariant(r[4]).text(), Money::fromVariant(r[5]).text(),
                     db::valueDouble(r[6]) == 1.0 ? QStringLiteral("Active") : QStringLiteral("Inactive")});
     list_ = out;
+    listSearch_ = ListSearch{kind, searchBy, text};
     searched_ = true;
     ++generation_;
+}
+
+void BuildIcdLogic::searchListAgain()
+{
+    if (const std::optional<ListSearch> s = listSearch_)
+        SearchPackageNew(s->kind, s->searchBy, s->text);
 }
 
 void BuildIcdLogic::loadListRow(int row)
@@ -359,6 +366,7 @@ bool BuildIcdLogic::save(const QString &user)
             r = editCaseRateCode(c_, *entry, fields.packageIdLabel, user, shown_);
         } catch (const db::RowsChangedError &e) {
             ui::showRowsChanged(e);
+            searchListAgain();
             LoadCaseCodePackage(fields.code, fields.packageIdLabel);
             return false;
         }
@@ -366,8 +374,10 @@ bool BuildIcdLogic::save(const QString &user)
         return false;
     // A code stored is news, not a warning; a code refused (already there, or gone) warns.
     ui::Prompt::message(r.message, kMessage, r.stored ? ui::Prompt::Icon::Information : ui::Prompt::Icon::Warning);
-    if (r.stored)
+    if (r.stored) {
         ClearCaseRateFields();
+        searchListAgain();
+    }
     return r.stored;
 }
 

@@ -90,7 +90,8 @@ public:
     // Save: the checks in order, then the add or the edit. Messages go through the prompt.
     // True when something was stored (the fields are then cleared). An edit over a code or
     // package saved elsewhere since it was loaded is refused naming what changed, and the code is
-    // loaded again as stored.
+    // loaded again as stored. Either way the list is read again, so that it shows the codes as
+    // stored.
     bool save(const QString &user);
 
     // The code and kind the terms window opens with.
@@ -104,6 +105,13 @@ private:
     db::Connection &c_;
     db::LoadedRows shown_; // the code and package as the last load showed them
     db::Recordset list_;
+    // The list's search, run again where a save changed or found changed what it lists.
+    struct ListSearch {
+        CodeKind kind = CodeKind::ICD;
+        QString searchBy, text;
+    };
+    std::optional<ListSearch> listSearch_;
+    void searchListAgain();
     bool searched_ = false;
     int generation_ = 0;
     bool termsAllowed_ = false;

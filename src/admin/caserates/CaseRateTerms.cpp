@@ -30,7 +30,21 @@ QString conditionText(int code) { return code >= 1 && code <= 4 ? conditions()[c
 
 db::Recordset CaseRateTerms::LoadTerms(const QString &code, const QString &caseType)
 {
-    return c_.call(QStringLiteral("Medicare..Medic_LoadCaseRateTerms"), {code, caseType});
+    const db::Recordset rs = c_.call(QStringLiteral("Medicare..Medic_LoadCaseRateTerms"), {code, caseType});
+    // The terms as the list shows them, for the check of a deletion.
+    listed_.clear();
+    listedCode_ = code.trimmed();
+    listedCaseType_ = caseType;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        TermInfo t;
+        t.number = rs.valueAt(r, 0).toInt();
+        t.age = db::valueText(rs.valueAt(r, 1)).trimmed();
+        t.terms = conditionCode(db::valueText(rs.valueAt(r, 2)).trimmed());
+        t.hours = db::valueText(rs.valueAt(r, 3)).trimmed();
+        t.active = db::valueText(rs.valueAt(r, 4)).trimmed() == QLatin1String("Active");
+        listed_.insert(t.number, t);
+    }
+    return rs;
 }
 
 std::optional<TermInfo> CaseRateTerms::LoadTermInfo(const QString &code, const QString &caseType, int number)
@@ -121,13 +135,29 @@ TermResult CaseRateTerms::save(const QString &code, const QString &conditionBox,
     return {true, QStringLiteral("Successfully Updated!")};
 }
 
-void CaseRateTerms::remove(const QString &code, const QString &numberCell)
+TermResult CaseRateTerms::remove(const QString &code, const QString &numberCell)
 {
     bool ok = false;
     const int number = numberCell.trimmed().toInt(&ok);
     if (!ok)
-        return;
-    c_.execute(QStringLiteral("DELETE FROM Medicare..tbmed_CaseRateTerms WHERE TermNum = ? AND CRCode = ?"), {number, code.trimmed()});
+        return {};
+    const QString crCode = code.trimmed();
+    const QString caseType = listedCaseType_;
+    // The term as the list showed it: one changed or deleted at another workstation since is not
+    // deleted unseen.
+    db::LoadedRows shown(QStringLiteral("Term %1 of %2").arg(number).arg(crCode), QStringLiteral("Medicare..tbmed_CaseRateTerms"),
+                         [this, crCode, caseType, number](db::Connection &) { return shownTerm(crCode, readTermInfo(crCode, caseType, number)); });
+    if (listedCode_ == crCode && listed_.contains(number))
+        shown.note(shownTerm(crCode, listed_.value(number)));
+    try {
+        shown.save(c_, [&] {
+            c_.execute(QStringLiteral("DELETE FROM Medicare..tbmed_CaseRateTerms WHERE TermNum = ? AND CRCode = ?"), {number, crCode});
+        });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        return {false, QString(), true};
+    }
+    return {true};
 }
 
 } // namespace admin::caserates

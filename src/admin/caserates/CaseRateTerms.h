@@ -2,6 +2,7 @@
 #include "platform/db/LoadedRows.h"
 #include "platform/db/Recordset.h"
 
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -53,8 +54,10 @@ public:
     // reader. An update of a term deleted or changed at another workstation since LoadTermInfo
     // showed it stores nothing: the clerk is told what changed, and the result is stale.
     TermResult save(const QString &code, const QString &conditionBox, const QString &ageBox, const QString &hoursBox, bool active, int number);
-    // Deletes the term whose number the list's cell shows.
-    void remove(const QString &code, const QString &numberCell);
+    // Deletes the term whose number the list's cell shows. A term changed or deleted at another
+    // workstation since LoadTerms listed it is not deleted: the clerk is told what changed, and the
+    // result is stale (the list should be read again).
+    TermResult remove(const QString &code, const QString &numberCell);
 
 private:
     std::optional<TermInfo> readTermInfo(const QString &code, const QString &caseType, int number);
@@ -63,6 +66,8 @@ private:
     db::Connection &c_;
     db::LoadedRows shown_; // the term as LoadTermInfo showed it
     int shownNumber_ = 0;
+    QMap<int, TermInfo> listed_; // the terms as LoadTerms listed them, by number
+    QString listedCode_, listedCaseType_;
 };
 
 } // namespace admin::caserates

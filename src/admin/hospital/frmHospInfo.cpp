@@ -279,6 +279,13 @@ void frmHospInfo::cmdSave_Click()
         ui::refuse(txtHospInfo[Beds], beds.refusal);
         return;
     }
+    // Claim form 2 and the mandatory report print the city and the province in boxes of their own.
+    const std::pair<QLineEdit *, const char *> printedParts[] = {{txtMunicipality, "City / Municipality"}, {txtProvince, "Province"}};
+    for (const auto &[box, caption] : printedParts)
+        if (box->text().trimmed().isEmpty()) {
+            ui::refuse(box, QStringLiteral("Please enter the %1: claim form 2 and the mandatory report print it.").arg(QLatin1String(caption)));
+            return;
+        }
     if (!validate(QStringLiteral("Update Hospital Info")))
         return;
     bool saved = false, changedThere = false;

@@ -158,6 +158,8 @@ public:
     void CheckIDNum(const QString &kind);
     bool isAdded(const QString &idNum);
     bool checkUserPatient(const QString &idNum);
+    // The message for a claim already staged: in this clerk's batch, or whose other batch holds it.
+    QString alreadyStaged(const QString &idNum);
     QString checkIfTransmitted(const QString &idNum);
     // Whether the claim is already recorded in this filing (transmitted, or refiled in refiling
     // mode), with or without a number.

@@ -106,7 +106,8 @@ void TransmittalReport::add()
             ~Reset() { flag = false; }
         } reset{joiningLoadedBatch_};
         AddPatientToGrid(id);
-        if (isAdded(id))
+        // Only a claim staged in this clerk's batch joins its grid, never one of another's.
+        if (checkUserPatient(id.trimmed()))
             writeJoinedClaim(id);
         txtAdmNum.clear();
         windows_.focusAdmNum();
@@ -218,7 +219,7 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
         return;
     }
     if (isAdded(asPassed)) {
-        info(QStringLiteral("Patient is already added."));
+        info(alreadyStaged(asPassed));
         txtAdmNum.clear();
         windows_.focusAdmNum();
         return;
@@ -301,7 +302,7 @@ void TransmittalReport::AddPatientToGrid(QString &idNum)
         });
     } catch (const db::Error &) {
         if (isAdded(id)) {
-            info(QStringLiteral("Patient is already added."));
+            info(alreadyStaged(id));
             txtAdmNum.clear();
             return;
         }
@@ -409,6 +410,16 @@ void TransmittalReport::CheckIDNum(const QString &)
 bool TransmittalReport::isAdded(const QString &idNum)
 {
     return !c_.open(QStringLiteral("SELECT IdNum FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {idNum.trimmed()}).isEmpty();
+}
+
+QString TransmittalReport::alreadyStaged(const QString &idNum)
+{
+    const QString user = c_.scalar(QStringLiteral("SELECT UserID FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {idNum.trimmed()}).toString()
+                             .trimmed();
+    if (user.isEmpty() || user.compare(employeeCode.trimmed(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Patient is already added.");
+    return QStringLiteral("Patient is already added to the transmittal that user %1 is preparing at another workstation; it cannot be added to yours.")
+        .arg(user);
 }
 
 bool TransmittalReport::checkUserPatient(const QString &idNum)

@@ -28,16 +28,17 @@ const ShownRecord *findRecord(const ShownRows &rows, const QString &key)
 QString refusal(const QString &subject, const QStringList &changes, bool deleted)
 {
     if (deleted)
-        return QStringLiteral("Another workstation deleted %1 after this window showed it, so your changes were not saved.").arg(subject);
-    // A long list names the first few changes and counts the rest.
-    constexpr int kNamed = 6;
-    QString named = QStringList(changes.mid(0, kNamed)).join(QStringLiteral(", "));
-    if (changes.size() > kNamed)
-        named += QStringLiteral(" and %1 more").arg(changes.size() - kNamed);
-    return QStringLiteral("Another workstation saved %1 after this window showed it, so your changes were not saved: %2.").arg(subject, named);
+        return rowsChangedLead(subject, true) + QLatin1Char('.');
+    return rowsChangedLead(subject, false) + QStringLiteral(": ") + changes.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace
+
+QString rowsChangedLead(const QString &subject, bool deleted)
+{
+    return deleted ? QStringLiteral("Another workstation deleted %1 after this window showed it, so your changes were not saved").arg(subject)
+                   : QStringLiteral("Another workstation saved %1 after this window showed it, so your changes were not saved").arg(subject);
+}
 
 QStringList describeChanges(const ShownRows &before, const ShownRows &now)
 {

@@ -31,8 +31,13 @@ using ShownRows = QVector<ShownRecord>;
 // now 11,000.00", "ICD code J18.9 was deleted", "Print Claim Form 2 was added".
 QStringList describeChanges(const ShownRows &before, const ShownRows &now);
 
+// The refusal's opening words: "Another workstation saved (deleted) <subject> after this window
+// showed it, so your changes were not saved".
+QString rowsChangedLead(const QString &subject, bool deleted);
+
 // A save refused because the rows it would write over were saved at another workstation (or by
 // another window) after this window showed them: storing it would undo that save.
+// Its message names every change, in the order the window shows them.
 class RowsChangedError : public Error {
 public:
     RowsChangedError(const QString &subject, const QStringList &changes, bool deleted);

@@ -246,6 +246,7 @@ void addCodes14And15(ReportCatalogue &c)
         fromState("ACCREDITATIONNO", profile(&suite::HospitalProfile::AccreditationNumber)),
         fromState("HOSPITALNAME", profile(&suite::HospitalProfile::HospitalName)),
         fromState("STREET", profile(&suite::HospitalProfile::Street)),
+        fromState("BARANGAY", profile(&suite::HospitalProfile::Barangay)),
         fromState("MUNICIPALITY", profile(&suite::HospitalProfile::Municipality)),
         fromState("PROVINCE", profile(&suite::HospitalProfile::Province)),
         fromState("ZIPCODE", profile(&suite::HospitalProfile::ZipCode)),

@@ -91,6 +91,7 @@ void addSecondViewerFormCodes(ReportCatalogue &c)
     c.add(entry(38, QStringLiteral("Claim Form 2 (ACR) - Front"), QStringLiteral("BlankNewClaimForm2ACR.rpt"), true,
                 {fromState("ACCREDITNUM", profile(&suite::HospitalProfile::AccreditationNumber)),
                  fromState("HOSPITALNAME", profile(&suite::HospitalProfile::HospitalName)), fromState("HOSPITALSTREET", profile(&suite::HospitalProfile::Street)),
+                 fromState("HOSPITALBARANGAY", profile(&suite::HospitalProfile::Barangay)),
                  fromState("HOSPITALMUNICIPALITY", profile(&suite::HospitalProfile::Municipality)),
                  fromState("HOSPITAL PROVINCE", profile(&suite::HospitalProfile::Province))}));
 }

@@ -261,6 +261,12 @@ TEST_P(TransmittalScreenTest, AClaimIsStagedOnceWhicheverWorkstationStagesIt)
     other.employeeCode = "E02";
     id = "1001";
     other.AddPatientToGrid(id);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Patient is already added to the transmittal that user E01 is preparing at another workstation; it cannot be added to yours."});
+    // At the workstation that staged it, it is simply there already.
+    prompts.clear();
+    id = "1001";
+    screen_->AddPatientToGrid(id);
     EXPECT_EQ(prompts.texts(), QStringList{"Patient is already added."});
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpTransmittal").toInt(), 1);
 

@@ -2,6 +2,7 @@
 // check itself with two workstations on one database.
 #include "platform/db/Connection.h"
 #include "platform/db/LoadedRows.h"
+#include "platform/ui/RowsChanged.h"
 #include "support/HalfWaySave.h"
 #include "support/TestDatabase.h"
 
@@ -46,6 +47,31 @@ TEST(LoadedRows, ChangesAreNamedInTheClerksWords)
               "\"11,000.00\".");
     EXPECT_EQ(RowsChangedError("Package 31", {"it was deleted"}, true).message(),
               "Another workstation deleted Package 31 after this window showed it, so your changes were not saved.");
+}
+
+// The clerk is told every change, however many: a few in one sentence, more one to a line (the
+// hospital information's PCF, which turns RVU points into doctors' fees, was once hidden as "and 1
+// more" behind six others).
+TEST(LoadedRows, TheRefusalNamesEveryChange)
+{
+    const QStringList few{"the hospital name is now \"SAMPLE GENERAL HOSPITAL OF CALAMBA\"", "the PCF is now \"55.00\""};
+    EXPECT_EQ(ui::rowsChangedText(RowsChangedError("the hospital information", few, false)),
+              "Another workstation saved the hospital information after this window showed it, so your changes were not saved: the hospital "
+              "name is now \"SAMPLE GENERAL HOSPITAL OF CALAMBA\", the PCF is now \"55.00\". It is shown again as stored now; make your changes "
+              "again and save.");
+    QStringList many;
+    for (const char *box : {"the hospital name", "the address", "the street", "the city or municipality", "the province", "the zip code",
+                            "the accreditation number", "the PCF"})
+        many << QStringLiteral("%1 is now \"X\"").arg(QLatin1String(box));
+    const QString text = ui::rowsChangedText(RowsChangedError("the hospital information", many, false));
+    QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), many.size() + 2) << text.toStdString();
+    EXPECT_EQ(lines.takeFirst(), "Another workstation saved the hospital information after this window showed it, so your changes were not saved:");
+    EXPECT_EQ(lines.takeLast(), "It is shown again as stored now; make your changes again and save.");
+    for (int i = 0; i < many.size(); ++i)
+        EXPECT_EQ(lines[i], "- " + many[i]);
+    EXPECT_FALSE(RowsChangedError("the hospital information", many, false).message().contains("more"));
+    EXPECT_TRUE(RowsChangedError("the hospital information", many, false).message().endsWith("the PCF is now \"X\"."));
 }
 
 class LoadedRowsTest : public DbTest {
