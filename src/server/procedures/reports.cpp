@@ -278,7 +278,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         }
         return cond;
     };
-    const QString paid = dated("y"), doctorsPaid = dated("d"), doctorsTax = dated("d"), tax = dated("y"), lastPaid = dated("y");
+    const QString paid = dated("y"), doctorsPaid = dated("d"), tax = dated("y"), lastPaid = dated("y");
     const QString column = basis == Basis::Transmittal ? QStringLiteral("p.TransDate") : basis == Basis::Admission ? QStringLiteral("p.AdmDate") : QStringLiteral("p.dcrdate");
     QString where;
     if (from.isValid() && basis == Basis::Payment) {
@@ -297,14 +297,13 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
-                       "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%5) AS DoctorsTax, "
-                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%6) AS Tax, "
-                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%7) AS LastPaid, "
+                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%5) AS Tax, "
+                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%6) AS LastPaid, "
                        "(SELECT COUNT(*) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1) AS Hemo, "
                        "COALESCE((SELECT MAX(i.AccountNum) FROM Patient_Data..tbPatient i WHERE i.IDNum = p.IDNum), "
                        " (SELECT MAX(o.AccountNum) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum)) AS Account "
                        "FROM Medicare..tbMedPatient p %2 ORDER BY %1, p.IDNum")
-            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, doctorsTax, tax, lastPaid),
+            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, tax, lastPaid),
         params);
     QVector<ClaimLine> out;
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -340,10 +339,11 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         account.doctorsPaid = shared::Money::fromVariant(v("DoctorsPaid"));
         l.hospitalClaim = account.hospitalClaim;
         l.pfClaim = account.doctorsClaim;
-        // The claim covers the doctors' fees too. A doctor's payment is gross and the tax withheld
-        // from it is tax, as the hospital's is, so that Paid is net everywhere and
+        // The claim covers the doctors' fees too. Tax is what PhilHealth withheld (on the payment
+        // rows); what the hospital withholds from a doctor's fee when it pays him over
+        // (tbMedDoctors.WTax) is no tax of PhilHealth's and stays in Paid, so that
         // Claimed - Paid - Tax = Balance.
-        l.tax = shared::Money::fromVariant(v("Tax")) + shared::Money::fromVariant(v("DoctorsTax"));
+        l.tax = shared::Money::fromVariant(v("Tax"));
         l.paid = account.received() - l.tax;
         l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
         l.account = db::valueText(v("Account")).trimmed();
