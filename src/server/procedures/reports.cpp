@@ -125,25 +125,25 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
     const QString idNum = db::argText(args, 0).trimmed();
     Recordset out(QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("AdmDate"),
                               QStringLiteral("DcrDate"), QStringLiteral("RoomID"), QStringLiteral("AccountNum"), QStringLiteral("Diagnosis"),
-                              QStringLiteral("ICDCode"), QStringLiteral("MemberNumber")});
+                              QStringLiteral("ICDCode"), QStringLiteral("MemberNumber"), QStringLiteral("PatientAge")});
     Recordset adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {idNum});
     bool outPatient = false;
     if (adm.isEmpty()) {
         adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, '' AS RoomID, AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum});
         outPatient = !adm.isEmpty();
     }
-    const Recordset claim = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, MemberNumber "
+    const Recordset claim = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, MemberNumber, PatientAge "
                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                    {idNum});
     if (adm.isEmpty() && claim.isEmpty())
         return out;
     const QString hospNum = !adm.isEmpty() ? adm.text("HospNum") : claim.text("HospNum");
     QString last = claim.text("LastName"), first = claim.text("FirstName"), middle = claim.text("MiddleName");
+    const Recordset master = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
     if (last.trimmed().isEmpty()) {
-        const Recordset m = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
-        last = m.text("LastName");
-        first = m.text("FirstName");
-        middle = m.text("MiddleName");
+        last = master.text("LastName");
+        first = master.text("FirstName");
+        middle = master.text("MiddleName");
     }
     QString name = last.trimmed();
     const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
@@ -160,14 +160,25 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
         diagnosis = dx.text("Diagnosis");
         icd = dx.text("ICDCode");
     } else {
-        // The medical record's final diagnosis: a visit keeps it as the findings of its history.
-        diagnosis = c.open(outPatient ? QStringLiteral("SELECT Findings AS FinalDiagnosis FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?")
-                                      : QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
-                           {idNum})
-                        .text("FinalDiagnosis");
+        // The medical record's final diagnosis: a visit keeps it as the findings of its history,
+        // with its code; a stay's code is the medical records' first coded diagnosis.
+        const Recordset history = c.open(outPatient ? QStringLiteral("SELECT Findings AS FinalDiagnosis, DiagnosisID1 FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?")
+                                                    : QStringLiteral("SELECT FinalDiagnosis, '' AS DiagnosisID1 FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
+                                         {idNum});
+        diagnosis = history.text("FinalDiagnosis");
+        icd = history.text("DiagnosisID1").trimmed();
+        if (icd.isEmpty())
+            icd = c.open(QStringLiteral("SELECT ICDCode FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ? ORDER BY LineNum"), {idNum}).text("ICDCode").trimmed();
+    }
+    // The age the claim states; else the patient's years at admission.
+    QVariant age = claim.text("PatientAge").trimmed();
+    const QDateTime born = master.toDateTime(QStringLiteral("BirthDate")), admitted = dates.toDateTime(QStringLiteral("AdmDate"));
+    if (age.toString().isEmpty() && born.isValid() && born.date() != db::unsetDate() && admitted.isValid()) {
+        const QDate b = born.date(), a = admitted.date();
+        age = QString::number(a.year() - b.year() - ((a.month() < b.month() || (a.month() == b.month() && a.day() < b.day())) ? 1 : 0));
     }
     out.addRow({idNum, hospNum, name, when(dates, "AdmDate"), when(dates, adm.isEmpty() ? "dcrdate" : "DcrDate"), adm.text("RoomID"),
-                adm.text("AccountNum"), diagnosis, icd, claim.text("MemberNumber")});
+                adm.text("AccountNum"), diagnosis, icd, claim.text("MemberNumber"), age});
     return out;
 }
 
