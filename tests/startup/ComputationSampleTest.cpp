@@ -43,6 +43,16 @@ namespace {
 
 class ComputationSampleTest : public testing_support::SampleTest {
 protected:
+    // The current era's two windows: the list a claim is picked from and its admission table.
+    struct Kind {
+        const char *name;
+        int tab;
+        const char *table;
+    };
+    static QVector<Kind> kinds()
+    {
+        return {{"in-patient", startup::TabDischarge, "Patient_Data..tbPatient"}, {"out-patient", startup::TabOutPatient, "Patient_Data..tbOutPatient"}};
+    }
     // Selects the first row of the tab's list whose claim passes `wanted`; its claim, or "".
     QString selectRow(int tab, const std::function<bool(const QString &)> &wanted)
     {
@@ -91,13 +101,7 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
     const CaseRatePickerCall picker = pneumonia.picker;
     ui::ScriptedPrompt prompts;
 
-    struct Kind {
-        const char *name;
-        int tab;
-        const char *table;
-    };
-    for (const Kind &k : {Kind{"in-patient", startup::TabDischarge, "Patient_Data..tbPatient"},
-                          Kind{"out-patient", startup::TabOutPatient, "Patient_Data..tbOutPatient"}}) {
+    for (const Kind &k : kinds()) {
         SCOPED_TRACE(k.name);
         const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
         ASSERT_FALSE(claim.isEmpty()) << "no current-era claim without a computation in the list";
@@ -162,13 +166,7 @@ TEST_P(ComputationSampleTest, RecomputeKeepsTheChosenCaseRates)
 {
     ASSERT_TRUE(startProgram());
     const testing_support::SampleCaseRate pneumonia = testing_support::sampleCaseRate(conn(), QStringLiteral("J18.9"));
-    struct Kind {
-        const char *name;
-        int tab;
-        const char *table;
-    };
-    for (const Kind &k : {Kind{"in-patient", startup::TabDischarge, "Patient_Data..tbPatient"},
-                          Kind{"out-patient", startup::TabOutPatient, "Patient_Data..tbOutPatient"}}) {
+    for (const Kind &k : kinds()) {
         SCOPED_TRACE(k.name);
         const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
         ASSERT_FALSE(claim.isEmpty());
