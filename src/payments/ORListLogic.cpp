@@ -118,8 +118,11 @@ ORListLogic::Request ORListLogic::generate(int row) const
         r.Agency = agency;
         r.ReportType = allTypes ? 2 : 1;
         r.PaymentByAPV = false;
-        r.StartDate = start.toString(QStringLiteral("MM/dd/yyyy"));
-        r.EndDate = end.toString(QStringLiteral("MM/dd/yyyy"));
+        // no dates: the register of every payment
+        if (dateRange()) {
+            r.StartDate = start.toString(QStringLiteral("MM/dd/yyyy"));
+            r.EndDate = end.toString(QStringLiteral("MM/dd/yyyy"));
+        }
         return out;
     }
     if (mode == Mode::Date)

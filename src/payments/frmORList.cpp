@@ -89,9 +89,11 @@ frmORList::frmORList(db::Connection &c, const payments::PaymentSiteRules &site, 
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     lblFrom = new QLabel(QStringLiteral("From"), searchFrame);
     lblTo = new QLabel(QStringLiteral("To"), searchFrame);
-    dpStart = new QDateEdit(QDate(1999, 10, 19), searchFrame);
+    // Both pickers start on the no-range date: until the clerk picks a period, the lists and the
+    // register of all receipts cover every payment.
+    dpStart = new QDateEdit(ORListLogic::sentinel(), searchFrame);
     dpStart->setObjectName(QStringLiteral("dpStart"));
-    dpEnd = new QDateEdit(QDate(1999, 10, 19), searchFrame);
+    dpEnd = new QDateEdit(ORListLogic::sentinel(), searchFrame);
     dpEnd->setObjectName(QStringLiteral("dpEnd"));
     for (QDateEdit *d : {dpStart, dpEnd}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));

@@ -466,7 +466,8 @@ bool MainCommands::printCommand(const QString &item, const Selection &s, const C
         break;
     }
     case 4: {
-        const QString claim = s.tabClaimWithoutPosted();
+        // The posted list's claim too, as the other claim form 4 items take it.
+        const QString claim = s.tabClaim();
         const StatusRestore restore{host};
         if (!claim.isEmpty()) {
             host.busy(true);

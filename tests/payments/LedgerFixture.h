@@ -253,11 +253,11 @@ inline QString balanceOf(const QString &before = {})
 }
 // The claims the hospital collects: every claim but a direct filer's (at every site but TWQ).
 inline const char *const kReceivable = "p.IDNum NOT LIKE '%D'";
-// What was paid net, and the tax withheld, hospital's and doctors'.
+// What PhilHealth paid net (the hospital's cash and the doctors' payments), and the tax it withheld
+// (on the payment rows). What the hospital withholds from a doctor's fee (d.WTax) is neither.
 inline const char *const kNetPaidOf = "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
-                               "+ (SELECT COALESCE(SUM(d.Payment - d.WTax), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)";
-inline const char *const kTaxOf = "(SELECT COALESCE(SUM(y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum) "
-                           "+ (SELECT COALESCE(SUM(d.WTax), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)";
+                               "+ (SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum)";
+inline const char *const kTaxOf = "(SELECT COALESCE(SUM(y.Tax), 0) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum)";
 
 
 } // namespace ledger_test

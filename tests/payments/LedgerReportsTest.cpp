@@ -186,7 +186,8 @@ TEST_P(LedgerReportsTest, AllMemberTypesListsEveryTypeAndOneTypeOnlyItsOwn)
 }
 
 // The summaries and lists of claims, payments and balances print what was paid net of the tax
-// withheld (the hospital's and the doctors'), the tax, and the part of the refunds the balance nets
+// PhilHealth withheld (the hospital's withholding from a doctor's fee stays in Paid), that tax,
+// and the part of the refunds the balance nets
 // (the 200.00 refunded of 2403's overpayment), so each line adds across: Claimed - Paid - Tax +
 // Refunded = Balance (where Paid counts the tax, Claimed - Paid + Refunded). Each figure is the
 // base tables', over the claims the hospital collects. The account and payment status lists, and
@@ -391,7 +392,7 @@ TEST_P(LedgerReportsTest, WithholdingTaxSummarisesThePaymentsOfItsPeriod)
                                                 "AND y.DatePaid < '%2'%3").arg(k.from, k.to, type);
         const QString doctors = QStringLiteral(" FROM Medicare..tbMedDoctors d JOIN Medicare..tbMedPatient p ON p.IDNum = d.IDNum WHERE d.DatePaid >= '%1' "
                                                "AND d.DatePaid < '%2'%3").arg(k.from, k.to, type);
-        const double tax = sql(QStringLiteral("SELECT COALESCE(SUM(y.Tax), 0)") + hospital) + sql(QStringLiteral("SELECT COALESCE(SUM(d.WTax), 0)") + doctors);
+        const double tax = sql(QStringLiteral("SELECT COALESCE(SUM(y.Tax), 0)") + hospital);
         const double gross = sql(QStringLiteral("SELECT COALESCE(SUM(y.Amount + y.Tax), 0)") + hospital) + sql(QStringLiteral("SELECT COALESCE(SUM(d.Payment), 0)") + doctors);
         if (k.claims.isEmpty()) {
             EXPECT_EQ(doc.recordCount, 0);
@@ -402,10 +403,11 @@ TEST_P(LedgerReportsTest, WithholdingTaxSummarisesThePaymentsOfItsPeriod)
         EXPECT_NEAR(printedTotal(doc, "Gross").value_or(-1), gross, 0.005);
         EXPECT_NEAR(printedTotal(doc, "Net").value_or(-1), gross - tax, 0.005);
     }
-    // December: 51.00 withheld from the hospital's payment of 2402, 80.00 from its doctor's
+    // December: 51.00 withheld by PhilHealth from the hospital's payment of 2402; the 80.00 the
+    // hospital withheld from its doctor's fee is no tax of PhilHealth's
     reports::ReportRequest december = request(25, 20, QStringLiteral("12/01/2024"), QStringLiteral("12/31/2024"));
     december.Agency = QStringLiteral("ALL");
-    EXPECT_NEAR(printedTotal(run(december, true), "Tax withheld").value_or(-1), 131.0, 0.005);
+    EXPECT_NEAR(printedTotal(run(december, true), "Tax withheld").value_or(-1), 51.0, 0.005);
 }
 
 // The hemodialysis ledger (39/1 and second window 19) takes a session's charges from the visit's

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -149,6 +150,19 @@ TEST_P(ORListTest, GenerateAsksTheRightWindowAndCode)
             EXPECT_EQ(r.request.EndDate, "05/31/2024");
         }
     }
+    // No period picked (the pickers as the window opens them): the register of every payment.
+    frmORList w(conn(), payments::paymentSiteRules("GEN"));
+    EXPECT_EQ(w.dpStart->date(), ORListLogic::sentinel());
+    EXPECT_EQ(w.dpEnd->date(), ORListLogic::sentinel());
+    ORListLogic l(conn(), payments::paymentSiteRules("GEN"));
+    l.allOR = true;
+    l.start = w.dpStart->date();
+    l.end = w.dpEnd->date();
+    l.rows = {{"OR10", "05/02/2024", "800.00"}};
+    const auto all = l.generate(0);
+    EXPECT_EQ(all.request.WhatReport, 92);
+    EXPECT_TRUE(all.request.StartDate.isEmpty());
+    EXPECT_TRUE(all.request.EndDate.isEmpty());
 }
 
 TEST_P(ORListTest, TheWindowListsAndGeneratesForTheCurrentRow)

@@ -7,6 +7,8 @@
 #include "platform/report/Report.h"
 #include "support/PrintedTexts.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using reports::ReportRequest;
@@ -231,22 +233,44 @@ TEST_P(ClaimFormPagesTest, DrugsAndExaminationsPrintUnderTheItemsOwnName)
         EXPECT_TRUE(filed.contains(name)) << name.toStdString() << ": " << str(filed);
 }
 
-// Claim form 3's maternal care prints the delivery from the maternity record the maternity screen
-// saved (CASTILLO's, 1102001: its date and time, the mother's and the baby's outcome); a claim
-// without one (RIVERA, a man admitted for hypertension) prints those boxes empty, not its admission
-// or its diagnosis. Both maternity layouts.
+// Claim form 3's maternal care prints the prenatal check-ups and the delivery from the maternity
+// record the maternity screen saved (CASTILLO's, 1102001: the initial consultation and the
+// follow-up visits, the delivery's date and time, the mother's and the baby's outcome), and the
+// patient's age and the diagnosis code the medical records hold for a claim whose claim form 2
+// states neither; a claim without a maternity record (RIVERA, a man admitted for hypertension)
+// prints those boxes empty, not its admission or its diagnosis. Both maternity layouts.
 TEST_P(ClaimFormPagesTest, ClaimFormThreeDeliveryComesFromTheMaternityRecord)
 {
-    const db::Recordset mother = conn().call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {QStringLiteral("1102001")});
+    const QString claim = QStringLiteral("1102001");
+    const db::Recordset mother = conn().call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {claim});
     ASSERT_FALSE(mother.isEmpty()) << "the sample's delivered mother";
     const QDateTime delivered = QDateTime::fromString(mother.text("DeliveryDate"), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     ASSERT_TRUE(delivered.isValid()) << mother.text("DeliveryDate").toStdString();
+    QStringList checkUps{mother.text("PrenatalDate").trimmed()};
+    for (const QString &visit : mother.text("VisitDate").split(QLatin1Char(';')))
+        if (visit.contains(QRegularExpression(QStringLiteral("\\d"))))
+            checkUps << visit.trimmed();
+    ASSERT_EQ(checkUps.size(), 5) << "the initial consultation and four visits: " << str(checkUps);
+    // The claim states no age and no diagnosis line of its own.
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ? AND COALESCE(PatientAge, '') <> ''", {claim}).toInt(), 0);
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedDiagnosis WHERE IDNum = ?", {claim}).toInt(), 0);
+    const QString icd = conn().scalar("SELECT ICDCode FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ? ORDER BY LineNum", {claim}).toString();
+    EXPECT_EQ(icd, "O80.0");
+    const QDate born = db::toDateTime(conn().scalar("SELECT m.BirthDate FROM Patient_Data..tbMaster m JOIN Patient_Data..tbPatient a ON a.HospNum = m.HospNum "
+                                                    "WHERE a.IDNum = ?", {claim})).date();
+    const QDate admitted = db::toDateTime(conn().scalar("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = ?", {claim})).date();
+    ASSERT_TRUE(born.isValid() && admitted.isValid());
+    const int age = admitted.year() - born.year() - (QDate(admitted.year(), born.month(), born.day()) > admitted ? 1 : 0);
     for (const int type : {7, 3}) {
         SCOPED_TRACE(type);
-        const QStringList t = printedTexts(run(request(64, type, QStringLiteral("1102001"))));
+        const QStringList t = printedTexts(run(request(64, type, claim)));
         EXPECT_TRUE(t.contains(delivered.toString(QStringLiteral("MM/dd/yyyy hh:mm ap")))) << str(t);
         for (const char *column : {"ObstetricIndex", "AOGbyLMP", "DeliveryManner", "Presentation", "FetalOutcome", "Sex", "BirthWeight", "APGARScore"})
             EXPECT_TRUE(t.contains(mother.text(column))) << column << ": " << str(t);
+        for (const QString &date : checkUps)
+            EXPECT_TRUE(t.contains(date)) << "prenatal check-up " << date.toStdString() << ": " << str(t);
+        EXPECT_TRUE(t.contains(QString::number(age))) << "age " << age << ": " << str(t);
+        EXPECT_TRUE(t.contains(icd)) << str(t);
         EXPECT_TRUE(layoutFindings(loaded_.report->document()).isEmpty()) << str(layoutFindings(loaded_.report->document()));
 
         const QString man = QStringLiteral("2400305");

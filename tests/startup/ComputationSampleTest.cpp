@@ -43,6 +43,16 @@ namespace {
 
 class ComputationSampleTest : public testing_support::SampleTest {
 protected:
+    // The current era's two windows: the list a claim is picked from and its admission table.
+    struct Kind {
+        const char *name;
+        int tab;
+        const char *table;
+    };
+    static QVector<Kind> kinds()
+    {
+        return {{"in-patient", startup::TabDischarge, "Patient_Data..tbPatient"}, {"out-patient", startup::TabOutPatient, "Patient_Data..tbOutPatient"}};
+    }
     // Selects the first row of the tab's list whose claim passes `wanted`; its claim, or "".
     QString selectRow(int tab, const std::function<bool(const QString &)> &wanted)
     {
@@ -91,13 +101,7 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
     const CaseRatePickerCall picker = pneumonia.picker;
     ui::ScriptedPrompt prompts;
 
-    struct Kind {
-        const char *name;
-        int tab;
-        const char *table;
-    };
-    for (const Kind &k : {Kind{"in-patient", startup::TabDischarge, "Patient_Data..tbPatient"},
-                          Kind{"out-patient", startup::TabOutPatient, "Patient_Data..tbOutPatient"}}) {
+    for (const Kind &k : kinds()) {
         SCOPED_TRACE(k.name);
         const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
         ASSERT_FALSE(claim.isEmpty()) << "no current-era claim without a computation in the list";
@@ -152,6 +156,45 @@ TEST_P(ComputationSampleTest, AClerkComputesSavesReopensAndPrintsBothKindsOfClai
         ASSERT_EQ(printed.size(), 2) << prompts.texts().join('|').toStdString();
         EXPECT_TRUE(printed[0] == 2 || printed[0] == 61 || printed[0] == 72) << printed[0];
         EXPECT_EQ(printed[1], 1);
+    }
+}
+
+// Recompute, and the clerk keeps the window open (No to the closing question), in both kinds of
+// window: the case rate chosen stays with its caption and code and the second stays "NONE", so
+// Save stores the computation without asking to re-select a code.
+TEST_P(ComputationSampleTest, RecomputeKeepsTheChosenCaseRates)
+{
+    ASSERT_TRUE(startProgram());
+    const testing_support::SampleCaseRate pneumonia = testing_support::sampleCaseRate(conn(), QStringLiteral("J18.9"));
+    for (const Kind &k : kinds()) {
+        SCOPED_TRACE(k.name);
+        const QString claim = selectRow(k.tab, [&](const QString &c) { return currentEra(c, k.table); });
+        ASSERT_FALSE(claim.isEmpty());
+        ui::ScriptedPrompt prompts;
+        bool saved = false;
+        ASSERT_TRUE(runComputation([&](ComputationWindow &w) {
+            w.setCaseRatePicker(pneumonia.picker);
+            w.cmdLookPackage[0]->click();
+            ASSERT_EQ(w.lblCaseRates[0]->text(), pneumonia.description);
+            ASSERT_TRUE(w.cmdRecompute->isEnabled()) << "the sample clerk holds the right to recompute";
+            prompts.clear();
+            prompts.answer(ui::Prompt::Answer::Ok); // "Patient Recompute Slashing Successfully Done..!"
+            prompts.answer(ui::Prompt::Answer::No); // "Are you sure to exit this window?"
+            w.cmdRecompute->click();
+            ASSERT_TRUE(prompts.asked(QStringLiteral("Are you sure to exit this window?"))) << prompts.texts().join('|').toStdString();
+            ASSERT_TRUE(w.isVisible());
+            EXPECT_EQ(w.lblCaseRates[0]->text(), pneumonia.description);
+            EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
+            EXPECT_EQ(w.lblCR1Code->text().trimmed(), "J18.9");
+            prompts.clear();
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            for (const char *which : {"First", "Second"})
+                EXPECT_FALSE(prompts.asked(QStringLiteral("Please re-select the %1 ICD or RVS Code.").arg(QLatin1String(which)))) << which;
+            saved = w.SavedEntry();
+        })) << prompts.texts().join('|').toStdString();
+        EXPECT_TRUE(saved) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(conn().scalar("SELECT FirstICDRVS FROM Medicare..tbMedActual WHERE IDNum = ?", {claim}).toString(), QStringLiteral("J18.9"));
     }
 }
 

@@ -213,8 +213,8 @@ TEST_P(MainCommandsTest, MenuTreeWalk)
                 expected << "frmView{WhatReport=74}";
             else if (item == "mnuCF3MCP" && !s.cell(ListComputed, 1).isEmpty())
                 expected << "frmView{ReportType=3;WhatReport=64;IdNum=" + s.cell(ListComputed, 1).trimmed() + "}";
-            else if (item == "mnuCF4Page1" && !s.tabClaimWithoutPosted().isEmpty())
-                expected << "frmView{WhatReport=90;UserID=;IdNum=" + claim + ";ReportType=1}";
+            else if ((item == "mnuCF4Page1" || item == "mnuCF4Page2") && !claim.isEmpty()) // the posted list's claim too
+                expected << "frmView{WhatReport=90;UserID=;IdNum=" + claim + ";ReportType=" + (item == "mnuCF4Page1" ? "1" : "2") + "}";
             else if (item == "mnuPartVBlank")
                 expected << "frmView2{WhatReport=3}";
             else if (item == "mnuPart4and5" && !claim.trimmed().isEmpty())

@@ -14,10 +14,13 @@
 #include "support/PrintedTexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "payments/ORListLogic.h"
+#include "payments/frmORList.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
 #include "reports/catalogue/CatalogueCommands.h"
@@ -66,6 +69,38 @@ TEST_P(ReportCatalogueSampleTest, PaymentRegisterListsTheSampleReceiptsAndReport
                                                                                                                       : reports::ReportCatalogue::instance());
     reports::pointTablesAtDatabase(loaded);
     EXPECT_GT(loaded.report->document().recordCount, 0);
+}
+
+// "All" ticked in the Payment Register window, no period picked: the register of all receipts
+// prints every payment of the chosen membership type, titled with the type's name.
+TEST_P(ReportCatalogueSampleTest, PaymentRegisterOfAllReceiptsPrintsEveryPayment)
+{
+    shared::LoadStartupValues(conn());
+    const QString site = shared::hospital().ClientName;
+    frmORList w(conn(), payments::paymentSiteRules(site));
+    w.ReportType = 2;
+    w.load();
+    ASSERT_GT(w.cmbType->count(), 0);
+    const QString type = w.cmbType->currentText().trimmed();
+    QVector<payments::ORListLogic::Request> shown;
+    w.showReport = [&](const payments::ORListLogic::Request &r) { shown << r; };
+    w.chkAllOR->click();
+    w.cmdGenerate->click();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(shown[0].request.WhatReport, 92);
+    reports::LoadedReport loaded = reports::openRequestedReport(shown[0].request, conn());
+    reports::pointTablesAtDatabase(loaded);
+    const report::Document &doc = loaded.report->document();
+    const QString payments = QStringLiteral(" FROM Medicare..tbMedPayment y JOIN Medicare..tbMedPatient p ON p.IDNum = y.IDNum WHERE p.MemberType = ?");
+    const int count = conn().scalar(QStringLiteral("SELECT COUNT(*)") + payments, {QString::number(w.cmbType->currentIndex() + 1)}).toInt();
+    ASSERT_GT(count, 1) << "the sample's payments of the type";
+    const double net = conn().scalar(QStringLiteral("SELECT SUM(y.Amount)") + payments, {QString::number(w.cmbType->currentIndex() + 1)}).toDouble();
+    EXPECT_EQ(doc.recordCount, count);
+    EXPECT_NEAR(testing_support::printedTotal(doc, QStringLiteral("Net Amount")).value_or(-1), net, 0.005);
+    const QStringList texts = testing_support::printedTexts(doc);
+    EXPECT_TRUE(texts.contains(type + QStringLiteral(" PAYMENT REGISTER"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [](const QString &t) { return t.startsWith(QLatin1String("All payments")); }))
+        << texts.join('|').toStdString();
 }
 
 // The texts of the Part 4 and 5 form the main window's Reports menu prints for the claim of the

@@ -459,7 +459,7 @@ public:
     // The claim has work rows of the signed-in user (statement of account rows for a case-rate
     // package, slashing work rows otherwise).
     bool CheckCompensable() const;
-    // A closing window (Close, a closing save, Recompute) empties the case-rate captions and
+    // A closing window (Close, a closing save) empties the case-rate captions and
     // codes: they belong to one opening.
     void clearCaseRateCodes();
     // Whether the cover boxes lie over the PhilHealth cells of the category rows: while a first

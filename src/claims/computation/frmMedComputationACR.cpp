@@ -717,12 +717,11 @@ void ComputationWindow::build()
                 logic_->setCreditMemoNumber(txtCM->text());
         });
     }
+    // The next opening computes the claim from the re-slashed charges; a window the clerk keeps
+    // open keeps the case rates chosen, so that it can still be saved.
     ui::connect(cmdRecompute, &QPushButton::clicked, this, [this] {
-        if (logic_ && logic_->cmdRecompute_Click()) {
-            logic_->clearCaseRateCodes();
-            showState();
+        if (logic_ && logic_->cmdRecompute_Click())
             close();
-        }
     });
     for (int i = 0; i < 2; ++i)
         if (cmdLookPackage[i])

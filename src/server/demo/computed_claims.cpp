@@ -32,6 +32,9 @@ void storeComputedClaim(db::Connection &c, const ComputedClaim &k)
                    text(k.doctors.first().doctor), QString(member).remove(QLatin1Char('-')), discharged});
         c.execute(QStringLiteral("INSERT INTO Patient_Data..tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) VALUES (?, ?, ?, ?)"),
                   {id, text(k.admDiagnosis), text(k.finalDiagnosis), QString()});
+        // the medical records' coded final diagnosis of the stay
+        c.execute(QStringLiteral("INSERT INTO Patient_Data..tbMRDiagnosis (IDNum, LineNum, ICDCode, ICDDiagnosis, ICDDescription) VALUES (?, 1, ?, ?, ?)"),
+                  {id, text(k.icd), text(k.finalDiagnosis), text(k.finalDiagnosis)});
     }
     // The bill behind the computation's charges, one line for each category charged.
     const char *const revenues[4] = {"RB", "PH", "LB", "OR"};

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -93,13 +94,16 @@ Recordset medicRepMaternityVisits(Connection &c, const QVariantList &args)
 }
 
 // MedicRep_Maternity (claim): the record as Medic_GetMaternityInfo gives it, with the postpartum
-// remarks split into Remark1 to Remark7 for the printed form.
+// remarks split into Remark1 to Remark7 and the follow-up consultations' dates into Visit2 to
+// Visit12 (as typed, "mm/dd/yy"; an empty box is an empty text) for the printed forms.
 Recordset medicRepMaternity(Connection &c, const QVariantList &args)
 {
     const Recordset rec = medicGetMaternityInfo(c, args);
     QStringList columns = rec.columns();
     for (int i = 1; i <= 7; ++i)
         columns << QStringLiteral("Remark%1").arg(i);
+    for (int n = 2; n <= 12; ++n)
+        columns << QStringLiteral("Visit%1").arg(n);
     Recordset out(columns);
     if (rec.isEmpty())
         return out;
@@ -107,6 +111,12 @@ Recordset medicRepMaternity(Connection &c, const QVariantList &args)
     const QStringList parts = rec.text(QStringLiteral("PospartumRemarks")).split(QLatin1Char(';'));
     for (int i = 0; i < 7; ++i)
         row << (i < 6 ? parts.value(i) : parts.mid(6).join(QLatin1Char(';'))).trimmed();
+    const QStringList visits = rec.text(QStringLiteral("VisitDate")).split(QLatin1Char(';'));
+    for (int i = 0; i < 11; ++i) {
+        const QString date = visits.value(i).trimmed();
+        // a box left empty is stored as its mask's separators
+        row << (std::any_of(date.cbegin(), date.cend(), [](QChar ch) { return ch.isDigit(); }) ? date : QString());
+    }
     out.addRow(row);
     return out;
 }

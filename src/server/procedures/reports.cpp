@@ -125,25 +125,25 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
     const QString idNum = db::argText(args, 0).trimmed();
     Recordset out(QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("AdmDate"),
                               QStringLiteral("DcrDate"), QStringLiteral("RoomID"), QStringLiteral("AccountNum"), QStringLiteral("Diagnosis"),
-                              QStringLiteral("ICDCode"), QStringLiteral("MemberNumber")});
+                              QStringLiteral("ICDCode"), QStringLiteral("MemberNumber"), QStringLiteral("PatientAge")});
     Recordset adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {idNum});
     bool outPatient = false;
     if (adm.isEmpty()) {
         adm = c.open(QStringLiteral("SELECT HospNum, AdmDate, DcrDate, '' AS RoomID, AccountNum FROM Patient_Data..tbOutPatient WHERE IDNum = ?"), {idNum});
         outPatient = !adm.isEmpty();
     }
-    const Recordset claim = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, MemberNumber "
+    const Recordset claim = c.open(QStringLiteral("SELECT HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, MemberNumber, PatientAge "
                                                   "FROM Medicare..tbMedPatient WHERE IDNum = ?"),
                                    {idNum});
     if (adm.isEmpty() && claim.isEmpty())
         return out;
     const QString hospNum = !adm.isEmpty() ? adm.text("HospNum") : claim.text("HospNum");
     QString last = claim.text("LastName"), first = claim.text("FirstName"), middle = claim.text("MiddleName");
+    const Recordset master = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
     if (last.trimmed().isEmpty()) {
-        const Recordset m = c.open(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum});
-        last = m.text("LastName");
-        first = m.text("FirstName");
-        middle = m.text("MiddleName");
+        last = master.text("LastName");
+        first = master.text("FirstName");
+        middle = master.text("MiddleName");
     }
     QString name = last.trimmed();
     const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
@@ -160,14 +160,25 @@ Recordset patientHeader(Connection &c, const QVariantList &args)
         diagnosis = dx.text("Diagnosis");
         icd = dx.text("ICDCode");
     } else {
-        // The medical record's final diagnosis: a visit keeps it as the findings of its history.
-        diagnosis = c.open(outPatient ? QStringLiteral("SELECT Findings AS FinalDiagnosis FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?")
-                                      : QStringLiteral("SELECT FinalDiagnosis FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
-                           {idNum})
-                        .text("FinalDiagnosis");
+        // The medical record's final diagnosis: a visit keeps it as the findings of its history,
+        // with its code; a stay's code is the medical records' first coded diagnosis.
+        const Recordset history = c.open(outPatient ? QStringLiteral("SELECT Findings AS FinalDiagnosis, DiagnosisID1 FROM Patient_Data..tbOutPatientHistory WHERE IDNum = ?")
+                                                    : QStringLiteral("SELECT FinalDiagnosis, '' AS DiagnosisID1 FROM Patient_Data..tbPatientHistory WHERE IDNum = ?"),
+                                         {idNum});
+        diagnosis = history.text("FinalDiagnosis");
+        icd = history.text("DiagnosisID1").trimmed();
+        if (icd.isEmpty())
+            icd = c.open(QStringLiteral("SELECT ICDCode FROM Patient_Data..tbMRDiagnosis WHERE IDNum = ? ORDER BY LineNum"), {idNum}).text("ICDCode").trimmed();
+    }
+    // The age the claim states; else the patient's years at admission.
+    QVariant age = claim.text("PatientAge").trimmed();
+    const QDateTime born = master.toDateTime(QStringLiteral("BirthDate")), admitted = dates.toDateTime(QStringLiteral("AdmDate"));
+    if (age.toString().isEmpty() && born.isValid() && born.date() != db::unsetDate() && admitted.isValid()) {
+        const QDate b = born.date(), a = admitted.date();
+        age = QString::number(a.year() - b.year() - ((a.month() < b.month() || (a.month() == b.month() && a.day() < b.day())) ? 1 : 0));
     }
     out.addRow({idNum, hospNum, name, when(dates, "AdmDate"), when(dates, adm.isEmpty() ? "dcrdate" : "DcrDate"), adm.text("RoomID"),
-                adm.text("AccountNum"), diagnosis, icd, claim.text("MemberNumber")});
+                adm.text("AccountNum"), diagnosis, icd, claim.text("MemberNumber"), age});
     return out;
 }
 
@@ -278,7 +289,7 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         }
         return cond;
     };
-    const QString paid = dated("y"), doctorsPaid = dated("d"), doctorsTax = dated("d"), tax = dated("y"), lastPaid = dated("y");
+    const QString paid = dated("y"), doctorsPaid = dated("d"), tax = dated("y"), lastPaid = dated("y");
     const QString column = basis == Basis::Transmittal ? QStringLiteral("p.TransDate") : basis == Basis::Admission ? QStringLiteral("p.AdmDate") : QStringLiteral("p.dcrdate");
     QString where;
     if (from.isValid() && basis == Basis::Payment) {
@@ -297,14 +308,13 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
                        "(SELECT SUM(COALESCE(d.MedicarePF, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PFClaim, "
                        "(SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%3) AS Paid, "
                        "(SELECT SUM(COALESCE(d.Payment, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%4) AS DoctorsPaid, "
-                       "(SELECT SUM(COALESCE(d.WTax, 0)) FROM Medicare..tbMedDoctors d WHERE d.IDNum = p.IDNum%5) AS DoctorsTax, "
-                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%6) AS Tax, "
-                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%7) AS LastPaid, "
+                       "(SELECT SUM(COALESCE(y.Tax, 0)) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%5) AS Tax, "
+                       "(SELECT MAX(y.DatePaid) FROM Medicare..tbMedPayment y WHERE y.IDNum = p.IDNum%6) AS LastPaid, "
                        "(SELECT COUNT(*) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum AND o.IsHemodialysis = 1) AS Hemo, "
                        "COALESCE((SELECT MAX(i.AccountNum) FROM Patient_Data..tbPatient i WHERE i.IDNum = p.IDNum), "
                        " (SELECT MAX(o.AccountNum) FROM Patient_Data..tbOutPatient o WHERE o.IDNum = p.IDNum)) AS Account "
                        "FROM Medicare..tbMedPatient p %2 ORDER BY %1, p.IDNum")
-            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, doctorsTax, tax, lastPaid),
+            .arg(basis == Basis::Payment ? QStringLiteral("p.IDNum") : column, where, paid, doctorsPaid, tax, lastPaid),
         params);
     QVector<ClaimLine> out;
     for (int r = 0; r < rs.RecordCount(); ++r) {
@@ -340,10 +350,11 @@ QVector<ClaimLine> claimLines(Connection &c, const QDateTime &from, const QDateT
         account.doctorsPaid = shared::Money::fromVariant(v("DoctorsPaid"));
         l.hospitalClaim = account.hospitalClaim;
         l.pfClaim = account.doctorsClaim;
-        // The claim covers the doctors' fees too. A doctor's payment is gross and the tax withheld
-        // from it is tax, as the hospital's is, so that Paid is net everywhere and
+        // The claim covers the doctors' fees too. Tax is what PhilHealth withheld (on the payment
+        // rows); what the hospital withholds from a doctor's fee when it pays him over
+        // (tbMedDoctors.WTax) is no tax of PhilHealth's and stays in Paid, so that
         // Claimed - Paid - Tax = Balance.
-        l.tax = shared::Money::fromVariant(v("Tax")) + shared::Money::fromVariant(v("DoctorsTax"));
+        l.tax = shared::Money::fromVariant(v("Tax"));
         l.paid = account.received() - l.tax;
         l.hemodialysis = db::valueText(v("Hemo")).toInt() > 0;
         l.account = db::valueText(v("Account")).trimmed();

@@ -110,8 +110,9 @@ TEST_P(CaseRatePickerTest, ListsAndSearchesByCaseAndType)
         {"1", int(SearchType::ICD), "A0", {"A00/101", "A01/102", "A09/104"}},
         {"1", int(SearchType::RVS), "100", {"10060/102"}},
         {"1", int(SearchType::CT), "CHOL", {"/101"}},
-        // Second case rate: only packages allowing a second case rate.
-        {"2", -1, "", {"10080/101", "A01/102", "A00/101", "10060/102"}},
+        // Second case rate: only packages allowing a second case rate, headed by "NONE" (which
+        // has no code) so that a second case rate can be taken back.
+        {"2", -1, "", {"/1", "10080/101", "A01/102", "A00/101", "10060/102"}},
         {"2", int(SearchType::ICD), "O", {}},
         {"5", int(SearchType::Desc), "O'", {"O11/103"}},
     };
@@ -182,6 +183,20 @@ TEST_P(CaseRatePickerTest, FirstThenSecondHandOverAndChoosingTheFirstAgainKeepsB
     ASSERT_EQ(picker.Select(rowOf("O11"), "1"), Outcome::Close);
     EXPECT_EQ(host.gridTotal, 200.00_php + second);
     EXPECT_EQ(host.total, 300.00_php + secondPF);
+
+    // "NONE" from the second list takes the second case rate back.
+    picker.strCase = QStringLiteral("2");
+    picker.LoadCaseRateList();
+    ASSERT_FALSE(picker.rows().isEmpty());
+    ASSERT_EQ(picker.rows().first().Package, "NONE");
+    ASSERT_EQ(picker.Select(0, ""), Outcome::Close);
+    EXPECT_EQ(host.description[1], "NONE");
+    EXPECT_TRUE(host.code[1].isEmpty());
+    EXPECT_TRUE(host.gridHospital[1].isZero());
+    EXPECT_EQ(host.gridTotal, 200.00_php);
+    EXPECT_EQ(host.total, 300.00_php);
+    EXPECT_TRUE(host.lookEnabled[0]);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
 }
 
 TEST_P(CaseRatePickerTest, SamePackageAsSecondIsRefusedOrHandedOverShort)

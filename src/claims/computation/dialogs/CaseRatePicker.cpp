@@ -1,5 +1,6 @@
 #include "claims/computation/dialogs/CaseRatePicker.h"
 
+#include "claims/computation/ComputationCommon.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Prompt.h"
@@ -7,6 +8,8 @@
 #include "shared/lookups/ClaimLookups.h"
 #include "shared/lookups/PackageLookups.h"
 #include "shared/lookups/PatientLookups.h"
+
+#include <algorithm>
 
 namespace claims::computation::dialogs {
 
@@ -123,6 +126,16 @@ void CaseRatePicker::LoadCaseRateList()
         ") AS L ORDER BY Package, Code, PackageID LIMIT 100")
         .arg(cols, QLatin1String(kIcdCases), filter, QLatin1String(kRvsCases));
     fill(sql, {}, second);
+    // The package "NONE" heads the second case rate's list, also where it has no code of its own,
+    // so that a second case rate chosen can be taken back.
+    if (second && std::none_of(rows_.cbegin(), rows_.cend(), [](const CaseRateRow &r) { return r.Package == detail::kNone; })) {
+        const QVector<CaseRateRow> listed = rows_;
+        fill(QStringLiteral("SELECT A.PackageID AS PackageID, '' AS Code, A.Package AS Package, %1 FROM Medicare..tbMedPackage A "
+                            "WHERE A.Package = ? AND A.Status = 1 ORDER BY A.PackageID LIMIT 1")
+                 .arg(cols),
+             {detail::kNone}, second);
+        rows_ += listed;
+    }
     searched_ = false;
 }
 
