@@ -120,17 +120,19 @@ void BatchPaymentLogic::doctorsPaid()
 {
     // The payment in the frame: a case-rate tax the rule gave follows the doctors' payments now
     // under the receipt, as the dialog's save brought the claim's stored payment under it.
-    if (!IdNum.trimmed().isEmpty() && !categories.gross().isZero() && shared::isCaseRateClaim(store_.connection(), IdNum)) {
-        const Money now = store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0);
-        if (now != taxDoctors_) {
-            tax = taxAfterDoctors(tax, categories.gross(), taxDoctors_, now, store_.site());
-            taxDoctors_ = now;
-            ComputeTotalEntry();
-        }
-    }
+    followTaxedDoctors(taxDoctors_, store_.taxedDoctors(IdNum, receiptBox, updateMode ? heldOrder : 0));
     if (!updateMode && LoadORListPayments(receiptBox.trimmed()))
         ComputeTotal();
     LoadORAmount();
+}
+
+void BatchPaymentLogic::followTaxedDoctors(Money before, Money now)
+{
+    taxDoctors_ = now;
+    if (now == before || IdNum.trimmed().isEmpty() || categories.gross().isZero() || !shared::isCaseRateClaim(store_.connection(), IdNum))
+        return;
+    tax = taxAfterDoctors(tax, categories.gross(), before, now, store_.site());
+    ComputeTotalEntry();
 }
 
 void BatchPaymentLogic::clearClaim()
@@ -307,8 +309,13 @@ BatchPaymentLogic::SaveResult BatchPaymentLogic::save(const std::function<bool()
         if (LoadORListPayments(receipt))
             ComputeTotal();
         LoadORAmount();
+        // The amounts typed stay; a case-rate tax the rule gave follows the doctors' payments
+        // recorded under the receipt since (a stored payment now under it is shown instead).
+        const Money taxedBefore = taxDoctors_;
         if (!LoadClaimInfo())
             clearClaim();
+        else if (heldOrder == 0)
+            followTaxedDoctors(taxedBefore, taxDoctors_);
         return SaveResult::ClaimChanged;
     } catch (const db::Error &e) {
         lastError = e.message();

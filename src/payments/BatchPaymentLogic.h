@@ -132,6 +132,9 @@ private:
     QString listedReceipt_; // the receipt `rows` were listed under
     void loadPaymentDetails(const QString &idNum, int paymentOrder);
     Money totalClaimOf(const suite::ClaimLibrary &claim, Money hospitalClaim);
+    // The doctors' payments under the receipt went from `before` to `now`: a case-rate tax of the
+    // payment in the frame follows them (taxAfterDoctors).
+    void followTaxedDoctors(Money before, Money now);
     PaymentStore store_;
     QString user_;
     suite::OpenedClaim opened_; // the claim as its figures were loaded

@@ -177,8 +177,9 @@ bool DoctorPaymentLogic::save()
             if (!r.entered)
                 continue;
             if (!r.storedReceipt.isEmpty() && r.storedReceipt != ORNumber.trimmed() && !r.storedPayment.isZero()
-                && !ui::Prompt::yesNo(QStringLiteral("%1 was paid %2 under OR # %3. Do you want to record the payment under OR # %4 instead?")
-                                          .arg(r.doctorName.trimmed(), r.storedPayment.display(), r.storedReceipt, ORNumber.trimmed()),
+                && !ui::Prompt::yesNo(QStringLiteral("%1 was paid %2 under OR # %3. A doctor's fee carries one payment: do you want to record "
+                                                     "%5 under OR # %4 in its place? The %2 under OR # %3 is then no longer recorded.")
+                                          .arg(r.doctorName.trimmed(), r.storedPayment.display(), r.storedReceipt, ORNumber.trimmed(), r.payment.display()),
                                       QStringLiteral("MESSAGE"), ui::Prompt::Answer::No))
                 continue;
             toStore.append(i);

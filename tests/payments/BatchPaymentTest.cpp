@@ -2,6 +2,7 @@
 // tax and payment rules, save, correction and deletion.
 #include "payments/AdditionalClass.h"
 #include "payments/BatchPaymentLogic.h"
+#include "payments/DoctorPaymentLogic.h"
 #include "payments/PaymentListLogic.h"
 #include "payments/ReasonLogic.h"
 #include "payments/frmPaymentBatchEntry.h"
@@ -531,6 +532,49 @@ TEST_P(BatchStaleTest, APaymentOnAClaimSavedElsewhereSinceItWasLoadedIsRefusedAn
     prompt.answer(Answer::Yes);
     EXPECT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = '1001'"), 1);
+}
+
+// A case-rate claim computed here before another workstation recorded a doctor's payment under the
+// receipt: the refused save leaves the amounts as computed, and their tax then covers the doctor's
+// payment as a computation made now would, so the next Save stores what the net rule gives.
+TEST_P(BatchStaleTest, ARefusedCaseRatePaymentTaxesTheDoctorsPaymentRecordedElsewhere)
+{
+    exec("UPDATE Medicare..tbMedActual SET PackageID = '31' WHERE IDNum = '1001'");
+    exec("INSERT INTO Medicare..tbMedPackage (PackageID, Amount, PF) VALUES ('31', 6500, 1500)");
+    exec("INSERT INTO Medicare..tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('1001', 'D1', 500)");
+    ui::ScriptedPrompt prompt;
+    auto b = confirmed(prompt);
+    b->IdNum = QStringLiteral("1001");
+    ASSERT_TRUE(b->LoadClaimInfo());
+    b->GetPAllocation();
+    EXPECT_EQ(b->tax, 24.68_php); // no doctor paid yet
+    {
+        auto other = otherWorkstation();
+        payments::DoctorPaymentLogic there(*other, payments::paymentSiteRules(site_), QStringLiteral("E200"));
+        there.IDNumber = QStringLiteral("1001");
+        there.ORNumber = kOR;
+        there.DatePaid = b->paymentDate.date();
+        there.load();
+        ASSERT_TRUE(there.confirmCell(0, payments::DoctorPaymentLogic::ColPayment, QStringLiteral("500")));
+        ASSERT_TRUE(there.save()) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    }
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::ClaimChanged);
+    EXPECT_EQ(b->categories, (Allocation{1000_php, 234.25_php, 0_php, 0_php})) << "the amounts typed were lost";
+    EXPECT_EQ(b->tax, 34.68_php) << "2 % of the shares and of the doctor's 500.00";
+    EXPECT_EQ(*b->payment, 1199.57_php);
+    {
+        auto fresh = confirmed(prompt);
+        fresh->IdNum = QStringLiteral("1001");
+        ASSERT_TRUE(fresh->LoadClaimInfo());
+        fresh->GetPAllocation();
+        EXPECT_EQ(fresh->tax, b->tax);
+        EXPECT_EQ(fresh->unapplied, b->unapplied);
+    }
+    prompt.answer(Answer::Yes);
+    ASSERT_EQ(b->save(), BatchPaymentLogic::SaveResult::Saved) << prompt.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conn().open("SELECT Amount, Tax FROM Medicare..tbMedPayment WHERE IDNum = '1001'").money("Tax"), 34.68_php);
 }
 
 // A claim's payments under the receipt that changed at another workstation since the list showed

@@ -99,7 +99,11 @@ TEST_P(DoctorPaymentTest, SaveStoresTheEnteredRowsOnlyAndAsksBeforeMovingAnother
     d.confirmCell(2, DoctorPaymentLogic::ColPayment, QStringLiteral("500"));
     prompt.answer(Answer::No); // keep D3's payment under OR100
     ASSERT_TRUE(d.save());
-    EXPECT_EQ(prompt.requests().size(), 1);
+    ASSERT_EQ(prompt.requests().size(), 1);
+    // the clerk is told the payment under the other receipt goes if he records this one
+    EXPECT_TRUE(prompt.texts()[0].endsWith(QStringLiteral("do you want to record 500.00 under OR # OR200 in its place? The 800.00 under OR # OR100 is then no "
+                                                          "longer recorded.")))
+        << prompt.texts()[0].toStdString();
     db::Recordset d1 = doctor("D1");
     EXPECT_EQ(d1.text("ornumber"), "OR200");
     EXPECT_EQ(d1.money("Payment"), 1120_php);
