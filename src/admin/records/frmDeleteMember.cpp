@@ -63,6 +63,7 @@ void frmDeleteMember::setDeleteType(bool members)
     setWindowTitle(logic_.caption());
     fraSearch->setTitle(logic_.searchCaption());
     fraList->setTitle(logic_.listCaption());
+    setHeadings(flexMSHList, logic_.headings());
 }
 
 void frmDeleteMember::search()
@@ -70,9 +71,7 @@ void frmDeleteMember::search()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString text = txtSearch->text();
     flexMSHList->clearContents();
-    flexMSHList->setHorizontalHeaderLabels({QString(), QString()});
-    if (!text.isEmpty())
-        setHeadings(flexMSHList, logic_.headings());
+    setHeadings(flexMSHList, logic_.headings());
     const db::Recordset rs = logic_.search(text);
     if (rs.RecordCount() > 0) {
         bindRows(flexMSHList, rs);
