@@ -496,6 +496,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
     if (suite::PostalCodeLib().FindZipCode(m.ZipCode))
         txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
     setDate(dtpBday, m.BirthDate);
+    if (optPat[Sex::Male])
+        setOption(optPat, sexOption(m.Sex)); // the stored sex; none when never asked
     txtEmplrNumber->setText(m.Employer.EmployerNumber);
     txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
     txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);

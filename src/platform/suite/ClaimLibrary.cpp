@@ -227,6 +227,7 @@ bool ClaimMember::Open(const QString &memberNumber)
     ZipCode = rs.text("ZipCode");
     const QDateTime b = loadedDate(rs, QStringLiteral("BirthDate"));
     BirthDate = b.isValid() ? b.date() : QDate();
+    Sex = rs.text("MemberSex").trimmed();
     const QString emp = rs.text("EmployerNum");
     Employer.lib_ = lib_;
     if (emp.trimmed().isEmpty() || !Employer.Open(emp)) {

@@ -133,6 +133,7 @@ public:
     QString Barangay;
     QString ZipCode;
     QDate BirthDate;
+    QString Sex; // the member row's "M", "F", or empty when never asked; the claim's save does not write it
     ClaimEmployer Employer;
 
     // "LASTNAME, FIRSTNAME MIDDLENAME"
@@ -146,6 +147,7 @@ public:
     // The number is read by memberNumberAsStored, so a number typed without its dashes finds him.
     bool Open(const QString &memberNumber);
 
+    // The values the claim's save writes (not the sex).
     bool operator==(const ClaimMember &o) const
     {
         return MemberNumber == o.MemberNumber && MemberType == o.MemberType && LastName == o.LastName &&
