@@ -121,6 +121,7 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     fraRefund->setObjectName(QStringLiteral("fraRefund"));
     dtRefund = new QDateEdit(QDate::currentDate(), fraRefund);
     dtRefund->setObjectName(QStringLiteral("dtRefund"));
+    dtRefund->setAccessibleName(QStringLiteral("Date Refunded")); // beside the "Refunded" tick
     dtRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtRefund->setCalendarPopup(true);
     (new QHBoxLayout(fraRefund))->addWidget(dtRefund);

@@ -440,6 +440,7 @@ void frmForm1Entry::buildUi()
     txtMBCondate = named(new ui::MaskedDateBox(QStringLiteral("99/99/9999-99/99/9999;_")), QStringLiteral("txtMBCondate"));
     geList->setFloatingEditor(txtEntry);
     geList->setFloatingEditor(txtMBCondate, ohg::ColPeriod);
+    txtMBCondate->setAccessibleName(QStringLiteral("Confinement Period")); // its column's heading
     ohg::init(*geList);
     ui::widenColumnsToContents(geList);
     cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
