@@ -1,4 +1,7 @@
+#include "payments/DoctorPaymentLogic.h"
+#include "payments/PaymentSiteRules.h"
 #include "platform/db/Error.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/RecordsetModel.h"
@@ -27,6 +30,7 @@
 #include <QToolButton>
 
 using namespace startup;
+using namespace shared::money_literals;
 using Answer = ui::Prompt::Answer;
 
 namespace {
@@ -388,6 +392,59 @@ TEST_P(frmMedicareTest, DirectFilingDeletionAsksFirst)
     w.LoadLists(4);
     w.listDoubleClicked();
     EXPECT_TRUE(prompt.requests().isEmpty());
+}
+
+// A direct filing whose doctor has a PhilHealth payment recorded (the hospital that takes direct
+// filers' payments) is not deleted from the posted list: the clerk is told, naming the doctor and
+// the receipt, and the filing, its fee line and the payment stay. Taken back in the doctors'
+// payment dialog, the filing goes.
+TEST_P(frmMedicareTest, ADirectFilingWhoseDoctorWasPaidIsNotDeleted)
+{
+    const QString id = QStringLiteral("2400501D");
+    {
+        suite::ClaimLibrary claim(&conn());
+        ASSERT_TRUE(claim.Open(id));
+        claim.Doctors.Physicians.Add(1, QStringLiteral("REYES, ANA"), QStringLiteral("D7"), QStringLiteral("DAILY VISITS"), QDateTime(), 2000_php,
+                                     1200_php, 800_php, {}, {});
+        claim.Save();
+    }
+    auto pay = [&](const char *amount) {
+        payments::DoctorPaymentLogic dialog(conn(), payments::paymentSiteRules(QStringLiteral("TWQ")), QStringLiteral("CLERK01"));
+        dialog.IDNumber = id;
+        dialog.ORNumber = QStringLiteral("OR-0501");
+        dialog.DatePaid = QDate(2024, 6, 3);
+        dialog.load();
+        ASSERT_EQ(dialog.rows.size(), 1);
+        ASSERT_TRUE(dialog.confirmCell(0, payments::DoctorPaymentLogic::ColPayment, QString::fromLatin1(amount)));
+        ASSERT_TRUE(dialog.save());
+    };
+    pay("1,200.00");
+    frmMedicare &w = open();
+    w.ssTabMed->setCurrentIndex(4);
+    w.optPT[2]->setChecked(true);
+    w.LoadLists(4);
+    const int row = rowOf(w, 4, id);
+    ASSERT_GE(row, 0);
+    selectRow(w.flexMSHList[4], row);
+    ui::ScriptedPrompt prompt;
+    prompt.answer(Answer::Yes);
+    emit w.flexMSHList[4]->doubleClicked(w.flexMSHList[4]->currentIndex());
+    ASSERT_EQ(prompt.requests().size(), 2);
+    EXPECT_EQ(prompt.requests()[0].text, "Are you sure you want to delete this record?");
+    EXPECT_TRUE(prompt.requests()[1].text.contains("Dr. REYES, ANA was paid 1,200.00 by PhilHealth under OR # OR-0501 on claim 2400501D"))
+        << prompt.requests()[1].text.toStdString();
+    EXPECT_GE(rowOf(w, 4, id), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toInt(), 1);
+    EXPECT_EQ(shared::Money::fromVariant(conn().scalar("SELECT Payment FROM Medicare..tbMedDoctors WHERE IDNum = ? AND ornumber = 'OR-0501'", {id})),
+              1200_php);
+
+    pay("0");
+    prompt.clear();
+    prompt.answer(Answer::Yes);
+    selectRow(w.flexMSHList[4], rowOf(w, 4, id));
+    emit w.flexMSHList[4]->doubleClicked(w.flexMSHList[4]->currentIndex());
+    EXPECT_EQ(prompt.texts(), QStringList{"Are you sure you want to delete this record?"});
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toInt(), 0);
 }
 
 // A command that fails on a database error tells the clerk which command and why, through the

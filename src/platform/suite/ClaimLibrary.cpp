@@ -1,4 +1,5 @@
 #include "platform/suite/ClaimLibrary.h"
+#include "platform/suite/PaidDoctors.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ChargeCategory.h"
@@ -1103,6 +1104,8 @@ void ClaimLibrary::Save()
                 if (old && k <= old->Count() && old->Item(k) == e)
                     continue;
                 const QString type = docType(role, k);
+                // A paid doctor's line is neither emptied nor given to another doctor.
+                refuseGivingAwayPaidSlot(c, id, type, e.DoctorCode);
                 if (e.DoctorCode.trimmed().isEmpty()) {
                     c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND UPPER(DocType) = ?"), {id, type});
                     continue;

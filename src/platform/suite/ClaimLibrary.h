@@ -454,6 +454,8 @@ public:
     // the last Open stopped part-way. Inside a caller's transaction that later rolls back, the
     // object forgets that it stored the claim. The member's number is stored as
     // memberNumberAsStored gives it, in the claim, claim form 1, relationship and member rows.
+    // A doctor's line whose PhilHealth payment is recorded is neither emptied nor given to
+    // another doctor: PaidDoctorError, nothing stored.
     void Save();
     // False while the last Open stopped on a database error.
     bool isOpenComplete() const { return !openIncomplete_; }

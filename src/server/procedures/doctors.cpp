@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
+#include "platform/suite/PaidDoctors.h"
 #include "shared/DoctorGridLayouts.h"
 
 #include <QRegularExpression>
@@ -162,7 +163,8 @@ const shared::DoctorGridLayout &doctorGridOfClaim(Connection &c, const QString &
 
 // One row of a role of the fixed-row doctors grid: claim, doctor code, services, date performed,
 // actual, PhilHealth and patient fees, grid row. The row's slot holds the doctor; a row without
-// a doctor removes the slot's doctor from the claim.
+// a doctor removes the slot's doctor from the claim. A slot whose doctor has a recorded payment
+// keeps him (suite::PaidDoctorError).
 Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &base)
 {
     const QString idNum = argText(args, 0);
@@ -171,6 +173,8 @@ Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &ba
     const QString slot = doctorGridOfClaim(c, idNum).docType(row);
     if (slot.isEmpty() || baseType(slot) != base)
         throw db::Error(QStringLiteral("Row %1 of the doctors grid is not a %2 row.").arg(row).arg(roleName(base)));
+    // A paid doctor's line is neither emptied nor given to another doctor.
+    suite::refuseGivingAwayPaidSlot(c, idNum, slot, code);
     if (code.isEmpty()) {
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = ?"), {idNum, slot});
         return {};

@@ -165,12 +165,30 @@ Recordset medicGetOtherHospitalConfinement(Connection &c, const QVariantList &ar
                   {argText(args, 0).trimmed(), member.value});
 }
 
-// One confinement in another hospital, keyed by claim, member number and order number.
+// One confinement in another hospital, keyed by claim, member number and order number. The member
+// number is stored as the one reader of member numbers reads it, whatever dashes the cell held; a
+// row of the same claim and order number kept under another form of that number (written before
+// the saves read it so) is the same row, brought to the stored form rather than stored twice.
 Recordset spPhicOtherHospital(Connection &c, const QVariantList &args)
 {
     auto money = [&](int i) { return db::argMoney(args, i).toVariant(); };
+    const QString idNum = argText(args, 17);
+    const QString member = suite::memberNumberAsStored(argText(args, 0));
+    const int order = argInt(args, 7);
+    if (suite::isCompleteMemberNumber(member)) {
+        const auto match = suite::memberNumberMatch(QStringLiteral("MemberNumber"), member);
+        const Recordset kept = c.open(QStringLiteral("SELECT MemberNumber FROM Medicare..tbPHICOtherHospital WHERE Idnum = ? AND OrderNum = ? AND %1")
+                                          .arg(match.condition),
+                                      {idNum, order, match.value});
+        QStringList forms;
+        for (const QVariantList &r : kept.rows())
+            forms << db::valueText(r.value(0));
+        if (!forms.isEmpty() && !forms.contains(member))
+            c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET MemberNumber = ? WHERE Idnum = ? AND OrderNum = ? AND MemberNumber = ?"),
+                      {member, idNum, order, forms.first()});
+    }
     upsert(c, QStringLiteral("Medicare..tbPHICOtherHospital"), {QStringLiteral("Idnum"), QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")},
-           {argText(args, 17), argText(args, 0), argInt(args, 7)},
+           {idNum, member, order},
            {QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),
             QStringLiteral("Others"), QStringLiteral("ORFee"), QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee"),
             QStringLiteral("FirstICDRVS"), QStringLiteral("SecondICDRVS"), QStringLiteral("FirstDx"), QStringLiteral("SecondDx"), QStringLiteral("Remarks"),

@@ -4,6 +4,7 @@
 #include "platform/db/ListQuery.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Money.h"
+#include "platform/suite/PaidDoctors.h"
 #include "server/procedures/ListQueries.h"
 
 #include <QDateTime>
@@ -249,13 +250,16 @@ Recordset checkRTHClaims(Connection &c, const QVariantList &)
     return claimNotice(c, sql, {}, QStringLiteral("RTHDate"), c.serverToday(), false);
 }
 
-// Deletes a direct filing and its claim rows; any other claim is left alone.
+// Deletes a direct filing and its claim rows; any other claim is left alone, and so is a filing
+// whose doctor has a recorded payment (suite::PaidDoctorError).
 Recordset deleteDirectFiling(Connection &c, const QVariantList &a)
 {
     const QString id = argText(a, 0).trimmed();
     if (!id.endsWith(QLatin1Char('D')))
         throw db::Error(QStringLiteral("%1 is not a direct filing.").arg(id));
     c.transaction([&] {
+        // A doctor's recorded payment is not deleted with the filing.
+        suite::refuseRemovingPaidDoctors(c, id, [](const QString &, const QString &) { return true; });
         for (const char *table : {"Medicare..tbMedForm1", "Medicare..tbMedRelationship", "Medicare..tbMedDiagnosis", "Medicare..tbMedDoctors",
                                   "Medicare..tbMedActual", "Medicare..tbMedPatient"})
             c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});

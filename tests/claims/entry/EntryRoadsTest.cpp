@@ -1,16 +1,21 @@
 // The rules that every claim form 2 screen carries alike (the current era's, the case-rate era's,
 // the legacy and the direct filing's), each tested as one table over the screens through the
 // window: the member's number read as stored, no negative fee, the computation's case kept by a
-// save that leaves the case alone, and an unanswered sex that stays unanswered.
+// save that leaves the case alone, an unanswered sex that stays unanswered, and a paid doctor who
+// stays on the claim.
 #include "EntryFixture.h"
 
+#include "claims/entry/DoctorsPanel.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
 #include "claims/entry/legacy/frmOldEntry.h"
+#include "payments/DoctorPaymentLogic.h"
+#include "payments/PaymentSiteRules.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/DoctorGridLayouts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,6 +23,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -52,6 +58,8 @@ struct OnScreen {
     std::array<QRadioButton *, 4> relationship{};
     std::array<QRadioButton *, 4> cases{};
     ui::EntryGrid *doctors = nullptr;
+    DoctorsPanel *doctorsPanel = nullptr;
+    ui::EntryGrid *doctorsEdited = nullptr; // the doctors grid the clerk sees and edits
     QPushButton *save = nullptr;
 };
 
@@ -98,6 +106,8 @@ protected:
             o.relationship = w->optRel;
             o.cases = w->optCase;
             o.doctors = w->geDoctors;
+            o.doctorsPanel = w->doctorsPanel;
+            o.doctorsEdited = w->doctorsPanel->geDoctorsNew;
             o.save = w->cmdSave;
             w->setIdNum(id);
             o.window = std::move(w);
@@ -116,7 +126,8 @@ protected:
             o.female = w->patientFrame->optPatFemale;
             o.relationship = w->patientFrame->optRel;
             o.cases = w->patientFrame->optCase;
-            o.doctors = w->geDoctors;
+            o.doctors = o.doctorsEdited = w->geDoctors;
+            o.doctorsPanel = w->doctorsPanel;
             o.save = w->cmdSave;
             w->setIdNum(id);
             o.window = std::move(w);
@@ -309,6 +320,155 @@ TEST_P(EntryRoadsTest, AMemberWithoutASexStaysUnansweredOnTheCurrentScreen)
     w->cmdSave->click();
     EXPECT_FALSE(w->isVisible()) << prompt.texts().join("|").toStdString();
     EXPECT_EQ(conn().scalar("SELECT COALESCE(MemberSex, '') FROM Medicare..tbMedMember WHERE MemberNumber = 'M-1'").toString(), "");
+}
+
+// A doctor whose PhilHealth payment is recorded on his fee line stays on the claim, in his place,
+// on every road that deletes a fee line or gives it to another doctor: Remove Doctor, his code
+// emptied or another doctor's typed over it and saved, and Update Order giving his place to the
+// computation's first doctor and saved, on every screen (the claim object's save; a cardiologist's
+// line, which only the role procedure of the case-rate screen stores). The clerk is told, naming
+// him and the receipt, the screen stays open and nothing is written. Once the payment is taken
+// back in the doctors' payment dialog, the same road removes him.
+TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
+{
+    auto &c = conn();
+    c.execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES ('D2', 'DOC', 'TWO', '')");
+    enum class Road { Remove, Emptied, Replaced, Reordered };
+    struct Case {
+        Screen screen;
+        Road road;
+        bool takesHisPlace; // false: the road leaves him his line (the current screen's order is its grid's)
+        bool cardiologist;  // the paid doctor is the cardiologist D2, not the physician D1
+        const char *what;
+    } cases[] = {
+        {Screen::Current, Road::Remove, true, false, "current: Remove Doctor"},
+        {Screen::Current, Road::Emptied, true, false, "current: code emptied, Save"},
+        {Screen::Current, Road::Replaced, true, false, "current: another doctor typed, Save"},
+        {Screen::Current, Road::Reordered, false, false, "current: Update Order, Save"},
+        {Screen::CaseRate, Road::Emptied, true, false, "case-rate: code emptied, Save"},
+        {Screen::CaseRate, Road::Replaced, true, false, "case-rate: another doctor typed, Save"},
+        {Screen::CaseRate, Road::Reordered, true, false, "case-rate: Update Order, Save"},
+        {Screen::CaseRate, Road::Emptied, true, true, "case-rate: cardiologist's code emptied, Save"},
+        {Screen::Legacy, Road::Emptied, true, false, "legacy: code emptied, Save"},
+        {Screen::Legacy, Road::Reordered, true, false, "legacy: Update Order, Save"},
+        {Screen::Direct, Road::Emptied, true, false, "direct: code emptied, Save"},
+        {Screen::Direct, Road::Replaced, true, false, "direct: another doctor typed, Save"},
+    };
+    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501.
+    auto pay = [&](const QString &id, const QString &doctor, const char *amount) {
+        payments::DoctorPaymentLogic dialog(c, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E1"));
+        dialog.IDNumber = id;
+        dialog.ORNumber = QStringLiteral("OR-5501");
+        dialog.DatePaid = QDate(2024, 6, 3);
+        dialog.load();
+        for (int r = 0; r < dialog.rows.size(); ++r)
+            if (dialog.rows[r].doctorId.trimmed() == doctor)
+                ASSERT_TRUE(dialog.confirmCell(r, payments::DoctorPaymentLogic::ColPayment, QString::fromLatin1(amount)));
+        ASSERT_TRUE(dialog.save());
+    };
+    auto feeLines = [&](const QString &id) {
+        QStringList out;
+        db::Recordset rs = c.open("SELECT DocType, DocCode, COALESCE(Payment, 0) AS Payment, COALESCE(ornumber, '') AS ornumber "
+                                  "FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY DocType, DocCode",
+                                  {id});
+        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+            out << rs.text("DocType").trimmed() + "=" + rs.text("DocCode").trimmed() + " " + rs.money("Payment").text() + " " + rs.text("ornumber");
+        return out;
+    };
+    int n = 0;
+    auto run = [&](const Case &k) {
+        // A claim of the screen's era, physician D1, stored by the claim object (and cardiologist
+        // D2 by the case-rate screen's procedure); the computation (for Update Order) has D2 as
+        // its physician and D1 as its surgeon.
+        const QString doctor = k.cardiologist ? QStringLiteral("D2") : QStringLiteral("D1");
+        const QString slot = k.cardiologist ? QStringLiteral("C") : QStringLiteral("P");
+        const QString name = k.cardiologist ? QStringLiteral("DOC, TWO") : QStringLiteral("DOC, ONE");
+        const bool current = k.screen == Screen::Current;
+        const QString id = QString::number((current ? 1010 : 1110) + ++n);
+        const QDate day = current ? QDate(2024, 2, 1) : QDate(2011, 2, 1);
+        c.execute("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, AdmDate, DcrDate, Age, Condition, MedicareType) "
+                  "VALUES (?, 'H1', ?, ?, '40', '1', 'SSS-E')",
+                  {id, QDateTime(day, QTime(8, 0)), QDateTime(day.addDays(3), QTime(10, 0))});
+        storeOlderClaim(id, QDateTime(day, QTime(8, 0)), QDateTime(day.addDays(3), QTime(10, 0)), QStringLiteral("DOC, ONE"));
+        c.execute("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, CaseType) VALUES (?, 'H1', 'I')", {id});
+        c.call("Medicare..Medic_InsertUpdateForm1", {id, QStringLiteral("M-1"), QStringLiteral("E1")});
+        if (k.road == Road::Reordered) {
+            c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D2", 1200_php, "E1", "P", 2000_php}.toArgs());
+            c.call("Medic_SaveDoctorPF", db::calls::SaveDoctorPF{id, "D1", 0_php, "E1", "S", 1500_php}.toArgs());
+        }
+        if (k.cardiologist)
+            c.call("Medicare..Medic_SaveCardiologistInfo",
+                   {id, doctor, QString(), QDate(), 3000, 1800, 1200, shared::caseRateDoctorGrid().rowsOfRole(QStringLiteral("C")).first()});
+        const QString paidLine = slot + "=" + doctor + " 900.00 OR-5501";
+        pay(id, doctor, "900");
+        const QStringList paid = feeLines(id);
+        ASSERT_TRUE(paid.contains(paidLine)) << paid.join("|").toStdString();
+
+        for (const bool takenBack : {false, true}) {
+            SCOPED_TRACE(takenBack ? "payment taken back" : "paid");
+            if (takenBack)
+                pay(id, doctor, "0");
+            const QStringList before = feeLines(id);
+            suite::resetLibraries();
+            ui::ScriptedPrompt prompt;
+            prompt.answer(ui::Prompt::Answer::Yes); // "Do you want to remove this Doctor?"
+            OnScreen o = show(k.screen, id);
+            o.pages->setCurrentIndex(EntryPage::Doctors);
+            ui::EntryGrid *g = o.doctorsEdited;
+            int row = -1;
+            for (int r = 1; r < g->Rows(); ++r)
+                if (g->TextMatrix(r, 1).trimmed() == doctor && row < 0)
+                    row = r;
+            ASSERT_GT(row, 0);
+            switch (k.road) {
+            case Road::Remove:
+                g->setFocus();
+                g->setRow(row);
+                g->setCol(1);
+                o.doctorsPanel->cmdDelete->click();
+                break;
+            case Road::Emptied:
+                g->setFocus();
+                g->setRow(row);
+                g->setCol(1);
+                QTest::keyClick(g, Qt::Key_Delete);
+                ASSERT_EQ(g->TextMatrix(row, 1).trimmed(), "");
+                o.save->click();
+                break;
+            case Road::Replaced:
+                typeInCell(g, row, 1, "D2");
+                ASSERT_EQ(g->TextMatrix(row, 1).trimmed(), "D2");
+                o.save->click();
+                break;
+            case Road::Reordered:
+                QTimer::singleShot(0, [] {
+                    if (QWidget *dialog = QApplication::activeModalWidget())
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                });
+                o.doctorsPanel->cmdOrder->click();
+                o.save->click();
+                break;
+            }
+            const QStringList after = feeLines(id);
+            const QString told = prompt.texts().join("|");
+            const bool refused = k.takesHisPlace && !takenBack;
+            EXPECT_EQ(told.contains("Dr. " + name + " was paid 900.00 by PhilHealth under OR # OR-5501 on claim " + id), refused) << told.toStdString();
+            EXPECT_EQ(told.contains("take the payment back first in the doctors' payment dialog"), refused) << told.toStdString();
+            if (k.road != Road::Remove)
+                EXPECT_EQ(o.window->isVisible(), refused) << told.toStdString();
+            if (refused) {
+                EXPECT_EQ(after, before); // nothing written
+                EXPECT_EQ(g->TextMatrix(row, 1).trimmed().isEmpty(), k.road == Road::Emptied); // the screen keeps what the clerk did
+            } else {
+                // He keeps his line (and his payment) only where the road leaves it to him.
+                EXPECT_EQ(after.contains(takenBack ? slot + "=" + doctor + " 0.00 OR-5501" : paidLine), !k.takesHisPlace) << after.join("|").toStdString();
+            }
+        }
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        run(k);
+    }
 }
 
 INSTANTIATE_DB_TEST(EntryRoadsTest);

@@ -404,9 +404,31 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         f.txtMemNumber->setFocus();
         f.txtMemNumber->selectAll();
         QTest::keyClicks(f.txtMemNumber, QString::fromLatin1(typed));
+        // The member cell of a confinement in another hospital, typed the same way: the first
+        // round types the whole row, the later ones the member cell of the row stored before.
+        showOtherHospitals(f);
+        if (f.geList->TextMatrix(1, ohg::ColHospital).isEmpty()) {
+            f.geList->enterCell(1, ohg::ColPeriod);
+            QTest::keyClicks(f.txtMBCondate, "0105202401102024");
+            QTest::keyClick(f.txtMBCondate, Qt::Key_Return);
+            QTest::keyClicks(f.txtEntry, "far hospital");
+            QTest::keyClick(f.txtEntry, Qt::Key_Return);
+        } else {
+            f.geList->enterCell(1, ohg::ColMember);
+        }
+        ASSERT_EQ(f.geList->Col(), ohg::ColMember);
+        f.txtEntry->selectAll();
+        QTest::keyClicks(f.txtEntry, QString::fromLatin1(typed));
+        QTest::keyClick(f.txtEntry, Qt::Key_Return);
+        EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColMember), QString::fromLatin1(typed));
         QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible()) << prompt.texts().join("|").toStdString();
         auto &c = conn();
+        // One row, under the number as stored, which every look-up of the member's confinements finds.
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 1);
+        EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbPHICOtherHospital WHERE Idnum = '5001'").toString(), "02-000475128-1");
+        EXPECT_EQ(c.call("Medicare..Medic_GetOtherHospitalConfinement", {"5001", "02-000475128-1"}).RecordCount(), 1);
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ?", {suite::memberNumberAsStored(typed)}).toInt(), 1);
         EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 1);
         EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedMember").toString(), "02-000475128-1");
         EXPECT_EQ(c.scalar("SELECT MemberType FROM Medicare..tbMedMember").toInt(), 3);
@@ -414,6 +436,30 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         EXPECT_EQ(c.scalar("SELECT MemberNumber FROM Medicare..tbMedRelationship WHERE IDNum = '5001'").toString(), "02-000475128-1");
         EXPECT_EQ(c.scalar("SELECT Used_PHICMemberNumber FROM Patient_Data..tbPatient WHERE IDNum = '5001'").toString(), "020004751281");
     }
+    // A confinement kept under the digits as typed before every save read the number as stored
+    // (no writer stores it so now): the form lists it, and a plain save stores it as the same row
+    // under the stored form, never as a second one; "&Delete" finds it whatever its form.
+    conn().execute("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, ConfinementPeriod, HospitalName) "
+                   "VALUES ('5001', '020004751281', 2, '02/01/2024-02/03/2024', 'NEAR HOSPITAL')");
+    prompt.clear();
+    {
+        handOver("5001");
+        frmForm1Entry f(nullptr, &conn());
+        showOtherHospitals(f);
+        ASSERT_EQ(f.geList->TextMatrix(2, ohg::ColHospital), "NEAR HOSPITAL");
+        QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible()) << prompt.texts().join("|").toStdString();
+    }
+    const db::Recordset rows = conn().open("SELECT MemberNumber, OrderNum FROM Medicare..tbPHICOtherHospital WHERE Idnum = '5001' ORDER BY OrderNum");
+    ASSERT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(rows.valueAt(1, "MemberNumber").toString(), "02-000475128-1");
+    GridModel listed(2, ohg::kCols);
+    ohg::load(conn(), "5001", "02-000475128-1", listed);
+    listed.setTextMatrix(1, ohg::ColMember, "0200-0475-1281");
+    listed.setRow(1);
+    ohg::deleteRow(conn(), "5001", listed);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital WHERE Idnum = '5001'").toInt(), 1);
+    EXPECT_EQ(conn().scalar("SELECT OrderNum FROM Medicare..tbPHICOtherHospital WHERE Idnum = '5001'").toInt(), 1);
     EXPECT_EQ(suite::memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
 }
 

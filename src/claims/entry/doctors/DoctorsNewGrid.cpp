@@ -5,6 +5,7 @@
 #include "claims/entry/doctors/DoctorRoles.h"
 #include "claims/entry/doctors/FeeCell.h"
 #include "platform/db/Error.h"
+#include "platform/suite/PaidDoctors.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/Numbers.h"
@@ -179,11 +180,22 @@ bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employ
         ui::Prompt::message(QStringLiteral("Please select a Doctor."), QString(), ui::Prompt::Icon::None);
         return false;
     }
+    // A doctor whose payment is recorded stays: the clerk is told before being asked anything.
+    const QString id = idNum.trimmed();
+    const auto losesDoctor = [&](const QString &, const QString &storedCode) { return storedCode == code; };
+    try {
+        suite::refuseRemovingPaidDoctors(c, id, losesDoctor);
+    } catch (const suite::PaidDoctorError &refused) {
+        ui::Prompt::message(refused.message(), QStringLiteral("Message"), ui::Prompt::Icon::Warning);
+        return false;
+    }
     if (ui::Prompt::message(QStringLiteral("Do you want to remove this Doctor?"), QStringLiteral("Message"), ui::Prompt::Icon::None,
                             ui::Prompt::Buttons::YesNo, ui::Prompt::Answer::No) != ui::Prompt::Answer::Yes)
         return false;
     const QString name = grid.TextMatrix(r, 2).trimmed();
     c.transaction([&] {
+        // Again under the claim's lock: a payment recorded meanwhile elsewhere stops the removal.
+        suite::refuseRemovingPaidDoctors(c, id, losesDoctor);
         c.execute(QStringLiteral("DELETE FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {idNum.trimmed(), code});
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)"),
                   {employeeCode, QStringLiteral("Data Entry: Deleted Doctor ") + code + QStringLiteral(" ") + name, c.serverNow(), idNum.trimmed()});

@@ -54,7 +54,9 @@ bool roleHasRoom(const ui::GridModel &grid, const QString &roleName, int row);
 void codeChanged(ui::GridModel &grid);
 
 // "Remove Doctor": asks, deletes the doctor's rows of the claim, logs and updates the grid.
-// Returns true when the doctor was removed.
+// Returns true when the doctor was removed. A doctor whose PhilHealth payment is recorded on the
+// claim is not removed: the clerk is told (naming him and the receipt) and nothing is asked or
+// written; a payment recorded meanwhile at another workstation throws suite::PaidDoctorError.
 bool removeDoctor(db::Connection &c, const QString &idNum, const QString &employeeCode, ui::GridModel &grid);
 
 // The coded rows of the grid, in grid order, with fees read by the one reader of typed amounts

@@ -175,19 +175,20 @@ void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid)
     const int row = grid.Row();
     if (row < 1 || row >= grid.Rows())
         return;
-    const QString member = grid.TextMatrix(row, ColMember).trimmed();
+    // The row's member under any form of his number, as the save stores and the look-ups find it.
+    const auto member = suite::memberNumberMatch(QStringLiteral("MemberNumber"), grid.TextMatrix(row, ColMember));
     const int ctr = int(shared::val(grid.TextMatrix(row, ColCtr).trimmed()));
     const bool stored = !grid.TextMatrix(row, ColCtr).trimmed().isEmpty() &&
-                        !c.open(QStringLiteral("SELECT Idnum FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ? AND Idnum = ?"),
-                                {member, ctr, idNum.trimmed()})
+                        !c.open(QStringLiteral("SELECT Idnum FROM Medicare..tbPHICOtherHospital WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(member.condition),
+                                {member.value, ctr, idNum.trimmed()})
                              .isEmpty();
     if (stored) {
         c.transaction([&] {
-            c.execute(QStringLiteral("DELETE FROM Medicare..tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ? AND Idnum = ?"),
-                      {member, ctr, idNum.trimmed()});
+            c.execute(QStringLiteral("DELETE FROM Medicare..tbPHICOtherHospital WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(member.condition),
+                      {member.value, ctr, idNum.trimmed()});
             for (int i = row + 1; i < grid.Rows(); ++i)
-                c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? AND OrderNum = ? AND Idnum = ?"),
-                          {i - 1, member, i, idNum.trimmed()});
+                c.execute(QStringLiteral("UPDATE Medicare..tbPHICOtherHospital SET OrderNum = ? WHERE %1 AND OrderNum = ? AND Idnum = ?").arg(member.condition),
+                          {i - 1, member.value, i, idNum.trimmed()});
         });
     }
     if (grid.Rows() == 2) {
@@ -210,8 +211,9 @@ void save(db::Connection &c, const QString &idNum, const QString &hospNum, const
         auto t = [&](int col) { return grid.TextMatrix(r, col).trimmed(); };
         auto m = [&](int col) { return storedFee(grid, r, col); };
         const QString ctr = grid.TextMatrix(r, ColCtr).trimmed().isEmpty() ? QString::number(r) : grid.TextMatrix(r, ColCtr);
+        // The member's cell read by the one reader of member numbers, as every other save reads it.
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
-               {t(ColMember), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
+               {suite::memberNumberAsStored(t(ColMember)), t(ColPeriod), t(ColHospital), m(ColRoom), m(ColDrugs), m(ColOthers), m(ColOR), int(shared::val(ctr)),
                 m(ColPhysician), m(ColSurgeon), m(ColAnes), t(ColIcd1), t(ColIcd2), t(ColDx1), t(ColDx2), t(ColRemarks), employeeCode,
                 idNum.trimmed(), hospNum.trimmed()});
     }

@@ -38,10 +38,11 @@ bool checkFormatDate(const QString &period);
 bool completeRow(const GridModel &grid, int row);
 void moveToNextCell(GridModel &grid);
 
-// "&Delete": takes the current row out of the grid and, when stored, out of the table,
-// renumbering the stored rows after it.
+// "&Delete": takes the current row out of the grid and, when stored (under any form of its
+// member's number), out of the table, renumbering the stored rows after it.
 void deleteRow(db::Connection &c, const QString &idNum, GridModel &grid);
-// Stores every row with a hospital name. A fee that is no amount throws ui::InputRefused naming
+// Stores every row with a hospital name, under its member cell read as a member number is stored
+// ("190765432108" is 19-076543210-8). A fee that is no amount throws ui::InputRefused naming
 // the cell (the caller's transaction keeps nothing of the save).
 void save(db::Connection &c, const QString &idNum, const QString &hospNum, const QString &employeeCode, const GridModel &grid);
 
