@@ -463,6 +463,25 @@ Opened entryScreen(db::Connection &)
     return o;
 }
 
+// The claim entry screen on a claim of the member, the member's middle name typed over: its save
+// writes the member's row.
+Opened memberOnEntryScreen(const QString &claim)
+{
+    using claims::entry::MemberInfo;
+    auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+    w->setIdNum(claim);
+    w->show();
+    w->ensureLoaded();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        typeOver(w->txtMember[MemberInfo::MiddleName], "P.");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtMember[MemberInfo::Street]->text(); };
+    return o;
+}
+
 Opened claimLibrary(db::Connection &c)
 {
     auto claim = std::make_shared<suite::ClaimLibrary>(&c);
@@ -772,7 +791,7 @@ Opened form1Cancellation(db::Connection &c)
 // Claim form 1 of a claim of the member: the member's row and his employer's are shared by every
 // claim of his, so a save here after another claim's save of them is refused. A claim without a
 // claim form 1 takes the member by his number typed and Enter.
-Opened form1Window(db::Connection &c, const QString &claim, const QString &member)
+Opened form1Window(db::Connection &c, const QString &claim, const QString &member, const QString &theirStreet = QStringLiteral("7 RIZAL AVE."))
 {
     using claims::entry::Form1Member;
     shared::session().Form1IdNum = shared::session().Form1HospNum = claim;
@@ -794,8 +813,8 @@ Opened form1Window(db::Connection &c, const QString &claim, const QString &membe
     };
     Opened o;
     o.keep = w;
-    o.saveTheirChange = [w, save] {
-        typeOver(w->txtMember[Form1Member::Street], "7 RIZAL AVE.");
+    o.saveTheirChange = [w, save, theirStreet] {
+        typeOver(w->txtMember[Form1Member::Street], theirStreet);
         typeOver(w->txtMember[Form1Member::Barangay], "REAL");
         typeOver(w->txtEmpContactNum, "0917-555-0199");
         save();
@@ -874,21 +893,23 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
     const QString lastMonthFigures = QStringLiteral("the figures of %1 - %2")
                                          .arg(QDate(lastMonth.year(), lastMonth.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
                                               QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy")));
-    // Two claims of one member, the first with its claim form 1.
-    const QString form1Claim = scalar(conn(), "SELECT f.IDNum FROM Medicare..tbMedForm1 f JOIN Medicare..tbMedMember m ON m.MemberNumber = f.MemberNumber "
-                                              "JOIN Medicare..tbMedEmployer e ON e.EmployerNum = m.EmployerNum ORDER BY f.IDNum LIMIT 1");
-    const QString form1Member = scalar(conn(), "SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?", {form1Claim});
-    const QString otherClaim = scalar(conn(), "SELECT IDNum FROM Medicare..tbMedPatient WHERE IDNum <> ? AND MemberNumber = ? ORDER BY IDNum LIMIT 1",
-                                      {form1Claim, form1Member});
+    // Two claims of the sample claim's member, each with its claim form 1.
+    const QString form1Member = scalar(conn(), "SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?", {kClaim});
+    const QString otherClaim = scalar(conn(), "SELECT IDNum FROM Medicare..tbMedForm1 WHERE IDNum <> ? AND MemberNumber = ? ORDER BY IDNum LIMIT 1",
+                                      {kClaim, form1Member});
+    ASSERT_FALSE(otherClaim.isEmpty()) << form1Member.toStdString();
     const Case cases[] = {
         {"maternity data entry", maternityScreen, maternityWriter, "the age of menarche is now \"15\"", "15 / PREGNANCY UTERINE 39 WEEKS",
          [](db::Connection &c) {
              return scalar(c, "SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = ?", {kMaternityClaim}) + " / " +
                     scalar(c, "SELECT AdmDiagnosis FROM Medicare..tbMedMaternity WHERE IDNum = ?", {kMaternityClaim});
          }},
-        {"claim form 1, the member saved on another claim", [=](db::Connection &c) { return form1Window(c, form1Claim, form1Member); },
-         [=](db::Connection &c) { return form1Window(c, otherClaim.isEmpty() ? form1Claim : otherClaim, form1Member); },
-         "the street of Member " + form1Member + " is now \"7 RIZAL AVE.\"", "7 RIZAL AVE.",
+        {"claim form 1, the member saved on another claim", [=](db::Connection &c) { return form1Window(c, kClaim, form1Member); },
+         [=](db::Connection &c) { return form1Window(c, otherClaim, form1Member); }, "the street of Member " + form1Member + " is now \"7 RIZAL AVE.\"",
+         "7 RIZAL AVE.", [=](db::Connection &c) { return scalar(c, "SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?", {form1Member}); }},
+        {"claim form 2 entry, the member saved on another claim", [](db::Connection &) { return memberOnEntryScreen(kClaim); },
+         [=](db::Connection &c) { return form1Window(c, otherClaim, form1Member, QStringLiteral("9 MABINI ST.")); },
+         "the street of Member " + form1Member + " is now \"9 MABINI ST.\"", "9 MABINI ST.",
          [=](db::Connection &c) { return scalar(c, "SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?", {form1Member}); }},
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},

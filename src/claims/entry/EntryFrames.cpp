@@ -486,6 +486,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
         dtpBday->setFocus();
         return false;
     }
+    suite::ClaimLib().noteMemberShown();
+    suite::ClaimLib().noteEmployerShown();
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
     txtMember[MemberInfo::FirstName]->setText(m.FirstName);
@@ -508,6 +510,7 @@ void EntryMemberSections::lookUpEmployer()
 {
     suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
     if (!txtEmplrNumber->text().isEmpty() && e.Open(txtEmplrNumber->text())) {
+        suite::ClaimLib().noteEmployerShown();
         txtEmplrNumber->setText(e.EmployerNumber);
         txtMember[MemberInfo::Employer]->setText(e.Name);
         txtMember[MemberInfo::EmployerAddress]->setText(e.Address);
