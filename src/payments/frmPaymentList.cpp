@@ -113,6 +113,8 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     fraDenied->setEnabled(false);
     cmdDenied = new QPushButton(QStringLiteral("Enter Details for Denial"), fraDenied);
     cmdDenied->setObjectName(QStringLiteral("cmdDenied"));
+    // The long caption with the margin the other buttons keep around theirs.
+    cmdDenied->setMinimumWidth(cmdDenied->fontMetrics().horizontalAdvance(cmdDenied->text()) + 2 * cmdDenied->fontMetrics().averageCharWidth() + 16);
     (new QHBoxLayout(fraDenied))->addWidget(cmdDenied);
 
     chkRefunded = new QCheckBox(QStringLiteral("&Refunded"), this);

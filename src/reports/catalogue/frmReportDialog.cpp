@@ -182,6 +182,7 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
         if (name == QLatin1String("txtDescription")) {
             auto *t = new QPlainTextEdit(parent);
             t->setReadOnly(true);
+            t->setWordWrapMode(QTextOption::WordWrap); // lines break between words, never inside one
             t->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 12);
             w = t;
         } else {
