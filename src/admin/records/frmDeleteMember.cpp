@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace admin {
 
 namespace {
@@ -64,6 +66,7 @@ void frmDeleteMember::setDeleteType(bool members)
     fraSearch->setTitle(logic_.searchCaption());
     fraList->setTitle(logic_.listCaption());
     setHeadings(flexMSHList, logic_.headings());
+    sizeColumns();
 }
 
 void frmDeleteMember::search()
@@ -80,10 +83,20 @@ void frmDeleteMember::search()
         setEmptyRow(flexMSHList);
         cmdDelete->setEnabled(false);
     }
+    sizeColumns();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmDeleteMember::sizeColumns()
+{
     const int width = flexMSHList->viewport()->width();
     flexMSHList->setColumnWidth(0, width / 3);
     flexMSHList->setColumnWidth(1, int(width / 1.5));
-    QApplication::restoreOverrideCursor();
+    for (int c = 0; c < flexMSHList->columnCount(); ++c) {
+        const int shown = flexMSHList->columnWidth(c);
+        flexMSHList->resizeColumnToContents(c);
+        flexMSHList->setColumnWidth(c, std::max(shown, flexMSHList->columnWidth(c)));
+    }
 }
 
 void frmDeleteMember::cmdDelete_Click()
