@@ -57,43 +57,10 @@ std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idN
                        rs.text("Age"), rs.text("RoomID"), rs.text("MedicareType"), rs.text("PxPIN")};
 }
 
-std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
+namespace {
+// The member's and his employer's values of a row that names them as Medic_GetForm1 does.
+MemberInfo memberOf(const db::Recordset &rs)
 {
-    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
-    if (rs.isEmpty())
-        return std::nullopt;
-    MemberInfo m;
-    m.memberNumber = rs.text("MemberNumber");
-    m.birthDate = validDate(rs.value("BirthDate"));
-    m.memberType = rs.toInt("MemberType");
-    m.lastName = rs.text("LastName");
-    m.firstName = rs.text("FirstName");
-    m.middleName = rs.text("MiddleName");
-    m.street = rs.text("Street");
-    m.barangay = rs.text("Barangay");
-    m.zipCode = rs.text("ZipCode");
-    m.employerNum = rs.text("EmployerNum");
-    m.employerName = rs.text("Employer Name");
-    m.employerAddress = rs.text("Employer Address");
-    m.form1User = rs.text("Form1User");
-    m.form1Date = validDate(rs.value("Form1date"));
-    m.memberSex = rs.text("MemberSex");
-    m.contactNum = rs.text("ContactNum");
-    return m;
-}
-
-std::optional<MemberInfo> lookUpMember(db::Connection &c, const QString &memberNumber)
-{
-    const QString number = suite::memberNumberAsStored(memberNumber);
-    if (number.isEmpty())
-        return std::nullopt;
-    const db::Recordset rs = c.open(QStringLiteral("SELECT m.MemberNumber, m.BirthDate, m.MemberType, m.LastName, m.FirstName, m.MiddleName, "
-                                                   "m.Street, m.Barangay, m.ZipCode, m.EmployerNum, m.MemberSex, e.EmployerName, "
-                                                   "e.EmployerAddress, e.ContactNum FROM Medicare..tbMedMember m "
-                                                   "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = m.EmployerNum WHERE m.MemberNumber = ?"),
-                                    {number});
-    if (rs.isEmpty())
-        return std::nullopt;
     MemberInfo m;
     m.memberNumber = rs.text("MemberNumber");
     m.birthDate = validDate(rs.value("BirthDate"));
@@ -105,11 +72,38 @@ std::optional<MemberInfo> lookUpMember(db::Connection &c, const QString &memberN
     m.barangay = rs.text("Barangay");
     m.zipCode = rs.text("ZipCode");
     m.employerNum = rs.text("EmployerNum");
-    m.employerName = rs.text("EmployerName");
-    m.employerAddress = rs.text("EmployerAddress");
+    m.employerName = rs.text("Employer Name");
+    m.employerAddress = rs.text("Employer Address");
     m.memberSex = rs.text("MemberSex");
     m.contactNum = rs.text("ContactNum");
     return m;
+}
+} // namespace
+
+std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    MemberInfo m = memberOf(rs);
+    m.form1User = rs.text("Form1User");
+    m.form1Date = validDate(rs.value("Form1date"));
+    return m;
+}
+
+std::optional<MemberInfo> lookUpMember(db::Connection &c, const QString &memberNumber)
+{
+    const QString number = suite::memberNumberAsStored(memberNumber);
+    if (number.isEmpty())
+        return std::nullopt;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT m.MemberNumber, m.BirthDate, m.MemberType, m.LastName, m.FirstName, m.MiddleName, "
+                                                   "m.Street, m.Barangay, m.ZipCode, m.EmployerNum, m.MemberSex, e.EmployerName AS \"Employer Name\", "
+                                                   "e.EmployerAddress AS \"Employer Address\", e.ContactNum FROM Medicare..tbMedMember m "
+                                                   "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = m.EmployerNum WHERE m.MemberNumber = ?"),
+                                    {number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return memberOf(rs);
 }
 
 std::optional<EmployerInfo> lookUpEmployer(db::Connection &c, const QString &employerNumber)
