@@ -113,6 +113,8 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     fraDenied->setEnabled(false);
     cmdDenied = new QPushButton(QStringLiteral("Enter Details for Denial"), fraDenied);
     cmdDenied->setObjectName(QStringLiteral("cmdDenied"));
+    // The long caption with the margin the other buttons keep around theirs.
+    cmdDenied->setMinimumWidth(cmdDenied->fontMetrics().horizontalAdvance(cmdDenied->text()) + 2 * cmdDenied->fontMetrics().averageCharWidth() + 16);
     (new QHBoxLayout(fraDenied))->addWidget(cmdDenied);
 
     chkRefunded = new QCheckBox(QStringLiteral("&Refunded"), this);
@@ -121,6 +123,7 @@ frmPaymentList::frmPaymentList(db::Connection &c, const payments::PaymentSiteRul
     fraRefund->setObjectName(QStringLiteral("fraRefund"));
     dtRefund = new QDateEdit(QDate::currentDate(), fraRefund);
     dtRefund->setObjectName(QStringLiteral("dtRefund"));
+    dtRefund->setAccessibleName(QStringLiteral("Date Refunded")); // beside the "Refunded" tick
     dtRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtRefund->setCalendarPopup(true);
     (new QHBoxLayout(fraRefund))->addWidget(dtRefund);

@@ -14,6 +14,9 @@
 #include "support/TestDatabase.h"
 #include "support/WindowFit.h"
 
+#include <QFontMetrics>
+#include <QPushButton>
+
 #include <memory>
 #include <vector>
 
@@ -39,6 +42,11 @@ TEST_P(PaymentWindowsFitTest, EveryWindowFits)
     windows.push_back(std::make_unique<frmMedPaymentByPatient>(conn(), user));
     for (const auto &w : windows)
         testing_support::expectFitsSmallScreen(w.get());
+    // The payment list's long button keeps clear room around its caption, as the short ones do.
+    auto *list = static_cast<frmPaymentList *>(windows[1].get());
+    const QFontMetrics metrics = list->cmdDenied->fontMetrics();
+    EXPECT_GE(list->cmdDenied->width(), metrics.horizontalAdvance(list->cmdDenied->text()) + 2 * metrics.averageCharWidth())
+        << list->cmdDenied->width();
 }
 
 INSTANTIATE_DB_TEST(PaymentWindowsFitTest);

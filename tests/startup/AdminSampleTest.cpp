@@ -247,6 +247,40 @@ TEST_P(AdminSampleTest, TheSamplesSignatoryMadeInactiveEditedAndDeletedPrintsNow
     EXPECT_EQ(suite::ClaimLib().Signatory.Name(), conn().scalar("SELECT Administrator FROM Medicare..tbMedHospital").toString());
 }
 
+// The member search finds a number however its dashes were typed, and the list's headings read
+// as captions before any search.
+TEST_P(AdminSampleTest, DeleteMemberFindsANumberTypedWithoutDashes)
+{
+    signInAs("SUP01");
+    ASSERT_TRUE(startProgram());
+    const QString stored = conn().scalar("SELECT MemberNumber FROM Medicare..tbMedMember WHERE LENGTH(MemberNumber) = 14 ORDER BY MemberNumber").toString();
+    ASSERT_FALSE(stored.isEmpty());
+    QString digits = stored;
+    digits.remove('-');
+    QTimer members;
+    QStringList headings;
+    QList<QStringList> found;
+    onModal<admin::frmDeleteMember>(members, [&](admin::frmDeleteMember &w) {
+        for (int c = 0; c < w.flexMSHList->columnCount(); ++c)
+            headings << (w.flexMSHList->horizontalHeaderItem(c) ? w.flexMSHList->horizontalHeaderItem(c)->text() : QString());
+        for (const QString &typed : {digits, digits.left(5), stored}) {
+            w.txtSearch->clear();
+            QTest::keyClicks(w.txtSearch, typed);
+            QStringList numbers;
+            for (int r = 0; r < w.flexMSHList->rowCount(); ++r)
+                if (w.flexMSHList->item(r, 0))
+                    numbers << w.flexMSHList->item(r, 0)->text().trimmed();
+            found << numbers;
+        }
+        w.cmdClose->click();
+    });
+    trigger("mnuDeleteMember");
+    EXPECT_EQ(headings, (QStringList{"Member #", "Name of Member"}));
+    ASSERT_EQ(found.size(), 3);
+    for (const QStringList &numbers : found)
+        EXPECT_TRUE(numbers.contains(stored)) << numbers.join(", ").toStdString();
+}
+
 TEST_P(AdminSampleTest, AnUnusedMemberIsDeletedAndALogPrints)
 {
     signInAs("SUP01");

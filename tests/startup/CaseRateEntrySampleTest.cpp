@@ -218,6 +218,22 @@ TEST_P(CaseRateEntrySampleTest, TheHemodialysisVisitSavesAtTheFirstSave)
     EXPECT_EQ(conn().scalar("SELECT CaseType FROM Medicare..tbMedActual WHERE IDNum = '1104001B'").toString(), "O");
 }
 
+// The hemodialysis session's claim form 2 lists the doctors its computation has, with the same
+// fees: a form printed from the sample never drops a doctor the computation pays.
+TEST_P(CaseRateEntrySampleTest, TheHemodialysisVisitsClaimForm2HasItsComputationsDoctors)
+{
+    const auto lines = [this](const char *sql) {
+        QStringList out;
+        db::Recordset rs = conn().open(QString::fromLatin1(sql), {QStringLiteral("1104001B")});
+        for (; !rs.eof(); rs.MoveNext())
+            out << rs.text(0).trimmed() + " " + rs.money("Actual").plainText() + "/" + rs.money("PhilHealth").plainText();
+        return out;
+    };
+    const QStringList computed = lines("SELECT DoctorID, ActualPF AS Actual, MedicarePF AS PhilHealth FROM Medicare..tbMedActualDoctor WHERE IDNum = ? ORDER BY OrderNum");
+    ASSERT_FALSE(computed.isEmpty());
+    EXPECT_EQ(lines("SELECT DocCode, actualPF AS Actual, MedicarePF AS PhilHealth FROM Medicare..tbMedDoctors WHERE IDNum = ? ORDER BY OrderNum"), computed);
+}
+
 INSTANTIATE_DB_TEST(CaseRateEntrySampleTest);
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "claims/entry/EntrySiteRules.h"
 #include "claims/entry/direct/DirectEntryLogic.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
+#include "claims/entry/maternity/frmMaternity.h"
 #include "claims/printing/ClaimFormWindows.h"
 #include "claims/transmittal/TransmittalSiteRules.h"
 #include "claims/transmittal/frmCancellation.h"
@@ -40,6 +42,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/RecordsetModel.h"
 #include "platform/ui/Prompt.h"
+#include "shared/Session.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -480,6 +483,25 @@ Opened entryScreen(db::Connection &)
         w->cmdSave->click();
     };
     o.shown = [w] { return w->txtPatInfo[2]->text(); };
+    return o;
+}
+
+// The claim entry screen on a claim of the member, the member's middle name typed over: its save
+// writes the member's row.
+Opened memberOnEntryScreen(const QString &claim)
+{
+    using claims::entry::MemberInfo;
+    auto w = std::make_shared<frmEntryACR>(claims::entry::entrySiteRules(shared::hospital().ClientName));
+    w->setIdNum(claim);
+    w->show();
+    w->ensureLoaded();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        typeOver(w->txtMember[MemberInfo::MiddleName], "P.");
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtMember[MemberInfo::Street]->text(); };
     return o;
 }
 
@@ -928,6 +950,82 @@ Opened form1Cancellation(db::Connection &c)
     return o;
 }
 
+// Claim form 1 of a claim of the member: the member's row and his employer's are shared by every
+// claim of his, so a save here after another claim's save of them is refused. A claim without a
+// claim form 1 takes the member by his number typed and Enter.
+Opened form1Window(db::Connection &c, const QString &claim, const QString &member, const QString &theirStreet = QStringLiteral("7 RIZAL AVE."))
+{
+    using claims::entry::Form1Member;
+    shared::session().Form1IdNum = shared::session().Form1HospNum = claim;
+    shared::session().UserValidated = true;
+    auto w = std::make_shared<frmForm1Entry>(nullptr, &c);
+    w->show();
+    if (w->txtMemNumber->text().trimmed().isEmpty()) {
+        typeOver(w->txtMemNumber, member);
+        QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    }
+    const auto save = [w] {
+        bool chosen = false;
+        for (QRadioButton *o : w->optRelative)
+            chosen = chosen || o->isChecked();
+        if (!chosen)
+            w->optRelative[1]->click();
+        if (w->checkBeforeSave())
+            w->SaveForm1();
+    };
+    Opened o;
+    o.keep = w;
+    o.saveTheirChange = [w, save, theirStreet] {
+        typeOver(w->txtMember[Form1Member::Street], theirStreet);
+        typeOver(w->txtMember[Form1Member::Barangay], "REAL");
+        typeOver(w->txtEmpContactNum, "0917-555-0199");
+        save();
+    };
+    o.saveOwnChange = [w, save] {
+        typeOver(w->txtMember[Form1Member::MiddleName], "P.");
+        save();
+    };
+    o.shown = [w] { return w->txtMember[Form1Member::Street]->text(); };
+    return o;
+}
+
+// The maternity care package screen of the sample's maternity claim; the other workstation saves
+// through the screen's own writer.
+const QString kMaternityClaim = QStringLiteral("1102001");
+
+Opened maternityScreen(db::Connection &)
+{
+    shared::session().UserValidated = true;
+    auto w = std::make_shared<frmMaternity>();
+    w->setIdNum(kMaternityClaim);
+    w->entry().hooks().verifyUser = [](const QString &) {};
+    w->entry().hooks().showReport = [](const QString &) {};
+    w->show();
+    Opened o;
+    o.keep = w;
+    o.saveOwnChange = [w] {
+        w->chkVitalSigns->click();
+        w->cmdSave->click();
+    };
+    o.shown = [w] { return w->txtMenarcheAge->text() + " / " + w->txtAdmDiagnosis->toPlainText(); };
+    return o;
+}
+
+Opened maternityWriter(db::Connection &c)
+{
+    auto entry = std::make_shared<claims::entry::MaternityEntry>(c);
+    entry->open(kMaternityClaim, QDateTime::currentDateTime());
+    Opened o;
+    o.keep = entry;
+    o.saveTheirChange = [entry] {
+        entry->record.menarcheAge = QStringLiteral("15");
+        entry->record.medSurgRisk[0] = 1;
+        entry->record.admDiagnosis = QStringLiteral("PREGNANCY UTERINE 39 WEEKS");
+        ASSERT_TRUE(entry->SaveMaternityInfo());
+    };
+    return o;
+}
+
 class StaleSaveTest : public testing_support::SampleTest {
 protected:
     bool sharedDatabase() const override { return true; }
@@ -959,7 +1057,24 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
                                               QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy")));
     // The direct filing as the posted list names it once the other workstation renamed it.
     const QString directFiler = QStringLiteral("BAUTISTA-REYES, CARLO MANALO");
+    // Two claims of the sample claim's member, each with its claim form 1.
+    const QString form1Member = scalar(conn(), "SELECT MemberNumber FROM Medicare..tbMedForm1 WHERE IDNum = ?", {kClaim});
+    const QString otherClaim = scalar(conn(), "SELECT IDNum FROM Medicare..tbMedForm1 WHERE IDNum <> ? AND MemberNumber = ? ORDER BY IDNum LIMIT 1",
+                                      {kClaim, form1Member});
+    ASSERT_FALSE(otherClaim.isEmpty()) << form1Member.toStdString();
     const Case cases[] = {
+        {"maternity data entry", maternityScreen, maternityWriter, "the age of menarche is now \"15\"", "15 / PREGNANCY UTERINE 39 WEEKS",
+         [](db::Connection &c) {
+             return scalar(c, "SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = ?", {kMaternityClaim}) + " / " +
+                    scalar(c, "SELECT AdmDiagnosis FROM Medicare..tbMedMaternity WHERE IDNum = ?", {kMaternityClaim});
+         }},
+        {"claim form 1, the member saved on another claim", [=](db::Connection &c) { return form1Window(c, kClaim, form1Member); },
+         [=](db::Connection &c) { return form1Window(c, otherClaim, form1Member); }, "the street of Member " + form1Member + " is now \"7 RIZAL AVE.\"",
+         "7 RIZAL AVE.", [=](db::Connection &c) { return scalar(c, "SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?", {form1Member}); }},
+        {"claim form 2 entry, the member saved on another claim", [](db::Connection &) { return memberOnEntryScreen(kClaim); },
+         [=](db::Connection &c) { return form1Window(c, otherClaim, form1Member, QStringLiteral("9 MABINI ST.")); },
+         "the street of Member " + form1Member + " is now \"9 MABINI ST.\"", "9 MABINI ST.",
+         [=](db::Connection &c) { return scalar(c, "SELECT Street FROM Medicare..tbMedMember WHERE MemberNumber = ?", {form1Member}); }},
         {"package window", [](db::Connection &c) { return packageWindow(c, "46", "3000"); }, [](db::Connection &c) { return packageWindow(c, "46", "3000"); },
          "the professional fee is now \"3,000.00\"", "9600 / 3000", package("46", false)},
         {"ICD/RVS window", [](db::Connection &c) { return icdWindow(c, "N18.5", "42", "11000"); }, [](db::Connection &c) { return icdWindow(c, "N18.5", "42", "11000"); },

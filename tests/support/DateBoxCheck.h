@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -58,6 +59,25 @@ inline void clickAndType(QWidget *box, int n, const QString &keys)
     QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), n));
     QTest::keyClicks(QApplication::focusWidget(), keys);
 }
+
+// A point inside the box's text box to the right of its text.
+inline QPoint pastText(QLineEdit *line)
+{
+    const int end = line->contentsRect().left() + line->textMargins().left() + 2 + line->fontMetrics().horizontalAdvance(line->displayText());
+    return {std::min(end + 8, line->width() - 3), line->height() / 2};
+}
+
+// Clicks inside `box` to the right of its text and types `keys`.
+inline void clickPastTextAndType(QWidget *box, const QString &keys)
+{
+    QApplication::setActiveWindow(box->window());
+    QTest::mouseClick(textOf(box), Qt::LeftButton, {}, pastText(textOf(box)));
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+}
+
+// Whether a refusal names the box by a caption the clerk sees (its label, the label in front of
+// it, or the name of a box of a row under one caption), never by its program name.
+inline bool hasCaption(const QWidget *box) { return !ui::boxName(box).isEmpty() && ui::boxName(box) != box->objectName(); }
 
 // A date typed into `box` after a click on each of its parts (month, day, year), with and
 // without the separators: each time the box holds that date (a whole date as it is typed), and
@@ -176,14 +196,21 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
     const QDate from = dateBox && dateBox->isBlank() ? QDate::currentDate() : start.date();
     const QString name = ui::boxName(box);
     const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
-    // The year alone, four years back (the same day exists then), in a box that shows a year.
+    EXPECT_TRUE(hasCaption(box)) << trace << " has no caption of its own";
+    // The year alone, four years back (the same day exists then), in a box that shows a year:
+    // after a click on the year, and after a click to the right of the text.
     const QDate edited = from.addYears(-4);
     const bool blank = dateBox && dateBox->isBlank();
-    if (!blank && edited >= box->minimumDate() && edited <= box->maximumDate()) {
-        SCOPED_TRACE(trace + ": a click on the year, then " + std::to_string(edited.year()));
+    for (const bool past : {false, true}) {
+        if (blank || edited < box->minimumDate() || edited > box->maximumDate())
+            break;
+        SCOPED_TRACE(trace + (past ? ": a click past the text, then " : ": a click on the year, then ") + std::to_string(edited.year()));
         box->setDateTime(start);
         prompt.clear();
-        clickAndType(box, yearAt + 1, QString::number(edited.year()));
+        if (past)
+            clickPastTextAndType(box, QString::number(edited.year()));
+        else
+            clickAndType(box, yearAt + 1, QString::number(edited.year()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // (A window may refuse the date by a rule of its own: an end before its start.)
         if (prompt.texts().isEmpty()) {
@@ -191,6 +218,28 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
             if (wholeDates)
                 EXPECT_EQ(box->date(), edited);
         }
+    }
+    // Four digits after a click past the text are a year, never a month and a day.
+    if (!blank && wholeDates) {
+        SCOPED_TRACE(trace + ": a click past the text, then 0305");
+        box->setDateTime(start);
+        prompt.clear();
+        clickPastTextAndType(box, QStringLiteral("0305"));
+        if (prompt.texts().isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(box->dateTime(), start) << textOf(box)->displayText().toStdString();
+    }
+    // A box that may be empty, empty: part of a date is refused and the box stays empty.
+    if (!box->specialValueText().isEmpty()) {
+        SCOPED_TRACE(trace + ": empty, a click on the month, then 1");
+        box->setDateTime(box->minimumDateTime());
+        prompt.clear();
+        clickAndType(box, 0, QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(box->dateTime(), box->minimumDateTime()) << textOf(box)->displayText().toStdString();
+        QTest::mouseClick(textOf(box), Qt::LeftButton, {}, charAt(textOf(box), 0));
     }
     const QString year = QString::number(from.year());
     const QStringList none = wholeDates ? QStringList{QStringLiteral("02/30/") + year, QStringLiteral("13012026"), QStringLiteral("11/31/") + year,
@@ -222,15 +271,47 @@ inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
     const bool shortYear = mask.startsWith(QLatin1String("99/99/99")) && !mask.startsWith(QLatin1String("99/99/9999"));
     const QString name = ui::boxName(box);
     const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
+    EXPECT_TRUE(hasCaption(box)) << trace << " has no caption of its own";
     const QString start = box->text();
     box->setText(shortYear ? QStringLiteral("03/07/22") : mask.size() > 10 ? QStringLiteral("03/07/2022-03/09/2022") : QStringLiteral("03/07/2022"));
     const QString shown = box->displayText();
+    const QString year = shortYear ? QStringLiteral("75") : QStringLiteral("1975");
     {
         SCOPED_TRACE(trace + ": a click on the year, then the year");
-        clickAndType(box, 7, shortYear ? QStringLiteral("75") : QStringLiteral("1975"));
+        clickAndType(box, 7, year);
         // A click in the box ends the typing (a box that floats over a grid's cell stays shown).
         QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
         EXPECT_EQ(box->displayText().left(shortYear ? 8 : 10), shortYear ? QStringLiteral("03/07/75") : QStringLiteral("03/07/1975"));
+    }
+    {
+        // A click past the text is a click on the last part, the year.
+        SCOPED_TRACE(trace + ": a click past the text, then the year");
+        box->setText(shown);
+        clickPastTextAndType(box, year);
+        QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+        EXPECT_EQ(box->displayText(), shown.left(shown.size() - year.size()) + year);
+    }
+    if (!shortYear) {
+        // Four digits there are never a month and a day: 0305 is no year, refused.
+        SCOPED_TRACE(trace + ": a click past the text, then 0305");
+        box->setText(shown);
+        prompt.clear();
+        clickPastTextAndType(box, QStringLiteral("0305"));
+        if (prompt.texts().isEmpty())
+            QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(box->displayText(), shown);
+    }
+    {
+        // Empty, part of a date is refused and the box stays empty.
+        SCOPED_TRACE(trace + ": empty, a click on the month, then 1");
+        box->setText(QString());
+        const QString empty = box->displayText();
+        prompt.clear();
+        clickAndType(box, 0, QStringLiteral("1"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, charAt(box, 0));
+        EXPECT_TRUE(namesTheBox(prompt, name)) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(box->displayText(), empty);
     }
     const QStringList none = shortYear ? QStringList{QStringLiteral("023026"), QStringLiteral("130126"), QStringLiteral("11/31/26"), QStringLiteral("11/30/2")}
                                        : QStringList{QStringLiteral("02302026"), QStringLiteral("13012026"), QStringLiteral("11/31/2026"), QStringLiteral("11/30/24")};

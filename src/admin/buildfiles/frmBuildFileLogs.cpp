@@ -69,6 +69,7 @@ frmBuildFileLogs::frmBuildFileLogs(db::Connection &c, QWidget *parent) : QDialog
         fraDate[i]->setObjectName(QStringLiteral("fraDate_%1").arg(i));
         dtpDate[i] = new QDateEdit(QDate(2008, 7, 19), fraDate[i]);
         dtpDate[i]->setObjectName(QStringLiteral("dtpDate_%1").arg(i));
+        dtpDate[i]->setAccessibleName(QStringLiteral("Search by Date")); // its frame's caption
         dtpDate[i]->setCalendarPopup(true);
         dtpDate[i]->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         cmdDate[i] = pictureButton(fraDate[i], QStringLiteral("cmdDate_%1").arg(i), QStyle::SP_FileDialogContentsView);

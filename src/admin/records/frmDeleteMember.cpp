@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace admin {
 
 namespace {
@@ -63,6 +65,8 @@ void frmDeleteMember::setDeleteType(bool members)
     setWindowTitle(logic_.caption());
     fraSearch->setTitle(logic_.searchCaption());
     fraList->setTitle(logic_.listCaption());
+    setHeadings(flexMSHList, logic_.headings());
+    sizeColumns();
 }
 
 void frmDeleteMember::search()
@@ -70,9 +74,7 @@ void frmDeleteMember::search()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString text = txtSearch->text();
     flexMSHList->clearContents();
-    flexMSHList->setHorizontalHeaderLabels({QString(), QString()});
-    if (!text.isEmpty())
-        setHeadings(flexMSHList, logic_.headings());
+    setHeadings(flexMSHList, logic_.headings());
     const db::Recordset rs = logic_.search(text);
     if (rs.RecordCount() > 0) {
         bindRows(flexMSHList, rs);
@@ -81,10 +83,20 @@ void frmDeleteMember::search()
         setEmptyRow(flexMSHList);
         cmdDelete->setEnabled(false);
     }
+    sizeColumns();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmDeleteMember::sizeColumns()
+{
     const int width = flexMSHList->viewport()->width();
     flexMSHList->setColumnWidth(0, width / 3);
     flexMSHList->setColumnWidth(1, int(width / 1.5));
-    QApplication::restoreOverrideCursor();
+    for (int c = 0; c < flexMSHList->columnCount(); ++c) {
+        const int shown = flexMSHList->columnWidth(c);
+        flexMSHList->resizeColumnToContents(c);
+        flexMSHList->setColumnWidth(c, std::max(shown, flexMSHList->columnWidth(c)));
+    }
 }
 
 void frmDeleteMember::cmdDelete_Click()

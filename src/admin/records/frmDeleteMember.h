@@ -31,6 +31,9 @@ public:
     QPushButton *cmdDelete = nullptr, *cmdClose = nullptr;
 
 private:
+    // The number a third of the list, the name the rest; each at least as wide as its heading
+    // and cells.
+    void sizeColumns();
     DeleteMemberLogic logic_;
 };
 

@@ -193,9 +193,12 @@ void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
 QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
 {
     const QString member = suite::memberNumberAsStored(d.txtMemNumber);
-    // A member's sex nobody chose stays as stored.
-    if (d.optPat >= 0)
-        db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {member, sexCode(d.optPat)});
+    // A member's sex nobody chose stays as stored; a changed one is written over the member's row
+    // as the screen showed it.
+    if (d.optPat >= 0 &&
+        db::valueText(db_.scalar(QStringLiteral("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member})).trimmed() !=
+            sexCode(d.optPat))
+        suite::ClaimLib().writeMemberRows([&] { db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {member, sexCode(d.optPat)}); });
     QString own = d.txtPatInfo[PatInfo::OwnPin].trimmed();
     own.remove(QLatin1Char('-'));
     db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});

@@ -486,6 +486,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
         dtpBday->setFocus();
         return false;
     }
+    suite::ClaimLib().noteMemberShown();
+    suite::ClaimLib().noteEmployerShown();
     txtMemNumber->setText(m.MemberNumber);
     txtMember[MemberInfo::LastName]->setText(m.LastName);
     txtMember[MemberInfo::FirstName]->setText(m.FirstName);
@@ -496,6 +498,8 @@ bool EntryMemberSections::lookUpMember(bool fromPicker)
     if (suite::PostalCodeLib().FindZipCode(m.ZipCode))
         txtMember[MemberInfo::Place]->setText(suite::PostalCodeLib().Place());
     setDate(dtpBday, m.BirthDate);
+    if (optPat[Sex::Male])
+        setOption(optPat, sexOption(m.Sex)); // the stored sex; none when never asked
     txtEmplrNumber->setText(m.Employer.EmployerNumber);
     txtMember[MemberInfo::Employer]->setText(m.Employer.Name);
     txtMember[MemberInfo::EmployerAddress]->setText(m.Employer.Address);
@@ -506,6 +510,7 @@ void EntryMemberSections::lookUpEmployer()
 {
     suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
     if (!txtEmplrNumber->text().isEmpty() && e.Open(txtEmplrNumber->text())) {
+        suite::ClaimLib().noteEmployerShown();
         txtEmplrNumber->setText(e.EmployerNumber);
         txtMember[MemberInfo::Employer]->setText(e.Name);
         txtMember[MemberInfo::EmployerAddress]->setText(e.Address);

@@ -13,6 +13,7 @@
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/DoctorGridLayouts.h"
@@ -407,6 +408,10 @@ std::optional<EntryLogic::Outcome> EntryLogic::storeOrTell(const std::function<v
         store();
     } catch (const suite::ClaimChangedError &e) {
         showChanged(e);
+        return Outcome::Changed;
+    } catch (const db::RowsChangedError &e) {
+        // The member's or employer's row, saved with another claim of the member.
+        ui::showRowsChanged(e);
         return Outcome::Changed;
     } catch (const db::Error &e) {
         ui::Prompt::message(failedText + e.message(), title, ui::Prompt::Icon::Critical);

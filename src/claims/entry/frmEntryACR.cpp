@@ -613,6 +613,7 @@ QWidget *frmEntryACR::buildSpecialTab()
     (new QFormLayout(Frame6))->addRow(QStringLiteral("Z-Benefit Package Code:"), txtZBenefit);
     frmLMP = group(QStringLiteral("for LMP(Last Menstrual Period) Package"), QStringLiteral("frmLMP"));
     dpLMP = dateEdit(QStringLiteral("dpLMP"));
+    dpLMP->setAccessibleName(QStringLiteral("LMP (Last Menstrual Period)")); // its frame's caption
     (new QHBoxLayout(frmLMP))->addWidget(dpLMP);
     Frame23 = group(QStringLiteral("Cataract Info"), QStringLiteral("Frame23"));
     for (int i = 0; i < 3; ++i)

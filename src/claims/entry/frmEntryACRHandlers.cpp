@@ -784,6 +784,7 @@ void frmEntryACR::employerLookup()
     if (!txtEmplrNumber->text().isEmpty()) {
         suite::ClaimEmployer &e = suite::ClaimLib().Member.Employer;
         if (e.Open(txtEmplrNumber->text())) {
+            suite::ClaimLib().noteEmployerShown();
             txtEmplrNumber->setText(e.EmployerNumber);
             txtMember[MemberInfo::Employer]->setText(e.Name);
             txtMember[MemberInfo::EmployerAddress]->setText(e.Address);

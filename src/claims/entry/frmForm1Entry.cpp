@@ -10,6 +10,7 @@
 #include "platform/db/Error.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/MemberNumber.h"
+#include "platform/ui/RowsChanged.h"
 #include "platform/suite/OpenedClaim.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -439,6 +440,7 @@ void frmForm1Entry::buildUi()
     txtMBCondate = named(new ui::MaskedDateBox(QStringLiteral("99/99/9999-99/99/9999;_")), QStringLiteral("txtMBCondate"));
     geList->setFloatingEditor(txtEntry);
     geList->setFloatingEditor(txtMBCondate, ohg::ColPeriod);
+    txtMBCondate->setAccessibleName(QStringLiteral("Confinement Period")); // its column's heading
     ohg::init(*geList);
     ui::widenColumnsToContents(geList);
     cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), QStringLiteral("cmdDelete"));
@@ -620,40 +622,51 @@ void frmForm1Entry::LoadPatientInfo()
     fraEmployer->setEnabled(true);
 }
 
+void frmForm1Entry::showMemberType(int memberType)
+{
+    if (memberType > 0 && memberType <= cmbType->count()) {
+        cmbType->setCurrentIndex(memberType - 1);
+        return;
+    }
+    int i = cmbType->findText(QStringLiteral("NON-PHIC"));
+    if (i < 0) {
+        cmbType->addItem(QStringLiteral("NON-PHIC"));
+        i = cmbType->count() - 1;
+    }
+    cmbType->setCurrentIndex(i);
+}
+
+void frmForm1Entry::showMemberRow(const claims::form1::MemberInfo &m)
+{
+    showMemberType(m.memberType);
+    txtMember[Form1Member::LastName]->setText(m.lastName);
+    txtMember[Form1Member::FirstName]->setText(m.firstName);
+    txtMember[Form1Member::MiddleName]->setText(m.middleName);
+    txtMember[Form1Member::Street]->setText(m.street);
+    txtMember[Form1Member::Barangay]->setText(m.barangay);
+    txtMember[Form1Member::ZipCode]->setText(m.zipCode);
+    txtEmplrNumber->setText(m.employerNum);
+    txtMember[Form1Member::Employer]->setText(m.employerName);
+    txtMember[Form1Member::EmployerAddress]->setText(m.employerAddress);
+    showSex(optPat, m.memberSex);
+    txtEmpContactNum->setText(m.contactNum);
+}
+
 void frmForm1Entry::loadMemberInformation()
 {
     const auto m = claims::form1::loadMemberInformation(conn(), shared::session().Form1IdNum, txtPatInfo[Form1Patient::HospitalNo]->text());
-    auto showNonPhic = [this] {
-        int i = cmbType->findText(QStringLiteral("NON-PHIC"));
-        if (i < 0) {
-            cmbType->addItem(QStringLiteral("NON-PHIC"));
-            i = cmbType->count() - 1;
-        }
-        cmbType->setCurrentIndex(i);
-    };
     if (!m) {
-        showNonPhic();
+        memberRows_.forget();
+        showMemberType(0);
         return;
     }
+    memberRows_.showMember(conn(), m->memberNumber);
+    memberRows_.showEmployer(conn(), m->employerNum);
     txtMemNumber->setText(m->memberNumber);
     dtpBday->setDate(m->birthDate.isValid() ? m->birthDate : QDate::currentDate());
-    if (m->memberType > 0 && m->memberType <= cmbType->count())
-        cmbType->setCurrentIndex(m->memberType - 1);
-    else
-        showNonPhic();
-    txtMember[Form1Member::LastName]->setText(m->lastName);
-    txtMember[Form1Member::FirstName]->setText(m->firstName);
-    txtMember[Form1Member::MiddleName]->setText(m->middleName);
-    txtMember[Form1Member::Street]->setText(m->street);
-    txtMember[Form1Member::Barangay]->setText(m->barangay);
-    txtMember[Form1Member::ZipCode]->setText(m->zipCode);
-    txtEmplrNumber->setText(m->employerNum);
-    txtMember[Form1Member::Employer]->setText(m->employerName);
-    txtMember[Form1Member::EmployerAddress]->setText(m->employerAddress);
+    showMemberRow(*m);
     txtMember[Form1Member::ReceivedBy]->setText(m->form1User.isEmpty() ? lk::GetUserName(lk::currentEmployeeCode()) : lk::GetUserName(m->form1User));
     dtpReceived->setDate(m->form1Date.isValid() ? m->form1Date : QDate::currentDate());
-    showSex(optPat, m->memberSex);
-    txtEmpContactNum->setText(m->contactNum);
     if (!txtMemNumber->text().isEmpty())
         LoadRelationship();
     else
@@ -891,26 +904,19 @@ void frmForm1Entry::SearchPatientList()
 
 void frmForm1Entry::fillMember(const QString &memberNumber, bool moveFocus)
 {
-    suite::ClaimMember member = suite::ClaimLib().Member;
-    if (!member.Open(memberNumber)) {
+    // Every value of the member's row is shown as stored, so the save writes back what it holds.
+    const auto member = claims::form1::lookUpMember(conn(), memberNumber);
+    if (!member) {
         if (moveFocus)
             dtpBday->setFocus();
         return;
     }
-    txtMemNumber->setText(member.MemberNumber);
-    txtMember[Form1Member::LastName]->setText(member.LastName);
-    txtMember[Form1Member::FirstName]->setText(member.FirstName);
-    txtMember[Form1Member::MiddleName]->setText(member.MiddleName);
-    txtMember[Form1Member::Street]->setText(member.Street);
-    txtMember[Form1Member::Barangay]->setText(member.Barangay);
-    txtMember[Form1Member::ZipCode]->setText(member.ZipCode);
-    if (const auto place = claims::form1::zipPlace(member.ZipCode))
-        txtMember[Form1Member::Place]->setText(*place);
-    if (member.BirthDate.isValid())
-        dtpBday->setDate(member.BirthDate);
-    txtEmplrNumber->setText(member.Employer.EmployerNumber);
-    txtMember[Form1Member::Employer]->setText(member.Employer.Name);
-    txtMember[Form1Member::EmployerAddress]->setText(member.Employer.Address);
+    memberRows_.showMember(conn(), member->memberNumber);
+    memberRows_.showEmployer(conn(), member->employerNum);
+    txtMemNumber->setText(member->memberNumber);
+    if (member->birthDate.isValid())
+        dtpBday->setDate(member->birthDate);
+    showMemberRow(*member);
     if (moveFocus)
         txtEmplrNumber->setFocus();
 }
@@ -937,8 +943,8 @@ void frmForm1Entry::cmdMemberList_Click()
 
 void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
 {
-    suite::ClaimEmployer employer = suite::ClaimLib().Member.Employer;
-    if (!employer.Open(employerNumber)) {
+    const auto employer = claims::form1::lookUpEmployer(conn(), employerNumber);
+    if (!employer) {
         if (byNumber) {
             txtMember[Form1Member::Employer]->clear();
             txtMember[Form1Member::EmployerAddress]->clear();
@@ -946,9 +952,11 @@ void frmForm1Entry::fillEmployer(const QString &employerNumber, bool byNumber)
         }
         return;
     }
-    txtEmplrNumber->setText(employer.EmployerNumber);
-    txtMember[Form1Member::Employer]->setText(employer.Name);
-    txtMember[Form1Member::EmployerAddress]->setText(employer.Address);
+    memberRows_.showEmployer(conn(), employer->number);
+    txtEmplrNumber->setText(employer->number);
+    txtMember[Form1Member::Employer]->setText(employer->name);
+    txtMember[Form1Member::EmployerAddress]->setText(employer->address);
+    txtEmpContactNum->setText(employer->contactNum);
     if (byNumber)
         txtMember[Form1Member::EmployerAddress]->setFocus();
 }
@@ -1126,17 +1134,25 @@ bool frmForm1Entry::SaveForm1()
     o.enablePFPHICValidCF1 = lk::settings().EnablePFPHICValidCF1;
     if (openedVersion_ && versionId_ == d.idNum.trimmed())
         d.openedVersion = openedVersion_;
+    d.memberRows = memberRows_;
     std::optional<suite::ClaimChangedError> changed;
+    std::optional<db::RowsChangedError> memberChanged;
     const bool saved = ui::guard(failure("Claim form 1 was not saved: "), [&] {
         try {
             openedVersion_ = claims::form1::saveForm1(conn(), d, o, *geList);
             versionId_ = d.idNum.trimmed();
         } catch (const suite::ClaimChangedError &e) {
             changed = e;
+        } catch (const db::RowsChangedError &e) {
+            memberChanged = e;
         }
     });
-    if (changed) {
-        suite::showClaimChanged(*changed);
+    if (changed || memberChanged) {
+        // Told what the other save changed, the clerk sees the claim as stored now.
+        if (changed)
+            suite::showClaimChanged(*changed);
+        else
+            ui::showRowsChanged(*memberChanged, this);
         ClearForm1Fields();
         loadShowingErrors();
         return false;

@@ -3,9 +3,14 @@
 #include "claims/entry/EntryControlIndexes.h"
 #include "claims/entry/EntrySiteRules.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberRows.h"
 
 #include <QDialog>
 #include <QPointer>
+
+namespace claims::form1 {
+struct MemberInfo;
+}
 
 class QLineEdit;
 class QPushButton;
@@ -46,6 +51,10 @@ public:
     void LoadMemberInfo();
     void LoadPatientInfo();
     void loadMemberInformation();
+    // The member type's list entry; NON-PHIC for none.
+    void showMemberType(int memberType);
+    // The values of the member's row and his employer's, as loaded or looked up.
+    void showMemberRow(const claims::form1::MemberInfo &m);
     void LoadPatientAttendingDoctor();
     void LoadRelationship();
     void LoadMemberFromPatient();
@@ -59,6 +68,8 @@ public:
     void LoadMedicareType(const QString &code);
     void LoadAdmMedicareType();
     void UpdateMedicareType(const QString &idNum, const QString &code);
+    // The checks of "Save" before the storing: member type, relationship, attending doctor.
+    bool checkBeforeSave();
     // Saves claim form 1; false when nothing was saved (the reason shown, except for a refused
     // access code, which its dialog has already told).
     bool SaveForm1();
@@ -173,8 +184,6 @@ private:
     // The other-hospital confinements and the member's accounts for the number in the box. Over
     // confinement rows not yet saved it first asks whether to drop them; No keeps them.
     void refillMemberLists(const QString &text);
-    // The checks of "Save" before the storing: member type, relationship, attending doctor.
-    bool checkBeforeSave();
     // What the form shows, as text, to tell unsaved changes; the confinement rows alone.
     QString stateText() const;
     QString confinementText() const;
@@ -195,4 +204,5 @@ private:
     bool loadIncomplete_ = false;
     QString versionId_;                  // the claim whose save counter was noted
     std::optional<qint64> openedVersion_; // its counter then
+    suite::MemberRows memberRows_;        // the member's and employer's rows as the form shows them
 };

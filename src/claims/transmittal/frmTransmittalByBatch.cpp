@@ -81,6 +81,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(const BatchRequest &request, QWidge
     dpTransDate->setObjectName(QStringLiteral("dpTransDate"));
     dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dpTransDate->setMaximumDate(QDate::currentDate());
+    label1->setBuddy(dpTransDate);
     top->addWidget(label2);
     top->addWidget(cmbType, 1);
     top->addWidget(label1);

@@ -76,6 +76,7 @@ frmTransmittalReport::frmTransmittalReport(QWidget *parent) : QDialog(parent)
     dpTransDate = named(new QDateEdit(fraDate), "dpTransDate");
     dpTransDate->setCalendarPopup(true);
     dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpTransDate->setAccessibleName(QStringLiteral("Transmittal Date")); // its frame's caption
     dl->addWidget(dpTransDate);
     fraType = named(new QGroupBox(QStringLiteral("&4. Medicare Type"), this), "fraType");
     auto *tl = new QHBoxLayout(fraType);

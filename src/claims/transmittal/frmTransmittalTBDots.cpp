@@ -45,6 +45,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget *parent) : QDialog(parent), L
     dpTransDate->setObjectName(QStringLiteral("dpTransDate"));
     dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dpTransDate->setCalendarPopup(true);
+    dpTransDate->setAccessibleName(QStringLiteral("Transmittal Date")); // its frame's caption
     dl->addWidget(dpTransDate);
     top->addWidget(fraEntry, 2);
     top->addWidget(fraDate, 1);

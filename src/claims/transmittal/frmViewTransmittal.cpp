@@ -89,6 +89,7 @@ frmViewTransmittal::frmViewTransmittal(db::Connection &c, QWidget *parent) : QDi
 
     auto *page = new QWidget;
     dtpDate3 = datePicker("dtpDate3", page);
+    dtpDate3->setAccessibleName(QStringLiteral("Transmittal Date")); // the day whose transmittals are listed
     cmbMedType3 = new QComboBox(page);
     cmbMedType3->setObjectName(QStringLiteral("cmbMedType3"));
     cmdSearch3 = button("cmdSearch3", "...", page);

@@ -228,6 +228,7 @@ bool ClaimMember::Open(const QString &memberNumber)
     ZipCode = rs.text("ZipCode");
     const QDateTime b = loadedDate(rs, QStringLiteral("BirthDate"));
     BirthDate = b.isValid() ? b.date() : QDate();
+    Sex = rs.text("MemberSex").trimmed();
     const QString emp = rs.text("EmployerNum");
     Employer.lib_ = lib_;
     if (emp.trimmed().isEmpty() || !Employer.Open(emp)) {
@@ -862,6 +863,8 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
             Member.Employer.Address.clear();
         }
     }
+    memberRows_.showMember(c, Member.MemberNumber);
+    memberRows_.showEmployer(c, Member.Employer.EmployerNumber);
 
     // Final diagnoses, by line number.
     const db::Recordset dx = c.open(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = ?"), {IdNum});
@@ -944,6 +947,18 @@ bool ClaimLibrary::isModified() const
     const Snapshot now = snapshot();
     return now.row != loaded_->row || !(now.member == loaded_->member) || !(now.diagnosis == loaded_->diagnosis) ||
            !(now.doctors == loaded_->doctors) || !now.charges.sameAmounts(loaded_->charges);
+}
+
+void ClaimLibrary::noteMemberShown() { memberRows_.showMember(db(), Member.MemberNumber); }
+
+void ClaimLibrary::noteEmployerShown() { memberRows_.showEmployer(db(), Member.Employer.EmployerNumber); }
+
+void ClaimLibrary::writeMemberRows(const std::function<void()> &writes)
+{
+    db::Connection &c = db();
+    memberRows_.lockUnchanged(c);
+    writes();
+    memberRows_.noteSaved(c, memberNumberAsStored(Member.MemberNumber), Member.Employer.EmployerNumber.trimmed());
 }
 
 void ClaimLibrary::Save()
@@ -1041,9 +1056,15 @@ void ClaimLibrary::Save()
                           {id, Member.MemberNumber.trimmed(), Relationship});
         }
 
-        // Member and employer masters.
+        // Member and employer masters, shared by every claim of the member: written only over
+        // what the screen showed of them.
         const QString memberNo = Member.MemberNumber.trimmed();
-        if (!memberNo.isEmpty() && (!before || !(before->member == now.member))) {
+        const QString employerNo = Member.Employer.EmployerNumber.trimmed();
+        const bool writesMember = !memberNo.isEmpty() && (!before || !(before->member == now.member));
+        const bool writesEmployer = !employerNo.isEmpty() && (!before || !(before->member.Employer == now.member.Employer));
+        if (writesMember || writesEmployer)
+            memberRows_.lockUnchanged(c);
+        if (writesMember) {
             const QVariantList values{Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
                                       Member.Barangay,   Member.ZipCode,  storedDate(Member.BirthDate), Member.Employer.EmployerNumber};
             const bool known = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNo}).toInt() > 0;
@@ -1062,14 +1083,15 @@ void ClaimLibrary::Save()
                           p);
             }
         }
-        const QString employerNo = Member.Employer.EmployerNumber.trimmed();
-        if (!employerNo.isEmpty() && (!before || !(before->member.Employer == now.member.Employer))) {
+        if (writesEmployer) {
             const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedEmployer SET EmployerName = ?, EmployerAddress = ? WHERE EmployerNum = ?"),
                                     {Member.Employer.Name, Member.Employer.Address, employerNo});
             if (n == 0)
                 c.execute(QStringLiteral("INSERT INTO Medicare..tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES (?, ?, ?)"),
                           {employerNo, Member.Employer.Name, Member.Employer.Address});
         }
+        if (writesMember || writesEmployer)
+            memberRows_.noteSaved(c, memberNo, employerNo);
 
         // Final diagnoses: one row per line that holds a diagnosis. A line without one is not
         // stored, and a stored line the clerk emptied goes, unless it still holds an operation

@@ -4,12 +4,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
 #include "platform/suite/HospitalAddress.h"
+#include "platform/suite/MemberRows.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -133,6 +135,7 @@ public:
     QString Barangay;
     QString ZipCode;
     QDate BirthDate;
+    QString Sex; // the member row's "M", "F", or empty when never asked; the claim's save does not write it
     ClaimEmployer Employer;
 
     // "LASTNAME, FIRSTNAME MIDDLENAME"
@@ -146,6 +149,7 @@ public:
     // The number is read by memberNumberAsStored, so a number typed without its dashes finds him.
     bool Open(const QString &memberNumber);
 
+    // The values the claim's save writes (not the sex).
     bool operator==(const ClaimMember &o) const
     {
         return MemberNumber == o.MemberNumber && MemberType == o.MemberType && LastName == o.LastName &&
@@ -461,6 +465,15 @@ public:
     qint64 version() const { return version_; }
     // True when the members differ from what Open loaded (or the claim is new).
     bool isModified() const;
+    // The member's and employer's rows as the screen shows them are noted by Open, and by these
+    // when a screen's look-up puts another Member (Member.Employer) on show. A Save that writes
+    // either row over a newer save of it (with another claim of the member) throws
+    // db::RowsChangedError, nothing stored.
+    void noteMemberShown();
+    void noteEmployerShown();
+    // Inside the caller's transaction: `writes` to the member's or employer's row, under the same
+    // check as Save's (db::RowsChangedError when saved elsewhere since shown).
+    void writeMemberRows(const std::function<void()> &writes);
 
     // Counts a claim form 2 print of a claim (print count, last print date and user).
     void RecordClaimFormPrint(const QString &idNum, const QString &employeeCode);
@@ -548,6 +561,8 @@ private:
     Snapshot snapshot() const;
 
     bool openIncomplete_ = false;
+
+    MemberRows memberRows_;
     qint64 version_ = -1;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // outlived by the undo steps of a save
     bool stored_ = false;

@@ -21,6 +21,11 @@ const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 
 bool showsDate(const QDateTimeEdit *box) { return box->displayedSections() & QDateTimeEdit::DateSections_Mask; }
 
+// A box that may be empty shows its lowest date as its special text (blank): that date stands
+// for "no date".
+bool mayBeEmpty(const QDateTimeEdit *box) { return !box->specialValueText().isEmpty(); }
+bool isEmptyBox(const QDateTimeEdit *box) { return mayBeEmpty(box) && box->dateTime() == box->minimumDateTime(); }
+
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
@@ -129,6 +134,7 @@ struct BoxTypingState {
     QDateTime before;
     QDateTime base;
     QDateTime lastShown;
+    bool blank = false; // the box was empty
 };
 
 // The clicks and keys of every date and time box of the program. A click (not a drag) selects
@@ -222,9 +228,10 @@ private:
         t.entry = s.entry;
         t.keys = s.keys;
         t.base = s.base;
+        t.blank = s.blank;
         t.earliest = box->minimumDateTime();
         t.latest = box->maximumDateTime();
-        if (auto *dateBox = qobject_cast<DateBox *>(box); dateBox && dateBox->isBlankable())
+        if (mayBeEmpty(box))
             t.earliest = t.earliest.addDays(1); // the lowest date stands for "no date"
         t.field = boxName(box);
         return t;
@@ -310,11 +317,10 @@ private:
             // taken as a whole, once (a window that follows the box's date sees no date on the way).
             box->setKeyboardTracking(false);
             BoxTypingState s;
-            auto *dateBox = qobject_cast<DateBox *>(box);
-            const bool blank = dateBox && dateBox->isBlank();
+            s.blank = isEmptyBox(box);
             s.before = box->dateTime();
-            s.base = blank ? QDateTime(QDate::currentDate(), box->time()) : s.before;
-            s.entry = blank ? 0 : std::max(0, box->currentSectionIndex());
+            s.base = s.blank ? QDateTime(QDate::currentDate(), box->time()) : s.before;
+            s.entry = s.blank ? 0 : std::max(0, box->currentSectionIndex());
             it = states_.insert(box, s);
             if (!watched_.contains(box)) {
                 watched_.insert(box);
@@ -384,7 +390,7 @@ void DateBox::setBlankable()
         new BlankCalendar(this, calendar);
 }
 
-bool DateBox::isBlank() const { return blankable_ && date() == minimumDate(); }
+bool DateBox::isBlank() const { return blankable_ && isEmptyBox(this); }
 
 void DateBox::keyPressEvent(QKeyEvent *event)
 {
@@ -408,7 +414,8 @@ MaskedDateBox::MaskedDateBox(const QString &mask, QWidget *parent) : QLineEdit(p
 
 int MaskedDateBox::partAt(int position) const
 {
-    // The part the position is in, or the next one; past the last part, the first.
+    // The part the position is in, or the next one; past the text, the last part (a click to the
+    // right of the text is a click on the year, as in the other date boxes).
     const QString m = mask_.section(QLatin1Char(';'), 0, 0);
     int part = -1;
     for (int i = 0; i < m.size(); ++i) {
@@ -417,7 +424,7 @@ int MaskedDateBox::partAt(int position) const
         if (i >= position && m[i] == QLatin1Char('9'))
             return std::max(0, part);
     }
-    return 0;
+    return std::max(0, part);
 }
 
 void MaskedDateBox::selectPart(int part)

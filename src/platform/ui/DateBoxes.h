@@ -29,9 +29,10 @@ public:
     explicit DateBox(const QDate &date, QWidget *parent = nullptr);
 
     // The box may be blank: its lowest date (1 January 1900) shows empty and stands for "no date".
-    // The first digit typed into a blank box starts from today's date with the month selected
-    // ("02102011" gives 02/10/2011); the calendar opens on today's month. Passing through the box
-    // without typing or picking leaves it blank.
+    // A blank box takes a whole date typed after a click anywhere ("02102011" gives 02/10/2011); a
+    // part of a date typed alone is refused naming the box, which stays blank (nothing makes up
+    // the rest). The calendar opens on today's month. Passing through the box without typing or
+    // picking leaves it blank. (Any date box whose lowest date shows a special text is typed so.)
     void setBlankable();
     bool isBlankable() const { return blankable_; }
     bool isBlank() const;
@@ -53,9 +54,10 @@ public:
 
 // A date typed into a text box with an input mask ("99/99/99" for mm/dd/yy, "99/99/9999", or a
 // period "99/99/9999-99/99/9999"); its text is read by ui::readShortDate / readDate. Typed as the
-// date boxes above: a click selects the part clicked, a whole date typed fills the date the click
-// was in, other digits edit the part clicked and those after it, and a date that is none is
-// refused naming the box, which keeps its text. Home, End and the arrows still place the cursor.
+// date boxes above: a click selects the part clicked (a click past the text, the last part), a
+// whole date typed fills the date the click was in, other digits edit the part clicked and those
+// after it, and a date that is none (or a date typed in part into a blank date) is refused naming
+// the box, which keeps its text. Home, End and the arrows still place the cursor.
 class MaskedDateBox : public QLineEdit {
     Q_OBJECT
 public:

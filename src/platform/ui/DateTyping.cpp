@@ -91,6 +91,28 @@ bool finishedPartsAreWhole(const Layout &layout, const Filled &f)
     return f.partial < 0 || layout.parts[f.partial].kind != PartKind::Year;
 }
 
+// Whether the keys typed every part of the box's date, each closed.
+bool everyDatePartTyped(const Layout &layout, const Filled &f)
+{
+    for (int i = 0; i < layout.parts.size(); ++i)
+        if (isDatePart(layout.parts[i].kind) && (!f.touched(i) || f.partial == i))
+            return false;
+    return true;
+}
+
+// An empty box: the keys from its first part make a whole date, or nothing is taken.
+Outcome judgeBlank(const Typing &t, bool finished)
+{
+    const Filled f = fill(t.layout, 0, t.keys);
+    if (!f.overflow && everyDatePartTyped(t.layout, f))
+        return reading(t, f);
+    if (!f.overflow && !finished)
+        return {};
+    return {Outcome::Refuse, {},
+            QStringLiteral("%1: the box is empty, so type the whole date (mm/dd/yyyy); a part of a date is not taken and the box stays empty.")
+                .arg(t.field)};
+}
+
 } // namespace
 
 bool Layout::hasDate() const
@@ -241,6 +263,8 @@ Outcome judge(const Typing &t, bool finished)
 {
     if (t.keys.isEmpty())
         return {};
+    if (t.blank)
+        return judgeBlank(t, finished);
     const int dateStart = t.layout.dateStart(t.entry);
     const Filled fromEntry = fill(t.layout, t.entry, t.keys);
     const Filled fromDate = fill(t.layout, dateStart, t.keys);

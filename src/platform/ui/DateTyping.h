@@ -15,7 +15,8 @@
 // year, "12102026" or "12/10/2026") give that date wherever the typing began; any other keys edit
 // the part where the typing began and those after it ("1975" after a click on the year). A date
 // that is none (02/30/2026, 13/01/2026, a year of two digits) is refused, and nothing of it is
-// taken: the box keeps the date it had.
+// taken: the box keeps the date it had. An empty box takes a whole date only: a part typed alone
+// has no date to complete, so it is refused and the box stays empty.
 namespace ui::typing {
 
 enum class PartKind { Month, Day, Year, Hour12, Hour24, Minute, Second, AmPm };
@@ -67,6 +68,7 @@ struct Typing {
     QDateTime base;         // what the parts not typed keep (a blank box: today)
     QDateTime earliest, latest; // the dates the box takes
     QString field;          // the box's name in a refusal
+    bool blank = false;     // the box was empty when the typing began
 };
 
 // `finished`: the clerk left the typing (Tab, Enter, a click elsewhere); until then a typing that

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogTitleBar.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -111,7 +112,9 @@ void Prompt::keepTitleWhole(QDialog *dialog)
     QFont font = dialog->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.1);
-    const int width = QFontMetrics(font).horizontalAdvance(dialog->windowTitle()) + 130;
+    // A dialog without a title of its own shows the program's name.
+    const QString title = dialog->windowTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : dialog->windowTitle();
+    const int width = QFontMetrics(font).horizontalAdvance(title) + 130;
     // These dialogs size themselves from their layout (an input box makes its own when first
     // measured): a spacer in it holds the width.
     (void)dialog->sizeHint();

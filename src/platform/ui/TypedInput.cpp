@@ -4,6 +4,8 @@
 #include "platform/ui/Prompt.h"
 
 #include <QLabel>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -160,6 +162,59 @@ QString cellName(const QString &columnCaption, const QString &rowLabel, int data
     return QStringLiteral("%1, %2").arg(col, row);
 }
 
+namespace {
+
+QString captionText(const QLabel *label)
+{
+    QString text = label->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The layout (under `layout`) that holds `box` and the item's index in it.
+std::pair<QLayout *, int> holderOf(QLayout *layout, const QWidget *box)
+{
+    if (!layout)
+        return {nullptr, -1};
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == box)
+            return {layout, i};
+        if (auto found = holderOf(item->layout(), box); found.first)
+            return found;
+    }
+    return {nullptr, -1};
+}
+
+// The label just in front of the box in its layout: the cell to its left in a grid, the item
+// before it in a row.
+QString labelInFront(const QWidget *box)
+{
+    const QWidget *parent = box->parentWidget();
+    if (!parent)
+        return {};
+    const auto [layout, index] = holderOf(parent->layout(), box);
+    if (!layout)
+        return {};
+    const QLabel *label = nullptr;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        if (column > 0)
+            if (QLayoutItem *left = grid->itemAtPosition(row, column - 1))
+                label = qobject_cast<QLabel *>(left->widget());
+    } else if (auto *line = qobject_cast<QBoxLayout *>(layout); line && index > 0 &&
+               (line->direction() == QBoxLayout::LeftToRight || line->direction() == QBoxLayout::RightToLeft)) {
+        label = qobject_cast<QLabel *>(line->itemAt(index - 1)->widget());
+    }
+    return label ? captionText(label) : QString();
+}
+
+} // namespace
+
 QString boxName(const QWidget *box)
 {
     if (!box)
@@ -167,17 +222,15 @@ QString boxName(const QWidget *box)
     for (const QLabel *label : box->window()->findChildren<QLabel *>()) {
         if (label->buddy() != box)
             continue;
-        QString text = label->text();
-        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        text = text.trimmed();
-        if (text.endsWith(QLatin1Char(':')))
-            text.chop(1);
-        if (!text.isEmpty())
+        if (const QString text = captionText(label); !text.isEmpty())
             return text;
     }
     // A box without a caption of its own (one of a row of boxes) carries its name.
     if (!box->accessibleName().isEmpty())
         return box->accessibleName();
+    // Else the label laid out in front of it.
+    if (const QString caption = labelInFront(box); !caption.isEmpty())
+        return caption;
     return box->objectName();
 }
 

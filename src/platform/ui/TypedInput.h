@@ -100,7 +100,8 @@ private:
 };
 
 // The clerk's name of a box: the text of the label whose buddy it is ("&Payment" gives
-// "Payment"), else its accessible name (a box of a row under one caption), else its objectName.
+// "Payment"), else its accessible name (a box of a row under one caption), else the label laid
+// out just in front of it, else its objectName.
 QString boxName(const QWidget *box);
 
 // Shows a refusal through the prompt seam (title "Warning") and puts the focus back into `box`

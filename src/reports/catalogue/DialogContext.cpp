@@ -16,7 +16,7 @@ DialogContext DialogContext::program()
     if (const suite::UserAccount *u = suite::ActiveUser())
         c.employeeCode = u->EmployeeCode();
     c.showDescription = shared::hospital().isAllowShowReportDescription;
-    c.description = [](const QString &key) { return shared::LoadReportDescription(key); };
+    c.description = [](const QString &key) { return shared::reportDescription(key); };
     c.connection = db::defaultConnection();
     if (c.connection)
         for (const suite::MembershipTypeEntry &t : suite::MembershipTypeLib().Types())

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/lookups/SharedHelpers.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,8 @@ struct DialogContext {
     QString site;       // the client site code
     QString employeeCode;
     bool showDescription = false;                              // isAllowShowReportDescription
-    std::function<QString(const QString &key)> description;    // "<description>-<name>", "0" when none
+    // The report's description and name, nothing when it has none.
+    std::function<std::optional<shared::ReportDescription>(const QString &key)> description;
     QStringList memberTypes;                                   // the membership-type names, in list order
     db::Connection *connection = nullptr;
     std::function<QString()> signatoryName;                    // the report signatory's name

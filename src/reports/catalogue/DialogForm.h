@@ -17,7 +17,7 @@ enum class ButtonRole { Other, Generate, Close };
 struct Control {
     QString name;        // the control's name (objectName); arrays as "cmdGenerate_1"
     ControlKind kind = ControlKind::Text;
-    QString caption;     // frame, check box, option and button captions
+    QString caption;     // frame, check box, option and button captions; a picker's name when it has no label
     QString frame;       // the frame that holds it; empty: the window itself
     QString label;       // the label in front of a picker, box or list
     bool visible = true;

@@ -84,15 +84,15 @@ void ReportDialog::showDescription()
     frame.visible = context_.showDescription;
     if (!frame.visible || !context_.description)
         return;
-    // "<description>-<name>": the text up to the first "-" describes the report, the rest names it.
-    const QString answer = context_.description(QString::number(number(QStringLiteral("DescriptionType"))));
-    const int dash = answer.indexOf(QLatin1Char('-'));
-    if (dash < 0) {
+    // The description in the box, the report's name as the frame's caption; each read whole, so a
+    // hyphen in either ("in-patients") splits nothing.
+    const auto answer = context_.description(QString::number(number(QStringLiteral("DescriptionType"))));
+    if (!answer) {
         frame.visible = false; // no description of this report: nothing to show
         return;
     }
-    form[QStringLiteral("txtDescription")].text = answer.left(dash);
-    frame.caption = answer.mid(dash + 1);
+    form[QStringLiteral("txtDescription")].text = answer->description;
+    frame.caption = answer->name;
 }
 
 void ReportDialog::clicked(const QString &control)

@@ -16,6 +16,7 @@ public:
         form.add(frame(QStringLiteral("Frame2"), QStringLiteral("Period")));
         Control year = picker(QStringLiteral("dpYear"), QStringLiteral("Frame2"), QString());
         year.format = QStringLiteral("yyyy");
+        year.caption = QStringLiteral("Year");
         form.add(year);
         addPeriod(QStringLiteral("Period"));
         addGenerate(QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Report"));

@@ -158,6 +158,8 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
     case ControlKind::Date: {
         auto *d = new ui::DateBox(parent);
         d->setDisplayFormat(c.format);
+        if (c.label.isEmpty())
+            d->setAccessibleName(c.caption); // a picker without a label in front is named so
         d->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         ui::connect(d, &QDateEdit::dateChanged, this, [this, name](const QDate &date) {
             if (syncing_)
@@ -180,6 +182,7 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
         if (name == QLatin1String("txtDescription")) {
             auto *t = new QPlainTextEdit(parent);
             t->setReadOnly(true);
+            t->setWordWrapMode(QTextOption::WordWrap); // lines break between words, never inside one
             t->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 12);
             w = t;
         } else {

@@ -7,6 +7,8 @@
 #include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
 
+#include <algorithm>
+
 namespace {
 
 using db::argText;
@@ -192,11 +194,21 @@ Recordset signatoryUpdate(Connection &c, const QVariantList &args)
 // text. Columns: MemberNumber, Name.
 Recordset membersList(Connection &c, const QVariantList &args)
 {
-    const QString text = startsWith(argText(args, 0));
+    const QString typed = argText(args, 0);
+    const QString text = startsWith(typed);
+    // A number is found however its dashes and blanks were typed ("190512345673", "19-0512"):
+    // its digits begin the stored number's digits.
+    QString digits = typed;
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    const bool isNumber = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar ch) { return ch.isDigit(); });
+    QVariantList values{text, text, text};
+    if (isNumber)
+        values << digits + QLatin1Char('%');
     const Recordset rs = c.open(QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare..tbMedMember "
                                                "WHERE UPPER(MemberNumber) LIKE UPPER(?) ESCAPE '\\' OR UPPER(COALESCE(LastName, '')) LIKE UPPER(?) ESCAPE '\\' "
-                                               "OR UPPER(COALESCE(FirstName, '')) LIKE UPPER(?) ESCAPE '\\' ORDER BY LastName, FirstName, MemberNumber"),
-                                {text, text, text});
+                                               "OR UPPER(COALESCE(FirstName, '')) LIKE UPPER(?) ESCAPE '\\' %1ORDER BY LastName, FirstName, MemberNumber")
+                                    .arg(isNumber ? QStringLiteral("OR REPLACE(REPLACE(MemberNumber, '-', ''), ' ', '') LIKE ? ") : QString()),
+                                values);
     Recordset out(QStringList{QStringLiteral("MemberNumber"), QStringLiteral("Name")});
     for (int r = 0; r < rs.RecordCount(); ++r)
         out.addRow({db::valueText(rs.valueAt(r, 0)), fullName(rs.valueAt(r, 1), rs.valueAt(r, 2), rs.valueAt(r, 3))});

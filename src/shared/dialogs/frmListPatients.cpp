@@ -37,6 +37,9 @@ frmListPatients::frmListPatients(QWidget *parent) : QDialog(parent)
     dtStart->setObjectName(QStringLiteral("dtStart"));
     dtEnd = new QDateEdit(fraRange);
     dtEnd->setObjectName(QStringLiteral("dtEnd"));
+    // Named by the tick box that turns the range on.
+    dtStart->setAccessibleName(QStringLiteral("Discharges Range, from"));
+    dtEnd->setAccessibleName(QStringLiteral("Discharges Range, to"));
     for (QDateEdit *d : {dtStart, dtEnd}) {
         d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         d->setCalendarPopup(true);

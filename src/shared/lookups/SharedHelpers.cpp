@@ -79,14 +79,20 @@ QString BuildForm2TransactionDates(const QList<QDate> &dates)
     return text;
 }
 
-QString LoadReportDescription(const QString &reportNumber)
+std::optional<ReportDescription> reportDescription(const QString &reportNumber)
 {
     const db::Recordset rs = lookupOpen(QStringLiteral("SELECT COALESCE(Name, '0') AS Name, COALESCE(Description, '0') AS Description "
                                                        "FROM Medicare..tbReportsDescription WHERE ReportID = ?"),
                                         {reportNumber});
     if (!anyRow(rs))
-        return QStringLiteral("0");
-    return rs.text(QStringLiteral("Description")) + QLatin1Char('-') + rs.text(QStringLiteral("Name"));
+        return std::nullopt;
+    return ReportDescription{rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("Name"))};
+}
+
+QString LoadReportDescription(const QString &reportNumber)
+{
+    const auto d = reportDescription(reportNumber);
+    return d ? d->description + QLatin1Char('-') + d->name : QStringLiteral("0");
 }
 
 } // namespace shared

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QAbstractItemView;
 
 // Small helpers shared by several screens.
@@ -26,6 +28,14 @@ void SetForm2Payee(const QString &text);
 // The transaction-dates text of a direct filing: "03/01, 03/05 & 03/09/2024".
 QString BuildForm2TransactionDates(const QList<QDate> &dates);
 
+// A report's description and name as stored (a missing one reads "0").
+struct ReportDescription {
+    QString description;
+    QString name;
+};
+// The report's description and name, nothing when the report has no row. Read apart, so a
+// description or name that holds a "-" ("The in-patients discharged ...") stays whole.
+std::optional<ReportDescription> reportDescription(const QString &reportNumber);
 // "<Description>-<Name>" of a report, or "0" when the report has no row.
 QString LoadReportDescription(const QString &reportNumber);
 

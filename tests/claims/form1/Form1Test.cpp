@@ -463,6 +463,55 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
     EXPECT_EQ(suite::memberNumberAsStored(" 12-3 "), "12-3"); // not a whole number: as typed
 }
 
+// The member number typed and Enter fill every value the member's row and his employer's hold
+// (type, sex, contact number too), so the save writes back the member as stored, never blanks.
+TEST_P(Form1Test, AMemberLookedUpShowsEveryStoredValueAndTheSaveKeepsThem)
+{
+    handOver("7001B");
+    {
+        frmForm1Entry first(nullptr, &conn());
+        first.txtMemNumber->setText("02-000475128-1");
+        first.cmbType->setCurrentIndex(2);
+        first.txtMember[12]->setText("FLORES");
+        first.txtMember[5]->setText("ANA");
+        first.optPat[1]->click();
+        first.txtEmplrNumber->setText("E-9");
+        first.txtMember[14]->setText("ACME");
+        first.txtEmpContactNum->setText("0917-555-0101");
+        first.optRelative[1]->click();
+        first.cmdCheckMDR_Click();
+        ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = '7001B'").toInt(), 1) << prompt.texts().join("|").toStdString();
+    }
+    const QString type = conn().scalar("SELECT MemberType FROM Medicare..tbMedMember").toString();
+    ASSERT_EQ(conn().scalar("SELECT MemberSex FROM Medicare..tbMedMember").toString(), "F");
+    ASSERT_EQ(conn().scalar("SELECT ContactNum FROM Medicare..tbMedEmployer WHERE EmployerNum = 'E-9'").toString(), "09175550101");
+
+    handOver("5001");
+    frmForm1Entry f(nullptr, &conn());
+    f.show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(f.cmbType->currentText(), "NON-PHIC");
+    f.txtMemNumber->setFocus();
+    QTest::keyClicks(f.txtMemNumber, "020004751281");
+    QTest::keyClick(f.txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(f.txtMember[12]->text(), "FLORES");
+    EXPECT_EQ(f.cmbType->currentIndex() + 1, type.toInt());
+    EXPECT_TRUE(f.optPat[1]->isChecked());
+    EXPECT_EQ(f.txtEmplrNumber->text(), "E-9");
+    EXPECT_EQ(f.txtEmpContactNum->text(), "09175550101");
+    // The employer's number looked up again shows its contact number too.
+    f.txtEmpContactNum->clear();
+    f.txtEmplrNumber->setFocus();
+    QTest::keyClick(f.txtEmplrNumber, Qt::Key_Return);
+    EXPECT_EQ(f.txtEmpContactNum->text(), "09175550101");
+    QTest::mouseClick(f.optRelative[1], Qt::LeftButton);
+    QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = '5001'").toInt(), 1) << prompt.texts().join("|").toStdString();
+    EXPECT_EQ(conn().scalar("SELECT MemberSex FROM Medicare..tbMedMember").toString(), "F");
+    EXPECT_EQ(conn().scalar("SELECT MemberType FROM Medicare..tbMedMember").toString(), type);
+    EXPECT_EQ(conn().scalar("SELECT ContactNum FROM Medicare..tbMedEmployer WHERE EmployerNum = 'E-9'").toString(), "09175550101");
+}
+
 // The patient as member (SELF) of a registry that holds no sex: the member's sex stays
 // unanswered on the form and in the member row its save writes, never "M"; a member stored
 // without a sex reopens so.

@@ -208,15 +208,22 @@ TEST(DateBoxes, KeysThatMakeNoDateAreRefusedAndTheBoxKeepsItsDate)
             EXPECT_EQ(prompt.texts().size(), 1);
         }
     }
-    // A blank box stays blank.
-    ui::ScriptedPrompt prompt;
-    auto *blank = new ui::DateBox;
-    blank->setBlankable();
-    Window w(blank);
-    w.click(3);
-    w.type("02302011");
-    EXPECT_EQ(prompt.texts().size(), 1);
-    EXPECT_TRUE(blank->isBlank());
+    // A blank box stays blank: given a date that is none, or a part of a date (nothing makes up
+    // the rest from today).
+    for (const char *keys : {"02302011", "1", "2024"}) {
+        SCOPED_TRACE(keys);
+        ui::ScriptedPrompt prompt;
+        auto *blank = new ui::DateBox;
+        blank->setBlankable();
+        Window w(blank);
+        w.click(std::string(keys) == "2024" ? 8 : 0);
+        w.type(keys);
+        if (prompt.texts().isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(prompt.texts().first().startsWith("Date Seen: ")) << prompt.texts().first().toStdString();
+        EXPECT_TRUE(blank->isBlank()) << blank->date().toString().toStdString();
+    }
 }
 
 // Keys left part-way in a box are judged when the clerk clicks elsewhere: refused, the click does
@@ -302,6 +309,9 @@ TEST(DateBoxes, AMaskedDateBoxTakesTheTableOfTheDateBoxes)
         {"99/99/9999; ", "03/07/2022", 0, "11/31/2026", false, nullptr},
         {"99/99/9999;_", "03/07/2022", 0, "11/30/24", true, nullptr},
         {"99/99/9999;_", "03/07/2022", 8, "07", true, nullptr},
+        // a click past the text is a click on the year
+        {"99/99/9999; ", "12/10/2025", 10, "2024", true, "12/10/2024"},
+        {"99/99/9999; ", "12/10/2025", 10, "0305", true, nullptr},
         {"99/99/9999-99/99/9999;_", "01/05/2024-01/10/2024", 19, "12102026", false, "01/05/2024-12/10/2026"},
         {"99/99/9999-99/99/9999;_", "01/05/2024-01/10/2024", 2, "0102202401032024", false, "01/02/2024-01/03/2024"},
         {"99/99/9999-99/99/9999;_", "01/05/2024-01/10/2024", 14, "02302024", false, nullptr},

@@ -4,18 +4,20 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
 
-int titleWidth(const QWidget &w)
+int titleWidth(const QWidget &w, const QString &title)
 {
     QFont font = w.font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(w.windowTitle());
+    return QFontMetrics(font).horizontalAdvance(title);
 }
+int titleWidth(const QWidget &w) { return titleWidth(w, w.windowTitle()); }
 
 TEST(PromptTitle, ShortBoxesKeepTheirWholeTitle)
 {
@@ -35,6 +37,19 @@ TEST(PromptTitle, ShortBoxesKeepTheirWholeTitle)
         QApplication::processEvents();
         EXPECT_GE(input.width(), titleWidth(input) + 100) << input.width();
     }
+}
+
+// A box without a title of its own shows the program's name, whole ("Saved successfully!").
+TEST(PromptTitle, AnUntitledBoxKeepsTheProgramsNameWhole)
+{
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("MEDICARE - PhilHealth Claims"));
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Saved successfully!"), QMessageBox::Ok);
+    ui::Prompt::keepTitleWhole(&box);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), titleWidth(box, QGuiApplication::applicationDisplayName()) + 100) << box.width();
+    QGuiApplication::setApplicationDisplayName(before);
 }
 
 } // namespace

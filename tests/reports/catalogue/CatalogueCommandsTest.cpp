@@ -109,7 +109,7 @@ TEST(ReportCatalogueTree, ControlSettingsWinOverTheLoadStep)
 {
     DialogContext c = testContext();
     c.showDescription = true;
-    c.description = [](const QString &) { return QStringLiteral("A report-Its name"); };
+    c.description = [](const QString &) { return std::optional<shared::ReportDescription>({QStringLiteral("A report"), QStringLiteral("Its name")}); };
     const auto open = [&](const char *item) { return prepareReportDialog(catalogueCommand(item, {}).target, catalogueCommand(item, {}).settings, c); };
 
     auto receivables = open("mnuDocReceivable");

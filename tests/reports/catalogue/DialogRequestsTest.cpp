@@ -585,19 +585,23 @@ TEST(DailyAndPatientTypeDialogs, OneDayAndThePatientTypeReadBack)
     EXPECT_TRUE(opened("frmReportPatientType", {{"ReportType", 8}})->generate(1).isEmpty());
 }
 
-TEST(ReportDialogs, DescriptionFrameSplitsAtTheFirstDash)
+// The description frame shows the report's description whole and its name as the caption, a
+// hyphen in either splitting nothing.
+TEST(ReportDialogs, DescriptionFrameShowsTheDescriptionAndTheName)
 {
     DialogContext c = testContext();
     c.showDescription = true;
     QStringList asked;
-    c.description = [&](const QString &key) {
+    c.description = [&](const QString &key) -> std::optional<shared::ReportDescription> {
         asked << key;
-        return key == "34" ? QStringLiteral("Claims paid less - as of today-Underpaid Claims") : QStringLiteral("0");
+        if (key != "34")
+            return std::nullopt;
+        return shared::ReportDescription{QStringLiteral("The in-patients paid less - as of today"), QStringLiteral("Underpaid Claims - Updated")};
     };
     auto d = opened("frmReport", {{"DescriptionType", 34}, {"ReportType", 1}}, c);
     EXPECT_TRUE(d->form["frmDescription"].visible);
-    EXPECT_EQ(d->form["txtDescription"].text, "Claims paid less ");
-    EXPECT_EQ(d->form["frmDescription"].caption, " as of today-Underpaid Claims");
+    EXPECT_EQ(d->form["txtDescription"].text, "The in-patients paid less - as of today");
+    EXPECT_EQ(d->form["frmDescription"].caption, "Underpaid Claims - Updated");
     // A command without a key opens with the key 0, which has no description: no frame.
     d = opened("frmReport", {{"ReportType", 7}}, c);
     EXPECT_EQ(asked.last(), "0");

@@ -233,7 +233,7 @@ TEST(ReportDialogWindow, EveryDialogFitsTheScreenAndItsMnemonicsHaveBuddies)
 {
     DialogContext c = testContext();
     c.showDescription = true;
-    c.description = [](const QString &) { return QStringLiteral("What the report lists, in a sentence or two.-Report"); };
+    c.description = [](const QString &) { return std::optional<shared::ReportDescription>({QStringLiteral("What the report lists, in a sentence or two."), QStringLiteral("Report")}); };
     forEachDialogWithoutDatabase(c, [](frmReportDialog &w) { testing_support::expectFitsSmallScreen(&w); });
 }
 

@@ -180,6 +180,7 @@ QWidget *frmDirect::buildTBDotsTab()
     }
     g->addWidget(category, 2, 0, 1, 3);
     auto *dpDeathDate = dateEdit(QStringLiteral("dpDeathDate"));
+    dpDeathDate->setAccessibleName(QStringLiteral("Date of Death")); // the option it stands under
     g->addWidget(box(QStringLiteral("Date of Registration Enrollment"), options("optRegEnrollment", {"Intensive Phase", "Maintenance", "Date of Death"}), dpDeathDate),
                  0, 2, 2, 1);
     g->setRowStretch(3, 1);

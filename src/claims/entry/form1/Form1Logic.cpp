@@ -57,15 +57,14 @@ std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idN
                        rs.text("Age"), rs.text("RoomID"), rs.text("MedicareType"), rs.text("PxPIN")};
 }
 
-std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
+namespace {
+// The member's and his employer's values of a row that names them as Medic_GetForm1 does.
+MemberInfo memberOf(const db::Recordset &rs)
 {
-    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
-    if (rs.isEmpty())
-        return std::nullopt;
     MemberInfo m;
     m.memberNumber = rs.text("MemberNumber");
     m.birthDate = validDate(rs.value("BirthDate"));
-    m.memberType = rs.toInt("MemberType");
+    m.memberType = rs.text("MemberType").trimmed().toInt();
     m.lastName = rs.text("LastName");
     m.firstName = rs.text("FirstName");
     m.middleName = rs.text("MiddleName");
@@ -75,11 +74,49 @@ std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString
     m.employerNum = rs.text("EmployerNum");
     m.employerName = rs.text("Employer Name");
     m.employerAddress = rs.text("Employer Address");
-    m.form1User = rs.text("Form1User");
-    m.form1Date = validDate(rs.value("Form1date"));
     m.memberSex = rs.text("MemberSex");
     m.contactNum = rs.text("ContactNum");
     return m;
+}
+} // namespace
+
+std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    MemberInfo m = memberOf(rs);
+    m.form1User = rs.text("Form1User");
+    m.form1Date = validDate(rs.value("Form1date"));
+    return m;
+}
+
+std::optional<MemberInfo> lookUpMember(db::Connection &c, const QString &memberNumber)
+{
+    const QString number = suite::memberNumberAsStored(memberNumber);
+    if (number.isEmpty())
+        return std::nullopt;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT m.MemberNumber, m.BirthDate, m.MemberType, m.LastName, m.FirstName, m.MiddleName, "
+                                                   "m.Street, m.Barangay, m.ZipCode, m.EmployerNum, m.MemberSex, e.EmployerName AS \"Employer Name\", "
+                                                   "e.EmployerAddress AS \"Employer Address\", e.ContactNum FROM Medicare..tbMedMember m "
+                                                   "LEFT JOIN Medicare..tbMedEmployer e ON e.EmployerNum = m.EmployerNum WHERE m.MemberNumber = ?"),
+                                    {number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return memberOf(rs);
+}
+
+std::optional<EmployerInfo> lookUpEmployer(db::Connection &c, const QString &employerNumber)
+{
+    const QString number = employerNumber.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress, ContactNum FROM Medicare..tbMedEmployer "
+                                                   "WHERE EmployerNum = ?"),
+                                    {number});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return EmployerInfo{rs.text("EmployerNum"), rs.text("EmployerName"), rs.text("EmployerAddress"), rs.text("ContactNum")};
 }
 
 std::optional<std::pair<QString, QString>> loadAttendingDoctor(db::Connection &c, const QString &idNum)
@@ -140,14 +177,21 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
         suite::requireKnownClaimNumber(c, id);
         if (d.openedVersion)
             suite::checkClaimUnchanged(id, *d.openedVersion, current);
+        std::optional<suite::MemberRows> memberRows = d.memberRows; // the screen's, shared
+        if (memberRows)
+            memberRows->lockUnchanged(c);
         if (o.qualityObjective && db::findProcedure(QStringLiteral("sp_Medic_UpdateQualityObjective")))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"), {d.idNum, o.userName, QStringLiteral("1"), member, o.employeeCode});
         c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {d.idNum, member, o.employeeCode});
+        // No sex ticked is no answer: the member's stored sex stays (an option cannot be cleared).
+        QString sex = d.member.memberSex;
+        if (sex.trimmed().isEmpty())
+            sex = c.scalar(QStringLiteral("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member}).toString();
         c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
                {member, d.typeIndex + 1, d.member.lastName.trimmed(), d.member.firstName.trimmed(), d.member.middleName.trimmed(),
                 d.member.street.trimmed(), d.member.barangay.trimmed(), d.member.zipCode.trimmed(), d.member.employerNum.trimmed(),
                 d.member.birthDate.isValid() ? QVariant(d.member.birthDate) : QVariant(), d.member.employerName.trimmed(),
-                d.member.employerAddress.trimmed(), hosp, d.member.memberSex});
+                d.member.employerAddress.trimmed(), hosp, sex});
         OtherHospitalGrid::save(c, d.idNum, d.hospNum, o.employeeCode, otherHospitals);
         if (o.enablePFPHICValidCF1)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
@@ -174,6 +218,8 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
                               QStringLiteral("PhilHealth"), o.programVersion});
         c.execute(insertLog, {hosp, id, c.serverNow(), o.employeeCode, QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits,
                               QStringLiteral("PhilHealth"), o.programVersion});
+        if (memberRows)
+            memberRows->noteSaved(c, member, d.member.employerNum);
         version = suite::countClaimSave(c, id);
     });
     return version;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/GridModel.h"
 #include "platform/db/Connection.h"
+#include "platform/suite/MemberRows.h"
 
 #include <QDate>
 #include <optional>
@@ -30,6 +31,15 @@ int relationshipOption(const QString &code); // -1 for an unknown code
 
 std::optional<PatientInfo> loadPatientInfo(db::Connection &c, const QString &idNum);
 std::optional<MemberInfo> loadMemberInformation(db::Connection &c, const QString &idNum, const QString &hospNum);
+// The member of this number as his member row and his employer's row hold him (type, names,
+// address, birth date, sex, employer and its contact number): what a look-up of the number shows.
+// Nothing when no member has the number; the form-1 fields (user, date) stay empty.
+std::optional<MemberInfo> lookUpMember(db::Connection &c, const QString &memberNumber);
+// The employer of this number as the employer master holds it: number, name, address, contact.
+struct EmployerInfo {
+    QString number, name, address, contactNum;
+};
+std::optional<EmployerInfo> lookUpEmployer(db::Connection &c, const QString &employerNumber);
 // The claim's stored attending doctor: code and name.
 std::optional<std::pair<QString, QString>> loadAttendingDoctor(db::Connection &c, const QString &idNum);
 // The patient's own data as member data (for the SELF relationship).
@@ -50,6 +60,9 @@ struct Form1Data {
     // The claim's save counter when the screen loaded it (suite::claimVersion); when set, a save
     // after another save of the claim is refused with suite::ClaimChangedError.
     std::optional<qint64> openedVersion;
+    // The member's and employer's rows as the screen showed them; when set, a save over a newer
+    // save of either (another claim of the member) is refused with db::RowsChangedError.
+    std::optional<suite::MemberRows> memberRows;
 };
 
 struct SaveOptions {

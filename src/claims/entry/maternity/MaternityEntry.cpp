@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/RowsChanged.h"
 #include "shared/HospitalSettings.h"
 #include "shared/Session.h"
 
@@ -13,7 +14,39 @@ namespace {
 constexpr int kValues = 31;
 
 void tellError(const QString &text) { ui::Prompt::message(text, QStringLiteral("ERROR"), ui::Prompt::Icon::Critical); }
+
+// The captions of the record's values, in the order of MaternityRecord::values().
+const char *const kCaptions[kValues] = {
+    "the initial prenatal consultation", "\"vital signs are normal\"", "\"the present pregnancy is low-risk\"", "the LMP",
+    "the age of menarche", "the obstetric history", "the obstetric risk factors", "the medical/surgical risk factors",
+    "the admitting diagnosis", "the orientation to MCP", "the expected date of delivery", "the visit dates", "the AOG in weeks",
+    "the weights", "the cardiac rates", "the respiratory rates", "the blood pressures", "the temperatures",
+    "the date and time of delivery", "the obstetric index", "the AOG by LMP", "the manner of delivery", "the presentation",
+    "the fetal outcome", "the sex", "the birth weight", "the APGAR score", "the postpartum follow-up",
+    "the date and time of discharge", "the postpartum care", "the postpartum remarks"};
+// The values that are one tick each.
+bool isTick(int i) { return i == 1 || i == 2; }
 } // namespace
+
+db::ShownRows shownMaternityRecord(db::Connection &c, const QString &idNum)
+{
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {idNum.trimmed()});
+    MaternityRecord r;
+    if (rs.isEmpty() || !r.read(rs, nullptr))
+        return {};
+    const QStringList values = r.values();
+    db::ShownRecord shown{QStringLiteral("the maternity record of claim %1").arg(idNum.trimmed()), {}};
+    for (int i = 0; i < kValues && i < values.size(); ++i)
+        shown.add(QString::fromLatin1(kCaptions[i]),
+                  isTick(i) ? (values[i] == QLatin1String("1") ? QStringLiteral("ticked") : QStringLiteral("not ticked")) : values[i]);
+    return {shown};
+}
+
+MaternityEntry::MaternityEntry(db::Connection &connection) : db_(connection)
+{
+    shown_ = db::LoadedRows(QStringLiteral("the maternity record"), QStringLiteral("Medicare..tbMedMaternity"),
+                            [this](db::Connection &c) { return shownMaternityRecord(c, idNum_); });
+}
 
 void MaternityEntry::open(const QString &idNum, const QDateTime &now)
 {
@@ -26,9 +59,11 @@ bool MaternityEntry::LoadMaternityInfo()
 {
     loadFailed_ = false;
     record = MaternityRecord();
+    shown_.forget();
     QString error;
     try {
         const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {idNum_.trimmed()});
+        shown_.note(db_);
         if (rs.isEmpty())
             return false;
         if (record.read(rs, &error))
@@ -46,6 +81,7 @@ void MaternityEntry::ClearMaternityValues() { values_ = QStringList(QVector<QStr
 bool MaternityEntry::SaveMaternityInfo()
 {
     ClearMaternityValues();
+    reloaded_ = false;
     try {
         const QString bad = record.firstItemWithSeparator();
         if (!bad.isEmpty())
@@ -55,10 +91,16 @@ bool MaternityEntry::SaveMaternityInfo()
         for (const QString &v : values_)
             args << v;
         // A claim number that no admission, visit or claim has gets no record.
-        db_.transaction([&] {
+        shown_.save(db_, [&] {
             suite::requireKnownClaimNumber(db_, idNum_);
             db_.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
         });
+    } catch (const db::RowsChangedError &e) {
+        ui::showRowsChanged(e);
+        if (!LoadMaternityInfo())
+            record.startClocks(QDateTime::currentDateTime());
+        reloaded_ = true;
+        return false;
     } catch (const db::Error &e) {
         tellError(e.message());
         return false;

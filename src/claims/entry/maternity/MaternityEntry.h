@@ -1,5 +1,6 @@
 #pragma once
 #include "claims/entry/maternity/MaternityRecord.h"
+#include "platform/db/LoadedRows.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -22,7 +23,9 @@ public:
         std::function<void(const QString &idNum)> showReport;
     };
 
-    explicit MaternityEntry(db::Connection &connection) : db_(connection) {}
+    explicit MaternityEntry(db::Connection &connection);
+    MaternityEntry(const MaternityEntry &) = delete; // its check reads through `this`
+    MaternityEntry &operator=(const MaternityEntry &) = delete;
     Hooks &hooks() { return hooks_; }
 
     // Opens the claim: LoadMaternityInfo; without a whole record the time pickers show `now` and
@@ -42,7 +45,10 @@ public:
 
     // The 31 values composed from `record` after ClearMaternityValues, then stored: false, told
     // ("ERROR"), when the record cannot be stored or no admission, visit or claim has the number.
+    // A record saved at another workstation after this one loaded it is not saved over: the clerk
+    // is told what changed there and `record` is loaded again (reloaded() then holds).
     bool SaveMaternityInfo();
+    bool reloaded() const { return reloaded_; }
     // Empties the 31 values, so that nothing of an earlier save leaks into the next.
     void ClearMaternityValues();
     // The values the last save sent (after the claim).
@@ -58,6 +64,12 @@ private:
     QString idNum_;
     QStringList values_;
     bool loadFailed_ = false;
+    bool reloaded_ = false;
+    db::LoadedRows shown_; // the stored record as the screen shows it
 };
+
+// The claim's stored maternity record as the screen shows it, each value under its caption
+// (nothing when the claim has none).
+db::ShownRows shownMaternityRecord(db::Connection &c, const QString &idNum);
 
 } // namespace claims::entry

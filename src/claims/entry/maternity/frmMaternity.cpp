@@ -61,6 +61,14 @@ private:
 // A date nobody entered shows blank and stays no date.
 QDateEdit *datePicker(const QString &name) { return claims::entry::widgets::dateEdit(name); }
 
+// A caption the box is named by (a refusal about the box quotes it).
+QLabel *buddyLabel(const QString &caption, QWidget *box)
+{
+    auto *label = new QLabel(caption);
+    label->setBuddy(box);
+    return label;
+}
+
 QTimeEdit *timePicker(const QString &name)
 {
     auto *t = named(new QTimeEdit, name);
@@ -156,14 +164,14 @@ QWidget *frmMaternity::buildPrenatalTab()
     dtpLMPDate = datePicker(QStringLiteral("dtpLMPDate"));
     txtMenarcheAge = textBox(QStringLiteral("txtMenarcheAge"), false);
     int r = 0;
-    g->addWidget(new QLabel(QStringLiteral("1. Initial Prenatal Consultation")), r, 0);
+    g->addWidget(buddyLabel(QStringLiteral("1. Initial Prenatal Consultation"), dtpPrenatalDate), r, 0);
     g->addWidget(dtpPrenatalDate, r++, 1);
     g->addWidget(new QLabel(QStringLiteral("2. Clinical History and Physical Examiniation")), r++, 0, 1, 4);
     g->addWidget(chkVitalSigns, r++, 0, 1, 2);
     g->addWidget(chkAscertain, r++, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("c. Menstrual History    LMP")), r, 0);
+    g->addWidget(buddyLabel(QStringLiteral("c. Menstrual History    LMP"), dtpLMPDate), r, 0);
     g->addWidget(dtpLMPDate, r, 1);
-    g->addWidget(new QLabel(QStringLiteral("Age of Menarche")), r, 2);
+    g->addWidget(buddyLabel(QStringLiteral("Age of Menarche"), txtMenarcheAge), r, 2);
     g->addWidget(txtMenarcheAge, r++, 3);
     {
         auto *line = new QHBoxLayout;
@@ -239,7 +247,7 @@ QWidget *frmMaternity::buildPrenatalTab()
         g->addLayout(line, r++, 0, 1, 4);
     }
     dtpExpectedDeliveryDate = datePicker(QStringLiteral("dtpExpectedDeliveryDate"));
-    g->addWidget(new QLabel(QStringLiteral("b. Expected Date of delivery")), r, 0);
+    g->addWidget(buddyLabel(QStringLiteral("b. Expected Date of delivery"), dtpExpectedDeliveryDate), r, 0);
     g->addWidget(dtpExpectedDeliveryDate, r++, 1);
     g->setRowStretch(r, 1);
     g->setColumnStretch(3, 1);
@@ -317,6 +325,12 @@ QWidget *frmMaternity::buildDeliveryTab()
     dtpPostpartumDate = datePicker(QStringLiteral("dtpPostpartumDate"));
     dtpDcrDate = datePicker(QStringLiteral("dtpDcrDate"));
     dtpDcrTime = timePicker(QStringLiteral("dtpDcrTime"));
+    // Boxes under a numbered caption of their own line carry the caption as their name.
+    dtpDeliveryDate->setAccessibleName(QStringLiteral("Date of Delivery"));
+    dtpDeliveryTime->setAccessibleName(QStringLiteral("Time of Delivery"));
+    dtpPostpartumDate->setAccessibleName(QStringLiteral("Scheduled Postpartum follow-up"));
+    dtpDcrDate->setAccessibleName(QStringLiteral("Date of Discharge"));
+    dtpDcrTime->setAccessibleName(QStringLiteral("Time of Discharge"));
     auto dateTime = [](QDateEdit *d, QTimeEdit *t) {
         auto *l = new QHBoxLayout;
         l->addWidget(new QLabel(QStringLiteral("Date")));
@@ -493,7 +507,8 @@ void frmMaternity::cmdSave_Click()
 {
     entry_->record = record();
     try {
-        entry_->saveAndPrint();
+        if (!entry_->saveAndPrint() && entry_->reloaded())
+            showRecord(entry_->record); // the record as another workstation saved it
     } catch (const ui::InputRefused &refused) {
         auto *box = findChild<QLineEdit *>(refused.field());
         if (box)

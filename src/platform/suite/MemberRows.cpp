@@ -1,0 +1,165 @@
+#include "platform/suite/MemberRows.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/RowLock.h"
+#include "platform/suite/MemberNumber.h"
+
+#include <optional>
+
+namespace suite {
+
+namespace {
+
+// The locks every writer of the rows takes (the member and employer deletions take one each).
+const QString kMemberLock = QStringLiteral("Medicare..tbMedMember");
+const QString kEmployerLock = QStringLiteral("Medicare..tbMedEmployer");
+
+QString sexText(const QString &code)
+{
+    const QString c = code.trimmed().toUpper();
+    return c == QLatin1String("M") ? QStringLiteral("male") : c == QLatin1String("F") ? QStringLiteral("female") : QString();
+}
+
+QString dateText(const QVariant &value)
+{
+    const QDateTime d = db::toDateTime(value);
+    return d.isValid() && d.date() > db::unsetDate() ? d.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+std::optional<db::ShownRecord> memberRecord(db::Connection &c, const QString &number)
+{
+    const QString stored = memberNumberAsStored(number);
+    if (stored.isEmpty())
+        return std::nullopt;
+    const db::Recordset rs = c.open(QStringLiteral("SELECT MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, BirthDate, "
+                                                   "EmployerNum, MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"),
+                                    {stored});
+    if (rs.isEmpty())
+        return std::nullopt;
+    db::ShownRecord r{QStringLiteral("Member %1").arg(stored), {}};
+    r.add(QStringLiteral("the member type"), rs.text("MemberType").trimmed())
+        .add(QStringLiteral("the last name"), rs.text("LastName").trimmed())
+        .add(QStringLiteral("the first name"), rs.text("FirstName").trimmed())
+        .add(QStringLiteral("the middle name"), rs.text("MiddleName").trimmed())
+        .add(QStringLiteral("the street"), rs.text("Street").trimmed())
+        .add(QStringLiteral("the barangay"), rs.text("Barangay").trimmed())
+        .add(QStringLiteral("the zip code"), rs.text("ZipCode").trimmed())
+        .add(QStringLiteral("the birth date"), dateText(rs.value("BirthDate")))
+        .add(QStringLiteral("the employer number"), rs.text("EmployerNum").trimmed())
+        .add(QStringLiteral("the sex"), sexText(rs.text("MemberSex")));
+    return r;
+}
+
+std::optional<db::ShownRecord> employerRecord(db::Connection &c, const QString &number)
+{
+    const QString key = number.trimmed();
+    if (key.isEmpty())
+        return std::nullopt;
+    const db::Recordset rs =
+        c.open(QStringLiteral("SELECT EmployerName, EmployerAddress, ContactNum FROM Medicare..tbMedEmployer WHERE EmployerNum = ?"), {key});
+    if (rs.isEmpty())
+        return std::nullopt;
+    db::ShownRecord r{QStringLiteral("Employer %1").arg(key), {}};
+    r.add(QStringLiteral("the name"), rs.text("EmployerName").trimmed())
+        .add(QStringLiteral("the address"), rs.text("EmployerAddress").trimmed())
+        .add(QStringLiteral("the contact number"), rs.text("ContactNum").trimmed());
+    return r;
+}
+
+} // namespace
+
+db::ShownRows shownMemberRows(db::Connection &c, const QString &memberNumber, const QString &employerNumber)
+{
+    db::ShownRows rows;
+    if (auto m = memberRecord(c, memberNumber))
+        rows << *m;
+    if (auto e = employerRecord(c, employerNumber))
+        rows << *e;
+    return rows;
+}
+
+// The numbers shown and their records as read for the screen; `rows` compares them with what is
+// stored when a save checks.
+struct MemberRows::Shown {
+    QString member, employer;
+    std::optional<db::ShownRecord> memberShown, employerShown;
+    bool noted = false;
+    db::LoadedRows rows;
+
+    db::ShownRows composed() const
+    {
+        db::ShownRows out;
+        if (memberShown)
+            out << *memberShown;
+        if (employerShown)
+            out << *employerShown;
+        return out;
+    }
+    void note()
+    {
+        noted = true;
+        rows.note(composed());
+    }
+};
+
+MemberRows::MemberRows() : shown_(std::make_shared<Shown>())
+{
+    Shown *s = shown_.get();
+    s->rows = db::LoadedRows(QStringLiteral("the member's record"), QString(),
+                             [s](db::Connection &c) { return shownMemberRows(c, s->member, s->employer); });
+}
+
+void MemberRows::showMember(db::Connection &c, const QString &memberNumber)
+{
+    shown_->member = memberNumber;
+    shown_->memberShown = memberRecord(c, memberNumber);
+    shown_->note();
+}
+
+void MemberRows::showEmployer(db::Connection &c, const QString &employerNumber)
+{
+    shown_->employer = employerNumber;
+    shown_->employerShown = employerRecord(c, employerNumber);
+    shown_->note();
+}
+
+void MemberRows::forget()
+{
+    shown_->member.clear();
+    shown_->employer.clear();
+    shown_->memberShown.reset();
+    shown_->employerShown.reset();
+    shown_->noted = false;
+    shown_->rows.forget();
+}
+
+void MemberRows::lockUnchanged(db::Connection &c) const
+{
+    db::lockKey(c, db::lockKeyOf(kMemberLock));
+    db::lockKey(c, db::lockKeyOf(kEmployerLock));
+    shown_->rows.lockUnchanged(c);
+}
+
+void MemberRows::noteSaved(db::Connection &c, const QString &memberNumber, const QString &employerNumber)
+{
+    Shown *s = shown_.get();
+    c.onRollback([keep = shown_, member = s->member, employer = s->employer, memberShown = s->memberShown, employerShown = s->employerShown,
+                  noted = s->noted] {
+        keep->member = member;
+        keep->employer = employer;
+        keep->memberShown = memberShown;
+        keep->employerShown = employerShown;
+        keep->noted = noted;
+        if (noted)
+            keep->rows.note(keep->composed());
+        else
+            keep->rows.forget();
+    });
+    s->member = memberNumber;
+    s->employer = employerNumber;
+    s->memberShown = memberRecord(c, memberNumber);
+    s->employerShown = employerRecord(c, employerNumber);
+    s->note();
+}
+
+} // namespace suite
