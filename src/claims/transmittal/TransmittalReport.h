@@ -160,6 +160,8 @@ public:
     bool checkUserPatient(const QString &idNum);
     // The message for a claim already staged: in this clerk's batch, or whose other batch holds it.
     QString alreadyStaged(const QString &idNum);
+    // The user staging the claim when it is not this clerk; empty when no one else stages it.
+    QString stagedByAnother(const QString &idNum);
     QString checkIfTransmitted(const QString &idNum);
     // Whether the claim is already recorded in this filing (transmitted, or refiled in refiling
     // mode), with or without a number.

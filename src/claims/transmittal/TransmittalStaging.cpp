@@ -86,6 +86,13 @@ void TransmittalReport::add()
         closingStep();
         return;
     }
+    // A claim another clerk is staging can join no batch of this one's: told before any question.
+    if (!stagedByAnother(typed).isEmpty()) {
+        info(alreadyStaged(typed));
+        txtAdmNum.clear();
+        windows_.focusAdmNum();
+        return;
+    }
     // Accepted: the batch question, then the staging row.
     if (!strBatchMode.isEmpty() || !blnBatchLoaded) {
         strBatchMode = QStringLiteral("NEW");
@@ -412,11 +419,17 @@ bool TransmittalReport::isAdded(const QString &idNum)
     return !c_.open(QStringLiteral("SELECT IdNum FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {idNum.trimmed()}).isEmpty();
 }
 
-QString TransmittalReport::alreadyStaged(const QString &idNum)
+QString TransmittalReport::stagedByAnother(const QString &idNum)
 {
     const QString user = c_.scalar(QStringLiteral("SELECT UserID FROM Medicare..Medic_DumpTransmittal WHERE IdNum = ?"), {idNum.trimmed()}).toString()
                              .trimmed();
-    if (user.isEmpty() || user.compare(employeeCode.trimmed(), Qt::CaseInsensitive) == 0)
+    return user.compare(employeeCode.trimmed(), Qt::CaseInsensitive) == 0 ? QString() : user;
+}
+
+QString TransmittalReport::alreadyStaged(const QString &idNum)
+{
+    const QString user = stagedByAnother(idNum);
+    if (user.isEmpty())
         return QStringLiteral("Patient is already added.");
     return QStringLiteral("Patient is already added to the transmittal that user %1 is preparing at another workstation; it cannot be added to yours.")
         .arg(user);

@@ -270,6 +270,24 @@ TEST_P(TransmittalScreenTest, AClaimIsStagedOnceWhicheverWorkstationStagesIt)
     EXPECT_EQ(prompts.texts(), QStringList{"Patient is already added."});
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..Medic_DumpTransmittal").toInt(), 1);
 
+    // Typed at a workstation with a batch loaded, it is refused before the question of another
+    // batch, and that batch's grid is left as it was.
+    const QDate day(2015, 1, 14);
+    transmitted("1002", day, "12");
+    other.opt.typeIndex = 0;
+    other.opt.transDate = day;
+    other.opt.patientClassOption = 0;
+    other.LoadList(day, "1", false);
+    ASSERT_TRUE(other.blnBatchLoaded);
+    prompts.clear();
+    other.txtAdmNum = "1001";
+    other.add();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Patient is already added to the transmittal that user E01 is preparing at another workstation; it cannot be added to yours."});
+    EXPECT_EQ(other.grid.text(1, 1), "1002");
+    EXPECT_EQ(other.grid.text(2, 1), "");
+    EXPECT_EQ(other.txtAdmNum, "");
+
     // A claim that is not there is not staged.
     prompts.clear();
     id = "4040";
