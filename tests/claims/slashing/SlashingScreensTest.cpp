@@ -3,6 +3,7 @@
 // the compensable-medicine list with its search.
 #include "claims/computation/dialogs/frmPHICAmountNew.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Session.h"
 #include "claims/computation/slashing/SlashingScreen.h"
 #include "claims/computation/slashing/frmSlashingInfo.h"
 #include "claims/computation/slashing/frmVwCompenseMed.h"
@@ -34,6 +35,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // The hospital's settings as at start-up, whatever a test before left in them (an access
+        // code asked for would wait for a supervisor no test answers).
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
         server::loadSampleData(conn(), {QStringLiteral("sample-pass-1")});
         suite::resetLibraries();
         suite::libraries().useConnection(&conn());
@@ -43,6 +48,8 @@ protected:
     void TearDown() override
     {
         suite::resetLibraries();
+        shared::hospital() = shared::HospitalSettings{};
+        shared::session() = shared::Session{};
         DbTest::TearDown();
     }
     int count(const QString &sql) { return conn().scalar(sql).toInt(); }
