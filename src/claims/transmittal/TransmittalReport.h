@@ -162,6 +162,8 @@ public:
     QString alreadyStaged(const QString &idNum);
     // The user staging the claim when it is not this clerk; empty when no one else stages it.
     QString stagedByAnother(const QString &idNum);
+    // The message for a staged claim: `otherUser` stages it, or (empty) this clerk does.
+    static QString stagedMessage(const QString &otherUser);
     QString checkIfTransmitted(const QString &idNum);
     // Whether the claim is already recorded in this filing (transmitted, or refiled in refiling
     // mode), with or without a number.

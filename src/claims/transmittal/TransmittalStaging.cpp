@@ -87,8 +87,8 @@ void TransmittalReport::add()
         return;
     }
     // A claim another clerk is staging can join no batch of this one's: told before any question.
-    if (!stagedByAnother(typed).isEmpty()) {
-        info(alreadyStaged(typed));
+    if (const QString other = stagedByAnother(typed); !other.isEmpty()) {
+        info(stagedMessage(other));
         txtAdmNum.clear();
         windows_.focusAdmNum();
         return;
@@ -426,13 +426,14 @@ QString TransmittalReport::stagedByAnother(const QString &idNum)
     return user.compare(employeeCode.trimmed(), Qt::CaseInsensitive) == 0 ? QString() : user;
 }
 
-QString TransmittalReport::alreadyStaged(const QString &idNum)
+QString TransmittalReport::alreadyStaged(const QString &idNum) { return stagedMessage(stagedByAnother(idNum)); }
+
+QString TransmittalReport::stagedMessage(const QString &otherUser)
 {
-    const QString user = stagedByAnother(idNum);
-    if (user.isEmpty())
+    if (otherUser.isEmpty())
         return QStringLiteral("Patient is already added.");
     return QStringLiteral("Patient is already added to the transmittal that user %1 is preparing at another workstation; it cannot be added to yours.")
-        .arg(user);
+        .arg(otherUser);
 }
 
 bool TransmittalReport::checkUserPatient(const QString &idNum)
