@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
