@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/ChargeCategory.h"
+#include "platform/suite/MemberNumber.h"
 
 #include <QDateTime>
 
@@ -83,11 +84,15 @@ Recordset getMemberType(Connection &c, const QVariantList &a)
                 {id});
     if (!rs.isEmpty())
         return rs;
+    // The registry keeps the patient's member number in its own form: it is read as stored here.
     const QString patients = endsInDigit(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
-    return c.open(QStringLiteral("SELECT m.MemberType FROM %1 p JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum "
-                                 "JOIN Medicare..tbMedMember m ON m.MemberNumber = t.SSSGSIS WHERE p.IDNum = ?")
-                      .arg(patients),
-                  {id});
+    const QString registered = db::valueText(c.scalar(QStringLiteral("SELECT t.SSSGSIS FROM %1 p JOIN Patient_Data..tbMaster t ON t.HospNum = p.HospNum "
+                                                                     "WHERE p.IDNum = ?")
+                                                          .arg(patients),
+                                                      {id}));
+    if (registered.trimmed().isEmpty())
+        return rs; // none: the member type of claim form 1's look-up, empty
+    return c.open(QStringLiteral("SELECT MemberType FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {suite::memberNumberAsStored(registered)});
 }
 
 // The claim's category (Medicare..tbMedCategory), which the CM form prints: not a charge category.
