@@ -428,6 +428,79 @@ TEST_P(SchemaUpgradeTest, ThePrintedSignatoryIsTiedToItsCodeOrCleared)
     }
 }
 
+// Member numbers of a database written by the earlier version, which stored a new member's twelve
+// digits as typed: every table of the program's own keeps them in the 2-9-1 form the screens look
+// a member up in, a member with rows under two forms becomes one row keeping every value (one
+// that the kept row replaces goes to the activity log), a confinement moved onto a line its claim
+// has under the new form takes the next free line, and the registry's number stays as the
+// registry keeps it. A failed upgrade keeps the numbers as they were; a second run changes nothing.
+TEST_P(SchemaUpgradeTest, MemberNumbersStoredAsTypedTakeTheOneFormKeepingEveryValue)
+{
+    db_ = TestDatabase::create(GetParam(), true);
+    const QDateTime born(QDate(1975, 2, 3), QTime(0, 0));
+    // As the earlier version stored them.
+    run("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, BirthDate, EmployerNum) VALUES "
+        "('190899123450', '1', 'REYES', 'ANA', 'C', '2 LUNA', NULL, 'E1'), "
+        "('190765432108', '2', 'TORRES', 'ELENA', 'B', '5 MABINI', ?, ''), "
+        "('19-076543210-8', '2', 'TORRES', 'ELENA BEA', '', '', NULL, 'E2'), "
+        "('M-1', '1', 'SANTOS', 'JUAN', 'R', '', NULL, '')",
+        {born});
+    run("INSERT INTO Medicare..tbMedPatient (IDNum, HospNum, MemberNumber) VALUES ('C1', 'H1', '190899123450'), ('C2', 'H2', '1907-6543-2108'), "
+        "('C3', 'H3', 'M-1'), ('C4', 'H4', NULL)");
+    run("INSERT INTO Medicare..tbMedForm1 (IDNum, MemberNumber) VALUES ('C1', '190899123450'), ('C2', '19-076543210-8')");
+    run("INSERT INTO Medicare..tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES ('C1', '190899123450', 'S'), ('C2', '190765432108', 'C')");
+    run("INSERT INTO Medicare..tbMedQualityObjective (IDNum, Step, MemberNumber) VALUES ('C1', '1', '190899123450')");
+    run("INSERT INTO Medicare..tbPHICOtherHospital (Idnum, MemberNumber, OrderNum, HospitalName) VALUES "
+        "('C1', '190899123450', 1, 'OLD FORM'), ('C1', '19-089912345-0', 1, 'NEW FORM'), ('C1', '190899123450', 2, 'SECOND')");
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, SSSGSIS) VALUES ('H1', 'REYES', '190899123450')");
+    const QString index = lite() ? QStringLiteral("Medicare.ux_tbtestupgradeline_idnum_lineno") : QStringLiteral("medicare.ux_tbtestupgradeline_idnum_lineno");
+
+    const QStringList asStored{"C1|19-089912345-0", "C2|19-076543210-8", "C3|M-1", "C4|"};
+    auto numbers = [&](const char *table) {
+        return texts(QStringLiteral("SELECT IDNum, COALESCE(MemberNumber, '') FROM Medicare..%1 ORDER BY IDNum").arg(QLatin1String(table)));
+    };
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing ? "the upgrade fails after the step" : "the upgrade runs");
+        run("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+        if (failing) {
+            // A key that only the end of the upgrade makes fails on rows it does not clean.
+            run("DROP INDEX " + index);
+            run("INSERT INTO Medicare..tbTestUpgradeLine (IDNum, LineNo) VALUES ('X', 1), ('X', 1)");
+            EXPECT_THROW(schema::ensure(conn()), db::Error);
+            EXPECT_EQ(schema::recordedVersion(conn()), 11);
+            EXPECT_EQ(numbers("tbMedPatient"), (QStringList{"C1|190899123450", "C2|1907-6543-2108", "C3|M-1", "C4|"}));
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 4);
+            run("DELETE FROM Medicare..tbTestUpgradeLine");
+            continue;
+        }
+        schema::ensure(conn());
+        EXPECT_EQ(schema::recordedVersion(conn()), schema::kSchemaVersion);
+        EXPECT_EQ(numbers("tbMedPatient"), asStored);
+        EXPECT_EQ(numbers("tbMedForm1"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
+        EXPECT_EQ(numbers("tbMedRelationship"), (QStringList{"C1|19-089912345-0", "C2|19-076543210-8"}));
+        EXPECT_EQ(numbers("tbMedQualityObjective"), QStringList{"C1|19-089912345-0"});
+        EXPECT_EQ(texts("SELECT MemberNumber, OrderNum, HospitalName FROM Medicare..tbPHICOtherHospital ORDER BY OrderNum"),
+                  (QStringList{"19-089912345-0|1|NEW FORM", "19-089912345-0|2|SECOND", "19-089912345-0|3|OLD FORM"}));
+        // One row per member; the 2-9-1 row keeps its values and takes the ones it lacked.
+        EXPECT_EQ(texts("SELECT MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, EmployerNum FROM Medicare..tbMedMember "
+                        "ORDER BY MemberNumber"),
+                  (QStringList{"19-076543210-8|2|TORRES|ELENA BEA|B|5 MABINI|E2", "19-089912345-0|1|REYES|ANA|C|2 LUNA|E1", "M-1|1|SANTOS|JUAN|R||"}));
+        EXPECT_EQ(conn().open("SELECT BirthDate FROM Medicare..tbMedMember WHERE MemberNumber = '19-076543210-8'").toDate("BirthDate"), born.date());
+        const QStringList logged = texts("SELECT remarks FROM Medicare..tbMedLogs");
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().contains("19-076543210-8") && logged.first().contains("FirstName 'ELENA' under 190765432108")) << logged.first().toStdString();
+        // The registry's own number is the registry's.
+        EXPECT_EQ(conn().scalar("SELECT SSSGSIS FROM Patient_Data..tbMaster WHERE HospNum = 'H1'").toString(), "190899123450");
+        // A second run (a killed program started again) finds nothing more to do.
+        run("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+        schema::ensure(conn());
+        EXPECT_EQ(numbers("tbMedPatient"), asStored);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember").toInt(), 3);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbPHICOtherHospital").toInt(), 3);
+        EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedLogs").toInt(), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Db, SchemaUpgradeTest, ::testing::ValuesIn(testing_support::allBackends()), testing_support::backendName);
 
 } // namespace

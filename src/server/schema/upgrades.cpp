@@ -297,14 +297,15 @@ bool isBlankValue(const QVariant &v) { return v.isNull() || db::valueText(v).tri
 
 void mergeMemberRows(db::Connection &c)
 {
-    const db::Recordset rs = c.open(QStringLiteral("SELECT * FROM Medicare..tbMedMember WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber"));
+    // The member master's columns as declared (their names are the program's).
     QStringList columns;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        columns << rs.fieldName(i);
-    int key = 0;
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(QLatin1String("MemberNumber"), Qt::CaseInsensitive) == 0)
-            key = i;
+    for (const db::schema::Table &t : db::schema::tables())
+        if (t.database == QLatin1String("Medicare") && t.name == QLatin1String("tbMedMember"))
+            for (const db::schema::Column &col : t.columns)
+                columns << col.name;
+    const int key = int(columns.indexOf(QStringLiteral("MemberNumber")));
+    const db::Recordset rs =
+        c.open(QStringLiteral("SELECT %1 FROM Medicare..tbMedMember WHERE MemberNumber IS NOT NULL ORDER BY MemberNumber").arg(columns.join(QStringLiteral(", "))));
     QHash<QString, QVector<int>> byForm; // stored form -> its rows
     QStringList forms;
     for (int r = 0; r < rs.RecordCount(); ++r) {
