@@ -6,14 +6,17 @@
 #include "EntryFixture.h"
 
 #include "claims/entry/DoctorsPanel.h"
+#include "claims/entry/ClaimLookups.h"
 #include "claims/entry/EntryFrames.h"
 #include "claims/entry/caserate/frmEntry.h"
 #include "claims/entry/direct/frmDirect.h"
 #include "claims/entry/frmEntryACR.h"
+#include "claims/entry/frmForm1Entry.h"
 #include "claims/entry/legacy/frmOldEntry.h"
 #include "payments/DoctorPaymentLogic.h"
 #include "payments/PaymentSiteRules.h"
 #include "platform/db/ComputationCalls.h"
+#include "platform/db/Schema.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/DoctorGridLayouts.h"
 
@@ -468,6 +471,88 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         run(k);
+    }
+}
+
+// A claim whose member the earlier version stored under his twelve digits as typed, on a database
+// that version wrote and this one upgraded at start-up: every screen opens it with its member, and
+// a plain save keeps him under the one form, in the claim, its claim form 1 and its relationship,
+// with one member row. A claim whose number the member master does not know shows that number,
+// and a plain save keeps it: no save blanks a member the clerk did not clear.
+TEST_P(EntryRoadsTest, AMemberStoredByTheEarlierVersionIsFoundAndKeptByAPlainSave)
+{
+    auto &c = conn();
+    const char *tables[] = {"tbMedPatient", "tbMedForm1", "tbMedRelationship"};
+    auto storeUnder = [&](const QString &id, const char *number) {
+        for (const char *table : tables)
+            c.execute(QStringLiteral("UPDATE Medicare..%1 SET MemberNumber = ? WHERE IDNum = ?").arg(QLatin1String(table)), {QString::fromLatin1(number), id});
+    };
+    // As the earlier version stored them, then the upgrade a start-up runs.
+    c.execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, EmployerNum) "
+              "VALUES ('190899123450', '1', 'REYES', 'ANA', 'C', 'E1')");
+    for (const Screen s : kScreens)
+        storeUnder(claimOf(s), "190899123450");
+    c.execute("UPDATE Medicare..tbSchemaVersion SET Version = 11");
+    db::schema::ensure(c);
+
+    struct Case {
+        const char *stored, *shown, *lastName;
+    } cases[] = {
+        {"190899123450", "19-089912345-0", "REYES"},
+        {"M-9", "M-9", nullptr}, // no member row
+    };
+    for (const Case &k : cases) {
+        for (const Screen s : kScreens) {
+            SCOPED_TRACE(std::string(name(s)) + ": " + k.stored);
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            if (!k.lastName)
+                storeUnder(id, k.stored);
+            suite::resetLibraries();
+            OnScreen o = show(s);
+            o.pages->setCurrentIndex(EntryPage::Member);
+            EXPECT_EQ(o.memberNumber->text(), QString::fromLatin1(k.shown));
+            EXPECT_EQ(o.memberLastName->text(), k.lastName ? QString::fromLatin1(k.lastName) : QString());
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            for (const char *table : tables)
+                EXPECT_EQ(stored(table, id), QString::fromLatin1(k.shown)) << table;
+            EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?",
+                               {QString(QString::fromLatin1(k.shown)).remove('-')})
+                          .toInt(),
+                      k.lastName ? 1 : 0);
+        }
+        // Claim form 1 of the claim, opened and saved as it stands.
+        SCOPED_TRACE(std::string("claim form 1: ") + k.stored);
+        ui::ScriptedPrompt prompt;
+        claims::lookups::settings() = claims::lookups::EntrySettings{};
+        claims::lookups::employeeCode() = "E1";
+        shared::session().Form1HospNum = shared::session().Form1IdNum = QStringLiteral("1001");
+        frmForm1Entry form1(nullptr, &c);
+        form1.show();
+        EXPECT_EQ(form1.txtMemNumber->text(), QString::fromLatin1(k.shown));
+        EXPECT_EQ(form1.txtMember[claims::entry::Form1Member::LastName]->text(), k.lastName ? QString::fromLatin1(k.lastName) : QString());
+        if (!k.lastName)
+            continue;
+        QTest::mouseClick(form1.cmdCheckMDR, Qt::LeftButton);
+        EXPECT_FALSE(form1.isVisible()) << prompt.texts().join("|").toStdString();
+        for (const char *table : tables)
+            EXPECT_EQ(stored(table, "1001"), QString::fromLatin1(k.shown)) << table;
+        EXPECT_EQ(c.scalar("SELECT LastName FROM Medicare..tbMedMember WHERE MemberNumber = ?", {QString::fromLatin1(k.shown)}).toString(), "REYES");
+        // The electronic claim file names him, and the registry's own form of his number (kept
+        // as the registry wrote it) finds his membership type for an admission without a claim.
+        c.execute("UPDATE Medicare..tbMedPatient SET TransmittalNum = 'T-77' WHERE IDNum = '1001'");
+        const db::Recordset xml = c.call("MedicRep_PatientXML", {QStringLiteral("T-77")});
+        ASSERT_EQ(xml.RecordCount(), 1);
+        EXPECT_EQ(xml.text("MemberNumber"), "19-089912345-0");
+        EXPECT_EQ(xml.text("MemberLastName"), "REYES");
+        c.execute("UPDATE Patient_Data..tbMaster SET SSSGSIS = '190899123450' WHERE HospNum = 'H1'");
+        EXPECT_EQ(c.call("Medicare..Medic_GetMemberType", {QStringLiteral("1002")}).text("MemberType").trimmed(), "1");
+        // A new claim of that admission takes him from the registry.
+        suite::resetLibraries();
+        OnScreen o = show(Screen::Current, QStringLiteral("1002"));
+        EXPECT_EQ(o.memberNumber->text(), "19-089912345-0");
+        EXPECT_EQ(o.memberLastName->text(), "REYES");
     }
 }
 
