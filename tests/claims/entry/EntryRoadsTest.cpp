@@ -21,6 +21,7 @@
 #include "shared/DoctorGridLayouts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,7 @@ struct OnScreen {
     DoctorsPanel *doctorsPanel = nullptr;
     ui::EntryGrid *doctorsEdited = nullptr; // the doctors grid the clerk sees and edits
     QPushButton *save = nullptr;
+    QLineEdit *age = nullptr; // the screens that share the patient frame
 };
 
 // 1001 (2024) is the current era's stored claim; 1101 (2011) the older screens' one.
@@ -132,6 +134,7 @@ protected:
             o.doctors = o.doctorsEdited = w->geDoctors;
             o.doctorsPanel = w->doctorsPanel;
             o.save = w->cmdSave;
+            o.age = w->patientFrame->txtPatInfo[claims::entry::PatInfo::Age];
             w->setIdNum(id);
             o.window = std::move(w);
         }
@@ -553,6 +556,48 @@ TEST_P(EntryRoadsTest, AMemberStoredByTheEarlierVersionIsFoundAndKeptByAPlainSav
         OnScreen o = show(Screen::Current, QStringLiteral("1002"));
         EXPECT_EQ(o.memberNumber->text(), "19-089912345-0");
         EXPECT_EQ(o.memberLastName->text(), "REYES");
+    }
+}
+
+// The patient's age is a whole number of years from 0 on every screen of the shared patient frame:
+// "-5" typed or pasted is refused naming "Age", the screen stays open and the claim keeps its
+// age; an infant's "3 M" is taken as before.
+TEST_P(EntryRoadsTest, AnAgeBelowZeroIsRefusedTypedOrPasted)
+{
+    for (const Screen s : {Screen::CaseRate, Screen::Legacy, Screen::Direct}) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(std::string(name(s)) + (pasted ? ", pasted" : ", typed"));
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            const QString before = conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString();
+            suite::resetLibraries();
+            OnScreen o = show(s);
+            ASSERT_TRUE(o.age);
+            o.age->setFocus();
+            o.age->selectAll();
+            if (pasted) {
+                QApplication::clipboard()->setText("-5");
+                QTest::keyClick(o.age, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(o.age, "-5");
+            }
+            QTest::keyClick(o.age, Qt::Key_Tab);
+            ASSERT_EQ(o.age->text(), "-5");
+            prompt.clear();
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_EQ(prompt.texts(), QStringList{"Age must be a whole number from 0 to 999."});
+            EXPECT_TRUE(o.window->isVisible());
+            EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), before);
+            if (pasted)
+                continue;
+            o.age->setFocus();
+            o.age->selectAll();
+            QTest::keyClicks(o.age, "3 M");
+            prompt.clear();
+            QTest::mouseClick(o.save, Qt::LeftButton);
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), "0");
+        }
     }
 }
 
