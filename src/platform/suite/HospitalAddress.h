@@ -20,4 +20,14 @@ AddressParts splitAddress(const QString &line);
 // The one line of the parts, written as above; empty parts are left out.
 QString joinAddress(const AddressParts &parts);
 
+// The parts kept, with those that are empty filled from the line where it names them without
+// doubt: never a kept part replaced or cut. The line must agree with every kept part (its zip
+// code, city and province the same, a kept street and barangay among what comes before the city);
+// otherwise nothing is filled. Of a line with a city and a province (three segments or more) the
+// empty city, province and zip code are filled, and an empty street takes what comes before the
+// city (before a kept barangay that ends it); a line with fewer segments cannot tell a street from
+// a city, so it fills only the zip code, or, where no part is kept, the street with the whole
+// line before its zip code.
+AddressParts fillAddressParts(const AddressParts &kept, const QString &line);
+
 } // namespace suite
