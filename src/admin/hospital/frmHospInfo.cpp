@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,16 +87,12 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     auto *parts = new QGroupBox(QStringLiteral("Address on claim form 2 and the mandatory report"), frame);
     parts->setObjectName(QStringLiteral("fraAddressParts"));
     auto *partsGrid = new QGridLayout(parts);
-    auto *partsNote = new QLabel(QStringLiteral("The Address above, which report headers print, is made from these boxes, which claim form 2 and "
-                                                "the mandatory report print."),
-                                 parts);
+    auto *partsNote = new QLabel(QStringLiteral("Report headers print the Address above, made from these boxes."), parts);
     partsNote->setObjectName(QStringLiteral("lblAddressParts"));
-    partsNote->setWordWrap(true);
     partsGrid->addWidget(partsNote, 0, 0, 1, 4);
     // A stored line that reads as other parts (kept by an older version) is shown until it is replaced.
     lblStoredAddress = new QLabel(parts);
     lblStoredAddress->setObjectName(QStringLiteral("lblStoredAddress"));
-    lblStoredAddress->setWordWrap(true);
     lblStoredAddress->setStyleSheet(QStringLiteral("color: #a00000"));
     lblStoredAddress->hide();
     partsGrid->addWidget(lblStoredAddress, 4, 0, 1, 4);
@@ -117,6 +114,9 @@ frmHospInfo::frmHospInfo(db::Connection &c, suite::HospitalProfile &profile, sha
     txtZipCode->setMaximumWidth(160);
     // The one address line follows the parts as they are typed.
     txtHospInfo[Address]->setReadOnly(true);
+    QPalette readOnly = txtHospInfo[Address]->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    txtHospInfo[Address]->setPalette(readOnly);
     for (QLineEdit *part : {txtStreet, txtBarangay, txtMunicipality, txtProvince, txtZipCode})
         connect(part, &QLineEdit::textChanged, this, &frmHospInfo::showAddressLine);
     partsGrid->setColumnStretch(1, 1);
@@ -265,7 +265,7 @@ void frmHospInfo::showAddressLine()
     txtHospInfo[Address]->setCursorPosition(0);
     const bool replaces = logic_.replacesStoredLine(parts);
     if (replaces)
-        lblStoredAddress->setText(QStringLiteral("Report headers print the stored address \"%1\", which does not read as these boxes: Save puts "
+        lblStoredAddress->setText(QStringLiteral("Report headers print the stored address \"%1\",\nwhich does not read as these boxes: Save puts "
                                                  "the Address made from them in its place.")
                                       .arg(logic_.loadedAddress()));
     lblStoredAddress->setVisible(replaces);
