@@ -3,10 +3,11 @@
 
 namespace suite {
 
-// The hospital's address is kept as one line (Patient_Data..tbHospitalInfo.Address1): the line
-// Hospital Information edits and every report header prints. Claim forms and the mandatory report
-// print it in parts, read from that line as the address is written, "street, barangay, city or
-// municipality, province zip code":
+// The hospital's address: the parts claim forms and the mandatory report print (street, barangay,
+// city or municipality, province, zip code; Medicare..tbMedHospitalProfile), and the one line every
+// report header prints (Patient_Data..tbHospitalInfo.Address1), which Hospital Information makes
+// from the parts. A line is read into parts only where no part is kept, as the address is written,
+// "street, barangay, city or municipality, province zip code":
 //   - a last word of four digits is the zip code;
 //   - of the segments between commas, the last is the province, the one before it the city or
 //     municipality, the one before that the barangay (when there are four segments or more), and
