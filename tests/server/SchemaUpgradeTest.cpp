@@ -85,7 +85,7 @@ protected:
 
     // A hospital of an older version: the profile's address in its parts (no line of its own), and
     // the hospital information's line (NULL: none).
-    void makeOlderHospital(const QVariant &line)
+    void makeOlderHospital(const QVariant &line, const suite::AddressParts &parts = {"National Highway", "Parian", "Calamba City", "Laguna", "4027"})
     {
         makeVersion1Database();
         if (!lite())
@@ -93,7 +93,8 @@ protected:
         run("CREATE TABLE Medicare.tbMedHospitalProfile (HospitalName TEXT, Address TEXT, Street TEXT, Barangay TEXT, Municipality TEXT, "
             "Province TEXT, ZipCode TEXT)");
         run("INSERT INTO Medicare..tbMedHospitalProfile (HospitalName, Address, Street, Barangay, Municipality, Province, ZipCode) "
-            "VALUES ('', '', 'National Highway', 'Parian', 'Calamba City', 'Laguna', '4027')");
+            "VALUES ('', '', ?, ?, ?, ?, ?)",
+            {parts.street, parts.barangay, parts.municipality, parts.province, parts.zipCode});
         run("CREATE TABLE Patient_Data.tbHospitalInfo (Company TEXT, Address1 TEXT, ClientName TEXT)");
         run("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAMPLE HOSPITAL', ?, 'SAMPLE')",
             {line.isNull() ? QVariant(QMetaType(QMetaType::QString)) : line});
@@ -364,28 +365,68 @@ TEST_P(SchemaUpgradeTest, TheAddressKeptOnlyInItsPartsBecomesTheOneAddressLine)
 }
 
 // The address's parts of a database written by an older version, whose claim forms printed the
-// profile's parts while Hospital Information edited the one line: each part the line holds comes
-// from the line; one it does not hold (a line of the street only) keeps what printed before, so
-// claim form 2 prints no city or province empty.
-TEST_P(SchemaUpgradeTest, TheAddressKeepsThePartsItsLineDoesNotHold)
+// profile's parts while Hospital Information edited the one line: a kept part is never replaced or
+// cut; the line fills only empty parts, and only where it names them without doubt and agrees
+// with the parts kept. Each state is upgraded once after an upgrade that failed part-way.
+TEST_P(SchemaUpgradeTest, TheAddressKeepsEveryStoredPartAndFillsOnlyWhatTheLineNamesWithoutDoubt)
 {
+    using suite::AddressParts;
+    const AddressParts full{"Km. 54 National Highway", "Barangay Parian", "Calamba City", "Laguna", "4027"};
     const struct {
-        const char *line;
-        suite::AddressParts parts;
+        const char *what;
+        const char *line; // nullptr: none (the upgrade joins the parts into it)
+        AddressParts parts, after;
     } cases[] = {
-        {"National Highway", {"National Highway", "Parian", "Calamba City", "Laguna", "4027"}},
-        {"12 Rizal Avenue, Santa Rosa City, Laguna 4026", {"12 Rizal Avenue", "Parian", "Santa Rosa City", "Laguna", "4026"}},
+        {"line and parts agree", "Km. 54 National Highway, Barangay Parian, Calamba City, Laguna 4027", full, full},
+        {"a shorter line", "Calamba City, Laguna 4027", full, full},
+        {"another address in the line", "12 Rizal Avenue, Santa Rosa City, Laguna 4026", full, full},
+        {"a line of the street only", "National Highway", {"National Highway", "Parian", "Calamba City", "Laguna", "4027"},
+         {"National Highway", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"a line without commas over parts", "Km. 54 National Highway Calamba Laguna 4027", full, full},
+        {"parts only", nullptr, full, full},
+        {"line only", "Km. 54 National Highway, Barangay Parian, Calamba City, Laguna 4027", {},
+         {"Km. 54 National Highway, Barangay Parian", "", "Calamba City", "Laguna", "4027"}},
+        {"line only, without commas", "Km. 54 National Highway Calamba Laguna 4027", {}, {"Km. 54 National Highway Calamba Laguna", "", "", "", "4027"}},
+        {"line only, street and city", "New Road, Calamba", {}, {"New Road, Calamba", "", "", "", ""}},
+        {"empty barangay, parts only", nullptr, {"Lot 5, National Highway", "", "Calamba City", "Laguna", "4027"},
+         {"Lot 5, National Highway", "", "Calamba City", "Laguna", "4027"}},
+        {"empty barangay, a fuller line", "Lot 5, National Highway, Calamba City, Laguna 4027", {"Lot 5", "", "Calamba City", "Laguna", "4027"},
+         {"Lot 5", "", "Calamba City", "Laguna", "4027"}},
+        {"empty city, parts only", nullptr, {"Lot 5", "Parian", "", "Laguna", "4027"}, {"Lot 5", "Parian", "", "Laguna", "4027"}},
+        {"empty city, a line naming it", "Lot 5, Parian, Calamba City, Laguna 4027", {"Lot 5", "Parian", "", "Laguna", "4027"},
+         {"Lot 5", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"empty street and zip code", "Lot 5, Parian, Calamba City, Laguna 4027", {"", "Parian", "Calamba City", "Laguna", ""},
+         {"Lot 5", "Parian", "Calamba City", "Laguna", "4027"}},
+        {"empty province, a line of another city", "Lot 5, Parian, Santa Rosa City, Laguna 4026", {"Lot 5", "Parian", "Calamba City", "", ""},
+         {"Lot 5", "Parian", "Calamba City", "", ""}},
+    };
+    const auto describe = [](const AddressParts &p) {
+        return (QStringList{p.street, p.barangay, p.municipality, p.province, p.zipCode}.join(QStringLiteral(" / "))).toStdString();
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.what);
         db_ = TestDatabase::create(GetParam(), false);
-        makeOlderHospital(QString::fromLatin1(c.line));
+        makeOlderHospital(c.line ? QVariant(QString::fromLatin1(c.line)) : QVariant(), c.parts);
+        const QStringList lineBefore = texts("SELECT COALESCE(Address1, '') FROM Patient_Data..tbHospitalInfo");
+        // Killed part-way: the upgrade's transaction is undone, the address as it was.
+        run("INSERT INTO Medicare..tbTestUpgradeLine (IDNum, LineNo) VALUES ('X', 1), ('X', 1)");
+        EXPECT_THROW(schema::ensure(conn()), db::Error);
+        const QString partsBefore = QStringList{c.parts.street, c.parts.barangay, c.parts.municipality, c.parts.province, c.parts.zipCode}.join('|');
+        EXPECT_EQ(texts("SELECT COALESCE(Street, '') || '|' || COALESCE(Barangay, '') || '|' || COALESCE(Municipality, '') || '|' || "
+                        "COALESCE(Province, '') || '|' || COALESCE(ZipCode, '') FROM Medicare..tbMedHospitalProfile"),
+                  QStringList{partsBefore});
+        run("DELETE FROM Medicare..tbTestUpgradeLine");
         schema::ensure(conn());
         const suite::HospitalProfileValues profile = suite::readHospitalProfile(conn());
-        EXPECT_EQ(profile.address, QString::fromLatin1(c.line));
-        EXPECT_EQ(profile.parts, c.parts) << profile.parts.street.toStdString() << "|" << profile.parts.barangay.toStdString() << "|"
-                                          << profile.parts.municipality.toStdString() << "|" << profile.parts.province.toStdString() << "|"
-                                          << profile.parts.zipCode.toStdString();
+        EXPECT_EQ(describe(profile.parts), describe(c.after));
+        if (c.line)
+            EXPECT_EQ(texts("SELECT COALESCE(Address1, '') FROM Patient_Data..tbHospitalInfo"), lineBefore) << "the line is the administrator's";
+        else
+            EXPECT_EQ(profile.address, suite::joinAddress(c.parts));
+        // Every word the database held before is still in it.
+        const QString held = profile.address + QLatin1Char(' ') + describe(profile.parts).c_str();
+        for (const QString &part : {c.parts.street, c.parts.barangay, c.parts.municipality, c.parts.province, c.parts.zipCode})
+            EXPECT_TRUE(held.contains(part)) << part.toStdString();
     }
 }
 

@@ -213,22 +213,28 @@ void toVersion10(db::Connection &c)
 // Version 11, the hospital's address: claim form 2 and the mandatory report print the address's
 // parts as the hospital keeps them (the profile's Street, Barangay, Municipality, Province,
 // ZipCode), no longer split from the one line, which a line written without commas left without
-// city and province. Each part is taken from the line where the line holds it, and kept as it
-// was where it does not (a line holding only the street keeps the city, province and zip code
-// that printed before version 9).
+// city and province. A kept part is never replaced or cut: the line fills only the parts that are
+// empty, and only where it names them without doubt and agrees with those kept
+// (suite::fillAddressParts); a line and parts that disagree are left for the administrator, whom
+// Hospital Information shows both.
 void keepAddressParts(db::Connection &c)
 {
     const db::Recordset profile = c.open(QStringLiteral("SELECT Street, Barangay, Municipality, Province, ZipCode FROM Medicare..tbMedHospitalProfile LIMIT 1"));
     if (profile.isEmpty())
         return; // the parts are read from the line
-    const suite::AddressParts fromLine =
-        suite::splitAddress(c.scalar(QStringLiteral("SELECT COALESCE(MAX(Address1), '') FROM Patient_Data..tbHospitalInfo")).toString());
-    const auto part = [&](const QString &inLine, const char *column) {
-        return inLine.trimmed().isEmpty() ? profile.text(QString::fromLatin1(column)).trimmed() : inLine.trimmed();
-    };
-    c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET Street = ?, Barangay = ?, Municipality = ?, Province = ?, ZipCode = ?"),
-              {part(fromLine.street, "Street"), part(fromLine.barangay, "Barangay"), part(fromLine.municipality, "Municipality"),
-               part(fromLine.province, "Province"), part(fromLine.zipCode, "ZipCode")});
+    const suite::AddressParts kept{profile.text("Street"), profile.text("Barangay"), profile.text("Municipality"), profile.text("Province"),
+                                   profile.text("ZipCode")};
+    const suite::AddressParts filled =
+        suite::fillAddressParts(kept, c.scalar(QStringLiteral("SELECT COALESCE(MAX(Address1), '') FROM Patient_Data..tbHospitalInfo")).toString());
+    // Only a part that was empty is written: the others keep what they hold, NULL included.
+    const std::pair<const char *, const QString *> filledParts[] = {{"Street", &filled.street},
+                                                                    {"Barangay", &filled.barangay},
+                                                                    {"Municipality", &filled.municipality},
+                                                                    {"Province", &filled.province},
+                                                                    {"ZipCode", &filled.zipCode}};
+    for (const auto &[column, now] : filledParts)
+        if (*now != profile.text(QString::fromLatin1(column)).trimmed())
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedHospitalProfile SET %1 = ?").arg(QString::fromLatin1(column)), {*now});
 }
 
 // Version 11, the printed signatory: an older version set the report signatory to a signatory's
