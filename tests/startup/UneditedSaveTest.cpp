@@ -53,6 +53,11 @@ public:
         });
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget *modal = QApplication::activeModalWidget();
+            // The printed form a save shows (maternity): looked at and closed.
+            if (modal && QByteArray(modal->metaObject()->className()).startsWith("reports::frmView")) {
+                modal->close();
+                return;
+            }
             if (auto *code = qobject_cast<frmTransaction_UserValidation *>(modal)) {
                 code->txtUserID->setText(QStringLiteral("SUP01"));
                 code->txtAccessCode->setText(testing_support::kSamplePassword);
@@ -77,6 +82,7 @@ public:
         waits_ = 0;
     }
     QStringList asked, unexpected;
+    bool saved = false; // a Save was pressed
 
 private:
     QTimer timer_;
@@ -85,13 +91,15 @@ private:
 };
 
 // Arms `step` for the next modal window (the one the next click opens) and returns a flag set
-// once it ran.
+// once it ran; the caller sets it itself to stop waiting (the click opened no modal window).
 std::shared_ptr<bool> onNextModal(Clerk &clerk, std::function<void(QWidget &)> step)
 {
     auto ran = std::make_shared<bool>(false);
     auto poll = std::make_shared<std::function<void(int)>>();
     QWidget *before = QApplication::activeModalWidget();
     *poll = [&clerk, ran, poll, step = std::move(step), before](int left) {
+        if (*ran)
+            return;
         QWidget *w = QApplication::activeModalWidget();
         if (!w || w == before || qobject_cast<frmTransaction_UserValidation *>(w)) {
             if (left > 0)
@@ -110,7 +118,7 @@ std::shared_ptr<bool> onNextModal(Clerk &clerk, std::function<void(QWidget &)> s
 void pressSave(QWidget &w, const char *button = "cmdSave")
 {
     auto *save = w.findChild<QPushButton *>(QLatin1String(button));
-    ASSERT_TRUE(save) << button;
+    ASSERT_TRUE(save) << button << " in " << w.metaObject()->className() << " " << w.windowTitle().toStdString();
     ASSERT_TRUE(save->isEnabled()) << button << " of " << w.windowTitle().toStdString();
     QTest::mouseClick(save, Qt::LeftButton);
 }
@@ -217,6 +225,7 @@ public:
             action->trigger();
         if (*ran)
             return true;
+        *ran = true; // no modal window: the one it opened is on its own
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && !shown.contains(w) && w != window_ && w->findChild<QPushButton *>(QLatin1String(button))) {
                 clerk.workIn(w);
@@ -269,25 +278,30 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> saveFromMenu(c
         const auto [list, claim] = listedRow(row);
         if (!t.select(list, claim))
             return false;
-        return t.runItem(clerk, QString::fromLatin1(item), button, [button](QWidget &w) {
+        return t.runItem(clerk, QString::fromLatin1(item), button, [&clerk, button](QWidget &w) {
+            clerk.saved = true;
             pressSave(w, button);
             leave(w);
         });
     };
 }
 
-// The same for a window whose Save waits for a change before it is enabled: opened and left
-// alone when the clerk cannot press it.
-std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> saveWhenEnabled(const char *item)
+// The same for a window whose Save waits for something before it is enabled (claim form 1 for
+// the attending doctor where the hospital asks for one, the computation for a change): opened and
+// left alone when the clerk cannot press it.
+std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> saveWhenEnabled(const char *item, const char *button = "cmdSave")
 {
-    return [item](UneditedSaveTest &t, Clerk &clerk, const QString &row) {
+    return [item, button](UneditedSaveTest &t, Clerk &clerk, const QString &row) {
         const auto [list, claim] = listedRow(row);
         if (!t.select(list, claim))
             return false;
-        return t.runItem(clerk, QString::fromLatin1(item), "cmdSave", [](QWidget &w) {
-            auto *save = w.findChild<QPushButton *>(QStringLiteral("cmdSave"));
-            if (save && save->isEnabled())
+        return t.runItem(clerk, QString::fromLatin1(item), button, [&clerk, button](QWidget &w) {
+            auto *save = w.findChild<QPushButton *>(QLatin1String(button));
+            EXPECT_TRUE(save) << button << " in " << w.metaObject()->className() << " " << w.windowTitle().toStdString();
+            if (save && save->isEnabled()) {
+                clerk.saved = true;
                 QTest::mouseClick(save, Qt::LeftButton);
+            }
             leave(w);
         });
     };
@@ -306,7 +320,6 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> eachPayment(st
         const auto [list, claim] = listedRow(row);
         if (!t.select(list, claim))
             return false;
-        bool edited = false;
         const bool opened = t.runItem(clerk, QStringLiteral("mnuPaymentEntry"), "cmdEdit", [&](QWidget &w) {
             auto *payments = w.findChild<QTableWidget *>(QStringLiteral("lstPayments"));
             auto *edit = w.findChild<QPushButton *>(QStringLiteral("cmdEdit"));
@@ -319,12 +332,11 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> eachPayment(st
                     leave(entry);
                 });
                 QTest::mouseClick(edit, Qt::LeftButton);
-                edited = edited || *ran;
+                EXPECT_TRUE(*ran) << "Edit opened no payment entry";
                 clerk.workIn(&w);
             }
             leave(w);
         });
-        EXPECT_TRUE(edited) << "no payment edited";
         return opened;
     };
 }
@@ -339,7 +351,7 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases)
         for (const Case &k : cases) {
             SCOPED_TRACE(k.window);
             const QStringList rows = k.rows(*this);
-            EXPECT_FALSE(rows.isEmpty()) << "no sample row";
+            bool savedOne = false;
             for (const QString &row : rows) {
                 SCOPED_TRACE(row.toStdString());
                 Clerk clerk;
@@ -348,7 +360,12 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases)
                 EXPECT_EQ(clerk.unexpected, QStringList()) << clerk.asked.join('|').toStdString();
                 const QStringList changed = testing_support::diffTables(before, testing_support::snapshotTables(conn()), kSaveStamps);
                 EXPECT_EQ(changed, QStringList()) << changed.join('\n').toStdString() << "\nasked: " << clerk.asked.join('|').toStdString();
+                savedOne = savedOne || clerk.saved;
             }
+            // Where the hospital asks for more before a save (an attending doctor, a supervisor),
+            // a window may wait on every sample row; on the README's sample each one saves.
+            if (QLatin1String(settings) == QLatin1String("current"))
+                EXPECT_TRUE(savedOne) << "saved on no sample row";
         }
     }
 }
@@ -358,10 +375,13 @@ bool paid(db::Connection &c, const QString &claim) { return hasRow(c, "Medicare.
 TEST_P(UneditedSaveTest, EveryWindowSavedWithoutAnEditLeavesEveryStoredValue)
 {
     runTable({
-        {"claim form 1", claimsOn({kComputedIn, kComputedOut}), saveFromMenu("mnuForm1", "cmdCheckMDR")},
+        {"claim form 1", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuForm1", "cmdCheckMDR")},
         {"maternity", claimsOn({kComputedIn}, [](db::Connection &c, const QString &claim) { return hasRow(c, "Medicare..tbMedMaternity", claim); }),
          saveFromMenu("mnuMaternityEntry")},
-        {"payment entry", claimsOn({kPostedIn}, paid), eachPayment([](Clerk &, QWidget &entry) { pressSave(entry); })},
+        {"payment entry", claimsOn({kPostedIn}, paid), eachPayment([](Clerk &clerk, QWidget &entry) {
+             clerk.saved = true;
+             pressSave(entry);
+         })},
     });
 }
 
