@@ -126,6 +126,9 @@ void pressSave(QWidget &w, const char *button = "cmdSave")
 // Closes a window still open after its save with Escape, as the clerk leaves it.
 void leave(QWidget &w)
 {
+    auto *close = w.findChild<QPushButton *>(QStringLiteral("cmdClose"));
+    if (close && close->isVisible() && close->isEnabled())
+        QTest::mouseClick(close, Qt::LeftButton);
     if (w.isVisible())
         QTest::keyClick(&w, Qt::Key_Escape);
     if (w.isVisible())
@@ -133,15 +136,6 @@ void leave(QWidget &w)
     EXPECT_FALSE(w.isVisible()) << "left open: " << w.windowTitle().toStdString();
     if (auto *dialog = qobject_cast<QDialog *>(&w); dialog && dialog->isVisible())
         dialog->done(QDialog::Rejected);
-}
-
-QStringList column(db::Connection &c, const QString &sql, const QVariantList &params = {})
-{
-    QStringList out;
-    const db::Recordset rs = c.open(sql, params);
-    for (int r = 0; r < rs.RecordCount(); ++r)
-        out << rs.valueAt(r, 0).toString().trimmed();
-    return out;
 }
 
 // A list of the main window: its tab and the option that chooses its rows.
@@ -231,6 +225,7 @@ public:
                 clerk.workIn(w);
                 step(*w);
                 clerk.workIn(nullptr);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // a window gone once closed
                 return true;
             }
         return false;
