@@ -260,10 +260,23 @@ Recordset checkIfHMOAccount(Connection &c, const QVariantList &a)
 Recordset updatePaymentRoomDrugOthers(Connection &c, const QVariantList &a)
 {
     const QDateTime paid = db::toDateTime(argText(a, 7));
+    const Recordset stored = c.open(QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, DatePaid FROM Medicare..tbMedPayment "
+                                                   "WHERE IDNum = ? AND PaymentOrder = ?"),
+                                    {argText(a, 0).trimmed(), argText(a, 9).trimmed().toInt()});
+    // An allocation saved again as stored keeps who posted it and the payment's time of day.
+    const bool sameDay = paid.isValid() && stored.toDateTime(QStringLiteral("DatePaid")).date() == paid.date();
+    bool edited = stored.isEmpty() || stored.text(QStringLiteral("APVNum")).trimmed() != argText(a, 10).trimmed() || (paid.isValid() && !sameDay);
+    const char *amounts[] = {"RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt", "Tax"};
+    for (int i = 0; i < 5 && !edited; ++i)
+        edited = stored.money(QLatin1String(amounts[i])) != argMoney(a, 2 + i);
     QVariantList values{argMoney(a, 2).toVariant(), argMoney(a, 3).toVariant(), argMoney(a, 4).toVariant(), argMoney(a, 5).toVariant(),
-                        argMoney(a, 6).toVariant(), argText(a, 8), argText(a, 10).trimmed()};
-    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, UserID = ?, APVNum = ?");
-    if (paid.isValid()) {
+                        argMoney(a, 6).toVariant(), argText(a, 10).trimmed()};
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, APVNum = ?");
+    if (edited) {
+        sql += QStringLiteral(", UserID = ?");
+        values << argText(a, 8);
+    }
+    if (paid.isValid() && !sameDay) {
         sql += QStringLiteral(", DatePaid = ?");
         values << paid;
     }
