@@ -27,8 +27,12 @@ using testing_support::SnapshotIgnore;
 
 // What a save writes of itself, whatever was edited: rows of the activity logs (who opened,
 // saved or closed what, when) and the counters that tell another workstation the rows were saved.
+// Besides them, the work rows of the charges printouts (tbMedTempCharges, tbMedTempActual): no
+// value of a claim, but a copy of its charges for the user who computed it, which every opening
+// of claim form 2 and every print fills again.
 const SnapshotIgnore kSaveStamps{
-    {QStringLiteral("Medicare..tbMedLogs"), QStringLiteral("Patient_Data..tbAdmPatientInfoUpdate")},
+    {QStringLiteral("Medicare..tbMedLogs"), QStringLiteral("Patient_Data..tbAdmPatientInfoUpdate"), QStringLiteral("Medicare..tbMedTempCharges"),
+     QStringLiteral("Medicare..tbMedTempActual")},
     {QStringLiteral("*.RowVersion")},
     true,
 };
@@ -238,11 +242,14 @@ public:
 };
 
 // One window of the table: the rows it is opened on, and how the clerk opens it on one of them,
-// saves it without an edit and leaves it (false when it did not open).
+// saves it without an edit and leaves it (false when it did not open). A row that the window
+// enters first (a claim form 2 not entered yet, which its first save completes from the admission
+// and the computation) is saved once before the check.
 struct Case {
     const char *window;
     std::function<QStringList(UneditedSaveTest &)> rows;
     std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> openSaveAndLeave;
+    std::function<bool(db::Connection &, const QString &row)> entersFirst = {};
 };
 
 // A row of a list as "tab/option/claim".
@@ -343,18 +350,25 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases)
     for (const char *settings : {"current", "eclaims", "case-rate", "legacy"}) {
         SCOPED_TRACE(settings);
         ASSERT_TRUE(startOn(QString::fromLatin1(settings)));
+        testing_support::TableSnapshot before = testing_support::snapshotTables(conn());
         for (const Case &k : cases) {
             SCOPED_TRACE(k.window);
             const QStringList rows = k.rows(*this);
             bool savedOne = false;
             for (const QString &row : rows) {
                 SCOPED_TRACE(row.toStdString());
+                if (k.entersFirst && k.entersFirst(conn(), row)) {
+                    Clerk entering;
+                    k.openSaveAndLeave(*this, entering, row);
+                    before = testing_support::snapshotTables(conn());
+                }
                 Clerk clerk;
-                const testing_support::TableSnapshot before = testing_support::snapshotTables(conn());
                 EXPECT_TRUE(k.openSaveAndLeave(*this, clerk, row)) << "not opened";
                 EXPECT_EQ(clerk.unexpected, QStringList()) << clerk.asked.join('|').toStdString();
-                const QStringList changed = testing_support::diffTables(before, testing_support::snapshotTables(conn()), kSaveStamps);
+                testing_support::TableSnapshot after = testing_support::snapshotTables(conn());
+                const QStringList changed = testing_support::diffTables(before, after, kSaveStamps);
                 EXPECT_EQ(changed, QStringList()) << changed.join('\n').toStdString() << "\nasked: " << clerk.asked.join('|').toStdString();
+                before = std::move(after);
                 savedOne = savedOne || clerk.saved;
             }
             // Where the hospital asks for more before a save (an attending doctor, a supervisor),
@@ -367,29 +381,37 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases)
 
 bool paid(db::Connection &c, const QString &claim) { return hasRow(c, "Medicare..tbMedPayment", claim); }
 
-TEST_P(UneditedSaveTest, EveryWindowSavedWithoutAnEditLeavesEveryStoredValue)
+// A claim whose claim form 2 is not entered yet (no charges stored): its first save enters it.
+bool claimFormNotEntered(db::Connection &c, const QString &row) { return !hasRow(c, "Medicare..tbMedClaim", listedRow(row).second); }
+
+TEST_P(UneditedSaveTest, ClaimFormsSavedWithoutAnEditLeaveEveryStoredValue)
 {
     runTable({
         {"claim form 1", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuForm1", "cmdCheckMDR")},
+        {"claim form 2 (the screen of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveFromMenu("mnuMedicareDataEntry"), claimFormNotEntered},
         {"maternity", claimsOn({kComputedIn}, [](db::Connection &c, const QString &claim) { return hasRow(c, "Medicare..tbMedMaternity", claim); }),
          saveFromMenu("mnuMaternityEntry")},
+        {"direct filing", claimsOn({kPostedDirect}), saveFromMenu("mnuMedicareDataEntry")},
+    });
+}
+
+TEST_P(UneditedSaveTest, ComputationSavedWithoutAnEditLeavesTheClaimsFigures)
+{
+    runTable({
+        {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation")},
+    });
+}
+
+TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
+{
+    runTable({
         {"payment entry", claimsOn({kPostedIn}, paid), eachPayment([](Clerk &clerk, QWidget &entry) {
              clerk.saved = true;
              pressSave(entry);
          })},
-    });
-}
-
-// The windows whose unedited save still writes values nobody entered (listed in the issue's
-// closing note, each with what it changes); run by hand with --gtest_also_run_disabled_tests.
-TEST_P(UneditedSaveTest, DISABLED_WindowsStillToMend)
-{
-    runTable({
-        {"claim form 2 (the screen of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveFromMenu("mnuMedicareDataEntry")},
-        {"direct filing", claimsOn({kPostedDirect}), saveFromMenu("mnuMedicareDataEntry")},
-        {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation")},
         {"doctors' payments", claimsOn({kPostedIn}, paid), eachPayment([](Clerk &clerk, QWidget &entry) {
-             onNextModal(clerk, [](QWidget &doctors) {
+             onNextModal(clerk, [&clerk](QWidget &doctors) {
+                 clerk.saved = true;
                  pressSave(doctors);
                  leave(doctors);
              });

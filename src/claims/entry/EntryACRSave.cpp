@@ -4,6 +4,7 @@
 
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeptRow.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/OpenedClaim.h"
@@ -23,6 +24,11 @@
 namespace claims::entry {
 
 namespace {
+
+using db::KeptRow;
+
+// The screen's values as it opened (none when it is driven without its window).
+const EntryACRData *opened(const EntryACRData &d) { return dynamic_cast<const EntryACRData *>(d.asLoaded.get()); }
 
 bool isWholeNumber(const QString &text) { return shared::isNumericText(text); }
 
@@ -106,12 +112,16 @@ void EntryACRLogic::SaveDiagnosis(const EntryACRData &d)
 
 void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
 {
+    const EntryACRData *o = opened(d);
     auto code3 = [](const std::array<bool, 3> &b, const char *on, const char *off) {
         QString s;
         for (int i = 0; i < 3; ++i)
             s += QLatin1Char(b[i] ? on[i] : off[i]);
         return s;
     };
+    // The amounts and payers as the screen opened with them are written back as stored.
+    const bool sameDrugs = o && d.txtTotalDrugs == o->txtTotalDrugs;
+    const bool sameLab = o && d.txtTotalLab == o->txtTotalLab;
     const QString paidBy = code3(d.optPaidBy, "MHO", "ABC");
     const QString docPaidBy = code3(d.optDocPaidBy, "MHO", "ABC");
     if (d.txtTotalDrugs.isEmpty())
@@ -133,30 +143,68 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
     const QString newborn = anyNewbornCare ? code3(d.chkNewbornCP, "ENH", "ABC") : QString();
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
 
-    QVariantList a;
+    // Each value of the record in the procedure's order, with whether the screen shows it as it
+    // opened.
+    KeptRow row(QStringLiteral("Medicare..tbMedConfinementInfo"), QStringLiteral("IDNum"), d.IdNum.trimmed());
     // The referral question unanswered is stored as no answer, not as "NO".
     const QVariant referred = d.optReferred == YesNo::Yes ? QVariant(QStringLiteral("1")) : d.optReferred == YesNo::No ? QVariant(QStringLiteral("0")) : QVariant();
-    a << d.IdNum << referred << d.txtReferringHCI << d.txtReferringHCIAddress << d.txtReferralReason
-      << disposition << accomodation;
+    row.add("isPatientReferred", referred, o && d.optReferred == o->optReferred);
+    row.add("NameOfReferralHCI", d.txtReferringHCI, o && d.txtReferringHCI == o->txtReferringHCI);
+    row.add("ReferralAddress", d.txtReferringHCIAddress, o && d.txtReferringHCIAddress == o->txtReferringHCIAddress);
+    row.add("ReferralReason", d.txtReferralReason, o && d.txtReferralReason == o->txtReferralReason);
+    row.add("PatientDisposition", disposition, o && d.optDisposition == o->optDisposition);
+    row.add("AccomodationType", accomodation, o && d.optAccomodation == o->optAccomodation);
+    const char *procedures[] = {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
+                                "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"};
     for (int i = 0; i < 8; ++i)
-        a << flag(d.chkProcedure[i]);
+        row.add(procedures[i], flag(d.chkProcedure[i]), o && d.chkProcedure[i] == o->chkProcedure[i]);
+    const char *procedureDates[] = {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
+                                    "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"};
     for (int i = 0; i < 8; ++i)
-        a << d.txtProcedures[i];
-    a << d.txtZBenefit;
+        row.add(procedureDates[i], d.txtProcedures[i], o && d.txtProcedures[i] == o->txtProcedures[i]);
+    row.add("ZBPCode", d.txtZBenefit, o && d.txtZBenefit == o->txtZBenefit);
+    const char *ab[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"};
     for (int i = 0; i < 5; ++i)
-        a << dateValue(d.dpABPackage[i]);
+        row.add(ab[i], dateValue(d.dpABPackage[i]), o && d.dpABPackage[i] == o->dpABPackage[i]);
+    const char *mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
     for (int i = 0; i < 4; ++i)
-        a << dateValue(d.dpMCPPackage[i]);
+        row.add(mcp[i], dateValue(d.dpMCPPackage[i]), o && d.dpMCPPackage[i] == o->dpMCPPackage[i]);
+    const char *essential[] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
+                               "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
     for (int i = 0; i < 9; ++i)
-        a << flag(d.chkEssentialNBCare[i]);
-    a << tbDots << newborn << d.txtLaboratoryNumber << dateValue(d.dpLMP) << d.txtCataract[Cataract::PreAuthorization] << d.txtCataract[Cataract::LeftEyeSticker]
-      << dateValue(d.dtpCataractExpiryDate[CataractExpiry::LeftEye]) << d.txtCataract[Cataract::RightEyeSticker] << dateValue(d.dtpCataractExpiryDate[CataractExpiry::RightEye]) << d.txtFilterCardNo
-      << d.txtProcedures[SpecialProcedure::RadiotherapyImrt] << flag(d.chkProcedure[SpecialProcedure::RadiotherapyImrt]) << d.txtReferredIHCPAccreCode << d.txtNTPCardNo << d.txtReferredHCIName;
-    db_.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), a);
+        row.add(essential[i], flag(d.chkEssentialNBCare[i]), o && d.chkEssentialNBCare[i] == o->chkEssentialNBCare[i]);
+    row.add("TBDotsPackge", tbDots, o && d.optTBDots == o->optTBDots);
+    row.add("NewbornCarePackge", newborn, o && d.chkNewbornCP == o->chkNewbornCP);
+    row.add("LaboratoryNumber", d.txtLaboratoryNumber, o && d.txtLaboratoryNumber == o->txtLaboratoryNumber);
+    row.add("LMPPackage", dateValue(d.dpLMP), o && d.dpLMP == o->dpLMP);
+    row.add("CataractPreAuth", d.txtCataract[Cataract::PreAuthorization], o && d.txtCataract[Cataract::PreAuthorization] == o->txtCataract[Cataract::PreAuthorization]);
+    row.add("LeftEyeIOLStickerNumber", d.txtCataract[Cataract::LeftEyeSticker], o && d.txtCataract[Cataract::LeftEyeSticker] == o->txtCataract[Cataract::LeftEyeSticker]);
+    row.add("LeftEyeIOLExpiryDate", dateValue(d.dtpCataractExpiryDate[CataractExpiry::LeftEye]),
+            o && d.dtpCataractExpiryDate[CataractExpiry::LeftEye] == o->dtpCataractExpiryDate[CataractExpiry::LeftEye]);
+    row.add("RightEyeIOLStickerNumber", d.txtCataract[Cataract::RightEyeSticker], o && d.txtCataract[Cataract::RightEyeSticker] == o->txtCataract[Cataract::RightEyeSticker]);
+    row.add("RightEyeIOLExpiryDate", dateValue(d.dtpCataractExpiryDate[CataractExpiry::RightEye]),
+            o && d.dtpCataractExpiryDate[CataractExpiry::RightEye] == o->dtpCataractExpiryDate[CataractExpiry::RightEye]);
+    row.add("NCPFilterCardNo", d.txtFilterCardNo, o && d.txtFilterCardNo == o->txtFilterCardNo);
+    const int imrt = SpecialProcedure::RadiotherapyImrt;
+    row.add("IMRTProcedureDates", d.txtProcedures[imrt], o && d.txtProcedures[imrt] == o->txtProcedures[imrt]);
+    row.add("isIMRTProcedure", flag(d.chkProcedure[imrt]), o && d.chkProcedure[imrt] == o->chkProcedure[imrt]);
+    row.add("pReferredIHCPAccreCode", d.txtReferredIHCPAccreCode, o && d.txtReferredIHCPAccreCode == o->txtReferredIHCPAccreCode);
+    row.add("NTPCardNo", d.txtNTPCardNo, o && d.txtNTPCardNo == o->txtNTPCardNo);
+    row.add("ReferredByHCIName", d.txtReferredHCIName, o && d.txtReferredHCIName == o->txtReferredHCIName);
+    // A claim without a record whose screen shows the record as it opened has nothing to store.
+    if (row.keepStored(db_)) {
+        QVariantList a{d.IdNum};
+        a << row.values();
+        db_.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), a);
+    }
 
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
-                               "WHERE IDNum = ?"),
-                {paidBy, docPaidBy, drugs.toVariant(), lab.toVariant(), d.IdNum});
+    KeptRow actual(QStringLiteral("Medicare..tbMedActual"), QStringLiteral("IDNum"), d.IdNum);
+    actual.add("PaidBy", paidBy, o && d.optPaidBy == o->optPaidBy);
+    actual.add("DocPaidBy", docPaidBy, o && d.optDocPaidBy == o->optDocPaidBy);
+    actual.add("DrugsOutside", drugs.toVariant(), sameDrugs);
+    actual.add("LabOutside", lab.toVariant(), sameLab);
+    if (actual.keepStored(db_))
+        actual.update(db_);
 }
 
 void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
@@ -184,14 +232,20 @@ void EntryACRLogic::SaveConsentInfo(const EntryACRData &d)
 
 void EntryACRLogic::SaveHearingTest(const EntryACRData &d)
 {
-    db_.execute(QStringLiteral("UPDATE Medicare..tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
-                               "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? WHERE IDNum = ?"),
-                {d.txtNHSRegCardNo.trimmed(), earResult(d.chkNHSTRightEarP, d.chkNHSTRightEarR, d.chkNHSTRightEarNP),
-                 earResult(d.chkNHSTLeftEarP, d.chkNHSTLeftEarR, d.chkNHSTLeftEarNP), d.IdNum.trimmed()});
+    const EntryACRData *o = opened(d);
+    KeptRow row(QStringLiteral("Medicare..tbMedConfinementInfo"), QStringLiteral("IDNum"), d.IdNum.trimmed());
+    row.add("NewbornHearingScreeningRegistryCardNo", d.txtNHSRegCardNo.trimmed(), o && d.txtNHSRegCardNo == o->txtNHSRegCardNo);
+    row.add("NewbornHearingScreeningTestRightEar", earResult(d.chkNHSTRightEarP, d.chkNHSTRightEarR, d.chkNHSTRightEarNP),
+            o && d.chkNHSTRightEarP == o->chkNHSTRightEarP && d.chkNHSTRightEarR == o->chkNHSTRightEarR && d.chkNHSTRightEarNP == o->chkNHSTRightEarNP);
+    row.add("NewbornHearingScreeningTestLeftEar", earResult(d.chkNHSTLeftEarP, d.chkNHSTLeftEarR, d.chkNHSTLeftEarNP),
+            o && d.chkNHSTLeftEarP == o->chkNHSTLeftEarP && d.chkNHSTLeftEarR == o->chkNHSTLeftEarR && d.chkNHSTLeftEarNP == o->chkNHSTLeftEarNP);
+    if (row.keepStored(db_))
+        row.update(db_);
 }
 
 QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
 {
+    const EntryACRData *o = opened(d);
     const QString member = suite::memberNumberAsStored(d.txtMemNumber);
     // A member's sex nobody chose stays as stored; a changed one is written over the member's row
     // as the screen showed it.
@@ -199,15 +253,19 @@ QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
         db::valueText(db_.scalar(QStringLiteral("SELECT MemberSex FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {member})).trimmed() !=
             sexCode(d.optPat))
         suite::ClaimLib().writeMemberRows([&] { db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {member, sexCode(d.optPat)}); });
+    // The patient's own number and the number the stay was claimed under, as the patient records
+    // keep them (digits only): written when the clerk changed them, else left as stored.
     QString own = d.txtPatInfo[PatInfo::OwnPin].trimmed();
     own.remove(QLatin1Char('-'));
-    db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
+    if (!o || d.txtPatInfo[PatInfo::OwnPin] != o->txtPatInfo[PatInfo::OwnPin])
+        db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
     QString used = member;
     used.remove(QLatin1Char('-'));
     const QString adm = d.IdNum.trimmed();
-    db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                                   : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
-                {used, adm});
+    if (!o || suite::memberNumberAsStored(o->txtMemNumber) != member)
+        db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                                       : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+                    {used, adm});
     return used;
 }
 
@@ -280,7 +338,7 @@ EntryACRLogic::Outcome EntryACRLogic::save(EntryACRData &d)
                 UpdateQualityObjective(work);
                 saveCodesAndPbef(work);
                 const QString used = SaveMemberNumbers(work);
-                savePatientDays(tid, days);
+                savePatientDays(work, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
                 SaveHearingTest(work);
@@ -349,7 +407,7 @@ EntryACRLogic::Outcome EntryACRLogic::print(EntryACRData &d)
                 saveCodesAndPbef(work);
                 suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
-                savePatientDays(tid, days);
+                savePatientDays(work, days);
                 if (markPrinted)
                     markForm2Printed(id);
                 // The member and patient numbers of the claim just saved, before the printing may

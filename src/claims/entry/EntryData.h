@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QVector>
 #include <array>
+#include <memory>
 
 namespace claims::entry {
 
@@ -20,7 +21,18 @@ using OptionIndex = int;
 // the footer, the claim's codes, the case-rate lists, pay and print options. An era's screen
 // derives its own struct with what only it has; the shared logic (EntryLogic) works on this one.
 struct EntryData {
+    EntryData() = default;
+    EntryData(const EntryData &) = default;
+    EntryData(EntryData &&) = default;
+    EntryData &operator=(const EntryData &) = default;
+    EntryData &operator=(EntryData &&) = default;
+    virtual ~EntryData() = default;
+
     QString IdNum;
+    // The screen's values as it showed them once the claim was on it (an era's own struct, set by
+    // the window): a value the clerk left as it was is written back as it is stored, not as the
+    // screen reads it. Empty (a screen driven without its window): every value is written as shown.
+    std::shared_ptr<const EntryData> asLoaded;
 
     // --- Patient frame ---------------------------------------------------------------------
     std::array<QString, PatInfo::BoxCount> txtPatInfo; // by PatInfo

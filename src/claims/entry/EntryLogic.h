@@ -266,8 +266,10 @@ public:
     // Where the site asks it, whether a claim not yet printed leaves the unprinted list: asked
     // before anything is written; true when it is to be marked printed.
     bool askUnprintedList(const QString &idNum) const;
-    // The days the clerk may edit (readDays), on the claim row; nothing without them.
-    void savePatientDays(const QString &idNum, const std::optional<int> &days);
+    // The days the clerk may edit (readDays), on the claim row; nothing without them, nor when the
+    // box shows the days it opened with (the calendar days shown for a claim without stored days
+    // are not stored).
+    void savePatientDays(const EntryData &d, const std::optional<int> &days);
     // The claim leaves the unprinted list (askUnprintedList answered yes).
     void markForm2Printed(const QString &idNum);
     // Claim form 2 of the claim (trimmed) through the printing hook, else the printer.

@@ -166,22 +166,33 @@ void EntryLogic::LoadSaveInfo(EntryData &d)
                     list.Add(k, code, name, dg.TextMatrix(r, 6), when, actual, phic, patient, attributeA, attributeB, QString());
             } else {
                 auto &e = list.Item(k);
-                e.DoctorName = name;
+                // The same doctor keeps the name and accreditation his line was stored with, and
+                // the date performed its time of day where the cell shows the same day: only a
+                // doctor the clerk put on the line takes the doctor master's.
+                const bool sameDoctor = e.DoctorCode.trimmed() == code.trimmed();
+                if (!sameDoctor) {
+                    e.DoctorName = name;
+                    e.DoctorAttributeA = attributeA;
+                    e.DoctorAttributeB = attributeB;
+                }
                 e.DoctorCode = code;
                 e.ServicesPerformed = dg.TextMatrix(r, 6);
+                auto perform = [&e](const QDateTime &when) {
+                    auto day = [](const QDateTime &t) { return t.isValid() && t.date().year() > 1900 ? t.date() : QDate(); };
+                    if (day(e.DatePerformed) != day(when))
+                        e.DatePerformed = when;
+                };
                 if (physician) {
                     if (!dateCell.isEmpty() && dateCell[0].isDigit() && performed.isValid())
-                        e.DatePerformed = performed;
+                        perform(performed);
                 } else if (anesthesiologist) {
-                    e.DatePerformed = performed.isValid() ? performed : suite::unsetClaimDateTime();
+                    perform(performed.isValid() ? performed : suite::unsetClaimDateTime());
                 } else if (!dateCell.isEmpty() && performed.isValid()) {
-                    e.DatePerformed = performed;
+                    perform(performed);
                 }
                 e.ActualFee = actual;
                 e.PhilHealthFee = phic;
                 e.PatientFee = patient;
-                e.DoctorAttributeA = attributeA;
-                e.DoctorAttributeB = attributeB;
             }
         }
     };
@@ -329,10 +340,10 @@ bool EntryLogic::askUnprintedList(const QString &idNum) const
                   == ui::Prompt::Answer::Yes;
 }
 
-void EntryLogic::savePatientDays(const QString &idNum, const std::optional<int> &days)
+void EntryLogic::savePatientDays(const EntryData &d, const std::optional<int> &days)
 {
-    if (days)
-        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, idNum.trimmed()});
+    if (days && !(d.asLoaded && d.txtDays.trimmed() == d.asLoaded->txtDays.trimmed()))
+        db_.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET PatientDays = ? WHERE IDNum = ?"), {*days, d.IdNum.trimmed()});
 }
 
 void EntryLogic::markForm2Printed(const QString &idNum)

@@ -443,6 +443,7 @@ void EntryWindow::Form_Load()
     loaded_ = true;
     loadedId_ = IdNum();
     loaded();
+    keepAsLoaded();
 }
 
 void EntryWindow::showShared(const EntryData &d)

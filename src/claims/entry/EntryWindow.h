@@ -120,6 +120,8 @@ protected:
     virtual void layoutGrids();
     // After the load has put everything on the screen.
     virtual void loaded() {}
+    // The values as the screen shows them once loaded, kept in values().asLoaded.
+    virtual void keepAsLoaded() = 0;
     // A window's own Enter rule for `watched`; true when it took the key.
     virtual bool enterKey(QObject *watched);
 
@@ -228,6 +230,12 @@ protected:
         logic_->load(data_);
     }
     void showLoaded() override { showData(data_); }
+    void keepAsLoaded() override
+    {
+        collect();
+        data_.asLoaded.reset();
+        data_.asLoaded = std::make_shared<const Data>(data_);
+    }
 
     std::unique_ptr<Logic> logic_;
     Data data_;

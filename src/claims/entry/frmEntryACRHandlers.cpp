@@ -135,6 +135,10 @@ void frmEntryACR::Form_Load()
     stMed->setCurrentIndex(0);
     loaded_ = true;
     loadedId_ = IdNum();
+    // What the clerk sees on opening: a value left as it was is saved as it is stored.
+    collect();
+    data_.asLoaded.reset();
+    data_.asLoaded = std::make_shared<const EntryACRData>(data_);
 }
 
 void frmEntryACR::LoadInfo(const QString &idNum)

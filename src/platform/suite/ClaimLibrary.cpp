@@ -1069,10 +1069,17 @@ void ClaimLibrary::Save()
                                       Member.Barangay,   Member.ZipCode,  storedDate(Member.BirthDate), Member.Employer.EmployerNumber};
             const bool known = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber = ?"), {memberNo}).toInt() > 0;
             if (known) {
+                // A claim that showed the member with no employer number (a visit entered the first
+                // time shows none) leaves the member's own alone: only a number the clerk cleared
+                // is cleared.
+                const bool keepsEmployer = employerNo.isEmpty() && (!before || before->member.Employer.EmployerNumber.trimmed().isEmpty());
                 QVariantList p = values;
+                if (keepsEmployer)
+                    p.removeLast();
                 p << memberNo;
                 c.execute(QStringLiteral("UPDATE Medicare..tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
-                                         "Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?, EmployerNum = ? WHERE MemberNumber = ?"),
+                                         "Street = ?, Barangay = ?, ZipCode = ?, BirthDate = ?%1 WHERE MemberNumber = ?")
+                              .arg(keepsEmployer ? QString() : QStringLiteral(", EmployerNum = ?")),
                           p);
             } else {
                 // The member's own hospital number: the patient's only when the patient is the member.

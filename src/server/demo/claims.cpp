@@ -329,7 +329,9 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
             s.relationship, died ? QStringLiteral("E") : QStringLiteral("D"), text(k.caseType), p.creditMemo ? 1 : 0,
             s.admitted, s.discharged.isValid() ? QVariant(s.discharged) : QVariant(), s.member, QString::number(k.memberType), s.employer, s.admDiagnosis,
             QDateTime(end.addDays(1), QTime(9, 0)), clerk, clerk, entered, p.printed, p.printed ? 1 : 0,
-            p.printed ? QVariant(entered) : QVariant(), p.printed ? clerk : QString(), days, p.filed, text(k.rvs), text(k.icd), text(k.icd),
+            p.printed ? QVariant(entered) : QVariant(), p.printed ? clerk : QString(), days, p.filed, text(k.rvs), text(k.icd),
+            // the first case rate's code as claim form 2 copies it from the computation
+            QString::fromLatin1(k.rvs).isEmpty() ? text(k.icd) : text(k.rvs),
             QString(), QStringLiteral("1"),
             p.transmittedDaysAgo < 0 ? QString() : QStringLiteral("%1%2").arg(transmitted.date().toString(QStringLiteral("yyMMdd"))).arg(id.left(7)),
             transmitted.isValid() ? QVariant(transmitted) : QVariant(), transmittal, p.returned, p.creditMemo,

@@ -60,6 +60,20 @@ QString cleanName(const QString &name)
     return n;
 }
 
+// A doctor saved again on his own stored line keeps the name the line holds (the doctor master's
+// only where it holds none) and the date performed with its time of day where the grid, which
+// shows the day alone, shows the same day (an unset date and none read alike).
+void keepStoredLine(const Recordset &line, QString &name, QVariant &performed)
+{
+    const QString storedName = line.text("DoctorName").trimmed();
+    if (!storedName.isEmpty())
+        name = line.text("DoctorName");
+    auto day = [](const QDateTime &t) { return t.isValid() && t.date().year() > 1900 ? t.date() : QDate(); };
+    const QVariant stored = line.value(QStringLiteral("DatePerformed"));
+    if (day(db::toDateTime(stored)) == day(db::toDateTime(performed)))
+        performed = stored;
+}
+
 // The claim's stored doctor rows: 'ALL' or the rows of one role ('P' gives P, P2, P3, P4).
 Recordset medicDoctorInfo(Connection &c, const QVariantList &args)
 {
@@ -122,10 +136,15 @@ Recordset medicSaveDoctors(Connection &c, const QVariantList &args)
                 docType = candidate;
         }
     }
-    const QString name = db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
-                                                {code.trimmed()}));
-    const QVariantList values{argText(args, 2),           performed, argMoney(args, 4).toVariant(), argMoney(args, 5).toVariant(),
-                              argMoney(args, 6).toVariant(), order,     docType,                       cleanName(name)};
+    QString name = cleanName(db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
+                                                    {code.trimmed()})));
+    QVariant when = performed;
+    const Recordset same = c.open(QStringLiteral("SELECT DoctorName, DatePerformed FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
+                                  {idNum, code, order});
+    if (!same.isEmpty())
+        keepStoredLine(same, name, when);
+    const QVariantList values{argText(args, 2),           when,  argMoney(args, 4).toVariant(), argMoney(args, 5).toVariant(),
+                              argMoney(args, 6).toVariant(), order, docType,                       name};
     const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ServicePerformed = ?, DatePerformed = ?, ActualPF = ?, "
                                            "MedicarePF = ?, PatientPF = ?, OrderNum = ?, DocType = ?, DoctorName = ? "
                                            "WHERE IDNum = ? AND DocCode = ? AND OrderNum = ?"),
@@ -182,9 +201,14 @@ Recordset saveRoleRow(Connection &c, const QVariantList &args, const QString &ba
     QDateTime performed = db::toDateTime(args.value(3));
     if (!performed.isValid())
         performed = db::unsetDateTime();
-    const QString name = db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
-                                                {code}));
-    const QVariantList values{code,      cleanName(name), argText(args, 2), performed, argMoney(args, 4).toVariant(), argMoney(args, 5).toVariant(),
+    QString name = cleanName(db::valueText(c.scalar(QStringLiteral("SELECT %1 FROM Build_File..tbCoDoctor d WHERE d.DoctorID = ?").arg(QLatin1String(kDoctorName)),
+                                                    {code})));
+    QVariant when = performed;
+    const Recordset same = c.open(QStringLiteral("SELECT DoctorName, DatePerformed FROM Medicare..tbMedDoctors WHERE IDNum = ? AND DocType = ? AND DocCode = ?"),
+                                  {idNum, slot, code});
+    if (!same.isEmpty())
+        keepStoredLine(same, name, when);
+    const QVariantList values{code, name, argText(args, 2), when, argMoney(args, 4).toVariant(), argMoney(args, 5).toVariant(),
                               argMoney(args, 6).toVariant()};
     const int n = c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET DocCode = ?, DoctorName = ?, ServicePerformed = ?, DatePerformed = ?, "
                                            "ActualPF = ?, MedicarePF = ?, PatientPF = ? WHERE IDNum = ? AND DocType = ?"),

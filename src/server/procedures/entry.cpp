@@ -137,7 +137,8 @@ Recordset saveFooterRemarks(Connection &c, const QVariantList &args)
     const QString id = argText(args, 0).trimmed();
     if (exists(c, QStringLiteral("SELECT IDNum FROM Medicare..tbMedFooterRemarks WHERE IDNum = ?"), {id}))
         c.execute(QStringLiteral("UPDATE Medicare..tbMedFooterRemarks SET FooterRemarks = ? WHERE IDNum = ?"), {argText(args, 1), id});
-    else
+    // No remark where the claim has none stays no row.
+    else if (!argText(args, 1).isEmpty())
         c.execute(QStringLiteral("INSERT INTO Medicare..tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?)"), {id, argText(args, 1)});
     return {};
 }

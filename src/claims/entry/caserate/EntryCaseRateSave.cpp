@@ -122,7 +122,7 @@ EntryLogic::Outcome EntryCaseRateLogic::save(EntryCaseRateData &d)
                 UpdateQualityObjective(work);
                 saveCashMedsAndCodes(work);
                 SavePackage(work);
-                savePatientDays(tid, days);
+                savePatientDays(work, days);
                 if (site_.transmittalCategory)
                     UpdateTransmittalCategory(work, id);
             },
@@ -155,7 +155,7 @@ EntryLogic::Outcome EntryCaseRateLogic::print(EntryCaseRateData &d)
                 suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 SaveFooterRemarks(tid, work.txtFooter.trimmed());
                 SavePackage(work);
-                savePatientDays(tid, days);
+                savePatientDays(work, days);
                 if (markPrinted)
                     markForm2Printed(id);
             },

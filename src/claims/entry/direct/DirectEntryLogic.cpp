@@ -220,7 +220,10 @@ std::optional<EntryLogic::Outcome> DirectEntryLogic::store(DirectEntryData &d, S
                     throw db::Error(QStringLiteral("Claim %1 was stored at another workstation meanwhile. Please enter another number in Admission No.").arg(id));
                 LoadSaveInfo(work);
                 suite::ClaimLib().Save();
-                direct::saveParticulars(db_, id, {work.txtDirectReason, work.optTBDots == YesNo::Yes, days, suite::ClaimLib().PatientName()});
+                // Days the box shows as it opened (the calendar days of a filing without stored
+                // days) are not stored.
+                const bool sameDays = work.asLoaded && work.txtDays.trimmed() == work.asLoaded->txtDays.trimmed();
+                direct::saveParticulars(db_, id, {work.txtDirectReason, work.optTBDots == YesNo::Yes, sameDays ? std::nullopt : days, suite::ClaimLib().PatientName()});
                 if (what == Store::Form2)
                     suite::ClaimLib().RecordClaimFormPrint(id, employeeCode());
                 if (site_.transmittalCategory && what != Store::Waiver)
