@@ -37,6 +37,19 @@ const SnapshotIgnore kSaveStamps{
     true,
 };
 
+// A computation's save records who computed the claim and when, on the computation, its case
+// rates' row, the doctors' fee split and the statement of account, and writes a row of the
+// computation log, whether or not the clerk changed a figure. Every figure stays.
+SnapshotIgnore computationStamps()
+{
+    SnapshotIgnore ignore = kSaveStamps;
+    ignore.tables << QStringLiteral("Medicare..tbMedComputedLog");
+    for (const char *column : {"tbMedActual.UserID", "tbMedActual.ComputedDate", "tbMedActual_Package.UserID", "tbMedActual_Package.TransDate",
+                               "tbMedActualDoctor_Package.UserID", "tbmedsoa.UserID", "tbMedSOA_Package.UserID"})
+        ignore.columns << QStringLiteral("Medicare..") + QLatin1String(column);
+    return ignore;
+}
+
 // The clerk at a window: answers the supervisor's access code when a save asks for it (the
 // eclaims profile) and every question with its default button; a window that nobody expected
 // (another dialog left waiting) is noted and closed, so that the table goes on.
@@ -236,7 +249,7 @@ public:
     }
 
     db::Connection &database() { return conn(); }
-    void runTable(const std::vector<Case> &cases);
+    void runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore = kSaveStamps);
 
     QPointer<startup::frmMedicare> window_;
 };
@@ -345,7 +358,7 @@ std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> eachPayment(st
 
 // Opens every window of the table on its rows of every sample profile, saves it unedited and
 // compares every table before and after.
-void UneditedSaveTest::runTable(const std::vector<Case> &cases)
+void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIgnore &ignore)
 {
     for (const char *settings : {"current", "eclaims", "case-rate", "legacy"}) {
         SCOPED_TRACE(settings);
@@ -366,10 +379,11 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases)
                 EXPECT_TRUE(k.openSaveAndLeave(*this, clerk, row)) << "not opened";
                 EXPECT_EQ(clerk.unexpected, QStringList()) << clerk.asked.join('|').toStdString();
                 testing_support::TableSnapshot after = testing_support::snapshotTables(conn());
-                const QStringList changed = testing_support::diffTables(before, after, kSaveStamps);
+                const QStringList changed = testing_support::diffTables(before, after, ignore);
                 EXPECT_EQ(changed, QStringList()) << changed.join('\n').toStdString() << "\nasked: " << clerk.asked.join('|').toStdString();
                 before = std::move(after);
                 savedOne = savedOne || clerk.saved;
+                if (qEnvironmentVariableIsSet("UNEDITED_TRACE")) qDebug() << settings << k.window << row << "saved" << clerk.saved;
             }
             // Where the hospital asks for more before a save (an attending doctor, a supervisor),
             // a window may wait on every sample row; on the README's sample each one saves.
@@ -399,7 +413,10 @@ TEST_P(UneditedSaveTest, ComputationSavedWithoutAnEditLeavesTheClaimsFigures)
 {
     runTable({
         {"computation (the window of the claim's era)", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation")},
-    });
+        // Part 3 and 4 prints what the save stores, and saves first.
+        {"computation's Part 3 and 4", claimsOn({kComputedIn, kComputedOut}), saveWhenEnabled("mnuAutomaticComputation", "cmdPrint34")},
+    },
+             computationStamps());
 }
 
 TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)

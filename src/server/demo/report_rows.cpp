@@ -5,6 +5,7 @@
 // slashing work rows, underpayment letters and the transmittal quality objective of the last
 // months. Payment states are spread over personal and company accounts. Every name and number is
 // made up.
+#include "platform/db/CaseRateShare.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -158,6 +159,13 @@ void seedCaseRateClaim(db::Connection &c)
                amountValue(first->amount - first->professionalFee + second->amount - second->professionalFee),
                amountValue(first->professionalFee + second->professionalFee), id});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = '44950', SecondICDRVS = 'A09' WHERE IDNum = ?"), {id});
+    // Each fee line carries the two case rates' professional-fee parts, as the save writes them
+    // beside the fee's own shares.
+    shared::Money pf[2];
+    for (int i = 0; i < 2; ++i)
+        if (const auto p = shared::caseRatePackage(c, QString::fromLatin1(i == 0 ? first->id : second->id), false))
+            pf[i] = shared::caseRateShare(i, *p, 1).fee;
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor_Package SET FirstPF = ?, SecondPF = ? WHERE IDNum = ?"), {pf[0].toVariant(), pf[1].toVariant(), id});
     c.execute(QStringLiteral("UPDATE Billing..tbBillDailyBill SET Discount = ROUND(Amount * 0.2, 2) WHERE IDNum = ? AND RevenueID = 'PH'"), {id});
     c.execute(QStringLiteral("INSERT INTO Billing..tbBillHMOAccount (IDNum, HMOCode) VALUES (?, 'HMO-01')"), {id});
     // within what PhilHealth leaves of the laboratory (its 455.00 less the 318.50 benefit)
