@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QRadioButton>
 #include <QApplication>
@@ -65,6 +66,10 @@ public:
             if (r.buttons == ui::Prompt::Buttons::YesNo && (r.text.contains(QLatin1String("close"), Qt::CaseInsensitive)
                                                             || r.text.contains(QLatin1String("exit"), Qt::CaseInsensitive)))
                 reply.answer = ui::Prompt::Answer::Yes;
+            // The questions that stand between the clerk and the save the step makes.
+            for (const QString &question : yesTo)
+                if (r.buttons == ui::Prompt::Buttons::YesNo && r.text.contains(question))
+                    reply.answer = ui::Prompt::Answer::Yes;
             reply.text = r.defaultText;
             return reply;
         });
@@ -99,6 +104,7 @@ public:
         waits_ = 0;
     }
     QStringList asked, unexpected;
+    QStringList yesTo; // questions (a part of their text) answered Yes
     bool saved = false; // a Save was pressed
 
 private:
@@ -383,7 +389,6 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIg
                 EXPECT_EQ(changed, QStringList()) << changed.join('\n').toStdString() << "\nasked: " << clerk.asked.join('|').toStdString();
                 before = std::move(after);
                 savedOne = savedOne || clerk.saved;
-                if (qEnvironmentVariableIsSet("UNEDITED_TRACE")) qDebug() << settings << k.window << row << "saved" << clerk.saved;
             }
             // Where the hospital asks for more before a save (an attending doctor, a supervisor),
             // a window may wait on every sample row; on the README's sample each one saves.
@@ -394,6 +399,53 @@ void UneditedSaveTest::runTable(const std::vector<Case> &cases, const SnapshotIg
 }
 
 bool paid(db::Connection &c, const QString &claim) { return hasRow(c, "Medicare..tbMedPayment", claim); }
+
+// The official receipts that payments were posted under.
+std::function<QStringList(UneditedSaveTest &)> receipts()
+{
+    return [](UneditedSaveTest &t) {
+        QStringList out;
+        const db::Recordset rs = t.database().open(QStringLiteral("SELECT DISTINCT ORNumber FROM Medicare..tbMedPayment WHERE COALESCE(ORNumber, '') <> '' ORDER BY ORNumber"));
+        for (const QVariantList &r : rs.rows())
+            out << db::valueText(r[0]).trimmed();
+        return out;
+    };
+}
+
+// Batch Payment Entry: the receipt typed and confirmed, then each claim of its list taken again
+// (a double-click) and saved ("Update") as it was posted.
+bool batchOfReceipt(UneditedSaveTest &t, Clerk &clerk, const QString &receipt)
+{
+    return t.runItem(clerk, QStringLiteral("mnuBatchPayment"), "cmdSave", [&](QWidget &w) {
+        auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtPayment"));
+        auto *ok = w.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        auto *list = w.findChild<QTableWidget *>(QStringLiteral("flexMSHList"));
+        ASSERT_TRUE(box && ok && list);
+        clerk.yesTo = {QStringLiteral("Do you wish to continue?"), QStringLiteral("Do you want to update this patient?"), QStringLiteral("Are you sure?")};
+        box->setFocus();
+        QTest::keyClicks(box, receipt);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        // The list loses the row being corrected and gets it back once saved: by claim.
+        QStringList claims;
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (const QTableWidgetItem *item = list->item(r, 1); item && !item->text().trimmed().isEmpty())
+                claims << item->text().trimmed();
+        for (const QString &claim : claims) {
+            int row = -1;
+            for (int r = 0; r < list->rowCount() && row < 0; ++r)
+                if (const QTableWidgetItem *item = list->item(r, 1); item && item->text().trimmed() == claim)
+                    row = r;
+            if (row < 0)
+                continue;
+            const QRect cell = list->visualRect(list->model()->index(row, 1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            clerk.saved = true;
+            pressSave(w);
+        }
+        leave(w);
+    });
+}
 
 // A claim whose claim form 2 is not entered yet (no charges stored): its first save enters it.
 bool claimFormNotEntered(db::Connection &c, const QString &row) { return !hasRow(c, "Medicare..tbMedClaim", listedRow(row).second); }
@@ -427,9 +479,14 @@ TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
              pressSave(entry);
          })},
         {"doctors' payments", claimsOn({kPostedIn}, paid), eachPayment([](Clerk &clerk, QWidget &entry) {
+             // The doctors' list opens for payments with Add Payment (its Save waits for it).
              onNextModal(clerk, [&clerk](QWidget &doctors) {
-                 clerk.saved = true;
-                 pressSave(doctors);
+                 auto *add = doctors.findChild<QPushButton *>(QStringLiteral("cmdAddPayment"));
+                 if (add && add->isEnabled()) {
+                     QTest::mouseClick(add, Qt::LeftButton);
+                     clerk.saved = true;
+                     pressSave(doctors);
+                 }
                  leave(doctors);
              });
              auto *doctor = entry.findChild<QPushButton *>(QStringLiteral("cmdDoctor"));
@@ -437,7 +494,223 @@ TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
                  QTest::mouseClick(doctor, Qt::LeftButton);
              clerk.workIn(&entry);
          })},
+        {"batch payment entry", receipts(), batchOfReceipt},
     });
+}
+
+// --- The administrator's windows -----------------------------------------------------------------
+
+// Clicks an option on its round mark (its middle may lie past its caption).
+void chooseOption(QRadioButton *option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2)); }
+
+// Clicks (twice, with `twice`) the cell of `grid`; false when there is no such row.
+bool clickRow(QTableWidget *grid, int row, int column, bool twice)
+{
+    if (!grid || row < 0 || row >= grid->rowCount())
+        return false;
+    grid->scrollTo(grid->model()->index(row, column));
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    if (twice)
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    return true;
+}
+
+int rowReading(const QTableWidget *grid, int column, const QString &text)
+{
+    for (int r = 0; grid && r < grid->rowCount(); ++r)
+        if (grid->item(r, column) && grid->item(r, column)->text().trimmed() == text)
+            return r;
+    return -1;
+}
+
+// The rows of a window that stands for itself (no list chooses what it saves).
+std::function<QStringList(UneditedSaveTest &)> itself() { return [](UneditedSaveTest &) { return QStringList{QStringLiteral("-")}; }; }
+
+// The keys of a query's first column.
+std::function<QStringList(UneditedSaveTest &)> keysOf(const char *sql)
+{
+    return [sql](UneditedSaveTest &t) {
+        QStringList out;
+        const db::Recordset rs = t.database().open(QString::fromLatin1(sql));
+        for (const QVariantList &r : rs.rows())
+            out << db::valueText(r[0]).trimmed();
+        return out;
+    };
+}
+
+// The menu item opens the window; `work` saves in it; it is left.
+std::function<bool(UneditedSaveTest &, Clerk &, const QString &)> inWindow(const char *item, const char *button,
+                                                                          std::function<void(Clerk &, QWidget &, const QString &)> work)
+{
+    return [item, button, work](UneditedSaveTest &t, Clerk &clerk, const QString &row) {
+        return t.runItem(clerk, QString::fromLatin1(item), button, [&](QWidget &w) {
+            work(clerk, w, row);
+            if (w.isVisible())
+                leave(w);
+        });
+    };
+}
+
+// The build files' own activity logs: a row for each save, whatever it changed.
+SnapshotIgnore buildFileLogs()
+{
+    SnapshotIgnore ignore = kSaveStamps;
+    ignore.tables << QStringLiteral("Medicare..tbmedLogs_BuildfileDoctors");
+    return ignore;
+}
+
+TEST_P(UneditedSaveTest, AdministrationWindowsSavedWithoutAnEditLeaveEveryStoredValue)
+{
+    runTable({
+        {"hospital information", itself(), inWindow("mnuHospitalInfo", "cmdSave", [](Clerk &clerk, QWidget &w, const QString &) {
+             clerk.saved = true;
+             pressSave(w);
+         })},
+        // An employee chosen on Users (a double-click) shows his rights; Save stores them all.
+        {"user rights", keysOf("SELECT EmployeeID FROM Password..tbPasswordMaster WHERE DepartmentID IN ('00', '8', 'PHC') ORDER BY EmployeeID"),
+         inWindow("mnuUserSetting", "cmdSave", [](Clerk &clerk, QWidget &w, const QString &employee) {
+             auto *users = w.findChild<QTableWidget *>(QStringLiteral("grdUsers"));
+             ASSERT_TRUE(clickRow(users, rowReading(users, 1, employee), 1, true)) << employee.toStdString();
+             clerk.saved = true;
+             pressSave(w);
+         })},
+        // User Accounts... (from User Rights): each user shown (a click) and saved as he is.
+        {"user accounts", itself(), inWindow("mnuUserSetting", "cmdUsers", [](Clerk &clerk, QWidget &w, const QString &) {
+             auto *accounts = w.findChild<QPushButton *>(QStringLiteral("cmdUsers"));
+             ASSERT_TRUE(accounts);
+             onNextModal(clerk, [&clerk](QWidget &users) {
+                 auto *list = users.findChild<QTableWidget *>(QStringLiteral("grdUsers"));
+                 ASSERT_TRUE(list);
+                 for (int r = 0; r < list->rowCount(); ++r) {
+                     if (!list->item(r, 0) || list->item(r, 0)->text().trimmed().isEmpty())
+                         continue;
+                     clickRow(list, r, 0, false);
+                     clerk.saved = true;
+                     pressSave(users);
+                 }
+                 leave(users);
+             });
+             QTest::mouseClick(accounts, Qt::LeftButton);
+             clerk.workIn(&w);
+         })},
+        // Each signatory of the list taken with Edit and saved as it is.
+        {"signatories", itself(), inWindow("mnuSignatories", "cdmEdit", [](Clerk &clerk, QWidget &w, const QString &) {
+             auto *list = w.findChild<QTableWidget *>(QStringLiteral("flexMSHList"));
+             auto *edit = w.findChild<QPushButton *>(QStringLiteral("cdmEdit"));
+             ASSERT_TRUE(list && edit);
+             for (int r = 0; r < list->rowCount(); ++r) {
+                 if (!list->item(r, 0) || list->item(r, 0)->text().trimmed().isEmpty())
+                     continue;
+                 clickRow(list, r, 0, false);
+                 onNextModal(clerk, [&clerk](QWidget &entry) {
+                     clerk.saved = true;
+                     pressSave(entry);
+                     if (entry.isVisible())
+                         leave(entry);
+                 });
+                 QTest::mouseClick(edit, Qt::LeftButton);
+                 clerk.workIn(&w);
+             }
+         })},
+        // Each doctor loaded (a double-click) and his accreditation saved as it is.
+        {"doctors' accreditation", itself(), inWindow("mnuBF_PHICAccreOfDr", "cmdSave", [](Clerk &clerk, QWidget &w, const QString &) {
+             auto *list = w.findChild<QTableWidget *>(QStringLiteral("flxDocList"));
+             ASSERT_TRUE(list);
+             clerk.yesTo = {QStringLiteral("Do you want to update the Doctor's Information?")};
+             QStringList doctors;
+             for (int r = 0; r < list->rowCount(); ++r)
+                 if (list->item(r, 1) && !list->item(r, 1)->text().trimmed().isEmpty())
+                     doctors << list->item(r, 1)->text().trimmed();
+             for (const QString &doctor : doctors) {
+                 ASSERT_TRUE(clickRow(list, rowReading(list, 1, doctor), 1, true)) << doctor.toStdString();
+                 clerk.saved = true;
+                 pressSave(w);
+             }
+         })},
+        // Each case-rate code of the list, in Edit, shown (a click) and saved as it is.
+        {"ICD/RVS case rates", itself(), inWindow("mnuBuildCaseRates", "cmdTodo_0", [](Clerk &clerk, QWidget &w, const QString &) {
+             auto *list = w.findChild<QTableWidget *>(QStringLiteral("flxPackage"));
+             auto *edit = w.findChild<QRadioButton *>(QStringLiteral("optKey_2"));
+             auto *search = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+             auto *find = w.findChild<QPushButton *>(QStringLiteral("cmdSearch_0"));
+             ASSERT_TRUE(list && edit && search && find);
+             chooseOption(edit);
+             // Every code of each kind: "%" finds all.
+             for (const char *kind : {"optSearch_0", "optSearch_1"}) {
+                 auto *option = w.findChild<QRadioButton *>(QLatin1String(kind));
+                 ASSERT_TRUE(option);
+                 chooseOption(option);
+                 search->clear();
+                 QTest::keyClicks(search, QStringLiteral("%"));
+                 QTest::mouseClick(find, Qt::LeftButton);
+                 const int rows = list->rowCount();
+                 for (int r = 0; r < rows; ++r) {
+                     if (!list->item(r, 1) || list->item(r, 1)->text().trimmed().isEmpty())
+                         continue;
+                     chooseOption(edit); // a save ends the edit
+                     clickRow(list, r, 1, false);
+                     clerk.saved = true;
+                     pressSave(w, "cmdTodo_0");
+                 }
+             }
+         })},
+        // The mandatory monthly report of the stored month: its figures searched, Generate saves
+        // them before it prints.
+        {"mandatory monthly report", itself(), inWindow("mnuMMHR", "cmdFront", [](Clerk &clerk, QWidget &w, const QString &) {
+             auto *from = w.findChild<QDateEdit *>(QStringLiteral("dpStart"));
+             auto *to = w.findChild<QDateEdit *>(QStringLiteral("dpEndDate"));
+             auto *search = w.findChild<QPushButton *>(QStringLiteral("cmdSearch"));
+             ASSERT_TRUE(from && to && search);
+             const QDate today = db::defaultConnection()->serverToday(); // the sample stored last month
+             const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
+             from->setDate(first);
+             to->setDate(first.addMonths(1).addDays(-1));
+             QTest::mouseClick(search, Qt::LeftButton);
+             // The figures shown are stored again in place of the month's.
+             clerk.yesTo = {QStringLiteral("Do you want to generate a new record?")};
+             clerk.saved = true;
+             pressSave(w, "cmdFront");
+         })},
+        // Each code's terms (View on the code): each term taken again (a double-click) and saved.
+        {"case-rate terms", itself(), inWindow("mnuBuildCaseRates", "cmdView", [](Clerk &clerk, QWidget &w, const QString &) {
+             auto *list = w.findChild<QTableWidget *>(QStringLiteral("flxPackage"));
+             auto *search = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+             auto *find = w.findChild<QPushButton *>(QStringLiteral("cmdSearch_0"));
+             auto *view = w.findChild<QPushButton *>(QStringLiteral("cmdView"));
+             ASSERT_TRUE(list && search && find && view);
+             clerk.yesTo = {QStringLiteral("Do you want to update this Term/Condition?")};
+             chooseOption(w.findChild<QRadioButton *>(QStringLiteral("optKey_2"))); // View is pressed in Edit
+             for (const char *kind : {"optSearch_0", "optSearch_1"}) {
+                 chooseOption(w.findChild<QRadioButton *>(QLatin1String(kind)));
+                 search->clear();
+                 QTest::keyClicks(search, QStringLiteral("%"));
+                 QTest::mouseClick(find, Qt::LeftButton);
+                 for (int r = 0; r < list->rowCount(); ++r) {
+                     if (!list->item(r, 1) || list->item(r, 1)->text().trimmed().isEmpty())
+                         continue;
+                     clickRow(list, r, 1, false);
+                     if (!view->isVisible() || !view->isEnabled())
+                         continue;
+                     onNextModal(clerk, [&clerk](QWidget &terms) {
+                         auto *grid = terms.findChild<QTableWidget *>(QStringLiteral("flxCaseRateTerms"));
+                         ASSERT_TRUE(grid);
+                         for (int t = 0; t < grid->rowCount(); ++t) {
+                             if (!grid->item(t, 1) || grid->item(t, 1)->text().trimmed().isEmpty())
+                                 continue;
+                             clickRow(grid, t, 1, true);
+                             clerk.saved = true;
+                             pressSave(terms, "cmdAdd");
+                         }
+                         leave(terms);
+                     });
+                     QTest::mouseClick(view, Qt::LeftButton);
+                     clerk.workIn(&w);
+                 }
+             }
+         })},
+    },
+             buildFileLogs());
 }
 
 INSTANTIATE_DB_TEST(UneditedSaveTest);

@@ -68,8 +68,14 @@ AccreditationSaveResult DoctorAccreditation::save(const QString &code, const QSt
     bool found = false;
     db::LoadedRows unshown(QString(), QStringLiteral("Build_File..tbcoDoctor"), {});
     (shownCode_ == doctor ? shown_ : unshown).save(c_, [&] {
+        // A day that reads as the one stored stays in the form the doctors' file holds it; a
+        // changed day is written as the window shows it.
+        const std::optional<DoctorAccreditationInfo> stored = readInfo(doctor);
+        const db::Recordset kept = c_.open(QStringLiteral("SELECT PHICValidFrom, PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = ?"), {doctor});
+        const QVariant fromValue = stored && !kept.isEmpty() && stored->validFrom == validFrom ? kept.value(QStringLiteral("PHICValidFrom")) : QVariant(from);
+        const QVariant toValue = stored && !kept.isEmpty() && stored->validTo == validTo ? kept.value(QStringLiteral("PHICExpireDate")) : QVariant(to);
         found = c_.execute(QStringLiteral("UPDATE Build_File..tbcoDoctor SET PHICValidFrom = ?, PHICExpireDate = ?, PhilHealthNum = ? WHERE DoctorID = ?"),
-                           {from, to, accreditation, doctor})
+                           {fromValue, toValue, accreditation, doctor})
                 > 0;
         if (!found)
             return;

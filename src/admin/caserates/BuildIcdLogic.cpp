@@ -212,6 +212,7 @@ void BuildIcdLogic::LoadCaseCodePackage(const QString &code, const QString &pack
     f.singlePeriod = rs.toBool(QStringLiteral("IsSinglePeriodCon"));
     f.days45 = rs.toBool(QStringLiteral("Is45DaysAnnualBenefit"));
     f.code = code.trimmed();
+    loadedFields_ = f;
 }
 
 void BuildIcdLogic::takeCaseType(const CaseTypeChoice &ch)
@@ -363,7 +364,19 @@ bool BuildIcdLogic::save(const QString &user)
         r = addCaseRateCode(c_, *entry, fields.SelectedPackageID, user);
     else if (fields.EntryMode == QLatin1String("E")) {
         try {
-            r = editCaseRateCode(c_, *entry, fields.packageIdLabel, user, shown_);
+            // What the clerk changed since the code was shown; all of it when that is not known.
+            CaseRateCodeEdits edits;
+            if (const std::optional<BuildIcdFields> &o = loadedFields_; o && o->code.trimmed() == fields.code.trimmed()) {
+                const BuildIcdFields &f = fields;
+                edits.description = f.description.trimmed() != o->description.trimmed();
+                edits.caseType = f.caseType.trimmed() != o->caseType.trimmed();
+                edits.active = f.active != o->active;
+                edits.flags = f.singlePeriod != o->singlePeriod || f.days45 != o->days45;
+                edits.package = f.cr != o->cr || f.hci != o->hci || f.pf != o->pf || f.crPercentage != o->crPercentage || f.hciPercentage != o->hciPercentage
+                                || f.pfPercentage != o->pfPercentage || f.allowSecondCR != o->allowSecondCR || f.canMultiple != o->canMultiple
+                                || f.zBenefit != o->zBenefit;
+            }
+            r = editCaseRateCode(c_, *entry, fields.packageIdLabel, user, shown_, edits);
         } catch (const db::RowsChangedError &e) {
             ui::showRowsChanged(e);
             searchListAgain();

@@ -104,6 +104,7 @@ private:
 
     db::Connection &c_;
     db::LoadedRows shown_; // the code and package as the last load showed them
+    std::optional<BuildIcdFields> loadedFields_; // the boxes as the last load of a code filled them
     db::Recordset list_;
     // The list's search, run again where a save changed or found changed what it lists.
     struct ListSearch {

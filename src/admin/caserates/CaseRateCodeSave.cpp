@@ -111,36 +111,60 @@ CodeSaveResult addCaseRateCode(db::Connection &c, const CaseRateCode &e, const Q
 }
 
 CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &e, const QString &loadedPackage, const QString &user,
-                                db::LoadedRows &shown)
+                                db::LoadedRows &shown, const CaseRateCodeEdits &edits)
 {
     CodeSaveResult result;
     const QString package = loadedPackage.trimmed();
     bool missing = false;
+    // The columns of the parts the clerk changed.
+    auto update = [&c](const QString &table, const QVector<std::pair<QString, QVariant>> &sets, const QString &where, const QVariantList &key) {
+        if (sets.isEmpty())
+            return;
+        QStringList columns;
+        QVariantList params;
+        for (const auto &[column, value] : sets) {
+            columns << column + QStringLiteral(" = ?");
+            params << value;
+        }
+        c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, columns.join(QStringLiteral(", ")), where), params + key);
+    };
     shown.save(c, [&] {
         if (!CaseRateCodeExists(c, e.kind, e.code)) {
             missing = true;
             return;
         }
+        QVector<std::pair<QString, QVariant>> flags;
+        if (edits.active)
+            flags.append({QStringLiteral("Status"), flag(e.active)});
+        if (edits.flags) {
+            flags.append({QStringLiteral("IsSinglePeriodCon"), flag(e.singlePeriod)});
+            flags.append({QStringLiteral("Is45DaysAnnualBenefit"), flag(e.days45)});
+        }
         if (e.kind == CodeKind::ICD) {
-            c.execute(QStringLiteral("UPDATE Medicare..tbMed_MedicalCaseRates SET Description = ?, CaseType = ?, Status = ?, IsSinglePeriodCon = ?, "
-                                     "Is45DaysAnnualBenefit = ? WHERE ICDCode = ? AND PackageID = ?"),
-                      {e.description, e.caseType, flag(e.active), flag(e.singlePeriod), flag(e.days45), e.code, package});
+            QVector<std::pair<QString, QVariant>> sets;
+            if (edits.description)
+                sets.append({QStringLiteral("Description"), e.description});
+            if (edits.caseType)
+                sets.append({QStringLiteral("CaseType"), e.caseType});
+            update(QStringLiteral("Medicare..tbMed_MedicalCaseRates"), sets + flags, QStringLiteral("ICDCode = ? AND PackageID = ?"), {e.code, package});
         } else {
             // The description is the code's own; the status and flags are those of its row under
             // this package, so the code's rows under other packages keep theirs.
-            c.execute(QStringLiteral("UPDATE Medicare..tbMed_procedures SET Description = ? WHERE rvscode = ?"), {e.description, e.code});
-            c.execute(QStringLiteral("UPDATE Medicare..tbMed_procedures SET Status = ?, IsSinglePeriodCon = ?, Is45DaysAnnualBenefit = ? "
-                                     "WHERE rvscode = ? AND PackageID = ?"),
-                      {flag(e.active), flag(e.singlePeriod), flag(e.days45), e.code, package});
+            if (edits.description)
+                update(QStringLiteral("Medicare..tbMed_procedures"), {{QStringLiteral("Description"), e.description}}, QStringLiteral("rvscode = ?"), {e.code});
+            update(QStringLiteral("Medicare..tbMed_procedures"), flags, QStringLiteral("rvscode = ? AND PackageID = ?"), {e.code, package});
         }
-        c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, CaseRatePercentage = ?, "
-                                 "HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, canMultiple = ?, isZBenefit = ?, Status = 1 "
-                                 "WHERE PackageID = ?"),
-                  {packageName(e), e.amount.toVariant(), e.hci.toVariant(), e.pf.toVariant(), e.caseRatePercentage, e.hciPercentage, e.pfPercentage,
-                   flag(e.allowSecondCR), flag(e.canMultiple), flag(e.zBenefit), package});
+        // The package's name follows the case type (an RVS code's description); an edited package is active.
+        if (edits.package || (e.kind == CodeKind::ICD ? edits.caseType : edits.description))
+            c.execute(QStringLiteral("UPDATE Medicare..tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, CaseRatePercentage = ?, "
+                                     "HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, canMultiple = ?, isZBenefit = ?, Status = 1 "
+                                     "WHERE PackageID = ?"),
+                      {packageName(e), e.amount.toVariant(), e.hci.toVariant(), e.pf.toVariant(), e.caseRatePercentage, e.hciPercentage, e.pfPercentage,
+                       flag(e.allowSecondCR), flag(e.canMultiple), flag(e.zBenefit), package});
         if (e.kind == CodeKind::ICD) {
             shared::SaveLog(c, user, QStringLiteral("Update ICDCode :%1 PackageID: %2").arg(e.code, package), QString());
-            keepDiagnosisList(c, e);
+            if (edits.description || edits.active)
+                keepDiagnosisList(c, e);
         }
         shared::SaveLog(c, user, QStringLiteral("Updated %1 :%2 PackageID: %3").arg(kindName(e.kind), e.code, package), QString());
         result.packageId = package;

@@ -63,7 +63,18 @@ QString caseRateCodeSubject(CodeKind kind, const QString &code);
 // package takes the entry's name (the case type, for an RVS code the description), amounts,
 // percentages and flags, and is active. An ICD code's ICD-10 list row follows. Log rows as the
 // clerk's log reads them. One transaction.
+//
+// `edits` tells which parts the clerk changed since the code was shown: a part left as shown is
+// not written (its stored values, the ICD-10 list's row and the package stay as they are), so
+// that an edit saved without a change changes nothing but the log.
+struct CaseRateCodeEdits {
+    bool description = true; // the code's description (an RVS code's package name too)
+    bool caseType = true;    // an ICD code's case type (its package name too)
+    bool active = true;      // the code's status
+    bool flags = true;       // Single Period of Confinement, 45 Days Annual Benefit
+    bool package = true;     // the package's amounts, percentages and permissions
+};
 CodeSaveResult editCaseRateCode(db::Connection &c, const CaseRateCode &entry, const QString &loadedPackage, const QString &user,
-                                db::LoadedRows &shown);
+                                db::LoadedRows &shown, const CaseRateCodeEdits &edits = {});
 
 } // namespace admin::caserates
