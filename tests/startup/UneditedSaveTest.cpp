@@ -501,7 +501,11 @@ TEST_P(UneditedSaveTest, PaymentWindowsSavedWithoutAnEditLeaveEveryStoredValue)
 // --- The administrator's windows -----------------------------------------------------------------
 
 // Clicks an option on its round mark (its middle may lie past its caption).
-void chooseOption(QRadioButton *option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2)); }
+void chooseOption(QRadioButton *option)
+{
+    ASSERT_TRUE(option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
 
 // Clicks (twice, with `twice`) the cell of `grid`; false when there is no such row.
 bool clickRow(QTableWidget *grid, int row, int column, bool twice)
@@ -558,6 +562,27 @@ SnapshotIgnore buildFileLogs()
     SnapshotIgnore ignore = kSaveStamps;
     ignore.tables << QStringLiteral("Medicare..tbmedLogs_BuildfileDoctors");
     return ignore;
+}
+
+// The ICD/RVS window in Edit with every code of each kind listed ("%" finds all); `onRow` works on
+// each listed code's row.
+void eachCaseRateCode(QWidget &w, const std::function<void(QTableWidget *, int)> &onRow)
+{
+    auto *list = w.findChild<QTableWidget *>(QStringLiteral("flxPackage"));
+    auto *search = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+    auto *find = w.findChild<QPushButton *>(QStringLiteral("cmdSearch_0"));
+    auto *edit = w.findChild<QRadioButton *>(QStringLiteral("optKey_2"));
+    ASSERT_TRUE(list && search && find && edit);
+    chooseOption(edit);
+    for (const char *kind : {"optSearch_0", "optSearch_1"}) {
+        chooseOption(w.findChild<QRadioButton *>(QLatin1String(kind)));
+        search->clear();
+        QTest::keyClicks(search, QStringLiteral("%"));
+        QTest::mouseClick(find, Qt::LeftButton);
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 1) && !list->item(r, 1)->text().trimmed().isEmpty())
+                onRow(list, r);
+    }
 }
 
 TEST_P(UneditedSaveTest, AdministrationWindowsSavedWithoutAnEditLeaveEveryStoredValue)
@@ -630,30 +655,12 @@ TEST_P(UneditedSaveTest, AdministrationWindowsSavedWithoutAnEditLeaveEveryStored
          })},
         // Each case-rate code of the list, in Edit, shown (a click) and saved as it is.
         {"ICD/RVS case rates", itself(), inWindow("mnuBuildCaseRates", "cmdTodo_0", [](Clerk &clerk, QWidget &w, const QString &) {
-             auto *list = w.findChild<QTableWidget *>(QStringLiteral("flxPackage"));
-             auto *edit = w.findChild<QRadioButton *>(QStringLiteral("optKey_2"));
-             auto *search = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-             auto *find = w.findChild<QPushButton *>(QStringLiteral("cmdSearch_0"));
-             ASSERT_TRUE(list && edit && search && find);
-             chooseOption(edit);
-             // Every code of each kind: "%" finds all.
-             for (const char *kind : {"optSearch_0", "optSearch_1"}) {
-                 auto *option = w.findChild<QRadioButton *>(QLatin1String(kind));
-                 ASSERT_TRUE(option);
-                 chooseOption(option);
-                 search->clear();
-                 QTest::keyClicks(search, QStringLiteral("%"));
-                 QTest::mouseClick(find, Qt::LeftButton);
-                 const int rows = list->rowCount();
-                 for (int r = 0; r < rows; ++r) {
-                     if (!list->item(r, 1) || list->item(r, 1)->text().trimmed().isEmpty())
-                         continue;
-                     chooseOption(edit); // a save ends the edit
-                     clickRow(list, r, 1, false);
-                     clerk.saved = true;
-                     pressSave(w, "cmdTodo_0");
-                 }
-             }
+             eachCaseRateCode(w, [&](QTableWidget *list, int r) {
+                 chooseOption(w.findChild<QRadioButton *>(QStringLiteral("optKey_2"))); // a save ends the edit
+                 clickRow(list, r, 1, false);
+                 clerk.saved = true;
+                 pressSave(w, "cmdTodo_0");
+             });
          })},
         // The mandatory monthly report of the stored month: its figures searched, Generate saves
         // them before it prints.
@@ -672,42 +679,30 @@ TEST_P(UneditedSaveTest, AdministrationWindowsSavedWithoutAnEditLeaveEveryStored
              clerk.saved = true;
              pressSave(w, "cmdFront");
          })},
-        // Each code's terms (View on the code): each term taken again (a double-click) and saved.
+        // Each code's terms (View on the code, in Edit): each term taken again (a double-click) and saved.
         {"case-rate terms", itself(), inWindow("mnuBuildCaseRates", "cmdView", [](Clerk &clerk, QWidget &w, const QString &) {
-             auto *list = w.findChild<QTableWidget *>(QStringLiteral("flxPackage"));
-             auto *search = w.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
-             auto *find = w.findChild<QPushButton *>(QStringLiteral("cmdSearch_0"));
              auto *view = w.findChild<QPushButton *>(QStringLiteral("cmdView"));
-             ASSERT_TRUE(list && search && find && view);
+             ASSERT_TRUE(view);
              clerk.yesTo = {QStringLiteral("Do you want to update this Term/Condition?")};
-             chooseOption(w.findChild<QRadioButton *>(QStringLiteral("optKey_2"))); // View is pressed in Edit
-             for (const char *kind : {"optSearch_0", "optSearch_1"}) {
-                 chooseOption(w.findChild<QRadioButton *>(QLatin1String(kind)));
-                 search->clear();
-                 QTest::keyClicks(search, QStringLiteral("%"));
-                 QTest::mouseClick(find, Qt::LeftButton);
-                 for (int r = 0; r < list->rowCount(); ++r) {
-                     if (!list->item(r, 1) || list->item(r, 1)->text().trimmed().isEmpty())
-                         continue;
-                     clickRow(list, r, 1, false);
-                     if (!view->isVisible() || !view->isEnabled())
-                         continue;
-                     onNextModal(clerk, [&clerk](QWidget &terms) {
-                         auto *grid = terms.findChild<QTableWidget *>(QStringLiteral("flxCaseRateTerms"));
-                         ASSERT_TRUE(grid);
-                         for (int t = 0; t < grid->rowCount(); ++t) {
-                             if (!grid->item(t, 1) || grid->item(t, 1)->text().trimmed().isEmpty())
-                                 continue;
-                             clickRow(grid, t, 1, true);
-                             clerk.saved = true;
-                             pressSave(terms, "cmdAdd");
-                         }
-                         leave(terms);
-                     });
-                     QTest::mouseClick(view, Qt::LeftButton);
-                     clerk.workIn(&w);
-                 }
-             }
+             eachCaseRateCode(w, [&](QTableWidget *list, int r) {
+                 clickRow(list, r, 1, false);
+                 if (!view->isVisible() || !view->isEnabled())
+                     return;
+                 onNextModal(clerk, [&clerk](QWidget &terms) {
+                     auto *grid = terms.findChild<QTableWidget *>(QStringLiteral("flxCaseRateTerms"));
+                     ASSERT_TRUE(grid);
+                     for (int t = 0; t < grid->rowCount(); ++t) {
+                         if (!grid->item(t, 1) || grid->item(t, 1)->text().trimmed().isEmpty())
+                             continue;
+                         clickRow(grid, t, 1, true);
+                         clerk.saved = true;
+                         pressSave(terms, "cmdAdd");
+                     }
+                     leave(terms);
+                 });
+                 QTest::mouseClick(view, Qt::LeftButton);
+                 clerk.workIn(&w);
+             });
          })},
     },
              buildFileLogs());

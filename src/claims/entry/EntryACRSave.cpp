@@ -254,18 +254,22 @@ QString EntryACRLogic::SaveMemberNumbers(const EntryACRData &d)
             sexCode(d.optPat))
         suite::ClaimLib().writeMemberRows([&] { db_.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {member, sexCode(d.optPat)}); });
     // The patient's own number and the number the stay was claimed under, as the patient records
-    // keep them (digits only): written when the clerk changed them, else left as stored.
+    // keep them (digits only): written when the clerk changed them and the digits differ from the
+    // stored ones, else left as stored (another module may keep the dashes).
+    auto digits = [](const QVariant &v) { return db::valueText(v).trimmed().remove(QLatin1Char('-')); };
     QString own = d.txtPatInfo[PatInfo::OwnPin].trimmed();
     own.remove(QLatin1Char('-'));
-    if (!o || d.txtPatInfo[PatInfo::OwnPin] != o->txtPatInfo[PatInfo::OwnPin])
-        db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, d.txtPatInfo[PatInfo::HospitalNo].trimmed()});
+    const QString hospNum = d.txtPatInfo[PatInfo::HospitalNo].trimmed();
+    if ((!o || d.txtPatInfo[PatInfo::OwnPin] != o->txtPatInfo[PatInfo::OwnPin])
+        && digits(db_.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hospNum})) != own)
+        db_.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {own, hospNum});
     QString used = member;
     used.remove(QLatin1Char('-'));
     const QString adm = d.IdNum.trimmed();
-    if (!o || suite::memberNumberAsStored(o->txtMemNumber) != member)
-        db_.execute(isWholeNumber(adm) ? QStringLiteral("UPDATE Patient_Data..tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                                       : QStringLiteral("UPDATE Patient_Data..tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
-                    {used, adm});
+    const QString stay = isWholeNumber(adm) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+    if ((!o || suite::memberNumberAsStored(o->txtMemNumber) != member)
+        && digits(db_.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {adm})) != used)
+        db_.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(stay), {used, adm});
     return used;
 }
 

@@ -196,10 +196,14 @@ qint64 saveForm1(db::Connection &c, const Form1Data &d, const SaveOptions &o, co
         if (o.enablePFPHICValidCF1)
             c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {d.attendingDoctor.trimmed(), id});
         c.execute(QStringLiteral("UPDATE Medicare..tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {d.member.employerNum, id});
-        c.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {pinDigits, hosp});
-        c.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                      .arg(isNumeric(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient")),
-                  {memberDigits, id});
+        // The patient records keep the numbers as digits; a stored number with the same digits
+        // stays in the form it has (another module may keep its dashes).
+        const QString stay = isNumeric(id) ? QStringLiteral("Patient_Data..tbPatient") : QStringLiteral("Patient_Data..tbOutPatient");
+        auto digits = [](const QVariant &v) { return db::valueText(v).trimmed().remove(QLatin1Char('-')); };
+        if (digits(c.scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data..tbMaster WHERE HospNum = ?"), {hosp})) != pinDigits.trimmed())
+            c.execute(QStringLiteral("UPDATE Patient_Data..tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"), {pinDigits, hosp});
+        if (digits(c.scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM %1 WHERE IDNum = ?").arg(stay), {id})) != memberDigits.trimmed())
+            c.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(stay), {memberDigits, id});
         c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {id, member, relationshipCode(d.relationship)});
         const QString employerDigits = replaceString(d.member.employerNum, QStringLiteral("-"), QString());
         if (!employerDigits.trimmed().isEmpty()) {
