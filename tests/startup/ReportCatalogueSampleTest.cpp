@@ -49,6 +49,18 @@ protected:
     // when given, typed and left with Tab; the case rate of `secondIcd`, when given, picked as
     // the second. Saved.
     void computeRivera(const char *secondShare, const char *secondIcd = nullptr);
+    // The texts of the claim form of the report code and type, printed for the claim.
+    QStringList claimFormTexts(const QString &claim, int code, int type)
+    {
+        reports::ReportRequest r;
+        r.WhatReport = code;
+        r.ReportType = type;
+        r.IdNum = claim;
+        r.UserID = QStringLiteral("CLERK01");
+        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
+        reports::pointTablesAtDatabase(loaded);
+        return testing_support::printedTexts(loaded.report->document());
+    }
 };
 } // namespace
 
@@ -278,14 +290,7 @@ TEST_P(ReportCatalogueSampleTest, ClaimFormsPrintTheCaseRateTheClerkComputed)
     EXPECT_EQ(file.text("ACRCaseRateAmount1"), "9000.00");
     for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {
         SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
-        reports::ReportRequest r;
-        r.WhatReport = code;
-        r.ReportType = type;
-        r.IdNum = claim;
-        r.UserID = QStringLiteral("CLERK01");
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
-        reports::pointTablesAtDatabase(loaded);
-        const QStringList texts = testing_support::printedTexts(loaded.report->document());
+        const QStringList texts = claimFormTexts(claim, code, type);
         EXPECT_TRUE(texts.contains(QStringLiteral("9,000.00 / 0.00"))) << texts.join('|').toStdString();
     }
 }
@@ -355,14 +360,7 @@ TEST_P(ReportCatalogueSampleTest, ClaimFormTwoTotalsTheClaimsCaseRates)
     // Claim forms 3 and 4 state each case rate whole.
     for (const auto &[code, type] : {std::pair{64, 6}, std::pair{64, 1}, std::pair{90, 1}, std::pair{90, 2}}) {
         SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(type));
-        reports::ReportRequest r;
-        r.WhatReport = code;
-        r.ReportType = type;
-        r.IdNum = claim;
-        r.UserID = QStringLiteral("CLERK01");
-        reports::LoadedReport loaded = reports::openRequestedReport(r, conn());
-        reports::pointTablesAtDatabase(loaded);
-        const QStringList texts = testing_support::printedTexts(loaded.report->document());
+        const QStringList texts = claimFormTexts(claim, code, type);
         EXPECT_TRUE(texts.contains(first.format(u"#,##0.00") + QStringLiteral(" / ") + second.format(u"#,##0.00"))) << texts.join('|').toStdString();
     }
 }

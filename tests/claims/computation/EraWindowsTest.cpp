@@ -62,7 +62,21 @@ protected:
     void TearDown() override
     {
         claims::doctors::setDoctorLookup(nullptr);
+        if (programSearch_) {
+            suite::PickerDialog::setAutoResponder({});
+            suite::resetLibraries();
+        }
         ComputationLogicTest::TearDown();
+    }
+    // The program's doctor search over the fixture's database for the rest of the test; the save
+    // writes each line's case-rate split too.
+    void useProgramDoctorSearch()
+    {
+        settings.isallowSplitCaserate = true;
+        applySettings();
+        claims::doctors::setDoctorLookup(nullptr);
+        suite::libraries().useConnection(&conn());
+        programSearch_ = true;
     }
     // The claim's fee lines as the computation's save writes them: DR1 and DR2, and any more.
     void feeLines(const QString &claim, const QVector<db::calls::SaveDoctorPF> &more = {})
@@ -119,6 +133,17 @@ protected:
         const QRect cell = g->visualRect(g->model()->index(g->modelRow(row), col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
     }
+    // The clerk types over a row's code, key by key, and stays in the cell (an empty text: he
+    // types a key and erases it).
+    static void typeOver(ui::EntryGrid *g, int row, const QString &text)
+    {
+        click(g, row, ColCode);
+        QTest::keyClicks(g, text.isEmpty() ? QStringLiteral("D") : text.left(1));
+        if (text.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    }
     // The clerk clicks a cell, types the text key by key and presses Enter.
     static void type(ui::EntryGrid *g, int row, int col, const QString &text)
     {
@@ -133,6 +158,7 @@ protected:
                                                 {claim, QString::fromLatin1(doctor)}));
     }
     claims::doctors::MasterDoctorLookup lookup{nullptr};
+    bool programSearch_ = false;
 };
 
 // Fees the clerk typed survive a visit to the Code cell and back out of it; a code typed again
@@ -230,11 +256,8 @@ TEST_P(EraWindowsTest, AnEmptiedRowGivenTheSameDoctorIsFilledAgain)
 TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
 {
     conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR3', 'LACSON', 'ROSA')");
-    settings.isallowSplitCaserate = true; // the save writes each line's case-rate split too
-    applySettings();
     // The program's doctor list, closed by Cancel or by Escape.
-    claims::doctors::setDoctorLookup(nullptr);
-    suite::libraries().useConnection(&conn());
+    useProgramDoctorSearch();
     bool escape = false;
     QStringList searched;
     suite::PickerDialog::setAutoResponder([&](suite::PickerDialog &p) {
@@ -244,24 +267,8 @@ TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
         else
             p.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
     });
-    struct Restore {
-        ~Restore()
-        {
-            suite::PickerDialog::setAutoResponder({});
-            suite::resetLibraries();
-        }
-    } restore;
     enum class Leave { Click, Tab, Enter };
     const QVector<db::calls::SaveDoctorPF> lacson{{QString(), "DR3", 720.00_php, "E0", "A", 4500.00_php}};
-    // The clerk types over a row's code, key by key (an empty text: he types a key and erases it).
-    const auto typeOver = [](ui::EntryGrid *g, int row, const QString &text) {
-        click(g, row, ColCode);
-        QTest::keyClicks(g, text.isEmpty() ? QStringLiteral("D") : text.left(1));
-        if (text.isEmpty())
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        else
-            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    };
     for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
         const QString claim = claimOf(w);
         for (const Leave leave : {Leave::Click, Leave::Tab, Leave::Enter}) {
@@ -339,14 +346,7 @@ TEST_P(EraWindowsTest, ADoctorRowKeepsOnlyADoctorWhoExists)
 TEST_P(EraWindowsTest, LoadedDoctorLinesKeepTheirCodes)
 {
     conn().execute("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName) VALUES ('DR7', 'SANTOS', 'LINA')");
-    settings.isallowSplitCaserate = true; // the save writes each line's case-rate split too
-    applySettings();
-    // The program's doctor search.
-    claims::doctors::setDoctorLookup(nullptr);
-    suite::libraries().useConnection(&conn());
-    struct Restore {
-        ~Restore() { suite::resetLibraries(); }
-    } restore;
+    useProgramDoctorSearch();
     for (const EraWindow &w : {kPre, kPreOP, k2009, k2009OP, kACR, kACROP}) {
         SCOPED_TRACE(w.name);
         const QString claim = claimOf(w);
@@ -388,9 +388,7 @@ TEST_P(EraWindowsTest, LoadedDoctorLinesKeepTheirCodes)
             ui::EntryGrid *g = win->fraDoctors->geDoctor;
             const QStringList before = storedLines(claim);
             const int row = rowOf(g, "DR1");
-            click(g, row, ColCode);
-            QTest::keyClicks(g, QStringLiteral("d"));
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("r1"));
+            typeOver(g, row, QStringLiteral("dr1"));
             save(*win, prompt);
             EXPECT_EQ(g->TextMatrix(row, ColCode), QStringLiteral("DR1"));
             EXPECT_EQ(storedLines(claim), before) << "dr1 typed is DR1";
@@ -401,9 +399,7 @@ TEST_P(EraWindowsTest, LoadedDoctorLinesKeepTheirCodes)
             ui::EntryGrid *g = win->fraDoctors->geDoctor;
             const QStringList before = storedLines(claim);
             const int row = rowOf(g, "DR7");
-            click(g, row, ColCode);
-            QTest::keyClicks(g, QStringLiteral("D"));
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("R9"));
+            typeOver(g, row, QStringLiteral("DR9"));
             QTest::mouseClick(win->cmdSave, Qt::LeftButton);
             EXPECT_EQ(prompt.texts().value(0), QStringLiteral("No doctor has the code \"DR9\" (row %1 of the doctors). Enter the doctor's code or empty the row.").arg(row));
             EXPECT_FALSE(win->SavedEntry());
