@@ -58,7 +58,7 @@ enum class Road {
     Batch,         // the batch window: the receipt, the claim, the doctors, "Auto-Compute >>>", Save
     BatchHospitalFirst, // the batch window: "Auto-Compute >>>", Save, then the doctors of the listed claim
     TwoReceipts,   // half of the hospital's part and the doctors under one receipt, the other half under another
-    DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window
+    DoctorsMoved,  // the same, the doctors first under the second receipt and moved to the first from a later window before its hospital payment
     ReceiptCorrected, // everything under a wrong receipt; the payment edited to the right one, Save: its doctors go with it
     ReceiptAndDoctorsCorrected, // the same, the doctors moved from the edit window's "View Doctor" before its Save
     PostedAgain,   // the doctors and the hospital's payment; the payment deleted from the payment list and posted again
@@ -493,11 +493,13 @@ protected:
             break;
         }
         case Road::DoctorsMoved: {
+            // The doctors first under the second receipt (which holds no room for the hospital's
+            // part beside them), the first receipt's hospital payment, the doctors moved to the
+            // first receipt from a later window, then the second receipt's hospital payment.
             auto second = entryWindow();
             typeReceipt(*second, used[1].number);
             EXPECT_TRUE(payDoctors(second->cmdDoctor, r.doctors));
-            typeHospital(*second, used[1].hospital);
-            saveEntry(*second);
+            second->cmdClose->click();
             auto first = entryWindow();
             typeReceipt(*first, r.number);
             typeHospital(*first, r.hospital);
@@ -505,6 +507,10 @@ protected:
             for (int i = 0; i < r.doctors.size(); ++i)
                 prompt_.answer(Answer::Yes); // recorded under the first receipt instead
             payDoctorsLater(r.number, r.doctors);
+            auto last = entryWindow();
+            typeReceipt(*last, used[1].number);
+            typeHospital(*last, used[1].hospital);
+            saveEntry(*last);
             break;
         }
         case Road::ReceiptCorrected:
