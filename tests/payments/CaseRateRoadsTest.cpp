@@ -14,6 +14,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "PaymentClerk.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Report.h"
@@ -36,6 +37,10 @@ using namespace shared::money_literals;
 using payments::Allocation;
 using shared::Money;
 using Answer = ui::Prompt::Answer;
+using payment_clerk::payDoctors;
+using payment_clerk::type;
+using payment_clerk::typeHospital;
+using payment_clerk::typeReceipt;
 
 
 // The schema version whose payment rows of a case-rate claim could still carry the doctors' payments.
@@ -209,49 +214,6 @@ protected:
                        {r.number, r.amount().toVariant(), r.amount().toVariant()});
     }
 
-    static void type(QLineEdit *box, const QString &text)
-    {
-        box->selectAll();
-        QTest::keyClicks(box, text);
-    }
-    static void typeAllocation(QLineEdit *const boxes[4], const Allocation &a)
-    {
-        const Money amounts[4] = {a.roomBoard, a.drugs, a.others, a.operatingRoom};
-        for (int i = 0; i < 4; ++i)
-            type(boxes[i], amounts[i].text());
-    }
-
-    // "View Doctor" of a payment window: Add Payment, each doctor's payment typed in its cell and
-    // confirmed with Enter, Save and Close. Answers whether the dialog stored them.
-    bool payDoctors(QPushButton *viewDoctor, const QVector<Money> &payments)
-    {
-        bool stored = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<frmDoctorListPatient *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->cmdAddPayment->click(); // the first doctor's payment cell opens
-            for (int r = 0; r < payments.size(); ++r) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the last cell's editor
-                if (r > 0) {
-                    dialog->gridDoctors->setCurrentCell(r, payments::DoctorPaymentLogic::ColPayment);
-                    dialog->gridDoctors->editItem(dialog->gridDoctors->item(r, payments::DoctorPaymentLogic::ColPayment));
-                }
-                auto *editor = dialog->gridDoctors->viewport()->findChild<QLineEdit *>();
-                if (!editor)
-                    break;
-                type(editor, payments[r].text());
-                QTest::keyClick(editor, Qt::Key_Return);
-                QCoreApplication::processEvents(); // the cell takes what the editor holds
-            }
-            dialog->cmdSave->click();
-            stored = !dialog->cmdSave->isEnabled();
-            dialog->cmdCancel->click();
-        });
-        viewDoctor->click();
-        return stored;
-    }
-
     std::unique_ptr<frmPayment> entryWindow()
     {
         auto w = std::make_unique<frmPayment>(conn(), rules_, kClerk);
@@ -288,13 +250,7 @@ protected:
         EXPECT_TRUE(payDoctors(w->cmdDoctor, doctors));
         w->cmdClose->click();
     }
-    // The batch window on the receipt: typed, Enter, the receipt and date confirmed.
-    void openBatch(frmPaymentBatchEntry &w, const QString &receipt)
-    {
-        QTest::keyClicks(w.txtPayment, receipt.toLower());
-        prompt_.answer(Answer::Yes);
-        QTest::keyClick(w.txtPayment, Qt::Key_Return);
-    }
+    void openBatch(frmPaymentBatchEntry &w, const QString &receipt) { payment_clerk::openBatch(w, receipt, prompt_); }
     // A click on the claim's row of the batch window's list.
     static void pickListed(frmPaymentBatchEntry &w)
     {
@@ -304,18 +260,6 @@ protected:
                 QTest::mouseClick(w.flexMSHList->viewport(), Qt::LeftButton, {}, cell.center());
             }
         EXPECT_EQ(w.flexMSHList->item(w.flexMSHList->currentRow(), 1)->text().trimmed(), kClaim);
-    }
-    static void typeReceipt(frmPayment &w, const QString &receipt, bool confirm = true)
-    {
-        QTest::keyClicks(w.txtPayment, receipt.toLower());
-        if (confirm)
-            QTest::keyClick(w.txtPayment, Qt::Key_Return);
-    }
-    static void typeHospital(frmPayment &w, const Allocation &a)
-    {
-        QLineEdit *const boxes[4] = {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt};
-        typeAllocation(boxes, a);
-        QTest::keyClick(w.txtORAmt, Qt::Key_Return); // the tax of what is paid under the receipt
     }
     void saveEntry(frmPayment &w)
     {

@@ -117,6 +117,7 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
         amount = argMoney(a, 2);
     } else {
         shared::HospitalSettings hospital;
+        shared::LoadHospitalSettings(c, hospital);
         shared::LoadHospitalInfo(c, hospital);
         amount = shared::cashierReceiptAmount(c, hospital.ClientName, hospital.HospitalAccountNum, receipt).value_or(shared::Money());
     }
