@@ -15,6 +15,7 @@
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
 #include "PaymentClerk.h"
+#include "SamplePaymentsFixture.h"
 #include "platform/db/ComputationCalls.h"
 #include "platform/db/Schema.h"
 #include "platform/report/Report.h"
@@ -157,30 +158,17 @@ Allocation minus(const Allocation &a, const Allocation &b)
     return {a.roomBoard - b.roomBoard, a.drugs - b.drugs, a.others - b.others, a.operatingRoom - b.operatingRoom};
 }
 
-class CaseRateRoadsTest : public testing_support::SampleReportsFixture {
+class CaseRateRoadsTest : public payment_clerk::SamplePaymentsFixture {
 protected:
+    CaseRateRoadsTest() : SamplePaymentsFixture(kClaim) {}
     void SetUp() override
     {
-        SampleReportsFixture::SetUp();
+        SamplePaymentsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settingsFor({});
-        shared::session().UserValidated = true; // the sample hospital asks no supervisor's code
-        rules_ = payments::paymentSiteRules(shared::hospital().ClientName);
-        const auto shares = payments::PaymentStore(conn(), rules_).GetPaymentAllocation(kClaim);
-        ASSERT_TRUE(shares.has_value());
-        shares_ = *shares;
-        payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
-        doctors.IDNumber = kClaim;
-        doctors.load();
-        for (const auto &row : doctors.rows)
-            fees_ << row.amount;
-        ASSERT_FALSE(fees_.isEmpty());
         discharged_ = db::toDateTime(conn().scalar("SELECT dcrdate FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim})).date();
         ASSERT_TRUE(discharged_.isValid());
     }
-
-    Money money(const QString &sql, const QVariantList &params) { return Money::fromVariant(conn().scalar(sql, params)); }
 
     // --- the base tables -------------------------------------------------------------------
     Money doctorsFees() { return money("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim}); }
@@ -198,13 +186,6 @@ protected:
                + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE IDNum = ?", {kClaim});
     }
     Money refunded() { return money("SELECT COALESCE(TotalRefunded, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }
-    // What a receipt carries: its payments' net and the doctors' payments recorded under it.
-    Money carried(const QString &receipt)
-    {
-        return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt})
-               + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?", {receipt});
-    }
-    Money cheque(const QString &receipt) { return money("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ?", {receipt}); }
 
     // --- the clerk at the windows --------------------------------------------------------------
     // The cashier's receipt of PhilHealth's cheque (the cashier's module writes it).
@@ -662,10 +643,6 @@ protected:
         return loaded_.report->document();
     }
 
-    ui::ScriptedPrompt prompt_;
-    payments::PaymentSiteRules rules_;
-    Allocation shares_;
-    QVector<Money> fees_;
     QDate discharged_;
     int receipts_ = 0;
     reports::LoadedReport loaded_;

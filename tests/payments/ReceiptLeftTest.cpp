@@ -5,11 +5,11 @@
 // totals on a receipt that carries only doctors' payments, and the claim figures the payment
 // windows show beside the payment list's.
 #include "PaymentClerk.h"
+#include "SamplePaymentsFixture.h"
 #include "payments/BatchPaymentLogic.h"
 #include "payments/PaymentEntryLogic.h"
 #include "payments/PaymentListLogic.h"
 #include "payments/frmPaymentList.h"
-#include "reports/SampleReportsFixture.h"
 #include "shared/Receivables.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/ReceiptLeft.h"
@@ -28,39 +28,19 @@ const QString kClerk = QStringLiteral("CLERK01");
 const QString kClaim = QStringLiteral("7005");    // a case-rate claim of the sample with no payment yet
 const QString kUsedUp = QStringLiteral("OR7005"); // a receipt of the sample whose payments carry all of it
 
-class ReceiptLeftTest : public testing_support::SampleReportsFixture {
+class ReceiptLeftTest : public SamplePaymentsFixture {
 protected:
+    ReceiptLeftTest() : SamplePaymentsFixture(kClaim) {}
     void SetUp() override
     {
-        SampleReportsFixture::SetUp();
+        SamplePaymentsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settingsFor({});
-        shared::session().UserValidated = true;
-        rules_ = payments::paymentSiteRules(shared::hospital().ClientName);
-        const auto shares = payments::PaymentStore(conn(), rules_).GetPaymentAllocation(kClaim);
-        ASSERT_TRUE(shares.has_value());
-        shares_ = *shares;
-        payments::DoctorPaymentLogic doctors(conn(), rules_, kClerk);
-        doctors.IDNumber = kClaim;
-        doctors.load();
-        for (const auto &row : doctors.rows)
-            fees_ << row.amount;
-        ASSERT_FALSE(fees_.isEmpty());
         // "<<<" on a receipt that carries none of the claim's doctors: 2 % of the shares withheld.
         net_ = shares_.gross() - payments::computedTax(shares_.gross(), rules_);
         ASSERT_EQ(cheque(kUsedUp), carried(kUsedUp)) << "the sample's receipt is used up";
     }
 
-    Money money(const QString &sql, const QVariantList &params = {}) { return Money::fromVariant(conn().scalar(sql, params)); }
-    // The base tables: the cashier's cheque, and what a receipt carries (its payments' net and the
-    // doctors' payments recorded under it).
-    Money cheque(const QString &receipt) { return money("SELECT Amount FROM Billing..tbCashORMaster WHERE RefNum = ?", {receipt}); }
-    Money carried(const QString &receipt)
-    {
-        return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE ORNumber = ?", {receipt})
-               + money("SELECT COALESCE(SUM(Payment), 0) FROM Medicare..tbMedDoctors WHERE ornumber = ?", {receipt});
-    }
     Money paidUnder(const QString &receipt)
     {
         return money("SELECT COALESCE(SUM(Amount), 0) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = ?", {kClaim, receipt});
@@ -151,10 +131,6 @@ protected:
                                  : QStringLiteral("Nothing is left of OR # %1 (%2)").arg(receipt, amount.display());
     }
 
-    ui::ScriptedPrompt prompt_;
-    payments::PaymentSiteRules rules_;
-    Allocation shares_;
-    QVector<Money> fees_;
     Money net_;
 };
 
