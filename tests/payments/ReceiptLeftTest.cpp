@@ -1,7 +1,7 @@
 // What is left of an official receipt, on the sample (SQLite and PostgreSQL): every road that puts
 // money under a receipt is worked at its window as the clerk works it, and none stores more under a
-// receipt than is left of it; the refusal names what is left, and the stored rows and each
-// receipt's figures are compared with SQL written from the base tables. Then the batch window's
+// receipt than is left of it; the refusal names what is left, and the stored rows, each receipt's
+// figures and the report of unallocated receipts are compared with SQL written from the base tables. Then the batch window's
 // totals on a receipt that carries only doctors' payments, and the claim figures the payment
 // windows show beside the payment list's.
 #include "PaymentClerk.h"
@@ -13,6 +13,8 @@
 #include "shared/Receivables.h"
 #include "shared/lookups/ChargeLookups.h"
 #include "shared/lookups/ReceiptLeft.h"
+#include "platform/report/Report.h"
+#include "support/PrintedFigures.h"
 
 #include <QLabel>
 
@@ -132,6 +134,7 @@ protected:
     }
 
     Money net_;
+    reports::LoadedReport loaded_;
 };
 
 // The roads that put money under a receipt, each as the clerk takes it, and whether the receipt
@@ -358,6 +361,25 @@ TEST_P(ReceiptLeftTest, NoRoadPutsMoreUnderAReceiptThanIsLeftOfIt)
             const QString number = receipts.valueAt(r, 0).toString();
             EXPECT_LE(carried(number), cheque(number)) << number.toStdString();
         }
+    }
+
+    // The report of the receipts not all applied (second window 11, other types) prints what is
+    // left of each as the windows read it; a used-up receipt is not among them.
+    reports::ReportRequest unallocated;
+    unallocated.WhatReport = 11;
+    unallocated.ReportType = 0;
+    unallocated.StartDate = unallocated.EndDate = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    loaded_ = reports::openRequestedReport(unallocated, conn(), reports::ReportCatalogue::second());
+    reports::pointTablesAtDatabase(loaded_);
+    const report::Document &doc = loaded_.report->document();
+    for (const QString &receipt : {kUsedUp, shortOfShares, small, fits, batchReceipt, dayReceipt}) {
+        SCOPED_TRACE(receipt.toStdString());
+        const Money left = cheque(receipt) - carried(receipt);
+        if (!left.isPositive()) {
+            EXPECT_TRUE(testing_support::printedRow(doc, receipt).isEmpty());
+            continue;
+        }
+        EXPECT_NEAR(testing_support::printedInRow(doc, receipt, QStringLiteral("Unallocated")), double(left.centavos()) / 100.0, 0.005);
     }
 }
 
