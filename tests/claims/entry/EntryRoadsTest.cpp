@@ -360,7 +360,9 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
         {Screen::Direct, Road::Emptied, true, false, "direct: code emptied, Save"},
         {Screen::Direct, Road::Replaced, true, false, "direct: another doctor typed, Save"},
     };
-    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501.
+    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501, the
+    // cashier's receipt of PhilHealth's cheque.
+    c.execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR-5501', 'PH', 'PHIC', 50000)");
     auto pay = [&](const QString &id, const QString &doctor, const char *amount) {
         payments::DoctorPaymentLogic dialog(c, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E1"));
         dialog.IDNumber = id;
