@@ -37,14 +37,14 @@ protected:
     bool save(const QString &idNum, const MaternityRecord &r)
     {
         MaternityEntry entry(conn());
-        entry.open(idNum, QDateTime(QDate(2011, 7, 4), QTime(9, 5)));
+        entry.open(idNum);
         entry.record = r;
         return entry.SaveMaternityInfo();
     }
     bool load(const QString &idNum, MaternityRecord &r)
     {
         MaternityEntry entry(conn());
-        entry.open(idNum, QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+        entry.open(idNum);
         r = entry.record;
         return !entry.loadFailed() && conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMaternity WHERE IDNum = ?", {idNum.trimmed()}).toInt() > 0;
     }
@@ -62,7 +62,6 @@ protected:
 TEST(MaternityRecord, ValuesOfAClaimWithoutARecord)
 {
     MaternityRecord r;
-    r.startClocks(QDateTime(QDate(2011, 7, 4), QTime(14, 35, 27)));
     const QStringList v = r.values();
     ASSERT_EQ(v.size(), 31);
     for (const int i : {0, 3, 10, 27, 18, 28}) // the dates and date-times nobody entered
@@ -187,7 +186,7 @@ TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
     claims::entry::MaternityEntry screen(conn());
     int reports = 0;
     screen.hooks().showReport = [&](const QString &) { ++reports; };
-    screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    screen.open("1101");
     EXPECT_TRUE(screen.loadFailed());
     EXPECT_EQ(screen.record.admDiagnosis, "PU 38 WKS");
     EXPECT_EQ(screen.record.prenatalDate, QDate(2011, 7, 4));
@@ -200,7 +199,7 @@ TEST_P(MaternityTest, AShortListStopsTheReadWhereItIs)
 
     // A claim without a record saves, confirms and prints code 4's form.
     prompt.clear();
-    screen.open("1102", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    screen.open("1102");
     EXPECT_FALSE(screen.loadFailed());
     EXPECT_TRUE(screen.saveAndPrint());
     EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
@@ -221,7 +220,7 @@ TEST_P(MaternityTest, AVisitDateTypedInPartOrNamingNoDayIsRefused)
         ui::ScriptedPrompt prompt;
         conn().execute("DELETE FROM Medicare..tbMedMaternity");
         MaternityEntry screen(conn());
-        screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+        screen.open("1101");
         screen.record.visitDate[1] = QString::fromLatin1(c.typed);
         if (c.refused) {
             try {
@@ -250,7 +249,7 @@ TEST_P(MaternityTest, AStoredVisitDateTheMaskAllowsOpensAsItIs)
     args[12] = "1 /  /  ;;;;;;;;;;";
     conn().call("Medicare..Medic_SaveMaternity", args);
     MaternityEntry screen(conn());
-    screen.open("1101", QDateTime(QDate(2011, 8, 1), QTime(10, 0)));
+    screen.open("1101");
     EXPECT_FALSE(screen.loadFailed());
     EXPECT_EQ(screen.record.visitDate[0], "1 /  /  ");
     EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join("|").toStdString();
