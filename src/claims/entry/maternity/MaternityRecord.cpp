@@ -63,12 +63,9 @@ QDate columnDate(const db::Recordset &row, const char *column)
     return d;
 }
 
-// The time of a date-and-time column to the minute; none when the column holds the date alone.
-QTime columnTime(const db::Recordset &row, const char *column)
-{
-    const QTime time = shared::timeOfDateAndTime(columnText(row, column));
-    return time.isValid() ? QTime(time.hour(), time.minute()) : QTime();
-}
+// The time of a date-and-time column, seconds kept (saved back unedited, it stays as stored);
+// none when the column holds the date alone.
+QTime columnTime(const db::Recordset &row, const char *column) { return shared::timeOfDateAndTime(columnText(row, column)); }
 
 bool columnFlag(const db::Recordset &row, const char *column)
 {
