@@ -150,8 +150,8 @@ TEST_P(CaseRateEntrySampleTest, MaternityDataEntryShowsTheMothersRecordSavesTheC
 // boxes open blank. The delivery's date typed and its time passed over with Tab, and a discharge
 // date pasted as 02/30/2011 by the keys and by the context menu (refused naming the box, which
 // stays blank, and the click on Save right after saves nothing): Save stores the delivery's date
-// alone and no discharge, and the maternity form and claim form 3 (Rev 2013) print the date
-// without a time. The discharge's date and time typed then are stored and printed as typed.
+// alone and no discharge, and the maternity form and claim form 3 (Rev 2013, and the earlier
+// maternity layout) print the date without a time. The discharge's date and time typed then are stored and printed as typed.
 TEST_P(CaseRateEntrySampleTest, MaternityDataEntryStoresAndPrintsNoTimeNobodyEntered)
 {
     ui::ScriptedPrompt prompt;
@@ -202,7 +202,7 @@ TEST_P(CaseRateEntrySampleTest, MaternityDataEntryStoresAndPrintsNoTimeNobodyEnt
         EXPECT_EQ(prompt.texts(), QStringList{"Saved successfully!"});
         EXPECT_EQ(stored("DeliveryDate").toString(), "05/03/2011");
         EXPECT_EQ(stored("DCRDate").toString(), "");
-        for (const auto &[code, type] : {std::pair{4, 0}, std::pair{64, 7}}) {
+        for (const auto &[code, type] : {std::pair{4, 0}, std::pair{64, 7}, std::pair{64, 3}}) {
             SCOPED_TRACE(code);
             const QStringList t = printed(code, type);
             EXPECT_TRUE(t.contains("05/03/2011")) << t.join('|').toStdString();

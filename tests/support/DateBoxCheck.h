@@ -269,8 +269,9 @@ inline bool namesTheBox(const ui::ScriptedPrompt &prompt, const QString &name)
 // The table of keys every date box takes, besides a whole date typed after a click on each of its
 // parts (expectTakesTypedDate): four digits after a click on the year edit the year alone; keys
 // that make no date (February 30, month 13, November 31, a year of two digits) are refused by a
-// message that names the box (through `prompt`), and the box keeps its date. Each row starts from
-// the date the box shows.
+// message that names the box (through `prompt`), and the box keeps its date; a text pasted or
+// dropped by every road is taken when it is a whole date and refused the same way otherwise. Each
+// row starts from the date the box shows.
 inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
@@ -406,8 +407,8 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
 
 // The same table for a masked date box ("99/99/99", "99/99/9999" or a period of two such dates):
 // a whole date typed after a click anywhere fills the date (expectTakesTypedDate), digits after a
-// click on the year of a box that shows a date edit the year, and keys that make no date are
-// refused naming the box, which keeps its text.
+// click on the year of a box that shows a date edit the year, and keys or a pasted text that make
+// no date are refused naming the box, which keeps its text.
 inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
 {
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
