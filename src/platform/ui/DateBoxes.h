@@ -60,7 +60,8 @@ public:
 
 // A time of day that may be none ("hh:mm AP" where the window says so): it opens blank, and stays
 // blank, reading as no time, until the clerk types, steps or pastes a time into it. Midnight typed
-// is a time like any other.
+// is a time like any other. A window reads and sets it through timeOrNone / setTimeOrNone (the
+// box's own 00:00:00.000 is its blank).
 class TimeBox : public QTimeEdit {
     Q_OBJECT
 public:

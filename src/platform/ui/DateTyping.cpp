@@ -456,7 +456,8 @@ MaskedText maskedText(const Layout &layout, const QString &mask, const QString &
         // A part typed into a date that was blank has no date to complete.
         const QString was = current.leftJustified(m.size(), blank).mid(from, to - from);
         const bool wasBlank = std::none_of(was.cbegin(), was.cend(), [](QChar ch) { return ch.isDigit(); });
-        out.refusal = wasBlank && !isWholeDate(layout, f, d) ? partOfABlankDate(field, layout) : read.refusal;
+        out.refusal = wasBlank && !isWholeDate(layout, f, d) ? partOfABlankDate(field, layout)
+                                                              : notAValue(field, plain, Layout{layout.parts.mid(d, 3)});
     }
     return out;
 }
