@@ -79,15 +79,28 @@ Recordset editPayment(Connection &c, const QVariantList &a)
     const QString receipt = argText(a, 3).trimmed();
     const QString user = batch ? argText(a, 6) : argText(a, 5);
     const int order = (batch ? argText(a, 7) : argText(a, 6)).trimmed().toInt();
-    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, ORNumber = ?, UserID = ?");
-    QVariantList values{argMoney(a, 1).toVariant(), receipt, user};
-    if (paid.isValid()) {
+    const Recordset stored = c.open(QStringLiteral("SELECT Amount, ORNumber, DatePaid, Tax FROM Medicare..tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
+                                    {id, order});
+    const bool taxGiven = a.size() >= 8;
+    const shared::Money tax = taxGiven ? (batch ? argMoney(a, 4) : argMoney(a, 7)) : shared::Money();
+    // The payment saved again as stored keeps who posted it and its time of day.
+    const bool sameDay = paid.isValid() && stored.toDateTime(QStringLiteral("DatePaid")).date() == paid.date();
+    const bool edited = stored.isEmpty() || stored.money(QStringLiteral("Amount")) != argMoney(a, 1)
+                        || stored.text(QStringLiteral("ORNumber")).trimmed() != receipt || (paid.isValid() && !sameDay)
+                        || (taxGiven && stored.money(QStringLiteral("Tax")) != tax);
+    QString sql = QStringLiteral("UPDATE Medicare..tbMedPayment SET Amount = ?, ORNumber = ?");
+    QVariantList values{argMoney(a, 1).toVariant(), receipt};
+    if (edited) {
+        sql += QStringLiteral(", UserID = ?");
+        values << user;
+    }
+    if (paid.isValid() && !sameDay) {
         sql += QStringLiteral(", DatePaid = ?");
         values << paid;
     }
-    if (a.size() >= 8) {
+    if (taxGiven) {
         sql += QStringLiteral(", Tax = ?");
-        values << (batch ? argMoney(a, 4) : argMoney(a, 7)).toVariant();
+        values << tax.toVariant();
     }
     sql += QStringLiteral(" WHERE IDNum = ? AND PaymentOrder = ?");
     values << id << order;
