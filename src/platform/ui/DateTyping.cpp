@@ -156,10 +156,10 @@ Outcome reading(const Typing &t, const Filled &f)
 {
     const Reading r = readParts(t.layout, f, t.base);
     // The date part goes through the one reader of typed dates, which refuses what is no day of
-    // the calendar and names the box.
+    // the calendar; the refusal names the box in the date boxes' one wording.
     const auto date = ui::readDate(r.dateText, t.field, BlankIs::Refused);
     if (!date || !r.date.isValid())
-        return {Outcome::Refuse, {}, date ? notAValue(t.field, r.dateText, t.layout) : date.refusal};
+        return {Outcome::Refuse, {}, notAValue(t.field, r.dateText, t.layout)};
     if (!r.timeOk)
         return {Outcome::Refuse, {}, notAValue(t.field, t.keys, timeOf(t.layout))};
     const QDateTime value(*date.value, r.time.isValid() ? r.time : t.base.time());
