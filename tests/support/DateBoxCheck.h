@@ -250,6 +250,14 @@ inline void pasteInto(QWidget *box, int n, const QString &text, PasteRoad road)
 namespace testing_support {
 
 // The one refusal of a part of a date typed into an empty box.
+// How a refusal of the box begins: the box's caption, after the window's own words where it has
+// them ("Invalid date! Date Denied").
+inline QString refusedBoxName(const QWidget *box)
+{
+    const QString lead = ui::refusalLead(box);
+    return (lead.isEmpty() ? QString() : lead + QLatin1Char(' ')) + ui::boxName(box);
+}
+
 inline QString partOfAnEmptyDate(const QString &name, const QString &form)
 {
     return name + QStringLiteral(": the box is empty, so type the whole date (") + form +
@@ -282,7 +290,7 @@ inline void expectTakesTheTable(QDateTimeEdit *box, ui::ScriptedPrompt &prompt)
     const QDateTime start = box->dateTime();
     auto *dateBox = qobject_cast<ui::DateBox *>(box);
     const QDate from = dateBox && dateBox->isBlank() ? QDate::currentDate() : start.date();
-    const QString name = ui::boxName(box);
+    const QString name = refusedBoxName(box);
     const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
     EXPECT_TRUE(hasCaption(box)) << trace << " has no caption of its own";
     // The year alone, four years back (the same day exists then), in a box that shows a year:
@@ -414,7 +422,7 @@ inline void expectTakesTheTable(QLineEdit *box, ui::ScriptedPrompt &prompt)
     ASSERT_TRUE(box->isVisible() && box->isEnabled() && !box->isReadOnly()) << box->objectName().toStdString();
     const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
     const bool shortYear = mask.startsWith(QLatin1String("99/99/99")) && !mask.startsWith(QLatin1String("99/99/9999"));
-    const QString name = ui::boxName(box);
+    const QString name = refusedBoxName(box);
     const std::string trace = box->objectName().toStdString() + " (\"" + name.toStdString() + "\")";
     EXPECT_TRUE(hasCaption(box)) << trace << " has no caption of its own";
     const QString start = box->text();

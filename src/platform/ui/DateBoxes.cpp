@@ -118,11 +118,15 @@ private:
     bool done_ = false;
 };
 
+// The dynamic property holding a window's own words before a box's refusals.
+constexpr char kRefusalLead[] = "dateRefusalLead";
+
 // Tells the clerk why the box refused what was typed (the box already shows its date again) and
 // watches the clerk's next step out of it. When the focus was leaving by the keyboard it comes back.
 void tellRefused(QWidget *box, const QString &message, bool focusLeaving, Qt::FocusReason reason)
 {
-    Prompt::warning(message, QStringLiteral("Warning"), box->window());
+    const QString lead = refusalLead(box);
+    Prompt::warning(lead.isEmpty() ? message : lead + QLatin1Char(' ') + message, QStringLiteral("Warning"), box->window());
     LeaveEater::watch(box);
     if (focusLeaving && reason != Qt::MouseFocusReason)
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
@@ -760,5 +764,9 @@ bool isDateBox(const QWidget *box)
 }
 
 void installDateBoxTyping(QApplication &) { BoxTyping::instance(); }
+
+void setRefusalLead(QWidget *box, const QString &lead) { box->setProperty(kRefusalLead, lead); }
+
+QString refusalLead(const QWidget *box) { return box->property(kRefusalLead).toString(); }
 
 } // namespace ui

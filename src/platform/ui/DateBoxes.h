@@ -115,6 +115,11 @@ private:
     int entry_ = 0;  // the part where it began
 };
 
+// A window's own words before every refusal of `box` ("Invalid date!"), followed by the refusal
+// that names the box and the form it takes.
+void setRefusalLead(QWidget *box, const QString &lead);
+QString refusalLead(const QWidget *box);
+
 // Whether `box` is one of the date boxes above. Every date box of the claim entry windows, the
 // report dialogs and the mandatory report is.
 bool isDateBox(const QWidget *box);
