@@ -1,4 +1,6 @@
 #include "platform/ui/EntryGrid.h"
+
+#include "platform/db/Digits.h"
 #include "platform/ui/Prompt.h"
 
 #include <QAbstractTableModel>
@@ -109,8 +111,10 @@ public:
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
         const int col = index.column();
+        // An amount or a count is read whole when it is stored: a length limit would cut a pasted
+        // figure into another number without a word.
         const int max = grid_->columnMaxLength(col);
-        if (max > 0)
+        if (max > 0 && !grid_->isNumberColumn(col))
             edit->setMaxLength(max);
         edit->setAlignment(grid_->columnAlignment(col));
         grid_->registerEditor(edit);
@@ -497,7 +501,8 @@ bool EntryGrid::filterTypedKey(QKeyEvent *event, QLineEdit *editor)
     const QString text = event->text();
     if (text.isEmpty() || !text[0].isPrint())
         return false;
-    int key = text[0].unicode();
+    // A digit of another script is typed as its ASCII digit.
+    int key = shared::asciiDigits(QStringView(text).left(1)).at(0).unicode();
     emit CellKeyPress(key);
     if (key == 0)
         return true;
