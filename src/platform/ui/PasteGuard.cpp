@@ -53,7 +53,7 @@ protected:
         case QEvent::ContextMenu: {
             auto *menuEvent = static_cast<QContextMenuEvent *>(event);
             QMenu *menu = box_->createStandardContextMenu();
-            if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            if (QAction *paste = pasteAction(menu)) {
                 QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
                 QObject::connect(paste, &QAction::triggered, this,
                                  [this] { pasteAtCursor(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
@@ -97,6 +97,15 @@ protected:
     }
 
 private:
+    // The standard menu's Paste ("&Paste" followed by its shortcut).
+    static QAction *pasteAction(const QMenu *menu)
+    {
+        for (QAction *a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste") || a->text().startsWith(QLatin1String("&Paste")))
+                return a;
+        return nullptr;
+    }
+
     void pasteAtCursor(const QString &text)
     {
         if (box_->hasSelectedText()) {
