@@ -235,14 +235,13 @@ QString lastPayment(db::Connection &c, const QString &claim, const char *column)
                           {claim}));
 }
 
-// A sample claim without a payment for each payment cell, so that each cell's save is the claim's
-// first payment under the receipt.
-QString unpaidClaim(db::Connection &c, int index)
+// The sample's claims without a payment, as the test starts: each payment cell takes one of its
+// own, so that each cell's save is its claim's first payment under the receipt.
+QStringList gUnpaid;
+QString unpaidClaim(int index)
 {
-    const db::Recordset rs = c.open("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE a.IDNum NOT IN (SELECT IDNum FROM Medicare..tbMedPayment) "
-                                    "AND EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = a.IDNum) ORDER BY a.IDNum");
-    EXPECT_LT(index, rs.RecordCount());
-    return index < rs.RecordCount() ? db::valueText(rs.valueAt(index, 0)).trimmed() : QString();
+    EXPECT_LT(index, gUnpaid.size());
+    return index < gUnpaid.size() ? gUnpaid[index] : QString();
 }
 
 // Payment Entry's payment of a claim under today's receipt: new, and then that payment edited as
@@ -294,7 +293,8 @@ Cell paymentEntry(int claimIndex, const char *caption, QLineEdit *frmPayment::*b
     cell.keysRefusedUpTo = 10;
     cell.pasteRead = true;
     cell.open = [claimIndex, box, column](db::Connection &c, ui::ScriptedPrompt &) {
-        return paymentWindow(c, unpaidClaim(c, claimIndex), box, column, false);
+        const QString claim = unpaidClaim(claimIndex);
+        return claim.isEmpty() ? Session{} : paymentWindow(c, claim, box, column, false);
     };
     return cell;
 }
@@ -307,7 +307,9 @@ Cell batchEntry(int claimIndex, const char *caption, QLineEdit *frmPaymentBatchE
     cell.keysRefusedUpTo = 10;
     cell.pasteRead = true;
     cell.open = [claimIndex, box, column](db::Connection &c, ui::ScriptedPrompt &prompt) {
-        const QString claim = unpaidClaim(c, claimIndex);
+        const QString claim = unpaidClaim(claimIndex);
+        if (claim.isEmpty())
+            return Session{};
         auto w = std::make_shared<frmPaymentBatchEntry>(c, payments::paymentSiteRules(shared::hospital().ClientName), QStringLiteral("CLERK01"));
         showActive(w.get());
         focusBox(w->txtPayment);
@@ -810,6 +812,11 @@ protected:
         // The claim's compensable items as the slashing screen's close leaves them for the
         // distribution.
         conn().call("Medicare..Medic_AutoComputeCompensable", {kPharmacyClaim, QStringLiteral("CLERK01")});
+        gUnpaid.clear();
+        const db::Recordset rs = conn().open("SELECT a.IDNum FROM Medicare..tbMedActual a WHERE a.IDNum NOT IN (SELECT IDNum FROM Medicare..tbMedPayment) "
+                                             "AND EXISTS (SELECT 1 FROM Medicare..tbMedPatient p WHERE p.IDNum = a.IDNum) ORDER BY a.IDNum");
+        for (int r = 0; r < rs.RecordCount(); ++r)
+            gUnpaid << db::valueText(rs.valueAt(r, 0)).trimmed();
     }
 };
 
@@ -867,6 +874,7 @@ TEST_P(MoneyCellsTest, EveryMoneyCellRefusesWhatNoAmountCanBeAndReadsAnotherScri
             SCOPED_TRACE(roadName(road));
             if (road == Road::Pasted)
                 s = s->again ? s->again(prompt) : cell.open(conn(), prompt);
+            ASSERT_TRUE(s->keep);
             prompt.clear();
             QString other;
             for (const QChar ch : road == Road::Typed ? cell.typedDigits : cell.pastedDigits)
