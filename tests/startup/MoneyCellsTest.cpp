@@ -173,6 +173,32 @@ void focusBox(QLineEdit *box)
     box->selectAll();
 }
 
+// A session on one box of a window: the clerk goes into it with its text selected; the window's
+// save is the given button's click.
+Session boxSession(std::shared_ptr<void> keep, QLineEdit *box, std::function<void()> save)
+{
+    Session s;
+    s.keep = std::move(keep);
+    s.enter = [box] { focusBox(box); };
+    s.shown = [box] { return box->text(); };
+    s.save = std::move(save);
+    return s;
+}
+std::function<void()> clicks(QPushButton *button)
+{
+    return [button] { button->click(); };
+}
+
+// A tax is withheld from a payment: the room and board paid first.
+std::function<void()> paidBeforeTheTax(QLineEdit *roomBoard)
+{
+    return [roomBoard] {
+        focusBox(roomBoard);
+        QTest::keyClicks(roomBoard, "1000");
+        key(Qt::Key_Tab);
+    };
+}
+
 // An entry grid's cell: the clerk clicks it, and a grid with floating boxes lays its box over it;
 // one without opens the cell's edit with F2.
 void enterGridCell(ui::EntryGrid *g, int row, int col)
@@ -269,20 +295,11 @@ Session paymentWindow(db::Connection &c, const QString &claim, QLineEdit *frmPay
         QTest::keyClicks(w->txtPayment, kReceipt.toLower());
         QTest::keyClick(w->txtPayment, Qt::Key_Return);
     }
-    Session s;
-    s.keep = kept(w);
-    QLineEdit *b = (*w).*box;
-    s.enter = [b] { focusBox(b); };
-    s.shown = [b] { return b->text(); };
-    s.save = [w] { w->cmdSave->click(); };
+    Session s = boxSession(kept(w), (*w).*box, clicks(w->cmdSave));
     s.value = [&c, claim, column] { return lastPayment(c, claim, column); };
     s.rows = [&c, claim] { return paymentRows(c, claim); };
     if (box == &frmPayment::txtTax && !edit)
-        s.prepare = [w] { // a tax is withheld from a payment
-            focusBox(w->txtRoomBoard);
-            QTest::keyClicks(w->txtRoomBoard, "1000");
-            key(Qt::Key_Tab);
-        };
+        s.prepare = paidBeforeTheTax(w->txtRoomBoard);
     s.again = [&c, claim, box, column](ui::ScriptedPrompt &) { return paymentWindow(c, claim, box, column, true); };
     return s;
 }
@@ -320,23 +337,14 @@ Cell batchEntry(int claimIndex, const char *caption, QLineEdit *frmPaymentBatchE
         focusBox(w->txtSearch);
         QTest::keyClicks(w->txtSearch, claim);
         QTest::keyClick(w->txtSearch, Qt::Key_Return);
-        Session s;
-        s.keep = kept(w);
-        QLineEdit *b = (*w).*box;
-        s.enter = [b] { focusBox(b); };
-        s.shown = [b] { return b->text(); };
-        s.save = [w, &prompt] {
+        Session s = boxSession(kept(w), (*w).*box, [w, &prompt] {
             prompt.answer(Prompt::Answer::Yes); // save the payment
             w->cmdSave->click();
-        };
+        });
         s.value = [&c, claim, column] { return lastPayment(c, claim, column); };
         s.rows = [&c, claim] { return paymentRows(c, claim); };
         if (box == &frmPaymentBatchEntry::txtTax)
-            s.prepare = [w] { // a tax is withheld from a payment
-                focusBox(w->txtRoomBoard);
-                QTest::keyClicks(w->txtRoomBoard, "1000");
-                key(Qt::Key_Tab);
-            };
+            s.prepare = paidBeforeTheTax(w->txtRoomBoard);
         Session again = s;
         again.again = nullptr;
         s.again = [w, claim, again](ui::ScriptedPrompt &p) {
@@ -416,11 +424,7 @@ Cell pettyCash()
         w->txtDateofPayment->setFocus();
         QTest::keyClick(w->txtDateofPayment, Qt::Key_Home);
         QTest::keyClicks(w->txtDateofPayment, "01152025");
-        Session s;
-        s.keep = kept(w);
-        s.enter = [w] { focusBox(w->txtRefund); };
-        s.shown = [w] { return w->txtRefund->text(); };
-        s.save = [w] { w->cmdSave->click(); };
+        Session s = boxSession(kept(w), w->txtRefund, clicks(w->cmdSave));
         s.value = [w] { return w->logic().Amount.text(); }; // printed on the voucher, not stored
         s.rows = [&c] { return rowsText(c, "SELECT * FROM Medicare..tbMedPettyCash WHERE IDNum = ?", {kClaim}); };
         return s;
@@ -443,12 +447,7 @@ Cell refund(const char *caption, QLineEdit *frmPaymentList::*box, const char *co
             w->chkRefunded->click();
         focusBox(w->txtVoucher);
         QTest::keyClicks(w->txtVoucher, "PCV-2403");
-        Session s;
-        s.keep = kept(w);
-        QLineEdit *b = (*w).*box;
-        s.enter = [b] { focusBox(b); };
-        s.shown = [b] { return b->text(); };
-        s.save = [w] { w->cmdSave->click(); };
+        Session s = boxSession(kept(w), (*w).*box, clicks(w->cmdSave));
         s.value = [&c, column] {
             return money(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)), {kClaim}));
         };
@@ -597,12 +596,7 @@ Cell packageFee(const char *caption, QLineEdit *frmBuildCaseRate::*box, const ch
         const QString id = w->flxPackage->item(0, 0)->text().trimmed();
         w->flxPackage->setCurrentCell(0, 1);
         w->flxPackage_DblClick();
-        Session s;
-        s.keep = kept(w);
-        QLineEdit *b = (*w).*box;
-        s.enter = [b] { focusBox(b); };
-        s.shown = [b] { return b->text(); };
-        s.save = [w] { w->cmdAdd->click(); };
+        Session s = boxSession(kept(w), (*w).*box, clicks(w->cmdAdd));
         s.told = [w] { return QStringList{w->lblMessage->text()}; };
         s.value = [&c, id, column] {
             return money(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPackage WHERE PackageID = ?").arg(QLatin1String(column)), {id}));
@@ -636,12 +630,7 @@ Cell icdAmount(const char *caption, QLineEdit *frmBuildICD::*box, const char *co
         const QString id = w->flxPackage->item(row, 2)->text().trimmed();
         w->flxPackage->setCurrentCell(row, 1);
         QTest::mouseClick(w->flxPackage->viewport(), Qt::LeftButton, {}, w->flxPackage->visualItemRect(w->flxPackage->item(row, 1)).center());
-        Session s;
-        s.keep = kept(w);
-        QLineEdit *b = (*w).*box;
-        s.enter = [b] { focusBox(b); };
-        s.shown = [b] { return b->text(); };
-        s.save = [w] { w->cmdTodo[0]->click(); };
+        Session s = boxSession(kept(w), (*w).*box, clicks(w->cmdTodo[0]));
         s.value = [&c, id, column, rate] {
             const QVariant v = c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbMedPackage WHERE PackageID = ?").arg(QLatin1String(column)), {id});
             return rate ? number(v) : money(v);
@@ -668,12 +657,7 @@ Cell termCount(const char *caption, QLineEdit *frmCaserateTerms::*box, const cha
         w->flxCaseRateTerms->setCurrentCell(rowWith(w->flxCaseRateTerms, 1, QStringLiteral("1")), 1);
         prompt.answer(Prompt::Answer::Yes); // "Do you want to update this Term/Condition?"
         w->flxCaseRateTerms_DblClick();
-        Session s;
-        s.keep = kept(w);
-        QLineEdit *b = (*w).*box;
-        s.enter = [b] { focusBox(b); };
-        s.shown = [b] { return b->text(); };
-        s.save = [w] { w->cmdAdd->click(); };
+        Session s = boxSession(kept(w), (*w).*box, clicks(w->cmdAdd));
         s.value = [&c, column] {
             return number(c.scalar(QStringLiteral("SELECT %1 FROM Medicare..tbmed_CaseRateTerms WHERE CRCode = 'J18.9' AND TermNum = 1").arg(QLatin1String(column))));
         };
@@ -705,12 +689,7 @@ Cell hospitalInformation(int box)
         w->logic().findPackage = [](const QString &search) { return std::optional<admin::FoundCode>(admin::FoundCode{search, QString()}); };
         w->load();
         showActive(w);
-        Session s;
-        s.keep = kept(k, w);
-        QLineEdit *b = w->txtHospInfo[box];
-        s.enter = [b] { focusBox(b); };
-        s.shown = [b] { return b->text(); };
-        s.save = [w] { w->cmdSave->click(); };
+        Session s = boxSession(kept(k, w), w->txtHospInfo[box], clicks(w->cmdSave));
         s.value = [&c, beds] {
             return beds ? db::valueText(c.scalar("SELECT AccreditedBeds FROM Medicare..tbMedHospitalProfile")).trimmed()
                         : money(c.scalar("SELECT PCF FROM Medicare..tbMedHospital"));
