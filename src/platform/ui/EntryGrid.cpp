@@ -1,6 +1,7 @@
 #include "platform/ui/EntryGrid.h"
 
 #include "platform/db/Digits.h"
+#include "platform/ui/PasteGuard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QAbstractTableModel>
@@ -111,11 +112,21 @@ public:
         auto *edit = new QLineEdit(parent);
         edit->setFrame(false);
         const int col = index.column();
-        // An amount or a count is read whole when it is stored: a length limit would cut a pasted
-        // figure into another number without a word.
         const int max = grid_->columnMaxLength(col);
-        if (max > 0 && !grid_->isNumberColumn(col))
+        if (max > 0) {
             edit->setMaxLength(max);
+            // The length refuses keys as they are typed; a pasted figure longer than the column
+            // takes is refused naming the cell, never cut into another number.
+            if (grid_->isNumberColumn(col)) {
+                const QString cell = grid_->cellName(grid_->Row(), col);
+                guardPastes(edit, [cell, max](const QString &wouldBe) -> PasteVerdict {
+                    if (wouldBe.size() <= max)
+                        return {wouldBe, {}};
+                    return {{}, QStringLiteral("%1 takes at most %2 characters: what was pasted makes %3.")
+                                    .arg(cell, QString::number(max), QString::number(wouldBe.size()))};
+                });
+            }
+        }
         edit->setAlignment(grid_->columnAlignment(col));
         grid_->registerEditor(edit);
         return edit;
