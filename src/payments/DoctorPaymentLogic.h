@@ -70,8 +70,8 @@ public:
 
     // The clerk confirms a typed value in a cell (Enter): the cell takes it and the row's derived
     // cells follow the column's rule. Refused outside the editable columns, and when the text is
-    // not an amount (the tax rate: not a number): the clerk is told, naming the cell, the row
-    // keeps its values and the answer is false.
+    // not an amount or is a negative one (the tax rate: not a number, or outside 0 to 100): the
+    // clerk is told, naming the cell, the row keeps its values and the answer is false.
     bool confirmCell(int row, int column, const QString &text);
     static QString cellText(const DoctorPaymentRow &r, int column);
 

@@ -5,6 +5,7 @@
 #include "claims/entry/EntryWidgets.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Digits.h"
 #include "platform/suite/Suite.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/LoadOnShow.h"
@@ -465,7 +466,7 @@ void frmMaternity::fillHeader()
     suite::PatientRegistry &registry = suite::PatientInfo();
     bool wholeNumber = !id.isEmpty();
     for (const QChar ch : id)
-        wholeNumber = wholeNumber && ch.isDigit();
+        wholeNumber = wholeNumber && shared::isAsciiDigit(ch);
     if (wholeNumber) {
         if (registry.clsAdmission.OpenAdmission(id)) {
             const auto &r = registry.clsAdmission;
