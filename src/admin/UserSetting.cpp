@@ -1,5 +1,6 @@
 #include "admin/UserSetting.h"
 
+#include "platform/db/Digits.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/UserAccount.h"
 #include "shared/Session.h"
@@ -111,7 +112,7 @@ const MenuEntry *findMenu(const QString &menuId)
     if (menuId.isEmpty() || menuId.size() > 4)
         return nullptr;
     for (QChar ch : menuId)
-        if (!ch.isDigit())
+        if (!shared::isAsciiDigit(ch))
             return nullptr;
     if (menuId.size() > 1 && menuId.front() == QLatin1Char('0'))
         return nullptr;

@@ -1,12 +1,15 @@
 #include "payments/DoctorPaymentLogic.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Digits.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 #include "shared/ActivityLog.h"
 #include "shared/HospitalSettings.h"
+#include "shared/lookups/LookupValues.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace payments {
 
@@ -135,13 +138,29 @@ bool DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &te
     DoctorPaymentRow &row = rows[rowIndex];
     static const char *const captions[] = {"DoctorID", "Doctor", "Amount", "Payment", "VAT", "Taxable PF", "Tax Rate", "W/Tax", "NET"};
     const QString cell = ui::cellName(QString::fromLatin1(captions[column]), row.doctorName, rowIndex + 1);
-    const auto checked = column == ColTaxRate ? ui::readNumber(text, cell).refusal : ui::readAmount(text, cell).refusal;
-    if (!checked.isEmpty()) {
-        ui::Prompt::warning(checked);
+    // Read by the one reader of typed numbers: no amount of a payment is negative, and a tax rate
+    // is a percentage from 0 to 100.
+    Money typed;
+    double rate = 0;
+    QString refusal;
+    if (column == ColTaxRate) {
+        const ui::Typed<double> read = ui::readNumber(text, cell);
+        refusal = read.refusal;
+        if (read && (*read < 0.0 || *read > 100.0))
+            refusal = QStringLiteral("%1 must be a percentage from 0 to 100.").arg(cell);
+        rate = read.value.value_or(0.0);
+    } else {
+        const ui::Typed<Money> read = ui::readAmount(text, cell, ui::BlankIs::Zero, false);
+        refusal = read.refusal;
+        // A typed amount is taken to the centavo half to even, as the derived cells are.
+        if (read)
+            typed = Money::readOrZero(shared::asciiDigits(text), Rounding::HalfEven);
+    }
+    if (!refusal.isEmpty()) {
+        ui::Prompt::warning(refusal);
         return false;
     }
     row.entered = true;
-    const Money typed = Money::readOrZero(text, Rounding::HalfEven);
     switch (column) {
     case ColPayment:
         row.payment = typed;
@@ -151,7 +170,7 @@ bool DoctorPaymentLogic::confirmCell(int rowIndex, int column, const QString &te
         computeWithVat(row, settingsFor(row.doctorId));
         break;
     case ColTaxRate:
-        row.taxRate = shared::leadingNumber(text);
+        row.taxRate = rate;
         computeFromRate(row);
         break;
     case ColTaxablePF: row.taxablePF = typed; break;
@@ -186,14 +205,19 @@ bool DoctorPaymentLogic::save()
         }
         if (!toStore.isEmpty()) {
             AdditionalClass ops(&c_);
+            const Money amount = receiptAmount ? *receiptAmount
+                                               : shared::cashierReceiptAmount(c_, shared::lookupClientName(), shared::lookupHospitalAccountNum(), ORNumber)
+                                                     .value_or(Money());
             try {
                 opened().save(c_, [&] {
+                    const shared::ReceiptCharge charge(c_, ORNumber, amount);
                     for (const int i : toStore) {
                         const DoctorPaymentRow &r = rows[i];
                         ops.storePaymentDoctor({IDNumber, ORNumber, r.doctorId.trimmed(), r.payment, DatePaid, r.withholdingTax, r.net, r.vat,
                                                 r.taxablePF, r.taxRate, user_},
                                                site_);
                     }
+                    charge.check();
                 });
                 stored = true;
                 for (const int i : toStore) {
@@ -204,6 +228,9 @@ bool DoctorPaymentLogic::save()
             } catch (const suite::ClaimChangedError &e) {
                 claimChanged_ = true;
                 suite::showClaimChanged(e);
+            } catch (const shared::ReceiptOverdrawnError &e) {
+                // The entries stay for the clerk to lower.
+                ui::Prompt::message(e.message(), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
             } catch (const db::Error &) {
                 // Nothing was stored: the clerk is told what failed, not to check the entries.
                 ui::reportHandlerError(std::current_exception(), QStringLiteral("Save Doctor Payment"));

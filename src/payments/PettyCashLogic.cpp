@@ -65,8 +65,13 @@ void PettyCashLogic::setPrintValues()
     Patient = name;
     PayFor = paymentFor;
     DateNow = dateOfPayment;
-    Amount = shared::Money::readOrZero(refund);
+    Amount = refundRead().value.value_or(shared::Money());
     Entry = entry;
+}
+
+ui::Typed<shared::Money> PettyCashLogic::refundRead() const
+{
+    return ui::readAmount(refund, QStringLiteral("Refund"), ui::BlankIs::Zero, false);
 }
 
 bool PettyCashLogic::Save()
@@ -79,6 +84,12 @@ bool PettyCashLogic::Save()
     const QDate paid = QDate::fromString(dateOfPayment.trimmed(), QStringLiteral("MM/dd/yyyy"));
     if (!paid.isValid()) {
         ui::Prompt::message(QStringLiteral("Please enter a valid date of payment."), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Information);
+        return false;
+    }
+    // The voucher pays what the box reads: an amount that is not one, or a negative one, is
+    // refused, never printed as 0.00 or less.
+    if (const ui::Typed<shared::Money> amount = refundRead(); !amount) {
+        ui::Prompt::warning(amount.refusal);
         return false;
     }
     setPrintValues();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Money.h"
+#include "platform/ui/TypedInput.h"
 
 #include <QDate>
 #include <QString>
@@ -38,12 +39,14 @@ public:
     static QString membershipTypeText(const QString &code);
     static QString refundText(shared::Money m);
 
-    // Stores the voucher. Refused with a message (answer false) when no claim is loaded or the
-    // date of payment is not a date.
+    // Stores the voucher. Refused with a message (answer false) when no claim is loaded, the
+    // date of payment is not a date, or the refund is not an amount or is negative.
     bool Save();
 
 private:
     void setPrintValues();
+    // The refund box read by the one reader of typed amounts.
+    ui::Typed<shared::Money> refundRead() const;
     db::Connection &c_;
     bool loaded_ = false;
 };

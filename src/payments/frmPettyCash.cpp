@@ -3,6 +3,7 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TypedInput.h"
 #include "shared/dialogs/ListPatients.h"
 
 #include <QDateEdit>
@@ -158,6 +159,9 @@ void frmPettyCash::collect()
 
 bool frmPettyCash::save()
 {
+    // A refund that is no amount, or a negative one, is refused naming the box, which takes the focus.
+    if (!ui::amountOf(txtRefund, ui::boxName(txtRefund), ui::BlankIs::Zero, false))
+        return false;
     collect();
     return logic_.Save();
 }

@@ -2,6 +2,7 @@
 #include "shared/Numbers.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Digits.h"
 #include "shared/lookups/ClaimId.h"
 
 #include <QHash>
@@ -62,7 +63,7 @@ QString outPatientSearchKey(const QString &text)
 bool searchesById(const QString &text)
 {
     const QString t = text.trimmed();
-    return !t.isEmpty() && t.front().isDigit();
+    return !t.isEmpty() && shared::isAsciiDigit(t.front());
 }
 
 ProcedureCall computedListCall(const QString &search, int sex, int patientType, bool computedToday)

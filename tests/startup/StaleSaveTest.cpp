@@ -1013,7 +1013,7 @@ Opened maternityScreen(db::Connection &)
 Opened maternityWriter(db::Connection &c)
 {
     auto entry = std::make_shared<claims::entry::MaternityEntry>(c);
-    entry->open(kMaternityClaim, QDateTime::currentDateTime());
+    entry->open(kMaternityClaim);
     Opened o;
     o.keep = entry;
     o.saveTheirChange = [entry] {

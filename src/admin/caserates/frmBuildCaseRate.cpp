@@ -1,6 +1,7 @@
 #include "admin/caserates/frmBuildCaseRate.h"
 
 #include "admin/WindowParts.h"
+#include "platform/db/Digits.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
 #include "shared/dialogs/PickerGrid.h"
@@ -33,8 +34,13 @@ void feeTyping(QLineEdit *box)
         }
         if (text.isEmpty() || !text.at(0).isPrint())
             return false; // backspace, delete, arrows
-        if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128)
+        if (text.size() == 1 && shared::isAsciiDigit(text.at(0)))
             return false;
+        // A digit of another script goes in as its ASCII digit.
+        if (const QString digit = shared::asciiDigits(text); digit.size() == 1 && shared::isAsciiDigit(digit.at(0))) {
+            box->insert(digit);
+            return true;
+        }
         if (text == QLatin1String(".") && !box->text().contains(QLatin1Char('.')))
             return false;
         return true;

@@ -215,22 +215,27 @@ ui::Typed<std::int64_t> HospitalInfoLogic::readBeds(const QString &text)
     return ui::readCount(text, QStringLiteral("Beds"), 0, 99999);
 }
 
-bool HospitalInfoLogic::save(const HospitalInfo &v)
+bool HospitalInfoLogic::save(const HospitalInfo &typed)
 {
-    const ui::Typed<Money> pcf = readPcf(v.pcf);
+    const ui::Typed<Money> pcf = readPcf(typed.pcf);
     if (!pcf)
         throw ui::InputRefused(pcf.refusal, QStringLiteral("txtHospInfo_5"));
-    if (const ui::Typed<std::int64_t> beds = readBeds(v.beds); !beds)
+    const ui::Typed<std::int64_t> beds = readBeds(typed.beds);
+    if (!beds)
         throw ui::InputRefused(beds.refusal, QStringLiteral("txtHospInfo_3"));
+    // The beds are stored as read (a digit of another script as its ASCII digit); a blank box
+    // stays blank.
+    HospitalInfo v = typed;
+    if (!v.beds.trimmed().isEmpty())
+        v.beds = QString::number(*beds);
     if (const std::optional<Refusal> address = checkAddress(v.parts))
         throw ui::InputRefused(address->message, address->box);
-    HospitalInfo saved = v;
-    saved.address = addressLine(v.parts);
-    const QVariantList args = updateArguments(saved, *pcf);
+    v.address = addressLine(v.parts);
+    const QVariantList args = updateArguments(v, *pcf);
     try {
         shown_.save(c_, [&] {
             profile_.setHospitalName(v.name);
-            profile_.setAddress(saved.address);
+            profile_.setAddress(v.address);
             profile_.setAddressParts(v.parts);
             profile_.setAccreditationNumber(v.accreditation);
             profile_.setAccreditedBeds(v.beds);

@@ -10,6 +10,7 @@
 #include "claims/entry/frmMedType.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -240,7 +240,7 @@ void EntryWindow::connectSharedRules()
     for (int i = 0; i < MemberInfo::BoxCount; ++i)
         if (i != MemberInfo::ZipCode && i != MemberInfo::Place)
             upperCaseTyping(m.txtMember[i]);
-    m.txtMember[MemberInfo::ZipCode]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m.txtMember[MemberInfo::ZipCode]));
+    m.txtMember[MemberInfo::ZipCode]->setValidator(new ui::DigitKeys(QStringLiteral("[0-9]*"), m.txtMember[MemberInfo::ZipCode]));
     if (rules.employerNumberCapitals)
         upperCaseTyping(m.txtEmplrNumber);
     ui::connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });

@@ -11,6 +11,7 @@
 #include "claims/entry/frmForm1Entry.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Digits.h"
 #include "platform/db/Error.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/ui/Guard.h"
@@ -68,6 +69,16 @@ using claims::entry::EntryACRData;
 using claims::entry::EntryACRLogic;
 
 namespace {
+
+// A digit of another script typed into a box of digits goes in as its ASCII digit: true when it did.
+bool insertedAsAscii(QLineEdit *box, const QString &typed)
+{
+    const QString mapped = shared::asciiDigits(typed);
+    if (mapped == typed || !shared::isAsciiDigit(mapped.at(0)))
+        return false;
+    box->insert(mapped.left(1));
+    return true;
+}
 
 // Moves the focus on as the Tab key does.
 void sendTab(QWidget *from)
@@ -971,7 +982,9 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
         if (t.isEmpty())
             return false;
         const QChar c = t[0];
-        if (c.isDigit() || c.unicode() == 8 || c.unicode() == 127)
+        if (insertedAsAscii(txtDays, t))
+            return true;
+        if (shared::isAsciiDigit(c) || c.unicode() == 8 || c.unicode() == 127)
             return false;
         if (c == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.')))
             return false;
@@ -1031,7 +1044,7 @@ bool frmEntryACR::eventFilter(QObject *watched, QEvent *event)
     if (t.isEmpty() || !t[0].isPrint())
         return false;
     if (box == txtMember[MemberInfo::ZipCode])
-        return !t[0].isDigit();
+        return insertedAsAscii(box, t) || !shared::isAsciiDigit(t[0]);
     const bool upper = std::find(txtPatInfo.begin(), txtPatInfo.end(), box) != txtPatInfo.end() || box == txtMemNumber ||
                        std::find(txtMember.begin(), txtMember.end(), box) != txtMember.end();
     if (upper && t != t.toUpper()) {

@@ -1,5 +1,6 @@
 #include "claims/printing/BatchReprint.h"
 
+#include "platform/db/Digits.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Prompt.h"
 #include "reports/viewer/ReportRequest.h"
@@ -20,7 +21,7 @@ bool isNumber(const QString &text)
 
 bool allDigits(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return shared::isAsciiDigit(ch); });
 }
 
 // A zero total prints as the empty text.

@@ -2,6 +2,7 @@
 // commands are in TransmittalStaging.cpp and TransmittalGeneration.cpp).
 #include "claims/transmittal/TransmittalReport.h"
 
+#include "platform/db/Digits.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowLock.h"
 #include "platform/suite/ClaimLibrary.h"
@@ -31,7 +32,7 @@ QString advancedCounter(const QString &text)
     int start = i;
     if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+')))
         ++i;
-    while (i < t.size() && t.at(i).isDigit())
+    while (i < t.size() && shared::isAsciiDigit(t.at(i)))
         ++i;
     const qlonglong value = t.mid(start, i - start).toLongLong();
     return QString::number(value + 1);

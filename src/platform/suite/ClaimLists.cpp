@@ -1,6 +1,7 @@
 // The patient lists of the main window, built from the patient registry's records.
 #include "platform/suite/ClaimLibrary.h"
 
+#include "platform/db/Digits.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/StoredDate.h"
@@ -147,7 +148,7 @@ db::ListQuery outPatientsQuery(db::Connection &c, const QString &searchKey, int 
     if (!key.isEmpty()) {
         // A number followed by "B" is a visit number; anything else a last name or a number's start.
         const bool number = key.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) && key.size() > 1 &&
-                            std::all_of(key.cbegin(), key.cend() - 1, [](QChar ch) { return ch.isDigit(); });
+                            std::all_of(key.cbegin(), key.cend() - 1, [](QChar ch) { return shared::isAsciiDigit(ch); });
         if (number) {
             q.addCondition(QStringLiteral("p.IDNum IN (?, ?)"), {key.toUpper(), key.toLower()}, visitsFirst);
         } else {

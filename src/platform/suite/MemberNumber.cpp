@@ -1,12 +1,14 @@
 #include "platform/suite/MemberNumber.h"
 
+#include "platform/db/Digits.h"
+
 namespace suite {
 
 bool isCompleteMemberNumber(const QString &text)
 {
     int digits = 0;
-    for (const QChar ch : text) {
-        if (ch.isDigit())
+    for (const QChar ch : shared::asciiDigits(text)) {
+        if (shared::isAsciiDigit(ch))
             ++digits;
         else if (ch != QLatin1Char('-') && ch != QLatin1Char(' '))
             return false;
@@ -16,12 +18,12 @@ bool isCompleteMemberNumber(const QString &text)
 
 QString memberNumberAsStored(const QString &typed)
 {
-    const QString text = typed.trimmed();
+    const QString text = shared::asciiDigits(typed).trimmed();
     if (!isCompleteMemberNumber(text))
         return text;
     QString digits;
     for (const QChar ch : text)
-        if (ch.isDigit())
+        if (shared::isAsciiDigit(ch))
             digits += ch;
     return digits.left(2) + QLatin1Char('-') + digits.mid(2, 9) + QLatin1Char('-') + digits.mid(11);
 }

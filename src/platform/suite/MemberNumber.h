@@ -6,11 +6,13 @@
 // member, and the member master never gets a second row for one member.
 namespace suite {
 
-// A PhilHealth number is complete when it holds its twelve digits (dashes and blanks aside).
+// A PhilHealth number is complete when it holds its twelve digits (dashes and blanks aside). A digit
+// of another script (a fullwidth "１") is read as its ASCII digit (shared::asciiDigits).
 bool isCompleteMemberNumber(const QString &text);
 
 // The form a member number is stored and looked up in: a complete number as 2-9-1 digits
-// ("020004751281" and "0200-0475-1281" give "02-000475128-1"); any other text trimmed, as typed.
+// ("020004751281", "0200-0475-1281" and "02000475128１" give "02-000475128-1"); any other text
+// trimmed, as typed, its digits in ASCII.
 QString memberNumberAsStored(const QString &typed);
 
 // Why a box's text is no PhilHealth number, naming the box by its `caption`; empty for a blank

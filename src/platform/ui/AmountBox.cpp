@@ -1,9 +1,11 @@
 #include "platform/ui/AmountBox.h"
 
+#include "platform/db/Digits.h"
+#include "platform/ui/DigitKeys.h"
+#include "platform/ui/PasteGuard.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -15,13 +17,33 @@ AmountBox::AmountBox(QLineEdit *box, const Options &options) : QObject(box), box
     setObjectName(QStringLiteral("AmountBox"));
     // Every prefix of an amount matches whole, so the box takes each key that can continue one
     // and refuses the others as they are typed.
-    const QString pattern = options.negative ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?");
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+    const QString keys = options.negative ? QStringLiteral("-?[0-9]*(\\.[0-9]{0,2})?") : QStringLiteral("[0-9]*(\\.[0-9]{0,2})?");
+    box->setValidator(new DigitKeys(keys, box));
     if (options.maxLength > 0)
         box->setMaxLength(options.maxLength);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this] { emit edited(value()); });
+    guardPastes(box, [this](const QString &wouldBe) { return pasted(wouldBe); });
+}
+
+PasteVerdict AmountBox::pasted(const QString &wouldBe) const
+{
+    const QString name = boxName(box_);
+    const Typed<Money> amount = readAmount(wouldBe, name, BlankIs::Zero, options_.negative);
+    if (!amount)
+        return {{}, amount.refusal};
+    // Taken to the centavo as pasted: a third decimal is refused, not rounded away.
+    const QString mapped = shared::asciiDigits(wouldBe).trimmed();
+    if (const qsizetype point = mapped.indexOf(QLatin1Char('.')); point >= 0 && mapped.size() - point - 1 > 2)
+        return {{}, QStringLiteral("%1: \"%2\" has more than two decimals. Type the amount to the centavo, such as 1250.50.").arg(name, mapped)};
+    // The amount as the box's keys would have typed it: ASCII digits, no grouping, no plus sign.
+    const QString keys = mapped.isEmpty() ? QString() : amount->plainText();
+    if (options_.maxLength > 0 && keys.size() > options_.maxLength)
+        return {{},
+                QStringLiteral("%1 takes at most %2 characters: \"%3\" has %4.")
+                    .arg(name, QString::number(options_.maxLength), keys, QString::number(keys.size()))};
+    return {keys, {}};
 }
 
 AmountBox *AmountBox::attach(QLineEdit *box, const Options &options)

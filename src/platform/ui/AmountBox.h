@@ -9,6 +9,8 @@ class QLineEdit;
 
 namespace ui {
 
+struct PasteVerdict;
+
 // A text box that holds an amount of money, as a clerk types it key by key.
 //
 //  - While the clerk types, nothing rewrites the box. Each key is checked against what an amount
@@ -29,6 +31,13 @@ namespace ui {
 // refuse such a text with a message naming the box. Leaving a box whose text is not an amount
 // leaves the text as it is, never turned into 0.00. Code must set the box through show(): a text
 // with grouping commas or blanks would leave the clerk a box that refuses every key.
+//
+// A digit of another script is taken as its ASCII digit, typed or pasted. A paste (Ctrl+V,
+// Shift+Insert, the context menu, a drop) is read whole by the same rule: an amount the box can
+// hold is put in the box as its keys would have typed it ("1,250.50" gives "1250.5"); anything
+// else (a negative amount where the box takes none, "1e5", a control character, a third decimal,
+// more characters than the box takes) is refused with a message naming the box, and the box
+// keeps what it held, never a cut or partial text.
 class AmountBox : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +72,7 @@ protected:
 private:
     AmountBox(QLineEdit *box, const Options &options);
     QString text(shared::Money amount) const;
+    PasteVerdict pasted(const QString &wouldBe) const;
 
     QLineEdit *box_;
     Options options_;

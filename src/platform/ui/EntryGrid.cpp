@@ -1,4 +1,7 @@
 #include "platform/ui/EntryGrid.h"
+
+#include "platform/db/Digits.h"
+#include "platform/ui/PasteGuard.h"
 #include "platform/ui/Prompt.h"
 
 #include <QAbstractTableModel>
@@ -110,8 +113,20 @@ public:
         edit->setFrame(false);
         const int col = index.column();
         const int max = grid_->columnMaxLength(col);
-        if (max > 0)
+        if (max > 0) {
             edit->setMaxLength(max);
+            // The length refuses keys as they are typed; a pasted figure longer than the column
+            // takes is refused naming the cell, never cut into another number.
+            if (grid_->isNumberColumn(col)) {
+                const QString cell = grid_->cellName(grid_->Row(), col);
+                guardPastes(edit, [cell, max](const QString &wouldBe) -> PasteVerdict {
+                    if (wouldBe.size() <= max)
+                        return {wouldBe, {}};
+                    return {{}, QStringLiteral("%1 takes at most %2 characters: what was pasted makes %3.")
+                                    .arg(cell, QString::number(max), QString::number(wouldBe.size()))};
+                });
+            }
+        }
         edit->setAlignment(grid_->columnAlignment(col));
         grid_->registerEditor(edit);
         return edit;
@@ -497,7 +512,12 @@ bool EntryGrid::filterTypedKey(QKeyEvent *event, QLineEdit *editor)
     const QString text = event->text();
     if (text.isEmpty() || !text[0].isPrint())
         return false;
-    int key = text[0].unicode();
+    // A key held with Ctrl (Ctrl+V, Ctrl+C) is a command of the box, not a character typed.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+        return false;
+    // A digit of another script is typed as its ASCII digit.
+    int key = shared::asciiDigits(QStringView(text).left(1)).at(0).unicode();
     emit CellKeyPress(key);
     if (key == 0)
         return true;

@@ -1,5 +1,6 @@
 #include "platform/ui/GridModel.h"
 
+#include "platform/db/Digits.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
@@ -342,7 +343,7 @@ bool GridModel::commitEdit()
     if (!editing_)
         return true;
     const QString text = editText_;
-    if (columnType(col_) == Amount || columnType(col_) == Count) {
+    if (isNumberColumn(col_)) {
         const auto number = readNumberCell(row_, col_, text);
         if (!number) {
             entryRefused(row_, col_, number.refusal);
@@ -385,7 +386,7 @@ bool GridModel::acceptsChar(int col, QChar ch) const
     // A count cell takes digits only; an amount cell takes what is typed and reads it when it is
     // stored: a letter dropped here would turn "1e400" into 1,400.00 without a word.
     if (columnType(col) == Count)
-        return ch.isDigit();
+        return shared::isAsciiDigit(ch);
     return !ch.isNull() && ch.category() != QChar::Other_Control;
 }
 
@@ -402,6 +403,14 @@ Typed<QString> GridModel::readNumberCell(int row, int col, const QString &text) 
     if (columnType(col) == Count) {
         const auto count = readCount(text, cellName(row, col));
         return count ? Typed<QString>{QString::number(*count), {}} : Typed<QString>{std::nullopt, count.refusal};
+    }
+    if (columnType(col) == Quantity) {
+        const auto quantity = readNumber(text, cellName(row, col));
+        if (!quantity)
+            return {std::nullopt, quantity.refusal};
+        if (*quantity < 0)
+            return {std::nullopt, QStringLiteral("%1 cannot be negative.").arg(cellName(row, col))};
+        return {QString::number(*quantity + 0.0, 'g', 15), {}};
     }
     const auto amount = readAmount(text, cellName(row, col), BlankIs::Zero, !isColumnNonNegative(col));
     return amount ? Typed<QString>{amount->text(), {}} : Typed<QString>{std::nullopt, amount.refusal};
@@ -432,7 +441,7 @@ bool GridModel::commitClerkText(int row, int col, const QString &text)
         return false;
     // An amount or a count is never cut to the column's length: a cut number is another number.
     QString stored = text;
-    if (columnType(col) == Amount || columnType(col) == Count) {
+    if (isNumberColumn(col)) {
         const auto number = readNumberCell(row, col, stored);
         if (!number) {
             entryRefused(row, col, number.refusal);
@@ -455,7 +464,8 @@ bool GridModel::commitClerkText(int row, int col, const QString &text)
 
 QChar GridModel::typeChar(QChar ch)
 {
-    int key = ch.unicode();
+    // A digit of another script is typed as its ASCII digit.
+    int key = shared::asciiDigits(QStringView(&ch, 1)).at(0).unicode();
     cellKeyPress(key);
     if (key == 0)
         return {};

@@ -21,10 +21,11 @@ namespace ui {
 class GridModel {
 public:
     // Column kinds: free text, a code, an amount (the cell keeps what the clerk typed with two
-    // decimals and no grouping, "1,500" becoming "1500.00") or a whole count (the clerk types
-    // only digits; the cell keeps the number, "007" becoming "7"). An amount or a count that does
-    // not read as one is refused when it is stored, see commitClerkText.
-    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2, Count = 3 };
+    // decimals and no grouping, "1,500" becoming "1500.00"), a whole count (the clerk types
+    // only digits; the cell keeps the number, "007" becoming "7") or a quantity (a number not
+    // below 0 with any decimals, "2.50" becoming "2.5"). An amount, count or quantity that does not
+    // read as one is refused when it is stored, see commitClerkText.
+    enum ColumnKind { FreeText = 0, Code = 1, Amount = 2, Count = 3, Quantity = 4 };
     // Column width when none was set, in twips.
     static constexpr int kDefaultColWidth = 1500;
 
@@ -97,6 +98,8 @@ public:
 
     void SetColumnType(int col, int kind);
     int columnType(int col) const;
+    // An amount, count or quantity column: its cells are read whole when they are stored.
+    bool isNumberColumn(int col) const { return columnType(col) == Amount || columnType(col) == Count || columnType(col) == Quantity; }
     // The most characters the clerk may type in a column (0: no limit).
     void SetColumnMaxLength(int col, int length);
     int columnMaxLength(int col) const;

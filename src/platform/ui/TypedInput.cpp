@@ -1,5 +1,6 @@
 #include "platform/ui/TypedInput.h"
 
+#include "platform/db/Digits.h"
 #include "platform/ui/AmountBox.h"
 #include "platform/ui/Prompt.h"
 
@@ -26,18 +27,19 @@ QString shown(QStringView text)
     return s;
 }
 
-// A sign, then plain digits or digits grouped in threes, then an optional point and decimals.
+// A sign, then plain digits or digits grouped in threes, then an optional point and decimals:
+// ASCII digits only (a digit of another script is mapped to one before the shape is tried).
 const QRegularExpression &numberShape(bool decimals)
 {
-    static const QRegularExpression withDecimals(QStringLiteral("^[+-]?(?:\\d+|\\d{1,3}(?:,\\d{3})+)?(?:\\.\\d*)?$"));
-    static const QRegularExpression whole(QStringLiteral("^[+-]?(?:\\d+|\\d{1,3}(?:,\\d{3})+)$"));
+    static const QRegularExpression withDecimals(QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)?(?:\\.[0-9]*)?$"));
+    static const QRegularExpression whole(QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)$"));
     return decimals ? withDecimals : whole;
 }
 
 bool hasDigit(QStringView text)
 {
     for (const QChar ch : text)
-        if (ch.isDigit())
+        if (shared::isAsciiDigit(ch))
             return true;
     return false;
 }
@@ -46,7 +48,8 @@ bool hasDigit(QStringView text)
 
 Typed<shared::Money> readAmount(QStringView text, const QString &field, BlankIs blank, bool negativeAllowed)
 {
-    const QStringView t = text.trimmed();
+    const QString mapped = shared::asciiDigits(text);
+    const QStringView t = QStringView(mapped).trimmed();
     if (t.isEmpty()) {
         if (blank == BlankIs::Zero)
             return {shared::Money(), {}};
@@ -78,7 +81,8 @@ Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64
 {
     const QLocale c = QLocale::c();
     const QString range = QStringLiteral("%1 must be a whole number from %2 to %3.").arg(field, c.toString(qlonglong(min)), c.toString(qlonglong(max)));
-    const QStringView t = text.trimmed();
+    const QString mapped = shared::asciiDigits(text);
+    const QStringView t = QStringView(mapped).trimmed();
     if (t.isEmpty()) {
         if (blank == BlankIs::Zero && min <= 0 && 0 <= max)
             return {std::int64_t(0), {}};
@@ -97,7 +101,8 @@ Typed<std::int64_t> readCount(QStringView text, const QString &field, std::int64
 
 Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank)
 {
-    const QStringView t = text.trimmed();
+    const QString mapped = shared::asciiDigits(text);
+    const QStringView t = QStringView(mapped).trimmed();
     if (t.isEmpty()) {
         if (blank == BlankIs::Zero)
             return {0.0, {}};
@@ -108,7 +113,7 @@ Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank)
     const QStringView whole = point < 0 ? t : t.left(point);
     qsizetype digits = 0;
     for (const QChar ch : whole)
-        digits += ch.isDigit() ? 1 : 0;
+        digits += shared::isAsciiDigit(ch) ? 1 : 0;
     if (!hasDigit(t) || !numberShape(true).match(t).hasMatch() || digits > 15)
         return {std::nullopt, QStringLiteral("%1: \"%2\" is not a number.").arg(field, shown(text))};
     return {shared::leadingNumber(t), {}};
@@ -116,7 +121,7 @@ Typed<double> readNumber(QStringView text, const QString &field, BlankIs blank)
 
 Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank)
 {
-    const QString t = text.trimmed().toString();
+    const QString t = shared::asciiDigits(text).trimmed();
     QString bare = t;
     bare.remove(QLatin1Char('/')).remove(QLatin1Char('_'));
     if (bare.trimmed().isEmpty()) {
@@ -124,8 +129,8 @@ Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank)
             return {QDate(), {}};
         return {std::nullopt, QStringLiteral("%1: please type a date as mm/dd/yyyy.").arg(field)};
     }
-    static const QRegularExpression usShape(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    static const QRegularExpression isoShape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    static const QRegularExpression usShape(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"));
+    static const QRegularExpression isoShape(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     QDate d;
     if (const auto m = usShape.match(t); m.hasMatch())
         d = QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
@@ -139,15 +144,16 @@ Typed<QDate> readDate(QStringView text, const QString &field, BlankIs blank)
 
 Typed<QDate> readShortDate(QStringView text, const QString &field, BlankIs blank)
 {
-    QString bare = text.toString();
+    const QString typed = shared::asciiDigits(text);
+    QString bare = typed;
     bare.remove(QLatin1Char('/'));
     if (bare.trimmed().isEmpty()) {
         if (blank == BlankIs::Zero)
             return {QDate(), {}};
         return {std::nullopt, QStringLiteral("%1: please type a date as mm/dd/yy.").arg(field)};
     }
-    static const QRegularExpression shape(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{2})$"));
-    const auto m = shape.match(text.trimmed());
+    static const QRegularExpression shape(QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{2})$"));
+    const auto m = shape.match(QStringView(typed).trimmed());
     const QDate d = m.hasMatch() ? QDate(2000 + m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()) : QDate();
     if (!d.isValid())
         return {std::nullopt, QStringLiteral("%1: \"%2\" is not a date. Type the month, the day and the year as mm/dd/yy.")

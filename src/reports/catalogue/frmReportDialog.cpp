@@ -1,6 +1,7 @@
 #include "reports/catalogue/frmReportDialog.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/DateBoxes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScreenFit.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace reports::catalogue {
@@ -189,7 +189,7 @@ QWidget *frmReportDialog::make(const Control &c, QWidget *parent)
             auto *t = new QLineEdit(parent);
             t->setReadOnly(!c.editable);
             if (c.digitsOnly)
-                t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+                t->setValidator(new ui::DigitKeys(QStringLiteral("[0-9]*"), t));
             ui::connect(t, &QLineEdit::textEdited, this, [this, name](const QString &text) { logic_->form[name].text = text; });
             ui::connect(t, &QLineEdit::returnPressed, this, [this, name] { handled([&] { logic_->entered(name); }); });
             w = t;

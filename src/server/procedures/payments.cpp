@@ -8,6 +8,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Procedures.h"
 #include "platform/suite/ClaimLibrary.h"
+#include "shared/HospitalSettings.h"
+#include "shared/lookups/ReceiptLeft.h"
 
 namespace {
 using db::argMoney;
@@ -112,7 +114,10 @@ Recordset editPayment(Connection &c, const QVariantList &a)
 // Every payment dated on the given day (any claim) takes the receipt. The claim's doctors'
 // payments under a receipt its payments leave go with them (PhilHealth paid them with the
 // hospital's part, under one receipt: shared/Receivables.h), unless a payment of the claim of
-// another day stays under it.
+// another day stays under it. They may take no more than is left of the receipt
+// (shared/lookups/ReceiptLeft.h): its amount is the third argument when the caller sends it (the
+// receipt as the payment window found it), else the cashier's; a receipt that no cashier's table
+// holds has nothing left. Refused, nothing moves.
 Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
 {
     const QDateTime day = db::toDateTime(a.value(0));
@@ -120,7 +125,17 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
         throw db::Error(QStringLiteral("The payment date %1 is not a date.").arg(argText(a, 0)));
     const QDateTime from(day.date(), QTime(0, 0));
     const QString receipt = argText(a, 1).trimmed();
+    shared::Money amount;
+    if (a.size() > 2 && !argText(a, 2).trimmed().isEmpty()) {
+        amount = argMoney(a, 2);
+    } else {
+        shared::HospitalSettings hospital;
+        shared::LoadHospitalSettings(c, hospital);
+        shared::LoadHospitalInfo(c, hospital);
+        amount = shared::cashierReceiptAmount(c, hospital.ClientName, hospital.HospitalAccountNum, receipt).value_or(shared::Money());
+    }
     c.transaction([&] {
+        const shared::ReceiptCharge charge(c, receipt, amount);
         const Recordset left = c.open(QStringLiteral("SELECT DISTINCT IDNum, ORNumber FROM Medicare..tbMedPayment "
                                                      "WHERE DatePaid >= ? AND DatePaid < ? AND NOT ORNumber = ?"),
                                       {from, from.addDays(1), receipt});
@@ -132,6 +147,7 @@ Recordset updateAllPaymentsWithOR(Connection &c, const QVariantList &a)
                 continue;
             c.execute(QStringLiteral("UPDATE Medicare..tbMedDoctors SET ornumber = ? WHERE IDNum = ? AND ornumber = ?"), {receipt, id, before});
         }
+        charge.check();
     });
     return {};
 }

@@ -9,6 +9,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -290,6 +291,27 @@ TEST_P(DoctorsPanelTest, AddedRowsKeepTheLockedColumnsAndTheFeeAndLengthLimits)
             EXPECT_TRUE(g->isEditing()) << typed.toStdString();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
+    }
+
+    // Pasted, a figure longer than the column takes is refused naming the cell, never cut into
+    // another number; one that fits is read as typed.
+    for (const auto &[pasted, cell, refused] : {std::tuple{QStringLiteral("12345678901"), QStringLiteral("1234567890.00"), true},
+                                                std::tuple{QStringLiteral("2,500.25"), QStringLiteral("2500.25"), false}}) {
+        prompt.clear();
+        g->setRow(r);
+        g->setCol(4);
+        QTest::keyClick(g, Qt::Key_F2);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        if (refused) {
+            ASSERT_EQ(prompt.texts().size(), 1) << pasted.toStdString();
+            EXPECT_TRUE(prompt.texts()[0].startsWith(g->cellName(r, 4) + " takes at most 10 characters")) << prompt.texts()[0].toStdString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+        }
+        EXPECT_EQ(g->TextMatrix(r, 4), cell) << pasted.toStdString();
     }
 
     // With the performed date shown the column takes typing, up to 50 characters.

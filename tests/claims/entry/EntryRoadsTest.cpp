@@ -360,7 +360,9 @@ TEST_P(EntryRoadsTest, APaidDoctorStaysOnTheClaimUntilHisPaymentIsTakenBack)
         {Screen::Direct, Road::Emptied, true, false, "direct: code emptied, Save"},
         {Screen::Direct, Road::Replaced, true, false, "direct: another doctor typed, Save"},
     };
-    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501.
+    // The doctors' payment dialog records a doctor's payment (or takes it back) under OR-5501, the
+    // cashier's receipt of PhilHealth's cheque.
+    c.execute("INSERT INTO Billing..tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR-5501', 'PH', 'PHIC', 50000)");
     auto pay = [&](const QString &id, const QString &doctor, const char *amount) {
         payments::DoctorPaymentLogic dialog(c, payments::paymentSiteRules(QStringLiteral("GEN")), QStringLiteral("E1"));
         dialog.IDNumber = id;
@@ -597,6 +599,48 @@ TEST_P(EntryRoadsTest, AnAgeBelowZeroIsRefusedTypedOrPasted)
             QTest::mouseClick(o.save, Qt::LeftButton);
             EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
             EXPECT_EQ(conn().scalar("SELECT PatientAge FROM Medicare..tbMedPatient WHERE IDNum = ?", {id}).toString(), "0");
+        }
+    }
+}
+
+// A member number whose last digit is fullwidth ("19076543210８"), typed key by key or pasted
+// with Ctrl+V on the Member tab, is the member stored as 19-076543210-8 on every screen: Tab finds
+// him, and the save stores his number in that one form in the claim, its claim form 1 and its
+// relationship, never a second member.
+TEST_P(EntryRoadsTest, AMemberNumberInAnotherScriptsDigitsIsTheStoredMemberOnEveryScreen)
+{
+    conn().execute("INSERT INTO Medicare..tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, MemberSex) "
+                   "VALUES ('19-076543210-8', '1', 'TORRES', 'ELENA', 'B', 'F')");
+    const QString typed = QStringLiteral("19076543210") + QChar(0xFF18);
+    for (const Screen s : kScreens) {
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(std::string(name(s)) + (pasted ? ", pasted" : ", typed"));
+            ui::ScriptedPrompt prompt;
+            const QString id = claimOf(s);
+            giveMember(id, QStringLiteral("M-1"));
+            OnScreen o = show(s);
+            o.pages->setCurrentIndex(EntryPage::Member);
+            o.memberNumber->setFocus();
+            o.memberNumber->selectAll();
+            if (pasted) {
+                QGuiApplication::clipboard()->setText(typed);
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+                QApplication::sendEvent(o.memberNumber, &paste);
+            } else {
+                for (const QChar ch : typed) {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + ch.digitValue(), Qt::NoModifier, QString(ch));
+                    QApplication::sendEvent(o.memberNumber, &key);
+                }
+            }
+            QTest::keyClick(o.memberNumber, Qt::Key_Tab);
+            EXPECT_EQ(o.memberNumber->text(), QStringLiteral("19-076543210-8"));
+            EXPECT_EQ(o.memberLastName->text(), QStringLiteral("TORRES"));
+            o.save->click();
+            EXPECT_FALSE(o.window->isVisible()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(membersWithDigits("190765432108"), 1);
+            EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedMember WHERE MemberNumber NOT IN ('M-1', '19-076543210-8')").toInt(), 0);
+            for (const char *table : {"tbMedPatient", "tbMedForm1", "tbMedRelationship"})
+                EXPECT_EQ(stored(table, id), QStringLiteral("19-076543210-8")) << table;
         }
     }
 }

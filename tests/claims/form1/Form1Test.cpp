@@ -6,6 +6,7 @@
 #include "claims/entry/frmMedType.h"
 #include "claims/entry/doctors/DoctorLookup.h"
 #include "claims/entry/form1/Form1Services.h"
+#include "platform/db/Digits.h"
 #include "platform/suite/EClaimsClient.h"
 #include "platform/suite/MemberNumber.h"
 #include "platform/ui/EntryGrid.h"
@@ -18,6 +19,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -385,8 +387,25 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         first.cmdCheckMDR_Click();
         ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM Medicare..tbMedForm1 WHERE IDNum = '7001B'").toInt(), 1) << prompt.texts().join("|").toStdString();
     }
-    for (const char *typed : {"020004751281", "0200-0475-1281", "02-000475128-1"}) {
-        SCOPED_TRACE(typed);
+    // The last two a fullwidth last digit ("02000475128１"), typed and pasted.
+    const QString fullwidth = QStringLiteral("02000475128") + QChar(0xFF11);
+    const std::pair<QString, bool> forms[] = {{QStringLiteral("020004751281"), false}, {QStringLiteral("0200-0475-1281"), false},
+                                              {QStringLiteral("02-000475128-1"), false}, {fullwidth, false}, {fullwidth, true}};
+    // As a keyboard sends them (a fullwidth digit too), or Ctrl+V with the text on the clipboard.
+    const auto enter = [](QWidget *box, const QString &text, bool pasted) {
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(text);
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+            QApplication::sendEvent(box, &paste);
+            return;
+        }
+        for (const QChar ch : text) {
+            QKeyEvent key(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_Minus, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &key);
+        }
+    };
+    for (const auto &[typed, pasted] : forms) {
+        SCOPED_TRACE(typed.toStdString() + (pasted ? " pasted" : " typed"));
         prompt.clear();
         handOver("5001");
         frmForm1Entry f(nullptr, &conn());
@@ -394,7 +413,7 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         QApplication::setActiveWindow(&f);
         f.txtMemNumber->setFocus();
         f.txtMemNumber->selectAll();
-        QTest::keyClicks(f.txtMemNumber, QString::fromLatin1(typed));
+        enter(f.txtMemNumber, typed, pasted);
         QTest::keyClick(f.txtMemNumber, Qt::Key_Return);
         EXPECT_EQ(f.txtMemNumber->text(), "02-000475128-1");
         EXPECT_EQ(f.txtMember[12]->text(), "FLORES");
@@ -403,7 +422,7 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         // Typed again as digits just before saving: stored under the same number all the same.
         f.txtMemNumber->setFocus();
         f.txtMemNumber->selectAll();
-        QTest::keyClicks(f.txtMemNumber, QString::fromLatin1(typed));
+        enter(f.txtMemNumber, typed, pasted);
         // The member cell of a confinement in another hospital, typed the same way: the first
         // round types the whole row, the later ones the member cell of the row stored before.
         showOtherHospitals(f);
@@ -418,9 +437,11 @@ TEST_P(Form1Test, AMemberNumberTypedAsDigitsIsTheStoredMember)
         }
         ASSERT_EQ(f.geList->Col(), ohg::ColMember);
         f.txtEntry->selectAll();
-        QTest::keyClicks(f.txtEntry, QString::fromLatin1(typed));
+        enter(f.txtEntry, typed, pasted);
         QTest::keyClick(f.txtEntry, Qt::Key_Return);
-        EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColMember), QString::fromLatin1(typed));
+        // The cell keeps what the clerk typed (a typed digit of another script goes in as its
+        // ASCII digit) or pasted; the save reads it as stored.
+        EXPECT_EQ(f.geList->TextMatrix(1, ohg::ColMember), pasted ? typed : shared::asciiDigits(typed));
         QTest::mouseClick(f.cmdCheckMDR, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible()) << prompt.texts().join("|").toStdString();
         auto &c = conn();

@@ -4,8 +4,14 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -124,6 +130,98 @@ TEST(AmountBox, WhatIsNotAnAmountIsKeptOnLeavingAndRefusedBeforeASave)
     ui::ScriptedPrompt prompt;
     EXPECT_FALSE(ui::checkAmountBoxes({w.amount}));
     EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Payment cannot be negative.")});
+}
+
+// A paste arrives by four roads; each reads the box's whole text as it would be by the box's rule:
+// an amount the box can hold is put in as its keys would have typed it (a digit of another script
+// as its ASCII digit), anything else is refused naming the box, which keeps what it held, never a
+// cut or dropped text.
+TEST(AmountBox, APasteIsReadWholeOnEveryRoad)
+{
+    enum class Road { CtrlV, ShiftInsert, ContextMenu, Drop };
+    const auto paste = [](QLineEdit *box, Road road, const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        switch (road) {
+        case Road::CtrlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+        case Road::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
+        case Road::ContextMenu: {
+            QTimer::singleShot(0, [] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                for (QAction *a : menu->actions())
+                    if (a->text().startsWith(QLatin1String("&Paste")))
+                        a->trigger();
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(box, &event);
+            break;
+        }
+        case Road::Drop: {
+            QMimeData data;
+            data.setText(text);
+            box->selectAll(); // a drop goes in where it is dropped: here, at the start of an empty box
+            box->clear();
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent event(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &event);
+            break;
+        }
+        }
+    };
+    struct Case {
+        const char *what;
+        QString pasted;
+        QString kept;    // the box's text after the paste
+        QString refusal; // empty: taken
+    };
+    const QString over = QStringLiteral("12345678901");
+    const Case cases[] = {
+        {"an amount with grouping", QStringLiteral("1,250.50"), QStringLiteral("1250.5"), {}},
+        {"fullwidth digits", QStringLiteral("\uFF11\uFF12"), QStringLiteral("12"), {}},
+        {"a negative", QStringLiteral("-5"), QStringLiteral("7"), QStringLiteral("Payment cannot be negative.")},
+        {"an exponent", QStringLiteral("1e5"), QStringLiteral("7"), QStringLiteral("Payment: \"1e5\" is not an amount.")},
+        {"a NUL", QStringLiteral("5") + QChar(0) + QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("Payment: \"5?0\" is not an amount.")},
+        {"a third decimal", QStringLiteral("12.345"), QStringLiteral("7"), QStringLiteral("Payment: \"12.345\" has more than two decimals.")},
+        {"more than the box takes", over, QStringLiteral("7"), QStringLiteral("Payment takes at most 10 characters: \"12345678901\" has 11.")},
+        {"more than an amount can be", QStringLiteral("10000000000000000"), QStringLiteral("7"), QStringLiteral("Payment: 10000000000000000 is more than an amount can be")},
+    };
+    for (const Road road : {Road::CtrlV, Road::ShiftInsert, Road::ContextMenu, Road::Drop}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " by road " + std::to_string(int(road)));
+            Window w;
+            w.amount->setObjectName(QStringLiteral("Payment"));
+            QSignalSpy edited(&w.box(), &AmountBox::edited);
+            w.box().show(Money::fromPesos(7));
+            w.amount->setText(QStringLiteral("7"));
+            if (road != Road::Drop)
+                w.amount->selectAll();
+            ui::ScriptedPrompt prompt;
+            paste(w.amount, road, c.pasted);
+            if (road == Road::Drop && c.refusal.isEmpty()) {
+                EXPECT_EQ(w.amount->text(), c.kept);
+                continue;
+            }
+            if (c.refusal.isEmpty()) {
+                EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join('|').toStdString();
+                EXPECT_EQ(w.amount->text(), c.kept);
+                EXPECT_EQ(edited.count(), 1) << "a paste is the clerk's edit";
+            } else {
+                ASSERT_EQ(prompt.texts().size(), 1);
+                EXPECT_TRUE(prompt.texts()[0].startsWith(c.refusal)) << prompt.texts()[0].toStdString();
+                EXPECT_EQ(w.amount->text(), road == Road::Drop ? QString() : c.kept);
+                EXPECT_EQ(edited.count(), 0);
+            }
+        }
+    }
+    // Typed, a digit of another script goes in as its ASCII digit.
+    Window w;
+    for (const QChar ch : QStringLiteral("\uFF13\uFF14")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w.amount, &press);
+    }
+    EXPECT_EQ(w.amount->text(), QStringLiteral("34"));
 }
 
 } // namespace

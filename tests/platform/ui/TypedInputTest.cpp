@@ -1,3 +1,5 @@
+#include "platform/db/Digits.h"
+#include "platform/suite/MemberNumber.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/TypedInput.h"
@@ -86,6 +88,38 @@ TEST(TypedInput, CountsAndDatesAreRefusedNeverZeroOrBroken)
         EXPECT_FALSE(r->isValid());
         EXPECT_FALSE(ui::readDate(QString::fromLatin1(blank), QStringLiteral("D"), ui::BlankIs::Refused).ok());
     }
+}
+
+// A digit of another script is read as the ASCII digit it stands for by every reader of a number
+// a clerk types, the member number's too, so one number has one stored form.
+TEST(TypedInput, ADigitOfAnotherScriptIsReadAsItsAsciiDigitByEveryReader)
+{
+    // Fullwidth, Arabic-Indic, Devanagari and a mathematical digit (a surrogate pair).
+    const QString fullwidth12 = QStringLiteral("\uFF11\uFF12");
+    const QString arabic34 = QStringLiteral("\u0663\u0664");
+    const QString devanagari7 = QStringLiteral("\u096D");
+    const QString mathematical9 = QString::fromUcs4(U"\U0001D7D7");
+    EXPECT_EQ(shared::asciiDigits(fullwidth12 + u'.' + arabic34 + devanagari7 + mathematical9), QStringLiteral("12.3479"));
+    EXPECT_EQ(shared::asciiDigits(QStringLiteral("\u00B2 \u216B x")), QStringLiteral("\u00B2 \u216B x")) << "other numerals are no digits";
+
+    EXPECT_EQ(*ui::readAmount(fullwidth12 + QStringLiteral(",") + QStringLiteral("\uFF15\uFF10\uFF10.\uFF15"), QStringLiteral("A")), 12500.50_php);
+    EXPECT_EQ(*ui::readAmount(arabic34, QStringLiteral("A")), 34.00_php);
+    EXPECT_EQ(*ui::readCount(fullwidth12, QStringLiteral("Beds")), 12);
+    EXPECT_EQ(*ui::readCount(mathematical9, QStringLiteral("Beds")), 9);
+    EXPECT_EQ(*ui::readNumber(fullwidth12 + QStringLiteral(".5"), QStringLiteral("Tax Rate")), 12.5);
+    EXPECT_EQ(*ui::readDate(QStringLiteral("\uFF10\uFF12/\uFF12\uFF18/\uFF12\uFF10\uFF12\uFF15"), QStringLiteral("D")), QDate(2025, 2, 28));
+    EXPECT_EQ(*ui::readShortDate(QStringLiteral("\uFF10\uFF12/\uFF12\uFF18/\uFF12\uFF15"), QStringLiteral("D")), QDate(2025, 2, 28));
+    // Still refused: a digit of another script does not make a shape an amount.
+    EXPECT_FALSE(ui::readAmount(fullwidth12 + QStringLiteral("e5"), QStringLiteral("A")).ok());
+    EXPECT_FALSE(ui::readCount(QStringLiteral("-") + fullwidth12, QStringLiteral("Beds")).ok());
+
+    // The member number: twelve digits in any script are the member stored in 2-9-1 form.
+    const QString last = QStringLiteral("\uFF11");
+    EXPECT_TRUE(suite::isCompleteMemberNumber(QStringLiteral("02000475128") + last));
+    EXPECT_EQ(suite::memberNumberAsStored(QStringLiteral("02000475128") + last), QStringLiteral("02-000475128-1"));
+    EXPECT_EQ(suite::memberNumberAsStored(QStringLiteral("0200-0475-128") + last), QStringLiteral("02-000475128-1"));
+    EXPECT_EQ(suite::memberNumberAsStored(QStringLiteral("M-") + last), QStringLiteral("M-1"));
+    EXPECT_EQ(suite::memberNumberMatch(QStringLiteral("MemberNumber"), QStringLiteral("02000475128") + last).value, QStringLiteral("020004751281"));
 }
 
 TEST(TypedInput, ABoxTellsTheClerkAndTakesTheFocusBack)

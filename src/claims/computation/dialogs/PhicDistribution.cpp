@@ -130,7 +130,7 @@ QString PhicDistribution::enterPhic(int row, const QString &text)
     QString typed = text;
     typed.remove(QRegularExpression(QStringLiteral("\\s")));
     const QString cell = ui::cellName(QStringLiteral("PHIC"), items_[row].itemId, row + 1);
-    const auto share = ui::readAmount(typed, cell);
+    const auto share = ui::readAmount(typed, cell, ui::BlankIs::Zero, false); // no share is negative
     if (!share)
         return share.refusal;
     // A share is taken to the centavo as typed: a third decimal is refused, not rounded away.

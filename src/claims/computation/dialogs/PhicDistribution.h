@@ -68,8 +68,8 @@ public:
     void Distribute();
 
     // Enter in the PHIC cell: the typed text read as an amount (grouped "1,250.50" is 1,250.50;
-    // blanks inside are ignored), then the row's category totalled. A text that is not an amount
-    // leaves the row's share as it was: the answer is the refusal naming the cell (empty when the
+    // blanks inside are ignored), then the row's category totalled. A text that is not an amount,
+    // or a negative one, leaves the row's share as it was: the answer is the refusal naming the cell (empty when the
     // share was taken).
     QString enterPhic(int row, const QString &text);
     // The category amount, its items' total and the amount left, for the row last totalled.

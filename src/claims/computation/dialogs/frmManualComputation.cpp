@@ -99,10 +99,12 @@ frmManualComputation::frmManualComputation(db::Connection &connection, const QSt
             key = 0;
         }
     });
+    // Leaving a cell refreshes the row left and the total; the clerk's move goes on to the cell
+    // clicked or stepped to (the PHIC cell's box opens there).
     ui::connect(grdManualAllocation, &ui::EntryGrid::LeaveCell, this, [this] {
         logic.grid().copyCellsFrom(*grdManualAllocation);
         logic.leaveRow(grdManualAllocation->Row());
-        showGrid();
+        showCells();
     });
     ui::connect(grdManualAllocation, &QAbstractItemView::doubleClicked, this, [this] {
         logic.grid().copyCellsFrom(*grdManualAllocation);
@@ -153,6 +155,14 @@ void frmManualComputation::showGrid()
     for (int row = 1; row < grdManualAllocation->Rows(); ++row)
         grdManualAllocation->setTextMatrix(row, ManualAllocation::ColMarker, logic.hasSeniorMarker(row) ? kSeniorMarker : kEmptyMarker);
     grdManualAllocation->resizeColumnsToContents();
+    showLabels();
+}
+
+void frmManualComputation::showCells()
+{
+    grdManualAllocation->copyCellsFrom(logic.grid());
+    for (int row = 1; row < grdManualAllocation->Rows(); ++row)
+        grdManualAllocation->setTextMatrix(row, ManualAllocation::ColMarker, logic.hasSeniorMarker(row) ? kSeniorMarker : kEmptyMarker);
     showLabels();
 }
 

@@ -49,6 +49,8 @@ protected:
 
 private:
     void showGrid();
+    // The logic's cells on screen with the grid's cursor where the clerk put it (a cell left).
+    void showCells();
     void showLabels();
     void amountEntered();
     bool loaded_ = false;

@@ -76,6 +76,11 @@ void OverMedication::Grid_Init()
     }
     for (int c = 0; c < columnCount(); ++c)
         grid_->SetColumnLocked(c, c != ColQtyAllowed && c != ColAmountAllowed);
+    // What the clerk allows is read whole when the cell is stored: a quantity or an amount that is
+    // not one, or is negative, is refused naming the cell and never stored.
+    grid_->SetColumnType(ColQtyAllowed, ui::GridModel::Quantity);
+    grid_->SetColumnType(ColAmountAllowed, ui::GridModel::Amount);
+    grid_->SetColumnNonNegative(ColAmountAllowed, true);
     for (int row = 1; row <= itemCount(); ++row)
         grid_->setTextMatrix(row, ColNumber, QString::number(row));
     if (itemCount() > 0 && grid_->Row() < 1) {
@@ -108,7 +113,8 @@ void OverMedication::enterText(const QString &text)
     const int row = grid_->Row();
     const int col = grid_->Col();
     if (row >= 1 && (col == ColQtyAllowed || col == ColAmountAllowed)) {
-        grid_->setTextMatrix(row, col, text);
+        if (!grid_->commitClerkText(row, col, text))
+            return; // refused, naming the cell: the cell keeps what it held
         allowedCellWritten(row, col);
     }
     MoveToNextEntryCell();

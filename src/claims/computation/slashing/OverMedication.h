@@ -82,6 +82,8 @@ public:
 
     // Enter in the entry box over the current cell: an allowed quantity or amount is stored as
     // its number, the row's allowed amount recomputed, and the cursor moves to the next entry cell.
+    // A text that is no quantity or amount, or a negative one, is refused naming the cell (the
+    // clerk is told) and the cell keeps what it held.
     void enterText(const QString &text);
     // The allowed cell just written by the grid (the clerk's Enter): its number and the row's
     // allowed amount.

@@ -8,6 +8,7 @@
 #include "claims/entry/EntryWidgets.h"
 #include "claims/printing/ClaimForm2Print.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DigitKeys.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/FloatingPanel.h"
 #include "platform/ui/Guard.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -55,7 +55,7 @@ frmEntry::frmEntry(const EntrySiteRules &site, QWidget *parent)
     nameSharedControls();
     watchKeys({patientFrame->txtDays, patientFrame->cmbType});
     // The days box takes digits and one decimal point; a number that is no count is refused at saving.
-    patientFrame->txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), patientFrame->txtDays));
+    patientFrame->txtDays->setValidator(new ui::DigitKeys(QStringLiteral("[0-9]*\\.?[0-9]*"), patientFrame->txtDays));
     for (QLineEdit *box : patientFrame->txtPatInfo)
         box->installEventFilter(this);
     connectSharedRules();

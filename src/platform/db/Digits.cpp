@@ -1,0 +1,28 @@
+#include "platform/db/Digits.h"
+
+namespace shared {
+
+QString asciiDigits(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        // A code point above the basic plane (mathematical digits) comes as a surrogate pair.
+        char32_t point = ch.unicode();
+        qsizetype units = 1;
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(ch, text[i + 1]);
+            units = 2;
+        }
+        if (point > 0x7f && QChar::category(point) == QChar::Number_DecimalDigit) {
+            out += QChar(u'0' + QChar::digitValue(point));
+        } else {
+            out += text.mid(i, units);
+        }
+        i += units - 1;
+    }
+    return out;
+}
+
+} // namespace shared
