@@ -169,6 +169,10 @@ void seedCaseRateClaim(db::Connection &c)
                (first.both[0] + second.both[0]).toVariant(), (first.pf + second.pf).toVariant(), benefit[0].toVariant(), benefit[1].toVariant(),
                benefit[2].toVariant(), benefit[3].toVariant(), (charges[0] - benefit[0]).toVariant(), (charges[1] - benefit[1]).toVariant(),
                (charges[2] - benefit[2]).toVariant(), (charges[3] - benefit[3]).toVariant(), id});
+    // Each fee line carries both case rates' professional-fee parts, as the save writes them beside
+    // the fee's own shares.
+    c.execute(QStringLiteral("UPDATE Medicare..tbMedActualDoctor_Package SET FirstPF = ?, SecondPF = ? WHERE IDNum = ?"),
+              {first.pf.toVariant(), second.pf.toVariant(), id});
     // Claim form 2's charges carry the same benefit.
     c.execute(QStringLiteral("UPDATE Medicare..tbMedClaim SET MedRoomBoard = ?, MedDrugs = ?, MedOthers = ?, MedOR = ?, PatientRoomBoard = ?, PatientDrugs = ?, "
                              "PatientOthers = ?, PatientOR = ? WHERE IDNum = ?"),
