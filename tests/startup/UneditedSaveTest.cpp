@@ -1,6 +1,8 @@
 // Every window that saves, opened from the main window on sample rows of every sample profile and
 // saved without an edit: every stored value stays as it was. Only what a save records of itself
-// may move: the activity logs and the version counters (kSaveStamps).
+// may move: the activity logs and the version counters (kSaveStamps), and where a window's save
+// stamps who did it, those stamps (computationStamps, buildFileLogs). One table per family of
+// windows: the claim forms, the computation, the payment windows, the administrator's windows.
 #include "SampleFixture.h"
 
 #include "claims/entry/frmForm1Entry.h"
@@ -52,7 +54,8 @@ SnapshotIgnore computationStamps()
 }
 
 // The clerk at a window: answers the supervisor's access code when a save asks for it (the
-// eclaims profile) and every question with its default button; a window that nobody expected
+// eclaims profile) and every question with its default button, or Yes where the step says the
+// question stands between it and its save (yesTo); a window that nobody expected
 // (another dialog left waiting) is noted and closed, so that the table goes on.
 class Clerk {
 public:

@@ -191,8 +191,9 @@ void EntryACRLogic::SaveConfinementInfo(EntryACRData &d)
     row.add("pReferredIHCPAccreCode", d.txtReferredIHCPAccreCode, o && d.txtReferredIHCPAccreCode == o->txtReferredIHCPAccreCode);
     row.add("NTPCardNo", d.txtNTPCardNo, o && d.txtNTPCardNo == o->txtNTPCardNo);
     row.add("ReferredByHCIName", d.txtReferredHCIName, o && d.txtReferredHCIName == o->txtReferredHCIName);
-    // A claim without a record whose screen shows the record as it opened has nothing to store.
-    if (row.keepStored(db_)) {
+    // A claim without a record gets it with its first save (the hearing test is written into it);
+    // a stored record is written only where the clerk changed it.
+    if (row.keepStored(db_) || !row.stored()) {
         QVariantList a{d.IdNum};
         a << row.values();
         db_.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), a);
