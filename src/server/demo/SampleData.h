@@ -21,6 +21,9 @@ namespace server::demo {
 // Amounts are whole centavos; php(1250, 50) is 1,250.50.
 using Centavos = std::int64_t;
 constexpr Centavos php(std::int64_t pesos, int centavos = 0) { return pesos * 100 + centavos; }
+// Amounts in centavos as Money, and back.
+QVector<shared::Money> moneyOf(const QVector<Centavos> &amounts);
+QVector<Centavos> centavosOf(const QVector<shared::Money> &amounts);
 // The value bound for an amount column: the one shared::Money::toVariant binds.
 QVariant amountValue(Centavos amount);
 

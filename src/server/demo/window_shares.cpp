@@ -70,13 +70,7 @@ QVector<Money> windowShares(db::Connection &c, const QString &claim, const QVect
 
 QVector<Centavos> windowShares(db::Connection &c, const QString &claim, const QVector<Centavos> &actual, const WindowChoice &choice)
 {
-    QVector<Money> amounts;
-    for (Centavos a : actual)
-        amounts << Money::fromCentavos(a);
-    QVector<Centavos> out;
-    for (Money m : windowShares(c, claim, amounts, choice))
-        out << m.centavos();
-    return out;
+    return centavosOf(windowShares(c, claim, moneyOf(actual), choice));
 }
 
 } // namespace server::demo
