@@ -30,11 +30,7 @@ namespace {
 QString notAvailable(const QString &caption) { return caption + QStringLiteral(" is not available yet"); }
 } // namespace
 
-QString caseLetter(int caseIndex)
-{
-    static const char *const letters[] = {"O", "I", "C", "D"};
-    return caseIndex >= 0 && caseIndex < 4 ? QString::fromLatin1(letters[caseIndex]) : QString();
-}
+QString caseLetter(int caseIndex) { return shared::caseTypeLetter(caseIndex); }
 
 QString caseTypeName(int caseIndex)
 {
@@ -758,14 +754,8 @@ bool ComputationLogic::computeFromRates(bool roomOnly)
     const std::optional<CaseTypeRates> rates = ratesFor(ceilingsDate());
     if (!rates)
         return false;
-    // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an RUV
-    // shows) and of type "1" out-patient; otherwise the case's band rate.
-    const bool in = inPatient();
-    CaseTypeInput input{claim_.caseIndex, claim_.days, roomOnly, in ? !claim_.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
-    if (input.ruvShown && claim_.caseIndex >= 0)
-        input.orByRuv = orRateByRuv(in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1"), claim_.ruv, rates->orBandsDate);
     ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
-    loadTempAmounts(claim_.rows, *rates, input);
+    shared::applyCaseTypeCeilings(db_, claim_.rows, *rates, {claim_.caseIndex, claim_.days, inPatient(), claim_.ruv}, roomOnly);
     ui::setStatusText(QString());
     return true;
 }
@@ -777,16 +767,7 @@ QDateTime ComputationLogic::ceilingsDate() const
 
 std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate) const
 {
-    // The band of the latest schedule on or before the date, however the bands are stored.
-    if (!bandsDate.isValid())
-        return std::nullopt;
-    const db::Recordset orRow =
-        db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV AND AppliedDate <= ? "
-                                "ORDER BY AppliedDate DESC LIMIT 1"),
-                 {type, shared::leadingNumber(ruv), QDateTime(bandsDate, QTime(23, 59, 59))});
-    if (orRow.isEmpty())
-        return std::nullopt;
-    return orRow.money(QStringLiteral("RUVRate"));
+    return shared::orRateByRuv(db_, type, ruv, bandsDate);
 }
 
 bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking, const std::function<void()> &loadSaved)
