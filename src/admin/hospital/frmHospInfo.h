@@ -44,6 +44,8 @@ public:
     std::array<QLabel *, kBoxes> Label1{};
     // The address in the parts claim form 2 and the mandatory report print.
     QLineEdit *txtStreet = nullptr, *txtBarangay = nullptr, *txtMunicipality = nullptr, *txtProvince = nullptr, *txtZipCode = nullptr;
+    // The region and the DOH-authorized beds the mandatory monthly report prints.
+    QLineEdit *txtRegion = nullptr, *txtDohBeds = nullptr;
     QToolButton *upBedsUp = nullptr, *upBedsDown = nullptr; // the up-down control upBeds
     QDateEdit *dtpFormsDate = nullptr, *dtpBenefitsDate = nullptr;
     std::array<QCheckBox *, 2> chkPhase1{}; // "Check MDR", "Generate Tracking Number"

@@ -148,6 +148,7 @@ TEST_P(LookupLibrariesTest, IcdRvsAndCompanyCodes)
 TEST_P(LookupLibrariesTest, MembershipTypesAndTheirCeilings)
 {
     auto &c = conn();
+    c.execute("DELETE FROM Medicare..tbMedMembershipType"); // the test's own two types
     c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) VALUES (1, 'SSS', 'TO A', 'ADDR A')");
     c.execute("INSERT INTO Medicare..tbMedMembershipType (TypeCode, TypeName, TransmittalAddress1, TransmittalAddress2) VALUES (2, 'GSIS', 'TO B', 'ADDR B')");
     c.execute("INSERT INTO Medicare..tbMedMembershipRates (TypeCode, CaseCode, RoomBoardPerDay, DrugsCeiling, XrayLabOthersCeiling, OperatingRoom) "
@@ -196,7 +197,8 @@ TEST_P(LookupLibrariesTest, ReferenceFilesMarkCoveredItems)
 
 TEST_P(LookupLibrariesTest, HospitalProfileAndSignatoryStoreAtOnce)
 {
-    conn().execute("INSERT INTO Medicare..tbMedHospital (HospitalCode, Administrator, AdminTitle) VALUES ('H-123', 'DR. ADMIN', 'Director')");
+    conn().execute("INSERT INTO Medicare..tbMedHospital (Administrator, AdminTitle) VALUES ('DR. ADMIN', 'Director')");
+    conn().execute("INSERT INTO Medicare..tbMedHospitalProfile (AccreditationNumber) VALUES ('H-123')");
     conn().execute("INSERT INTO Patient_Data..tbHospitalInfo (Company, Address1) VALUES ('SAMPLE HOSPITAL', 'SAMPLE CITY')");
     EXPECT_EQ(ClaimLib().Hospital.HospitalName(), "SAMPLE HOSPITAL");
     EXPECT_EQ(ClaimLib().Hospital.Address(), "SAMPLE CITY");
