@@ -103,7 +103,8 @@ void frmSearchOR::LoadORList()
     }
     grdOR->setEnabled(!rows_.isEmpty());
     // No receipt at all in the database is told apart from none in the period.
-    const QString missing = rows_.isEmpty() ? suite::noteWhenMissing(c_, suite::Setup::CashierReceipts) : QString();
+    const bool none = rows_.isEmpty() && payments::LoadORList(c_, site_, QDate(1900, 1, 1), QDate(9999, 12, 30)).isEmpty();
+    const QString missing = none ? suite::missingNote(suite::Setup::CashierReceipts) : QString();
     lblNoResult->setWordWrap(true);
     lblNoResult->setText(missing.isEmpty() ? QStringLiteral("Currently there are no search result to display.") : missing);
     lblNoResult->setVisible(rows_.isEmpty());

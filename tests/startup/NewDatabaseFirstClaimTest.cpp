@@ -23,6 +23,8 @@
 #include "platform/suite/SignInDialog.h"
 #include "platform/suite/UserAccount.h"
 #include "platform/ui/Prompt.h"
+#include "reports/catalogue/mandatory/MandatoryLogic.h"
+#include "reports/viewer/ReportLoad.h"
 #include "reports/viewer/ViewerServices.h"
 #include "reports/viewer/frmView.h"
 #include "server/Database.h"
@@ -411,6 +413,21 @@ TEST_P(NewDatabaseFirstClaimTest, TheFirstDayFilesAClaimAndADirectFiling)
     EXPECT_EQ(text("SELECT TransmittalNum FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}), "1");
     EXPECT_EQ(text("SELECT COALESCE(TagTransmittal, 0) FROM Medicare..tbMedPatient WHERE IDNum = ?", {claim}), "1");
     EXPECT_EQ(text("SELECT TransNum FROM Medicare..tbMedIndexNumber"), "2");
+
+    // --- The mandatory monthly report's front portion of the admission's month: what the hospital
+    // entered, and the admission counted as a PhilHealth (NHIP) one.
+    const QDate first(today.addDays(-4).year(), today.addDays(-4).month(), 1);
+    const reports::ReportRequest front =
+        reports::mandatory::portionRequest(reports::mandatory::Portion::Front, {first, first.addMonths(1).addDays(-1)}, true);
+    reports::LoadedReport mandatory = reports::openRequestedReport(front, conn());
+    reports::pointTablesAtDatabase(mandatory);
+    const QStringList lines = testing_support::printedTexts(mandatory.report->document());
+    const auto after = [&](const char *caption) { return lines.value(lines.indexOf(QLatin1String(caption)) + 1); };
+    EXPECT_EQ(after("DOH-authorized beds:"), "50") << lines.join('|').toStdString();
+    EXPECT_EQ(after("PhilHealth-accredited beds:"), "50");
+    EXPECT_EQ(after("Region:"), "REGION IV-A");
+    EXPECT_EQ(after("Accreditation No.:"), kAccreditation);
+    EXPECT_EQ(after("Total admissions"), "1") << "the PhilHealth admission counts as NHIP";
 
     // --- The electronic claim file of transmittal 1: the claim under the hospital's code.
     prompts.answerText(QStringLiteral("1"));

@@ -34,7 +34,7 @@ const Entry kEntries[] = {
      "No month's newborns are in the database: the nursery's monthly counts (Medicare..Medic_NewBornMandatory) come from the hospital's "
      "admitting module; the report prints none until they do."},
     {Setup::CashierReceipts, "Billing..tbCashORMaster",
-     "No official receipt is in the database: receipts are issued by the hospital's cashier module (Billing..tbCashORMaster)."},
+     "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program."},
     {Setup::EClaimsAccount, "Medicare..tbMedEClaimsAccount",
      "The hospital's eClaims account is not entered (Medicare..tbMedEClaimsAccount): the file carries no eClaims user name, password or "
      "e-mail. Ask the system administrator to enter the account PhilHealth gave the hospital."},

@@ -19,7 +19,7 @@ enum class Setup {
     CompanyAccounts, // Billing..tbCompany: the billing module's company accounts
     AdmittingTypes,  // Medicare..tbAdmPHICTable: the admitting module's PhilHealth types
     NewbornCounts,   // Medicare..Medic_NewBornMandatory: the month's newborns, from the nursery
-    CashierReceipts, // Billing..tbCashORMaster: the cashier's official receipts
+    CashierReceipts, // the cashier's official receipts (Billing..tbCashORMaster and its receipt lines)
     EClaimsAccount,  // Medicare..tbMedEClaimsAccount: the hospital's eClaims user name and e-mail
 };
 

@@ -2,6 +2,7 @@
 #include "platform/suite/Suite.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -215,6 +216,44 @@ TEST_P(LookupLibrariesTest, HospitalProfileAndSignatoryStoreAtOnce)
     EXPECT_EQ(fresh.Signatory.Capacity(), "Chief of Hospital");
     fresh.PrepareTransmittal("EMP1", "03/15/2024");
     EXPECT_EQ(conn().scalar("SELECT Signatory FROM Medicare..tbMedTransmittalPrep WHERE EmployeeCode = 'EMP1'").toString(), "JUAN CRUZ");
+}
+
+// A list the hospital fills elsewhere (or a national list loaded into the database) that holds no
+// row: its picker says what is missing and where it is entered, in place of "0 item(s)"; a search
+// that finds nothing in a list that has rows still says so.
+TEST_P(LookupLibrariesTest, AnEmptyListSaysWhatIsMissingAndWhereItIsEntered)
+{
+    struct Case {
+        const char *table, *note;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Build_File..tbcoDoctor", "doctors are entered in the hospital's Build File module", [] { DoctorListLib().PickDoctor(""); }},
+        {"Medicare..tbMedZipCode", "the list of zip codes (Medicare..tbMedZipCode) is loaded", [] { PostalCodeListLib().PickZipCode(""); }},
+        {"Medicare..tbMedEmployer", "employers are entered under Options > Build File > Employers", [] { EmployerListLib().PickEmployer(); }},
+        {"Medicare..tbMedRVS", "PhilHealth's relative value scale (Medicare..tbMedRVS)", [] { RvsLib().PickRvs(); }},
+        {"Build_File..tbIcdDiagMain", "a code entered under Options > Build File > Case Rates is added to it", [] {
+             IcdSearch().setInteractive(true);
+             IcdSearch().ValidateICDCode("", "Diagnosis");
+         }},
+        {"Billing..tbCompany", "the hospital's Billing module (Billing..tbCompany)", [] { CodeSearch().SearchListing("", 3); }},
+    };
+    QString shown;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        CodeSearch().SearchMode = true;
+        shown.clear();
+        PickerDialog::setAutoResponder([&](PickerDialog &p) {
+            p.setSearchText(QStringLiteral("ZZZ-NOTHING"));
+            shown = p.countLabel()->text();
+        });
+        c.open();
+        EXPECT_EQ(shown, "0 item(s)") << "a search that finds nothing in a list with rows";
+        conn().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+        PickerDialog::setAutoResponder([&](PickerDialog &p) { shown = p.countLabel()->text(); });
+        c.open();
+        EXPECT_TRUE(shown.contains(QLatin1String(c.note))) << shown.toStdString();
+    }
 }
 
 INSTANTIATE_DB_TEST(LookupLibrariesTest);

@@ -114,13 +114,13 @@ QStringList DatabaseStatistics::missingForFront()
 {
     QStringList missing;
     const db::Recordset h = c_.open(QStringLiteral("SELECT COALESCE(TRIM(region), '') AS region, AuthorizedBeds FROM Medicare..tbMedHospital LIMIT 1"));
-    const QString where = QStringLiteral(" is not entered: enter it under Options > Module Setting > Hospital Information.");
+    const QString where = QStringLiteral(" not entered: enter %1 under Options > Module Setting > Hospital Information.");
     if (shared::storedHospitalCode(c_).isEmpty())
-        missing << QStringLiteral("The accreditation number") + where;
+        missing << QStringLiteral("The accreditation number is") + where.arg(QStringLiteral("it"));
     if (h.text(QStringLiteral("region")).isEmpty())
-        missing << QStringLiteral("The hospital's region") + where;
+        missing << QStringLiteral("The hospital's region is") + where.arg(QStringLiteral("it"));
     if (h.isEmpty() || h.isNull(QStringLiteral("AuthorizedBeds")))
-        missing << QStringLiteral("The DOH-authorized beds") + where;
+        missing << QStringLiteral("The DOH-authorized beds are") + where.arg(QStringLiteral("them"));
     for (suite::Setup s : {suite::Setup::AdmittingTypes, suite::Setup::NewbornCounts})
         if (const QString note = suite::noteWhenMissing(c_, s); !note.isEmpty())
             missing << note;
