@@ -8,34 +8,34 @@ namespace {
 
 struct Entry {
     Setup setup;
-    const char *table; // the program's own name, never input
+    const char *count; // the statement counting the list's rows (the program's own text)
     const char *note;
 };
 
 const Entry kEntries[] = {
-    {Setup::Doctors, "Build_File..tbcoDoctor",
+    {Setup::Doctors, "SELECT COUNT(*) FROM Build_File..tbcoDoctor",
      "The doctors' file is empty: doctors are entered in the hospital's Build File module (Build_File..tbcoDoctor), not in this program."},
-    {Setup::ZipCodes, "Medicare..tbMedZipCode",
+    {Setup::ZipCodes, "SELECT COUNT(*) FROM Medicare..tbMedZipCode",
      "No zip code is in the database: the list of zip codes (Medicare..tbMedZipCode) is loaded by the hospital's system administrator. "
      "Type the place yourself meanwhile."},
-    {Setup::RvsCodes, "Medicare..tbMedRVS",
+    {Setup::RvsCodes, "SELECT COUNT(*) FROM Medicare..tbMedRVS",
      "No RVS code is in the database: PhilHealth's relative value scale (Medicare..tbMedRVS) is loaded by the hospital's system administrator."},
-    {Setup::IcdCodes, "Build_File..tbIcdDiagMain",
+    {Setup::IcdCodes, "SELECT COUNT(*) FROM Build_File..tbIcdDiagMain",
      "No ICD-10 code is in the database: the ICD-10 list (Build_File..tbIcdDiagMain) is kept by the Build File module; "
      "a code entered under Options > Build File > Case Rates is added to it."},
-    {Setup::Employers, "Medicare..tbMedEmployer",
+    {Setup::Employers, "SELECT COUNT(*) FROM Medicare..tbMedEmployer",
      "No employer is entered yet: employers are entered under Options > Build File > Employers, or with a member's claim form 1."},
-    {Setup::CompanyAccounts, "Billing..tbCompany",
+    {Setup::CompanyAccounts, "SELECT COUNT(*) FROM Billing..tbCompany",
      "No company account is in the database: company accounts are kept by the hospital's Billing module (Billing..tbCompany)."},
-    {Setup::AdmittingTypes, "Medicare..tbAdmPHICTable",
+    {Setup::AdmittingTypes, "SELECT COUNT(*) FROM Medicare..tbAdmPHICTable",
      "No admitting PhilHealth type is in the database: the admitting module keeps them (Medicare..tbAdmPHICTable). "
      "Until it does, an admission counts as a PhilHealth stay once its claim form 1 is taken."},
-    {Setup::NewbornCounts, "Medicare..Medic_NewBornMandatory",
-     "No month's newborns are in the database: the nursery's monthly counts (Medicare..Medic_NewBornMandatory) come from the hospital's "
+    {Setup::NewbornCounts, "SELECT COUNT(*) FROM Medicare..Medic_NewBornMandatory",
+     "No monthly count of newborns is in the database: the nursery's counts (Medicare..Medic_NewBornMandatory) come from the hospital's "
      "admitting module; the report prints none until they do."},
-    {Setup::CashierReceipts, "Billing..tbCashORMaster",
+    {Setup::CashierReceipts, "SELECT COUNT(*) FROM Billing..tbCashORMaster",
      "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program."},
-    {Setup::EClaimsAccount, "Medicare..tbMedEClaimsAccount",
+    {Setup::EClaimsAccount, "SELECT COUNT(*) FROM Medicare..tbMedEClaimsAccount",
      "The hospital's eClaims account is not entered (Medicare..tbMedEClaimsAccount): the file carries no eClaims user name, password or "
      "e-mail. Ask the system administrator to enter the account PhilHealth gave the hospital."},
 };
@@ -52,7 +52,7 @@ const Entry &entry(Setup s)
 
 bool isMissing(db::Connection &c, Setup s)
 {
-    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(entry(s).table))).toInt() == 0;
+    return c.scalar(QLatin1String(entry(s).count)).toInt() == 0;
 }
 
 QString missingNote(Setup s) { return QString::fromUtf8(entry(s).note); }

@@ -26,6 +26,17 @@ protected:
         screen_->opt.typeText = "SSS";
         screen_->opt.transDate = QDate(2015, 1, 15);
     }
+    // The screen of a site, on the first type, 15 January 2015, "&All".
+    void screenAt(const char *site)
+    {
+        shared::hospital().ClientName = QLatin1String(site);
+        screen_ = std::make_unique<TransmittalReport>(conn(), shared::hospital(), *claims_, *types_, windows_);
+        screen_->employeeCode = "E01";
+        screen_->opt.typeIndex = 0;
+        screen_->opt.typeText = "SSS";
+        screen_->opt.transDate = QDate(2015, 1, 15);
+        screen_->opt.patientClassOption = 0;
+    }
 };
 
 TEST_P(TransmittalGenerationTest, ANewBatchRecordsStampsAndPrintsEachClaim)
@@ -122,13 +133,7 @@ TEST_P(TransmittalGenerationTest, ABatchWithoutANumberIsRefusedAndLeavesItsClaim
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        shared::hospital().ClientName = QLatin1String(c.site);
-        screen_ = std::make_unique<TransmittalReport>(conn(), shared::hospital(), *claims_, *types_, windows_);
-        screen_->employeeCode = "E01";
-        screen_->opt.typeIndex = 0;
-        screen_->opt.typeText = "SSS";
-        screen_->opt.transDate = QDate(2015, 1, 15);
-        screen_->opt.patientClassOption = 0;
+        screenAt(c.site);
         screen_->opt.transTypeOption = c.transType;
         if (*c.counterSql)
             conn().execute(QLatin1String(c.counterSql));
@@ -154,13 +159,7 @@ TEST_P(TransmittalGenerationTest, ADateWithSeveralNumbersGoesToTheBatchWindowExc
 {
     for (const char *site : {"SAMPLE", "ZELQA"}) {
         SCOPED_TRACE(site);
-        shared::hospital().ClientName = QLatin1String(site);
-        screen_ = std::make_unique<TransmittalReport>(conn(), shared::hospital(), *claims_, *types_, windows_);
-        screen_->employeeCode = "E01";
-        screen_->opt.typeIndex = 0;
-        screen_->opt.typeText = "SSS";
-        screen_->opt.transDate = QDate(2015, 1, 15);
-        screen_->opt.patientClassOption = 0;
+        screenAt(site);
         const QString tag = QLatin1String(site).left(1);
         transmitted(tag + "1", QDate(2015, 1, 15), tag + "-12");
         transmitted(tag + "2", QDate(2015, 1, 15), tag + "-13");
