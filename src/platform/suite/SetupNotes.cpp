@@ -38,6 +38,9 @@ const Entry kEntries[] = {
     {Setup::EClaimsAccount, "SELECT COUNT(*) FROM Medicare..tbMedEClaimsAccount",
      "The hospital's eClaims account is not entered (Medicare..tbMedEClaimsAccount): the file carries no eClaims user name, password or "
      "e-mail. Ask the system administrator to enter the account PhilHealth gave the hospital."},
+    {Setup::CompensableMedicines, "SELECT COUNT(*) FROM Medicare..tbMedCompensableMed",
+     "No compensable medicine is in the database: PhilHealth's list of compensable medicines (Medicare..tbMedCompensableMed) is loaded by "
+     "the hospital's system administrator."},
 };
 
 const Entry &entry(Setup s)

@@ -21,6 +21,7 @@ enum class Setup {
     NewbornCounts,   // Medicare..Medic_NewBornMandatory: the month's newborns, from the nursery
     CashierReceipts, // the cashier's official receipts (Billing..tbCashORMaster and its receipt lines)
     EClaimsAccount,  // Medicare..tbMedEClaimsAccount: the hospital's eClaims user name and e-mail
+    CompensableMedicines, // Medicare..tbMedCompensableMed: PhilHealth's list of compensable medicines
 };
 
 // True when the list holds no row at all.
