@@ -24,7 +24,11 @@ QStringList sampleSettingsNames()
     return {QStringLiteral("current"), QStringLiteral("eclaims"), QStringLiteral("case-rate"), QStringLiteral("legacy")};
 }
 
-void createSchema(db::Connection &connection) { db::schema::ensure(connection); }
+void createSchema(db::Connection &connection)
+{
+    db::schema::ensure(connection);
+    installProgramRows(connection);
+}
 
 bool isNewDatabase(db::Connection &connection)
 {
@@ -36,6 +40,8 @@ bool isNewDatabase(db::Connection &connection)
 void loadSampleData(db::Connection &connection, const SampleOptions &options)
 {
     connection.transaction([&] {
+        // The sample stands on the rows every database has; it never writes them a second time.
+        installProgramRows(connection);
         for (const auto &[order, step] : seeders()) {
             Q_UNUSED(order);
             try {

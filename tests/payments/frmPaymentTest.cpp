@@ -166,6 +166,12 @@ TEST_P(PaymentWindowsTest, ReceiptPickerListsThePeriodsReceiptsPerAccount)
     EXPECT_EQ(again.lblEnterTerm->text(), "Enter a term in the Search box above and press the search button.");
     again.lblCancel->click();
     EXPECT_FALSE(again.OK);
+
+    // No receipt at all (the cashier module issued none): the note says where they come from.
+    conn().execute("DELETE FROM Billing..tbBillOPDailyOut WHERE RevenueID = 'CP'");
+    frmSearchOR none(conn(), payments::paymentSiteRules(QStringLiteral("GEN")));
+    EXPECT_EQ(none.grdOR->rowCount(), 0);
+    EXPECT_EQ(none.lblNoResult->text(), "No official receipt is in the database: PhilHealth's receipts are recorded by the hospital's cashier module, not in this program.");
 }
 
 // At QJ the entry window shows no date of claim: neither the value nor its caption.

@@ -11,6 +11,7 @@
 #include "claims/computation/fees/DoctorsFees.h"
 #include "payments/PaymentEntryLogic.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/db/CaseTypeCeilings.h"
 #include "platform/db/Connection.h"
 #include "platform/suite/Suite.h"
 #include "platform/suite/UserAccount.h"
@@ -25,7 +26,9 @@
 #include "support/SampleClerk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -163,18 +166,21 @@ protected:
         return wrong;
     }
 
-    // Every computed claim under a case rate, computed again in the window of its era and kind
-    // with its own choices: each stored case rate picked again with its multiplier, as the
-    // look-up hands them. What is wrong: a category whose PhilHealth or patient share the window
+    // Every computed claim computed again in the window of its era and kind with its own
+    // choices: under the all-case-rate forms each stored case rate picked again with its
+    // multiplier, as the look-up hands them; in the older eras the stored case type computed
+    // afresh (another case type, then its own, each answered Yes to the question whether to
+    // compute under it), the stored package picked again from the list and the stored operation
+    // size ticked again. What is wrong: a category whose PhilHealth or patient share the window
     // works out otherwise than the stored one, to the centavo.
-    QStringList checkCaseRateComputations(int &computed)
+    QStringList checkRecomputations(int &computed)
     {
         QStringList wrong;
         const db::Recordset claims = conn().open(QStringLiteral(
-            "SELECT a.IDNum, a.PackageID, COALESCE(a.PackageIDSecondary, '1'), COALESCE(a.FirstMultiplier, 1), COALESCE(a.SecondMultiplier, 1), "
-            "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, a.PatientRoomBoard, a.PatientDrug, a.PatientOthers, a.PatientOR "
-            "FROM Medicare..tbMedActual a JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID WHERE p.isacr = 1 AND a.PackageID <> '1' "
-            "ORDER BY a.IDNum"));
+            "SELECT a.IDNum, COALESCE(a.PackageID, '1'), COALESCE(a.PackageIDSecondary, '1'), COALESCE(a.FirstMultiplier, 1), COALESCE(a.SecondMultiplier, 1), "
+            "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, a.PatientRoomBoard, a.PatientDrug, a.PatientOthers, a.PatientOR, "
+            "COALESCE(a.CaseType, ''), COALESCE(a.OperationType, ''), COALESCE((SELECT p.isacr FROM Medicare..tbMedPackage p WHERE p.PackageID = a.PackageID), 0) "
+            "FROM Medicare..tbMedActual a ORDER BY a.IDNum"));
         computed = 0;
         for (int i = 0; i < claims.RecordCount(); ++i) {
             const QString claim = claims.valueAt(i, 0).toString();
@@ -183,9 +189,15 @@ protected:
                 conn().scalar(QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ?").arg(out ? QStringLiteral("Patient_Data..tbOutPatient") : QStringLiteral("Patient_Data..tbPatient")),
                               {claim}));
             const shared::RatesEra era = shared::ratesEra(admitted.date(), shared::hospital().ACRFormsImplementationDate.date());
-            if (era != shared::RatesEra::AllCaseRate)
+            if (era == shared::RatesEra::Unknown)
                 continue;
             ++computed;
+            // The window of the oldest rates shows a claim's saved case type as saved, whatever is
+            // clicked: it computes one afresh only on a claim not saved yet, which the claim
+            // becomes here.
+            const bool unsaved = era == shared::RatesEra::Pre2009;
+            if (unsaved)
+                conn().execute(QStringLiteral("DELETE FROM Medicare..tbMedActual WHERE IDNum = ?"), {claim});
             const auto &profile = claims::computation::computationProfile(era, out ? PatientKind::OutPatient : PatientKind::InPatient);
             ui::ScriptedPrompt prompt;
             prompt.answer(ui::Prompt::Answer::Yes);
@@ -193,24 +205,73 @@ protected:
             w.setIdNum(claim);
             w.load();
             w.show();
-            const QString where = claim + QLatin1Char(' ') + profile.windowName + QStringLiteral(": ");
-            for (int index = 0; index < 2; ++index) {
-                const QString package = claims.valueAt(i, 1 + index).toString().trimmed();
-                if (package.isEmpty() || package == QLatin1String("1"))
-                    continue;
-                const int multiplier = std::max(1, claims.valueAt(i, 3 + index).toInt());
-                w.setCaseRatePicker([&](int k, claims::computation::CaseRateHost &host) -> std::optional<QString> {
-                    if (k == 0)
-                        host.setFirstProcMultiplier(multiplier);
-                    else
-                        host.setSecondProcMultiplier(multiplier);
-                    QString handed = QString::number(package.toInt() - 1);
-                    host.ComputePackage(k, handed);
-                    return QString();
-                });
-                w.cmdLookPackage[index]->click();
+            claims::computation::ComputationLogic &logic = w.logic();
+            const QString package = claims.valueAt(i, 1).toString().trimmed();
+            const QString caseType = claims.valueAt(i, 13).toString().trimmed();
+            const QString operation = claims.valueAt(i, 14).toString().trimmed();
+            const bool caseRate = era == shared::RatesEra::AllCaseRate && claims.valueAt(i, 15).toInt() == 1 && package != QLatin1String("1");
+            QString how;
+            if (caseRate) {
+                how = QStringLiteral("case rates %1+%2").arg(package, claims.valueAt(i, 2).toString());
+                for (int index = 0; index < 2; ++index) {
+                    const QString picked = claims.valueAt(i, 1 + index).toString().trimmed();
+                    if (picked.isEmpty() || picked == QLatin1String("1"))
+                        continue;
+                    const int multiplier = std::max(1, claims.valueAt(i, 3 + index).toInt());
+                    w.setCaseRatePicker([&](int k, claims::computation::CaseRateHost &host) -> std::optional<QString> {
+                        if (k == 0)
+                            host.setFirstProcMultiplier(multiplier);
+                        else
+                            host.setSecondProcMultiplier(multiplier);
+                        QString handed = QString::number(picked.toInt() - 1);
+                        host.ComputePackage(k, handed);
+                        return QString();
+                    });
+                    w.cmdLookPackage[index]->click();
+                }
+            } else {
+                // The case type computed afresh: under the all-case-rate forms, where nothing is
+                // PhilHealth's until a case rate is picked, any other case type; in the 2009-rate
+                // windows another case type, then the claim's own, each answered Yes to the
+                // question whether to compute under it; on a claim not saved, its own.
+                const std::array<QRadioButton *, 4> options{w.optOrdinary, w.optIntensive, w.optCatastrophic, w.optD};
+                const int own = shared::caseTypeIndex(caseType);
+                how = QStringLiteral("case '%1' package %2 size '%3'").arg(caseType, package, operation);
+                const bool allCaseRate = era == shared::RatesEra::AllCaseRate;
+                if (own < 0)
+                    wrong << claim + QStringLiteral(": stored case type '%1' is none the window offers").arg(caseType);
+                int asked = own;
+                for (int k = 0; own >= 0 && !unsaved && k < 4 && logic.SavedCaseType() == caseType && prompt.texts().isEmpty(); ++k)
+                    if (k != own) {
+                        options[k]->click();
+                        asked = k;
+                    }
+                if (own >= 0 && !allCaseRate) {
+                    options[own]->click();
+                    asked = own;
+                }
+                const QString question = QStringLiteral("Do you want to compute under ") + claims::computation::caseTypeName(asked);
+                if (own >= 0 && !unsaved && !prompt.texts().contains(question))
+                    wrong << claim + QStringLiteral(": not computed afresh under ") + claims::computation::caseTypeName(asked);
+                if (package != QLatin1String("1") && w.cmbPackage) {
+                    int at = -1;
+                    for (int k = 0; k < logic.packageList().size(); ++k)
+                        if (logic.packageList()[k].packageId == package)
+                            at = k;
+                    if (at >= 0) {
+                        w.cmbPackage->setCurrentIndex(at);
+                        emit w.cmbPackage->activated(at);
+                    } else {
+                        how += QStringLiteral(" (not listed)");
+                    }
+                }
+                const std::array<QRadioButton *, 3> sizes{w.optMinor, w.optMedium, w.optMajor};
+                const int size = operation.toInt();
+                if (size >= 1 && size <= 3 && sizes[size - 1])
+                    sizes[size - 1]->click();
             }
-            for (const claims::computation::ComputeRow &r : w.logic().rows()) {
+            const QString where = claim + QLatin1Char(' ') + profile.windowName + QLatin1Char(' ') + how + QStringLiteral(": ");
+            for (const claims::computation::ComputeRow &r : logic.rows()) {
                 const int c = int(r.category);
                 const Money phil = Money::fromVariant(claims.valueAt(i, 5 + c)), patient = Money::fromVariant(claims.valueAt(i, 9 + c));
                 if (r.philHealth != phil || r.patient != patient)
@@ -317,24 +378,21 @@ TEST_P(SampleAsWrittenTest, EveryClaimOpensAsItsBillAndSavesUnchanged)
     }
 }
 
-// Every case-rate computation of the sample is the window's: each computed claim under a case
-// rate, in- and out-patient, computed again with its own case rates and multipliers, holds the
-// stored PhilHealth and patient share of every category to the centavo. Run on the settings
-// whose recent claims are of the all-case-rate forms.
-TEST_P(SampleAsWrittenTest, EveryCaseRateComputationIsTheWindows)
+// Every computation of the sample is the window's: each computed claim, in- and out-patient,
+// computed again in the window of its era with its own choices, holds the stored PhilHealth and
+// patient share of every category to the centavo; on each sample setting.
+TEST_P(SampleAsWrittenTest, EveryComputationIsTheWindows)
 {
-    for (const char *settings : {"current", "eclaims"}) {
+    for (const char *settings : {"current", "eclaims", "case-rate", "legacy"}) {
         SCOPED_TRACE(settings);
         auto db = testing_support::TestDatabase::create(GetParam());
         db::setDefaultConnection(&db->conn());
         std::swap(db_, db);
         loadSample(QString::fromLatin1(settings));
         int computed = 0;
-        const QStringList wrong = checkCaseRateComputations(computed);
+        const QStringList wrong = checkRecomputations(computed);
         EXPECT_EQ(wrong, QStringList()) << wrong.join(QLatin1Char('\n')).toStdString();
-        const int stored = conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedActual a JOIN Medicare..tbMedPackage p ON p.PackageID = a.PackageID "
-                                                        "WHERE p.isacr = 1 AND a.PackageID <> '1'")).toInt();
-        EXPECT_GT(computed, 40) << "of " << stored << " computations under a case rate";
+        EXPECT_GT(computed, 40);
         std::swap(db_, db);
         db::setDefaultConnection(&conn());
     }

@@ -269,8 +269,8 @@ TEST_P(SampleDatabaseTest, ComputedClaimsStoreTheCaseRateSharesThePickerHandsOve
     }
 }
 
-// The report month's claims as the program's own writers leave them: each admission's computation
-// under its case rate and each visit's without one (package "1"), with its doctors' fee lines, and
+// The report month's claims as the program's own writers leave them: each claim's computation
+// under the case rate of its diagnosis, admission or visit, with its doctors' fee lines, and
 // payments that read the same in the payment window and in the claim ledger (the hospital's payments
 // and the doctors' fee payments each counted once); the patient frame names the member and the date
 // of claim.
@@ -294,9 +294,9 @@ TEST_P(SampleDatabaseTest, TheReportMonthsClaimsReadAlikeInThePaymentWindowAndTh
     for (int i = 0; i < claims.RecordCount(); ++i) {
         const QString id = claims.valueAt(i, 0).toString();
         SCOPED_TRACE(id.toStdString());
-        // an admission goes by a case rate; no case rate is stored as package "1", never as an
-        // empty package
-        EXPECT_EQ(shared::isCaseRatePackage(claims.valueAt(i, 1).toString()), !id.endsWith('B')) << "an admission's case rate";
+        // every claim goes by a case rate, a visit's too; no second case rate is stored as package
+        // "1", never as an empty package
+        EXPECT_TRUE(shared::isCaseRatePackage(claims.valueAt(i, 1).toString())) << "the claim's case rate";
         EXPECT_FALSE(claims.valueAt(i, 1).toString().isEmpty()) << "first case rate's package";
         EXPECT_FALSE(claims.valueAt(i, 2).toString().isEmpty()) << "second case rate's package";
         EXPECT_EQ(claims.valueAt(i, 3).toString().toStdString(), "CLERK01");

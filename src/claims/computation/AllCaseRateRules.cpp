@@ -5,7 +5,6 @@
 #include "claims/computation/ComputationCommon.h"
 #include "claims/computation/ComputationLogic.h"
 #include "claims/computation/EraRules.h"
-#include "claims/computation/rates/clsNewRates.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/StatusText.h"
@@ -15,8 +14,6 @@ namespace claims::computation {
 using namespace detail;
 
 namespace {
-
-QString mdy(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
 // The description the case-rate picker shows for a package's ICD or RVS code; empty when the
 // package has no such code.
@@ -57,26 +54,8 @@ std::optional<CaseTypeRates> AllCaseRateRules::rates(const ComputationLogic &l, 
 
 std::optional<CaseTypeRates> newRatesSchedule(const ComputationLogic &l, const QDateTime &ratesDate)
 {
-    const int caseIndex = l.claim().caseIndex;
-    const QString letter = caseIndex >= 0 ? caseLetter(caseIndex) : QStringLiteral("O");
     // The member type stored for the claim: a type chosen in the window counts once saved.
-    const QString memberType = QString::number(l.storedMemberType());
-    const QVariant applied = l.connection().scalar(QStringLiteral("SELECT MAX(AppliedDate) FROM Medicare..tbMedNewRates WHERE AppliedDate <= ?"),
-                                                   {QDateTime(ratesDate.date(), QTime(23, 59, 59))});
-    if (applied.isNull() || !ratesDate.isValid())
-        return std::nullopt;
-    const QDateTime appliedDate = db::toDateTime(applied);
-    // The program's one benefit schedule: the ceilings, the O.R. row count (kept from an earlier
-    // load when this member type has none) and the four RUV bands.
-    QString type = memberType;
-    rates::clsNewRates &schedule = rates::NewRates();
-    if (!schedule.LoadNewRates(letter, type, mdy(appliedDate)))
-        return std::nullopt;
-    CaseTypeRates r{schedule.RoomandBoardRates(), schedule.DrugRates(), schedule.OtherRates(), schedule.ORRatesCount(), {}, {}};
-    r.orBandsDate = appliedDate.date();
-    for (int b = 0; b < 4; ++b)
-        r.orRates[b] = schedule.ORRates(b + 1);
-    return r;
+    return shared::newRatesSchedule(l.connection(), l.claim().caseIndex, l.storedMemberType(), ratesDate);
 }
 
 namespace {

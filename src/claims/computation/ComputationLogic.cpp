@@ -30,11 +30,7 @@ namespace {
 QString notAvailable(const QString &caption) { return caption + QStringLiteral(" is not available yet"); }
 } // namespace
 
-QString caseLetter(int caseIndex)
-{
-    static const char *const letters[] = {"O", "I", "C", "D"};
-    return caseIndex >= 0 && caseIndex < 4 ? QString::fromLatin1(letters[caseIndex]) : QString();
-}
+QString caseLetter(int caseIndex) { return shared::caseTypeLetter(caseIndex); }
 
 QString caseTypeName(int caseIndex)
 {
@@ -755,19 +751,32 @@ void ComputationLogic::LoadTempActualAmount()
 // emergency-room visit). False when no rates apply: the grid keeps its amounts.
 bool ComputationLogic::computeFromRates(bool roomOnly)
 {
+    tellWhenRatesAreMissing();
     const std::optional<CaseTypeRates> rates = ratesFor(ceilingsDate());
     if (!rates)
         return false;
-    // O.R.: the band of the claim's RUV, of the case's type in-patient (only while an RUV
-    // shows) and of type "1" out-patient; otherwise the case's band rate.
-    const bool in = inPatient();
-    CaseTypeInput input{claim_.caseIndex, claim_.days, roomOnly, in ? !claim_.ruv.trimmed().isEmpty() : rates->orRatesCount > 0, std::nullopt, !in};
-    if (input.ruvShown && claim_.caseIndex >= 0)
-        input.orByRuv = orRateByRuv(in ? QString::number(claim_.caseIndex + 1) : QStringLiteral("1"), claim_.ruv, rates->orBandsDate);
     ui::setStatusText(QStringLiteral("Computing Medicare Deduction..."));
-    loadTempAmounts(claim_.rows, *rates, input);
+    shared::applyCaseTypeCeilings(db_, claim_.rows, *rates, {claim_.caseIndex, claim_.days, inPatient(), claim_.ruv}, roomOnly);
     ui::setStatusText(QString());
     return true;
+}
+
+void ComputationLogic::tellWhenRatesAreMissing()
+{
+    // The older eras compute from PhilHealth's rate tables of their time, which the insurer gave
+    // and the program does not hold: a database without them says so once, not a silent 0.00.
+    if (profile_.era == shared::RatesEra::AllCaseRate || ratesMissingTold_)
+        return;
+    const bool pre2009 = profile_.era == shared::RatesEra::Pre2009;
+    const QString table = pre2009 ? QStringLiteral("Medicare..tbMedMembershipRates") : QStringLiteral("Medicare..tbMedNewRates");
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt() > 0)
+        return;
+    ratesMissingTold_ = true;
+    Prompt::message(QStringLiteral("PhilHealth's benefit rates of claims admitted %1 are not in the database (%2): they are loaded by the hospital's "
+                                   "system administrator. Until then the shares of this claim are not computed from them; enter them with "
+                                   "Manual Allocation.")
+                        .arg(pre2009 ? QStringLiteral("before 5 April 2009") : QStringLiteral("before the all-case-rate forms"), table),
+                    QStringLiteral("MESSAGE"), Prompt::Icon::Information);
 }
 
 QDateTime ComputationLogic::ceilingsDate() const
@@ -777,16 +786,7 @@ QDateTime ComputationLogic::ceilingsDate() const
 
 std::optional<Money> ComputationLogic::orRateByRuv(const QString &type, const QString &ruv, const QDate &bandsDate) const
 {
-    // The band of the latest schedule on or before the date, however the bands are stored.
-    if (!bandsDate.isValid())
-        return std::nullopt;
-    const db::Recordset orRow =
-        db_.open(QStringLiteral("SELECT RUVRate FROM Medicare..tbMedNewORRates WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV AND AppliedDate <= ? "
-                                "ORDER BY AppliedDate DESC LIMIT 1"),
-                 {type, shared::leadingNumber(ruv), QDateTime(bandsDate, QTime(23, 59, 59))});
-    if (orRow.isEmpty())
-        return std::nullopt;
-    return orRow.money(QStringLiteral("RUVRate"));
+    return shared::orRateByRuv(db_, type, ruv, bandsDate);
 }
 
 bool ComputationLogic::savedOrFresh(bool &reloadWithoutAsking, const std::function<void()> &loadSaved)

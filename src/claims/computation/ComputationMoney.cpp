@@ -32,39 +32,6 @@ std::optional<QVector<SplitRow>> splitCaseRate(const QVector<Money> &actual, con
     return previous;
 }
 
-namespace {
-Money ceilingOf(Category c, const CaseTypeRates &rates, const CaseTypeInput &in)
-{
-    switch (c) {
-    case Category::RoomBoard:
-        return rates.roomPerDay.times(in.days);
-    case Category::Drugs:
-        return rates.drugs;
-    case Category::Others:
-        return rates.others;
-    case Category::OperatingRoom:
-        if (in.ruvShown)
-            return in.orByRuv.value_or(Money());
-        return rates.orRates[in.caseIndex];
-    }
-    return {};
-}
-} // namespace
-
-void loadTempAmounts(QVector<ComputeRow> &rows, const CaseTypeRates &rates, const CaseTypeInput &in)
-{
-    for (ComputeRow &row : rows) {
-        const bool room = row.category == Category::RoomBoard;
-        if (in.roomOnly && !room)
-            continue;
-        if (in.caseIndex >= 0 && in.caseIndex <= 3 && (row.category != Category::OperatingRoom || rates.orRatesCount > 0 || in.orWithoutRows))
-            row.philHealth = ceilingOf(row.category, rates, in);
-        if (row.actual < row.philHealth)
-            row.philHealth = row.actual;
-        row.patient = row.actualHB - row.philHealth;
-    }
-}
-
 void loadTypeFixedAmount(QVector<ComputeRow> &rows, const CaseTypeRates &rates)
 {
     for (ComputeRow &row : rows) {

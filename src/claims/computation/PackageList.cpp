@@ -123,52 +123,10 @@ void ComputationLogic::pickPackage(int listIndex)
 
 void ComputationLogic::ApplyPackageAmounts()
 {
-    QVector<Money> actual;
-    Money total;
-    for (const ComputeRow &r : claim_.rows) {
-        actual << r.actualHB;
-        total += r.actualHB;
-    }
-    const db::Recordset rs = db_.open(QStringLiteral("SELECT COALESCE(Amount,0) AS Amount, COALESCE(PF,0) AS PF, COALESCE(MedRoomBoard,0) AS MedRoomBoard, "
-                                                     "COALESCE(MedDrugs,0) AS MedDrugs, COALESCE(MedOthers,0) AS MedOthers, COALESCE(MedOR,0) AS MedOR "
-                                                     "FROM Medicare..tbMedPackage WHERE PackageID = ?"),
-                                      {claim_.caseRates[0].packageId.trimmed()});
-    // The package's fixed split by category (zero without the package).
-    auto fixedOf = [&](Category c) {
-        static const char *const columns[4] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
-        return rs.isEmpty() ? Money() : rs.money(QString::fromLatin1(columns[int(c)]));
-    };
-    const Money net = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"));
-    auto writeFixed = [&] {
-        for (ComputeRow &r : claim_.rows)
-            r.philHealth = r.actual = fixedOf(r.category);
-    };
-    auto writeShares = [&](const QVector<Money> &shares) {
+    const shared::PackageAmounts package = shared::packageAmounts(db_, claim_.caseRates[0].packageId);
+    if (const auto shares = shared::packageShares(claim_.rows, package, inPatient(), site_.packageKeepsCommands))
         for (int r = 0; r < claim_.rows.size(); ++r)
-            claim_.rows[r].philHealth = claim_.rows[r].actual = shares[r];
-    };
-    // The package's own split fits when no category gets more than its charges.
-    auto fixedFits = [&] {
-        for (const ComputeRow &r : claim_.rows)
-            if (fixedOf(r.category) > r.actualHB || fixedOf(r.category).isNegative())
-                return false;
-        return true;
-    };
-    if (!inPatient() && site_.packageKeepsCommands && !rs.isEmpty() && net > total) {
-        writeFixed();
-    } else if (const auto out = spreadCompensable(actual, net, false, inPatient() ? SpreadEnd::GiveUp : SpreadEnd::SettleByRemainder)) {
-        writeShares(out->shares);
-    } else if (inPatient()) {
-        // Shares that never add up, or no charges to spread over: the package's own split where it
-        // fits the charges; otherwise the spread settled to the centavo, never above a category's
-        // charges (nothing without charges).
-        if (fixedFits())
-            writeFixed();
-        else if (const auto settled = spreadCompensable(actual, net, false, SpreadEnd::SettleByRemainder))
-            writeShares(settled->shares);
-        else
-            writeShares(QVector<Money>(claim_.rows.size()));
-    }
+            claim_.rows[r].philHealth = claim_.rows[r].actual = (*shares)[r];
     recompute();
 }
 

@@ -598,7 +598,7 @@ void frmForm1Entry::Form_Load()
 void frmForm1Entry::LoadMemberInfo()
 {
     if (cmbType->count() == 0)
-        for (const auto &t : claims::form1::membershipTypes())
+        for (const auto &t : claims::form1::membershipTypes(conn()))
             cmbType->addItem(t.TypeName);
     cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
     txtMember[Form1Member::ReceivedBy]->setText(lk::GetUserName(lk::currentEmployeeCode()));
@@ -929,7 +929,7 @@ void frmForm1Entry::txtMemNumber_Enter()
 void frmForm1Entry::cmdMemberList_Click()
 {
     guarded([this] {
-        const auto types = claims::form1::membershipTypes();
+        const auto types = claims::form1::membershipTypes(conn());
         const int idx = std::max(0, cmbType->currentIndex());
         const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
         const QString picked = claims::form1::pickMember(QString(), typeCode);
@@ -995,7 +995,7 @@ void frmForm1Entry::cmdMemberNumber_Click()
             SearchMemberAccount(txtMemberNumber->text());
             return;
         }
-        const auto types = claims::form1::membershipTypes();
+        const auto types = claims::form1::membershipTypes(conn());
         const int idx = std::max(0, cmbType->currentIndex());
         const QString typeCode = idx < types.size() ? QString::number(types[idx].TypeCode) : QString();
         const QString picked = claims::form1::pickMember(QString(), typeCode);

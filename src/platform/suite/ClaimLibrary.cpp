@@ -472,8 +472,6 @@ HospitalProfileValues readHospitalProfile(db::Connection &c)
     if (!info.text("Company").trimmed().isEmpty())
         v.name = info.text("Company");
     v.address = info.text("Address1");
-    if (v.accreditation.isEmpty())
-        v.accreditation = c.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare..tbMedHospital LIMIT 1")).toString();
     // The parts as the hospital keeps them; none kept: as the line writes them.
     const AddressParts kept{rs.text("Street").trimmed(), rs.text("Barangay").trimmed(), rs.text("Municipality").trimmed(),
                             rs.text("Province").trimmed(), rs.text("ZipCode").trimmed()};

@@ -3,6 +3,7 @@
 // packages, amounts in centavos, and the dates of the sample stays. Every name, number and
 // amount here is made up.
 #include "platform/db/Money.h"
+#include "shared/Eras.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,6 +21,9 @@ namespace server::demo {
 // Amounts are whole centavos; php(1250, 50) is 1,250.50.
 using Centavos = std::int64_t;
 constexpr Centavos php(std::int64_t pesos, int centavos = 0) { return pesos * 100 + centavos; }
+// Amounts in centavos as Money, and back.
+QVector<shared::Money> moneyOf(const QVector<Centavos> &amounts);
+QVector<Centavos> centavosOf(const QVector<shared::Money> &amounts);
 // The value bound for an amount column: the one shared::Money::toVariant binds.
 QVariant amountValue(Centavos amount);
 
@@ -109,7 +113,8 @@ void takeForm1(db::Connection &c, const QDate &today, const QString &idNum, cons
 
 // A computed claim nobody entered yet: the admission (or, for a number ending in "B", the visit)
 // with its history, and the saved computation with its doctor lines, as the computation window
-// leaves them. A visit may be a hemodialysis session.
+// of its era leaves them computed under case A and its package. A visit may be a hemodialysis
+// session.
 struct ComputedLine {
     const char *doctor, *role;
     Centavos fee, benefit;
@@ -119,7 +124,7 @@ struct ComputedClaim {
     QDate admitted;
     int stayDays; // 0: a same-day visit
     const char *admDiagnosis, *finalDiagnosis, *icd, *package;
-    Centavos actual[4], benefit[4];
+    Centavos actual[4];
     QVector<ComputedLine> doctors;
     bool hemodialysis = false;
 };
@@ -138,6 +143,29 @@ struct CaseRateChoice {
 // there is 0.
 QVector<shared::Money> caseRateShares(db::Connection &c, bool inPatient, const QVector<shared::Money> &actual, const CaseRateChoice &rates);
 QVector<Centavos> caseRateShares(db::Connection &c, bool inPatient, const QVector<Centavos> &actual, const CaseRateChoice &rates);
+
+// What the clerk chooses in the computation window of a claim's era: the case type (0 "A" to
+// 3 "D") and the case rates (the all-case-rate forms) or the package (the 2009 rates' list,
+// `rates.first`).
+struct WindowChoice {
+    bool inPatient = true;
+    QDateTime admitted, discharged;
+    int caseIndex = 0;
+    CaseRateChoice rates;
+};
+// PhilHealth's share of each category (room and board, drugs, X-ray/lab/others, O.R.) of a stay's
+// or a visit's bill (`actual`) as the computation window of the claim's era (by the hospital's
+// date of the all-case-rate forms) works it out when the clerk computes the claim with those
+// choices, by the window's own rules: under the all-case-rate forms the case rates' spread
+// (caseRateShares above), nothing without a case rate; under the 2009 rates the package picked
+// from the list spread over the bill (an admission after the hospital's benefits date), otherwise
+// the case type's ceilings of the 2009 rate tables for the claim's member type, each capped at its
+// bill (platform/db/CaseTypeCeilings.h). The claims admitted before the 2009 rates are not asked
+// for. A visit's window has no room and board: its share there is 0.
+// The benefit rates of an admission on the sample hospital's dates.
+shared::RatesEra sampleRatesEra(db::Connection &c, const QDate &admitted);
+QVector<shared::Money> windowShares(db::Connection &c, const QString &claim, const QVector<shared::Money> &actual, const WindowChoice &choice);
+QVector<Centavos> windowShares(db::Connection &c, const QString &claim, const QVector<Centavos> &actual, const WindowChoice &choice);
 
 // A doctor's fee line of a sample computation: the doctor, the role tag, the fee charged and
 // PhilHealth's part of it.

@@ -81,18 +81,16 @@ void seedCaseRateEntry(db::Connection &c, const server::SampleOptions &)
         // never entered: physician, surgeon and two cardiologists from the computation
         {"1103001", "S-000113", QDate(2011, 3, 7), 6, "EPIGASTRIC PAIN, R/O ACUTE CHOLECYSTITIS", "ACUTE CALCULOUS CHOLECYSTITIS", "K80.0", "1",
          {php(7200), php(11800), php(6400), php(21000)},
-         {php(3000), php(5500), php(2600), php(9000)},
          {{"D001", "P", php(3500), php(1400)}, {"D002", "S", php(22000), php(8800)}, {"D006", "C", php(2500), php(1000)}, {"D009", "C2", php(2000), php(800)}}},
         {"1104001B", "S-000107", QDate(2011, 4, 5), 0, "END-STAGE RENAL DISEASE", "ESRD ON HEMODIALYSIS", "N18.0", "1",
          {0, php(1800), php(2600), 0},
-         {0, php(900), php(1300), 0},
          {{"D009", "P", php(500), php(250)}},
          true},
         // delivered mothers: with the maternity record, and without one yet
         {"1102001", "S-000110", QDate(2011, 2, 10), 2, "PREGNANCY UTERINE 39 WEEKS AOG, IN LABOR", "G2P2 (2-0-0-2) PREGNANCY UTERINE, DELIVERED, NSD", "O80.0",
-         "1", {php(3000), php(2400), php(1200), php(3500)}, {php(1500), php(1200), php(600), php(1700)}, {{"D004", "P", php(4000), php(1600)}}},
+         "1", {php(3000), php(2400), php(1200), php(3500)}, {{"D004", "P", php(4000), php(1600)}}},
         {"1102002", "S-000116", QDate(2011, 5, 2), 2, "PREGNANCY UTERINE 38 WEEKS AOG, IN LABOR", "G1P1 (1-0-0-1) PREGNANCY UTERINE, DELIVERED, NSD", "O80.0",
-         "1", {php(3000), php(2100), php(1100), php(3500)}, {php(1500), php(1000), php(500), php(1700)}, {{"D004", "P", php(4000), php(1600)}}},
+         "1", {php(3000), php(2100), php(1100), php(3500)}, {{"D004", "P", php(4000), php(1600)}}},
     };
     for (const ComputedClaim &k : claims)
         storeComputedClaim(c, k);

@@ -50,15 +50,25 @@ QVector<Money> caseRateShares(db::Connection &c, bool inPatient, const QVector<M
     return out;
 }
 
-QVector<Centavos> caseRateShares(db::Connection &c, bool inPatient, const QVector<Centavos> &actual, const CaseRateChoice &rates)
+QVector<Money> moneyOf(const QVector<Centavos> &amounts)
 {
-    QVector<Money> amounts;
-    for (Centavos a : actual)
-        amounts << Money::fromCentavos(a);
+    QVector<Money> out;
+    for (Centavos a : amounts)
+        out << Money::fromCentavos(a);
+    return out;
+}
+
+QVector<Centavos> centavosOf(const QVector<Money> &amounts)
+{
     QVector<Centavos> out;
-    for (Money m : caseRateShares(c, inPatient, amounts, rates))
+    for (Money m : amounts)
         out << m.centavos();
     return out;
+}
+
+QVector<Centavos> caseRateShares(db::Connection &c, bool inPatient, const QVector<Centavos> &actual, const CaseRateChoice &rates)
+{
+    return centavosOf(caseRateShares(c, inPatient, moneyOf(actual), rates));
 }
 
 } // namespace server::demo

@@ -5,6 +5,7 @@
 // over the doctors), and, as far as the claim has gone, its claim form 2 entry, its printing,
 // filing, transmittal and the insurer's payment. The amounts of one claim agree wherever they
 // appear: bill, computation, claim, work rows, forms and payments. All of it is made up.
+#include "platform/db/CaseTypeCeilings.h"
 #include "platform/db/Connection.h"
 #include "server/Database.h"
 #include "server/demo/SampleData.h"
@@ -249,7 +250,8 @@ void storeClaim(db::Connection &c, const QDate &today, const ClaimSpec &k, int &
 
     // The computation: the hospital part of the case rate over the categories as the
     // computation window spreads it, the professional-fee part over the doctors.
-    const QVector<Centavos> spread = caseRateShares(c, !s.outPatient, {actual[1], actual[2], actual[3], actual[4]}, {text(package->id)});
+    const QVector<Centavos> spread = windowShares(c, id, QVector<Centavos>{actual[1], actual[2], actual[3], actual[4]},
+                                                  {!s.outPatient, s.admitted, s.discharged, shared::caseTypeIndex(text(k.caseType)), {text(package->id)}});
     const Centavos benefit[5] = {0, spread[0], spread[1], spread[2], spread[3]};
     Centavos patient[5];
     for (int i = 1; i <= 4; ++i)
@@ -563,11 +565,15 @@ QVector<ClaimSpec> moreClaims()
 
 void seedPackages(db::Connection &c)
 {
-    for (const SamplePackage &p : samplePackages())
+    for (const SamplePackage &p : samplePackages()) {
+        // Package 1 ("no case rate") is installed with every database.
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare..tbMedPackage WHERE PackageID = ?"), {text(p.id)}).toInt() > 0)
+            continue;
         insert(c, QStringLiteral("Medicare..tbMedPackage"),
                {QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Status"), QStringLiteral("isacr"), QStringLiteral("Amount"),
                 QStringLiteral("PF"), QStringLiteral("isAllowSecondCR"), QStringLiteral("Hours")},
                {text(p.id), text(p.name), 1, 1, amountValue(p.amount), amountValue(p.professionalFee), p.allowsSecond, 24});
+    }
 }
 
 // The running charges of the patients still confined and of today's out-patients, and the bill

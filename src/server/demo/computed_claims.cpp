@@ -42,13 +42,15 @@ void storeComputedClaim(db::Connection &c, const ComputedClaim &k)
     for (int i = 0; i < 4; ++i)
         if (k.actual[i] > 0)
             billItems(c, outPatient, k.id, {{revenues[i], items[i], k.actual[i]}});
+    // PhilHealth's part of each category as the window of the claim's era computes it under case A.
+    const QVector<Centavos> benefit = windowShares(c, id, QVector<Centavos>(k.actual, k.actual + 4), {!outPatient, admitted, discharged, 0, {text(k.package)}});
     QVariantList values{id, hosp, QStringLiteral("CLERK01")};
     for (int i = 0; i < 4; ++i)
         values << amountValue(k.actual[i]);
     for (int i = 0; i < 4; ++i)
-        values << amountValue(k.benefit[i]);
+        values << amountValue(benefit[i]);
     for (int i = 0; i < 4; ++i)
-        values << amountValue(k.actual[i] - k.benefit[i]);
+        values << amountValue(k.actual[i] - benefit[i]);
     values << (outPatient ? 2 : 1) << QStringLiteral("O") << QStringLiteral("Y") << admitted << text(k.package) << QStringLiteral("1")
            << QDateTime(discharged.date(), QTime(15, 0));
     c.execute(QStringLiteral("INSERT INTO Medicare..tbMedActual (IDNum, HospNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, "

@@ -30,7 +30,6 @@ void seedLegacyEntry(db::Connection &c, const server::SampleOptions &)
         // an admission never entered: physician, surgeon, anesthesiologist and a third physician
         {"1009001", "S-000113", QDate(2009, 11, 3), 5, "FEVER AND PRODUCTIVE COUGH FOR 5 DAYS", "COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK", "J18.9", "1",
          {php(4500), php(8200), php(3900), php(6000)},
-         {php(2000), php(4100), php(1900), php(3000)},
          {{"D001", "P", php(3000), php(1200)},
           {"D002", "S", php(6000), php(2400)},
           {"D003", "A", php(3000), php(1200)},
@@ -39,7 +38,6 @@ void seedLegacyEntry(db::Connection &c, const server::SampleOptions &)
         // a visit never entered: a minor procedure at the out-patient clinic
         {"1009002B", "S-000115", QDate(2009, 11, 20), 0, "LACERATED WOUND, LEFT FOREARM", "LACERATED WOUND, LEFT FOREARM, SUTURED", "S51.8", "1",
          {0, php(650), php(900), php(1200)},
-         {0, php(300), php(450), php(600)},
          {{"D002", "S", php(1500), php(600)}, {"D001", "P", php(500), php(200)}}},
     };
     for (const ComputedClaim &k : claims)

@@ -81,7 +81,7 @@ void storeXmlClaim(db::Connection &c, const QDate &today, const XmlClaim &k, con
            {id, 0, QStringLiteral("I"), QStringLiteral("N")});
     const Centavos hospitalBenefit = k.caseRate - professionalFee;
     // PhilHealth's part of each category, as the computation window spreads the case rate.
-    const QVector<Centavos> benefit = caseRateShares(c, true, {k.roomBoard, k.drugs, k.others, 0}, {t(k.package)});
+    const QVector<Centavos> benefit = windowShares(c, id, QVector<Centavos>{k.roomBoard, k.drugs, k.others, 0}, {true, admitted, discharged, 0, {t(k.package)}});
     insert(c, QStringLiteral("Medicare..tbMedClaim"),
            cols("IDNum ActualRoomBoard ActualDrugs ActualOthers ActualOR MedRoomBoard MedDrugs MedOthers MedOR PatientRoomBoard PatientDrugs PatientOthers PatientOR"),
            {id, amountValue(k.roomBoard), amountValue(k.drugs), amountValue(k.others), amountValue(0), amountValue(benefit[0]), amountValue(benefit[1]),

@@ -38,7 +38,7 @@ struct PrintClaim {
     int stayDays;
     const char *room, *admDiagnosis, *package, *tracking;
     bool filed;
-    Centavos actual[4], benefit[4];
+    Centavos actual[4];
     QVector<Doctor> doctors;
     QVector<Diagnosis> diagnoses;
 };
@@ -48,7 +48,6 @@ QVector<PrintClaim> printClaims(const QDate &today)
     return {
         {"2400901", "S-000101", today.addDays(-40), 6, "P-301", "HIGH-GRADE FEVER FOR 4 DAYS WITH PETECHIAE", server::demo::packages::Dengue, "2400901-CF2-0012", true,
          {php(18000), php(9650, 50), php(7200), 0},
-         {php(3500), php(2100), php(1400), 0},
          {{"D001", "P", php(6000), php(2000), "DAILY ROUNDS AND MANAGEMENT OF DENGUE WITH WARNING SIGNS"},
           {"D006", "C", php(2500), php(1000), "CARDIAC CLEARANCE AND ECG READING"}},
          {{"DENGUE FEVER WITH WARNING SIGNS", "A91", ""},
@@ -62,7 +61,6 @@ QVector<PrintClaim> printClaims(const QDate &today)
           {"MILD PLEURAL EFFUSION, RIGHT", "J91", ""}}},
         {"1006001", "S-000105", QDate(2010, 6, 14), 5, "SP-201", "RIGHT LOWER QUADRANT PAIN", "1", "1006001-CF2-0003", false,
          {php(9000), php(12400), php(5100), php(16000)},
-         {php(4000), php(6000), php(2500), php(8000)},
          {{"D001", "P", php(3000), php(1200), "PRE-OPERATIVE AND POST-OPERATIVE CARE"},
           {"D002", "S", php(18000), php(7200), "APPENDECTOMY"},
           {"D003", "A", php(7000), php(2800), "GENERAL ANESTHESIA"},
@@ -70,7 +68,6 @@ QVector<PrintClaim> printClaims(const QDate &today)
          {{"ACUTE APPENDICITIS, SUPPURATIVE", "K35.8", "44950"}}},
         {"0908001", "S-000111", QDate(2009, 8, 10), 7, "W-101", "RIGHT UPPER QUADRANT PAIN WITH JAUNDICE", "1", "", true,
          {php(7000), php(14800), php(8200), php(22000)},
-         {php(3000), php(7000), php(3500), php(10000)},
          {{"D001", "P", php(3500), php(1500), "MEDICAL MANAGEMENT AND CLEARANCE"},
           {"D002", "S", php(25000), php(9000), "CHOLECYSTECTOMY, OPEN"},
           {"D008", "S", php(12000), php(4000), "COMMON BILE DUCT EXPLORATION"},
@@ -97,10 +94,9 @@ void storePrintClaim(db::Connection &c, const QDate &today, const PrintClaim &k)
     const QString clerk = QStringLiteral("CLERK01");
     const QString package = text(k.package);
     const SamplePackage *casePackage = package == QLatin1String(packages::None) ? nullptr : samplePackage(package);
-    // PhilHealth's part of each category: under a case rate as the computation window spreads it.
-    QVector<Centavos> benefit(k.benefit, k.benefit + 4);
-    if (casePackage)
-        benefit = caseRateShares(c, true, QVector<Centavos>(k.actual, k.actual + 4), {package});
+    // PhilHealth's part of each category as the computation window of the claim's era works it
+    // out: under its case rate, or under case B (the letter stored below).
+    const QVector<Centavos> benefit = windowShares(c, id, QVector<Centavos>(k.actual, k.actual + 4), {true, admitted, discharged, 1, {package}});
     insert(c, QStringLiteral("Medicare..tbMedPatient"),
            {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
             QStringLiteral("PatientAge"), QStringLiteral("Sex"), QStringLiteral("Condition"), QStringLiteral("CaseType"), QStringLiteral("AdmDate"),
@@ -202,7 +198,8 @@ void seedPrinting(db::Connection &c, const SampleOptions &)
                    {text(s[0]), text(s[1]), text(s[2])});
 }
 
-const SeedRegistrar kPrinting(270, "sample claims of each claim form era, and the claim signature form's signatories", &seedPrinting);
+// After the 2009 rate tables (360), under which its older claims are computed.
+const SeedRegistrar kPrinting(368, "sample claims of each claim form era, and the claim signature form's signatories", &seedPrinting);
 
 } // namespace
 

@@ -142,20 +142,11 @@ void seedDoctorPayments(db::Connection &c)
     }
 }
 
-// A claim of the month with a second case rate, a senior citizen's discount on its drugs and an
-// HMO that covers part of its laboratory: its gastroenteritis computed again with the urinary-tract
-// case rate second, as the computation window works the two out.
-void seedCaseRateClaim(db::Connection &c)
+// The second case rate of the claim: both case rates' figures and PhilHealth's part of each
+// category under them (`benefit`), in its computation and on its claim form 2.
+void addSecondCaseRate(db::Connection &c, const QString &id, const QVector<Money> &charges, QVector<Money> &benefit, const CaseRateChoice &rates)
 {
-    const QString id = QStringLiteral("7010");
-    const CaseRateChoice rates{QString::fromLatin1(packages::Gastroenteritis), QString::fromLatin1(packages::UrinaryInfection)};
-    const db::Recordset actual = c.open(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR FROM Medicare..tbMedActual WHERE IDNum = ?"), {id});
-    if (actual.isEmpty())
-        return;
-    QVector<Money> charges;
-    for (int k = 0; k < 4; ++k)
-        charges << Money::fromVariant(actual.valueAt(0, k));
-    const QVector<Money> benefit = caseRateShares(c, true, charges, rates);
+    benefit = caseRateShares(c, true, charges, rates);
     // Each case rate's hospital and professional-fee parts, as the computation's save stores them beside.
     const auto part = [&](const QString &first, const QString &second) {
         return db::calls::CaseRateAmounts::fromRecordset(
@@ -179,6 +170,31 @@ void seedCaseRateClaim(db::Connection &c)
               {benefit[0].toVariant(), benefit[1].toVariant(), benefit[2].toVariant(), benefit[3].toVariant(), (charges[0] - benefit[0]).toVariant(),
                (charges[1] - benefit[1]).toVariant(), (charges[2] - benefit[2]).toVariant(), (charges[3] - benefit[3]).toVariant(), id});
     c.execute(QStringLiteral("UPDATE Medicare..tbMedPatient SET FirstICDRVS = 'A09', SecondICDRVS = 'N39.0' WHERE IDNum = ?"), {id});
+}
+
+// A claim of the month with a second case rate, a senior citizen's discount on its drugs and an
+// HMO that covers part of its laboratory: its gastroenteritis computed again with the urinary-tract
+// case rate second, as the computation window of the all-case-rate forms works the two out (the
+// older windows have no second case rate).
+void seedCaseRateClaim(db::Connection &c)
+{
+    const QString id = QStringLiteral("7010");
+    const CaseRateChoice rates{QString::fromLatin1(packages::Gastroenteritis), QString::fromLatin1(packages::UrinaryInfection)};
+    const db::Recordset actual = c.open(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR "
+                                                       "FROM Medicare..tbMedActual WHERE IDNum = ?"),
+                                        {id});
+    if (actual.isEmpty())
+        return;
+    QVector<Money> charges, benefit;
+    for (int k = 0; k < 4; ++k) {
+        charges << Money::fromVariant(actual.valueAt(0, k));
+        benefit << Money::fromVariant(actual.valueAt(0, 4 + k));
+    }
+    // Only the windows of the all-case-rate forms pick a second case rate: under the older rates
+    // the claim keeps its one package, and its discount and HMO are within what that leaves.
+    const QDateTime admitted = db::toDateTime(c.scalar(QStringLiteral("SELECT AdmDate FROM Patient_Data..tbPatient WHERE IDNum = ?"), {id}));
+    if (sampleRatesEra(c, admitted.date()) == shared::RatesEra::AllCaseRate)
+        addSecondCaseRate(c, id, charges, benefit, rates);
     // The senior citizen's discount: a fifth of what PhilHealth leaves of the drugs, over the
     // drugs' bill lines.
     const db::Recordset drugs = c.open(QStringLiteral("SELECT ItemID, Amount FROM Billing..tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'PH' ORDER BY ItemID"), {id});

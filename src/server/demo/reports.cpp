@@ -1,8 +1,9 @@
 // The sample month of the report window: forty PhilHealth claims discharged last month (every
 // membership type, in- and out-patients, hemodialysis), transmitted or not, unpaid, under-, fully
 // and over-paid with receipt and voucher numbers, some refunded or denied, with doctors' fees,
-// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Each admission
-// goes by the case rate of its diagnosis; the out-patient visits carry none. Computations,
+// diagnoses and bill lines; and the sample clerk's work rows of the report dialogs. Each claim goes
+// by the case rate of its diagnosis (a hemodialysis session by the session's), computed as the
+// computation window of its era works it out. Computations,
 // payments and refunds are stored through the procedures the computation and payment windows save
 // with, so the rows are the ones those windows leave. Every name and number is made up.
 #include "platform/db/ComputationCalls.h"
@@ -71,10 +72,12 @@ void saveComputation(db::Connection &c, const SampleComputation &k, const QDateT
                                      "FirstPF = ?, SecondPF = ?, PackageAmount = ?, PackagePF = ?");
     QVariantList params{k.package, k.caseHospital.toVariant(), Money().toVariant(), k.caseHospital.toVariant(), Money().toVariant(), k.casePF.toVariant(),
                         Money().toVariant(), k.caseHospital.toVariant(), k.casePF.toVariant()};
-    if (k.inPatient) {
-        choices += QStringLiteral(", FirstICDRVS = ?, OperationType = ''");
+    if (k.package != QLatin1String(packages::None)) {
+        choices += QStringLiteral(", FirstICDRVS = ?");
         params << k.icd;
     }
+    if (k.inPatient)
+        choices += QStringLiteral(", OperationType = ''");
     c.execute(choices + QStringLiteral(" WHERE IDNum = ?"), params << k.idNum);
     c.call(QStringLiteral("Medicare..Medic_UpdateCaseType"), db::calls::UpdateCaseType{k.idNum, QStringLiteral("O")}.toArgs());
     c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), db::calls::UpdateMemberType{k.idNum, k.memberType}.toArgs());
@@ -182,27 +185,15 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             }
         }
 
-        // PhilHealth's benefit. An admission's is its case rate's: the hospital's part spread over
-        // the charges as the computation window spreads it, the professional-fee part over the
-        // doctors. A visit's is most of its laboratory and part of its drugs and room.
-        const bool caseRate = !outPatient;
-        const QString package = QString::fromLatin1(caseRate ? dx[2] : packages::None);
-        Money caseHospital, casePF, medRoom, medDrug, medOthers, medOR;
-        if (caseRate) {
-            const db::Recordset rate = c.open(QStringLiteral("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE PackageID = ?"), {package});
-            casePF = rate.money(QStringLiteral("PF"));
-            caseHospital = rate.money(QStringLiteral("Amount")) - casePF;
-            const QVector<Money> spread = caseRateShares(c, true, {room, drugs, lab + xray, orRoom}, {package});
-            medRoom = spread[0];
-            medDrug = spread[1];
-            medOthers = spread[2];
-            medOR = spread[3];
-        } else {
-            medRoom = pct(room, 80);
-            medDrug = pct(drugs, 60);
-            medOthers = pct(lab + xray, 70);
-            medOR = pct(orRoom, 75);
-        }
+        // PhilHealth's benefit, its case rate's: the hospital's part over the charges as the
+        // computation window of the claim's era works it out, the professional-fee part over the
+        // doctors.
+        const QString package = QString::fromLatin1(dx[2]);
+        const db::Recordset rate = c.open(QStringLiteral("SELECT Amount, PF FROM Medicare..tbMedPackage WHERE PackageID = ?"), {package});
+        const Money casePF = rate.money(QStringLiteral("PF"));
+        const Money caseHospital = rate.money(QStringLiteral("Amount")) - casePF;
+        const QVector<Money> spread = windowShares(c, id, {room, drugs, lab + xray, orRoom}, {!outPatient, admitted, discharged, 0, {package}});
+        const Money medRoom = spread[0], medDrug = spread[1], medOthers = spread[2], medOR = spread[3];
         db::calls::ComputedAmounts amounts;
         amounts.actual = {room, drugs, lab + xray, orRoom};
         amounts.philHealth = {medRoom, medDrug, medOthers, medOR};
@@ -248,13 +239,11 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             const Money surgery = Money::fromPesos(8000);
             fees.append({&doctors[1], "S", surgery, pct(surgery, 60), "Appendectomy"});
         }
-        // Under a case rate each doctor's benefit is his share of its professional-fee part (the
-        // surgeon 70 %, the attending doctor the rest), never above his fee.
-        if (caseRate) {
-            const QVector<Money> shares = casePF.split(fees.size() > 1 ? QVector<std::int64_t>{30, 70} : QVector<std::int64_t>{100});
-            for (int k = 0; k < fees.size(); ++k)
-                fees[k].benefit = std::min(shares[k], fees[k].actual);
-        }
+        // Each doctor's benefit is his share of the case rate's professional-fee part (the surgeon
+        // 70 %, the attending doctor the rest), never above his fee.
+        const QVector<Money> shares = casePF.split(fees.size() > 1 ? QVector<std::int64_t>{30, 70} : QVector<std::int64_t>{100});
+        for (int k = 0; k < fees.size(); ++k)
+            fees[k].benefit = std::min(shares[k], fees[k].actual);
         Money doctorsPaid;
         for (const SampleFee &f : fees)
             doctorsPaid += doctorPaid(f.benefit);
@@ -272,8 +261,8 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
                         QDateTime(std::min(discharged.date().addDays(1), today), QTime(10, 0)));
 
         // The hospital's payment: its share as the payment window posts it, spread over the
-        // categories in proportion to them, less the tax withheld; under a case rate the tax is
-        // 2 % of the share and the doctors' payments, all of it withheld from the share.
+        // categories in proportion to them, less the tax withheld: 2 % of the share and the
+        // doctors' payments, all of it withheld from the share.
         Money gross, tax, refunded;
         if (status == 1)
             gross = pct(hospitalShare, 80);
@@ -284,7 +273,7 @@ void seedReportMonth(db::Connection &c, const SampleOptions &)
             refunded = i % 2 ? Money::fromPesos(200) : Money();
         }
         if (status == 4)
-            tax = caseRate ? (gross + doctorsPaid).percent(2, 1, shared::Rounding::HalfEven) : pct(hospitalShare, 2);
+            tax = (gross + doctorsPaid).percent(2, 1, shared::Rounding::HalfEven);
         const Money paid = gross.isPositive() ? gross - tax : Money();
         if (paid.isPositive()) {
             const QDate paidOn = receiptDay(i);

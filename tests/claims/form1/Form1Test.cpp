@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -899,6 +900,18 @@ TEST_P(Form1Test, TypePickerListsActiveTypesAndGuardsSelf)
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&again, &activate);
     EXPECT_EQ(again.focusWidget(), again.txtSearch);
+}
+
+// The admitting module keeps no PhilHealth type: the picker says so and where they are kept.
+TEST_P(Form1Test, TypePickerWithoutAdmittingTypesSaysWhereTheyAreKept)
+{
+    frmMedType listed(nullptr, &conn());
+    EXPECT_TRUE(listed.lblMissing->isHidden());
+    conn().execute("DELETE FROM Medicare..tbAdmPHICTable");
+    frmMedType empty(nullptr, &conn());
+    EXPECT_EQ(empty.GridMedType->rowCount(), 0);
+    EXPECT_FALSE(empty.lblMissing->isHidden());
+    EXPECT_TRUE(empty.lblMissing->text().contains("the admitting module keeps them (Medicare..tbAdmPHICTable)")) << empty.lblMissing->text().toStdString();
 }
 
 TEST_P(Form1Test, MemberAndEmployerLookUpsFillTheBoxes)

@@ -1,4 +1,4 @@
-#include "claims/computation/rates/clsNewRates.h"
+#include "platform/db/NewRates.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace claims::computation::rates {
+namespace shared {
 
 namespace {
 
@@ -82,4 +82,4 @@ clsNewRates &NewRates()
     return instance;
 }
 
-} // namespace claims::computation::rates
+} // namespace shared
