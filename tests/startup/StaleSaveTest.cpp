@@ -505,17 +505,19 @@ Opened memberOnEntryScreen(const QString &claim)
     return o;
 }
 
-Opened claimLibrary(db::Connection &c)
+Opener claimLibrary(const QString &lastName)
 {
-    auto claim = std::make_shared<suite::ClaimLibrary>(&c);
-    EXPECT_TRUE(claim->Open(kClaim));
-    Opened o;
-    o.keep = claim;
-    o.saveTheirChange = [claim] {
-        claim->PatientLastName = QStringLiteral("TORRES-SANTOS");
-        claim->Save();
+    return [lastName](db::Connection &c) {
+        auto claim = std::make_shared<suite::ClaimLibrary>(&c);
+        EXPECT_TRUE(claim->Open(kClaim));
+        Opened o;
+        o.keep = claim;
+        o.saveTheirChange = [claim, lastName] {
+            claim->PatientLastName = lastName;
+            claim->Save();
+        };
+        return o;
     };
-    return o;
 }
 
 Opened computation(db::Connection &c)
@@ -530,7 +532,10 @@ Opened computation(db::Connection &c)
     Opened o;
     o.keep = k;
     o.saveOwnChange = [k] { EXPECT_FALSE(k->logic->save()); };
-    o.shown = [k] { return k->logic->claimChangedOnSave() ? QStringLiteral("TORRES-SANTOS") : QString(); };
+    // Refused, the window loads the claim again.
+    o.shown = [k, &c] {
+        return k->logic->claimChangedOnSave() ? scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}) : QString();
+    };
     return o;
 }
 
@@ -1032,7 +1037,6 @@ protected:
 };
 
 const QString kShownElsewhere = QStringLiteral("after this window showed it, so your changes were not saved");
-const QString kClaimElsewhere = QStringLiteral("was saved at another workstation after it was opened here");
 
 TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
 {
@@ -1143,9 +1147,9 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
          "Balance payable at the cashier.", [](db::Connection &c) { return scalar(c, "SELECT SOAFooter FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"mandatory monthly report", mandatoryReport, mandatoryReport, lastMonthFigures, "NO ICU BED",
          [](db::Connection &c) { return scalar(c, "SELECT Description FROM Medicare..tbMedStatisticsReport WHERE TransType = 'G' ORDER BY row LIMIT 1"); }},
-        {"claim entry", entryScreen, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
+        {"claim entry", entryScreen, claimLibrary("TORRES-SANTOS"), "the last name is now \"TORRES-SANTOS\"", "TORRES-SANTOS",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
-        {"computation", computation, claimLibrary, kClaimElsewhere, "TORRES-SANTOS",
+        {"computation", computation, claimLibrary("TORRES-DIAZ"), "the last name is now \"TORRES-DIAZ\"", "TORRES-DIAZ",
          [](db::Connection &c) { return scalar(c, "SELECT LastName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kClaim}); }},
         {"underpayment letter", [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); },
          [](db::Connection &c) { return underpaymentLetter(c, false, "Written there."); }, "its text is now \"Written there.\"", "Written there.",
@@ -1163,7 +1167,7 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         {"direct filing deletion", [this](db::Connection &) { return directFilingDeletion(*window_); },
          [this](db::Connection &c) { return directFilingScreen(c, conn()); }, "the patient's name is now \"" + directFiler + "\"", directFiler,
          [](db::Connection &c) { return scalar(c, "SELECT PatientName FROM Medicare..tbMedPatient WHERE IDNum = ?", {kDirectFiling}); }},
-        {"payment entry", paymentEntry, claimLibrary, kClaimElsewhere, QString(),
+        {"payment entry", paymentEntry, claimLibrary("TORRES-LIM"), "the last name is now \"TORRES-LIM\"", QString(),
          [](db::Connection &c) {
              return scalar(c, "SELECT COUNT(*) FROM Medicare..tbMedPayment WHERE IDNum = ? AND ORNumber = 'OR204900'", {kClaim}) == "0" ? QString()
                                                                                                                                  : "paid";
@@ -1183,7 +1187,7 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
         here.saveOwnChange();
         const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
         EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(kShownElsewhere) || refusal.contains(kClaimElsewhere)) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(kShownElsewhere)) << refusal.toStdString();
         if (here.shown)
             EXPECT_EQ(here.shown(), k.savedThere) << "shown again as stored";
         if (k.stored)

@@ -1,5 +1,6 @@
 #include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/PaidDoctors.h"
+#include "platform/suite/ClaimRows.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ChargeCategory.h"
@@ -103,20 +104,32 @@ qint64 lockClaimForSave(db::Connection &c, const QString &idNum)
     return claimVersion(c, id);
 }
 
-void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 currentVersion)
+ClaimChangedError::ClaimChangedError(const QString &idNum, const QStringList &changes, bool deleted)
+    : db::RowsChangedError(QStringLiteral("Claim %1").arg(idNum.trimmed()), changes, deleted), id_(idNum.trimmed())
 {
-    if (openedVersion == currentVersion)
+}
+
+ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum)
+{
+    ClaimAsOpened opened;
+    c.readTransaction([&] {
+        opened.version = claimVersion(c, idNum);
+        opened.rows = claimRows(c, idNum);
+    });
+    return opened;
+}
+
+void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion)
+{
+    if (opened.version == currentVersion)
         return;
     const QString id = idNum.trimmed();
-    if (openedVersion < 0)
-        throw ClaimChangedError(QStringLiteral("Claim %1 was stored at another workstation after it was started here, so it was not saved "
-                                               "over that claim.")
-                                    .arg(id));
-    if (currentVersion < 0)
-        throw ClaimChangedError(QStringLiteral("Claim %1 was deleted at another workstation after it was opened here, so it was not saved.").arg(id));
-    throw ClaimChangedError(QStringLiteral("Claim %1 was saved at another workstation after it was opened here, so it was not saved: "
-                                           "saving it would overwrite or remove what was saved there.")
-                                .arg(id));
+    const db::ShownRows now = claimRows(c, id);
+    const QStringList changes = describeClaimChanges(opened.rows, now);
+    if (changes.isEmpty())
+        return; // saved elsewhere without a change
+    const bool deleted = opened.version >= 0 && currentVersion < 0;
+    throw ClaimChangedError(id, changes, deleted);
 }
 
 qint64 countClaimSave(db::Connection &c, const QString &idNum)
@@ -678,6 +691,7 @@ void ClaimLibrary::clear()
     version_ = -1;
     loadedId_.clear();
     loaded_.reset();
+    openedRows_.clear();
     attach();
 }
 
@@ -817,6 +831,10 @@ bool ClaimLibrary::load(db::Connection &c, const QString &id)
     clear();
     openIncomplete_ = true;
     IdNum = id;
+    // What the save's check compares with the claim as stored then (a claim not stored yet: the
+    // rows of it that are, such as its claim form 1).
+    openedRows_ = claimRows(c, id);
+    loadedId_ = id;
     if (rs.isEmpty())
         return false;
 
@@ -1004,11 +1022,13 @@ void ClaimLibrary::Save()
     const QString user = Audit.User.EmployeeCode;
 
     qint64 savedVersion = -1;
+    db::ShownRows savedRows;
     c.transaction([&] {
         // The claim first, then its tables: a save from a screen opened before another save of
         // this claim stops here instead of overwriting that save's lines.
         const qint64 current = lockClaimForSave(c, id);
-        checkClaimUnchanged(id, (stored_ && loadedId_.trimmed() == id) ? version_ : -1, current);
+        const bool sameClaim = loadedId_.trimmed() == id;
+        checkClaimUnchanged(c, id, ClaimAsOpened{stored_ && sameClaim ? version_ : -1, sameClaim ? openedRows_ : db::ShownRows{}}, current);
         const QDateTime stamp = c.serverNow();
         const bool rowExists = current >= 0;
 
@@ -1182,16 +1202,18 @@ void ClaimLibrary::Save()
         }
 
         savedVersion = countClaimSave(c, id);
+        savedRows = claimRows(c, id);
         // Inside a caller's transaction that rolls back later, nothing of this save stays: the
         // object then goes back to what it held as stored before.
         std::shared_ptr<const Snapshot> previous(loaded_ ? new Snapshot(*loaded_) : nullptr);
         c.onRollback([this, alive = std::weak_ptr<int>(alive_), stored = stored_, loadedId = loadedId_, version = version_,
-                      claimDate = claimDate_, previous] {
+                      claimDate = claimDate_, previous, rows = openedRows_] {
             if (alive.expired())
                 return;
             stored_ = stored;
             loadedId_ = loadedId;
             version_ = version;
+            openedRows_ = rows;
             claimDate_ = claimDate;
             loaded_ = previous ? std::make_unique<Snapshot>(*previous) : nullptr;
         });
@@ -1206,6 +1228,7 @@ void ClaimLibrary::Save()
     }
     stored_ = true;
     version_ = savedVersion;
+    openedRows_ = savedRows;
     loadedId_ = id;
     loaded_ = std::make_unique<Snapshot>(snapshot());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Error.h"
+#include "platform/db/LoadedRows.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
@@ -36,23 +37,39 @@ class Connection;
 //   Medicare..tbMedPayment  the insurer's payments (read only here)
 namespace suite {
 
-// A save refused because another save of the same claim was stored after this claim was opened
+// A save refused because another save of the same claim changed it after this claim was opened
 // (at another workstation or in another screen): storing it would overwrite, or delete, what that
-// save wrote. The screen tells the clerk and opens the claim again.
-class ClaimChangedError : public db::Error {
+// save wrote. Its message is the one refusal of db::RowsChangedError: "Another workstation saved
+// Claim <n> after this window showed it, so your changes were not saved: <every change>". The
+// screen tells the clerk and opens the claim again.
+class ClaimChangedError : public db::RowsChangedError {
 public:
-    using db::Error::Error;
+    ClaimChangedError(const QString &idNum, const QStringList &changes, bool deleted);
+    const QString &idNum() const { return id_; }
+
+private:
+    QString id_;
 };
 
 // Saves of one claim take turns. Every save that writes a claim's tables calls this first, inside
 // its transaction and before it writes anything, so that two saves never take their locks in
 // opposite orders: the claim number first (so two first saves of a new claim take turns too),
-// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion), -1 when the
-// claim has no claim row yet.
+// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion, a NULL one as 0),
+// -1 when the claim has no claim row yet.
 qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
-// Throws ClaimChangedError when the counter read under the lock is not the one the screen or
-// object read when it opened the claim (-1: opened as a new claim).
-void checkClaimUnchanged(const QString &idNum, qint64 openedVersion, qint64 currentVersion);
+
+// A claim as a screen opened it: its save counter and its rows as claimRows gives them (a claim
+// not stored yet: -1, and the rows of it that are stored).
+struct ClaimAsOpened {
+    qint64 version = -1;
+    db::ShownRows rows;
+};
+ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum);
+// Inside the save's transaction, with `currentVersion` read under the claim's lock: throws
+// ClaimChangedError naming every change when the claim stored now is not the claim as opened.
+// Saves elsewhere that changed none of its rows (the counter moved, the rows did not) are no
+// change, so they never make this save stale.
+void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion);
 // Counts one more save of the claim, inside the save's transaction; returns the new counter
 // (-1 when the claim has no claim row).
 qint64 countClaimSave(db::Connection &c, const QString &idNum);
@@ -567,6 +584,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // outlived by the undo steps of a save
     bool stored_ = false;
     QString loadedId_; // the claim that Open loaded or Save stored
+    db::ShownRows openedRows_; // its rows then (claimRows), for the save's check
     QDate claimDate_;
     bool isDenied_ = false;
     bool isRefunded_ = false;

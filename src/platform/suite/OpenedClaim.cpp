@@ -1,33 +1,34 @@
 #include "platform/suite/OpenedClaim.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/Prompt.h"
+#include "platform/suite/ClaimRows.h"
+#include "platform/ui/RowsChanged.h"
 
 namespace suite {
 
 void OpenedClaim::open(db::Connection &c, const QString &idNum)
 {
     id_ = idNum.trimmed();
-    version_ = claimVersion(c, id_);
+    opened_ = claimAsOpened(c, id_);
     open_ = true;
 }
 
-void OpenedClaim::lockUnchanged(db::Connection &c) const
+qint64 OpenedClaim::lockUnchanged(db::Connection &c) const
 {
     const qint64 current = lockClaimForSave(c, id_);
     if (open_)
-        checkClaimUnchanged(id_, version_, current);
+        checkClaimUnchanged(c, id_, opened_, current);
+    return current;
 }
 
 void OpenedClaim::countSave(db::Connection &c)
 {
-    const qint64 before = version_;
-    const bool wasOpen = open_;
-    c.onRollback([this, before, wasOpen] {
-        version_ = before;
+    c.onRollback([this, before = opened_, wasOpen = open_] {
+        opened_ = before;
         open_ = wasOpen;
     });
-    version_ = countClaimSave(c, id_);
+    opened_.version = countClaimSave(c, id_);
+    opened_.rows = claimRows(c, id_);
     open_ = true;
 }
 
@@ -40,14 +41,8 @@ void OpenedClaim::save(db::Connection &c, const std::function<void()> &writes)
     });
 }
 
-QString claimChangedText(const ClaimChangedError &e)
-{
-    return e.message() + QStringLiteral(" The claim is loaded again as it is stored now; enter your changes again and save.");
-}
+QString claimChangedText(const ClaimChangedError &e) { return ui::rowsChangedText(e); }
 
-void showClaimChanged(const ClaimChangedError &e)
-{
-    ui::Prompt::message(claimChangedText(e), QStringLiteral("MESSAGE"), ui::Prompt::Icon::Warning);
-}
+void showClaimChanged(const ClaimChangedError &e) { ui::showRowsChanged(e); }
 
 } // namespace suite

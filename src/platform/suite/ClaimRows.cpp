@@ -1,0 +1,299 @@
+#include "platform/suite/ClaimRows.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+
+#include <QHash>
+#include <functional>
+
+namespace suite {
+
+namespace {
+
+using db::schema::Type;
+using Row = std::function<QString(const char *)>; // a row's value as the refusal quotes it, by column
+
+// The rows the claim windows save, keyed by the claim's number. Who saved a row and when is left
+// out (`skipped`), and so are each user's own work rows (his slashing, his gathered charges): the
+// claim's result of them is here (Medic_Compensable).
+struct Section {
+    const char *database;
+    const char *table;
+    const char *claimColumn;
+    const char *skipped;                  // columns left out, blank-separated
+    std::function<QString(const Row &)> key; // the record's name; one record per claim: a fixed name
+};
+
+QString roleName(const QString &docType)
+{
+    const QString t = docType.trimmed().toUpper();
+    const QString rank = t.mid(1);
+    const QString role = t.startsWith(QLatin1Char('P'))   ? QStringLiteral("physician")
+                         : t.startsWith(QLatin1Char('S')) ? QStringLiteral("surgeon")
+                         : t.startsWith(QLatin1Char('A')) ? QStringLiteral("anesthesiologist")
+                                                          : QStringLiteral("doctor");
+    return rank.isEmpty() ? role : role + QLatin1Char(' ') + rank;
+}
+
+QString fixed(const char *name) { return QString::fromLatin1(name); }
+
+const QVector<Section> &sections()
+{
+    static const QVector<Section> all{
+        {"Medicare", "tbMedPatient", "IDNum", "RowVersion UpdateDate UpdateUserID UserID ClaimDate", [](const Row &) { return QString(); }},
+        {"Medicare", "tbMedForm1", "IDNum", "Form1User Form1Date", [](const Row &) { return fixed("claim form 1"); }},
+        {"Medicare", "tbMedRelationship", "IDNum", "", [](const Row &) { return fixed("the member's relation"); }},
+        {"Medicare", "tbMedDiagnosis", "IDNum", "", [](const Row &r) { return QStringLiteral("diagnosis %1").arg(r("DiagID")); }},
+        {"Medicare", "tbMedDoctors", "IDNum", "",
+         [](const Row &r) { return QStringLiteral("the %1 %2").arg(roleName(r("DocType")), r("DocCode")).simplified(); }},
+        {"Medicare", "tbMedClaim", "IDNum", "", [](const Row &) { return fixed("the claim's charges"); }},
+        {"Medicare", "tbMedConfinementInfo", "IDNum", "", [](const Row &) { return fixed("the confinement details"); }},
+        {"Medicare", "tbPHICOtherHospital", "Idnum", "EncodedBy",
+         [](const Row &r) { return QStringLiteral("confinement %1 in another hospital").arg(r("OrderNum")); }},
+        {"Medicare", "tbMedFooterRemarks", "IDNum", "", [](const Row &) { return fixed("the statement's footer"); }},
+        {"Medicare", "tbMedCategory", "IDNum", "", [](const Row &) { return fixed("the transmittal category"); }},
+        {"Medicare", "tbMedPatientCase", "IDNum", "", [](const Row &) { return fixed("the pharmacy's case type"); }},
+        {"Medicare", "tbMedLateSubmission", "IDNum", "", [](const Row &) { return fixed("the late filing mark"); }},
+        {"Medicare", "tbMedMaternity", "IDNum", "", [](const Row &) { return fixed("the maternity record"); }},
+        {"Medicare", "tbMedWaiver", "IDNum", "", [](const Row &r) { return QStringLiteral("waiver %1").arg(r("WaiverType")); }},
+        {"Medicare", "tbMedActual", "IDNum", "UserID ComputedDate TransDate", [](const Row &) { return fixed("the computation"); }},
+        {"Medicare", "tbMedActual_Package", "IDNum", "UserID TransDate", [](const Row &) { return fixed("the computation's case rates"); }},
+        {"Medicare", "tbMedActualDoctor", "IDNum", "",
+         [](const Row &r) { return QStringLiteral("the computed fee of the %1 %2").arg(roleName(r("DocType")), r("DoctorID")).simplified(); }},
+        {"Medicare", "tbMedActualDoctor_Package", "IDNum", "UserID",
+         [](const Row &r) { return QStringLiteral("the case-rate fee of the %1 %2").arg(roleName(r("DocType")), r("DoctorID")).simplified(); }},
+        {"Medicare", "tbMedSOA_Package", "IDNum", "UserID", [](const Row &r) { return QStringLiteral("the case-rate statement of category %1").arg(r("Category")); }},
+        {"Medicare", "tbmedsoa", "idnum", "UserID TransDate",
+         [](const Row &r) {
+             const QString item = (r("RevenueID") + QLatin1Char(' ') + r("ItemID") + QLatin1Char(' ') + r("LocationID")).simplified();
+             return item.isEmpty() ? QStringLiteral("the statement amount of category %1").arg(r("Category"))
+                                   : QStringLiteral("the PhilHealth share of item %1").arg(item);
+         }},
+        {"Medicare", "tbMedCM", "IDNum", "UserID", [](const Row &r) { return QStringLiteral("credit memo %1").arg(r("CMNumber")); }},
+        {"Medicare", "Medic_Compensable", "IDNum", "UserID",
+         [](const Row &r) {
+             const QString item = (r("Code") + QLatin1Char(' ') + r("RevenueID") + QLatin1Char(' ') + r("RefNum")).simplified();
+             return QStringLiteral("the compensable %1 of category %2").arg(item.isEmpty() ? QStringLiteral("amount") : QStringLiteral("item ") + item,
+                                                                          r("Position"));
+         }},
+        {"Medicare", "tbMedicOutDischarges", "IDNum", "",
+         [](const Row &r) { return QStringLiteral("service date %1 of doctor %2").arg(r("OrderNum"), r("DocID")); }},
+        {"Medicare", "tbMedPayment", "IDNum", "UserID PaymentDate", [](const Row &r) { return QStringLiteral("payment %1").arg(r("PaymentOrder")); }},
+    };
+    return all;
+}
+
+// Captions of the columns the clerk sees under another name; any other column is named by its
+// own words ("ActualRoomBoard": "the actual room board").
+QString captionOf(const QString &column)
+{
+    static const QHash<QString, QString> known{
+        {QStringLiteral("hospnum"), QStringLiteral("the hospital number")},
+        {QStringLiteral("lastname"), QStringLiteral("the last name")},
+        {QStringLiteral("firstname"), QStringLiteral("the first name")},
+        {QStringLiteral("middlename"), QStringLiteral("the middle name")},
+        {QStringLiteral("patientage"), QStringLiteral("the age")},
+        {QStringLiteral("sex"), QStringLiteral("the sex")},
+        {QStringLiteral("zipcode"), QStringLiteral("the zip code")},
+        {QStringLiteral("admdate"), QStringLiteral("the admission date")},
+        {QStringLiteral("dcrdate"), QStringLiteral("the discharge date")},
+        {QStringLiteral("isptb"), QStringLiteral("the PTB mark")},
+        {QStringLiteral("membernumber"), QStringLiteral("the member number")},
+        {QStringLiteral("membertype"), QStringLiteral("the member type")},
+        {QStringLiteral("employernum"), QStringLiteral("the employer number")},
+        {QStringLiteral("admdiagnosis"), QStringLiteral("the admitting diagnosis")},
+        {QStringLiteral("casetype"), QStringLiteral("the case type")},
+        {QStringLiteral("patientname"), QStringLiteral("the patient's name")},
+        {QStringLiteral("patientdays"), QStringLiteral("the number of days")},
+        {QStringLiteral("rvs"), QStringLiteral("the RVS code")},
+        {QStringLiteral("rvscode"), QStringLiteral("the RVS code")},
+        {QStringLiteral("icdcode"), QStringLiteral("the ICD code")},
+        {QStringLiteral("firsticdrvs"), QStringLiteral("the first case rate")},
+        {QStringLiteral("secondicdrvs"), QStringLiteral("the second case rate")},
+        {QStringLiteral("trackingnumber"), QStringLiteral("the tracking number")},
+        {QStringLiteral("doctorid"), QStringLiteral("the attending doctor")},
+        {QStringLiteral("doccode"), QStringLiteral("the doctor")},
+        {QStringLiteral("doctorname"), QStringLiteral("the doctor's name")},
+        {QStringLiteral("actualpf"), QStringLiteral("the actual PF")},
+        {QStringLiteral("medicarepf"), QStringLiteral("the PhilHealth PF")},
+        {QStringLiteral("patientpf"), QStringLiteral("the patient's PF")},
+        {QStringLiteral("ornumber"), QStringLiteral("the OR number")},
+        {QStringLiteral("datepaid"), QStringLiteral("the date paid")},
+        {QStringLiteral("roomboardamt"), QStringLiteral("the room and board")},
+        {QStringLiteral("drugamt"), QStringLiteral("the drugs and medicines")},
+        {QStringLiteral("othersamt"), QStringLiteral("the X-ray, laboratory and others")},
+        {QStringLiteral("oramt"), QStringLiteral("the operating room")},
+        {QStringLiteral("apvnum"), QStringLiteral("the APV number")},
+        {QStringLiteral("datedischarges"), QStringLiteral("the date")},
+        {QStringLiteral("groupnum"), QStringLiteral("the patient type")},
+        {QStringLiteral("ordernum"), QStringLiteral("the order")},
+        {QStringLiteral("doctype"), QStringLiteral("the doctor's role")},
+        {QStringLiteral("medicaretype"), QStringLiteral("the PhilHealth type of the admission")},
+        {QStringLiteral("used_phicmembernumber"), QStringLiteral("the PhilHealth number used")},
+        {QStringLiteral("iscompensable"), QStringLiteral("the compensable mark")},
+        {QStringLiteral("phicamount"), QStringLiteral("the PhilHealth share")},
+        {QStringLiteral("isdistribute"), QStringLiteral("the distribution mark")},
+        {QStringLiteral("wtax"), QStringLiteral("the withholding tax")},
+        {QStringLiteral("net"), QStringLiteral("the net payment")},
+        {QStringLiteral("vat"), QStringLiteral("the VAT")},
+        {QStringLiteral("taxablepf"), QStringLiteral("the taxable PF")},
+    };
+    const auto it = known.constFind(column.toLower());
+    if (it != known.constEnd())
+        return *it;
+    // Words of the name: "ActualRoomBoard" -> "actual room board", "isHemoProcedure" -> "hemo procedure".
+    QString words;
+    QString name = column;
+    if (name.startsWith(QLatin1String("is")) && name.size() > 2 && name[2].isUpper())
+        name = name.mid(2);
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar ch = name[i];
+        if (ch == QLatin1Char('_')) {
+            words += QLatin1Char(' ');
+            continue;
+        }
+        const bool startsWord = i > 0 && ch.isUpper() && (name[i - 1].isLower() || (i + 1 < name.size() && name[i + 1].isLower()));
+        if (startsWord)
+            words += QLatin1Char(' ');
+        words += ch;
+    }
+    QStringList parts = words.simplified().split(QLatin1Char(' '));
+    for (QString &p : parts)
+        if (!(p.size() > 1 && p == p.toUpper()))
+            p = p.toLower();
+    return QStringLiteral("the ") + parts.join(QLatin1Char(' '));
+}
+
+QString valueAsShown(const QVariant &v, Type type)
+{
+    if (v.isNull())
+        return {};
+    switch (type) {
+    case Type::Money: return shared::Money::fromVariant(v).text();
+    case Type::Bool: return db::valueBool(v) ? QStringLiteral("yes") : QStringLiteral("no");
+    case Type::Date: {
+        const QDateTime d = db::toDateTime(v);
+        if (!d.isValid())
+            return db::valueText(v).trimmed();
+        if (d.date() <= db::unsetDate())
+            return {};
+        return d.time() == QTime(0, 0) ? d.date().toString(QStringLiteral("MM/dd/yyyy")) : d.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    }
+    case Type::Int:
+    case Type::BigInt:
+    case Type::Serial: {
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        return ok ? QString::number(n) : db::valueText(v).trimmed();
+    }
+    case Type::Real: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? QString::number(d, 'g', 12) : db::valueText(v).trimmed();
+    }
+    case Type::Text: break;
+    }
+    return db::valueText(v).trimmed();
+}
+
+bool wholeNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text)
+        if (!ch.isDigit())
+            return false;
+    return true;
+}
+
+void readSection(db::Connection &c, const QString &id, const QString &database, const QString &table, const QString &claimColumn,
+                 const QStringList &skipped, const std::function<QString(const Row &)> &key, db::ShownRows &out)
+{
+    const db::schema::Table *declared = db::schema::findTable(database, table);
+    if (!declared)
+        return;
+    QVector<db::schema::Column> columns;
+    for (const db::schema::Column &col : declared->columns)
+        if (col.name.compare(claimColumn, Qt::CaseInsensitive) != 0 && !skipped.contains(col.name, Qt::CaseInsensitive))
+            columns << col;
+    QStringList names;
+    for (const db::schema::Column &col : columns)
+        names << col.name;
+    // The names are the declaration's, never input.
+    const db::Recordset rs =
+        c.open(QStringLiteral("SELECT %1 FROM %2..%3 WHERE %4 = ?").arg(names.join(QStringLiteral(", ")), database, table, claimColumn), {id});
+    // Each value under a caption of its own: columns whose captions read alike keep their names.
+    QStringList captions;
+    for (const db::schema::Column &col : columns)
+        captions << captionOf(col.name);
+    const QStringList read = captions;
+    for (int i = 0; i < captions.size(); ++i)
+        if (read.count(read[i]) > 1)
+            captions[i] = QStringLiteral("the ") + columns[i].name;
+    QVector<db::ShownRecord> records;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const Row value = [&](const char *name) {
+            for (int i = 0; i < columns.size(); ++i)
+                if (columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    return valueAsShown(rs.valueAt(r, i), columns[i].type);
+            return QString();
+        };
+        db::ShownRecord rec{key(value), {}};
+        for (int i = 0; i < columns.size(); ++i)
+            rec.add(captions[i], valueAsShown(rs.valueAt(r, i), columns[i].type));
+        records << rec;
+    }
+    // Rows of one key (a doctor twice in one role) in a stable order, told apart by a number.
+    std::sort(records.begin(), records.end(), [](const db::ShownRecord &a, const db::ShownRecord &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        for (int i = 0; i < a.values.size() && i < b.values.size(); ++i)
+            if (a.values[i].second != b.values[i].second)
+                return a.values[i].second < b.values[i].second;
+        return false;
+    });
+    for (int i = 0; i < records.size(); ++i) {
+        int same = 0;
+        for (int j = 0; j < i; ++j)
+            same += records[j].key == records[i].key;
+        if (same > 0)
+            records[i].key += QStringLiteral(" (%1)").arg(same + 1);
+        out << records[i];
+    }
+}
+
+} // namespace
+
+db::ShownRows claimRows(db::Connection &c, const QString &idNum)
+{
+    const QString id = idNum.trimmed();
+    db::ShownRows out;
+    if (id.isEmpty())
+        return out;
+    for (const Section &s : sections())
+        readSection(c, id, QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
+                    QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts), s.key, out);
+    // What the claim windows write into the admission or visit the claim is for.
+    const QString admission = wholeNumber(id) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
+    QStringList others;
+    if (const db::schema::Table *t = db::schema::findTable(QStringLiteral("Patient_Data"), admission))
+        for (const db::schema::Column &col : t->columns)
+            if (col.name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) != 0
+                && col.name.compare(QLatin1String("MedicareType"), Qt::CaseInsensitive) != 0
+                && col.name.compare(QLatin1String("Used_PHICMemberNumber"), Qt::CaseInsensitive) != 0)
+                others << col.name;
+    readSection(c, id, QStringLiteral("Patient_Data"), admission, QStringLiteral("IDNum"), others,
+                [](const Row &) { return QStringLiteral("the admission"); }, out);
+    return out;
+}
+
+QStringList describeClaimChanges(const db::ShownRows &before, const db::ShownRows &now)
+{
+    const auto hasClaimRow = [](const db::ShownRows &rows) { return !rows.isEmpty() && rows.first().key.isEmpty(); };
+    // A claim started here and stored elsewhere since: that is the change, whatever it holds.
+    if (!hasClaimRow(before) && hasClaimRow(now))
+        return {QStringLiteral("it was stored there as a new claim")};
+    return db::describeChanges(before, now);
+}
+
+} // namespace suite
