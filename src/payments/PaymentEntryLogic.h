@@ -1,6 +1,7 @@
 #pragma once
 #include "payments/PaymentRecord.h"
 #include "payments/PaymentSiteRules.h"
+#include "platform/suite/ClaimLibrary.h"
 #include "platform/suite/OpenedClaim.h"
 
 #include <QDateTime>
@@ -87,8 +88,9 @@ public:
     enum class SaveResult { Saved, Refused, NotValidated, Failed, ClaimChanged };
     // Save: the questions first, then one transaction under the claim's lock (insert or edit,
     // re-receipt, allocation, log; an edit onto another receipt moves travellingDoctors along). A refused duplicate receipt or a failing step stores nothing;
-    // so does a claim saved elsewhere since load() (ClaimChanged: the clerk was told, the window
-    // loads the claim again).
+    // so does a claim changed elsewhere since load(), and a re-receipt of a day whose payments
+    // were saved elsewhere since load() (ClaimChanged: the clerk was told what changed, the
+    // window loads the claim again).
     // `validate` is the supervisor check (nothing to check: always true).
     SaveResult save(const std::function<bool()> &validate = {});
     QString lastError;
@@ -109,10 +111,14 @@ private:
     // The claim's doctors' payments under the receipt in the box once this payment is saved,
     // when its tax counts them (the claim's first payment under that receipt).
     Money receiptDoctors();
+    // The payments of every claim dated `day` as they stand now: what a re-receipt rewrites.
+    void noteDayPayments(const QDate &day);
     PaymentStore store_;
     Money taxDoctors_; // the doctors' payments the tax on screen counts
     QString user_;
     suite::OpenedClaim opened_;
+    QDate paymentsDay_;
+    db::LoadedRows dayPayments_; // the payments of that day as the window opened on it
 };
 
 } // namespace payments

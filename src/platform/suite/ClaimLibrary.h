@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/db/Error.h"
-#include "platform/db/LoadedRows.h"
 #include "platform/db/ListQuery.h"
 #include "platform/db/Recordset.h"
 #include "platform/suite/LibraryBase.h"
 #include "platform/suite/HospitalAddress.h"
 #include "platform/suite/MemberRows.h"
+#include "platform/suite/OpenedClaim.h"
 #include "platform/db/Money.h"
 
 #include <QDate>
@@ -37,44 +37,6 @@ class Connection;
 //   Medicare..tbMedPayment  the insurer's payments (read only here)
 namespace suite {
 
-// A save refused because another save of the same claim changed it after this claim was opened
-// (at another workstation or in another screen): storing it would overwrite, or delete, what that
-// save wrote. Its message is the one refusal of db::RowsChangedError: "Another workstation saved
-// Claim <n> after this window showed it, so your changes were not saved: <every change>". The
-// screen tells the clerk and opens the claim again.
-class ClaimChangedError : public db::RowsChangedError {
-public:
-    ClaimChangedError(const QString &idNum, const QStringList &changes, bool deleted);
-    const QString &idNum() const { return id_; }
-
-private:
-    QString id_;
-};
-
-// Saves of one claim take turns. Every save that writes a claim's tables calls this first, inside
-// its transaction and before it writes anything, so that two saves never take their locks in
-// opposite orders: the claim number first (so two first saves of a new claim take turns too),
-// then the claim row. Returns the claim's save counter (tbMedPatient.RowVersion, a NULL one as 0),
-// -1 when the claim has no claim row yet.
-qint64 lockClaimForSave(db::Connection &c, const QString &idNum);
-
-// A claim as a screen opened it: its save counter and its rows as claimRows gives them (a claim
-// not stored yet: -1, and the rows of it that are stored).
-struct ClaimAsOpened {
-    qint64 version = -1;
-    db::ShownRows rows;
-};
-ClaimAsOpened claimAsOpened(db::Connection &c, const QString &idNum);
-// Inside the save's transaction, with `currentVersion` read under the claim's lock: throws
-// ClaimChangedError naming every change when the claim stored now is not the claim as opened.
-// Saves elsewhere that changed none of its rows (the counter moved, the rows did not) are no
-// change, so they never make this save stale.
-void checkClaimUnchanged(db::Connection &c, const QString &idNum, const ClaimAsOpened &opened, qint64 currentVersion);
-// Counts one more save of the claim, inside the save's transaction; returns the new counter
-// (-1 when the claim has no claim row).
-qint64 countClaimSave(db::Connection &c, const QString &idNum);
-// The claim's save counter as stored (-1 when it has no claim row).
-qint64 claimVersion(db::Connection &c, const QString &idNum);
 // An admission, an out-patient visit or a stored claim has the number (trimmed); an empty number
 // none has.
 bool claimNumberKnown(db::Connection &c, const QString &idNum);
@@ -479,7 +441,11 @@ public:
     // False while the last Open stopped on a database error.
     bool isOpenComplete() const { return !openIncomplete_; }
     // The claim's save counter as Open read it or Save left it (-1: a claim not stored yet).
-    qint64 version() const { return version_; }
+    qint64 version() const { return opened_.version(); }
+    // The claim as Open read it or Save left it. A dialog of the screen that saves rows of the
+    // claim saves through it (a copy is the same), so that the screen's own save after it goes
+    // through.
+    const OpenedClaim &openedClaim() const { return opened_; }
     // True when the members differ from what Open loaded (or the claim is new).
     bool isModified() const;
     // The member's and employer's rows as the screen shows them are noted by Open, and by these
@@ -580,11 +546,10 @@ private:
     bool openIncomplete_ = false;
 
     MemberRows memberRows_;
-    qint64 version_ = -1;
+    OpenedClaim opened_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // outlived by the undo steps of a save
     bool stored_ = false;
     QString loadedId_; // the claim that Open loaded or Save stored
-    db::ShownRows openedRows_; // its rows then (claimRows), for the save's check
     QDate claimDate_;
     bool isDenied_ = false;
     bool isRefunded_ = false;

@@ -58,10 +58,10 @@ const QVector<Section> &sections()
         {"Medicare", "tbMedWaiver", "IDNum", "", [](const Row &r) { return QStringLiteral("waiver %1").arg(r("WaiverType")); }},
         {"Medicare", "tbMedActual", "IDNum", "UserID ComputedDate TransDate", [](const Row &) { return fixed("the computation"); }},
         {"Medicare", "tbMedActual_Package", "IDNum", "UserID TransDate", [](const Row &) { return fixed("the computation's case rates"); }},
-        {"Medicare", "tbMedActualDoctor", "IDNum", "",
-         [](const Row &r) { return QStringLiteral("the computed fee of the %1 %2").arg(roleName(r("DocType")), r("DoctorID")).simplified(); }},
+        // A doctor's role and order here are what "Update Doctor Type" changes: the doctor names the row.
+        {"Medicare", "tbMedActualDoctor", "IDNum", "", [](const Row &r) { return QStringLiteral("the computed fee of doctor %1").arg(r("DoctorID")); }},
         {"Medicare", "tbMedActualDoctor_Package", "IDNum", "UserID",
-         [](const Row &r) { return QStringLiteral("the case-rate fee of the %1 %2").arg(roleName(r("DocType")), r("DoctorID")).simplified(); }},
+         [](const Row &r) { return QStringLiteral("the case-rate fee of doctor %1").arg(r("DoctorID")); }},
         {"Medicare", "tbMedSOA_Package", "IDNum", "UserID", [](const Row &r) { return QStringLiteral("the case-rate statement of category %1").arg(r("Category")); }},
         {"Medicare", "tbmedsoa", "idnum", "UserID TransDate",
          [](const Row &r) {
@@ -76,8 +76,6 @@ const QVector<Section> &sections()
              return QStringLiteral("the compensable %1 of category %2").arg(item.isEmpty() ? QStringLiteral("amount") : QStringLiteral("item ") + item,
                                                                           r("Position"));
          }},
-        {"Medicare", "tbMedicOutDischarges", "IDNum", "",
-         [](const Row &r) { return QStringLiteral("service date %1 of doctor %2").arg(r("OrderNum"), r("DocID")); }},
         {"Medicare", "tbMedPayment", "IDNum", "UserID PaymentDate", [](const Row &r) { return QStringLiteral("payment %1").arg(r("PaymentOrder")); }},
     };
     return all;

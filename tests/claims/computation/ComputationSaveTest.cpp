@@ -339,7 +339,7 @@ TEST_P(ComputationStaleSaveTest, AWindowOpenedBeforeAnotherSaveNeitherRemovesIts
         ASSERT_EQ(prompt.requests().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(prompt.requests()[0].text,
                   QStringLiteral("Another workstation saved Claim 1001 after this window showed it, so your changes were not saved: the "
-                                 "computation was added, the computed fee of the surgeon D2 was added. It is shown again as stored now; make your "
+                                 "computation was added, the computed fee of doctor D2 was added. It is shown again as stored now; make your "
                                  "changes again and save."));
         EXPECT_EQ(lines(), QStringList{"D2"});
         // A print command saves first: it is refused the same way and prints nothing.
