@@ -2,6 +2,7 @@
 // window is loaded here, the other workstation saves the same rows, and the save here is refused
 // naming what changed there; the window shows the rows again as stored, and the other save stands.
 #include "SampleFixture.h"
+#include "StaleSaveCases.h"
 
 #include "admin/buildfiles/frmBuildFilePHICDoc.h"
 #include "admin/buildfiles/frmBuildFiles.h"
@@ -61,75 +62,10 @@
 namespace {
 
 using claims::transmittal::DeniedLogic;
-using ui::Prompt;
+using namespace stale_save;
 
 // The sample claim the claim windows open.
 const QString kClaim = QStringLiteral("2400302");
-
-void typeOver(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void clickCell(QTableWidget *grid, int row, int column)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
-}
-
-int rowWith(const QTableWidget *grid, int column, const QString &text)
-{
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->item(r, column) && grid->item(r, column)->text().trimmed() == text)
-            return r;
-    return -1;
-}
-
-int columnHeaded(const QTableWidget *grid, const QString &heading)
-{
-    for (int c = 0; c < grid->columnCount(); ++c)
-        if (grid->horizontalHeaderItem(c) && grid->horizontalHeaderItem(c)->text().trimmed() == heading)
-            return c;
-    return -1;
-}
-
-QString scalar(db::Connection &c, const QString &sql, const QVariantList &params = {}) { return db::valueText(c.scalar(sql, params)).trimmed(); }
-
-// The answers of the case being run (a window that asks before it writes is answered Yes).
-ui::ScriptedPrompt *gPrompt = nullptr;
-void answerYes()
-{
-    if (gPrompt)
-        gPrompt->answer(Prompt::Answer::Yes);
-}
-
-// A window open at one workstation on the rows it saves over, with the two changes a clerk saves
-// in it: the one the other workstation saves first, and this workstation's own after it.
-struct Opened {
-    std::shared_ptr<void> keep;           // the window and what it works with
-    std::function<void()> saveTheirChange;
-    std::function<void()> saveOwnChange;
-    std::function<QString()> shown;       // what the window shows of the other workstation's change
-    std::function<QString()> statusLine;  // a window that tells a refusal on its status line
-};
-using Opener = std::function<Opened(db::Connection &)>;
-
-struct Case {
-    const char *window;
-    Opener here;                                     // the window loaded at this workstation
-    Opener there;                                    // the window the other workstation saves in
-    QString named;                                   // what the refusal names
-    QString savedThere;                              // as shown, and as stored, after that save
-    std::function<QString(db::Connection &)> stored; // as stored
-};
-
-template <class W>
-std::shared_ptr<W> windowOf(const Opened &o)
-{
-    return std::static_pointer_cast<W>(o.keep);
-}
 
 // --- the windows, as a clerk opens them --------------------------------------------------------
 
@@ -1036,7 +972,6 @@ protected:
     bool sharedDatabase() const override { return true; }
 };
 
-const QString kShownElsewhere = QStringLiteral("after this window showed it, so your changes were not saved");
 
 TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
 {
@@ -1066,7 +1001,7 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
     const QString otherClaim = scalar(conn(), "SELECT IDNum FROM Medicare..tbMedForm1 WHERE IDNum <> ? AND MemberNumber = ? ORDER BY IDNum LIMIT 1",
                                       {kClaim, form1Member});
     ASSERT_FALSE(otherClaim.isEmpty()) << form1Member.toStdString();
-    const Case cases[] = {
+    const QVector<Case> cases = {
         {"maternity data entry", maternityScreen, maternityWriter, "the age of menarche is now \"15\"", "15 / PREGNANCY UTERINE 39 WEEKS",
          [](db::Connection &c) {
              return scalar(c, "SELECT MenarcheAge FROM Medicare..tbMedMaternity WHERE IDNum = ?", {kMaternityClaim}) + " / " +
@@ -1173,27 +1108,7 @@ TEST_P(StaleSaveTest, EveryWindowRefusesASaveOverAnotherWorkstationsNewerSave)
                                                                                                                                  : "paid";
          }},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.window);
-        ui::ScriptedPrompt prompt;
-        gPrompt = &prompt;
-        Opened here = k.here(conn());
-        {
-            auto other = otherWorkstation();
-            Opened there = k.there(*other);
-            there.saveTheirChange();
-        }
-        prompt.clear();
-        here.saveOwnChange();
-        const QString refusal = here.statusLine ? here.statusLine() : prompt.texts().join(QLatin1Char('|'));
-        EXPECT_TRUE(refusal.contains(k.named)) << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(kShownElsewhere)) << refusal.toStdString();
-        if (here.shown)
-            EXPECT_EQ(here.shown(), k.savedThere) << "shown again as stored";
-        if (k.stored)
-            EXPECT_EQ(k.stored(conn()), k.savedThere) << "the other workstation's save stands";
-        gPrompt = nullptr;
-    }
+    runStaleSaveCases(cases, conn(), [this] { return otherWorkstation(); });
 }
 
 INSTANTIATE_DB_TEST(StaleSaveTest);

@@ -14,8 +14,8 @@ using db::schema::Type;
 using Row = std::function<QString(const char *)>; // a row's value as the refusal quotes it, by column
 
 // The rows the claim windows save, keyed by the claim's number. Who saved a row and when is left
-// out (`skipped`), and so are each user's own work rows (his slashing, his gathered charges): the
-// claim's result of them is here (Medic_Compensable).
+// out (`skipped`), and so are each user's gathered charges and print rows. Each user's slashing
+// work rows are one record per user (slashingRecords).
 struct Section {
     const char *database;
     const char *table;
@@ -70,11 +70,11 @@ const QVector<Section> &sections()
                                    : QStringLiteral("the PhilHealth share of item %1").arg(item);
          }},
         {"Medicare", "tbMedCM", "IDNum", "UserID", [](const Row &r) { return QStringLiteral("credit memo %1").arg(r("CMNumber")); }},
+        // The claim's slashing (isCompensable 1: slashed) and the distribution of its share.
         {"Medicare", "Medic_Compensable", "IDNum", "UserID",
          [](const Row &r) {
-             const QString item = (r("Code") + QLatin1Char(' ') + r("RevenueID") + QLatin1Char(' ') + r("RefNum")).simplified();
-             return QStringLiteral("the compensable %1 of category %2").arg(item.isEmpty() ? QStringLiteral("amount") : QStringLiteral("item ") + item,
-                                                                          r("Position"));
+             const QString item = r("Description").isEmpty() ? r("Code") : QStringLiteral("%1 (%2)").arg(r("Description"), r("Code"));
+             return QStringLiteral("item %1").arg(item);
          }},
         {"Medicare", "tbMedPayment", "IDNum", "UserID PaymentDate", [](const Row &r) { return QStringLiteral("payment %1").arg(r("PaymentOrder")); }},
     };
@@ -128,9 +128,9 @@ QString captionOf(const QString &column)
         {QStringLiteral("doctype"), QStringLiteral("the doctor's role")},
         {QStringLiteral("medicaretype"), QStringLiteral("the PhilHealth type of the admission")},
         {QStringLiteral("used_phicmembernumber"), QStringLiteral("the PhilHealth number used")},
-        {QStringLiteral("iscompensable"), QStringLiteral("the compensable mark")},
+        {QStringLiteral("iscompensable"), QStringLiteral("the slashing")},
         {QStringLiteral("phicamount"), QStringLiteral("the PhilHealth share")},
-        {QStringLiteral("isdistribute"), QStringLiteral("the distribution mark")},
+        {QStringLiteral("isdistribute"), QStringLiteral("the distribution")},
         {QStringLiteral("wtax"), QStringLiteral("the withholding tax")},
         {QStringLiteral("net"), QStringLiteral("the net payment")},
         {QStringLiteral("vat"), QStringLiteral("the VAT")},
@@ -162,13 +162,28 @@ QString captionOf(const QString &column)
     return QStringLiteral("the ") + parts.join(QLatin1Char(' '));
 }
 
-QString valueAsShown(const QVariant &v, Type type)
+// The words of a mark the clerk knows by other words than yes and no.
+std::pair<QString, QString> markWords(const QString &column)
 {
+    const QString c = column.toLower();
+    if (c == QLatin1String("iscompensable"))
+        return {QStringLiteral("slashed"), QStringLiteral("compensable")};
+    if (c == QLatin1String("isdistribute"))
+        return {QStringLiteral("distributed"), QStringLiteral("not distributed")};
+    return {QStringLiteral("yes"), QStringLiteral("no")};
+}
+
+QString valueAsShown(const QVariant &v, const db::schema::Column &column)
+{
+    const Type type = column.type;
     if (v.isNull())
         return {};
     switch (type) {
-    case Type::Money: return shared::Money::fromVariant(v).text();
-    case Type::Bool: return db::valueBool(v) ? QStringLiteral("yes") : QStringLiteral("no");
+    case Type::Money: return shared::Money::fromVariant(v).format(u"###,###,##0.00");
+    case Type::Bool: {
+        const auto [yes, no] = markWords(column.name);
+        return db::valueBool(v) ? yes : no;
+    }
     case Type::Date: {
         const QDateTime d = db::toDateTime(v);
         if (!d.isValid())
@@ -233,12 +248,12 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
         const Row value = [&](const char *name) {
             for (int i = 0; i < columns.size(); ++i)
                 if (columns[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                    return valueAsShown(rs.valueAt(r, i), columns[i].type);
+                    return valueAsShown(rs.valueAt(r, i), columns[i]);
             return QString();
         };
         db::ShownRecord rec{key(value), {}};
         for (int i = 0; i < columns.size(); ++i)
-            rec.add(captions[i], valueAsShown(rs.valueAt(r, i), columns[i].type));
+            rec.add(captions[i], valueAsShown(rs.valueAt(r, i), columns[i]));
         records << rec;
     }
     // Rows of one key (a doctor twice in one role) in a stable order, told apart by a number.
@@ -260,6 +275,39 @@ void readSection(db::Connection &c, const QString &id, const QString &database, 
     }
 }
 
+// Each user's slashing of the claim as one record: the items he slashed and the amounts he allowed.
+void slashingRecords(db::Connection &c, const QString &id, db::ShownRows &out)
+{
+    const db::Recordset rs = c.open(QStringLiteral("SELECT UserID, Code, Description, isCompensable, AmountAllowed FROM Medicare..Medic_DumpCompensable "
+                                                   "WHERE IDNum = ? ORDER BY UserID, Code, RevenueID, RefNum"),
+                                    {id});
+    QString user;
+    QStringList slashed;
+    shared::Money allowed;
+    const auto flush = [&] {
+        if (user.isNull())
+            return;
+        out << db::ShownRecord{QStringLiteral("the slashing by %1").arg(user), {}}
+                   .add(QStringLiteral("the items slashed"), slashed.join(QStringLiteral(", ")))
+                   .add(QStringLiteral("the amount allowed"), allowed.format(u"###,###,##0.00"));
+    };
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        const QString rowUser = db::valueText(rs.valueAt(r, 0)).trimmed();
+        if (r == 0 || rowUser != user) {
+            flush();
+            user = rowUser;
+            slashed.clear();
+            allowed = shared::Money();
+        }
+        if (db::valueBool(rs.valueAt(r, 3))) {
+            const QString code = db::valueText(rs.valueAt(r, 1)).trimmed(), description = db::valueText(rs.valueAt(r, 2)).trimmed();
+            slashed << (description.isEmpty() ? code : QStringLiteral("%1 (%2)").arg(description, code));
+        }
+        allowed += shared::Money::fromVariant(rs.valueAt(r, 4));
+    }
+    flush();
+}
+
 } // namespace
 
 db::ShownRows claimRows(db::Connection &c, const QString &idNum)
@@ -271,6 +319,7 @@ db::ShownRows claimRows(db::Connection &c, const QString &idNum)
     for (const Section &s : sections())
         readSection(c, id, QString::fromLatin1(s.database), QString::fromLatin1(s.table), QString::fromLatin1(s.claimColumn),
                     QString::fromLatin1(s.skipped).split(QLatin1Char(' '), Qt::SkipEmptyParts), s.key, out);
+    slashingRecords(c, id, out);
     // What the claim windows write into the admission or visit the claim is for.
     const QString admission = wholeNumber(id) ? QStringLiteral("tbPatient") : QStringLiteral("tbOutPatient");
     QStringList others;
@@ -291,7 +340,15 @@ QStringList describeClaimChanges(const db::ShownRows &before, const db::ShownRow
     // A claim started here and stored elsewhere since: that is the change, whatever it holds.
     if (!hasClaimRow(before) && hasClaimRow(now))
         return {QStringLiteral("it was stored there as a new claim")};
-    return db::describeChanges(before, now);
+    QStringList changes = db::describeChanges(before, now);
+    // A clerk's slashing that appeared says what he slashed.
+    for (const db::ShownRecord &r : now) {
+        const QString slashed = r.values.isEmpty() ? QString() : r.values.first().second;
+        const int at = changes.indexOf(r.key + QStringLiteral(" was added"));
+        if (at >= 0 && r.key.startsWith(QLatin1String("the slashing by ")) && !slashed.isEmpty())
+            changes[at] += QStringLiteral(", slashing %1").arg(slashed);
+    }
+    return changes;
 }
 
 } // namespace suite

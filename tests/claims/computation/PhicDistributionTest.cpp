@@ -292,7 +292,7 @@ TEST_P(PhicDistributionStaleTest, ASaveAfterAnotherWorkstationsSaveIsRefusedAndT
     prompt.clear();
     EXPECT_EQ(here->Save("E01"), PhicDistribution::SaveResult::ClaimChanged);
     ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("the PhilHealth share of the compensable item D1 PH of category 2 is now \"100.00\"")))
+    EXPECT_TRUE(prompt.texts()[0].contains(QStringLiteral("the PhilHealth share of item ITEM (D1) is now \"100.00\"")))
         << prompt.texts()[0].toStdString();
     EXPECT_EQ(stored("D1"), 100_php);
     EXPECT_EQ(stored("D2"), 0_php);
